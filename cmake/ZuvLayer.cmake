@@ -1,0 +1,27 @@
+# zuv_layer(NAME DIR [PUBLIC deps...] [PRIVATE deps...])
+# One library per layer folder, its sources found by glob so that new files need no edit here.
+function(zuv_layer name dir)
+    cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
+    endif()
+endfunction()
+
+# zuv_test_binary(NAME DIR deps...): one GoogleTest binary per layer, each test a CTest entry.
+function(zuv_test_binary name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} TestSupport GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "ZUV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-data;ZUV_SETTINGS=")
+endfunction()
