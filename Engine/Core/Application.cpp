@@ -1,0 +1,116 @@
+#include "Engine/Core/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+
+namespace Engine {
+namespace {
+Application* g_current = nullptr;
+}
+
+Application::Application(std::shared_ptr<Clock> clock)
+    : m_clock(clock ? std::move(clock) : std::make_shared<RealClock>()),
+      m_time(std::make_unique<TimeState>()),
+      m_input(std::make_unique<InputState>()),
+      m_screen(std::make_unique<ScreenState>()) {
+    if (g_current) throw std::logic_error("only one Application may exist at a time");
+    g_current = this;
+    m_lastMonotonic = m_clock->MonotonicSeconds();
+    m_startMonotonic = m_lastMonotonic;
+    m_world = std::make_unique<World>();
+}
+
+Application::~Application() {
+    m_world->TearDown();
+    m_world.reset();
+    g_current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!g_current) throw std::logic_error("no Application is running");
+    return *g_current;
+}
+
+bool Application::Exists() { return g_current != nullptr; }
+
+int Application::AddSystem(Phase phase, std::function<void()> system) {
+    int id = m_nextSystemId++;
+    m_systems.push_back({id, phase, std::move(system)});
+    return id;
+}
+
+void Application::RemoveSystem(int id) {
+    std::erase_if(m_systems, [id](const System& s) { return s.id == id; });
+}
+
+void Application::RunSystems(Phase phase) {
+    // Systems may add or remove systems while they run; take the list first.
+    std::vector<std::function<void()>> run;
+    for (auto& s : m_systems)
+        if (s.phase == phase) run.push_back(s.run);
+    for (auto& f : run) f();
+}
+
+void Application::FixedSteps() {
+    TimeState& t = *m_time;
+    const float frameDelta = t.deltaTime;
+    while (t.fixedTime + t.fixedDeltaTime <= t.time + 1e-9) {
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedTimeStep = true;
+        t.deltaTime = t.fixedDeltaTime;
+        m_world->FixedUpdate();
+        RunSystems(Phase::FixedStep);
+        t.inFixedTimeStep = false;
+    }
+    t.deltaTime = frameDelta;
+}
+
+void Application::Step() {
+    TimeState& t = *m_time;
+    double now = m_clock->MonotonicSeconds();
+    double raw = std::max(0.0, now - m_lastMonotonic);
+    m_lastMonotonic = now;
+    double dt = std::min(raw, static_cast<double>(t.maximumDeltaTime));
+    t.frameCount++;
+    t.realtime = now - m_startMonotonic;
+    t.unscaledDeltaTime = static_cast<float>(dt);
+    t.unscaledTime += dt;
+    t.deltaTime = static_cast<float>(dt * t.timeScale);
+    t.time += dt * t.timeScale;
+
+    m_world->AdvanceSceneOperations();
+    RunSystems(Phase::BeginFrame);
+    FixedSteps();
+    m_input->Deliver();
+    RunSystems(Phase::Input);
+    m_world->StartAndUpdate();
+    m_world->ResumeRoutines(false);
+    RunSystems(Phase::Animation);
+    m_world->LateUpdate();
+    m_world->ProcessDestroyQueue();
+    RunSystems(Phase::Draw);
+    m_world->ResumeRoutines(true);
+    RunSystems(Phase::EndFrame);
+}
+
+void Application::SetFocus(bool focused) {
+    m_world->Broadcast([](Behaviour& b, bool v) { b.OnApplicationFocus(v); }, focused);
+}
+
+void Application::SetPaused(bool paused) {
+    m_world->Broadcast([](Behaviour& b, bool v) { b.OnApplicationPause(v); }, paused);
+}
+
+void Application::Quit() {
+    if (m_quitRequested) return;
+    m_quitRequested = true;
+    m_world->BroadcastQuit();
+    m_quitting.Invoke();
+}
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Event.h"
+
+namespace Engine {
+
+class World;
+struct TimeState;
+struct InputState;
+struct ScreenState;
+
+// The frame loop. One instance exists at a time; Step runs one frame in the engine's order:
+// fixed steps, input, Start and Update, routines, animation and LateUpdate, destruction,
+// drawing, end-of-frame routines.
+class Application {
+public:
+    // Services that plug into the frame (network polling, physics, tweens, the window).
+    enum class Phase { BeginFrame, FixedStep, Input, Animation, Draw, EndFrame };
+
+    explicit Application(std::shared_ptr<Clock> clock = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    static Application& Current();
+    static bool Exists();
+
+    void Step();
+
+    Clock& clock() { return *m_clock; }
+    World& world() { return *m_world; }
+    TimeState& time() { return *m_time; }
+    InputState& input() { return *m_input; }
+    ScreenState& screen() { return *m_screen; }
+
+    int AddSystem(Phase phase, std::function<void()> system);
+    void RemoveSystem(int id);
+
+    // Focus, pause and quit as the device reports them; each reaches every active behaviour.
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    // Tells behaviours the app quits, saves the stored preferences and asks the loop to stop.
+    void Quit();
+    bool isQuitRequested() const { return m_quitRequested; }
+    Event<>& quitting() { return m_quitting; }
+
+    int targetFrameRate = 60;
+
+private:
+    void RunSystems(Phase phase);
+    void FixedSteps();
+
+    std::shared_ptr<Clock> m_clock;
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<TimeState> m_time;
+    std::unique_ptr<InputState> m_input;
+    std::unique_ptr<ScreenState> m_screen;
+    struct System {
+        int id;
+        Phase phase;
+        std::function<void()> run;
+    };
+    std::vector<System> m_systems;
+    int m_nextSystemId = 1;
+    double m_lastMonotonic = 0;
+    double m_startMonotonic = 0;
+    bool m_quitRequested = false;
+    Event<> m_quitting;
+};
+
+}  // namespace Engine

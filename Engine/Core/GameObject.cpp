@@ -1,0 +1,96 @@
+#include "Engine/Core/GameObject.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Core/World.h"
+
+namespace Engine {
+
+GameObject::GameObject(std::string name, bool rect) {
+    m_name = std::move(name);
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    m_transform = t.get();
+    t->m_gameObject = this;
+    m_components.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+    // Children first, so that nothing points at a freed parent while they go.
+    while (!m_children.empty()) m_children.pop_back();
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return World::Current().NewObject(std::move(name), false, parent);
+}
+
+GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
+    return World::Current().NewObject(std::move(name), true, parent);
+}
+
+Scene* GameObject::scene() const { return m_scene; }
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.m_gameObject = this;
+    if (c.name().empty()) c.SetName(m_name);
+    m_components.push_back(std::move(component));
+    World::Current().OnAttached(*this, c);
+}
+
+void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
+
+namespace {
+
+GameObject* FindByName(GameObject& go, std::string_view name) {
+    if (!go.activeInHierarchy()) return nullptr;
+    if (go.name() == name) return &go;
+    Transform* t = go.transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (GameObject* found = FindByName(*t->GetChild(i)->gameObject(), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    if (nameOrPath.starts_with('/')) nameOrPath.remove_prefix(1);
+    auto slash = nameOrPath.find('/');
+    for (GameObject* root : World::Current().AllRoots()) {
+        if (slash == std::string_view::npos) {
+            if (GameObject* found = FindByName(*root, nameOrPath)) return found;
+        } else if (root->name() == nameOrPath.substr(0, slash) && root->activeInHierarchy()) {
+            Transform* t = root->transform()->Find(nameOrPath.substr(slash + 1));
+            if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* root : World::Current().AllRoots()) {
+        root->Visit(false, [&](const GameObject& go) {
+            if (go.CompareTag(tag)) out.push_back(const_cast<GameObject*>(&go));
+            return true;
+        });
+    }
+    return out;
+}
+
+void Destroy(Object* object) { World::Current().RequestDestroy(object, 0); }
+void Destroy(Object* object, float delaySeconds) { World::Current().RequestDestroy(object, delaySeconds); }
+void DestroyImmediate(Object* object) { World::Current().DestroyNow(object); }
+void DontDestroyOnLoad(GameObject* object) {
+    if (object) World::Current().MoveToDontDestroyOnLoad(*object);
+}
+GameObject* Instantiate(const Template& templ, Transform* parent) {
+    return World::Current().Instantiate(templ, parent);
+}
+std::vector<GameObject*> AllRootObjects() { return World::Current().AllRoots(); }
+
+}  // namespace Engine

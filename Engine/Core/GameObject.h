@@ -1,0 +1,163 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class Scene;
+class Transform;
+class Template;
+
+// An object of a scene: a name, tag, layer, active flag, a transform in a parent-child tree and
+// the components it owns. Children are owned by their parent, roots by their scene.
+class GameObject final : public Object {
+public:
+    // A new active object at the root of the active scene, or under a parent.
+    static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
+    // The same with a RectTransform, for the user interface.
+    static GameObject* CreateUI(std::string name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    Transform* transform() const { return m_transform; }
+    Scene* scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) out.push_back(t);
+        return out;
+    }
+    // Searches this object and its descendants, depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Visit(includeInactive, [&found](const GameObject& go) {
+            found = go.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Visit(includeInactive, [&out](const GameObject& go) {
+            for (T* t : go.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // Searches this object and its ancestors.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* go = this; go; go = go->ParentObject())
+            if (includeInactive || go->activeInHierarchy())
+                if (T* t = go->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    void SetActive(bool active);
+    bool activeSelf() const { return m_activeSelf; }
+    bool activeInHierarchy() const { return m_activeInHierarchy; }
+
+    const std::string& tag() const { return m_tag; }
+    void SetTag(std::string tag) { m_tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_tag == tag; }
+    int layer() const { return m_layer; }
+    void SetLayer(int layer) { m_layer = layer; }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    // The first active object with this name in any loaded scene; a name with "/" is a path from a root.
+    static GameObject* Find(std::string_view nameOrPath);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+    GameObject* ParentObject() const { return m_parent; }
+
+private:
+    friend class World;
+    friend class Transform;
+    GameObject(std::string name, bool rect);
+    void Attach(std::unique_ptr<Component> component);
+    template <class F>
+    bool Visit(bool includeInactive, F&& f) const;
+
+    Transform* m_transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_components;
+    std::vector<std::unique_ptr<GameObject>> m_children;
+    Scene* m_scene = nullptr;
+    GameObject* m_parent = nullptr;
+    bool m_destroying = false;
+    std::string m_tag = "Untagged";
+    int m_layer = 0;
+    bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
+};
+
+template <class F>
+bool GameObject::Visit(bool includeInactive, F&& f) const {
+    if (!includeInactive && !m_activeInHierarchy) return true;
+    if (!f(*this)) return false;
+    for (const auto& child : m_children)
+        if (!child->IsGone() && !child->Visit(includeInactive, f)) return false;
+    return true;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return m_gameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return m_gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return m_gameObject->GetComponentInParent<T>(includeInactive);
+}
+
+// Destroys at the end of the frame (a component alone, or an object with its children).
+void Destroy(Object* object);
+void Destroy(Object* object, float delaySeconds);
+// Destroys at once; for tests and tear-down.
+void DestroyImmediate(Object* object);
+// Moves a root object out of its scene so that it lives until destroyed.
+void DontDestroyOnLoad(GameObject* object);
+// Builds a template under a parent (or at the root of the active scene); Awake and OnEnable of its
+// components have run, parent before children, when this returns.
+GameObject* Instantiate(const Template& templ, Transform* parent = nullptr);
+
+// The first component of type T on any object of the loaded scenes.
+template <class T>
+T* FindObjectOfType(bool includeInactive = false);
+std::vector<GameObject*> AllRootObjects();
+
+template <class T>
+T* FindObjectOfType(bool includeInactive) {
+    for (GameObject* root : AllRootObjects())
+        if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+
+}  // namespace Engine

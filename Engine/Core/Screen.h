@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+namespace Engine {
+
+enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+
+// The screen the app draws on. Headless it is a phone-shaped size that tests may change; a turn of
+// the orientation swaps the shape.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static void SetResolution(int width, int height);
+    static float dpi();
+    static Rect safeArea();
+    static void SetSafeArea(Rect area);
+    static ScreenOrientation orientation();
+    static void SetOrientation(ScreenOrientation orientation);
+};
+
+struct ScreenState {
+    int width = 1080;
+    int height = 1920;
+    float dpi = 420;
+    bool hasSafeArea = false;
+    Rect safeArea;
+    ScreenOrientation orientation = ScreenOrientation::Portrait;
+};
+
+}  // namespace Engine
