@@ -28,6 +28,8 @@ Application::Application(std::shared_ptr<Clock> clock)
 Application::~Application() {
     m_world->TearDown();
     m_world.reset();
+    m_systems.clear();
+    while (!m_services.empty()) m_services.pop_back();
     g_current = nullptr;
 }
 

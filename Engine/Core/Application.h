@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Clock.h"
@@ -49,6 +51,24 @@ public:
     bool isQuitRequested() const { return m_quitRequested; }
     Event<>& quitting() { return m_quitting; }
 
+    // One instance per application of an engine service (the network poller, the tween engine),
+    // made on first use and destroyed with the application, after its objects.
+    template <class T>
+    T& Service() {
+        for (auto& [type, ptr] : m_services)
+            if (type == std::type_index(typeid(T))) return *static_cast<T*>(ptr.get());
+        auto created = std::make_shared<T>();
+        T& ref = *created;
+        m_services.emplace_back(std::type_index(typeid(T)), std::move(created));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        for (auto& [type, ptr] : m_services)
+            if (type == std::type_index(typeid(T))) return static_cast<T*>(ptr.get());
+        return nullptr;
+    }
+
     int targetFrameRate = 60;
 
 private:
@@ -66,6 +86,7 @@ private:
         std::function<void()> run;
     };
     std::vector<System> m_systems;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
     int m_nextSystemId = 1;
     double m_lastMonotonic = 0;
     double m_startMonotonic = 0;
