@@ -1,6 +1,62 @@
-#include "Engine/Core/Log.h"
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
 
-int main() {
-    Engine::Debug::Log("zuv: starting");
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
+#include "Scenes/EntryScene.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+void Usage() {
+    std::fprintf(
+        stderr,
+        "usage: ZuvApp [--frames N]\n  --frames N   stop after N frames (default: run until interrupted)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long maxFrames = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            maxFrames = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || maxFrames < 0) {
+                Usage();
+                return 2;
+            }
+        } else {
+            Usage();
+            return 2;
+        }
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    Engine::Application app;
+    Scenes::RegisterAll();
+    Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+    Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
+
+    using Clock = std::chrono::steady_clock;
+    for (long frame = 0; !g_stop && !app.isQuitRequested() && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        auto begin = Clock::now();
+        app.Step();
+        auto budget = std::chrono::microseconds(1000000 / std::max(1, app.targetFrameRate));
+        std::this_thread::sleep_until(begin + budget);
+    }
+    app.Quit();
+    Engine::Debug::Log("zuv: stopped");
     return 0;
 }

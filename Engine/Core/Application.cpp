@@ -38,7 +38,9 @@ Application& Application::Current() {
     return *g_current;
 }
 
-bool Application::Exists() { return g_current != nullptr; }
+bool Application::Exists() {
+    return g_current != nullptr;
+}
 
 int Application::AddSystem(Phase phase, std::function<void()> system) {
     int id = m_nextSystemId++;

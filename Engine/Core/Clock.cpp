@@ -7,7 +7,8 @@ double RealClock::MonotonicSeconds() const {
 }
 
 std::int64_t RealClock::UtcUnixMicroseconds() const {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

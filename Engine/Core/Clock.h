@@ -30,9 +30,12 @@ public:
     // 2026-01-01T00:00:00Z
     static constexpr std::int64_t DEFAULT_START_UTC_MICROS = 1767225600LL * 1000000LL;
 
-    explicit ManualClock(std::int64_t startUtcMicros = DEFAULT_START_UTC_MICROS) : m_utcStart(startUtcMicros) {}
+    explicit ManualClock(std::int64_t startUtcMicros = DEFAULT_START_UTC_MICROS)
+        : m_utcStart(startUtcMicros) {}
     void Advance(double seconds) { m_seconds += seconds; }
-    void SetUtc(std::int64_t utcUnixMicros) { m_utcStart = utcUnixMicros - static_cast<std::int64_t>(m_seconds * 1e6); }
+    void SetUtc(std::int64_t utcUnixMicros) {
+        m_utcStart = utcUnixMicros - static_cast<std::int64_t>(m_seconds * 1e6);
+    }
     double MonotonicSeconds() const override { return m_seconds; }
     std::int64_t UtcUnixMicroseconds() const override {
         return m_utcStart + static_cast<std::int64_t>(m_seconds * 1e6);

@@ -6,13 +6,23 @@
 
 namespace Engine {
 
-Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
-const std::string& Component::tag() const { return m_gameObject->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return m_gameObject->CompareTag(tag); }
+Transform* Component::transform() const {
+    return m_gameObject ? m_gameObject->transform() : nullptr;
+}
+const std::string& Component::tag() const {
+    return m_gameObject->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return m_gameObject->CompareTag(tag);
+}
 
-void Behaviour::SetEnabled(bool enabled) { World::Current().SetEnabled(*this, enabled); }
+void Behaviour::SetEnabled(bool enabled) {
+    World::Current().SetEnabled(*this, enabled);
+}
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine({}, std::move(routine)); }
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return StartRoutine({}, std::move(routine));
+}
 
 RoutineHandle Behaviour::StartRoutine(std::string name, Routine routine) {
     return RoutineHandle(World::Current().StartRoutine(*this, std::move(name), std::move(routine)));
@@ -22,9 +32,13 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) {
     if (auto state = handle.State(); state && state->host == this) World::Current().StopRoutine(*state);
 }
 
-void Behaviour::StopRoutine(std::string_view name) { World::Current().StopRoutinesNamed(*this, name); }
+void Behaviour::StopRoutine(std::string_view name) {
+    World::Current().StopRoutinesNamed(*this, name);
+}
 
-void Behaviour::StopAllRoutines() { World::Current().StopAllRoutines(*this); }
+void Behaviour::StopAllRoutines() {
+    World::Current().StopAllRoutines(*this);
+}
 
 bool RoutineHandle::IsRunning() const {
     auto s = m_state.lock();

@@ -27,7 +27,9 @@ GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
     return World::Current().NewObject(std::move(name), true, parent);
 }
 
-Scene* GameObject::scene() const { return m_scene; }
+Scene* GameObject::scene() const {
+    return m_scene;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -37,7 +39,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     World::Current().OnAttached(*this, c);
 }
 
-void GameObject::SetActive(bool active) { World::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    World::Current().SetActive(*this, active);
+}
 
 namespace {
 
@@ -82,15 +86,23 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     return out;
 }
 
-void Destroy(Object* object) { World::Current().RequestDestroy(object, 0); }
-void Destroy(Object* object, float delaySeconds) { World::Current().RequestDestroy(object, delaySeconds); }
-void DestroyImmediate(Object* object) { World::Current().DestroyNow(object); }
+void Destroy(Object* object) {
+    World::Current().RequestDestroy(object, 0);
+}
+void Destroy(Object* object, float delaySeconds) {
+    World::Current().RequestDestroy(object, delaySeconds);
+}
+void DestroyImmediate(Object* object) {
+    World::Current().DestroyNow(object);
+}
 void DontDestroyOnLoad(GameObject* object) {
     if (object) World::Current().MoveToDontDestroyOnLoad(*object);
 }
 GameObject* Instantiate(const Template& templ, Transform* parent) {
     return World::Current().Instantiate(templ, parent);
 }
-std::vector<GameObject*> AllRootObjects() { return World::Current().AllRoots(); }
+std::vector<GameObject*> AllRootObjects() {
+    return World::Current().AllRoots();
+}
 
 }  // namespace Engine

@@ -28,9 +28,12 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
     switch (type) {
-        case LogType::Warning: return "[warning] ";
-        case LogType::Error: return "[error] ";
-        default: return "";
+        case LogType::Warning:
+            return "[warning] ";
+        case LogType::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 
@@ -50,8 +53,12 @@ void Debug::Write(LogType type, std::string_view message) {
     for (auto& entry : sinks) entry.sink(type, message);
 }
 
-void Debug::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Debug::IsEnabled() { return State().enabled.load(); }
+void Debug::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Debug::IsEnabled() {
+    return State().enabled.load();
+}
 
 int Debug::AddSink(Sink sink) {
     LogState& s = State();
@@ -67,6 +74,8 @@ void Debug::RemoveSink(int id) {
     std::erase_if(s.sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Debug::SetConsoleEcho(bool on) { State().echo = on; }
+void Debug::SetConsoleEcho(bool on) {
+    State().echo = on;
+}
 
 }  // namespace Engine

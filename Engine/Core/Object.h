@@ -48,8 +48,7 @@ public:
         if (target) m_life = target->LifeToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return m_ptr && !m_life.expired() ? m_ptr : nullptr; }
     T* operator->() const { return Get(); }

@@ -48,7 +48,18 @@ private:
     std::weak_ptr<RoutineState> m_state;
 };
 
-enum class RoutineWait { None, NextFrame, EndOfFrame, ScaledTime, RealTime, Until, While, Routine, Async, Ready };
+enum class RoutineWait {
+    None,
+    NextFrame,
+    EndOfFrame,
+    ScaledTime,
+    RealTime,
+    Until,
+    While,
+    Routine,
+    Async,
+    Ready
+};
 
 struct RoutineState {
     Routine::Handle handle;
@@ -56,8 +67,8 @@ struct RoutineState {
     Behaviour* host = nullptr;
     std::string name;
     RoutineWait wait = RoutineWait::None;
-    int waitFrame = 0;           // frame in which the wait began
-    double waitTarget = 0;       // time at which a timed wait ends
+    int waitFrame = 0;      // frame in which the wait began
+    double waitTarget = 0;  // time at which a timed wait ends
     std::function<bool()> condition;
     std::shared_ptr<RoutineState> awaited;
     std::shared_ptr<AsyncOperation> operation;
@@ -104,15 +115,12 @@ struct Routine::promise_type {
     RoutineAwaiter await_transform(Routine&& child) { return {detail::StartChild(*state, std::move(child))}; }
     RoutineAwaiter await_transform(const RoutineHandle& handle) { return {handle.State()}; }
     template <class T>
-        requires std::is_base_of_v<AsyncOperation, T>
-    OperationAwaiter await_transform(std::shared_ptr<T> op) {
+    requires std::is_base_of_v<AsyncOperation, T> OperationAwaiter await_transform(std::shared_ptr<T> op) {
         return {std::static_pointer_cast<AsyncOperation>(std::move(op))};
     }
     template <class A>
-        requires requires(A a, Handle h) { a.await_suspend(h); }
-    A&& await_transform(A&& awaitable) {
-        return std::forward<A>(awaitable);
-    }
+    requires requires(A a, Handle h) { a.await_suspend(h); }
+    A&& await_transform(A&& awaitable) { return std::forward<A>(awaitable); }
 };
 
 inline Routine& Routine::operator=(Routine&& other) noexcept {

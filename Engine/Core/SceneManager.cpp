@@ -15,7 +15,9 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     World::Builders()[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return World::Builders().contains(name); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return World::Builders().contains(name);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     return World::Current().QueueLoad(name, mode, false);
@@ -29,18 +31,32 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return World::Current().QueueUnload(name);
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Current().activeScene(); }
-bool SceneManager::SetActiveScene(Scene* scene) { return World::Current().SetActiveScene(scene); }
-Scene* SceneManager::GetSceneByName(const std::string& name) { return World::Current().SceneByName(name); }
-int SceneManager::sceneCount() { return static_cast<int>(World::Current().scenes().size()); }
+Scene* SceneManager::GetActiveScene() {
+    return World::Current().activeScene();
+}
+bool SceneManager::SetActiveScene(Scene* scene) {
+    return World::Current().SetActiveScene(scene);
+}
+Scene* SceneManager::GetSceneByName(const std::string& name) {
+    return World::Current().SceneByName(name);
+}
+int SceneManager::sceneCount() {
+    return static_cast<int>(World::Current().scenes().size());
+}
 Scene* SceneManager::GetSceneAt(int index) {
     auto& scenes = World::Current().scenes();
     if (index < 0 || index >= static_cast<int>(scenes.size())) return nullptr;
     return scenes[static_cast<std::size_t>(index)].get();
 }
 
-Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() { return World::Current().sceneLoaded; }
-Event<Scene&>& SceneManager::sceneUnloaded() { return World::Current().sceneUnloaded; }
-Event<Scene*, Scene*>& SceneManager::activeSceneChanged() { return World::Current().activeSceneChanged; }
+Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return World::Current().sceneLoaded;
+}
+Event<Scene&>& SceneManager::sceneUnloaded() {
+    return World::Current().sceneUnloaded;
+}
+Event<Scene*, Scene*>& SceneManager::activeSceneChanged() {
+    return World::Current().activeSceneChanged;
+}
 
 }  // namespace Engine

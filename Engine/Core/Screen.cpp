@@ -6,19 +6,27 @@
 
 namespace Engine {
 namespace {
-ScreenState& S() { return Application::Current().screen(); }
+ScreenState& S() {
+    return Application::Current().screen();
+}
 bool IsPortrait(ScreenOrientation o) {
     return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
 }
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
 void Screen::SetResolution(int w, int h) {
     S().width = std::max(w, 1);
     S().height = std::max(h, 1);
 }
-float Screen::dpi() { return S().dpi; }
+float Screen::dpi() {
+    return S().dpi;
+}
 Rect Screen::safeArea() {
     ScreenState& s = S();
     return s.hasSafeArea ? s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
@@ -27,7 +35,9 @@ void Screen::SetSafeArea(Rect area) {
     S().hasSafeArea = true;
     S().safeArea = area;
 }
-ScreenOrientation Screen::orientation() { return S().orientation; }
+ScreenOrientation Screen::orientation() {
+    return S().orientation;
+}
 void Screen::SetOrientation(ScreenOrientation o) {
     ScreenState& s = S();
     if (o == ScreenOrientation::AutoRotation) return;

@@ -4,7 +4,13 @@
 
 namespace Engine {
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 // The screen the app draws on. Headless it is a phone-shaped size that tests may change; a turn of
 // the orientation swaps the shape.

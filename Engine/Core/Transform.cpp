@@ -28,7 +28,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        m_localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        m_localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
+                        safeDiv(worldScale.z, ps.z)};
     }
 }
 
@@ -38,7 +39,9 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->m_children.size()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->m_children.size());
+}
 
 Transform* Transform::GetChild(int index) const {
     auto& children = gameObject()->m_children;
@@ -87,7 +90,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(World::Current().OwnerList(*gameObject()).size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(World::Current().OwnerList(*gameObject()).size()) - 1);
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
@@ -142,7 +147,8 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     Vector2 parentSize = ParentSize();
     Vector2 parentPivot{0.5f, 0.5f};
     if (auto* pr = dynamic_cast<RectTransform*>(parent())) parentPivot = pr->pivot;
-    Vector2 anchorRef = Vector2::Scale(parentSize, Vector2::Lerp(anchorMin, anchorMax, 0) + Vector2::Scale(anchorMax - anchorMin, pivot)) -
+    Vector2 anchorRef = Vector2::Scale(parentSize, Vector2::Lerp(anchorMin, anchorMax, 0) +
+                                                       Vector2::Scale(anchorMax - anchorMin, pivot)) -
                         Vector2::Scale(parentSize, parentPivot);
     m_localPosition = {anchorRef.x + p.x, anchorRef.y + p.y, m_localPosition.z};
 }

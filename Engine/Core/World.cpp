@@ -24,7 +24,9 @@ void Guarded(const Object& where, F&& f) {
     }
 }
 
-std::string BehaviourName(const Behaviour& b) { return b.gameObject() ? b.gameObject()->name() : b.name(); }
+std::string BehaviourName(const Behaviour& b) {
+    return b.gameObject() ? b.gameObject()->name() : b.name();
+}
 
 }  // namespace
 
@@ -41,9 +43,13 @@ World::World() {
     m_scenes.push_back(std::move(untitled));
 }
 
-World::~World() { TearDown(); }
+World::~World() {
+    TearDown();
+}
 
-World& World::Current() { return Application::Current().world(); }
+World& World::Current() {
+    return Application::Current().world();
+}
 
 std::map<std::string, SceneBuilder>& World::Builders() {
     static std::map<std::string, SceneBuilder> builders;
@@ -345,7 +351,15 @@ void World::StartAndUpdate() {
 }
 
 void World::FixedUpdate() {
+    // A component's Start comes before its first FixedUpdate too.
     const std::size_t n = m_behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b && !b->m_started && b->m_onEnableCalled) {
+            b->m_started = true;
+            Guarded(*b->gameObject(), [b] { b->Start(); });
+        }
+    }
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = m_behaviours[i];
         if (b && b->m_started && b->m_onEnableCalled) Guarded(*b->gameObject(), [b] { b->FixedUpdate(); });
@@ -573,13 +587,20 @@ bool World::WaitReady(const RoutineState& s, bool endOfFrame) const {
     if (s.wait == RoutineWait::Ready) return true;
     if (s.waitFrame >= t.frameCount) return false;
     switch (s.wait) {
-        case RoutineWait::NextFrame: return true;
-        case RoutineWait::ScaledTime: return t.time >= s.waitTarget;
-        case RoutineWait::RealTime: return t.realtime >= s.waitTarget;
-        case RoutineWait::Until: return s.condition && s.condition();
-        case RoutineWait::While: return !s.condition || !s.condition();
-        case RoutineWait::Async: return !s.operation || detail::OperationReady(*s.operation);
-        default: return false;
+        case RoutineWait::NextFrame:
+            return true;
+        case RoutineWait::ScaledTime:
+            return t.time >= s.waitTarget;
+        case RoutineWait::RealTime:
+            return t.realtime >= s.waitTarget;
+        case RoutineWait::Until:
+            return s.condition && s.condition();
+        case RoutineWait::While:
+            return !s.condition || !s.condition();
+        case RoutineWait::Async:
+            return !s.operation || detail::OperationReady(*s.operation);
+        default:
+            return false;
     }
 }
 
@@ -605,7 +626,8 @@ void World::ResumeRoutines(bool endOfFrame) {
 
 // ---------------------------------------------------------------- scenes
 
-std::shared_ptr<AsyncOperation> World::QueueLoad(const std::string& name, LoadSceneMode mode, bool immediate) {
+std::shared_ptr<AsyncOperation> World::QueueLoad(const std::string& name, LoadSceneMode mode,
+                                                 bool immediate) {
     if (!Builders().contains(name)) {
         Debug::LogError("Scene '" + name + "' couldn't be loaded because it is not registered");
         return nullptr;
@@ -627,7 +649,8 @@ std::shared_ptr<AsyncOperation> World::QueueUnload(const std::string& name) {
     }
     scene->m_unloading = true;
     auto op = std::make_shared<AsyncOperation>();
-    m_sceneOps.push_back({false, name, LoadSceneMode::Single, op, Application::Current().time().frameCount, 0});
+    m_sceneOps.push_back(
+        {false, name, LoadSceneMode::Single, op, Application::Current().time().frameCount, 0});
     return op;
 }
 
@@ -699,7 +722,8 @@ void World::UnloadSceneNow(Scene& scene, bool notify) {
         DestroyObjectNow(*root);
         if (!scene.m_roots.empty() && scene.m_roots.back().get() == root) scene.m_roots.pop_back();
     }
-    auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&scene](const auto& p) { return p.get() == &scene; });
+    auto it =
+        std::find_if(m_scenes.begin(), m_scenes.end(), [&scene](const auto& p) { return p.get() == &scene; });
     if (it == m_scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     m_scenes.erase(it);

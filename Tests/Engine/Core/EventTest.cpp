@@ -10,7 +10,9 @@ struct Listener {
     void On(int v) { seen->push_back(v); }
 };
 std::vector<int>* g_free = nullptr;
-void FreeHandler(int v) { g_free->push_back(-v); }
+void FreeHandler(int v) {
+    g_free->push_back(-v);
+}
 }  // namespace
 
 TEST(Event, RaisesInSubscriptionOrderAndRemovesByDelegate) {

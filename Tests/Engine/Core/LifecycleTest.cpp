@@ -20,7 +20,9 @@ struct Journal {
         auto it = std::find(lines.begin(), lines.end(), s);
         return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
     }
-    int Count(const std::string& s) const { return static_cast<int>(std::count(lines.begin(), lines.end(), s)); }
+    int Count(const std::string& s) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), s));
+    }
 };
 
 class Recorder : public Behaviour {
@@ -36,7 +38,9 @@ public:
     void LateUpdate() override { Log("LateUpdate"); }
     void OnDisable() override { Log("OnDisable"); }
     void OnDestroy() override { Log("OnDestroy"); }
-    void Log(const std::string& what) { journal->Add((label.empty() ? gameObject()->name() : label) + ":" + what); }
+    void Log(const std::string& what) {
+        journal->Add((label.empty() ? gameObject()->name() : label) + ":" + what);
+    }
 
     Journal* journal;
     std::string label;
@@ -53,8 +57,8 @@ TEST(Lifecycle, AwakeAndOnEnableRunAtOnceStartBeforeFirstUpdate) {
     EXPECT_EQ(j.lines, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
     run.Step();
     run.Step();
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate",
-                                                 "a:Update", "a:LateUpdate"}));
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
+                                                 "a:LateUpdate", "a:Update", "a:LateUpdate"}));
 }
 
 TEST(Lifecycle, ObjectCreatedInactiveAwakesOnFirstActivation) {
@@ -172,7 +176,8 @@ TEST(Lifecycle, InstantiateAwakesParentBeforeChildrenBeforeReturning) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->name(), "Popup(Clone)");
     EXPECT_EQ(made->transform()->parent(), parent->transform());
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"root:Awake", "root:OnEnable", "body:Awake", "body:OnEnable"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"root:Awake", "root:OnEnable", "body:Awake", "body:OnEnable"}));
     EXPECT_NE(made->transform()->Find("Hidden"), nullptr);
 }
 

@@ -63,8 +63,8 @@ TEST(Routine, RunsAtOnceThenResumesAfterUpdateEachFrame) {
     run.Step();
     run.Step();
     run.Step();
-    EXPECT_EQ(h->trace, (std::vector<std::string>{"Update1", "Late1", "r1", "Update2", "r2", "Late2", "Update3",
-                                                  "end3", "Late3", "Update4", "Late4"}));
+    EXPECT_EQ(h->trace, (std::vector<std::string>{"Update1", "Late1", "r1", "Update2", "r2", "Late2",
+                                                  "Update3", "end3", "Late3", "Update4", "Late4"}));
 }
 
 TEST(Routine, EndOfFrameResumesAfterLateUpdateTheSameFrame) {

@@ -12,7 +12,9 @@ namespace {
 struct Marker : Behaviour {
     std::vector<std::string>* log = nullptr;
     void Awake() override { log->push_back(gameObject()->name() + " awake"); }
-    void Start() override { log->push_back(gameObject()->name() + " start " + std::to_string(Time::frameCount())); }
+    void Start() override {
+        log->push_back(gameObject()->name() + " start " + std::to_string(Time::frameCount()));
+    }
     void OnDestroy() override { log->push_back(gameObject()->name() + " destroyed"); }
 };
 
@@ -34,7 +36,8 @@ TEST(Scene, SingleLoadTakesFramesReportsProgressAndUnloadsTheOthers) {
     DontDestroyOnLoad(survivor);
 
     std::vector<std::string> notices;
-    SceneManager::sceneLoaded().Add([&](Scene& s, LoadSceneMode) { notices.push_back("loaded " + s.name()); });
+    SceneManager::sceneLoaded().Add(
+        [&](Scene& s, LoadSceneMode) { notices.push_back("loaded " + s.name()); });
     SceneManager::sceneUnloaded().Add([&](Scene& s) { notices.push_back("unloaded " + s.name()); });
 
     auto op = SceneManager::LoadSceneAsync("SceneA");
@@ -64,7 +67,8 @@ TEST(Scene, AdditiveLoadKeepsOthersAndUnloadDestroysItsObjects) {
     std::vector<std::string> log;
     Tests::FrameRunner run;
     RegisterScene("Overlay", log);
-    run.LoadScene("Base", [&log](Scene&) { GameObject::Create("BaseRoot")->AddComponent<Marker>()->log = &log; });
+    run.LoadScene("Base",
+                  [&log](Scene&) { GameObject::Create("BaseRoot")->AddComponent<Marker>()->log = &log; });
     auto op = SceneManager::LoadSceneAsync("Overlay", LoadSceneMode::Additive);
     run.Steps(2);
     ASSERT_TRUE(op->isDone());

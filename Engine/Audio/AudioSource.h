@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+
+namespace Engine {
+
+// A sound asset: headless it is a name and a length.
+struct AudioClip {
+    std::string name;
+    float length = 0;
+};
+
+// Plays clips. The silent backend keeps the full playing state and records every call, so that
+// tests can check what would have been heard.
+class AudioSource : public Behaviour {
+public:
+    struct Call {
+        std::string what;  // "Play", "Stop", "Pause", "UnPause", "PlayOneShot"
+        std::string clip;
+        float volume;
+    };
+
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnAwake = false;
+    std::string outputGroup;
+
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
+    bool isPlaying() const { return m_playing && !m_paused; }
+    float time() const { return m_time; }
+    void SetTime(float t) { m_time = t; }
+
+    const std::vector<Call>& calls() const { return m_calls; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    bool m_playing = false;
+    bool m_paused = false;
+    float m_time = 0;
+    std::vector<Call> m_calls;
+};
+
+}  // namespace Engine

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Time.h"
+#include "Tests/Support/FrameRunner.h"
+
+using namespace Engine;
+
+namespace {
+struct Counter : Behaviour {
+    int fixed = 0, updates = 0;
+    std::vector<float> deltas;
+    void FixedUpdate() override { ++fixed; }
+    void Update() override {
+        ++updates;
+        deltas.push_back(Time::deltaTime());
+    }
+};
+}  // namespace
+
+TEST(Frame, FixedStepsFollowScaledTimeAndStopAtTimeScaleZero) {
+    Tests::FrameRunner run;
+    auto* c = GameObject::Create("c")->AddComponent<Counter>();
+    run.Steps(10, 0.05);  // 0.5 s at 0.02 s a step
+    EXPECT_EQ(c->fixed, 25);
+    Time::SetTimeScale(0);
+    run.Steps(5, 0.05);
+    EXPECT_EQ(c->fixed, 25);
+    EXPECT_EQ(c->updates, 15);  // Update still runs, with a delta of 0
+    EXPECT_FLOAT_EQ(c->deltas.back(), 0.f);
+    Time::SetTimeScale(0.5f);
+    run.Steps(4, 0.05);
+    EXPECT_EQ(c->fixed, 30);
+    EXPECT_EQ(Time::frameCount(), 19);
+}
+
+TEST(Frame, InjectedInputIsDeliveredAtTheNextFrame) {
+    Tests::FrameRunner run;
+    std::vector<PointerEvent::Kind> seen;
+    Input::PointerEvents().Add([&](const PointerEvent& e) { seen.push_back(e.kind); });
+    Input::InjectPointer({PointerEvent::Kind::Down, 0, {100, 200}});
+    Input::InjectKey(KeyCode::Escape, true);
+    EXPECT_TRUE(seen.empty());
+    run.Step();
+    EXPECT_EQ(seen, std::vector<PointerEvent::Kind>{PointerEvent::Kind::Down});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    run.Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::InjectPointer({PointerEvent::Kind::Up, 0, {110, 200}});
+    Input::InjectKey(KeyCode::Escape, false);
+    run.Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    run.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(Frame, RefsReadEmptyOnceTheTargetIsDestroyed) {
+    Tests::FrameRunner run;
+    auto* go = GameObject::Create("x");
+    auto* c = go->AddComponent<Counter>();
+    Ref<Counter> rc(c);
+    Ref<Behaviour> rb = rc;
+    Ref<GameObject> rg(go);
+    EXPECT_EQ(rb.Get(), c);
+    Destroy(go);
+    EXPECT_TRUE(rg);  // until the end of the frame
+    run.Step();
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rg);
+    EXPECT_EQ(rc, nullptr);
+}
