@@ -1,0 +1,414 @@
+#pragma once
+
+// JSON for plain records: a struct with public fields and one ZUV_RECORD(Type, field, ...) line.
+//
+//   struct Item { std::string id; float price = 0; ZUV_RECORD(Item, id, price) };
+//   std::string text = Engine::Json::ToJson(item);
+//   std::optional<Item> copy = Engine::Json::FromJson<Item>(text, &error);
+//
+// Keys are the field names in declaration order, output is compact, enumerations travel as
+// integers. Reading parses the whole text first and only then applies it, so malformed input
+// never leaves a record half written. A key missing from the input keeps the field's value, an
+// extra key is ignored, a value of the wrong type leaves its field as it was (one warning per
+// read). Nested records are overwritten in place; a list in the input replaces the whole list.
+//
+// The JSON library stays in JsonRecord.cpp: the templates here only walk fields and talk to
+// the small Writer and Value types below.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// Declares the record's fields, in the order they are written. Goes inside the struct, once.
+#define ZUV_RECORD(Type, ...)                            \
+public:                                                  \
+    using ZuvRecordType = Type;                          \
+    static constexpr std::string_view ZuvFieldList() {   \
+        return #__VA_ARGS__;                             \
+    }                                                    \
+    template <class ZuvVisitor_>                         \
+    void ZuvVisitFields(ZuvVisitor_&& zuvVisit_) {       \
+        zuvVisit_(__VA_ARGS__);                          \
+    }                                                    \
+    template <class ZuvVisitor_>                         \
+    void ZuvVisitFields(ZuvVisitor_&& zuvVisit_) const { \
+        zuvVisit_(__VA_ARGS__);                          \
+    }
+
+namespace Engine::Json {
+
+// True for a type that declares its own field list with ZUV_RECORD (a type that only inherits
+// one from a base is not a record: its own fields would be lost).
+template <class T>
+concept IsRecord = requires {
+    typename T::ZuvRecordType;
+}
+&&std::is_same_v<typename T::ZuvRecordType, T>;
+
+// Builds compact JSON text. Commas are placed by the writer itself.
+class Writer {
+public:
+    void BeginObject();
+    void EndObject();
+    void Key(std::string_view key);
+    void BeginArray();
+    void EndArray();
+    void Null();
+    void Bool(bool value);
+    void Int(int64_t value);
+    void UInt(uint64_t value);
+    // Shortest text that reads back to the same value; NaN and infinities have no JSON form
+    // and are written as 0 with a warning.
+    void Float(float value);
+    void Double(double value);
+    // UTF-8; invalid sequences are written as U+FFFD with a warning.
+    void String(std::string_view value);
+
+    const std::string& Text() const { return m_out; }
+    std::string Take() { return std::move(m_out); }
+
+private:
+    void BeforeValue();
+
+    std::string m_out;
+    bool m_needComma = false;
+    bool m_afterKey = false;
+};
+
+namespace Detail {
+struct DocumentData;
+}
+
+// A read-only view of one value in a parsed Document; valid while the document lives.
+// A default-constructed Value is "no value" and converts to false.
+class Value {
+public:
+    enum class Kind : uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object };
+
+    Value() = default;
+    explicit operator bool() const { return m_doc != nullptr; }
+
+    Kind GetKind() const;
+    bool IsObject() const { return m_doc && GetKind() == Kind::Object; }
+    bool IsArray() const { return m_doc && GetKind() == Kind::Array; }
+    // The JSON type's name, for messages: "null", "boolean", "number", "string", "array", "object".
+    std::string_view KindName() const;
+
+    // Each getter returns false, leaving `out` alone, when the value does not fit.
+    bool GetBool(bool& out) const;
+    // Integral numbers only (3 and 3.0, not 3.5), within the range of the target.
+    bool GetInt64(int64_t& out) const;
+    bool GetUInt64(uint64_t& out) const;
+    // Any finite number within the target's range, rounded to nearest.
+    bool GetFloat(float& out) const;
+    bool GetDouble(double& out) const;
+    bool GetString(std::string_view& out) const;
+
+    // Objects: the member with this key (the last one if the key repeats), or no value.
+    Value Find(std::string_view key) const;
+    // Arrays and objects: the number of elements, the first one, and the one after this.
+    std::size_t Size() const;
+    Value FirstChild() const;
+    Value Next() const;
+    // The key of an object member.
+    std::string_view Key() const;
+
+private:
+    friend class Document;
+    Value(const Detail::DocumentData* doc, uint32_t index) : m_doc(doc), m_index(index) {}
+
+    const Detail::DocumentData* m_doc = nullptr;
+    uint32_t m_index = 0;
+};
+
+// A whole JSON text, parsed.
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+
+    // Returns false with an error text (also logged) on malformed JSON.
+    bool Parse(std::string_view text, std::string* error = nullptr);
+    // The top-level value, or no value before a successful Parse.
+    Value Root() const;
+
+private:
+    std::unique_ptr<Detail::DocumentData> m_data;
+};
+
+namespace Detail {
+
+template <class T>
+inline constexpr bool ALWAYS_FALSE = false;
+
+template <class T>
+struct IsVectorT : std::false_type {};
+template <class E, class A>
+struct IsVectorT<std::vector<E, A>> : std::true_type {};
+
+constexpr bool IsIdentifierStart(char c) {
+    return c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+constexpr bool IsIdentifierChar(char c) {
+    return IsIdentifierStart(c) || (c >= '0' && c <= '9');
+}
+
+constexpr std::string_view Trim(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+constexpr std::size_t CountFields(std::string_view list) {
+    if (Trim(list).empty()) return 0;
+    std::size_t n = 1;
+    for (char c : list) n += c == ',' ? 1 : 0;
+    return n;
+}
+
+template <std::size_t N>
+constexpr std::array<std::string_view, N> SplitFields(std::string_view list) {
+    std::array<std::string_view, N> names{};
+    std::size_t n = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; N > 0 && i <= list.size(); ++i) {
+        if (i == list.size() || list[i] == ',') {
+            names[n++] = Trim(list.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return names;
+}
+
+// Every name a plain identifier, none twice.
+template <std::size_t N>
+constexpr bool ValidFieldNames(const std::array<std::string_view, N>& names) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i].empty() || !IsIdentifierStart(names[i][0])) return false;
+        for (char c : names[i]) {
+            if (!IsIdentifierChar(c)) return false;
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (names[j] == names[i]) return false;
+        }
+    }
+    return true;
+}
+
+template <IsRecord T>
+inline constexpr auto FIELD_NAMES = SplitFields<CountFields(T::ZuvFieldList())>(T::ZuvFieldList());
+
+// Counts values of the wrong type met while applying a document, and logs them once.
+class ReadReport {
+public:
+    void Mismatch(std::string_view field, const Value& got, std::string_view expected, bool element);
+    void Flush() const;
+
+private:
+    int m_count = 0;
+    std::string m_first;
+};
+
+// The JSON type a field of type T reads from, for messages.
+template <class T>
+constexpr std::string_view ExpectedKind() {
+    if constexpr (std::is_same_v<T, bool>)
+        return "boolean";
+    else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
+        return "integer in range";
+    else if constexpr (std::is_floating_point_v<T>)
+        return "number in range";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (IsVectorT<T>::value)
+        return "array";
+    else
+        return "object";
+}
+
+template <class T>
+void WriteValue(Writer& w, const T& value);
+
+template <IsRecord T>
+void WriteRecord(Writer& w, const T& record) {
+    constexpr auto& names = FIELD_NAMES<T>;
+    static_assert(ValidFieldNames(names), "ZUV_RECORD: list each field once, by its plain name");
+    w.BeginObject();
+    record.ZuvVisitFields([&w](const auto&... fields) {
+        static_assert(sizeof...(fields) == names.size());
+        [[maybe_unused]] std::size_t i = 0;
+        ((w.Key(names[i++]), WriteValue(w, fields)), ...);
+    });
+    w.EndObject();
+}
+
+template <class T>
+void WriteValue(Writer& w, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        w.Bool(value);
+    } else if constexpr (std::is_enum_v<T>) {
+        WriteValue(w, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        static_assert(sizeof(T) <= sizeof(int64_t));
+        if constexpr (std::is_signed_v<T>) {
+            w.Int(static_cast<int64_t>(value));
+        } else {
+            w.UInt(static_cast<uint64_t>(value));
+        }
+    } else if constexpr (std::is_same_v<T, float>) {
+        w.Float(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        w.Double(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        w.String(value);
+    } else if constexpr (IsRecord<T>) {
+        WriteRecord(w, value);
+    } else if constexpr (IsVectorT<T>::value) {
+        w.BeginArray();
+        for (const auto& element : value) WriteValue(w, element);
+        w.EndArray();
+    } else {
+        static_assert(ALWAYS_FALSE<T>,
+                      "record fields may be bool, integers, float, double, std::string, enumerations, "
+                      "records or std::vector of these");
+    }
+}
+
+// Reads `value` into `out`; returns false, leaving `out` as it was, when the type is wrong.
+template <class T>
+bool ReadValue(const Value& value, T& out, std::string_view field, ReadReport& report);
+
+template <class F>
+void ReadField(const Value& object, std::string_view name, F& field, ReadReport& report) {
+    if (Value v = object.Find(name)) {
+        if (!ReadValue(v, field, name, report)) report.Mismatch(name, v, ExpectedKind<F>(), false);
+    }
+}
+
+template <IsRecord T>
+void ReadRecord(const Value& object, T& record, ReadReport& report) {
+    constexpr auto& names = FIELD_NAMES<T>;
+    static_assert(ValidFieldNames(names), "ZUV_RECORD: list each field once, by its plain name");
+    record.ZuvVisitFields([&object, &report](auto&... fields) {
+        static_assert(sizeof...(fields) == names.size());
+        [[maybe_unused]] std::size_t i = 0;
+        (ReadField(object, names[i++], fields, report), ...);
+    });
+}
+
+template <class T>
+bool ReadInteger(const Value& value, T& out) {
+    static_assert(sizeof(T) <= sizeof(int64_t));
+    if constexpr (std::is_signed_v<T>) {
+        int64_t v = 0;
+        if (!value.GetInt64(v)) return false;
+        if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+            v > static_cast<int64_t>(std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(v);
+    } else {
+        uint64_t v = 0;
+        if (!value.GetUInt64(v)) return false;
+        if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        out = static_cast<T>(v);
+    }
+    return true;
+}
+
+template <class T>
+bool ReadValue(const Value& value, T& out, std::string_view field, ReadReport& report) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value.GetBool(out);
+    } else if constexpr (std::is_enum_v<T>) {
+        std::underlying_type_t<T> raw{};
+        if (!ReadValue(value, raw, field, report)) return false;
+        out = static_cast<T>(raw);
+        return true;
+    } else if constexpr (std::is_integral_v<T>) {
+        return ReadInteger(value, out);
+    } else if constexpr (std::is_same_v<T, float>) {
+        return value.GetFloat(out);
+    } else if constexpr (std::is_same_v<T, double>) {
+        return value.GetDouble(out);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        std::string_view text;
+        if (!value.GetString(text)) return false;
+        out.assign(text);
+        return true;
+    } else if constexpr (IsRecord<T>) {
+        if (!value.IsObject()) return false;
+        ReadRecord(value, out, report);
+        return true;
+    } else if constexpr (IsVectorT<T>::value) {
+        if (!value.IsArray()) return false;
+        using E = typename T::value_type;
+        T list;
+        list.reserve(value.Size());
+        for (Value e = value.FirstChild(); e; e = e.Next()) {
+            // An element of the wrong type stays default-constructed.
+            if constexpr (std::is_same_v<E, bool>) {
+                bool b{};
+                if (!ReadValue(e, b, field, report)) report.Mismatch(field, e, ExpectedKind<E>(), true);
+                list.push_back(b);
+            } else {
+                E& element = list.emplace_back();
+                if (!ReadValue(e, element, field, report)) report.Mismatch(field, e, ExpectedKind<E>(), true);
+            }
+        }
+        out = std::move(list);
+        return true;
+    } else {
+        static_assert(ALWAYS_FALSE<T>,
+                      "record fields may be bool, integers, float, double, std::string, enumerations, "
+                      "records or std::vector of these");
+        return false;
+    }
+}
+
+// Reports why a document cannot be applied to a record (its top level is not an object).
+bool CheckTopLevel(const Document& doc, std::string* error);
+
+}  // namespace Detail
+
+// The record as compact JSON.
+template <IsRecord T>
+std::string ToJson(const T& record) {
+    Writer w;
+    Detail::WriteRecord(w, record);
+    return w.Take();
+}
+
+// Reads `text` into an existing record: only what the text holds is overwritten. Malformed
+// JSON, or a top level that is not an object, returns false with an error text (also logged)
+// and leaves the record untouched.
+template <IsRecord T>
+bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
+    Document doc;
+    if (!doc.Parse(text, error) || !Detail::CheckTopLevel(doc, error)) return false;
+    Detail::ReadReport report;
+    Detail::ReadRecord(doc.Root(), record, report);
+    report.Flush();
+    if (error) error->clear();
+    return true;
+}
+
+// A new record read from `text`; fields the text does not hold keep their defaults.
+template <IsRecord T>
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    static_assert(std::is_default_constructible_v<T>, "FromJson needs a default-constructible record");
+    std::optional<T> record(std::in_place);
+    if (!FromJsonOverwrite(text, *record, error)) return std::nullopt;
+    return record;
+}
+
+}  // namespace Engine::Json
