@@ -1,5 +1,6 @@
 #include "Engine/Storage/DataFolder.h"
 
+#include "Tests/Engine/Helpers/EnvVar.h"
 #include "Tests/Engine/Helpers/LogCapture.h"
 #include "Tests/Engine/Helpers/ScratchFolder.h"
 
@@ -14,34 +15,11 @@
 namespace Engine {
 namespace {
 
+using Testing::EnvVar;
 using Testing::LogCapture;
 using Testing::ScratchDataFolder;
 using Testing::ScratchFolder;
 namespace fs = std::filesystem;
-
-// Sets or clears an environment variable and puts the old value back afterwards.
-class EnvVar {
-public:
-    EnvVar(const char* name, std::optional<std::string> value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) {
-            ::setenv(name, value->c_str(), 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvVar() {
-        if (m_old) {
-            ::setenv(m_name, m_old->c_str(), 1);
-        } else {
-            ::unsetenv(m_name);
-        }
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
 
 std::string AsString(const std::optional<std::vector<uint8_t>>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : "<none>";
