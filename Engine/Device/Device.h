@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
+
+// Facts about the device the app runs on.
+class Device {
+public:
+    static constexpr const char* ID_FILE_NAME = "device-id";
+
+    // 40 lower-case hex characters made once from a random source and kept in the data folder,
+    // so every later run gives the same value. A damaged file is replaced by a new id.
+    static std::string UniqueIdentifier();
+    // Forgets the id held in memory, as a restart would; the next call reads the file again.
+    static void ResetIdentifierForTests();
+
+    // Two-letter ISO 639-1 code from LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in that order of
+    // precedence; "en" when none names a language or the locale is "C"/"POSIX".
+    static std::string SystemLanguageCode();
+    // English name of SystemLanguageCode(), such as "Spanish"; "Unknown" outside the table.
+    static std::string SystemLanguageName();
+    // The code one locale string names ("pt_BR.UTF-8" gives "pt"); empty when it names none.
+    static std::string LanguageCodeFromLocale(std::string_view locale);
+    static std::string LanguageName(std::string_view code);
+
+    static RuntimePlatform Platform();
+    // Lets tests take the mobile paths of the app; nullopt restores the real platform.
+    static void SetPlatformForTests(std::optional<RuntimePlatform> platform);
+    static bool IsMobilePlatform();
+    static std::string_view PlatformName(RuntimePlatform platform);
+
+    static std::string AppVersion();
+    // Kernel name and release, e.g. "Linux 6.1.0".
+    static std::string OperatingSystem();
+    // Hardware vendor and model where the system tells them, else the machine architecture.
+    static std::string DeviceModel();
+    // A random version-4 GUID: 36 characters, lower-case hex, hyphenated 8-4-4-4-12.
+    static std::string NewGuid();
+};
+
+}  // namespace Engine

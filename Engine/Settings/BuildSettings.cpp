@@ -1,0 +1,227 @@
+#include "Engine/Settings/BuildSettings.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/DataFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#ifndef ZUV_SOURCE_ASSETS_DIR
+#define ZUV_SOURCE_ASSETS_DIR "Assets"
+#endif
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+// Keeps the asset's field order in what Load returns, so the text reads like the file.
+using Json = nlohmann::ordered_json;
+
+struct SettingsState {
+    std::mutex mutex;
+    std::optional<std::string> assetsPath;
+    std::optional<std::string> overridePath;
+};
+
+SettingsState& State() {
+    static SettingsState state;
+    return state;
+}
+
+// Quotes text for a log line; control characters are shown as \xNN so that the line stays whole.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            static constexpr char HEX[] = "0123456789abcdef";
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// Why a relative asset path is refused, or nullptr when it stays inside the assets folder.
+const char* UnsafeReason(std::string_view relative) {
+    if (relative.empty()) return "the path is empty";
+    if (relative.find('\0') != std::string_view::npos) return "the path contains a NUL character";
+    if (relative.front() == '/' || relative.front() == '\\') return "the path is absolute";
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        std::size_t end = relative.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = relative.size();
+        if (relative.substr(start, end - start) == "..") return "the path climbs out with \"..\"";
+        start = end + 1;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> AssetFile(std::string_view relative) {
+    if (const char* reason = UnsafeReason(relative)) {
+        Debug::LogError("BuildSettings: refusing asset path " + Quoted(relative) + ": " + reason);
+        return std::nullopt;
+    }
+    // Absolute, so that DataFolder does not take it as a path inside the data folder.
+    return fs::absolute(fs::path(BuildSettings::AssetsPath()) / std::string(relative)).string();
+}
+
+std::optional<std::string> OverrideFile() {
+    {
+        SettingsState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.overridePath) {
+            if (s.overridePath->empty()) return std::nullopt;
+            return fs::absolute(*s.overridePath).string();
+        }
+    }
+    const char* env = std::getenv("ZUV_SETTINGS");
+    if (env == nullptr || *env == '\0') return std::nullopt;
+    return fs::absolute(env).string();
+}
+
+std::optional<Json> ParseJson(const std::string& text, std::string& error) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+// The override for one setting; nullopt when there is none or it cannot be used (logged).
+std::optional<Json> LoadOverride(std::string_view name) {
+    std::optional<std::string> file = OverrideFile();
+    if (!file) return std::nullopt;
+    std::optional<std::string> text = DataFolder::ReadText(*file);
+    if (!text) {
+        Debug::LogError("BuildSettings: the settings override " + Quoted(*file) +
+                        (DataFolder::Exists(*file) ? " cannot be read" : " does not exist") +
+                        "; using the built-in settings");
+        return std::nullopt;
+    }
+    std::string error;
+    std::optional<Json> root = ParseJson(*text, error);
+    if (!root || !root->is_object()) {
+        Debug::LogError("BuildSettings: the settings override " + Quoted(*file) + " is malformed (" +
+                        (root ? std::string("it is not a JSON object") : error) +
+                        "); using the built-in settings");
+        return std::nullopt;
+    }
+    auto it = root->find(std::string(name));
+    if (it == root->end()) return std::nullopt;
+    if (!it->is_object()) {
+        Debug::LogError("BuildSettings: the settings override " + Quoted(*file) + " gives " + Quoted(name) +
+                        " as " + it->type_name() + " instead of an object; using the built-in " +
+                        Quoted(name));
+        return std::nullopt;
+    }
+    return std::move(*it);
+}
+
+void Merge(Json& target, const Json& patch) {
+    if (!target.is_object() || !patch.is_object()) {
+        target = patch;
+        return;
+    }
+    for (const auto& [key, value] : patch.items()) {
+        auto it = target.find(key);
+        if (it == target.end()) {
+            target[key] = value;
+        } else {
+            Merge(*it, value);
+        }
+    }
+}
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::string BuildSettings::AssetsPath() {
+    {
+        SettingsState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.assetsPath) return *s.assetsPath;
+    }
+    const char* env = std::getenv("ZUV_ASSETS_DIR");
+    if (env != nullptr && *env != '\0') return env;
+    return ZUV_SOURCE_ASSETS_DIR;
+}
+
+std::optional<std::string> BuildSettings::ReadAssetText(std::string_view relative) {
+    std::optional<std::string> file = AssetFile(relative);
+    if (!file) return std::nullopt;
+    std::optional<std::string> text = DataFolder::ReadText(*file);
+    if (!text && !DataFolder::Exists(*file)) Debug::LogError("BuildSettings: no asset " + Quoted(*file));
+    return text;
+}
+
+std::optional<std::vector<uint8_t>> BuildSettings::ReadAssetBytes(std::string_view relative) {
+    std::optional<std::string> file = AssetFile(relative);
+    if (!file) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes = DataFolder::ReadFile(*file);
+    if (!bytes && !DataFolder::Exists(*file)) Debug::LogError("BuildSettings: no asset " + Quoted(*file));
+    return bytes;
+}
+
+std::optional<std::string> BuildSettings::Load(std::string_view name) {
+    if (name.empty()) {
+        Debug::LogError("BuildSettings: a setting name must not be empty");
+        return std::nullopt;
+    }
+    std::string relative = "Settings/" + std::string(name) + ".json";
+    std::optional<std::string> file = AssetFile(relative);
+    if (!file) return std::nullopt;
+
+    // A missing asset is decided below, once it is known whether an override stands in for it.
+    std::optional<std::string> text = DataFolder::ReadText(*file);
+    std::optional<Json> asset;
+    if (text) {
+        std::string error;
+        asset = ParseJson(*text, error);
+        if (!asset) {
+            Debug::LogError("BuildSettings: the setting " + Quoted(name) + " in " + Quoted(*file) +
+                            " is malformed (" + error + ")");
+            return std::nullopt;
+        }
+    }
+
+    std::optional<Json> patch = LoadOverride(name);
+    if (!asset) {
+        if (patch) {
+            Debug::LogWarning("BuildSettings: no asset " + Quoted(*file) + "; the setting " + Quoted(name) +
+                              " comes from the override alone");
+            return Dump(*patch);
+        }
+        if (!DataFolder::Exists(*file)) {
+            Debug::LogError("BuildSettings: no setting " + Quoted(name) + ": " + Quoted(*file) +
+                            " is missing");
+        }
+        return std::nullopt;
+    }
+    if (patch) Merge(*asset, *patch);
+    return Dump(*asset);
+}
+
+void BuildSettings::SetAssetsPathForTests(std::optional<std::string> path) {
+    SettingsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.assetsPath = std::move(path);
+}
+
+void BuildSettings::SetOverridePathForTests(std::optional<std::string> path) {
+    SettingsState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.overridePath = std::move(path);
+}
+
+}  // namespace Engine

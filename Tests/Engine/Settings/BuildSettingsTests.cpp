@@ -1,0 +1,195 @@
+#include "Engine/Settings/BuildSettings.h"
+
+#include "Tests/Engine/Helpers/EnvVar.h"
+#include "Tests/Engine/Helpers/LogCapture.h"
+#include "Tests/Engine/Helpers/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+
+using Testing::EnvVar;
+using Testing::LogCapture;
+using Testing::ScratchFolder;
+using Json = nlohmann::ordered_json;
+
+constexpr const char* NET_ASSET = R"({
+    "server": {"host": "a.example", "port": 1, "tls": {"on": true, "ciphers": ["x", "y"]}},
+    "list": [1, 2, 3],
+    "name": "base",
+    "keep": 1
+})";
+
+class BuildSettingsTests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildSettings::SetAssetsPathForTests(assets.Path().string());
+        BuildSettings::SetOverridePathForTests("");
+    }
+    void TearDown() override {
+        BuildSettings::SetAssetsPathForTests(std::nullopt);
+        BuildSettings::SetOverridePathForTests(std::nullopt);
+    }
+    void UseOverride(const std::string& content) {
+        overrides.Write("override.json", content);
+        BuildSettings::SetOverridePathForTests(overrides / "override.json");
+    }
+    static Json Parsed(const std::optional<std::string>& text) {
+        return text ? Json::parse(*text) : Json("<none>");
+    }
+
+    ScratchFolder assets;
+    ScratchFolder overrides;
+};
+
+TEST_F(BuildSettingsTests, AssetsPathComesFromTestHookThenEnvironmentThenSourceTree) {
+    EXPECT_EQ(BuildSettings::AssetsPath(), assets.Path().string());
+    BuildSettings::SetAssetsPathForTests(std::nullopt);
+    {
+        EnvVar env("ZUV_ASSETS_DIR", "/opt/zuv/Assets");
+        EXPECT_EQ(BuildSettings::AssetsPath(), "/opt/zuv/Assets");
+    }
+    for (std::optional<std::string> unset : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        EnvVar env("ZUV_ASSETS_DIR", unset);
+        std::string path = BuildSettings::AssetsPath();
+        EXPECT_TRUE(path.ends_with("/Assets")) << path;
+        EXPECT_TRUE(std::filesystem::path(path).is_absolute()) << path;
+    }
+}
+
+TEST_F(BuildSettingsTests, ReadsAssetsBelowTheAssetsFolder) {
+    assets.Write("Text/hello.txt", "hello");
+    assets.Write("..dots/a..b", std::string("\x00\x01", 2));
+    EXPECT_EQ(BuildSettings::ReadAssetText("Text/hello.txt"), "hello");
+    EXPECT_EQ(BuildSettings::ReadAssetText("./Text/hello.txt"), "hello");
+    EXPECT_EQ(BuildSettings::ReadAssetBytes("..dots/a..b"), (std::vector<uint8_t>{0x00, 0x01}));
+}
+
+TEST_F(BuildSettingsTests, RefusesPathsThatLeaveTheAssetsFolder) {
+    assets.Write("inside.txt", "x");
+    const char* refused[] = {"",           "/etc/hostname", "\\abs",        "..",         "../inside.txt",
+                             "Text/../..", "a/../../x",     "a\\..\\..\\x", "Settings/.."};
+    for (const char* path : refused) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        EXPECT_EQ(BuildSettings::ReadAssetText(path), std::nullopt);
+        EXPECT_EQ(BuildSettings::ReadAssetBytes(path), std::nullopt);
+        EXPECT_EQ(log.Errors(), 2);
+        EXPECT_TRUE(log.Has(LogType::Error, "refusing"));
+    }
+    LogCapture log;
+    EXPECT_EQ(BuildSettings::ReadAssetText(std::string_view("inside.txt\0/../x", 16)), std::nullopt);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(BuildSettingsTests, MissingAssetIsAnError) {
+    LogCapture log;
+    EXPECT_EQ(BuildSettings::ReadAssetText("nothing.txt"), std::nullopt);
+    EXPECT_EQ(BuildSettings::ReadAssetBytes("nothing.bin"), std::nullopt);
+    EXPECT_EQ(log.Errors(), 2);
+}
+
+TEST_F(BuildSettingsTests, WithoutOverrideTheAssetIsReturnedAsItIs) {
+    assets.Write("Settings/Net.json", NET_ASSET);
+    LogCapture log;
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(NET_ASSET));
+    UseOverride(R"({"Other": {"name": "x"}})");
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(NET_ASSET));
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(BuildSettingsTests, OverrideMergesObjectsAndReplacesArraysAndScalars) {
+    assets.Write("Settings/Net.json", NET_ASSET);
+    UseOverride(R"({
+        "Net": {
+            "server": {"port": 2, "tls": {"ciphers": ["z"]}},
+            "list": [9],
+            "name": {"nested": true},
+            "keep": null,
+            "extra": {"k": [1]}
+        },
+        "Other": {"name": "ignored"}
+    })");
+    LogCapture log;
+    std::optional<std::string> text = BuildSettings::Load("Net");
+    ASSERT_TRUE(text);
+    // Field order follows the asset; added fields come last.
+    EXPECT_EQ(*text, R"({"server":{"host":"a.example","port":2,"tls":{"on":true,"ciphers":["z"]}},)"
+                     R"("list":[9],"name":{"nested":true},"keep":null,"extra":{"k":[1]}})");
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(BuildSettingsTests, ScalarInOverrideReplacesAnObjectAndViceVersa) {
+    assets.Write("Settings/Net.json", R"({"server": {"host": "a"}, "port": 1})");
+    UseOverride(R"({"Net": {"server": "off", "port": {"main": 1, "spare": 2}}})");
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")),
+              Json::parse(R"({"server": "off", "port": {"main": 1, "spare": 2}})"));
+}
+
+TEST_F(BuildSettingsTests, OverrideFileComesFromTheEnvironmentWhenNoHookIsSet) {
+    assets.Write("Settings/Net.json", R"({"port": 1})");
+    overrides.Write("env.json", R"({"Net": {"port": 3}})");
+    BuildSettings::SetOverridePathForTests(std::nullopt);
+    {
+        EnvVar env("ZUV_SETTINGS", overrides / "env.json");
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(R"({"port": 3})"));
+    }
+    EnvVar empty("ZUV_SETTINGS", "");
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(R"({"port": 1})"));
+}
+
+TEST_F(BuildSettingsTests, FailuresAreLoggedAndFallBack) {
+    const std::string asset = R"({"port": 1, "host": "a"})";
+    struct Case {
+        const char* name;
+        std::optional<std::string> asset;     // nullopt: no asset file
+        std::optional<std::string> override;  // nullopt: an override path that names no file
+        std::optional<std::string> expected;  // nullopt: Load gives nothing
+        int errors;
+        int warnings;
+    };
+    const Case cases[] = {
+        {"override file missing", asset, std::nullopt, asset, 1, 0},
+        {"override not json", asset, "{\"Net\": {\"port\": 2}", asset, 1, 0},
+        {"override garbage", asset, std::string("\xff\xfe\x00", 3), asset, 1, 0},
+        {"override not an object", asset, R"([{"Net": {"port": 2}}])", asset, 1, 0},
+        {"override entry not an object", asset, R"({"Net": [2]})", asset, 1, 0},
+        {"asset missing, override present", std::nullopt, R"({"Net": {"port": 2}})", R"({"port": 2})", 0, 1},
+        {"asset missing, no entry", std::nullopt, R"({"Other": {}})", std::nullopt, 1, 0},
+        {"asset missing, override malformed", std::nullopt, "{", std::nullopt, 2, 0},
+        {"asset malformed", "{\"port\": 1,", R"({"Net": {"port": 2}})", std::nullopt, 1, 0},
+        {"asset empty", "", R"({"Net": {"port": 2}})", std::nullopt, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder caseAssets;
+        BuildSettings::SetAssetsPathForTests(caseAssets.Path().string());
+        if (c.asset) caseAssets.Write("Settings/Net.json", *c.asset);
+        if (c.override) {
+            UseOverride(*c.override);
+        } else {
+            BuildSettings::SetOverridePathForTests(overrides / "absent.json");
+        }
+        LogCapture log;
+        std::optional<std::string> text = BuildSettings::Load("Net");
+        EXPECT_EQ(Parsed(text), c.expected ? Json::parse(*c.expected) : Json("<none>"));
+        EXPECT_EQ(log.Errors(), c.errors);
+        EXPECT_EQ(log.Warnings(), c.warnings);
+    }
+}
+
+TEST_F(BuildSettingsTests, BadSettingNamesAreRefused) {
+    assets.Write("Settings/Net.json", R"({"port": 1})");
+    assets.Write("Secret.json", R"({"key": 1})");
+    for (const char* name : {"", "../Secret", "Games/../../Secret"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_EQ(BuildSettings::Load(name), std::nullopt);
+        EXPECT_EQ(log.Errors(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Engine
