@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "Engine/Core/Component.h"
 
 namespace VEDErire {
+
+class PreferencesData;
+class StorageData;
 
 // The one long-lived component of the app: the composition root that owns the platform services
 // and the bridge the mini-games call.
@@ -12,6 +17,10 @@ public:
 
     // True while a platform match or tournament turn is being played.
     bool isZuvGame = false;
+
+    // Assets of the manager's template: the stored-preference list and the stored-item table.
+    std::shared_ptr<PreferencesData> preferenceData;
+    std::shared_ptr<StorageData> storageData;
 
     void Awake() override;
     void OnDestroy() override;
