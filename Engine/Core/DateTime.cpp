@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -189,8 +192,9 @@ DateTime DateTime::UtcNow() {
     if (source) {
         int64_t micros = (*source)();
         const int64_t limit = (MAX_TICKS - UNIX_EPOCH_TICKS) / 10;
-        if (micros < -UNIX_EPOCH_TICKS / 10 || micros > limit)
+        if (micros < -UNIX_EPOCH_TICKS / 10 || micros > limit) {
             return Clamped(micros < 0 ? -1 : INT64_MAX, DateTimeKind::Utc, "the clock");
+        }
         return {UNIX_EPOCH_TICKS + micros * 10, DateTimeKind::Utc};
     }
     auto since = std::chrono::system_clock::now().time_since_epoch();
