@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Storage/Preferences.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +25,12 @@ Application::Application(std::shared_ptr<Clock> clock)
     m_lastMonotonic = m_clock->MonotonicSeconds();
     m_startMonotonic = m_lastMonotonic;
     m_world = std::make_unique<World>();
+    // Dates follow the application's clock, so that a manual clock drives them in tests.
+    std::weak_ptr<Clock> clockRef = m_clock;
+    DateTime::SetUtcNowSource([clockRef]() -> std::int64_t {
+        auto c = clockRef.lock();
+        return c ? c->UtcUnixMicroseconds() : 0;
+    });
 }
 
 Application::~Application() {
@@ -30,6 +38,7 @@ Application::~Application() {
     m_world.reset();
     m_systems.clear();
     while (!m_services.empty()) m_services.pop_back();
+    DateTime::SetUtcNowSource(nullptr);
     g_current = nullptr;
 }
 
@@ -115,6 +124,7 @@ void Application::Quit() {
     m_quitRequested = true;
     m_world->BroadcastQuit();
     m_quitting.Invoke();
+    Preferences::Save();
 }
 
 }  // namespace Engine

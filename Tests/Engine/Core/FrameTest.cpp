@@ -77,3 +77,13 @@ TEST(Frame, RefsReadEmptyOnceTheTargetIsDestroyed) {
     EXPECT_FALSE(rg);
     EXPECT_EQ(rc, nullptr);
 }
+
+#include "Engine/Core/DateTime.h"
+
+TEST(Frame, DatesFollowTheManualClock) {
+    Tests::FrameRunner run;
+    DateTime start = DateTime::UtcNow();
+    EXPECT_EQ(start.ToRoundTrip(), "2026-01-01T00:00:00.0000000Z");
+    run.RunFor(90.0, 0.25);
+    EXPECT_EQ(DateTime::UtcNow().ToRoundTrip(), "2026-01-01T00:01:30.0000000Z");
+}
