@@ -1,23 +1,21 @@
 #include "Scenes/EntryScene.h"
 
+#include "Code/Core/IModule.h"
+#include "Code/Core/ZUVManagerTemplate.h"
+#include "Code/Core/ZuvAPILauncher.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 
 namespace Scenes {
-namespace {
-
-// Stands in the entry scene until the platform's launcher takes its place.
-class EntryNotice : public Engine::Behaviour {
-public:
-    void Start() override { Engine::Debug::Log("zuv: entry scene started"); }
-};
-
-}  // namespace
 
 void RegisterAll() {
     Engine::SceneManager::Register(ENTRY_SCENE, [](Engine::Scene&) {
-        Engine::GameObject::Create("Launcher")->AddComponent<EntryNotice>();
+        auto* launcher =
+            Engine::GameObject::Create("ZuvAPILauncher")->AddComponent<VEDErire::ZuvAPILauncher>();
+        launcher->managerTemplate = VEDErire::MakeZUVManagerTemplate();
+        launcher->m_vedErireSettings = VEDErire::SO_VedErireSettings::LoadFromAssets();
+        launcher->m_modulesSettings.modules.push_back(Engine::Template(
+            "ModuleExample", [](Engine::GameObject& root) { root.AddComponent<VEDErire::ModuleExample>(); }));
     });
 }
 

@@ -14,8 +14,12 @@ Log::MonitorSink& Monitor() {
 }
 }  // namespace
 
-void Log::SetConfigSource(ConfigSource source) { Source() = std::move(source); }
-void Log::SetMonitorSink(MonitorSink sink) { Monitor() = std::move(sink); }
+void Log::SetConfigSource(ConfigSource source) {
+    Source() = std::move(source);
+}
+void Log::SetMonitorSink(MonitorSink sink) {
+    Monitor() = std::move(sink);
+}
 
 void Log::SetErrorMonitorConfig() {
     const ErrorMonitorConfig* config = Source() ? Source()() : nullptr;
@@ -28,14 +32,22 @@ void Log::Write(std::string_view consoleText, std::string_view text, LogType typ
     SetErrorMonitorConfig();
     if (!_sendToErrorMonitor) return;
     switch (type) {
-        case LogType::WARNING: Engine::Debug::LogWarning(consoleText); break;
-        case LogType::ERROR: Engine::Debug::LogError(consoleText); break;
-        default: Engine::Debug::Log(consoleText); break;
+        case LogType::WARNING:
+            Engine::Debug::LogWarning(consoleText);
+            break;
+        case LogType::ERROR:
+            Engine::Debug::LogError(consoleText);
+            break;
+        default:
+            Engine::Debug::Log(consoleText);
+            break;
     }
     if (Monitor()) Monitor()(text);
 }
 
-void Log::Show(std::string_view message, LogType type) { Write(message, message, type); }
+void Log::Show(std::string_view message, LogType type) {
+    Write(message, message, type);
+}
 
 void Log::ShowColor(std::string_view message, std::string_view colour, LogType type) {
     std::string text = "<color=" + std::string(colour) + "> " + std::string(message) + "</color>";

@@ -1,24 +1,233 @@
 #include "Code/Core/ZUVManager.h"
 
+#include <algorithm>
+#include <regex>
+
+#include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/FiniteStateMachine.h"
+#include "Code/Core/GeolocationGPS.h"
+#include "Code/Core/Log.h"
+#include "Code/Core/VersionUpdater.h"
+#include "Code/Offers/LoyaltyVisualization.h"
+#include "Code/Offers/OffersVisualization.h"
+#include "Code/Server/ErrorManager.h"
+#include "Code/Server/NetworkController.h"
+#include "Code/Server/NetworkStatus.h"
+#include "Code/Server/WebsocketsWrapper.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Storage/Preferences.h"
 
 namespace VEDErire {
+namespace {
+void Step(const std::string& what) {
+    Engine::Debug::Log("ZUVManager: " + what);
+}
+}  // namespace
 
-ZUVManager* ZUVManager::s_instance = nullptr;
+std::optional<std::string> ZUVManager::ZuvVersionServer;
 
-ZUVManager* ZUVManager::Instance() { return s_instance; }
+ZUVManager::ZUVManager() = default;
+ZUVManager::~ZUVManager() = default;
+
+ZUVManager* ZUVManager::Instance() {
+    return s_instance;
+}
 
 void ZUVManager::Awake() {
+    static const std::regex version(R"(\d+(\.\d+)+)");
+    std::smatch match;
+    if (std::regex_search(ZUV_VERSION, match, version)) {
+        ZuvVersionServer = match.str();
+    } else {
+        Engine::Debug::LogError("The API version(" + ZUV_VERSION +
+                                ") not have the correct format to extract the server version.");
+        ZuvVersionServer.reset();
+    }
     if (!s_instance) {
-        s_instance = this;
         Engine::DontDestroyOnLoad(gameObject());
+        s_instance = this;
     } else if (s_instance != this) {
+        m_destroying = true;
         Engine::Destroy(gameObject());
     }
 }
 
 void ZUVManager::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance != this) return;
+    if (m_showErrorSubscription) ErrorManager::OnServerError.Remove(m_showErrorSubscription);
+    s_instance = nullptr;
+    // The notice belongs to this manager's run; a new manager starts a new one.
+    m_initialized = false;
+    m_onZUVManagerInitialized.Clear();
+}
+
+void ZUVManager::OnApplicationQuit() {
+    if (m_versionUpdater) m_versionUpdater->OnQuit();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void ZUVManager::Init() {
+    if (m_destroying) return;
+    if (!m_settings) m_settings = std::make_shared<SO_VedErireSettings>();
+    const VedErireSettings& settings = m_settings->Value;
+
+    if (settings.Environment == ENVIRONMENT::PRODUCTION || settings.IsTestBuild) {
+        Step("engine log off");
+        Engine::Debug::SetEnabled(false);
+    }
+
+    Step("network checker");
+    Engine::GameObject* checker = Engine::GameObject::Create("NetworkController", transform());
+    checker->transform()->SetLocalPosition({0, 0, 0});
+    m_networkController = checker->AddComponent<NetworkController>();
+    m_networkController->Initialize();
+    m_networkController->InjectDependencies(this);
+
+    Step("error manager, network status, push channel");
+    errorManager = std::make_unique<ErrorManager>(errorDatabase, errorTranslator);
+    network = std::make_unique<NetworkStatus>();
+    websocketsWrapper = std::make_unique<WebsocketsWrapper>();
+
+    Step("data manager");
+    dataManager = std::make_unique<DataManager>(this);
+    dataManager->Init();
+
+    Step("loyalty and offers visualisations, geolocation");
+    loyaltyVisualization = std::make_unique<LoyaltyVisualization>(dataManager.get(), this);
+    _offersVisualization = std::make_unique<OffersVisualization>(dataManager.get(), this);
+    m_geoLocalization = gameObject()->AddComponent<GeolocationGPS>();
+    isZuvGame = false;
+
+    Step("server errors, version updater");
+    m_showErrorSubscription = ErrorManager::OnServerError.Add(this, &ZUVManager::ShowError);
+    m_versionUpdater = std::make_unique<VersionUpdater>();
+
+    Step("game and login handlers");
+
+    Step("active game, tutorial preference, analytics");
+    SetGameIdToSingleGame();
+    InitializeGameTutorialShown();
+    if (analyticsTemplate) {
+        if (Engine::GameObject* made = Engine::Instantiate(analyticsTemplate, transform()))
+            m_analytics = made->GetComponent<AnalyticsConnector>();
+    }
+
+    Step("waiting for the data manager");
+    dataManager->AddOnDataManagerInitialized([this] { FinishInitialization(); });
+
+    Step("app state machine");
+    LoadStateMachine();
+
+    if (!settings.GameMusicSetting()) Step("games music off");
+}
+
+void ZUVManager::FinishInitialization() {
+    NotifyAddOnZUVManagerInitialized();
+}
+
+Engine::Event<>::Id ZUVManager::AddOnZUVManagerInitializedOneShootListener(std::function<void()> action) {
+    if (m_initialized) {
+        action();
+        return 0;
+    }
+    return m_onZUVManagerInitialized.Add(std::move(action));
+}
+
+void ZUVManager::RemoveOnZUVManagerInitializedListener(Engine::Event<>::Id id) {
+    m_onZUVManagerInitialized.Remove(id);
+}
+
+void ZUVManager::NotifyAddOnZUVManagerInitialized() {
+    if (m_initialized) return;
+    Step("initialized");
+    m_onZUVManagerInitialized.Invoke();
+    m_initialized = true;
+}
+
+void ZUVManager::LoadStateMachine() {
+    m_stateMachine = std::make_unique<FiniteStateMachine>();
+    m_stateMachine->AddState(std::make_shared<ZuvStateless>());
+    m_stateMachine->ChangeState(ZuvStateless::ID);
+}
+
+void ZUVManager::ShowError(const FullLocalizedError& error) {
+    Log::Show("Error = " + error.description, Log::LogType::ERROR);
+    Log::Show("Error Full Data = " + error.extraInfo, Log::LogType::ERROR);
+}
+
+void ZUVManager::InitWebSocket() {}
+void ZUVManager::LoadRankingEnd() {}
+void ZUVManager::LoadPaymentsMethods() {}
+void ZUVManager::GameStarted() {}
+void ZUVManager::ZuvClosed() {}
+
+std::string ZUVManager::GetLink(const std::string& id) const {
+    auto it = std::find_if(AppLinks.begin(), AppLinks.end(), [&](const LinkData& l) { return l.id == id; });
+    return it == AppLinks.end() ? id : it->link;
+}
+
+// ---------------------------------------------------------------- build settings and games
+
+bool ZUVManager::IsMultiGames() const {
+    return m_settings && m_settings->Value.IsMultiGames;
+}
+
+void ZUVManager::SetGameIdToSingleGame() {
+    if (IsMultiGames()) return;
+    // The active game id joins the stored preferences with the local store.
+}
+
+bool ZUVManager::IsGameIncludedInBuildByScene(const std::string& scene) const {
+    if (!_gamesConfig) return false;
+    auto lower = [](std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    };
+    for (const GameConfig& game : _gamesConfig->Games)
+        if (lower(game.Scene) == lower(scene)) return game.includeInBuild;
+    return false;
+}
+
+void ZUVManager::SetPhysics2D(const std::string& gameId) {
+    if (!_physics2DConfig) return;
+    _physics2DConfig->SetValuesToPhysics(_physics2DConfig->HasOwnPhysics(gameId) ? gameId : "Default");
+}
+
+void ZUVManager::SetLaunchAction(LaunchAction action) {
+    if (m_settings) m_settings->Value.action = action;
+}
+
+void ZUVManager::ShowZuv() {
+    SetGameIdToSingleGame();
+    SetLaunchAction(LaunchAction::EnterZuv);
+    if (Engine::SceneManager::IsRegistered("Launcher"))
+        Engine::SceneManager::LoadSceneAsync("Launcher", Engine::LoadSceneMode::Additive);
+    else
+        Step("entering the lobby: the lobby scenes are not part of this build yet");
+}
+
+// ---------------------------------------------------------------- tutorial preference
+
+void ZUVManager::InitializeGameTutorialShown() {
+    std::string key = (m_settings ? m_settings->Value.GameScene : std::string()) + TUTORIAL_SHOWN;
+    if (!Engine::Preferences::HasKey(key)) {
+        Engine::Preferences::SetInt(key, 0);
+        Engine::Preferences::Save();
+    }
+}
+
+void ZUVManager::SetGameTutorialShown() {
+    Engine::Preferences::SetInt((m_settings ? m_settings->Value.GameScene : std::string()) + TUTORIAL_SHOWN,
+                                1);
+}
+
+bool ZUVManager::IsGameTutorialShown() const {
+    return Engine::Preferences::GetInt((m_settings ? m_settings->Value.GameScene : std::string()) +
+                                       TUTORIAL_SHOWN) == 1;
 }
 
 }  // namespace VEDErire

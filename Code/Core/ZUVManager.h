@@ -1,32 +1,143 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "Code/Core/VedErireSettings.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Scene.h"
 
 namespace VEDErire {
 
+class AnalyticsConnector;
+class DataManager;
+class ErrorManager;
+class FiniteStateMachine;
+class GeolocationGPS;
+class LoyaltyVisualization;
+class NetworkController;
+class NetworkStatus;
+class OffersVisualization;
 class PreferencesData;
 class StorageData;
+class VersionUpdater;
+class WebsocketsWrapper;
+struct FullLocalizedError;
 
-// The one long-lived component of the app: the composition root that owns the platform services
-// and the bridge the mini-games call.
+struct LinkData {
+    std::string id;
+    std::string link;
+    ZUV_RECORD(LinkData, id, link)
+};
+
+// The one long-lived component of the app: the composition root that builds and owns the
+// platform services in a fixed order, and the bridge the mini-games call.
 class ZUVManager : public Engine::Behaviour {
 public:
+    static constexpr const char* TUTORIAL_SHOWN = "tutorialShown";
+    static constexpr bool CLEAR_AUTO_LOGIN = false;
+
+    ZUVManager();
+    ~ZUVManager() override;
+
     static ZUVManager* Instance();
+    // The platform version found in the version text, or nothing when it holds none.
+    static std::optional<std::string> ZuvVersionServer;
+
+    // The one-shot notice that initialisation finished; a listener added later runs at once.
+    // Returns the subscription to remove, or 0 when the action ran at once.
+    static Engine::Event<>::Id AddOnZUVManagerInitializedOneShootListener(std::function<void()> action);
+    static void RemoveOnZUVManagerInitializedListener(Engine::Event<>::Id id);
+    static void NotifyAddOnZUVManagerInitialized();
+    static bool IsInitialized() { return m_initialized; }
+
+    // Configuration of the manager's template.
+    std::string ZUV_VERSION;
+    std::string errorDatabase;
+    std::string errorTranslator;
+    std::shared_ptr<PreferencesData> preferenceData;
+    std::shared_ptr<StorageData> storageData;
+    Engine::Template analyticsTemplate;
+    std::shared_ptr<Physics2DConfig> _physics2DConfig;
+    std::shared_ptr<GamesConfig> _gamesConfig;
+    std::vector<LinkData> AppLinks;
+
+    void SetSettings(std::shared_ptr<SO_VedErireSettings> settings) { m_settings = std::move(settings); }
+    SO_VedErireSettings* Settings() const { return m_settings.get(); }
+
+    void Init();
+    void FinishInitialization();
+    void ShowError(const FullLocalizedError& error);
+    void InitWebSocket();
+    void LoadRankingEnd();
+    void LoadPaymentsMethods();
+    std::string GetLink(const std::string& id) const;
+
+    // Build settings and game selection.
+    bool IsMultiGames() const;
+    void SetGameIdToSingleGame();
+    bool IsGameIncludedInBuildByScene(const std::string& scene) const;
+    void SetPhysics2D(const std::string& gameId);
+    void SetLaunchAction(LaunchAction action);
+    void ShowZuv();
+
+    // The per-game tutorial-shown preference.
+    void InitializeGameTutorialShown();
+    void SetGameTutorialShown();
+    bool IsGameTutorialShown() const;
+
+    // Owned services.
+    DataManager* GetDataManager() const { return dataManager.get(); }
+    ErrorManager* GetErrorManager() const { return errorManager.get(); }
+    NetworkStatus* GetNetworkStatus() const { return network.get(); }
+    WebsocketsWrapper* GetWebsocketsWrapper() const { return websocketsWrapper.get(); }
+    NetworkController* GetNetworkController() const { return m_networkController; }
+    LoyaltyVisualization* GetLoyalty() const { return loyaltyVisualization.get(); }
+    OffersVisualization* GetOffersVisualization() const { return _offersVisualization.get(); }
+    GeolocationGPS* geoLocalization() const { return m_geoLocalization; }
+    AnalyticsConnector* analytics() const { return m_analytics; }
+    VersionUpdater* GetVersionUpdater() const { return m_versionUpdater.get(); }
+    FiniteStateMachine* StateMachine() const { return m_stateMachine.get(); }
 
     // True while a platform match or tournament turn is being played.
     bool isZuvGame = false;
-
-    // Assets of the manager's template: the stored-preference list and the stored-item table.
-    std::shared_ptr<PreferencesData> preferenceData;
-    std::shared_ptr<StorageData> storageData;
+    bool zuvIsOpen = false;
+    bool HasBeenNotNetwork = false;
+    bool BlockUpdate = false;
+    int NetworkConnectionStatus = 0;
+    std::string TargetStore = "Default";
 
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
 
 private:
-    static ZUVManager* s_instance;
+    static inline ZUVManager* s_instance = nullptr;
+    static inline Engine::Event<> m_onZUVManagerInitialized;
+    static inline bool m_initialized = false;
+
+    void GameStarted();
+    void ZuvClosed();
+    void LoadStateMachine();
+
+    bool m_destroying = false;
+    std::shared_ptr<SO_VedErireSettings> m_settings;
+    std::unique_ptr<ErrorManager> errorManager;
+    std::unique_ptr<NetworkStatus> network;
+    std::unique_ptr<WebsocketsWrapper> websocketsWrapper;
+    std::unique_ptr<DataManager> dataManager;
+    std::unique_ptr<LoyaltyVisualization> loyaltyVisualization;
+    std::unique_ptr<OffersVisualization> _offersVisualization;
+    std::unique_ptr<VersionUpdater> m_versionUpdater;
+    std::unique_ptr<FiniteStateMachine> m_stateMachine;
+    NetworkController* m_networkController = nullptr;
+    GeolocationGPS* m_geoLocalization = nullptr;
+    AnalyticsConnector* m_analytics = nullptr;
+    Engine::Event<const FullLocalizedError&>::Id m_showErrorSubscription = 0;
 };
 
 }  // namespace VEDErire

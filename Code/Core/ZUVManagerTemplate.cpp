@@ -1,0 +1,37 @@
+#include "Code/Core/ZUVManagerTemplate.h"
+
+#include "Code/Core/ZUVManager.h"
+#include "Engine/Core/GameObject.h"
+
+namespace VEDErire {
+namespace {
+
+struct StringVariable {
+    std::string Value;
+    ZUV_RECORD(StringVariable, Value)
+};
+
+struct ManagerAssets {
+    std::string errorDatabase;
+    std::string errorTranslator;
+    std::vector<LinkData> AppLinks;
+    ZUV_RECORD(ManagerAssets, errorDatabase, errorTranslator, AppLinks)
+};
+
+}  // namespace
+
+Engine::Template MakeZUVManagerTemplate() {
+    return Engine::Template("ZUVManager", [](Engine::GameObject& root) {
+        auto* manager = root.AddComponent<ZUVManager>();
+        manager->ZUV_VERSION = LoadSettingsRecord<StringVariable>("ZuvVersion").Value;
+        ManagerAssets assets = LoadSettingsRecord<ManagerAssets>("ZUVManager");
+        manager->errorDatabase = assets.errorDatabase;
+        manager->errorTranslator = assets.errorTranslator;
+        manager->AppLinks = assets.AppLinks;
+        manager->_gamesConfig = std::make_shared<GamesConfig>(LoadSettingsRecord<GamesConfig>("GamesConfig"));
+        manager->_physics2DConfig =
+            std::make_shared<Physics2DConfig>(LoadSettingsRecord<Physics2DConfig>("Physics2DConfig"));
+    });
+}
+
+}  // namespace VEDErire

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "Code/Core/DataManager.h"
+#include "Code/Core/FiniteStateMachine.h"
+#include "Code/Core/IModule.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
+#include "Code/Core/ZuvAPILauncher.h"
+#include "Code/Server/NetworkController.h"
+#include "Code/Server/WebsocketsWrapper.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Storage/Preferences.h"
+#include "Tests/Engine/Helpers/ScratchFolder.h"
+#include "Tests/Support/FrameRunner.h"
+
+using namespace VEDErire;
+
+namespace {
+
+struct RecordingModule : Engine::Behaviour, IModule {
+    static inline std::vector<std::pair<ENVIRONMENT, BUILD_TYPE>> told;
+    void SetEnviroment(ENVIRONMENT e, BUILD_TYPE t) override { told.emplace_back(e, t); }
+};
+
+class ZUVManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::DataFolder::SetPath(scratch.Path().string());
+        Engine::Preferences::Reload();
+        RecordingModule::told.clear();
+    }
+    void TearDown() override {
+        Engine::DataFolder::SetPath("");
+        Engine::Preferences::Reload();
+    }
+
+    // The entry scene with its launcher, as the app builds it, with a module that records what it was told.
+    ZuvAPILauncher* BuildEntry(ENVIRONMENT environment = ENVIRONMENT::SAND_BOX) {
+        std::string scene = "EntryUnderTest";
+        ZuvAPILauncher* launcher = nullptr;
+        run.LoadScene(scene, [&](Engine::Scene&) {
+            launcher = Engine::GameObject::Create("ZuvAPILauncher")->AddComponent<ZuvAPILauncher>();
+            launcher->managerTemplate = MakeZUVManagerTemplate();
+            launcher->m_vedErireSettings = std::make_shared<SO_VedErireSettings>();
+            launcher->m_vedErireSettings->Value.Environment = environment;
+            launcher->m_vedErireSettings->Value.BuildType = BUILD_TYPE::NoPayments;
+            launcher->m_vedErireSettings->Value.GameScene = "Bingo";
+            launcher->m_modulesSettings.modules.push_back(Engine::Template(
+                "Recorder", [](Engine::GameObject& root) { root.AddComponent<RecordingModule>(); }));
+        });
+        run.Step();  // the launcher's Start
+        return launcher;
+    }
+
+    std::vector<std::string> StartupSteps() const {
+        std::vector<std::string> steps;
+        for (auto& [type, line] : run.logs())
+            if (line.rfind("ZUVManager: ", 0) == 0) steps.push_back(line.substr(12));
+        return steps;
+    }
+
+    Engine::Testing::ScratchFolder scratch;
+    Tests::FrameRunner run;
+};
+
+}  // namespace
+
+TEST_F(ZUVManagerTest, BuildsItsServicesInOrderAndRaisesTheNoticeOnce) {
+    int notices = 0;
+    ZUVManager::AddOnZUVManagerInitializedOneShootListener([&] { ++notices; });
+    ZuvAPILauncher* launcher = BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(launcher->managerInstance(), manager);
+    EXPECT_EQ(StartupSteps(),
+              (std::vector<std::string>{
+                  "network checker", "error manager, network status, push channel", "data manager",
+                  "loyalty and offers visualisations, geolocation", "server errors, version updater",
+                  "game and login handlers", "active game, tutorial preference, analytics",
+                  "waiting for the data manager", "initialized", "app state machine", "games music off",
+                  "entering the lobby: the lobby scenes are not part of this build yet"}));
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(ZUVManager::IsInitialized());
+    // The services exist, the checker on its own child object.
+    Engine::Transform* checker = manager->transform()->Find("NetworkController");
+    ASSERT_NE(checker, nullptr);
+    EXPECT_TRUE(checker->GetComponent<NetworkController>()->initialized());
+    EXPECT_TRUE(manager->GetDataManager()->IsInitialized());
+    EXPECT_NE(manager->GetWebsocketsWrapper(), nullptr);
+    EXPECT_NE(manager->geoLocalization(), nullptr);
+    EXPECT_EQ(manager->StateMachine()->CurrentState()->GetId(), "ZuvStateless");
+    // The module heard the environment and build type; a listener added now runs at once, once.
+    ASSERT_EQ(RecordingModule::told.size(), 1u);
+    EXPECT_EQ(RecordingModule::told[0], std::make_pair(ENVIRONMENT::SAND_BOX, BUILD_TYPE::NoPayments));
+    int late = 0;
+    EXPECT_EQ(ZUVManager::AddOnZUVManagerInitializedOneShootListener([&] { ++late; }), 0u);
+    EXPECT_EQ(late, 1);
+    ZUVManager::NotifyAddOnZUVManagerInitialized();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(late, 1);
+    // The manager survives scene loads and the per-game tutorial preference was created.
+    EXPECT_EQ(manager->gameObject()->scene()->name(), "DontDestroyOnLoad");
+    EXPECT_TRUE(Engine::Preferences::HasKey("BingotutorialShown"));
+    EXPECT_FALSE(manager->IsGameTutorialShown());
+}
+
+TEST_F(ZUVManagerTest, ASecondManagerDestroysItselfAndTheLauncherReusesTheFirst) {
+    BuildEntry();
+    ZUVManager* first = ZUVManager::Instance();
+    Engine::Ref<Engine::GameObject> second(Engine::Instantiate(MakeZUVManagerTemplate()));
+    second->GetComponent<ZUVManager>()->Init();  // returns at once for the doomed instance
+    run.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(ZUVManager::Instance(), first);
+    // Loading the entry scene again finds the manager and only launches.
+    BuildEntry();
+    EXPECT_EQ(ZUVManager::Instance(), first);
+    EXPECT_EQ(Engine::FindObjectOfType<ZUVManager>(), first);
+}
+
+TEST_F(ZUVManagerTest, VersionTextWithoutANumberLeavesNoServerVersion) {
+    auto* a = Engine::GameObject::Create("m");
+    a->SetActive(false);
+    auto* manager = a->AddComponent<ZUVManager>();
+    manager->ZUV_VERSION = "no digits here";
+    a->SetActive(true);
+    EXPECT_FALSE(ZUVManager::ZuvVersionServer.has_value());
+    EXPECT_TRUE(run.Logged(Engine::LogType::Error, "not have the correct format"));
+    auto* b = Engine::GameObject::Create("m2");
+    b->SetActive(false);
+    b->AddComponent<ZUVManager>()->ZUV_VERSION = "ZUV v 2.10.3 beta";
+    b->SetActive(true);
+    EXPECT_EQ(ZUVManager::ZuvVersionServer, "2.10.3");
+}
+
+TEST_F(ZUVManagerTest, ProductionAndTestBuildsSwitchTheEngineLogOff) {
+    BuildEntry(ENVIRONMENT::PRODUCTION);
+    EXPECT_FALSE(Engine::Debug::IsEnabled());
+    Engine::Debug::SetEnabled(true);
+}
