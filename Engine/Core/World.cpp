@@ -335,7 +335,7 @@ void World::EndDeferred() {
 
 // ---------------------------------------------------------------- frame passes
 
-void World::StartAndUpdate() {
+void World::StartPending() {
     const std::size_t n = m_behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = m_behaviours[i];
@@ -344,35 +344,29 @@ void World::StartAndUpdate() {
             Guarded(*b->gameObject(), [b] { b->Start(); });
         }
     }
+}
+
+void World::EachStarted(void (Behaviour::*callback)()) {
+    // Components added during the pass wait for the next frame.
+    const std::size_t n = m_behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_onEnableCalled) Guarded(*b->gameObject(), [b] { b->Update(); });
+        if (b && b->m_started && b->m_onEnableCalled) Guarded(*b->gameObject(), [b, callback] { (b->*callback)(); });
     }
+}
+
+void World::StartAndUpdate() {
+    StartPending();
+    EachStarted(&Behaviour::Update);
 }
 
 void World::FixedUpdate() {
     // A component's Start comes before its first FixedUpdate too.
-    const std::size_t n = m_behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && !b->m_started && b->m_onEnableCalled) {
-            b->m_started = true;
-            Guarded(*b->gameObject(), [b] { b->Start(); });
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_onEnableCalled) Guarded(*b->gameObject(), [b] { b->FixedUpdate(); });
-    }
+    StartPending();
+    EachStarted(&Behaviour::FixedUpdate);
 }
 
-void World::LateUpdate() {
-    const std::size_t n = m_behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_onEnableCalled) Guarded(*b->gameObject(), [b] { b->LateUpdate(); });
-    }
-}
+void World::LateUpdate() { EachStarted(&Behaviour::LateUpdate); }
 
 void World::Broadcast(void (*call)(Behaviour&, bool), bool value) {
     const std::size_t n = m_behaviours.size();

@@ -74,6 +74,8 @@ public:
     static std::map<std::string, SceneBuilder>& Builders();
 
 private:
+    void StartPending();
+    void EachStarted(void (Behaviour::*callback)());
     void ActivateObject(GameObject& go);
     void PropagateActive(GameObject& go, bool parentActive);
     void DisableObject(GameObject& go);

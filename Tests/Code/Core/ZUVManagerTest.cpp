@@ -11,7 +11,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
-#include "Tests/Engine/Helpers/ScratchFolder.h"
+#include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/FrameRunner.h"
 
 using namespace VEDErire;

@@ -1,7 +1,7 @@
 #include "Engine/Core/DateTime.h"
 
-#include "Tests/Engine/Helpers/EnvVar.h"
-#include "Tests/Engine/Helpers/LogCapture.h"
+#include "Tests/Support/EnvVar.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 

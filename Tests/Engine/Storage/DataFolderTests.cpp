@@ -1,8 +1,8 @@
 #include "Engine/Storage/DataFolder.h"
 
-#include "Tests/Engine/Helpers/EnvVar.h"
-#include "Tests/Engine/Helpers/LogCapture.h"
-#include "Tests/Engine/Helpers/ScratchFolder.h"
+#include "Tests/Support/EnvVar.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

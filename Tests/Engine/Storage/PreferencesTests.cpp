@@ -1,7 +1,7 @@
 #include "Engine/Storage/Preferences.h"
 
-#include "Tests/Engine/Helpers/LogCapture.h"
-#include "Tests/Engine/Helpers/ScratchFolder.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

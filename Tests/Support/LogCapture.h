@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
 
     LogCapture() {
         m_id = Debug::AddSink([this](LogType type, std::string_view text) {
+            std::lock_guard lock(m_mutex);
             m_lines.push_back({type, std::string(text)});
         });
     }
@@ -38,10 +40,16 @@ public:
             return l.type == type && l.text.find(fragment) != std::string::npos;
         });
     }
+    std::string All() const {
+        std::string all;
+        for (const auto& line : m_lines) all += line.text + "\n";
+        return all;
+    }
     void Clear() { m_lines.clear(); }
 
 private:
     int m_id = 0;
+    mutable std::mutex m_mutex;
     std::vector<Line> m_lines;
 };
 
