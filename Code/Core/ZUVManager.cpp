@@ -5,10 +5,13 @@
 
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
+#include "Code/Core/Dispatcher.h"
+#include "Code/Core/EventsManager.h"
 #include "Code/Core/FiniteStateMachine.h"
 #include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/VersionUpdater.h"
+#include "Code/Core/ZuvEvents.h"
 #include "Code/Offers/LoyaltyVisualization.h"
 #include "Code/Offers/OffersVisualization.h"
 #include "Code/Server/ErrorManager.h"
@@ -16,6 +19,7 @@
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
@@ -57,7 +61,7 @@ void ZUVManager::Awake() {
 
 void ZUVManager::OnDestroy() {
     if (s_instance != this) return;
-    if (m_showErrorSubscription) ErrorManager::OnServerError.Remove(m_showErrorSubscription);
+    Unsubscribe();
     s_instance = nullptr;
     // The notice belongs to this manager's run; a new manager starts a new one.
     m_initialized = false;
@@ -65,7 +69,18 @@ void ZUVManager::OnDestroy() {
 }
 
 void ZUVManager::OnApplicationQuit() {
+    EventsManager::OnUserLogged.Remove(this, &ZUVManager::InitWebSocket);
+    EventsManager::OnPlayerDataLoaded.Remove(this, &ZUVManager::LoadPaymentsMethods);
     if (m_versionUpdater) m_versionUpdater->OnQuit();
+}
+
+void ZUVManager::Unsubscribe() {
+    ErrorManager::OnServerError.Remove(this, &ZUVManager::ShowError);
+    ZuvEvents::OnZuvExit.Remove(this, &ZUVManager::ZuvClosed);
+    ZuvEvents::OnStartGame.Remove(this, &ZUVManager::GameStarted);
+    EventsManager::OnUserLogged.Remove(this, &ZUVManager::InitWebSocket);
+    EventsManager::OnUserLogged.Remove(this, &ZUVManager::LoadRankingEnd);
+    EventsManager::OnPlayerDataLoaded.Remove(this, &ZUVManager::LoadPaymentsMethods);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -103,10 +118,15 @@ void ZUVManager::Init() {
     isZuvGame = false;
 
     Step("server errors, version updater");
-    m_showErrorSubscription = ErrorManager::OnServerError.Add(this, &ZUVManager::ShowError);
+    ErrorManager::OnServerError.Add(this, &ZUVManager::ShowError);
     m_versionUpdater = std::make_unique<VersionUpdater>();
 
     Step("game and login handlers");
+    ZuvEvents::OnZuvExit.Add(this, &ZUVManager::ZuvClosed);
+    ZuvEvents::OnStartGame.Add(this, &ZUVManager::GameStarted);
+    EventsManager::OnUserLogged.Add(this, &ZUVManager::InitWebSocket);
+    EventsManager::OnUserLogged.Add(this, &ZUVManager::LoadRankingEnd);
+    EventsManager::OnPlayerDataLoaded.Add(this, &ZUVManager::LoadPaymentsMethods);
 
     Step("active game, tutorial preference, analytics");
     SetGameIdToSingleGame();
@@ -162,8 +182,30 @@ void ZUVManager::ShowError(const FullLocalizedError& error) {
 void ZUVManager::InitWebSocket() {}
 void ZUVManager::LoadRankingEnd() {}
 void ZUVManager::LoadPaymentsMethods() {}
+// The game contract's start steps (music, stored score) join here with the match road.
 void ZUVManager::GameStarted() {}
-void ZUVManager::ZuvClosed() {}
+
+void ZUVManager::ZuvClosed() {
+    HideZuv(LaunchAction::ExitZuv);
+}
+
+void ZUVManager::HideZuv(LaunchAction action) {
+    zuvIsOpen = false;
+    Engine::Input::SetMultiTouchEnabled(true);
+    EventsManager::Trigger_Unsuscribe();
+    SetLaunchAction(action);
+    if (Engine::SceneManager::IsRegistered("Launcher"))
+        Engine::SceneManager::LoadSceneAsync("Launcher", Engine::LoadSceneMode::Additive);
+}
+
+void ZUVManager::OnNetworkConnectionTurnedOn() {
+    if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOn");
+}
+
+void ZUVManager::OnNetworkConnectionTurnedOff() {
+    HasBeenNotNetwork = true;
+    if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOff");
+}
 
 std::string ZUVManager::GetLink(const std::string& id) const {
     auto it = std::find_if(AppLinks.begin(), AppLinks.end(), [&](const LinkData& l) { return l.id == id; });

@@ -15,6 +15,7 @@ namespace VEDErire {
 
 class AnalyticsConnector;
 class DataManager;
+class Dispatcher;
 class ErrorManager;
 class FiniteStateMachine;
 class GeolocationGPS;
@@ -65,6 +66,7 @@ public:
     std::shared_ptr<Physics2DConfig> _physics2DConfig;
     std::shared_ptr<GamesConfig> _gamesConfig;
     std::vector<LinkData> AppLinks;
+    Dispatcher* _dispatcher = nullptr;
 
     void SetSettings(std::shared_ptr<SO_VedErireSettings> settings) { m_settings = std::move(settings); }
     SO_VedErireSettings* Settings() const { return m_settings.get(); }
@@ -84,6 +86,11 @@ public:
     void SetPhysics2D(const std::string& gameId);
     void SetLaunchAction(LaunchAction action);
     void ShowZuv();
+    // Leaves the lobby for the given action.
+    void HideZuv(LaunchAction action);
+    bool IsZuvOpen() const { return zuvIsOpen; }
+    void OnNetworkConnectionTurnedOn();
+    void OnNetworkConnectionTurnedOff();
 
     // The per-game tutorial-shown preference.
     void InitializeGameTutorialShown();
@@ -102,6 +109,7 @@ public:
     AnalyticsConnector* analytics() const { return m_analytics; }
     VersionUpdater* GetVersionUpdater() const { return m_versionUpdater.get(); }
     FiniteStateMachine* StateMachine() const { return m_stateMachine.get(); }
+    VEDErire::Dispatcher* GetDispatcher() const { return _dispatcher; }
 
     // True while a platform match or tournament turn is being played.
     bool isZuvGame = false;
@@ -123,6 +131,7 @@ private:
     void GameStarted();
     void ZuvClosed();
     void LoadStateMachine();
+    void Unsubscribe();
 
     bool m_destroying = false;
     std::shared_ptr<SO_VedErireSettings> m_settings;
@@ -137,7 +146,6 @@ private:
     NetworkController* m_networkController = nullptr;
     GeolocationGPS* m_geoLocalization = nullptr;
     AnalyticsConnector* m_analytics = nullptr;
-    Engine::Event<const FullLocalizedError&>::Id m_showErrorSubscription = 0;
 };
 
 }  // namespace VEDErire

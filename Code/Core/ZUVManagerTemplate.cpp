@@ -1,5 +1,6 @@
 #include "Code/Core/ZUVManagerTemplate.h"
 
+#include "Code/Core/Dispatcher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Engine/Core/GameObject.h"
 
@@ -23,6 +24,7 @@ struct ManagerAssets {
 Engine::Template MakeZUVManagerTemplate() {
     return Engine::Template("ZUVManager", [](Engine::GameObject& root) {
         auto* manager = root.AddComponent<ZUVManager>();
+        manager->_dispatcher = root.AddComponent<Dispatcher>();
         manager->ZUV_VERSION = LoadSettingsRecord<StringVariable>("ZuvVersion").Value;
         ManagerAssets assets = LoadSettingsRecord<ManagerAssets>("ZUVManager");
         manager->errorDatabase = assets.errorDatabase;

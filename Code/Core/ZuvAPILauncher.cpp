@@ -1,6 +1,7 @@
 #include "Code/Core/ZuvAPILauncher.h"
 
 #include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
@@ -49,6 +50,33 @@ void ZuvAPILauncher::LaunchZuv() {
     ZUVManager* manager = ZUVManager::Instance();
     if (manager && manager->Settings() && manager->Settings()->Value.EnterZuvAutomatically)
         manager->ShowZuv();
+}
+
+}  // namespace VEDErire
+
+namespace VEDErire {
+
+void ZuvAPILauncher::OnEnable() {
+    ZuvEvents::OnZuvExit.Add(this, &ZuvAPILauncher::ReLaunchZuv);
+}
+
+void ZuvAPILauncher::OnDisable() {
+    ZuvEvents::OnZuvExit.Remove(this, &ZuvAPILauncher::ReLaunchZuv);
+    if (m_unloadSubscription) Engine::SceneManager::sceneUnloaded().Remove(m_unloadSubscription);
+    m_unloadSubscription = 0;
+}
+
+void ZuvAPILauncher::ReLaunchZuv() {
+    if (m_unloadSubscription) return;
+    m_unloadSubscription =
+        Engine::SceneManager::sceneUnloaded().Add([this](Engine::Scene& s) { WaitForShowZuv(s); });
+}
+
+void ZuvAPILauncher::WaitForShowZuv(Engine::Scene& scene) {
+    if (scene.name() != "Launcher") return;
+    Engine::SceneManager::sceneUnloaded().Remove(m_unloadSubscription);
+    m_unloadSubscription = 0;
+    LaunchZuv();
 }
 
 }  // namespace VEDErire

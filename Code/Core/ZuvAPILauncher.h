@@ -24,13 +24,20 @@ public:
     SO_ThirdPartyTrackers m_modulesSettings;
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LaunchZuv();
     void OnZuvManagerInitialized();
+    // After the platform was left, enter it again once the "Launcher" scene has gone.
+    void ReLaunchZuv();
     ZUVManager* managerInstance() const { return m_zuvManagerInstance; }
 
 private:
     ZUVManager* m_zuvManagerInstance = nullptr;
+    void WaitForShowZuv(Engine::Scene& scene);
+
     Engine::Event<>::Id m_initializedSubscription = 0;
+    Engine::Event<Engine::Scene&>::Id m_unloadSubscription = 0;
 };
 
 }  // namespace VEDErire

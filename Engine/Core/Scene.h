@@ -43,6 +43,7 @@ class SceneManager {
 public:
     static void Register(const std::string& name, SceneBuilder builder);
     static bool IsRegistered(const std::string& name);
+    static void Unregister(const std::string& name);
 
     // Starts a load; the operation completes after at least one frame. An unknown name logs an
     // error and gives an empty result.

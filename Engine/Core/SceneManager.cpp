@@ -15,6 +15,10 @@ void SceneManager::Register(const std::string& name, SceneBuilder builder) {
     World::Builders()[name] = std::move(builder);
 }
 
+void SceneManager::Unregister(const std::string& name) {
+    World::Builders().erase(name);
+}
+
 bool SceneManager::IsRegistered(const std::string& name) {
     return World::Builders().contains(name);
 }

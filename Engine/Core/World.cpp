@@ -351,7 +351,8 @@ void World::EachStarted(void (Behaviour::*callback)()) {
     const std::size_t n = m_behaviours.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_onEnableCalled) Guarded(*b->gameObject(), [b, callback] { (b->*callback)(); });
+        if (b && b->m_started && b->m_onEnableCalled)
+            Guarded(*b->gameObject(), [b, callback] { (b->*callback)(); });
     }
 }
 
@@ -366,7 +367,9 @@ void World::FixedUpdate() {
     EachStarted(&Behaviour::FixedUpdate);
 }
 
-void World::LateUpdate() { EachStarted(&Behaviour::LateUpdate); }
+void World::LateUpdate() {
+    EachStarted(&Behaviour::LateUpdate);
+}
 
 void World::Broadcast(void (*call)(Behaviour&, bool), bool value) {
     const std::size_t n = m_behaviours.size();

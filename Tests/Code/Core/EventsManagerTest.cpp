@@ -8,6 +8,7 @@
 
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
 #include "Engine/Core/GameObject.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -34,7 +35,8 @@ private:
 class EventsManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        manager = Engine::GameObject::Create("ZUVManager")->AddComponent<ZUVManager>();
+        // Built through the template, so that the manager wakes with its version text.
+        manager = Engine::Instantiate(VEDErire::MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
         ASSERT_EQ(ZUVManager::Instance(), manager);
     }
 

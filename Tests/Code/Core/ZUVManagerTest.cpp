@@ -11,8 +11,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
-#include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
 
 using namespace VEDErire;
 
@@ -138,4 +138,47 @@ TEST_F(ZUVManagerTest, ProductionAndTestBuildsSwitchTheEngineLogOff) {
     BuildEntry(ENVIRONMENT::PRODUCTION);
     EXPECT_FALSE(Engine::Debug::IsEnabled());
     Engine::Debug::SetEnabled(true);
+}
+
+#include "Code/Core/Dispatcher.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/ZuvEvents.h"
+
+TEST_F(ZUVManagerTest, LeavingThePlatformReentersOnceTheLauncherSceneHasGone) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    manager->Settings()->Value.EnterZuvAutomatically = true;
+    int launcherLoads = 0;
+    Engine::SceneManager::Register("Launcher", [&](Engine::Scene&) { ++launcherLoads; });
+    manager->zuvIsOpen = true;
+    int unsubscribed = 0;
+    auto id = EventsManager::OnUnSubscribe.Add([&] { ++unsubscribed; });
+    ZuvEvents::ZuvExit();  // the manager leaves with ExitZuv; the launcher waits for "Launcher" to go
+    EXPECT_FALSE(manager->IsZuvOpen());
+    EXPECT_EQ(unsubscribed, 1);
+    EXPECT_EQ(manager->Settings()->Value.action, LaunchAction::ExitZuv);
+    run.Steps(3);
+    EXPECT_EQ(launcherLoads, 1);
+    auto unload = Engine::SceneManager::UnloadSceneAsync("Launcher");
+    ASSERT_TRUE(unload);
+    run.Steps(2);
+    // Entering again asks for the lobby: the action is EnterZuv and "Launcher" loads once more.
+    EXPECT_EQ(manager->Settings()->Value.action, LaunchAction::EnterZuv);
+    run.Steps(3);
+    EXPECT_EQ(launcherLoads, 2);
+    EventsManager::OnUnSubscribe.Remove(id);
+    Engine::SceneManager::Unregister("Launcher");
+}
+
+TEST_F(ZUVManagerTest, NetworkChangesPostTheirDispatcherNotices) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    ASSERT_NE(manager->GetDispatcher(), nullptr);
+    std::vector<std::string> heard;
+    manager->GetDispatcher()->AddListener("networkConnectionTurnedOff", [&] { heard.push_back("off"); });
+    manager->GetDispatcher()->AddListener("networkConnectionTurnedOn", [&] { heard.push_back("on"); });
+    manager->OnNetworkConnectionTurnedOff();
+    manager->OnNetworkConnectionTurnedOn();
+    EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"}));
+    EXPECT_TRUE(manager->HasBeenNotNetwork);
 }
