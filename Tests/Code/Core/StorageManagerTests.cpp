@@ -9,6 +9,7 @@
 #include "Code/Core/Storage/PlayerMatchScore.h"
 #include "Code/Core/Storage/StoredCredentials.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
 #include "Engine/Core/GameObject.h"
 #include "Tests/Code/Core/StoreTestSupport.h"
 #include "Tests/Support/FrameRunner.h"
@@ -272,7 +273,7 @@ TEST_F(StorageManagerTests, InitTakesTheAssetsOfTheAppManager) {
         PreferencesData::PreferenceValue{"TutorialStep", "DONE", PreferencesData::STRING_TYPE, true},
         "TutorialStep", ""));
     Tests::FrameRunner run;
-    auto* zuv = Engine::GameObject::Create("ZUVManager")->AddComponent<ZUVManager>();
+    auto* zuv = Engine::Instantiate(VEDErire::MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
     ASSERT_EQ(ZUVManager::Instance(), zuv);
     zuv->preferenceData = Preferences({{"TutorialStep", "", PreferencesData::STRING_TYPE, false}});
     zuv->storageData = BlockTable();

@@ -17,8 +17,8 @@
 #include "Engine/Codec/NrbfByteArray.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Settings/BuildSettings.h"
-#include "Tests/Engine/Helpers/LogCapture.h"
-#include "Tests/Engine/Helpers/ScratchFolder.h"
+#include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ScratchFolder.h"
 
 namespace VEDErire::Testing {
 
