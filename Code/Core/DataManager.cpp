@@ -1,6 +1,16 @@
 #include "Code/Core/DataManager.h"
 
+#include "Code/Core/Storage/LocalDataManager.h"
+
 namespace VEDErire {
+
+DataManager::DataManager(ZUVManager* manager)
+    : m_manager(manager), m_localData(std::make_unique<LocalDataManager>()) {}
+DataManager::~DataManager() = default;
+
+void DataManager::SetLocalGamesMusic(bool on) {
+    m_localData->SetGamesMusic(on, true);
+}
 
 void DataManager::Init() {
     m_initialized = true;

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "Engine/Core/Event.h"
 
 namespace VEDErire {
 
+class LocalDataManager;
 class ZUVManager;
 
 // The client model and facade. Stands in until the model is built: it reports ready at once.
 class DataManager {
 public:
-    explicit DataManager(ZUVManager* manager) : m_manager(manager) {}
+    // Opens the stored preferences and items at once, before anything reads them.
+    explicit DataManager(ZUVManager* manager);
+    ~DataManager();
+
+    LocalDataManager* GetLocalData() const { return m_localData.get(); }
+    void SetLocalGamesMusic(bool on);
 
     // Starts the start-up downloads; the stand-in has none and is ready when this returns.
     void Init();
@@ -21,9 +28,11 @@ public:
 
     bool logged = false;
     bool IsLoadGame = false;
+    bool showPrizesPlayAnimation = false;
 
 private:
     ZUVManager* m_manager;
+    std::unique_ptr<LocalDataManager> m_localData;
     bool m_initialized = false;
     Engine::Event<> m_onInitialized;
 };

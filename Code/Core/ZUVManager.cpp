@@ -10,6 +10,7 @@
 #include "Code/Core/FiniteStateMachine.h"
 #include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VersionUpdater.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Offers/LoyaltyVisualization.h"
@@ -18,6 +19,7 @@
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
@@ -142,7 +144,10 @@ void ZUVManager::Init() {
     Step("app state machine");
     LoadStateMachine();
 
-    if (!settings.GameMusicSetting()) Step("games music off");
+    if (!settings.GameMusicSetting()) {
+        Step("games music off");
+        dataManager->SetLocalGamesMusic(false);
+    }
 }
 
 void ZUVManager::FinishInitialization() {
@@ -179,7 +184,47 @@ void ZUVManager::ShowError(const FullLocalizedError& error) {
     Log::Show("Error Full Data = " + error.extraInfo, Log::LogType::ERROR);
 }
 
-void ZUVManager::InitWebSocket() {}
+namespace {
+// The two session fields the push channel's handshake carries.
+struct SessionHandshake {
+    std::string Auth;
+    std::string SessionId;
+    ZUV_RECORD(SessionHandshake, Auth, SessionId)
+};
+}  // namespace
+
+void ZUVManager::InitWebSocket() {
+    if (!dataManager || !dataManager->logged) return;
+    if (websocketsWrapper)
+        websocketsWrapper->Disconnect();
+    else
+        websocketsWrapper = std::make_unique<WebsocketsWrapper>();
+    SessionHandshake session;
+    std::string stored = dataManager->GetLocalData()->GetCredentialsJSON();
+    if (!stored.empty() && !Engine::Json::FromJsonOverwrite(stored, session))
+        Engine::Debug::LogWarning("ZUVManager: the stored session could not be read for the push channel");
+    WebsocketsWrapper::Headers headers{{"Auth", session.Auth},
+                                       {"SessionId", session.SessionId},
+                                       {"GameId", m_settings ? m_settings->Value.GameID : std::string()}};
+    websocketsWrapper->SocketConnected.Remove(this, &ZUVManager::OnWebSocketConnected);
+    websocketsWrapper->SocketConnected.Add(this, &ZUVManager::OnWebSocketConnected);
+    websocketsWrapper->SocketReconnected.Remove(this, &ZUVManager::OnWebSocketConnected);
+    websocketsWrapper->SocketReconnected.Add(this, &ZUVManager::OnWebSocketConnected);
+    websocketsWrapper->Connect(std::move(headers));
+}
+
+void ZUVManager::OnWebSocketConnected() {
+    websocketsWrapper->SocketDisconnected.Remove(this, &ZUVManager::OnWebSocketDisconnected);
+    websocketsWrapper->SocketDisconnected.Add(this, &ZUVManager::OnWebSocketDisconnected);
+}
+
+void ZUVManager::OnApplicationPause(bool paused) {
+    if (paused) return;
+    if (dataManager && websocketsWrapper && websocketsWrapper->IsClosed() &&
+        !websocketsWrapper->IsOpenning() && dataManager->logged)
+        InitWebSocket();
+}
+
 void ZUVManager::LoadRankingEnd() {}
 void ZUVManager::LoadPaymentsMethods() {}
 // The game contract's start steps (music, stored score) join here with the match road.
@@ -198,6 +243,8 @@ void ZUVManager::HideZuv(LaunchAction action) {
         Engine::SceneManager::LoadSceneAsync("Launcher", Engine::LoadSceneMode::Additive);
 }
 
+// While the first-run tutorial runs, network changes are the tutorial's alone; the app state,
+// the lobby and the data layer hear them once their screens exist.
 void ZUVManager::OnNetworkConnectionTurnedOn() {
     if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOn");
 }
@@ -205,6 +252,7 @@ void ZUVManager::OnNetworkConnectionTurnedOn() {
 void ZUVManager::OnNetworkConnectionTurnedOff() {
     HasBeenNotNetwork = true;
     if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOff");
+    if (!isZuvGame && dataManager) dataManager->showPrizesPlayAnimation = true;
 }
 
 std::string ZUVManager::GetLink(const std::string& id) const {
@@ -219,8 +267,8 @@ bool ZUVManager::IsMultiGames() const {
 }
 
 void ZUVManager::SetGameIdToSingleGame() {
-    if (IsMultiGames()) return;
-    // The active game id joins the stored preferences with the local store.
+    if (IsMultiGames() || !dataManager || !m_settings) return;
+    dataManager->GetLocalData()->SetActiveGameId(m_settings->Value.GameID, true);
 }
 
 bool ZUVManager::IsGameIncludedInBuildByScene(const std::string& scene) const {

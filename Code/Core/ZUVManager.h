@@ -122,6 +122,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     static inline ZUVManager* s_instance = nullptr;
@@ -132,6 +133,8 @@ private:
     void ZuvClosed();
     void LoadStateMachine();
     void Unsubscribe();
+    void OnWebSocketConnected();
+    void OnWebSocketDisconnected() {}
 
     bool m_destroying = false;
     std::shared_ptr<SO_VedErireSettings> m_settings;

@@ -1,6 +1,8 @@
 #include "Code/Core/ZUVManagerTemplate.h"
 
 #include "Code/Core/Dispatcher.h"
+#include "Code/Core/Storage/PreferencesData.h"
+#include "Code/Core/Storage/StorageData.h"
 #include "Code/Core/ZUVManager.h"
 #include "Engine/Core/GameObject.h"
 
@@ -31,6 +33,8 @@ Engine::Template MakeZUVManagerTemplate() {
         manager->errorTranslator = assets.errorTranslator;
         manager->AppLinks = assets.AppLinks;
         manager->_gamesConfig = std::make_shared<GamesConfig>(LoadSettingsRecord<GamesConfig>("GamesConfig"));
+        manager->preferenceData = PreferencesData::LoadFromAssets();
+        manager->storageData = StorageData::LoadFromAssets();
         manager->_physics2DConfig =
             std::make_shared<Physics2DConfig>(LoadSettingsRecord<Physics2DConfig>("Physics2DConfig"));
     });

@@ -182,3 +182,49 @@ TEST_F(ZUVManagerTest, NetworkChangesPostTheirDispatcherNotices) {
     EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"}));
     EXPECT_TRUE(manager->HasBeenNotNetwork);
 }
+
+#include "Code/Core/Storage/LocalDataManager.h"
+
+TEST_F(ZUVManagerTest, ResumeOpensThePushChannelOnlyWhenSignedInWithTheHeadersInOrder) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    manager->Settings()->Value.GameID = "game-7";
+    manager->GetDataManager()->GetLocalData()->SetCredentials(
+        R"({"playerId":"p1","Auth":"auth-token","SessionId":"session-9"})", true);
+    run.app().SetPaused(true);
+    run.app().SetPaused(false);
+    EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsClosed());  // logged out: left closed
+    manager->GetDataManager()->logged = true;
+    run.app().SetPaused(false);
+    ASSERT_FALSE(manager->GetWebsocketsWrapper()->IsClosed());
+    EXPECT_EQ(manager->GetWebsocketsWrapper()->headers(),
+              (WebsocketsWrapper::Headers{
+                  {"Auth", "auth-token"}, {"SessionId", "session-9"}, {"GameId", "game-7"}}));
+}
+
+TEST_F(ZUVManagerTest, NetworkLossOutsideAMatchSetsThePrizeAnimationFlag) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    manager->isZuvGame = true;
+    manager->OnNetworkConnectionTurnedOff();
+    EXPECT_FALSE(manager->GetDataManager()->showPrizesPlayAnimation);
+    manager->isZuvGame = false;
+    manager->OnNetworkConnectionTurnedOff();
+    EXPECT_TRUE(manager->GetDataManager()->showPrizesPlayAnimation);
+}
+
+TEST_F(ZUVManagerTest, ASingleGameBuildStoresItsGameAsTheActiveOne) {
+    std::string scene = "SingleGameEntry";
+    run.LoadScene(scene, [&](Engine::Scene&) {
+        auto* launcher = Engine::GameObject::Create("ZuvAPILauncher")->AddComponent<ZuvAPILauncher>();
+        launcher->managerTemplate = MakeZUVManagerTemplate();
+        launcher->m_vedErireSettings = std::make_shared<SO_VedErireSettings>();
+        launcher->m_vedErireSettings->Value.IsMultiGames = false;
+        launcher->m_vedErireSettings->Value.GameID = "solo-game";
+        launcher->m_vedErireSettings->Value._gameMusicSetting = false;
+    });
+    run.Step();
+    LocalDataManager* local = ZUVManager::Instance()->GetDataManager()->GetLocalData();
+    EXPECT_EQ(local->GetActiveGameId(), "solo-game");
+    EXPECT_FALSE(local->IsGamesMusicOn());  // the build's music switch is off
+}
