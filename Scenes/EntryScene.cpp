@@ -1,6 +1,7 @@
 #include "Scenes/EntryScene.h"
 
 #include "Code/Core/IModule.h"
+#include "Code/Core/Module_ErrorMonitor.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
 #include "Engine/Core/GameObject.h"

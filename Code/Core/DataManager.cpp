@@ -12,6 +12,10 @@ void DataManager::SetLocalGamesMusic(bool on) {
     m_localData->SetGamesMusic(on, true);
 }
 
+std::string DataManager::GetPlayerId() const {
+    return m_localData->GetPlayerId();
+}
+
 void DataManager::Init() {
     m_initialized = true;
     m_onInitialized.Invoke();

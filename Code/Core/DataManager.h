@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "Engine/Core/Event.h"
 
@@ -19,6 +20,8 @@ public:
 
     LocalDataManager* GetLocalData() const { return m_localData.get(); }
     void SetLocalGamesMusic(bool on);
+    // The signed-in player's id; the stored one until the player record is in the model.
+    std::string GetPlayerId() const;
 
     // Starts the start-up downloads; the stand-in has none and is ready when this returns.
     void Init();
