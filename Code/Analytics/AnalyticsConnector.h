@@ -1,10 +1,32 @@
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Engine/Core/Component.h"
 
 namespace VEDErire {
 
-// The single analytics entry. Stands in until the analytics back ends are wired.
-class AnalyticsConnector : public Engine::Behaviour {};
+// The single analytics entry. Until the analytics back ends are wired it keeps the events it was
+// handed, in order.
+class AnalyticsConnector : public Engine::Behaviour {
+public:
+    struct SentEvent {
+        std::string eventName;
+        std::vector<std::pair<std::string, std::string>> properties;
+        bool isCross = false;
+        bool sendToServer = false;
+    };
+
+    void SendEngagementEventWithProperty(const std::string& eventName, const std::string& keyProperty,
+                                         const std::string& valueProperty, bool isCross, bool sendToServer) {
+        m_sent.push_back({eventName, {{keyProperty, valueProperty}}, isCross, sendToServer});
+    }
+    const std::vector<SentEvent>& sent() const { return m_sent; }
+
+private:
+    std::vector<SentEvent> m_sent;
+};
 
 }  // namespace VEDErire

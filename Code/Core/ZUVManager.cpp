@@ -24,6 +24,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Device/Device.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace VEDErire {
@@ -258,6 +259,27 @@ void ZUVManager::OnNetworkConnectionTurnedOff() {
 std::string ZUVManager::GetLink(const std::string& id) const {
     auto it = std::find_if(AppLinks.begin(), AppLinks.end(), [&](const LinkData& l) { return l.id == id; });
     return it == AppLinks.end() ? id : it->link;
+}
+
+namespace {
+struct Store {
+    std::string store;
+    ZUV_RECORD(Store, store)
+};
+}  // namespace
+
+std::string ZUVManager::GetTargetStore() {
+    if (TargetStore != "Default") return TargetStore;
+    if (Engine::Device::Platform() == Engine::RuntimePlatform::Android) {
+        Store record;
+        std::optional<std::string> text = Engine::BuildSettings::ReadAssetText("StreamingAssets/Store.json");
+        if (!text || !Engine::Json::FromJsonOverwrite(*text, record))
+            Engine::Debug::LogWarning("ZUVManager: Store.json could not be read");
+        TargetStore = record.store;
+    } else {
+        TargetStore = "Apple";
+    }
+    return TargetStore;
 }
 
 // ---------------------------------------------------------------- build settings and games

@@ -78,6 +78,8 @@ public:
     void LoadRankingEnd();
     void LoadPaymentsMethods();
     std::string GetLink(const std::string& id) const;
+    // The store the build targets: read once from "Store.json" on Android, "Apple" elsewhere.
+    std::string GetTargetStore();
 
     // Build settings and game selection.
     bool IsMultiGames() const;

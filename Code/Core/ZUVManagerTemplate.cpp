@@ -1,5 +1,7 @@
 #include "Code/Core/ZUVManagerTemplate.h"
 
+#include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/ControlAppFocus.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/Storage/PreferencesData.h"
 #include "Code/Core/Storage/StorageData.h"
@@ -27,6 +29,9 @@ Engine::Template MakeZUVManagerTemplate() {
     return Engine::Template("ZUVManager", [](Engine::GameObject& root) {
         auto* manager = root.AddComponent<ZUVManager>();
         manager->_dispatcher = root.AddComponent<Dispatcher>();
+        root.AddComponent<ControlAppFocus>();
+        manager->analyticsTemplate = Engine::Template(
+            "AnalyticsConnector", [](Engine::GameObject& go) { go.AddComponent<AnalyticsConnector>(); });
         manager->ZUV_VERSION = LoadSettingsRecord<StringVariable>("ZuvVersion").Value;
         ManagerAssets assets = LoadSettingsRecord<ManagerAssets>("ZUVManager");
         manager->errorDatabase = assets.errorDatabase;

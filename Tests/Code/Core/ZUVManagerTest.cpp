@@ -228,3 +228,28 @@ TEST_F(ZUVManagerTest, ASingleGameBuildStoresItsGameAsTheActiveOne) {
     EXPECT_EQ(local->GetActiveGameId(), "solo-game");
     EXPECT_FALSE(local->IsGamesMusicOn());  // the build's music switch is off
 }
+
+#include "Code/Analytics/AnalyticsConnector.h"
+#include "Engine/Device/Device.h"
+
+TEST_F(ZUVManagerTest, AppOpenAndCloseReachAnalyticsAndTheStoreIsReadOnce) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    ASSERT_NE(manager->analytics(), nullptr);
+    run.Step();  // ControlAppFocus starts: the first opening is reported once
+    run.app().SetPaused(true);
+    run.app().SetPaused(false);
+    std::vector<std::string> names;
+    for (auto& e : manager->analytics()->sent()) {
+        names.push_back(e.eventName);
+        EXPECT_EQ(e.properties, (std::vector<std::pair<std::string, std::string>>{{"When", "TRUE"}}));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"AppOpened", "AppClose", "AppOpened"}));
+
+    EXPECT_EQ(manager->GetTargetStore(), "Apple");
+    manager->TargetStore = "Default";
+    Engine::Device::SetPlatformForTests(Engine::RuntimePlatform::Android);
+    EXPECT_EQ(manager->GetTargetStore(), "GooglePlay");
+    Engine::Device::SetPlatformForTests(std::nullopt);
+    EXPECT_EQ(manager->GetTargetStore(), "GooglePlay");  // kept after the first read
+}
