@@ -9,6 +9,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Native/Browser.h"
 #include "Scenes/EntryScene.h"
 
 namespace {
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
 
     Engine::Application app;
+    Engine::Browser::SetLaunchesSystemBrowser(true);
     Scenes::RegisterAll();
     Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
     Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");

@@ -25,6 +25,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Native/Browser.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace VEDErire {
@@ -254,6 +255,10 @@ void ZUVManager::OnNetworkConnectionTurnedOff() {
     HasBeenNotNetwork = true;
     if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOff");
     if (!isZuvGame && dataManager) dataManager->showPrizesPlayAnimation = true;
+}
+
+void ZUVManager::GoToc() {
+    Engine::Browser::OpenURL(TermsAndConditionsUrl);
 }
 
 std::string ZUVManager::GetLink(const std::string& id) const {

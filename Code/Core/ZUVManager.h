@@ -66,6 +66,7 @@ public:
     std::shared_ptr<Physics2DConfig> _physics2DConfig;
     std::shared_ptr<GamesConfig> _gamesConfig;
     std::vector<LinkData> AppLinks;
+    std::string TermsAndConditionsUrl;
     Dispatcher* _dispatcher = nullptr;
 
     void SetSettings(std::shared_ptr<SO_VedErireSettings> settings) { m_settings = std::move(settings); }
@@ -78,6 +79,8 @@ public:
     void LoadRankingEnd();
     void LoadPaymentsMethods();
     std::string GetLink(const std::string& id) const;
+    // Opens the terms-and-conditions page in the system browser.
+    void GoToc();
     // The store the build targets: read once from "Store.json" on Android, "Apple" elsewhere.
     std::string GetTargetStore();
 

@@ -20,7 +20,8 @@ struct ManagerAssets {
     std::string errorDatabase;
     std::string errorTranslator;
     std::vector<LinkData> AppLinks;
-    ZUV_RECORD(ManagerAssets, errorDatabase, errorTranslator, AppLinks)
+    std::string TermsAndConditionsUrl;
+    ZUV_RECORD(ManagerAssets, errorDatabase, errorTranslator, AppLinks, TermsAndConditionsUrl)
 };
 
 }  // namespace
@@ -37,6 +38,7 @@ Engine::Template MakeZUVManagerTemplate() {
         manager->errorDatabase = assets.errorDatabase;
         manager->errorTranslator = assets.errorTranslator;
         manager->AppLinks = assets.AppLinks;
+        manager->TermsAndConditionsUrl = assets.TermsAndConditionsUrl;
         manager->_gamesConfig = std::make_shared<GamesConfig>(LoadSettingsRecord<GamesConfig>("GamesConfig"));
         manager->preferenceData = PreferencesData::LoadFromAssets();
         manager->storageData = StorageData::LoadFromAssets();

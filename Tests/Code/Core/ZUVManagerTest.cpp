@@ -253,3 +253,16 @@ TEST_F(ZUVManagerTest, AppOpenAndCloseReachAnalyticsAndTheStoreIsReadOnce) {
     Engine::Device::SetPlatformForTests(std::nullopt);
     EXPECT_EQ(manager->GetTargetStore(), "GooglePlay");  // kept after the first read
 }
+
+#include "Engine/Native/Browser.h"
+
+TEST_F(ZUVManagerTest, TermsPageAndLinksComeFromTheSettings) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    Engine::Browser::Clear();
+    manager->GoToc();
+    EXPECT_EQ(Engine::Browser::opened(), std::vector<std::string>{"https://127.0.0.1/terms"});
+    manager->AppLinks = {{"help", "https://127.0.0.1/help"}};
+    EXPECT_EQ(manager->GetLink("help"), "https://127.0.0.1/help");
+    EXPECT_EQ(manager->GetLink("unknown"), "unknown");
+}
