@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -369,28 +370,36 @@ private:
         return ok;
     }
 
-    // The system store plus the extra authorities, as one PEM blob; empty when there are no extras
-    // (the transport then uses the system store as it is).
-    std::string TrustBlob() {
-        const auto& extras = TlsSettings::ExtraAuthorityFiles();
-        if (extras.empty()) return {};
-        if (!m_systemStoreRead) {
-            m_systemStoreRead = true;
-            const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-            std::vector<std::string> candidates;
-            if (info && info->age >= CURLVERSION_NINTH && info->cainfo) candidates.emplace_back(info->cainfo);
-            candidates.emplace_back("/etc/ssl/certs/ca-certificates.crt");
-            candidates.emplace_back("/etc/pki/tls/certs/ca-bundle.crt");
-            for (const auto& path : candidates) {
-                std::ifstream in(path, std::ios::binary);
-                if (!in) continue;
-                m_systemStore.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-                break;
-            }
-            if (m_systemStore.empty()) Debug::LogError("WebRequest: no system certificate store was found");
+    // Where the system's authorities are: the transport's hashed directory when it has one, or
+    // else its bundle file read into memory.
+    void FindSystemTrust() {
+        if (m_systemTrustFound) return;
+        m_systemTrustFound = true;
+        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+        const bool ninth = info && info->age >= CURLVERSION_NINTH;
+        std::error_code ignored;
+        if (ninth && info->capath && std::filesystem::is_directory(info->capath, ignored)) {
+            m_systemDirectory = info->capath;
+            return;
         }
-        std::string blob = m_systemStore;
-        for (const auto& path : extras) {
+        std::vector<std::string> candidates;
+        if (ninth && info->cainfo) candidates.emplace_back(info->cainfo);
+        candidates.emplace_back("/etc/ssl/certs/ca-certificates.crt");
+        candidates.emplace_back("/etc/pki/tls/certs/ca-bundle.crt");
+        for (const auto& path : candidates) {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) continue;
+            m_systemBundle.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            if (!m_systemBundle.empty()) return;
+        }
+        Debug::LogError("WebRequest: no system certificate store was found");
+    }
+
+    // The extra authorities of TlsSettings as one PEM text, read again for every request so that
+    // a change to the settings applies to the next one.
+    std::string ExtraAuthorities() {
+        std::string pems;
+        for (const auto& path : TlsSettings::ExtraAuthorityFiles()) {
             std::ifstream in(path, std::ios::binary);
             std::string pem;
             if (in) pem.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -399,10 +408,28 @@ private:
                     Debug::LogError("WebRequest: cannot read trusted authority file " + path);
                 continue;
             }
-            blob += '\n';
-            blob += pem;
+            pems += pem;
+            pems += '\n';
         }
-        return blob;
+        return pems;
+    }
+
+    // Trust is the system store plus the extras. With a hashed directory the bundle file is left
+    // out: parsing all of it costs more at every handshake than the lookups of the one issuer needed.
+    template <class Set>
+    void ApplyTrust(CURL* e, Set& set) {
+        FindSystemTrust();
+        std::string extras = ExtraAuthorities();
+        if (!m_systemDirectory.empty()) {
+            set(curl_easy_setopt(e, CURLOPT_CAINFO, nullptr));
+            set(curl_easy_setopt(e, CURLOPT_CAPATH, m_systemDirectory.c_str()));
+        } else if (!extras.empty()) {
+            extras = m_systemBundle + "\n" + extras;
+        }
+        if (!extras.empty()) {
+            curl_blob blob{extras.data(), extras.size(), CURL_BLOB_COPY};
+            set(curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob));
+        }
     }
 
     bool Configure(WebTransfer& t, std::string& why) {
@@ -440,11 +467,7 @@ private:
         // Peers are always verified; there is deliberately no way to turn this off.
         set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L));
         set(curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L));
-        std::string trust = TrustBlob();
-        if (!trust.empty()) {
-            curl_blob blob{trust.data(), trust.size(), CURL_BLOB_COPY};
-            set(curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob));
-        }
+        ApplyTrust(e, set);
 
         t.sendingBody = t.upload;
         t.receiving = t.download;
@@ -499,8 +522,9 @@ private:
     int m_system = 0;
     std::vector<std::shared_ptr<WebTransfer>> m_active;
     std::vector<std::shared_ptr<WebTransfer>> m_early;
-    std::string m_systemStore;
-    bool m_systemStoreRead = false;
+    std::string m_systemDirectory;
+    std::string m_systemBundle;
+    bool m_systemTrustFound = false;
     std::set<std::string> m_unreadable;
 };
 
