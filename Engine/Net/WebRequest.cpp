@@ -114,8 +114,6 @@ struct WebTransfer {
     bool handlerRefused = false;
     std::string earlyFailure;
 
-    static WebTransfer& Of(const WebRequest& request) { return *request.m_transfer; }
-
     bool Modifiable(const char* what) const {
         if (stage == Stage::Ready && !disposed) return true;
         Debug::LogError(std::string("WebRequest: cannot set ") + what + " of " + method + " " +
@@ -345,6 +343,9 @@ private:
             long code = 0;
             if (curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
                 t.responseCode = code;
+            curl_off_t sent = 0;
+            if (curl_easy_getinfo(t.easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent > 0)
+                t.uploadedBytes = static_cast<std::uint64_t>(sent);
             if (t.added) curl_multi_remove_handle(m_multi, t.easy);
             curl_easy_cleanup(t.easy);
         }
