@@ -10,7 +10,8 @@ FrameRunner::FrameRunner()
     Engine::Debug::SetConsoleEcho(false);
     Engine::Debug::SetEnabled(true);
     auto logs = m_logs;
-    m_sink = Engine::Debug::AddSink([logs](Engine::LogType t, std::string_view m) { logs->emplace_back(t, m); });
+    m_sink =
+        Engine::Debug::AddSink([logs](Engine::LogType t, std::string_view m) { logs->emplace_back(t, m); });
     m_app = std::make_unique<Engine::Application>(m_clock);
 }
 
