@@ -73,7 +73,7 @@ class WebRequestPoller;
 
 // Everything a WebRequest is: what the caller set, the outcome, and the transfer in flight. Shared
 // by the request and, while it runs, by the poller.
-struct WebTransfer {
+struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     enum class Stage { Ready, Sending, Done };
     enum class Notify { All, OperationOnly, Nobody };
     using Result = WebRequest::Result;
@@ -199,7 +199,7 @@ struct WebTransfer {
                 t.responseCode = std::strtol(t.statusLine.c_str() + space + 1, nullptr, 10);
         } else if (line.empty()) {
             curl_off_t length = -1;
-            if (t.receiving && t.responseCode < 300 &&
+            if (t.receiving && t.easy && t.responseCode < 300 &&
                 curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
                 length > 0)
                 t.receiving->m_data.reserve(static_cast<std::size_t>(std::min(length, MAX_RESERVE)));
@@ -260,7 +260,7 @@ public:
 
     void Start(const std::shared_ptr<WebTransfer>& t) {
         t->poller = this;
-        t->startTime = m_app->time().realtime;
+        t->startTime = Time::realtimeSinceStartupAsDouble();
         std::string why;
         if (!Configure(*t, why)) {
             t->earlyFailure = std::move(why);
@@ -299,7 +299,15 @@ public:
 
         if (!m_active.empty()) {
             int running = 0;
+            m_performing = true;
             curl_multi_perform(m_multi, &running);
+            m_performing = false;
+            for (auto& retired : m_retired) {
+                curl_multi_remove_handle(m_multi, retired.easy);
+                curl_easy_cleanup(retired.easy);
+                curl_slist_free_all(retired.headers);
+            }
+            m_retired.clear();
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
                 if (message->msg != CURLMSG_DONE) continue;
@@ -309,7 +317,7 @@ public:
                         break;
                     }
             }
-            const double now = m_app->time().realtime;
+            const double now = Time::realtimeSinceStartupAsDouble();
             for (auto& t : m_active) {
                 bool ending = std::any_of(endings.begin(), endings.end(),
                                           [&t](const Ending& e) { return e.transfer == t; });
@@ -346,8 +354,15 @@ private:
             curl_off_t sent = 0;
             if (curl_easy_getinfo(t.easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK && sent > 0)
                 t.uploadedBytes = static_cast<std::uint64_t>(sent);
-            if (t.added) curl_multi_remove_handle(m_multi, t.easy);
-            curl_easy_cleanup(t.easy);
+            if (m_performing) {
+                // Asked from inside a transport callback, where a handle must not be removed: it
+                // goes once the transport returns, and keeps what its callbacks point at until then.
+                m_retired.push_back({t.easy, t.headerList, t.shared_from_this()});
+                t.headerList = nullptr;
+            } else {
+                if (t.added) curl_multi_remove_handle(m_multi, t.easy);
+                curl_easy_cleanup(t.easy);
+            }
         }
         t.easy = nullptr;
         t.added = false;
@@ -527,6 +542,13 @@ private:
     std::string m_systemBundle;
     bool m_systemTrustFound = false;
     std::set<std::string> m_unreadable;
+    struct Retired {
+        CURL* easy;
+        curl_slist* headers;
+        std::shared_ptr<WebTransfer> transfer;
+    };
+    std::vector<Retired> m_retired;
+    bool m_performing = false;
 };
 
 }  // namespace detail

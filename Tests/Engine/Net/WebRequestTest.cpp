@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -594,6 +595,54 @@ TEST_F(WebRequestTest, LargeTransfersReportProgress) {
     EXPECT_EQ(request->downloadedBytes(), big.size());
     EXPECT_EQ(request->downloadHandler()->data().size(), big.size());
     EXPECT_FLOAT_EQ(op->progress(), 1.f);
+}
+
+// A handler that says no to the body, or ends its own request, while the transport is busy.
+class PickyHandler final : public Engine::DownloadHandler {
+public:
+    enum class Mode { Refuse, Abort, Dispose };
+    explicit PickyHandler(Mode m) : mode(m) {}
+    Mode mode;
+    WebRequest* request = nullptr;
+
+protected:
+    bool ReceiveData(std::span<const std::uint8_t> bytes) override {
+        if (mode == Mode::Refuse) return false;
+        if (mode == Mode::Abort) request->Abort();
+        if (mode == Mode::Dispose) request->Dispose();
+        return DownloadHandler::ReceiveData(bytes);
+    }
+};
+
+TEST_F(WebRequestTest, AHandlerCanRefuseTheBodyOrEndItsRequestMidTransfer) {
+    backEnd.Route("GET", "/big", [](const Tests::LoopbackRequest&) {
+        return Tests::LoopbackReply{200, {}, std::string(512 * 1024, 'b')};
+    });
+    struct Case {
+        const char* name;
+        PickyHandler::Mode mode;
+        Result result;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"refuse", PickyHandler::Mode::Refuse, Result::DataProcessingError, "refused the data"},
+        {"abort", PickyHandler::Mode::Abort, Result::ConnectionError, "Request aborted"},
+        {"dispose", PickyHandler::Mode::Dispose, Result::ConnectionError, "Request aborted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = WebRequest::Get(Url("big"));
+        auto handler = std::make_shared<PickyHandler>(c.mode);
+        handler->request = request.get();
+        request->SetDownloadHandler(handler);
+        auto op = request->SendWebRequest();
+        ASSERT_TRUE(Tests::StepUntilIo(runner, [&] { return op->isDone(); }));
+        EXPECT_EQ(request->result(), c.result);
+        EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+        EXPECT_TRUE(handler->isDone());
+        runner.Steps(3);
+        ExpectNextRequestSucceeds();
+    }
 }
 
 // No fixture: the request and the back end outlive the application here.
