@@ -112,6 +112,7 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     std::shared_ptr<DownloadHandler> receiving;
     double startTime = 0;
     bool handlerRefused = false;
+    bool ended = false;  // the transport reported the end in this poll
     std::string earlyFailure;
 
     bool Modifiable(const char* what) const {
@@ -310,18 +311,16 @@ public:
             m_retired.clear();
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
-                if (message->msg != CURLMSG_DONE) continue;
-                for (auto& t : m_active)
-                    if (t->easy == message->easy_handle) {
-                        endings.push_back({t, true, message->data.result, {}, {}});
-                        break;
-                    }
+                WebTransfer* t = nullptr;
+                if (message->msg != CURLMSG_DONE ||
+                    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t) != CURLE_OK || !t)
+                    continue;
+                t->ended = true;
+                endings.push_back({t->shared_from_this(), true, message->data.result, {}, {}});
             }
             const double now = Time::realtimeSinceStartupAsDouble();
             for (auto& t : m_active) {
-                bool ending = std::any_of(endings.begin(), endings.end(),
-                                          [&t](const Ending& e) { return e.transfer == t; });
-                if (ending) continue;
+                if (t->ended) continue;
                 if (t->timeout > 0 && now - t->startTime >= t->timeout) {
                     endings.push_back({t, false, CURLE_OK, WebRequest::Result::ConnectionError, TIMED_OUT});
                 } else if (t->pendingOperation) {
