@@ -585,12 +585,17 @@ TEST_F(WebRequestTest, LargeTransfersReportProgress) {
     auto op = request->SendWebRequest();
     float lastProgress = 0;
     bool monotonic = true;
-    ASSERT_TRUE(Tests::StepUntilIo(runner, [&] {
+    // Between frames the loop waits on the sockets instead of spinning.
+    const auto budget = std::chrono::steady_clock::now() + 20s;
+    while (!request->isDone() && std::chrono::steady_clock::now() < budget) {
+        WebRequest::WaitForNetworkActivity(20);
+        runner.Step(0);
         monotonic &= request->downloadProgress() >= lastProgress;
         lastProgress = request->downloadProgress();
-        return request->isDone();
-    }));
+    }
+    ASSERT_TRUE(request->isDone());
     EXPECT_TRUE(monotonic);
+    WebRequest::WaitForNetworkActivity(60000);  // nothing in flight: returns at once
     EXPECT_EQ(request->result(), Result::Success);
     EXPECT_EQ(request->downloadedBytes(), big.size());
     EXPECT_EQ(request->downloadHandler()->data().size(), big.size());
