@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "Engine/Net/SigV4Signer.h"
+
+namespace {
+
+// One platform request as the client signs it: execute-api in eu-west-1 with a session token and
+// the platform's own headers in the signed set.
+void BM_SigV4SignPlatformRequest(benchmark::State& state) {
+    Engine::SigV4Request request;
+    request.service = "execute-api";
+    request.region = "eu-west-1";
+    request.method = "POST";
+    request.host = "apiuidvsq.execute-api.eu-west-1.amazonaws.com";
+    request.path = "/beta/leagues/ranking";
+    request.query = "zeta=vxf&noCache=638396640895511400";
+    request.body = R"({"type":"SCORE","score":9322,"date":"2026-12-28T10:20:30.1234567Z","seed":785453627})";
+    request.headers = {{"X-Amz-Content-SHA256", Engine::SigV4Signer::HexSha256(request.body)},
+                       {"content-length", std::to_string(request.body.size())},
+                       {"content-type", "application/x-www-form-urlencoded"},
+                       {"X-Wyf-Sdk-Version", "1.2.0"},
+                       {"X-Wyf-Game-Id", "rowyig"},
+                       {"X-Wyf-Os", "android"},
+                       {"X-Amz-Security-Token", "wak11pnsjk4kvc5yqg3khq1napd9ju/v6z9jiro2s72s6ov5qm0="},
+                       {"sessionId", "65gimbex3i"},
+                       {"game-selected", "tkgv"}};
+    request.payloadHash = request.headers[0].second;
+    const Engine::SigV4Keys keys{"ASIAVKT9YT56C9HG9CNB", "cy730cwrh6c2faz05340bmfxnk2l5uhquok4vmzv"};
+    for (auto _ : state) {
+        auto signature = Engine::SigV4Signer::Sign(request, keys, "20260826T210000Z");
+        benchmark::DoNotOptimize(signature.authorization.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SigV4SignPlatformRequest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

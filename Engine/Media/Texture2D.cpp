@@ -1,0 +1,114 @@
+#include "Engine/Media/Texture2D.h"
+
+#include <cstring>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Media/ImageCodec.h"
+
+namespace Engine {
+namespace {
+
+bool ValidSize(int width, int height) {
+    return width > 0 && height > 0 && width <= ImageCodec::MAX_SIDE && height <= ImageCodec::MAX_SIDE &&
+           static_cast<std::int64_t>(width) * height <= ImageCodec::MAX_PIXELS;
+}
+
+// The codec works top row first; the texture keeps the bottom row first.
+std::vector<std::uint8_t> FlipRows(const std::vector<std::uint8_t>& pixels, int width, int height) {
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> flipped(pixels.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(flipped.data() + static_cast<std::size_t>(height - 1 - y) * stride,
+                    pixels.data() + static_cast<std::size_t>(y) * stride, stride);
+    return flipped;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height) {
+    Reinitialize(width, height);
+}
+
+bool Texture2D::Reinitialize(int width, int height) {
+    if (!ValidSize(width, height)) {
+        Debug::LogError("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
+                        " is out of range");
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    return true;
+}
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    std::vector<Color32> colors(static_cast<std::size_t>(m_width) * m_height);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = {m_pixels[i * 4], m_pixels[i * 4 + 1], m_pixels[i * 4 + 2], m_pixels[i * 4 + 3]};
+    return colors;
+}
+
+bool Texture2D::SetPixels32(std::span<const Color32> colors) {
+    if (colors.size() != static_cast<std::size_t>(m_width) * m_height) {
+        Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colours for " +
+                        std::to_string(m_width) + "x" + std::to_string(m_height) + " pixels");
+        return false;
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        m_pixels[i * 4] = colors[i].r;
+        m_pixels[i * 4 + 1] = colors[i].g;
+        m_pixels[i * 4 + 2] = colors[i].b;
+        m_pixels[i * 4 + 3] = colors[i].a;
+    }
+    return true;
+}
+
+Color32 Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return {};
+    const std::uint8_t* p = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void Texture2D::SetPixel(int x, int y, Color32 color) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    std::uint8_t* p = m_pixels.data() + (static_cast<std::size_t>(y) * m_width + x) * 4;
+    p[0] = color.r;
+    p[1] = color.g;
+    p[2] = color.b;
+    p[3] = color.a;
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+    return LoadImage(bytes, nullptr);
+}
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string* error) {
+    ImageCodec::Image image;
+    std::string why;
+    if (!ImageCodec::Decode(bytes, image, why)) {
+        Debug::LogError("Texture2D.LoadImage: " + why);
+        if (error) *error = why;
+        return false;
+    }
+    m_width = image.width;
+    m_height = image.height;
+    m_pixels = FlipRows(image.rgba, image.width, image.height);
+    return true;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    std::string error;
+    auto bytes = ImageCodec::EncodePng({m_width, m_height, FlipRows(m_pixels, m_width, m_height)}, error);
+    if (bytes.empty()) Debug::LogError("Texture2D.EncodeToPNG: " + error);
+    return bytes;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::string error;
+    auto bytes =
+        ImageCodec::EncodeJpeg({m_width, m_height, FlipRows(m_pixels, m_width, m_height)}, quality, error);
+    if (bytes.empty()) Debug::LogError("Texture2D.EncodeToJPG: " + error);
+    return bytes;
+}
+
+}  // namespace Engine

@@ -1,0 +1,434 @@
+#include "Engine/Net/WebSocket.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509_vfy.h>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <charconv>
+#include <deque>
+#include <optional>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Net/TlsSettings.h"
+
+namespace Engine {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+// The io_context every web socket of an application shares. Sockets keep it alive, so one that
+// outlives the application can still be torn down safely.
+struct NetIo {
+    asio::io_context context;
+    bool polled = true;
+    std::vector<std::weak_ptr<WebSocket::Impl>> live;
+
+    void Poll() {
+        if (context.stopped()) context.restart();
+        context.poll();
+    }
+    // Runs what is ready until nothing is left: used once nobody polls any more.
+    void Drain() {
+        for (int i = 0; i < 1000; ++i) {
+            if (context.stopped()) context.restart();
+            if (context.poll() == 0) break;
+        }
+    }
+};
+
+}  // namespace
+
+struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
+    using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+    WebSocket* owner = nullptr;
+    std::string url;
+    std::string host;
+    std::string port;
+    std::string target;
+    bool hostIsAddress = false;
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    WebSocketState state = WebSocketState::Closed;
+    bool started = false;
+    bool closeRaised = false;
+    std::shared_ptr<NetIo> io;
+    std::optional<ssl::context> tls;
+    std::optional<tcp::resolver> resolver;
+    std::unique_ptr<Stream> ws;
+    beast::flat_buffer buffer;
+    std::deque<WebSocketMessage> outbox;
+
+    std::string Describe() const { return "WebSocket " + url; }
+
+    bool ParseUrl(std::string& error);
+    void Start();
+    void Connected();
+    void Handshaken();
+    void Read();
+    void Write();
+    void Fail(const std::string& what);
+    void RaiseClose(std::uint16_t code, const std::string& reason);
+    // Cuts the connection without a closing handshake; pending operations end as aborted.
+    void Abort();
+    std::string TlsDetail(const beast::error_code& ec) const;
+};
+
+namespace {
+
+// Polls the sockets once per frame, at the start of the frame.
+class WebSocketPoller {
+public:
+    WebSocketPoller() : io(std::make_shared<NetIo>()) {
+        Application::Current().AddSystem(Application::Phase::BeginFrame, [io = io] { io->Poll(); });
+    }
+    ~WebSocketPoller();
+
+    std::shared_ptr<NetIo> io;
+};
+
+WebSocketPoller::~WebSocketPoller() {
+    // The application is going: end every connection quietly and let the aborted operations finish.
+    io->polled = false;
+    for (auto& weak : io->live) {
+        if (auto impl = weak.lock()) {
+            impl->closeRaised = true;
+            impl->state = WebSocketState::Closed;
+            impl->Abort();
+        }
+    }
+    io->Drain();
+}
+
+}  // namespace
+
+bool WebSocket::Impl::ParseUrl(std::string& error) {
+    constexpr std::string_view SCHEME = "wss://";
+    std::string_view rest = url;
+    if (rest.substr(0, SCHEME.size()) != SCHEME) {
+        error = "only wss:// addresses are supported";
+        return false;
+    }
+    rest.remove_prefix(SCHEME.size());
+    std::size_t slash = rest.find_first_of("/?");
+    std::string_view authority = rest.substr(0, slash);
+    target = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+    if (target.front() == '?') target.insert(0, "/");
+    port = "443";
+    if (!authority.empty() && authority.front() == '[') {
+        std::size_t close = authority.find(']');
+        if (close == std::string_view::npos) {
+            error = "unterminated IPv6 address";
+            return false;
+        }
+        host = std::string(authority.substr(1, close - 1));
+        authority.remove_prefix(close + 1);
+        if (!authority.empty() && authority.front() != ':') {
+            error = "unexpected text after the IPv6 address";
+            return false;
+        }
+        if (!authority.empty()) port = std::string(authority.substr(1));
+    } else {
+        std::size_t colon = authority.find(':');
+        host = std::string(authority.substr(0, colon));
+        if (colon != std::string_view::npos) port = std::string(authority.substr(colon + 1));
+    }
+    if (host.empty()) {
+        error = "no host";
+        return false;
+    }
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
+    if (ec != std::errc{} || end != port.data() + port.size() || value == 0 || value > 65535) {
+        error = "bad port \"" + port + "\"";
+        return false;
+    }
+    boost::system::error_code addressError;
+    asio::ip::make_address(host, addressError);
+    hostIsAddress = !addressError;
+    return true;
+}
+
+void WebSocket::Impl::Start() {
+    tls.emplace(ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
+    beast::error_code ec;
+    tls->set_default_verify_paths(ec);
+    if (ec) Debug::LogWarning(Describe() + ": system trust store not loaded: " + ec.message());
+    for (const std::string& file : TlsSettings::ExtraAuthorityFiles()) {
+        tls->load_verify_file(file, ec);
+        if (ec) Debug::LogError(Describe() + ": could not load authority file " + file + ": " + ec.message());
+    }
+    tls->set_verify_mode(ssl::verify_peer);
+
+    ws = std::make_unique<Stream>(io->context, *tls);
+    SSL* native = ws->next_layer().native_handle();
+    X509_VERIFY_PARAM* param = SSL_get0_param(native);
+    if (hostIsAddress) {
+        X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
+    } else {
+        SSL_set_tlsext_host_name(native, host.c_str());
+        X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
+    }
+
+    auto connect = [self = shared_from_this()](const tcp::resolver::results_type& endpoints) {
+        beast::get_lowest_layer(*self->ws).async_connect(
+            endpoints, [self](beast::error_code ec, const tcp::endpoint&) {
+                if (self->state != WebSocketState::Connecting) return;
+                if (ec)
+                    return self->Fail("could not connect to " + self->host + ":" + self->port + ": " +
+                                      ec.message());
+                self->Connected();
+            });
+    };
+    if (hostIsAddress) {
+        auto address = asio::ip::make_address(host);
+        auto endpoints = tcp::resolver::results_type::create(
+            tcp::endpoint(address, static_cast<unsigned short>(std::stoi(port))), host, port);
+        connect(endpoints);
+        return;
+    }
+    resolver.emplace(io->context);
+    // Only a weak reference: a pending look-up cannot be cancelled and must not keep the socket.
+    resolver->async_resolve(
+        host, port,
+        [weak = weak_from_this(), connect](beast::error_code ec, tcp::resolver::results_type results) {
+            auto self = weak.lock();
+            if (!self || self->state != WebSocketState::Connecting) return;
+            if (ec) return self->Fail("could not resolve " + self->host + ": " + ec.message());
+            connect(results);
+        });
+}
+
+void WebSocket::Impl::Connected() {
+    ws->next_layer().async_handshake(
+        ssl::stream_base::client, [self = shared_from_this()](beast::error_code ec) {
+            if (self->state != WebSocketState::Connecting) return;
+            if (ec) return self->Fail("TLS handshake with " + self->host + " failed: " + self->TlsDetail(ec));
+            self->Handshaken();
+        });
+}
+
+std::string WebSocket::Impl::TlsDetail(const beast::error_code& ec) const {
+    std::string text = ec.message();
+    long verify = SSL_get_verify_result(ws->next_layer().native_handle());
+    if (verify != X509_V_OK) text += " (" + std::string(X509_verify_cert_error_string(verify)) + ")";
+    return text;
+}
+
+void WebSocket::Impl::Handshaken() {
+    ws->set_option(websocket::stream_base::decorator([headers = headers](websocket::request_type& req) {
+        for (auto& [name, value] : headers) req.set(name, value);
+    }));
+    ws->read_message_max(64 * 1024 * 1024);
+    std::string hostHeader = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    if (port != "443") hostHeader += ":" + port;
+    ws->async_handshake(hostHeader, target, [self = shared_from_this()](beast::error_code ec) {
+        if (self->state != WebSocketState::Connecting) return;
+        if (ec) return self->Fail("web-socket handshake with " + self->host + " failed: " + ec.message());
+        self->state = WebSocketState::Open;
+        if (self->owner) self->owner->OnOpen.Invoke();
+        if (self->state == WebSocketState::Closed) return;  // closed from OnOpen
+        self->Read();
+        if (!self->outbox.empty()) self->Write();
+    });
+}
+
+void WebSocket::Impl::Read() {
+    ws->async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        if (self->state == WebSocketState::Closed) return;
+        if (ec == websocket::error::closed) {
+            auto reason = self->ws->reason();
+            std::uint16_t code = reason.code == websocket::close_code::none ? CLOSE_NO_STATUS : reason.code;
+            self->state = WebSocketState::Closed;
+            return self->RaiseClose(code, std::string(reason.reason.data(), reason.reason.size()));
+        }
+        if (ec) return self->Fail("connection to " + self->host + " lost: " + ec.message());
+        WebSocketMessage message;
+        auto data = self->buffer.data();
+        if (self->ws->got_text()) {
+            message.kind = WebSocketMessage::Kind::Text;
+            message.text = beast::buffers_to_string(data);
+        } else {
+            message.kind = WebSocketMessage::Kind::Binary;
+            message.bytes.resize(asio::buffer_size(data));
+            asio::buffer_copy(asio::buffer(message.bytes), data);
+        }
+        self->buffer.consume(self->buffer.size());
+        if (self->owner) self->owner->OnMessage.Invoke(message);
+        if (self->state == WebSocketState::Open || self->state == WebSocketState::Closing) self->Read();
+    });
+}
+
+void WebSocket::Impl::Write() {
+    const WebSocketMessage& next = outbox.front();
+    const bool text = next.kind == WebSocketMessage::Kind::Text;
+    ws->text(text);
+    auto buffer = text ? asio::buffer(next.text) : asio::buffer(next.bytes);
+    ws->async_write(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        if (self->state == WebSocketState::Closed) return;
+        self->outbox.pop_front();
+        // A failed write also ends the pending read, which reports the loss.
+        if (ec) return self->outbox.clear();
+        if (!self->outbox.empty() && self->state == WebSocketState::Open) self->Write();
+    });
+}
+
+void WebSocket::Impl::Fail(const std::string& what) {
+    if (state == WebSocketState::Closed) return;
+    state = WebSocketState::Closed;
+    Debug::LogError(Describe() + ": " + what);
+    Abort();
+    if (owner) owner->OnError.Invoke(what);
+    RaiseClose(CLOSE_ABNORMAL, {});
+}
+
+void WebSocket::Impl::RaiseClose(std::uint16_t code, const std::string& reason) {
+    if (closeRaised) return;
+    closeRaised = true;
+    outbox.clear();
+    if (owner) owner->OnClose.Invoke(code, reason);
+}
+
+void WebSocket::Impl::Abort() {
+    if (resolver) resolver->cancel();
+    if (ws) {
+        beast::error_code ec;
+        beast::get_lowest_layer(*ws).socket().close(ec);
+    }
+}
+
+WebSocket::WebSocket(std::string url) : m_impl(std::make_shared<Impl>()) {
+    m_impl->owner = this;
+    m_impl->url = std::move(url);
+}
+
+WebSocket::~WebSocket() {
+    m_impl->owner = nullptr;
+    m_impl->state = WebSocketState::Closed;
+    m_impl->Abort();
+    // With the application gone nobody polls: finish the aborted operations here.
+    if (m_impl->io && !m_impl->io->polled) m_impl->io->Drain();
+}
+
+void WebSocket::SetHeader(std::string name, std::string value) {
+    if (m_impl->started) {
+        Debug::LogError(m_impl->Describe() + ": SetHeader after Connect is ignored (" + name + ")");
+        return;
+    }
+    if (name.empty() || name.find_first_of(":\r\n ") != std::string::npos ||
+        value.find_first_of("\r\n") != std::string::npos) {
+        Debug::LogError(m_impl->Describe() + ": invalid header \"" + name + "\" ignored");
+        return;
+    }
+    m_impl->headers.emplace_back(std::move(name), std::move(value));
+}
+
+void WebSocket::Connect() {
+    Impl& impl = *m_impl;
+    if (impl.started) {
+        Debug::LogError(impl.Describe() + ": Connect called twice; make a new WebSocket to reconnect");
+        return;
+    }
+    if (!Application::Exists()) {
+        Debug::LogError(impl.Describe() + ": no running Application to poll the connection");
+        return;
+    }
+    impl.started = true;
+    impl.io = Application::Current().Service<WebSocketPoller>().io;
+    impl.io->live.push_back(m_impl);
+    std::erase_if(impl.io->live, [](auto& w) { return w.expired(); });
+    impl.state = WebSocketState::Connecting;
+    std::string error;
+    if (!impl.ParseUrl(error)) {
+        // Reported from the next poll, like every other failure.
+        asio::post(impl.io->context, [self = m_impl, error] { self->Fail("bad address: " + error); });
+        return;
+    }
+    impl.Start();
+}
+
+void WebSocket::SendText(std::string text) {
+    WebSocketMessage message;
+    message.kind = WebSocketMessage::Kind::Text;
+    message.text = std::move(text);
+    Impl& impl = *m_impl;
+    if (impl.state == WebSocketState::Closing || impl.state == WebSocketState::Closed) {
+        Debug::LogError(impl.Describe() + ": SendText while not open; the frame is dropped");
+        return;
+    }
+    impl.outbox.push_back(std::move(message));
+    if (impl.state == WebSocketState::Open && impl.outbox.size() == 1) impl.Write();
+}
+
+void WebSocket::SendBinary(std::vector<std::uint8_t> bytes) {
+    WebSocketMessage message;
+    message.kind = WebSocketMessage::Kind::Binary;
+    message.bytes = std::move(bytes);
+    Impl& impl = *m_impl;
+    if (impl.state == WebSocketState::Closing || impl.state == WebSocketState::Closed) {
+        Debug::LogError(impl.Describe() + ": SendBinary while not open; the frame is dropped");
+        return;
+    }
+    impl.outbox.push_back(std::move(message));
+    if (impl.state == WebSocketState::Open && impl.outbox.size() == 1) impl.Write();
+}
+
+void WebSocket::Close(std::uint16_t code, std::string reason) {
+    Impl& impl = *m_impl;
+    // Codes a peer may send: 1000-1003, 1007-1014 and the registered and private ranges.
+    const bool validCode =
+        (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+    if (!validCode || reason.size() > 123) {
+        Debug::LogError(impl.Describe() + ": Close refused: code " + std::to_string(code) +
+                        (validCode ? "" : " may not be sent") +
+                        (reason.size() > 123 ? ", reason over 123 bytes" : ""));
+        return;
+    }
+    switch (impl.state) {
+        case WebSocketState::Closing:
+        case WebSocketState::Closed:
+            return;
+        case WebSocketState::Connecting:
+            impl.state = WebSocketState::Closed;
+            impl.Abort();
+            asio::post(impl.io->context, [self = m_impl] {
+                self->RaiseClose(CLOSE_ABNORMAL, "closed before the connection opened");
+            });
+            return;
+        case WebSocketState::Open:
+            impl.state = WebSocketState::Closing;
+            impl.ws->async_close(
+                websocket::close_reason(static_cast<websocket::close_code>(code), reason),
+                [self = m_impl](beast::error_code ec) {
+                    if (self->state == WebSocketState::Closed) return;
+                    if (ec) return self->Fail("closing failed: " + ec.message());
+                    auto r = self->ws->reason();
+                    self->state = WebSocketState::Closed;
+                    std::uint16_t answered = r.code == websocket::close_code::none ? CLOSE_NO_STATUS : r.code;
+                    self->RaiseClose(answered, std::string(r.reason.data(), r.reason.size()));
+                });
+            return;
+    }
+}
+
+WebSocketState WebSocket::State() const {
+    return m_impl->state;
+}
+
+const std::string& WebSocket::Url() const {
+    return m_impl->url;
+}
+
+}  // namespace Engine

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Net/SigV4Signer.h"
+
+namespace {
+
+using Engine::HttpHeaderList;
+using Engine::SigV4Signer;
+
+struct Vector {
+    std::string name;
+    Engine::SigV4Request request;
+    Engine::SigV4Keys keys;
+    std::string amzDate;
+    std::string authorization;
+};
+
+std::string VectorsPath() {
+    for (const char* path : {ZUV_SIGV4_VECTORS, ZUV_SIGV4_VECTORS_FALLBACK})
+        if (std::filesystem::exists(path)) return path;
+    return {};
+}
+
+std::vector<Vector> LoadVectors(const std::string& path) {
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in);
+    std::vector<Vector> out;
+    for (auto& v : doc) {
+        Vector x;
+        x.name = v.at("name");
+        x.request.service = v.at("service");
+        x.request.region = v.at("region");
+        x.request.method = v.at("method");
+        x.request.host = v.at("host");
+        x.request.path = v.at("path");
+        x.request.query = v.at("query");
+        for (auto& h : v.at("headers")) x.request.headers.emplace_back(h.at(0), h.at(1));
+        x.request.body = v.at("body");
+        x.keys = {v.at("accessKeyId"), v.at("secretKey")};
+        x.amzDate = v.at("amzDate");
+        x.authorization = v.at("authorization");
+        out.push_back(std::move(x));
+    }
+    return out;
+}
+
+// The request a server sees for a signed vector: what was signed plus Host, X-Amz-Date and the
+// Authorization header.
+Engine::SigV4ReceivedRequest AsReceived(const Vector& v, const std::string& authorization) {
+    Engine::SigV4ReceivedRequest r{v.request.method, v.request.path, v.request.query, {}, v.request.body};
+    r.headers.emplace_back("Host", v.request.host);
+    r.headers.emplace_back("X-Amz-Date", v.amzDate);
+    for (auto& h : v.request.headers) r.headers.push_back(h);
+    r.headers.emplace_back("Authorization", authorization);
+    return r;
+}
+
+std::string TokenOf(const Vector& v) {
+    for (auto& [n, value] : v.request.headers)
+        if (n == "X-Amz-Security-Token") return value;
+    return {};
+}
+
+TEST(SigV4Signer, ReproducesEveryReferenceAuthorization) {
+    const std::string path = VectorsPath();
+    if (path.empty())
+        GTEST_SKIP() << "no signature vectors at " << ZUV_SIGV4_VECTORS << " nor "
+                     << ZUV_SIGV4_VECTORS_FALLBACK;
+    auto vectors = LoadVectors(path);
+    ASSERT_FALSE(vectors.empty());
+    for (auto& v : vectors) {
+        auto signature = SigV4Signer::Sign(v.request, v.keys, v.amzDate);
+        EXPECT_EQ(signature.authorization, v.authorization) << v.name << "\n" << signature.canonicalRequest;
+
+        // The back end's verifier accepts the same request as received.
+        Engine::SigV4Expectation expected{v.keys.accessKeyId, v.keys.secretKey, TokenOf(v), v.request.region,
+                                          v.request.service};
+        auto check = Engine::SigV4Verifier::Verify(AsReceived(v, v.authorization), expected);
+        EXPECT_TRUE(check.ok) << v.name << ": " << check.reason;
+    }
+}
+
+TEST(SigV4Signer, ExposesCanonicalRequestAndStringToSign) {
+    Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "", {}, "", ""};
+    auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY"},
+                               "20150830T123600Z");
+    EXPECT_EQ(s.canonicalRequest,
+              "GET\n/\n\nhost:example.amazonaws.com\nx-amz-date:20150830T123600Z\n\nhost;x-amz-date\n"
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(s.stringToSign,
+              "AWS4-HMAC-SHA256\n20150830T123600Z\n20150830/us-east-1/service/aws4_request\n"
+              "bb579772317eb040ac9ed261061d46c1f17a8133879d6129b6e1c25292927e63");
+    EXPECT_EQ(s.signedHeaders, "host;x-amz-date");
+    EXPECT_EQ(s.signature, "5fa00fa31553b73ebf1942676e86291e8372ff2a2260956d9b8aae1d763fbf31");
+}
+
+TEST(SigV4Signer, CanonicalisesPathsAndQueries) {
+    struct Case {
+        const char* service;
+        const char* path;
+        const char* query;
+        const char* uri;
+        const char* canonicalQuery;
+    };
+    const Case cases[] = {
+        {"execute-api", "", "", "/", ""},
+        {"execute-api", "/a b/c", "b=2&a=1", "/a%2520b/c", "a=1&b=2"},
+        {"execute-api", "/x/ab%20c%2Bd", "q=Jos%C3%A9%20M", "/x/ab%2520c%252Bd", "q=Jos%C3%A9%20M"},
+        {"s3", "/x/ab%20c%2Bd", "", "/x/ab%20c%2Bd", ""},
+        {"s3", "/m 1/p~q_r.s-t", "", "/m%201/p~q_r.s-t", ""},
+        {"s3", "/lower%2fhex", "", "/lower%2Fhex", ""},
+        {"service", "/", "a=2&a=1&b", "/", "a=1&a=2&b="},
+        {"service", "/", "&&z=%7e&y=a+b&", "/", "y=a%2Bb&z=~"},
+        {"service", "/", "Param2=value2&Param1=value1", "/", "Param1=value1&Param2=value2"},
+        {"service", "/", "b=%zz", "/", "b=%25zz"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(SigV4Signer::CanonicalUri(c.service, c.path), c.uri) << c.service << " " << c.path;
+        EXPECT_EQ(SigV4Signer::CanonicalQuery(c.query), c.canonicalQuery) << c.query;
+    }
+}
+
+TEST(SigV4Signer, CanonicalisesHeaderNamesAndValues) {
+    Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "", {}, "", ""};
+    request.headers = {{"My-Header1", "  a   b   c  "},
+                       {"Host", "example.amazonaws.com"},
+                       {"my-header2", "\"a  b\""},
+                       {"MY-HEADER1", "second"}};
+    auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "secret"}, "20150830T123600Z");
+    EXPECT_EQ(s.signedHeaders, "host;my-header1;my-header2;x-amz-date");
+    EXPECT_NE(
+        s.canonicalRequest.find("host:example.amazonaws.com\nmy-header1:a b c,second\nmy-header2:\"a b\"\n"
+                                "x-amz-date:20150830T123600Z\n\n"),
+        std::string::npos)
+        << s.canonicalRequest;
+}
+
+Vector SignedPost() {
+    Vector v;
+    v.name = "post";
+    v.request = {
+        "execute-api", "eu-west-1", "POST", "127.0.0.1:8443", "/v1/games/config", "b=2&a=1", {}, "", ""};
+    v.request.body = R"({"score":12})";
+    v.request.headers = {{"X-Amz-Content-SHA256", SigV4Signer::HexSha256(v.request.body)},
+                         {"content-type", "application/json"},
+                         {"X-Amz-Security-Token", "token/+="}};
+    v.keys = {"ASIAEXAMPLE", "secret"};
+    v.amzDate = "20260101T000000Z";
+    v.authorization = SigV4Signer::Sign(v.request, v.keys, v.amzDate).authorization;
+    return v;
+}
+
+TEST(SigV4Verifier, RefusesTamperedOrMisdirectedRequests) {
+    const Vector v = SignedPost();
+    const Engine::SigV4Expectation expected{"ASIAEXAMPLE", "secret", "token/+=", "eu-west-1", "execute-api"};
+    ASSERT_TRUE(Engine::SigV4Verifier::Verify(AsReceived(v, v.authorization), expected).ok);
+
+    auto setHeader = [](Engine::SigV4ReceivedRequest& r, const std::string& name, const std::string& value) {
+        for (auto& [n, val] : r.headers)
+            if (n == name) val = value;
+    };
+    auto dropHeader = [](Engine::SigV4ReceivedRequest& r, const std::string& name) {
+        std::erase_if(r.headers, [&](auto& h) { return h.first == name; });
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Engine::SigV4ReceivedRequest&, Engine::SigV4Expectation&)> change;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no authorization", [&](auto& r, auto&) { dropHeader(r, "Authorization"); },
+         "missing Authorization"},
+        {"other scheme", [&](auto& r, auto&) { setHeader(r, "Authorization", "Basic abc"); }, "is not AWS4"},
+        {"truncated", [&](auto& r, auto&) { setHeader(r, "Authorization", "AWS4-HMAC-SHA256 Credential=x"); },
+         "lacks"},
+        {"changed body", [](auto& r, auto&) { r.body = R"({"score":99})"; }, "body does not match"},
+        {"changed body and hash",
+         [&](auto& r, auto&) {
+             r.body = R"({"score":99})";
+             setHeader(r, "X-Amz-Content-SHA256", SigV4Signer::HexSha256(r.body));
+         },
+         "signature does not match"},
+        {"wrong token", [&](auto& r, auto&) { setHeader(r, "X-Amz-Security-Token", "other"); },
+         "wrong security token"},
+        {"no token", [&](auto& r, auto&) { dropHeader(r, "X-Amz-Security-Token"); },
+         "missing X-Amz-Security-Token"},
+        {"wrong secret", [](auto&, auto& e) { e.secretKey = "guess"; }, "signature does not match"},
+        {"wrong key id", [](auto&, auto& e) { e.accessKeyId = "AKIAOTHER"; }, "credential"},
+        {"wrong region", [](auto&, auto& e) { e.region = "us-east-1"; }, "credential"},
+        {"changed query", [](auto& r, auto&) { r.query = "a=1&b=3"; }, "signature does not match"},
+        {"changed path", [](auto& r, auto&) { r.path = "/v1/games/other"; }, "signature does not match"},
+        {"changed method", [](auto& r, auto&) { r.method = "PUT"; }, "signature does not match"},
+        {"no date", [&](auto& r, auto&) { dropHeader(r, "X-Amz-Date"); }, "X-Amz-Date"},
+        {"other day", [&](auto& r, auto&) { setHeader(r, "X-Amz-Date", "20260102T000000Z"); }, "credential"},
+        {"signed header gone", [&](auto& r, auto&) { dropHeader(r, "content-type"); },
+         "content-type is missing"},
+    };
+    for (auto& c : cases) {
+        auto received = AsReceived(v, v.authorization);
+        auto expectation = expected;
+        c.change(received, expectation);
+        auto check = Engine::SigV4Verifier::Verify(received, expectation);
+        EXPECT_FALSE(check.ok) << c.what;
+        EXPECT_NE(check.reason.find(c.reason), std::string::npos) << c.what << ": " << check.reason;
+    }
+}
+
+}  // namespace
