@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            std::string path = "/" + std::filesystem::relative(entry.path(), files).generic_string();
+            std::string path = std::filesystem::relative(entry.path(), files).generic_string();
+            path.insert(path.begin(), '/');
             backEnd.ServeFile(path, std::move(bytes), ContentType(entry.path()));
             ++served;
         }
