@@ -375,6 +375,8 @@ public:
                          });
     }
 
+    void SetReplier(LoopbackSocketReplier replier) { m_replier = std::move(replier); }
+
     void Drop() {
         m_closing = true;
         Reset(beast::get_lowest_layer(m_ws).socket());
@@ -864,6 +866,11 @@ void LoopbackBackEnd::CloseSocket(int id, std::uint16_t code, std::string reason
     WithSocket(*m_state, id, [code, reason = std::move(reason)](WsSession& ws) mutable {
         ws.Close(code, std::move(reason));
     });
+}
+
+void LoopbackBackEnd::SetReplier(int id, LoopbackSocketReplier replier) {
+    WithSocket(*m_state, id,
+               [replier = std::move(replier)](WsSession& ws) mutable { ws.SetReplier(std::move(replier)); });
 }
 
 void LoopbackBackEnd::SendRaw(int id, std::string bytes) {

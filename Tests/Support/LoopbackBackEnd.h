@@ -150,8 +150,10 @@ public:
     // Sends every held reply.
     void Release();
 
-    // Upgrades on matching paths are accepted; others get 404.
+    // Upgrades on matching paths are accepted; others get 404. The replier answers on every
+    // connection the pattern accepts, until SetReplier changes it for one of them.
     void AcceptSockets(std::string pattern, LoopbackSocketReplier replier = {});
+    void SetReplier(int socketId, LoopbackSocketReplier replier);
     std::vector<LoopbackSocket> Sockets() const;
     LoopbackSocket Socket(int id) const;  // an empty record (id 0) for an unknown id
     std::size_t SocketCount() const;

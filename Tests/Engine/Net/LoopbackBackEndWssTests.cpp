@@ -82,6 +82,40 @@ TEST(LoopbackBackEndSockets, ClosesAConnectionThatSendsAMalformedFrameAndGoesOn)
     EXPECT_EQ(backEnd.SocketCount(), 2u);
 }
 
+TEST(LoopbackBackEndSockets, RepliesPerConnectionWhenTold) {
+    Tests::FrameRunner runner;
+    LoopbackBackEnd backEnd;
+    backEnd.AcceptSockets("*", [](int, const Tests::LoopbackFrame& f) {
+        return std::vector<Tests::LoopbackFrame>{{false, "echo " + f.data}};
+    });
+    Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
+    Engine::WebSocket a(backEnd.WsUrl() + "a"), b(backEnd.WsUrl() + "b");
+    std::vector<std::string> gotA, gotB;
+    a.OnMessage.Add([&](const Engine::WebSocketMessage& m) { gotA.push_back(m.text); });
+    b.OnMessage.Add([&](const Engine::WebSocketMessage& m) { gotB.push_back(m.text); });
+    a.Connect();
+    b.Connect();
+    ASSERT_TRUE(Tests::StepUntilIo(runner, [&] {
+        return a.State() == Engine::WebSocketState::Open && b.State() == Engine::WebSocketState::Open &&
+               backEnd.SocketCount() == 2;
+    }));
+    int idB = 0;
+    for (auto& s : backEnd.Sockets())
+        if (s.path == "/b") idB = s.id;
+    backEnd.SetReplier(idB, [](int, const Tests::LoopbackFrame& f) {
+        return f.data == "ping" ? std::vector<Tests::LoopbackFrame>{{false, "pong"}}
+                                : std::vector<Tests::LoopbackFrame>{};
+    });
+    // The change is queued on the server before these frames leave the client (at the next frame).
+    b.SendText("ignored");
+    b.SendText("ping");
+    a.SendText("ping");
+    ASSERT_TRUE(Tests::StepUntilIo(runner, [&] { return gotA.size() == 1 && gotB.size() == 1; }));
+    EXPECT_EQ(gotA, (std::vector<std::string>{"echo ping"}));
+    EXPECT_EQ(gotB, (std::vector<std::string>{"pong"}));
+    Engine::TlsSettings::ClearExtraAuthorities();
+}
+
 TEST(LoopbackBackEndSockets, WaitsForFramesAndEndsOpenSocketsOnStop) {
     Tests::FrameRunner runner;
     LoopbackBackEnd backEnd;

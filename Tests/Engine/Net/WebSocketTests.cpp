@@ -80,14 +80,17 @@ TEST_F(WebSocketTest, OpensWithItsHandshakeHeadersInOrderWithoutBlockingTheFrame
     rec.Attach(ws);
     EXPECT_EQ(ws.State(), WebSocketState::Closed);
 
+    int openedInFrame = -1;
+    ws.OnOpen.Add([&] { openedInFrame = Engine::Time::frameCount(); });
     const int frameBefore = Engine::Time::frameCount();
     ws.Connect();
+    // Connect only starts the work: nothing is raised until a frame polls the socket.
     EXPECT_EQ(ws.State(), WebSocketState::Connecting);
+    EXPECT_TRUE(rec.events.empty());
     ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Has("open") || rec.Closed(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"open"})) << rec.lastError;
     EXPECT_EQ(ws.State(), WebSocketState::Open);
-    // The connection took frames, not a frame blocked on it.
-    EXPECT_GT(Engine::Time::frameCount(), frameBefore + 1);
+    EXPECT_GT(openedInFrame, frameBefore);
 
     ASSERT_TRUE(StepUntilIo(runner, [&] { return backEnd.SocketCount() == 1; }));
     auto socket = backEnd.Sockets().front();
