@@ -5,7 +5,8 @@
 namespace {
 
 // One platform request as the client signs it: execute-api in eu-west-1 with a session token and
-// the platform's own headers in the signed set.
+// the platform's own headers in the signed set. The day's signing key is cached after the first call,
+// as it is for the platform's stream of requests.
 void BM_SigV4SignPlatformRequest(benchmark::State& state) {
     Engine::SigV4Request request;
     request.service = "execute-api";

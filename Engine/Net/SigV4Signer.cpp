@@ -118,6 +118,25 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
     return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// The signing key changes once a day per region and service: keep the last one per thread.
+Digest SigningKey(const std::string& secret, std::string_view date, const std::string& region,
+                  const std::string& service) {
+    struct Cached {
+        std::string secret, date, region, service;
+        Digest key{};
+    };
+    thread_local Cached cached;
+    if (cached.secret == secret && cached.date == date && cached.region == region &&
+        cached.service == service)
+        return cached.key;
+    Digest key = Hmac("AWS4" + secret, date);
+    key = Hmac(View(key), region);
+    key = Hmac(View(key), service);
+    key = Hmac(View(key), "aws4_request");
+    cached = {secret, std::string(date), region, service, key};
+    return key;
+}
+
 }  // namespace
 
 std::string SigV4Signer::UriEncode(std::string_view text, bool keepSlash) {
@@ -252,11 +271,7 @@ SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& k
     sts.append(ALGORITHM).append("\n").append(amzDate).append("\n").append(scope).append("\n");
     sts += HexSha256(cr);
 
-    Digest key = Hmac("AWS4" + keys.secretKey, date);
-    key = Hmac(View(key), request.region);
-    key = Hmac(View(key), request.service);
-    key = Hmac(View(key), "aws4_request");
-    Digest signature = Hmac(View(key), sts);
+    Digest signature = Hmac(View(SigningKey(keys.secretKey, date, request.region, request.service)), sts);
     result.signature = ToHex(signature.data(), signature.size());
 
     result.authorization.reserve(256);

@@ -46,7 +46,7 @@ public:
     static std::string CanonicalUri(std::string_view service, std::string_view path);
     static std::string CanonicalQuery(std::string_view query);
     static std::string HexSha256(std::string_view data);
-    // RFC 3986 unreserved characters stay, every other byte becomes %XX (upper-case hex).
+    // Letters, digits and "-_.~" stay; every other byte becomes %XX (upper-case hex).
     static std::string UriEncode(std::string_view text, bool keepSlash = false);
 };
 

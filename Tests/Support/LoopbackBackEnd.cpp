@@ -11,6 +11,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <condition_variable>
+#include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -339,6 +341,10 @@ public:
 
     void Start(http::request<http::string_body> req) {
         m_ws.read_message_max(BODY_LIMIT);
+        // Bounds the closing handshake with a client that never answers; no idle limit, no pings.
+        websocket::stream_base::timeout timeouts{std::chrono::seconds(10), websocket::stream_base::none(),
+                                                 false};
+        m_ws.set_option(timeouts);
         auto request = std::make_shared<http::request<http::string_body>>(std::move(req));
         m_ws.async_accept(*request, [self = shared_from_this(), request](beast::error_code ec) {
             if (ec) {
@@ -355,9 +361,9 @@ public:
         });
     }
 
-    void Send(LoopbackFrame frame) {
+    void Send(LoopbackFrame frame, bool raw = false) {
         if (m_closing) return;
-        m_outbox.push_back(std::move(frame));
+        m_outbox.push_back({std::move(frame), raw});
         if (m_outbox.size() == 1) Write();
     }
 
@@ -370,6 +376,8 @@ public:
                                  self->m_state.Note("close failed: " + ec.message());
                          });
     }
+
+    void SetReplier(LoopbackSocketReplier replier) { m_replier = std::move(replier); }
 
     void Drop() {
         m_closing = true;
@@ -403,16 +411,21 @@ private:
     }
 
     void Write() {
-        m_ws.text(!m_outbox.front().binary);
-        m_ws.async_write(asio::buffer(m_outbox.front().data),
-                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                             self->m_outbox.pop_front();
-                             if (ec) {
-                                 self->m_outbox.clear();
-                                 return;
-                             }
-                             if (!self->m_outbox.empty()) self->Write();
-                         });
+        auto done = [self = shared_from_this()](beast::error_code ec, std::size_t) {
+            self->m_outbox.pop_front();
+            if (ec) {
+                self->m_outbox.clear();
+                return;
+            }
+            if (!self->m_outbox.empty()) self->Write();
+        };
+        const Outgoing& next = m_outbox.front();
+        if (next.raw) {
+            asio::async_write(m_ws.next_layer(), asio::buffer(next.frame.data), std::move(done));
+            return;
+        }
+        m_ws.text(!next.frame.binary);
+        m_ws.async_write(asio::buffer(next.frame.data), std::move(done));
     }
 
     void Closed(bool byClient, int code, std::string reason) {
@@ -420,6 +433,7 @@ private:
             std::lock_guard lock(m_state.mutex);
             auto& info = m_state.sockets[m_id].info;
             info.open = false;
+            info.ended = true;
             info.closedByClient = byClient;
             if (byClient) {
                 info.clientCloseCode = code;
@@ -433,7 +447,11 @@ private:
     int m_id;
     websocket::stream<beast::ssl_stream<beast::tcp_stream>> m_ws;
     beast::flat_buffer m_buffer;
-    std::deque<LoopbackFrame> m_outbox;
+    struct Outgoing {
+        LoopbackFrame frame;
+        bool raw;
+    };
+    std::deque<Outgoing> m_outbox;
     LoopbackSocketReplier m_replier;
     bool m_closing = false;
 };
@@ -609,8 +627,9 @@ LoopbackBackEnd::LoopbackBackEnd() : LoopbackBackEnd(Options{}) {}
 
 LoopbackBackEnd::LoopbackBackEnd(Options options) : m_state(std::make_shared<State>()) {
     State& s = *m_state;
-    const CertificateSet& served =
-        options.unknownAuthority ? TestCertificates::Unknown() : TestCertificates::Trusted();
+    const CertificateSet& served = options.unknownAuthority ? TestCertificates::Unknown()
+                                   : options.wrongHostName  ? TestCertificates::WrongName()
+                                                            : TestCertificates::Trusted();
     s.caFile = TestCertificates::Trusted().caFile;
     SSL_CTX_set_min_proto_version(s.tls.native_handle(), TLS1_2_VERSION);
     s.tls.use_certificate_chain(asio::buffer(served.serverCertificatePem));
@@ -663,7 +682,10 @@ void LoopbackBackEnd::Stop() {
     {
         std::lock_guard lock(s.mutex);
         held.swap(s.held);
-        for (auto& [id, entry] : s.sockets) entry.info.open = false;
+        for (auto& [id, entry] : s.sockets) {
+            entry.info.open = false;
+            entry.info.ended = true;
+        }
     }
     s.changed.notify_all();
 }
@@ -798,6 +820,20 @@ bool LoopbackBackEnd::WaitForSockets(std::size_t count, std::chrono::millisecond
     });
 }
 
+bool LoopbackBackEnd::WaitForFrames(int id, std::size_t count, std::chrono::milliseconds timeout) const {
+    return m_state->WaitFor(timeout, [&] {
+        auto it = m_state->sockets.find(id);
+        return it != m_state->sockets.end() && it->second.info.received.size() >= count;
+    });
+}
+
+bool LoopbackBackEnd::WaitForSocketClosed(int id, std::chrono::milliseconds timeout) const {
+    return m_state->WaitFor(timeout, [&] {
+        auto it = m_state->sockets.find(id);
+        return it != m_state->sockets.end() && it->second.info.ended;
+    });
+}
+
 namespace {
 template <class F>
 void WithSocket(State& s, int id, F f) {
@@ -831,6 +867,17 @@ void LoopbackBackEnd::SendBinary(int id, std::string bytes) {
 void LoopbackBackEnd::CloseSocket(int id, std::uint16_t code, std::string reason) {
     WithSocket(*m_state, id, [code, reason = std::move(reason)](WsSession& ws) mutable {
         ws.Close(code, std::move(reason));
+    });
+}
+
+void LoopbackBackEnd::SetReplier(int id, LoopbackSocketReplier replier) {
+    WithSocket(*m_state, id,
+               [replier = std::move(replier)](WsSession& ws) mutable { ws.SetReplier(std::move(replier)); });
+}
+
+void LoopbackBackEnd::SendRaw(int id, std::string bytes) {
+    WithSocket(*m_state, id, [bytes = std::move(bytes)](WsSession& ws) mutable {
+        ws.Send({true, std::move(bytes)}, true);
     });
 }
 

@@ -87,7 +87,8 @@ struct LoopbackSocket {
     std::string query;
     HeaderList handshakeHeaders;  // in arrival order
     std::vector<LoopbackFrame> received;
-    bool open = false;
+    bool open = false;            // the upgrade completed and the connection has not ended
+    bool ended = false;           // the connection is over, however it ended
     bool closedByClient = false;  // the client sent a close frame
     int clientCloseCode = 0;
     std::string clientCloseReason;
@@ -106,6 +107,7 @@ public:
         std::uint16_t httpsPort = 0;  // 0: an ephemeral port
         std::uint16_t wssPort = 0;
         bool unknownAuthority = false;  // present a certificate of an authority nothing trusts
+        bool wrongHostName = false;     // present a trusted certificate for another host name
     };
 
     LoopbackBackEnd();
@@ -148,18 +150,26 @@ public:
     // Sends every held reply.
     void Release();
 
-    // Upgrades on matching paths are accepted; others get 404.
+    // Upgrades on matching paths are accepted; others get 404. The replier answers on every
+    // connection the pattern accepts, until SetReplier changes it for one of them.
     void AcceptSockets(std::string pattern, LoopbackSocketReplier replier = {});
+    void SetReplier(int socketId, LoopbackSocketReplier replier);
     std::vector<LoopbackSocket> Sockets() const;
     LoopbackSocket Socket(int id) const;  // an empty record (id 0) for an unknown id
     std::size_t SocketCount() const;
+    // Waits until `count` sockets are open at once.
     bool WaitForSockets(std::size_t count, std::chrono::milliseconds timeout) const;
+    bool WaitForFrames(int socketId, std::size_t count, std::chrono::milliseconds timeout) const;
+    bool WaitForSocketClosed(int socketId, std::chrono::milliseconds timeout) const;
     void SendText(int socketId, std::string text);
     void SendBinary(int socketId, std::string bytes);
     // A close frame with this code and reason.
     void CloseSocket(int socketId, std::uint16_t code, std::string reason);
     // An abrupt end: the TCP connection is reset without a close frame.
     void DropSocket(int socketId);
+    // Bytes written as they are under the web-socket framing, in order with the frames: for
+    // malformed-frame cases.
+    void SendRaw(int socketId, std::string bytes);
 
     // What the server noticed that a test cannot see in a reply (failed handshakes, bad frames).
     std::vector<std::string> Notes() const;

@@ -1,5 +1,5 @@
 // Runs the loopback back end alone, for trying the app or a client by hand:
-//   LoopbackServer [--https-port N] [--wss-port N] [--files DIR] [--unknown-authority]
+//   LoopbackServer [--https-port N] [--wss-port N] [--files DIR] [--unknown-authority] [--wrong-host-name]
 // Files under DIR are served at their relative paths; web sockets on any path echo what they get.
 #include <csignal>
 #include <cstdio>
@@ -28,7 +28,7 @@ std::string ContentType(const std::filesystem::path& path) {
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "LoopbackServer: %s\nusage: LoopbackServer [--https-port N] [--wss-port N] [--files DIR] "
-                 "[--unknown-authority]\n",
+                 "[--unknown-authority] [--wrong-host-name]\n",
                  problem);
     return 2;
 }
@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
             if (!std::filesystem::is_directory(files)) return Usage("--files is not a folder");
         } else if (arg == "--unknown-authority") {
             options.unknownAuthority = true;
+        } else if (arg == "--wrong-host-name") {
+            options.wrongHostName = true;
         } else {
             return Usage(("unknown argument " + arg).c_str());
         }
@@ -86,7 +88,8 @@ int main(int argc, char** argv) {
             if (!entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            std::string path = "/" + std::filesystem::relative(entry.path(), files).generic_string();
+            std::string path = std::filesystem::relative(entry.path(), files).generic_string();
+            path.insert(path.begin(), '/');
             backEnd.ServeFile(path, std::move(bytes), ContentType(entry.path()));
             ++served;
         }

@@ -48,7 +48,7 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
 }
 
 CertPtr MakeCertificate(const std::string& commonName, EVP_PKEY* key, X509* issuer, EVP_PKEY* issuerKey,
-                        bool authority, long serial) {
+                        bool authority, long serial, const char* altNames = "DNS:localhost,IP:127.0.0.1") {
     CertPtr cert(X509_new());
     Check(cert != nullptr, "X509_new");
     X509_set_version(cert.get(), 2);
@@ -73,7 +73,7 @@ CertPtr MakeCertificate(const std::string& commonName, EVP_PKEY* key, X509* issu
         AddExtension(cert.get(), signer, NID_basic_constraints, "critical,CA:FALSE");
         AddExtension(cert.get(), signer, NID_key_usage, "critical,digitalSignature,keyEncipherment");
         AddExtension(cert.get(), signer, NID_ext_key_usage, "serverAuth");
-        AddExtension(cert.get(), signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+        AddExtension(cert.get(), signer, NID_subject_alt_name, altNames);
     }
     Check(X509_sign(cert.get(), issuerKey ? issuerKey : key, EVP_sha256()) > 0, "X509_sign");
     return cert;
@@ -105,7 +105,21 @@ struct FileCleaner {
 };
 FileCleaner g_cleaner;
 
-CertificateSet MakeSet(const std::string& label) {
+std::string WriteAuthorityFile(const std::string& label, const std::string& pem) {
+    auto path = std::filesystem::temp_directory_path() /
+                ("zuv-test-ca-" + label + "-" + std::to_string(::getpid()) + ".pem");
+    std::ofstream(path, std::ios::binary) << pem;
+    g_cleaner.files.push_back(path.string());
+    return path.string();
+}
+
+// An authority with its server certificate, and optionally a second certificate for other names.
+struct Made {
+    CertificateSet set;
+    CertificateSet other;
+};
+
+Made MakeSet(const std::string& label, const char* otherNames = nullptr) {
     static std::atomic<long> serial{1000};
     KeyPtr caKey = MakeKey();
     CertPtr ca =
@@ -113,27 +127,40 @@ CertificateSet MakeSet(const std::string& label) {
     KeyPtr serverKey = MakeKey();
     CertPtr server = MakeCertificate("localhost", serverKey.get(), ca.get(), caKey.get(), false, serial++);
 
-    CertificateSet set;
+    Made made;
+    CertificateSet& set = made.set;
     set.caCertificatePem = ToPem(ca.get());
     set.serverCertificatePem = ToPem(server.get());
     set.serverKeyPem = ToPem(serverKey.get());
-    auto path = std::filesystem::temp_directory_path() /
-                ("zuv-test-ca-" + label + "-" + std::to_string(::getpid()) + ".pem");
-    std::ofstream(path, std::ios::binary) << set.caCertificatePem;
-    set.caFile = path.string();
-    g_cleaner.files.push_back(set.caFile);
-    return set;
+    set.caFile = WriteAuthorityFile(label, set.caCertificatePem);
+    if (otherNames) {
+        KeyPtr otherKey = MakeKey();
+        CertPtr other = MakeCertificate("elsewhere.invalid", otherKey.get(), ca.get(), caKey.get(), false,
+                                        serial++, otherNames);
+        made.other = set;
+        made.other.serverCertificatePem = ToPem(other.get());
+        made.other.serverKeyPem = ToPem(otherKey.get());
+    }
+    return made;
+}
+
+const Made& TrustedMade() {
+    static const Made made = MakeSet("trusted", "DNS:elsewhere.invalid");
+    return made;
 }
 
 }  // namespace
 
 const CertificateSet& TestCertificates::Trusted() {
-    static const CertificateSet set = MakeSet("trusted");
-    return set;
+    return TrustedMade().set;
+}
+
+const CertificateSet& TestCertificates::WrongName() {
+    return TrustedMade().other;
 }
 
 const CertificateSet& TestCertificates::Unknown() {
-    static const CertificateSet set = MakeSet("unknown");
+    static const CertificateSet set = MakeSet("unknown").set;
     return set;
 }
 

@@ -19,6 +19,8 @@ public:
     static const CertificateSet& Trusted();
     // An unrelated authority that nothing trusts, for the "unknown authority" cases.
     static const CertificateSet& Unknown();
+    // Signed by the trusted authority, but for "elsewhere.invalid" only: the host name check fails.
+    static const CertificateSet& WrongName();
 };
 
 }  // namespace Tests

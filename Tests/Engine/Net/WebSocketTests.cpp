@@ -80,14 +80,17 @@ TEST_F(WebSocketTest, OpensWithItsHandshakeHeadersInOrderWithoutBlockingTheFrame
     rec.Attach(ws);
     EXPECT_EQ(ws.State(), WebSocketState::Closed);
 
+    int openedInFrame = -1;
+    ws.OnOpen.Add([&] { openedInFrame = Engine::Time::frameCount(); });
     const int frameBefore = Engine::Time::frameCount();
     ws.Connect();
+    // Connect only starts the work: nothing is raised until a frame polls the socket.
     EXPECT_EQ(ws.State(), WebSocketState::Connecting);
+    EXPECT_TRUE(rec.events.empty());
     ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Has("open") || rec.Closed(); }));
     EXPECT_EQ(rec.events, (std::vector<std::string>{"open"})) << rec.lastError;
     EXPECT_EQ(ws.State(), WebSocketState::Open);
-    // The connection took frames, not a frame blocked on it.
-    EXPECT_GT(Engine::Time::frameCount(), frameBefore + 1);
+    EXPECT_GT(openedInFrame, frameBefore);
 
     ASSERT_TRUE(StepUntilIo(runner, [&] { return backEnd.SocketCount() == 1; }));
     auto socket = backEnd.Sockets().front();
@@ -197,6 +200,8 @@ TEST_F(WebSocketTest, FailsCleanlyWhenTheConnectionCannotBeMade) {
     backEnd.AcceptSockets("/ok");
     LoopbackBackEnd stranger(LoopbackBackEnd::Options{.unknownAuthority = true});
     stranger.AcceptSockets("*");
+    LoopbackBackEnd wrongName(LoopbackBackEnd::Options{.wrongHostName = true});
+    wrongName.AcceptSockets("*");
     LoopbackBackEnd gone;
     const std::string closedPort = gone.WsUrl();
     gone.Stop();
@@ -208,6 +213,7 @@ TEST_F(WebSocketTest, FailsCleanlyWhenTheConnectionCannotBeMade) {
     };
     const Case cases[] = {
         {"unknown authority", stranger.WsUrl(), "certificate verify failed"},
+        {"trusted certificate for another host", wrongName.WsUrl(), "mismatch"},
         {"closed port", closedPort, "could not connect"},
         {"refused upgrade", backEnd.WsUrl() + "not-here", "handshake"},
         {"not secure", "ws://127.0.0.1:1/", "only wss://"},
@@ -219,14 +225,48 @@ TEST_F(WebSocketTest, FailsCleanlyWhenTheConnectionCannotBeMade) {
         Recorder rec;
         rec.Attach(ws);
         ws.Connect();
-        ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Closed(); })) << c.what;
+        ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Closed(); }))
+            << c.what << " " << testing::PrintToString(rec.events);
         EXPECT_EQ(rec.events, (std::vector<std::string>{"error", "close:1006:"})) << c.what;
         EXPECT_NE(rec.lastError.find(c.error), std::string::npos) << c.what << ": " << rec.lastError;
         EXPECT_TRUE(runner.Logged(Engine::LogType::Error, c.error)) << c.what;
         EXPECT_EQ(ws.State(), WebSocketState::Closed);
     }
     EXPECT_EQ(stranger.SocketCount(), 0u);
+    EXPECT_EQ(wrongName.SocketCount(), 0u);
     EXPECT_EQ(backEnd.SocketCount(), 0u);
+}
+
+TEST_F(WebSocketTest, VerifiesTheServerByAddressOrByName) {
+    backEnd.AcceptSockets("*");
+    for (const std::string host : {"127.0.0.1", "localhost"}) {
+        WebSocket ws("wss://" + host + ":" + std::to_string(backEnd.WssPort()) + "/by-" + host);
+        Recorder rec;
+        rec.Attach(ws);
+        ws.Connect();
+        ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Has("open") || rec.Closed(); })) << host;
+        EXPECT_EQ(rec.events, (std::vector<std::string>{"open"})) << host << ": " << rec.lastError;
+    }
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return backEnd.SocketCount() == 2; }));
+    EXPECT_EQ(Tests::FindHeader(backEnd.Sockets()[1].handshakeHeaders, "Host"),
+              "localhost:" + std::to_string(backEnd.WssPort()));
+}
+
+TEST_F(WebSocketTest, AMalformedFrameFromTheServerEndsTheConnectionAndTheLoopGoesOn) {
+    backEnd.AcceptSockets("*");
+    WebSocket ws(backEnd.WsUrl());
+    Recorder rec;
+    const int id = Open(ws, rec);
+    // Opcode 3 is reserved.
+    backEnd.SendRaw(id, std::string("\x83\x00", 2));
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Closed(); }));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"open", "error", "close:1006:"}));
+    EXPECT_TRUE(runner.Logged(Engine::LogType::Error, "lost"));
+
+    WebSocket next(backEnd.WsUrl());
+    Recorder again;
+    Open(next, again);
+    EXPECT_EQ(next.State(), WebSocketState::Open);
 }
 
 TEST_F(WebSocketTest, RefusesMisuseWithAClearError) {
