@@ -19,9 +19,10 @@ constexpr double C3 = C1 + 1;
 double OutBounce(double t) {
     const double n = 7.5625, d = 2.75;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) return n * (t -= 1.5 / d) * t + 0.75;
-    if (t < 2.5 / d) return n * (t -= 2.25 / d) * t + 0.9375;
-    return n * (t -= 2.625 / d) * t + 0.984375;
+    auto arc = [n](double u, double top) { return n * u * u + top; };
+    if (t < 2 / d) return arc(t - 1.5 / d, 0.75);
+    if (t < 2.5 / d) return arc(t - 2.25 / d, 0.9375);
+    return arc(t - 2.625 / d, 0.984375);
 }
 
 struct EaseCase {

@@ -150,7 +150,7 @@ TEST(Sequence, CompleteRunsEveryRemainingCallbackOnce) {
             .AppendCallback(trace.Note("end"))
             .OnComplete(trace.Note("sequence"));
     run.Step(DT);
-    Tweening::Complete(s.id().IsEmpty() ? TweenId() : s.id());  // no id: nothing found
+    EXPECT_EQ(Tweening::Complete("seq"), 0);  // not found before it has that id
     EXPECT_TRUE(s.IsActive());
     s.SetId("seq");
     EXPECT_EQ(Tweening::Complete("seq"), 1);
