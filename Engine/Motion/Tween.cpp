@@ -57,7 +57,6 @@ void Register(const std::shared_ptr<TweenCore>& core) {
 void Aim(TweenCore& core, const Object* target) {
     if (!target) return;
     core.target = target;
-    core.targetLife = target->LifeToken();
     core.hasTarget = true;
 }
 
@@ -313,7 +312,6 @@ void TweenHandle::DoSetId(TweenId id) {
 void TweenHandle::DoSetTarget(const Object* target) {
     if (!IsActive()) return;
     m_core->target = nullptr;
-    m_core->targetLife.reset();
     m_core->hasTarget = false;
     Aim(*m_core, target);
 }

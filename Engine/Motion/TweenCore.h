@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Motion/AnimationCurve.h"
 #include "Engine/Motion/Ease.h"
 #include "Engine/Motion/TweenId.h"
@@ -38,8 +39,7 @@ public:
 
     // --- settings
     TweenId id;
-    const void* target = nullptr;
-    std::weak_ptr<const void> targetLife;
+    Ref<const Object> target;  // reads as empty once the object is destroyed
     bool hasTarget = false;
     double duration = 0;
     int loops = 1;  // -1 loops without end
@@ -70,7 +70,7 @@ public:
 
     TweenCallback onStart, onPlay, onPause, onRewind, onUpdate, onStepComplete, onComplete, onKill;
 
-    bool TargetGone() const { return hasTarget && targetLife.expired(); }
+    bool TargetGone() const { return hasTarget && !target; }
     double FullDuration() const;
     // The eased fraction at a time within one loop.
     float EasedAt(double time) const;

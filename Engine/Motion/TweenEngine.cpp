@@ -9,7 +9,7 @@ using detail::TweenCore;
 namespace {
 
 bool Matches(const TweenCore& t, const TweenId& key) {
-    return t.id == key || (key.object() && t.target == key.object());
+    return t.id == key || (key.object() && t.target.Get() == key.object());
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ std::vector<std::shared_ptr<TweenCore>> TweenEngine::FindByTarget(const void* ta
     std::vector<std::shared_ptr<TweenCore>> out;
     if (!target) return out;
     for (const auto& t : m_tweens)
-        if (t->active && !t->isSequenced && (!playingOnly || t->isPlaying) && t->target == target)
+        if (t->active && !t->isSequenced && (!playingOnly || t->isPlaying) && t->target.Get() == target)
             out.push_back(t);
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,9 +15,8 @@ class Object;
 class TweenId {
 public:
     TweenId() = default;
-    TweenId(int value) : m_value(static_cast<std::int64_t>(value)) {}
-    TweenId(long value) : m_value(static_cast<std::int64_t>(value)) {}
-    TweenId(long long value) : m_value(static_cast<std::int64_t>(value)) {}
+    template <std::integral I>
+    requires(!std::same_as<I, bool>) TweenId(I value) : m_value(static_cast<std::int64_t>(value)) {}
     TweenId(const char* text) : m_value(std::string(text ? text : "")) {}
     TweenId(std::string text) : m_value(std::move(text)) {}
     TweenId(std::string_view text) : m_value(std::string(text)) {}

@@ -158,3 +158,24 @@ TEST(Sequence, CompleteRunsEveryRemainingCallbackOnce) {
     EXPECT_EQ(trace.Take(), (std::vector<std::string>{"tween", "end", "sequence"}));
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST(Sequence, NestedSequencesKeepTheirOrder) {
+    Tests::FrameRunner run;
+    Trace trace;
+    float v = 0;
+    Sequence inner = Tween::NewSequence()
+                         .AppendCallback(trace.Note("inner begins"))
+                         .Append(Tween::To([&] { return v; }, [&](float x) { v = x; }, 1.f, 0.5f)
+                                     .OnComplete(trace.Note("inner tween")))
+                         .AppendCallback(trace.Note("inner ends"));
+    Tween::NewSequence()
+        .AppendCallback(trace.Note("outer begins"))
+        .AppendInterval(0.25f)
+        .Append(inner)
+        .AppendCallback(trace.Note("outer ends"));
+    run.Steps(2, DT);
+    EXPECT_EQ(trace.Take(), (std::vector<std::string>{"outer begins", "inner begins"}));
+    run.Steps(2, DT);
+    EXPECT_EQ(trace.Take(), (std::vector<std::string>{"inner tween", "inner ends", "outer ends"}));
+    EXPECT_FLOAT_EQ(v, 1);
+}

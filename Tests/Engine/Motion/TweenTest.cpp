@@ -452,3 +452,42 @@ TEST(Tween, WithoutAnApplicationNothingPlaysAndNothingThrows) {
     EXPECT_FALSE(empty.IsActive());
     Debug::SetConsoleEcho(true);
 }
+
+TEST(Tween, CallbacksMayKillOrRestartTheirOwnTween) {
+    Tests::FrameRunner run;
+    Box stopped, replayed;
+    Tween self;
+    self = Tween::To(stopped.Get(), stopped.Set(), 1.f, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        if (stopped.value >= 0.5f) self.Kill();  // the pattern of a row that gives up past a limit
+    });
+    int passes = 0;
+    Tween again;
+    again = Tween::To(replayed.Get(), replayed.Set(), 1.f, 0.5f)
+                .SetEase(Ease::Linear)
+                .SetAutoKill(false)
+                .OnComplete([&] {
+                    if (++passes < 3) again.Restart();
+                });
+    run.Steps(8, DT);
+    EXPECT_FLOAT_EQ(stopped.value, 0.5f);
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_EQ(passes, 3);
+    EXPECT_TRUE(again.IsComplete());
+}
+
+TEST(Tween, PlayingTweensFoundByIdAreThoseNotYetComplete) {
+    Tests::FrameRunner run;
+    Box a, b, c;
+    Tween::To(a.Get(), a.Set(), 1.f, 0.5f).SetId("step");
+    Tween::To(b.Get(), b.Set(), 1.f, 1).SetId("step").SetDelay(0.5f);
+    Tween paused = Tween::To(c.Get(), c.Set(), 1.f, 1).SetId("step");
+    paused.Pause();
+    EXPECT_EQ(Tweening::TweensById("step").size(), 3u);
+    EXPECT_EQ(Tweening::TweensById("step", true).size(), 2u);
+    EXPECT_TRUE(Tweening::IsTweening("step", true));
+    run.Steps(2, DT);
+    EXPECT_EQ(Tweening::TweensById("step", true).size(), 1u);
+    run.Steps(4, DT);
+    EXPECT_FALSE(Tweening::IsTweening("step", true));
+    EXPECT_TRUE(Tweening::IsTweening("step"));  // the paused one still exists
+}
