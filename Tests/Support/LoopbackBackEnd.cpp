@@ -1,5 +1,7 @@
 #include "Tests/Support/LoopbackBackEnd.h"
 
+#include "Engine/Codec/JsonRecord.h"
+
 #include <openssl/ssl.h>
 
 #include <algorithm>
@@ -52,40 +54,18 @@ std::string ToString(beast::string_view s) {
     return std::string(s.data(), s.size());
 }
 
-std::string JsonEscape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof(buf), "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out.push_back(c);
-                }
-        }
-    }
-    return out;
+// The body of a JSON error: {"message": text}.
+std::string JsonMessage(std::string_view message) {
+    Engine::Json::Writer writer;
+    writer.BeginObject();
+    writer.Key("message");
+    writer.String(message);
+    writer.EndObject();
+    return writer.Take();
 }
 
 LoopbackReply JsonError(int status, std::string_view message) {
-    return LoopbackReply::Json(status, "{\"message\":\"" + JsonEscape(message) + "\"}");
+    return LoopbackReply::Json(status, JsonMessage(message));
 }
 
 bool Matches(std::string_view pattern, std::string_view path) {
@@ -603,7 +583,7 @@ void LoopbackBackEnd::State::StartSocket(beast::ssl_stream<beast::tcp_stream> st
         Note("web-socket upgrade refused for " + request.path);
         auto res = std::make_shared<http::response<http::string_body>>(http::status::not_found, 11);
         res->set(http::field::content_type, "application/json");
-        res->body() = "{\"message\":\"no web-socket endpoint at " + JsonEscape(request.path) + "\"}";
+        res->body() = JsonMessage("no web-socket endpoint at " + std::string(request.path));
         res->keep_alive(false);
         res->prepare_payload();
         auto s = std::make_shared<beast::ssl_stream<beast::tcp_stream>>(std::move(stream));
