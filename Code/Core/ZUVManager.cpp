@@ -19,6 +19,7 @@
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
@@ -107,7 +108,10 @@ void ZUVManager::Init() {
     m_networkController->InjectDependencies(this);
 
     Step("error manager, network status, push channel");
-    errorManager = std::make_unique<ErrorManager>(errorDatabase, errorTranslator);
+    if (!localizationManager) localizationManager = std::make_shared<LocalizationManager>();
+    errorManager = std::make_unique<ErrorManager>(errorDatabase ? *errorDatabase : ErrorDatabase{},
+                                                  errorTranslator ? *errorTranslator : ErrorTranslator{},
+                                                  localizationManager.get());
     network = std::make_unique<NetworkStatus>();
     websocketsWrapper = std::make_unique<WebsocketsWrapper>();
 
@@ -181,9 +185,17 @@ void ZUVManager::LoadStateMachine() {
     m_stateMachine->ChangeState(ZuvStateless::ID);
 }
 
+const ErrorTranslator* ZUVManager::GetErrorTranslator() const {
+    return errorManager ? &errorManager->errorTranslator : nullptr;
+}
+
 void ZUVManager::ShowError(const FullLocalizedError& error) {
-    Log::Show("Error = " + error.description, Log::LogType::ERROR);
-    Log::Show("Error Full Data = " + error.extraInfo, Log::LogType::ERROR);
+    // The raw text is the server's reply: only its app code and size are written.
+    std::string code = errorManager ? errorManager->GetErrorCode(error.ExtraInfo) : std::string();
+    Log::Show("Error = " + error.ErrorDescription, Log::LogType::ERROR);
+    Log::Show("Error Full Data = code " + code + ", " + std::to_string(error.ExtraInfo.size()) + " bytes",
+              Log::LogType::ERROR);
+    if (code == ErrorManager::NEED_UPDATE_CODE && m_versionUpdater) m_versionUpdater->Show();
 }
 
 namespace {
