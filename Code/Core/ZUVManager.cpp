@@ -19,6 +19,7 @@
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
@@ -107,7 +108,10 @@ void ZUVManager::Init() {
     m_networkController->InjectDependencies(this);
 
     Step("error manager, network status, push channel");
-    errorManager = std::make_unique<ErrorManager>(errorDatabase, errorTranslator);
+    if (!localizationManager) localizationManager = std::make_shared<LocalizationManager>();
+    errorManager = std::make_unique<ErrorManager>(errorDatabase ? *errorDatabase : ErrorDatabase{},
+                                                  errorTranslator ? *errorTranslator : ErrorTranslator{},
+                                                  localizationManager.get());
     network = std::make_unique<NetworkStatus>();
     websocketsWrapper = std::make_unique<WebsocketsWrapper>();
 
@@ -181,19 +185,18 @@ void ZUVManager::LoadStateMachine() {
     m_stateMachine->ChangeState(ZuvStateless::ID);
 }
 
-void ZUVManager::ShowError(const FullLocalizedError& error) {
-    Log::Show("Error = " + error.description, Log::LogType::ERROR);
-    Log::Show("Error Full Data = " + error.extraInfo, Log::LogType::ERROR);
+const ErrorTranslator* ZUVManager::GetErrorTranslator() const {
+    return errorManager ? &errorManager->errorTranslator : nullptr;
 }
 
-namespace {
-// The two session fields the push channel's handshake carries.
-struct SessionHandshake {
-    std::string Auth;
-    std::string SessionId;
-    ZUV_RECORD(SessionHandshake, Auth, SessionId)
-};
-}  // namespace
+void ZUVManager::ShowError(const FullLocalizedError& error) {
+    // The raw text is the server's reply: only its app code and size are written.
+    std::string code = errorManager ? errorManager->GetErrorCode(error.ExtraInfo) : std::string();
+    Log::Show("Error = " + error.ErrorDescription, Log::LogType::ERROR);
+    Log::Show("Error Full Data = code " + code + ", " + std::to_string(error.ExtraInfo.size()) + " bytes",
+              Log::LogType::ERROR);
+    if (code == ErrorManager::NEED_UPDATE_CODE && m_versionUpdater) m_versionUpdater->Show();
+}
 
 void ZUVManager::InitWebSocket() {
     if (!dataManager || !dataManager->logged) return;
@@ -201,10 +204,7 @@ void ZUVManager::InitWebSocket() {
         websocketsWrapper->Disconnect();
     else
         websocketsWrapper = std::make_unique<WebsocketsWrapper>();
-    SessionHandshake session;
-    std::string stored = dataManager->GetLocalData()->GetCredentialsJSON();
-    if (!stored.empty() && !Engine::Json::FromJsonOverwrite(stored, session))
-        Engine::Debug::LogWarning("ZUVManager: the stored session could not be read for the push channel");
+    ServerSessionData session = dataManager->GetLocalData()->GetCredentials();
     WebsocketsWrapper::Headers headers{{"Auth", session.Auth},
                                        {"SessionId", session.SessionId},
                                        {"GameId", m_settings ? m_settings->Value.GameID : std::string()}};

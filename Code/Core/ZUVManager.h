@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Code/Core/VedErireSettings.h"
+#include "Code/Server/NetworkController.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Scene.h"
@@ -16,11 +17,13 @@ namespace VEDErire {
 class AnalyticsConnector;
 class DataManager;
 class Dispatcher;
+struct ErrorDatabase;
 class ErrorManager;
+struct ErrorTranslator;
 class FiniteStateMachine;
 class GeolocationGPS;
+class LocalizationManager;
 class LoyaltyVisualization;
-class NetworkController;
 class NetworkStatus;
 class OffersVisualization;
 class PreferencesData;
@@ -37,7 +40,7 @@ struct LinkData {
 
 // The one long-lived component of the app: the composition root that builds and owns the
 // platform services in a fixed order, and the bridge the mini-games call.
-class ZUVManager : public Engine::Behaviour {
+class ZUVManager : public Engine::Behaviour, public INotifyNetworkConnectionStatus {
 public:
     static constexpr const char* TUTORIAL_SHOWN = "tutorialShown";
     static constexpr bool CLEAR_AUTO_LOGIN = false;
@@ -58,8 +61,10 @@ public:
 
     // Configuration of the manager's template.
     std::string ZUV_VERSION;
-    std::string errorDatabase;
-    std::string errorTranslator;
+    std::shared_ptr<ErrorDatabase> errorDatabase;
+    std::shared_ptr<ErrorTranslator> errorTranslator;
+    // The app's text service; Init makes a stand-in when the template gives none.
+    std::shared_ptr<LocalizationManager> localizationManager;
     std::shared_ptr<PreferencesData> preferenceData;
     std::shared_ptr<StorageData> storageData;
     Engine::Template analyticsTemplate;
@@ -94,8 +99,11 @@ public:
     // Leaves the lobby for the given action.
     void HideZuv(LaunchAction action);
     bool IsZuvOpen() const { return zuvIsOpen; }
-    void OnNetworkConnectionTurnedOn();
-    void OnNetworkConnectionTurnedOff();
+    // Network return and loss, told by the network checker.
+    void OnNetworkConnectionTurnedOn() override;
+    void OnNetworkConnectionTurnedOff() override;
+    int GetNetworkConnectionStatus() const override { return m_networkConnectionStatus; }
+    void SetNetworkConnectionStatus(int status) override { m_networkConnectionStatus = status; }
 
     // The per-game tutorial-shown preference.
     void InitializeGameTutorialShown();
@@ -105,6 +113,9 @@ public:
     // Owned services.
     DataManager* GetDataManager() const { return dataManager.get(); }
     ErrorManager* GetErrorManager() const { return errorManager.get(); }
+    // The error manager's translator; null before Init.
+    const ErrorTranslator* GetErrorTranslator() const;
+    LocalizationManager* GetLocalizationManager() const { return localizationManager.get(); }
     NetworkStatus* GetNetworkStatus() const { return network.get(); }
     WebsocketsWrapper* GetWebsocketsWrapper() const { return websocketsWrapper.get(); }
     NetworkController* GetNetworkController() const { return m_networkController; }
@@ -121,7 +132,6 @@ public:
     bool zuvIsOpen = false;
     bool HasBeenNotNetwork = false;
     bool BlockUpdate = false;
-    int NetworkConnectionStatus = 0;
     std::string TargetStore = "Default";
 
     void Awake() override;
@@ -142,6 +152,7 @@ private:
     void OnWebSocketDisconnected() {}
 
     bool m_destroying = false;
+    int m_networkConnectionStatus = 0;
     std::shared_ptr<SO_VedErireSettings> m_settings;
     std::unique_ptr<ErrorManager> errorManager;
     std::unique_ptr<NetworkStatus> network;

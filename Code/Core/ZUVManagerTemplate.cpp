@@ -6,6 +6,9 @@
 #include "Code/Core/Storage/PreferencesData.h"
 #include "Code/Core/Storage/StorageData.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/ErrorDatabase.h"
+#include "Code/Server/ErrorTranslator.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Core/GameObject.h"
 
 namespace VEDErire {
@@ -35,8 +38,12 @@ Engine::Template MakeZUVManagerTemplate() {
             "AnalyticsConnector", [](Engine::GameObject& go) { go.AddComponent<AnalyticsConnector>(); });
         manager->ZUV_VERSION = LoadSettingsRecord<StringVariable>("ZuvVersion").Value;
         ManagerAssets assets = LoadSettingsRecord<ManagerAssets>("ZUVManager");
-        manager->errorDatabase = assets.errorDatabase;
-        manager->errorTranslator = assets.errorTranslator;
+        // The manager's settings name the two error tables' assets.
+        manager->errorDatabase = std::make_shared<ErrorDatabase>(LoadSettingsRecord<ErrorDatabase>(
+            assets.errorDatabase.empty() ? ErrorDatabase::ASSET_NAME : assets.errorDatabase.c_str()));
+        manager->errorTranslator = std::make_shared<ErrorTranslator>(LoadSettingsRecord<ErrorTranslator>(
+            assets.errorTranslator.empty() ? ErrorTranslator::ASSET_NAME : assets.errorTranslator.c_str()));
+        manager->localizationManager = std::make_shared<LocalizationManager>();
         manager->AppLinks = assets.AppLinks;
         manager->TermsAndConditionsUrl = assets.TermsAndConditionsUrl;
         manager->_gamesConfig = std::make_shared<GamesConfig>(LoadSettingsRecord<GamesConfig>("GamesConfig"));

@@ -2,10 +2,12 @@
 
 namespace VEDErire {
 
-// The network status the screens read. Stands in until the network checker reports it.
+// A status holder of the app manager; nothing decides anything by it.
 class NetworkStatus {
 public:
-    bool UpdateStatus() { return true; }
+    enum class Status { NONE = 0, CARRIER = 1, WIFI = 2, ACTIVE = 3 };
+
+    Status UpdateStatus() const { return Status::WIFI; }
 };
 
 }  // namespace VEDErire

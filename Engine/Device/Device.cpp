@@ -5,6 +5,7 @@
 
 #include <openssl/rand.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <random>
 #include <span>
+#include <thread>
 
 #ifndef ZUV_APP_VERSION
 #define ZUV_APP_VERSION "0.0.0"
@@ -29,6 +31,7 @@ struct DeviceState {
     std::mutex mutex;
     std::string identifier;
     std::optional<RuntimePlatform> platform;
+    std::optional<Device::Description> description;
 };
 
 DeviceState& State() {
@@ -268,6 +271,65 @@ std::string Device::NewGuid() {
     std::string hex = Hex(bytes);
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
            "-" + hex.substr(20);
+}
+
+namespace {
+
+// The first "model name" of /proc/cpuinfo, the processor's marketing name.
+std::string ProcessorName() {
+    std::ifstream in("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("model name", 0) != 0) continue;
+        std::size_t colon = line.find(':');
+        if (colon != std::string::npos) return std::string(Trim(std::string_view(line).substr(colon + 1)));
+    }
+    return {};
+}
+
+int MemoryMegabytes() {
+    long pages = ::sysconf(_SC_PHYS_PAGES);
+    long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) return 0;
+    return static_cast<int>(static_cast<long long>(pages) * pageSize / (1024 * 1024));
+}
+
+}  // namespace
+
+Device::Description Device::Describe() {
+    {
+        DeviceState& s = State();
+        std::lock_guard lock(s.mutex);
+        if (s.description) return *s.description;
+    }
+    Description d;
+    d.operatingSystem = OperatingSystem();
+    d.deviceModel = DeviceModel();
+    d.deviceType = IsMobilePlatform() ? "Handheld" : "Desktop";
+    d.uniqueIdentifier = UniqueIdentifier();
+    switch (BuiltPlatform()) {
+        case RuntimePlatform::LinuxPlayer:
+        case RuntimePlatform::Android:
+            d.operatingSystemFamily = "Linux";
+            break;
+        case RuntimePlatform::WindowsPlayer:
+            d.operatingSystemFamily = "Windows";
+            break;
+        case RuntimePlatform::OSXPlayer:
+        case RuntimePlatform::IPhonePlayer:
+            d.operatingSystemFamily = "MacOSX";
+            break;
+    }
+    d.processorCount = static_cast<int>(std::thread::hardware_concurrency());
+    d.processorType = ProcessorName();
+    d.systemMemorySize = MemoryMegabytes();
+    return d;
+}
+
+void Device::SetDescriptionForTests(std::optional<Description> description) {
+    DeviceState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.description = std::move(description);
 }
 
 }  // namespace Engine

@@ -41,6 +41,22 @@ public:
     static std::string DeviceModel();
     // A random version-4 GUID: 36 characters, lower-case hex, hyphenated 8-4-4-4-12.
     static std::string NewGuid();
+
+    // The hardware facts the server is told with each request. Empty text or 0 where the
+    // system does not tell.
+    struct Description {
+        std::string operatingSystem;
+        std::string deviceModel;
+        std::string deviceType;  // "Handheld" on a phone, "Desktop" elsewhere
+        std::string uniqueIdentifier;
+        std::string operatingSystemFamily;  // "Linux", "Windows", "MacOSX", "Other"
+        int processorCount = 0;
+        std::string processorType;
+        int systemMemorySize = 0;  // megabytes
+    };
+    static Description Describe();
+    // Lets tests stand in another device; nullopt restores the real one.
+    static void SetDescriptionForTests(std::optional<Description> description);
 };
 
 }  // namespace Engine

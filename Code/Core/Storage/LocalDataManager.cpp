@@ -442,6 +442,23 @@ std::string LocalDataManager::GetCredentialsJSON() {
     return credentials ? credentials->credentialsJSON : std::string();
 }
 
+bool LocalDataManager::SetCredentials(const ServerSessionData& session, bool save) {
+    return SetCredentials(Engine::Json::ToJson(session), save);
+}
+
+ServerSessionData LocalDataManager::GetCredentials() {
+    ServerSessionData session;
+    std::string text = GetCredentialsJSON();
+    if (text.empty()) return session;
+    ServerSessionData read;
+    // The error text names only the position, never the stored values.
+    if (!Engine::Json::FromJsonOverwrite(text, read)) {
+        Engine::Debug::LogWarning("Local store: the stored session could not be read; signing in again");
+        return session;
+    }
+    return read;
+}
+
 bool LocalDataManager::RestoreCredentials() {
     return storage.SaveStorageItemByID(SERVER_SESSION_DATA);
 }

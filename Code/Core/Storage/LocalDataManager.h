@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Code/Core/Storage/StorageManager.h"
+#include "Code/Server/ServerSessionData.h"
 #include "Engine/Core/DateTime.h"
 
 namespace VEDErire {
@@ -229,6 +230,10 @@ public:
     bool SetCredentials(const std::string& sessionJson, bool save);
     // The stored session's JSON text; empty when there is none.
     std::string GetCredentialsJSON();
+    // The session itself: serialized into "ServerSessionData" as above.
+    bool SetCredentials(const ServerSessionData& session, bool save);
+    // The stored session read back; an empty record when none is stored or the text is unreadable.
+    ServerSessionData GetCredentials();
     // Writes the session in memory back to its file; the session stays.
     bool RestoreCredentials();
 

@@ -1,0 +1,53 @@
+#include "Code/Server/ErrorManager.h"
+
+#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/UIEvents.h"
+#include "Engine/Core/Log.h"
+
+namespace VEDErire {
+
+ErrorManager::ErrorManager(ErrorDatabase db, ErrorTranslator translator,
+                           LocalizationManager* localizationManager)
+    : database(std::move(db)), errorTranslator(std::move(translator)), localization(localizationManager) {
+    if (!localization) {
+        m_ownLocalization = std::make_unique<LocalizationManager>();
+        localization = m_ownLocalization.get();
+    }
+}
+
+ErrorManager::~ErrorManager() = default;
+
+FullLocalizedError ErrorManager::GetError(const std::string& errorText) const {
+    std::string code = GetErrorCode(errorText);
+    Engine::Debug::Log("ERROR CODE:" + code);
+    return GetErrorByCode(code, errorText);
+}
+
+FullLocalizedError ErrorManager::GetErrorByCode(const std::string& code, const std::string& extraInfo) const {
+    std::string key = database.GetDescription(code);
+    if (key.empty()) key = GENERAL_ERROR_KEY;
+    return FullLocalizedError{localization->GetLocalizedText(key, false), extraInfo};
+}
+
+std::string ErrorManager::GetErrorCode(const std::string& errorText) const {
+    return errorTranslator.GetErrorCode(errorText);
+}
+
+void ErrorManager::ReleaseError(const FullLocalizedError& error) const {
+    if (!OnServerError.Empty()) OnServerError.Invoke(error);
+    UIEvents::Trigger_HideLoading(false);
+}
+
+void ErrorManager::ShowLocalizedServerError(const std::string& errorText) const {
+    ServerMessage serverMessage;
+    if (!Engine::Json::FromJsonOverwrite(errorText, serverMessage))
+        Engine::Debug::LogWarning("ErrorManager: the server's error is not its error JSON; showing no text");
+    std::string text = localization->OutsideChooser().Get(serverMessage.message);
+    if (showAlertPopupLocalized)
+        showAlertPopupLocalized(localization->GetLocalizedText("#WARNING", true), text, "#ACCEPT", true);
+    else
+        Engine::Debug::Log("ErrorManager: no platform user interface; the server's message is not shown");
+    UIEvents::Trigger_HideLoading(false);
+}
+
+}  // namespace VEDErire
