@@ -1,0 +1,68 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class Canvas;
+class EventSystem;
+class Graphic;
+class GraphicRaycaster;
+class RectTransform;
+
+// The toolkit's per-application state and its frame pass. Made on first use (by the first canvas)
+// and registered in the draw phase, it fits the root canvases to the screen, brings rectangle
+// positions up to date, runs the layout and advances colour fades, once per frame before drawing.
+class UISystem {
+public:
+    UISystem();
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    static UISystem& Get();
+    static UISystem* Find();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    void Register(GraphicRaycaster* raycaster);
+    void Unregister(GraphicRaycaster* raycaster);
+    void StartFade(Graphic* graphic);
+
+    // Enabled canvases in the order they were enabled.
+    std::vector<Canvas*> canvases() const;
+    std::vector<Canvas*> rootCanvases() const;
+    std::vector<GraphicRaycaster*> raycasters() const;
+
+    // The whole pass (what the frame runs).
+    void Update();
+    // Canvas sizes and rectangle positions only: cheap, run before every raycast.
+    void SyncTransforms();
+    // The layout of every root canvas's tree.
+    void RunLayout();
+
+    int layoutPasses() const { return m_layoutPasses; }
+
+    // The application's event system (the first enabled one).
+    EventSystem* eventSystem() const;
+    void SetEventSystem(EventSystem* system);
+    // Reports a rich-text problem once per application.
+    bool FirstReport(const std::string& key);
+
+private:
+    void AdvanceFades();
+
+    std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Ref<GraphicRaycaster>> m_raycasters;
+    std::vector<Ref<Graphic>> m_fading;
+    int m_systemId = 0;
+    int m_layoutPasses = 0;
+    Ref<EventSystem> m_eventSystem;
+    std::set<std::string> m_reported;
+};
+
+}  // namespace Engine
