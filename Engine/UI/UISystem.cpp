@@ -95,6 +95,14 @@ void UISystem::SetEventSystem(EventSystem* system) {
     m_eventSystem = system;
 }
 
+Component* UISystem::focusedInput() const {
+    return m_focusedInput.Get();
+}
+
+void UISystem::SetFocusedInput(Component* field) {
+    m_focusedInput = field;
+}
+
 bool UISystem::FirstReport(const std::string& key) {
     return m_reported.insert(key).second;
 }

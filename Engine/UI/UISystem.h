@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Canvas;
+class Component;
 class EventSystem;
 class Graphic;
 class GraphicRaycaster;
@@ -50,6 +51,9 @@ public:
     // The application's event system (the first enabled one).
     EventSystem* eventSystem() const;
     void SetEventSystem(EventSystem* system);
+    // The text field being edited, if any (the on-screen keyboard follows it).
+    Component* focusedInput() const;
+    void SetFocusedInput(Component* field);
     // Reports a rich-text problem once per application.
     bool FirstReport(const std::string& key);
 
@@ -62,6 +66,7 @@ private:
     int m_systemId = 0;
     int m_layoutPasses = 0;
     Ref<EventSystem> m_eventSystem;
+    Ref<Component> m_focusedInput;
     std::set<std::string> m_reported;
 };
 
