@@ -63,13 +63,14 @@ void Slider::SetWholeNumbers(bool on) {
 }
 
 float Slider::value() const {
-    return m_wholeNumbers ? std::round(m_value) : m_value;
+    return m_wholeNumbers ? std::nearbyint(m_value) : m_value;
 }
 
 float Slider::ClampValue(float v) const {
     float lo = std::min(m_min, m_max), hi = std::max(m_min, m_max);
     float c = Mathf::Clamp(v, lo, hi);
-    return m_wholeNumbers ? std::round(c) : c;
+    // Halves go to the even number, as the engine rounds.
+    return m_wholeNumbers ? std::nearbyint(c) : c;
 }
 
 float Slider::normalizedValue() const {
