@@ -87,8 +87,9 @@ void Dropdown::Set(int v, bool sendCallback) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* option =
-        m_value >= 0 && m_value < static_cast<int>(m_options.size()) ? &m_options[static_cast<std::size_t>(m_value)] : nullptr;
+    const OptionData* option = m_value >= 0 && m_value < static_cast<int>(m_options.size())
+                                   ? &m_options[static_cast<std::size_t>(m_value)]
+                                   : nullptr;
     if (Text* t = m_captionText.Get()) t->SetText(option ? option->text : std::string());
     if (Image* i = m_captionImage.Get()) {
         i->SetSprite(option && option->image ? &*option->image : nullptr);
@@ -100,7 +101,8 @@ void Dropdown::Show() {
     if (!IsActive() || !IsInteractable() || m_list) return;
     Canvas* canvas = GetComponentInParent<Canvas>();
     if (!canvas) {
-        Debug::LogWarning("Dropdown '" + gameObject()->name() + "' is not under a canvas; its list cannot open");
+        Debug::LogWarning("Dropdown '" + gameObject()->name() +
+                          "' is not under a canvas; its list cannot open");
         return;
     }
     Canvas* root = canvas->rootCanvas();

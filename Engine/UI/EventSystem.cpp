@@ -49,7 +49,8 @@ void EventSystem::BecomeCurrent() {
     }
     ui.SetEventSystem(this);
     if (!m_subscribed) {
-        m_subscription = Input::PointerEvents().Add([this](const PointerEvent& e) { ProcessPointerEvent(e); });
+        m_subscription =
+            Input::PointerEvents().Add([this](const PointerEvent& e) { ProcessPointerEvent(e); });
         m_subscribed = true;
     }
 }
@@ -103,7 +104,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go, BaseEventData& eventData
     }
     if (go == m_selected.Get()) return;
     m_selecting = true;
-    if (GameObject* old = m_selected.Get()) ExecuteEvents::Execute(old, eventData, &IDeselectHandler::OnDeselect);
+    if (GameObject* old = m_selected.Get())
+        ExecuteEvents::Execute(old, eventData, &IDeselectHandler::OnDeselect);
     m_selected = go;
     if (go) ExecuteEvents::Execute(go, eventData, &ISelectHandler::OnSelect);
     m_selecting = false;
@@ -284,7 +286,8 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
         auto hovered = std::move(data.hovered);
         data.hovered.clear();
         for (auto& h : hovered)
-            if (GameObject* go = h.Get()) ExecuteEvents::Execute(go, data, &IPointerExitHandler::OnPointerExit);
+            if (GameObject* go = h.Get())
+                ExecuteEvents::Execute(go, data, &IPointerExitHandler::OnPointerExit);
         if (!newEnter) {
             data.pointerEnter = nullptr;
             return;

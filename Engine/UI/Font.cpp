@@ -78,7 +78,8 @@ const Font& Font::bold() const {
     if (!m_boldLooked) {
         m_boldLooked = true;
         std::filesystem::path p(m_path);
-        std::filesystem::path sibling = p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
+        std::filesystem::path sibling =
+            p.parent_path() / (p.stem().string() + "-Bold" + p.extension().string());
         std::error_code ec;
         if (valid() && std::filesystem::exists(sibling, ec)) {
             auto font = Load(sibling.string());

@@ -70,7 +70,8 @@ bool Graphic::AdvanceFade(float scaledDelta, float unscaledDelta) {
 
 Color Graphic::drawColor() const {
     float groupAlpha = CanvasGroup::EffectiveAlpha(gameObject());
-    return {m_color.r * m_tint.r, m_color.g * m_tint.g, m_color.b * m_tint.b, m_color.a * m_tint.a * groupAlpha};
+    return {m_color.r * m_tint.r, m_color.g * m_tint.g, m_color.b * m_tint.b,
+            m_color.a * m_tint.a * groupAlpha};
 }
 
 Rect Graphic::screenRect() const {

@@ -41,7 +41,8 @@ public:
     // The renderer's tint, which transitions fade toward a target.
     Color tintColor() const { return m_tint; }
     void SetTintColor(Color c);
-    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB = true);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     bool isFading() const { return m_fade.active; }
     // Advances a running fade (the frame's UI pass calls it).

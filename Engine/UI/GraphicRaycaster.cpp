@@ -96,7 +96,8 @@ struct Walker {
             if (nearest == own && graphic->raycastTarget() && !blocked && !filtered) Test(*graphic, world, d);
         }
         int n = t->childCount();
-        for (int i = 0; i < n; ++i) Visit(t->GetChild(i)->gameObject(), world, false, blocked, filtered, nearest);
+        for (int i = 0; i < n; ++i)
+            Visit(t->GetChild(i)->gameObject(), world, false, blocked, filtered, nearest);
     }
 
     void Test(Graphic& g, const Matrix4x4& world, int d) {

@@ -32,7 +32,8 @@ void Image::SetFillMethod(FillMethod m) {
 void Image::SetFillOrigin(int origin) {
     int count = m_fillMethod == FillMethod::Horizontal || m_fillMethod == FillMethod::Vertical ? 2 : 4;
     if (origin < 0 || origin >= count) {
-        Debug::LogWarning("Image: fill origin " + std::to_string(origin) + " is out of range for its fill method");
+        Debug::LogWarning("Image: fill origin " + std::to_string(origin) +
+                          " is out of range for its fill method");
         return;
     }
     m_fillOrigin = origin;

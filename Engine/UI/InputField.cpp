@@ -18,8 +18,8 @@ namespace {
 constexpr std::u32string_view kEmailSpecial = U"!#$%&'*+-/=?^_`{|}~";
 
 bool IsUpper(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
-           (c >= 0x391 && c <= 0x3A9) || (c >= 0x410 && c <= 0x42F);
+    return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9) ||
+           (c >= 0x410 && c <= 0x42F);
 }
 bool IsLower(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9) ||
@@ -239,7 +239,8 @@ char32_t InputField::Validate(const std::string& textUtf8, int pos, char32_t ch)
             if (IsUpper(ch) && pos > 0 && prev != U' ' && prev != U'\'') return ToLower(ch);
             return ch;
         }
-        bool nearSeparator = (pos > 0 && (prev == U' ' || prev == U'\'')) || (pos < len && (next == U' ' || next == U'\''));
+        bool nearSeparator =
+            (pos > 0 && (prev == U' ' || prev == U'\'')) || (pos < len && (next == U' ' || next == U'\''));
         if (ch == U'\'' && text.find(U'\'') == std::u32string::npos && !nearSeparator) return ch;
         if (ch == U' ' && pos != 0 && !nearSeparator) return ch;
         return 0;
@@ -380,8 +381,8 @@ void InputField::DeactivateInputField() {
     m_caret = m_anchor = 0;
     UpdateLabel();
     onEndEdit.Invoke(m_text);
-    if (EventSystem* es = EventSystem::current(); es && es->currentSelectedGameObject() == gameObject() &&
-                                                  !es->alreadySelecting())
+    if (EventSystem* es = EventSystem::current();
+        es && es->currentSelectedGameObject() == gameObject() && !es->alreadySelecting())
         es->SetSelectedGameObject(nullptr);
 }
 

@@ -32,7 +32,8 @@ public:
     enum class InputType { Standard = 0, AutoCorrect = 1, Password = 2 };
     enum class CharacterValidation { None = 0, Integer, Decimal, Alphanumeric, Name, EmailAddress };
     // Returns the character to insert, or 0 to drop it.
-    using OnValidateInput = std::function<char32_t(const std::string& text, int charIndex, char32_t addedChar)>;
+    using OnValidateInput =
+        std::function<char32_t(const std::string& text, int charIndex, char32_t addedChar)>;
 
     void Start() override { UpdateLabel(); }
     void OnEnable() override;

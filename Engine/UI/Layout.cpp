@@ -96,21 +96,29 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*proper
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     if (axis == 0)
-        return std::max(GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0),
-                        GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
-    return std::max(GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
+        return std::max(GetLayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0),
+                        GetLayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
+    return std::max(GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0),
+                    GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace Engine

@@ -70,7 +70,8 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     Rect r = rectTransform()->rect();
     float available = axis == 0 ? r.width : r.height;
     float surplus = available - required;
-    return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) +
+           surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos) {
@@ -106,8 +107,8 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform* rect, int axis, floa
 // ---------------------------------------------------------------- HorizontalOrVerticalLayoutGroup
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
-                                                     bool forceExpand, float* min, float* preferred,
-                                                     float* flexible) const {
+                                                    bool forceExpand, float* min, float* preferred,
+                                                    float* flexible) const {
     if (!controlSize) {
         *min = Get(child->sizeDelta(), axis);
         *preferred = *min;
@@ -163,10 +164,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical ^ (axis == 1);
     int count = static_cast<int>(m_rectChildren.size());
-    auto childAt = [&](int i) { return m_rectChildren[static_cast<std::size_t>(m_reverse ? count - 1 - i : i)]; };
+    auto childAt = [&](int i) {
+        return m_rectChildren[static_cast<std::size_t>(m_reverse ? count - 1 - i : i)];
+    };
 
     if (alongOtherAxis) {
-        float innerSize = size - static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
+        float innerSize =
+            size - static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
         for (int i = 0; i < count; ++i) {
             RectTransform* child = childAt(i);
             float min, preferred, flexible;
@@ -189,9 +193,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? m_padding.horizontal()
-                                                                        : m_padding.vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
@@ -273,9 +277,9 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     float pad = static_cast<float>(m_padding.horizontal());
-    SetLayoutInputForAxis(pad + (m_cellSize.x + m_spacing.x) * static_cast<float>(minColumns) - m_spacing.x,
-                          pad + (m_cellSize.x + m_spacing.x) * static_cast<float>(preferredColumns) - m_spacing.x,
-                          -1, 0);
+    SetLayoutInputForAxis(
+        pad + (m_cellSize.x + m_spacing.x) * static_cast<float>(minColumns) - m_spacing.x,
+        pad + (m_cellSize.x + m_spacing.x) * static_cast<float>(preferredColumns) - m_spacing.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
@@ -287,13 +291,14 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = m_constraintCount;
     } else {
         float width = rectTransform()->rect().width;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(m_padding.horizontal()) +
-                                                                  m_spacing.x + 0.001f) /
-                                                                 (m_cellSize.x + m_spacing.x))));
+        int cellCountX = std::max(
+            1, static_cast<int>(
+                   std::floor((width - static_cast<float>(m_padding.horizontal()) + m_spacing.x + 0.001f) /
+                              (m_cellSize.x + m_spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
     }
-    float minSpace = static_cast<float>(m_padding.vertical()) + (m_cellSize.y + m_spacing.y) * static_cast<float>(minRows) -
-                     m_spacing.y;
+    float minSpace = static_cast<float>(m_padding.vertical()) +
+                     (m_cellSize.y + m_spacing.y) * static_cast<float>(minRows) - m_spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1, 1);
 }
 
@@ -327,15 +332,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (m_cellSize.x + m_spacing.x <= 0)
             cellCountX = INT_MAX;
         else
-            cellCountX = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(m_padding.horizontal()) +
-                                                                  m_spacing.x + 0.001f) /
-                                                                 (m_cellSize.x + m_spacing.x))));
+            cellCountX =
+                std::max(1, static_cast<int>(std::floor(
+                                (width - static_cast<float>(m_padding.horizontal()) + m_spacing.x + 0.001f) /
+                                (m_cellSize.x + m_spacing.x))));
         if (m_cellSize.y + m_spacing.y <= 0)
             cellCountY = INT_MAX;
         else
-            cellCountY = std::max(1, static_cast<int>(std::floor((height - static_cast<float>(m_padding.vertical()) +
-                                                                  m_spacing.y + 0.001f) /
-                                                                 (m_cellSize.y + m_spacing.y))));
+            cellCountY = std::max(
+                1, static_cast<int>(
+                       std::floor((height - static_cast<float>(m_padding.vertical()) + m_spacing.y + 0.001f) /
+                                  (m_cellSize.y + m_spacing.y))));
     }
     int cornerX = static_cast<int>(m_startCorner) % 2;
     int cornerY = static_cast<int>(m_startCorner) / 2;
@@ -343,14 +350,17 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (m_startAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, count));
-        actualY = std::clamp(cellCountY, 1, std::max(1, CeilCount(count, static_cast<float>(cellsPerMainAxis))));
+        actualY =
+            std::clamp(cellCountY, 1, std::max(1, CeilCount(count, static_cast<float>(cellsPerMainAxis))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, std::max(1, count));
-        actualX = std::clamp(cellCountX, 1, std::max(1, CeilCount(count, static_cast<float>(cellsPerMainAxis))));
+        actualX =
+            std::clamp(cellCountX, 1, std::max(1, CeilCount(count, static_cast<float>(cellsPerMainAxis))));
     }
-    Vector2 required{static_cast<float>(actualX) * m_cellSize.x + static_cast<float>(actualX - 1) * m_spacing.x,
-                     static_cast<float>(actualY) * m_cellSize.y + static_cast<float>(actualY - 1) * m_spacing.y};
+    Vector2 required{
+        static_cast<float>(actualX) * m_cellSize.x + static_cast<float>(actualX - 1) * m_spacing.x,
+        static_cast<float>(actualY) * m_cellSize.y + static_cast<float>(actualY - 1) * m_spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px, py;
@@ -364,8 +374,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
         RectTransform* rt = m_rectChildren[static_cast<std::size_t>(i)];
-        SetChildAlongAxis(rt, 0, start.x + (m_cellSize.x + m_spacing.x) * static_cast<float>(px), m_cellSize.x);
-        SetChildAlongAxis(rt, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(py), m_cellSize.y);
+        SetChildAlongAxis(rt, 0, start.x + (m_cellSize.x + m_spacing.x) * static_cast<float>(px),
+                          m_cellSize.x);
+        SetChildAlongAxis(rt, 1, start.y + (m_cellSize.y + m_spacing.y) * static_cast<float>(py),
+                          m_cellSize.y);
     }
 }
 
@@ -375,8 +387,10 @@ void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? m_horizontal : m_vertical;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     if (mode == FitMode::Unconstrained || !rt) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
 void AspectRatioFitter::SetAspectRatio(float r) {

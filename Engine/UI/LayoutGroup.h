@@ -38,7 +38,8 @@ protected:
     static void SetChildAlongAxis(RectTransform* rect, int axis, float pos);
     static void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size);
     static void SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float scaleFactor);
-    static void SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size, float scaleFactor);
+    static void SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float size,
+                                           float scaleFactor);
 
     RectOffset m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;

@@ -60,7 +60,8 @@ Rect RectMask2D::canvasRect() const {
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const Camera* camera) const {
     if (!isActiveAndEnabled()) return true;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera, &local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera,
+                                                                  &local))
         return false;
     return localClipRect().Contains(local);
 }

@@ -13,7 +13,8 @@ namespace {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -71,7 +72,8 @@ bool SplitTag(std::string_view body, Tag* tag) {
         return true;
     }
     std::size_t i = 0;
-    while (i < body.size() && (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-' || body[i] == '_'))
+    while (i < body.size() &&
+           (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '-' || body[i] == '_'))
         ++i;
     if (i == 0) return false;
     tag->name = Lower(body.substr(0, i));
@@ -165,7 +167,9 @@ public:
         }
         if (n == "gradient" || n == "material" || n == "link") {
             if (!t.hasValue) return false;
-            std::string& field = n == "gradient" ? m_style.gradient : n == "material" ? m_style.material : m_style.link;
+            std::string& field = n == "gradient"   ? m_style.gradient
+                                 : n == "material" ? m_style.material
+                                                   : m_style.link;
             auto& stack = n == "gradient" ? m_gradients : n == "material" ? m_materials : m_links;
             stack.push_back(field);
             field = Unquote(t.value);

@@ -146,7 +146,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
-    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !m_content) return;
+    if (eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !m_content)
+        return;
     UpdateBounds();
     m_pointerStartLocal = {};
     RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, nullptr,
@@ -165,7 +166,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
         !m_content)
         return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, nullptr, &local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, nullptr,
+                                                                  &local))
         return;
     UpdateBounds();
     Vector2 pointerDelta = local - m_pointerStartLocal;
@@ -195,7 +197,8 @@ void ScrollRect::OnScroll(PointerEventData& eventData) {
     if (eventData.IsScrolling()) m_scrolling = true;
     Vector2 position = m_content->anchoredPosition();
     position += delta * m_scrollSensitivity;
-    if (m_movementType == MovementType::Clamped) position += CalculateOffset(position - m_content->anchoredPosition());
+    if (m_movementType == MovementType::Clamped)
+        position += CalculateOffset(position - m_content->anchoredPosition());
     SetContentAnchoredPosition(position);
     UpdateBounds();
 }
@@ -253,14 +256,16 @@ void ScrollRect::UpdatePrevData() {
 
 float ScrollRect::horizontalNormalizedPosition() const {
     UpdateBounds();
-    if (m_contentBounds.size.x <= m_viewBounds.size.x || Mathf::Approximately(m_contentBounds.size.x, m_viewBounds.size.x))
+    if (m_contentBounds.size.x <= m_viewBounds.size.x ||
+        Mathf::Approximately(m_contentBounds.size.x, m_viewBounds.size.x))
         return m_viewBounds.min().x > m_contentBounds.min().x ? 1.f : 0.f;
     return (m_viewBounds.min().x - m_contentBounds.min().x) / (m_contentBounds.size.x - m_viewBounds.size.x);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     UpdateBounds();
-    if (m_contentBounds.size.y <= m_viewBounds.size.y || Mathf::Approximately(m_contentBounds.size.y, m_viewBounds.size.y))
+    if (m_contentBounds.size.y <= m_viewBounds.size.y ||
+        Mathf::Approximately(m_contentBounds.size.y, m_viewBounds.size.y))
         return m_viewBounds.min().y > m_contentBounds.min().y ? 1.f : 0.f;
     return (m_viewBounds.min().y - m_contentBounds.min().y) / (m_contentBounds.size.y - m_viewBounds.size.y);
 }

@@ -50,7 +50,9 @@ public:
     void SetVelocity(Vector2 v) { m_velocity = v; }
     bool isDragging() const { return m_dragging; }
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 p);
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPositionOnAxis(v, 0); }

@@ -126,7 +126,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     float size = axis() == 0 ? r.width : r.height;
     if (size <= 0) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, eventData.position, nullptr, &local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(clickRect, eventData.position, nullptr,
+                                                                  &local))
         return;
     local = local - Vector2{r.x, r.y};
     float v = Mathf::Clamp01((Axis(local, axis()) - Axis(m_offset, axis())) / size);
@@ -141,7 +142,8 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (handle && RectTransformUtility::RectangleContainsScreenPoint(handle, eventData.position)) {
         // Grabbing the handle keeps it under the finger instead of jumping its centre there.
         Vector2 local;
-        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position, nullptr, &local))
+        if (RectTransformUtility::ScreenPointToLocalPointInRectangle(handle, eventData.position, nullptr,
+                                                                     &local))
             m_offset = local - handle->rect().center();
     } else {
         UpdateDrag(eventData);

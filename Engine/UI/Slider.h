@@ -40,8 +40,12 @@ public:
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
 
 private:
-    int axis() const { return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1; }
-    bool reverseValue() const { return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom; }
+    int axis() const {
+        return m_direction == Direction::LeftToRight || m_direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reverseValue() const {
+        return m_direction == Direction::RightToLeft || m_direction == Direction::TopToBottom;
+    }
     float ClampValue(float v) const;
     void Set(float v, bool sendCallback);
     void UpdateVisuals();

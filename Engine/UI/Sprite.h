@@ -25,7 +25,8 @@ struct Sprite {
     EdgeInsets border;
     Texture2D* texture = nullptr;
 
-    static Sprite Create(std::string name, Vector2 size, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100) {
+    static Sprite Create(std::string name, Vector2 size, Vector2 pivot = {0.5f, 0.5f},
+                         float pixelsPerUnit = 100) {
         Sprite s;
         s.name = std::move(name);
         s.rect = {0, 0, size.x, size.y};

@@ -140,7 +140,8 @@ void Text::Parse() const {
     m_parsedText = ParseRichText(m_text, base, m_richText);
     for (const std::string& tag : m_parsedText.unknownTags)
         if (UISystem::Get().FirstReport("tag " + tag))
-            Debug::LogWarning("Text '" + gameObject()->name() + "': unknown rich-text tag " + tag + " is shown as text");
+            Debug::LogWarning("Text '" + gameObject()->name() + "': unknown rich-text tag " + tag +
+                              " is shown as text");
     m_parsed = true;
 }
 
@@ -250,7 +251,9 @@ TextInfo Text::Layout(float width, float height, float size, bool wrap, bool tru
             ci.line = static_cast<int>(li);
             asc = std::max(asc, ci.ascender);
             desc = std::min(desc, ci.descender);
-            const Font& f = ci.isSprite ? baseFont : FontFor(m_parsedText.runs[static_cast<std::size_t>(ci.runIndex)].style);
+            const Font& f = ci.isSprite
+                                ? baseFont
+                                : FontFor(m_parsedText.runs[static_cast<std::size_t>(ci.runIndex)].style);
             lh = std::max(lh, ci.isSprite ? ci.size * 1.15f : f.LineHeight(ci.size));
             if (ci.character == U'\n') continue;
             w += ci.advance;
@@ -285,7 +288,8 @@ TextInfo Text::Layout(float width, float height, float size, bool wrap, bool tru
     }
 
     // Alignment in the rectangle (a measure without one aligns on x = 0, top at y = 0).
-    Rect area{0, -std::max(info.height, height), width >= 0 ? width : info.width, std::max(info.height, height)};
+    Rect area{0, -std::max(info.height, height), width >= 0 ? width : info.width,
+              std::max(info.height, height)};
     if (RectTransform* rt = rectTransform(); rt && width >= 0 && height >= 0) area = rt->rect();
     int anchor = static_cast<int>(m_alignment);
     float hAlign = static_cast<float>(anchor % 3) * 0.5f;
@@ -307,8 +311,9 @@ TextInfo Text::Layout(float width, float height, float size, bool wrap, bool tru
     for (std::size_t k = 0; k < chars.size(); ++k) {
         const std::string& id = m_parsedText.runs[static_cast<std::size_t>(chars[k].runIndex)].style.link;
         if (id.empty()) continue;
-        bool extend = !info.links.empty() && info.links.back().id == id &&
-                      info.links.back().firstCharacter + info.links.back().characterCount == static_cast<int>(k);
+        bool extend =
+            !info.links.empty() && info.links.back().id == id &&
+            info.links.back().firstCharacter + info.links.back().characterCount == static_cast<int>(k);
         if (!extend) info.links.push_back({id, static_cast<int>(k), 0, {}});
         info.links.back().characterCount++;
         Utf8::Append(info.links.back().text, chars[k].character);
@@ -361,7 +366,8 @@ TextInfo Text::Measure(float width, float size) const {
 }
 
 float Text::preferredWidth() const {
-    if (m_preferredWidth < 0) m_preferredWidth = Layout(-1, -1, static_cast<float>(m_fontSize), false, false).width;
+    if (m_preferredWidth < 0)
+        m_preferredWidth = Layout(-1, -1, static_cast<float>(m_fontSize), false, false).width;
     return m_preferredWidth;
 }
 
@@ -379,7 +385,8 @@ float Text::preferredHeight() const {
 
 int Text::FindIntersectingCharacter(Vector2 screenPoint, const Camera* camera) const {
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera, &local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), screenPoint, camera,
+                                                                  &local))
         return -1;
     const TextInfo& info = textInfo();
     for (std::size_t i = 0; i < info.characters.size(); ++i) {

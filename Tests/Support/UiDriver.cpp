@@ -33,7 +33,8 @@ Canvas* UiDriver::CreateCanvas(const std::string& name, int sortingOrder, Vector
     return canvas;
 }
 
-GameObject* UiDriver::CreateElement(const std::string& name, Transform* parent, Vector2 size, Vector2 anchoredPosition) {
+GameObject* UiDriver::CreateElement(const std::string& name, Transform* parent, Vector2 size,
+                                    Vector2 anchoredPosition) {
     GameObject* go = GameObject::CreateUI(name, parent);
     RectTransform* rt = Rect(go);
     rt->SetSizeDelta(size);
@@ -91,7 +92,8 @@ void UiDriver::Click(const GameObject* go) {
 void UiDriver::Drag(Vector2 from, Vector2 to, int frames, int pointerId) {
     Press(from, pointerId);
     frames = std::max(frames, 1);
-    for (int i = 1; i <= frames; ++i) Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), pointerId);
+    for (int i = 1; i <= frames; ++i)
+        Move(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)), pointerId);
     Release(to, pointerId);
 }
 

@@ -28,7 +28,8 @@ public:
                                  Engine::Vector2 referenceResolution = {});
     // An element under a parent, at a size, centred on its anchors' point unless placed.
     static Engine::GameObject* CreateElement(const std::string& name, Engine::Transform* parent,
-                                             Engine::Vector2 size = {100, 100}, Engine::Vector2 anchoredPosition = {});
+                                             Engine::Vector2 size = {100, 100},
+                                             Engine::Vector2 anchoredPosition = {});
     static Engine::RectTransform* Rect(Engine::GameObject* go);
 
     // "Canvas/Panel/Button" from a root, or a name anywhere; null (and a failed expectation) when absent.

@@ -190,7 +190,8 @@ TEST_F(PointerEventTest, TogglesInAGroupKeepOneOn) {
         auto* toggle = t->AddComponent<Toggle>();
         toggle->SetIsOn(i == 0);
         toggle->SetGroup(group);
-        toggle->onValueChanged.Add([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle->onValueChanged.Add(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(toggle);
     }
     ui.Click("Canvas/Tabs/Tab2");
@@ -226,7 +227,7 @@ TEST_F(PointerEventTest, SliderFollowsPressAndDragAlongItsDirection) {
     std::vector<float> values;
     slider->onValueChanged.Add([&](float v) { values.push_back(v); });
 
-    ui.ClickAt({540 + 100, 960});  // three quarters along
+    ui.ClickAt({540 + 100, 960});   // three quarters along
     EXPECT_EQ(slider->value(), 8);  // 7.5 rounds to the even whole number
     EXPECT_EQ(UiDriver::Rect(handle)->anchorMin().x, 0.8f);
     ui.Drag({540 + 100, 960}, {540 - 200, 960}, 3);  // the slider takes drags without a threshold

@@ -17,7 +17,8 @@ namespace {
 
 class RaycastTest : public ::testing::Test {
 protected:
-    GameObject* ImageAt(const std::string& name, Transform* parent, Vector2 size = {200, 200}, Vector2 pos = {}) {
+    GameObject* ImageAt(const std::string& name, Transform* parent, Vector2 size = {200, 200},
+                        Vector2 pos = {}) {
         GameObject* go = UiDriver::CreateElement(name, parent, size, pos);
         go->AddComponent<Image>();
         return go;

@@ -113,7 +113,8 @@ TEST_F(RectTransformTest, ScreenPointsToLocalPointsAndContainment) {
     RectTransform* rt = UiDriver::Rect(box);
     Vector2 centre{540 + 100, 960 + 50};
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, centre + Vector2{30, -20}, nullptr, &local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, centre + Vector2{30, -20},
+                                                                         nullptr, &local));
     ExpectNear(local, {30, -20});
     struct Case {
         Vector2 offset;

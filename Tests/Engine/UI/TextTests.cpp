@@ -18,7 +18,8 @@ namespace {
 class TextTest : public ::testing::Test {
 protected:
     Text* Label(const std::string& text, Vector2 size = {1000, 200}, int fontSize = 40) {
-        GameObject* go = UiDriver::CreateElement("Label" + std::to_string(++m_count), canvas->transform(), size);
+        GameObject* go =
+            UiDriver::CreateElement("Label" + std::to_string(++m_count), canvas->transform(), size);
         auto* t = go->AddComponent<Text>();
         t->SetFontSize(fontSize);
         t->SetText(text);
@@ -34,9 +35,10 @@ protected:
 TEST(RichText, TagsSplitTextIntoStyledRuns) {
     TextRunStyle base;
     base.size = 20;
-    ParsedText p = ParseRichText("A<color=#FF000080>red <b>bold</b></color><size=150%>big</size>"
-                                 "<sprite name=\"coin\"><u>x</u><s>y</s><link=\"terms\">T</link>",
-                                 base);
+    ParsedText p = ParseRichText(
+        "A<color=#FF000080>red <b>bold</b></color><size=150%>big</size>"
+        "<sprite name=\"coin\"><u>x</u><s>y</s><link=\"terms\">T</link>",
+        base);
     ASSERT_EQ(p.runs.size(), 8u);
     EXPECT_EQ(p.runs[1].text, U"red ");
     EXPECT_EQ(p.runs[1].style.color, (Color{1, 0, 0, 128.f / 255.f}));
@@ -66,7 +68,8 @@ TEST(RichText, EachTagFormParsesOrStaysAsText) {
         {"<size=+4>s</size><size=-4>t</size><size=2em>u</size>", "stu", true},
         {"<alpha=#7F>a", "a", true},
         {"<gradient=\"Gold\">g</gradient><material=Stroke>m</material>", "gm", true},
-        {"<sprite=3><sprite index=1><sprite=\"Icons\" name=\"cup\">", "\xEF\xBF\xBC\xEF\xBF\xBC\xEF\xBF\xBC", true},
+        {"<sprite=3><sprite index=1><sprite=\"Icons\" name=\"cup\">", "\xEF\xBF\xBC\xEF\xBF\xBC\xEF\xBF\xBC",
+         true},
         {"line<br>break", "line\nbreak", true},
         {"<noparse><b></noparse>", "<b>", true},
         {"</b>closing alone", "closing alone", true},
@@ -94,9 +97,14 @@ TEST(ColorUtilityTest, HtmlColours) {
         Color c;
     };
     const Case cases[] = {
-        {"#FF8000", true, {1, 128.f / 255.f, 0, 1}}, {"#f80", true, {1, 136.f / 255.f, 0, 1}},
-        {"#00000080", true, {0, 0, 0, 128.f / 255.f}}, {"orange", true, {1, 165.f / 255.f, 0, 1}},
-        {"Yellow", true, {1, 1, 0, 1}}, {"#12345", false, {}}, {"chartreuse", false, {}}, {"", false, {}},
+        {"#FF8000", true, {1, 128.f / 255.f, 0, 1}},
+        {"#f80", true, {1, 136.f / 255.f, 0, 1}},
+        {"#00000080", true, {0, 0, 0, 128.f / 255.f}},
+        {"orange", true, {1, 165.f / 255.f, 0, 1}},
+        {"Yellow", true, {1, 1, 0, 1}},
+        {"#12345", false, {}},
+        {"chartreuse", false, {}},
+        {"", false, {}},
     };
     for (const Case& c : cases) {
         Color got;
