@@ -134,8 +134,8 @@ Vector2 RectTransform::ParentRectMin(Vector2* size) const {
         *size = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
         return {0, 0};
     }
-    if (auto* pr = dynamic_cast<RectTransform*>(p)) {
-        Rect r = pr->rect();
+    if (p->IsRect()) {
+        Rect r = static_cast<RectTransform*>(p)->rect();
         *size = {r.width, r.height};
         return {r.x, r.y};
     }
@@ -204,7 +204,9 @@ void RectTransform::Resync() {
 void RectTransform::ResyncChildren() {
     int n = childCount();
     for (int i = 0; i < n; ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+        Transform* t = GetChild(i);
+        if (t->IsRect()) {
+            auto* child = static_cast<RectTransform*>(t);
             child->Resync();
             child->ResyncChildren();
         }
@@ -320,7 +322,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     // Ancestors first, so that a re-parent or a screen change since the last frame is taken in.
     std::vector<RectTransform*> chain;
     for (Transform* t = const_cast<RectTransform*>(this); t; t = t->parent())
-        if (auto* rt = dynamic_cast<RectTransform*>(t)) chain.push_back(rt);
+        if (t->IsRect()) chain.push_back(static_cast<RectTransform*>(t));
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Resync();
     auto corners = GetLocalCorners();
     Matrix4x4 m = localToWorldMatrix();

@@ -34,9 +34,7 @@ void Canvas::OnDestroy() {
 }
 
 Canvas* Canvas::parentCanvas() const {
-    for (GameObject* go = gameObject()->ParentObject(); go; go = go->ParentObject())
-        if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+    return UISystem::Get().NearestCanvas(gameObject()->ParentObject());
 }
 
 bool Canvas::isRootCanvas() const {
@@ -164,9 +162,12 @@ namespace {
 
 template <class F>
 void WalkGroups(const GameObject* go, F&& visit) {
+    UISystem& ui = UISystem::Get();
     for (; go; go = go->ParentObject()) {
-        for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : go->components()) {
+            if (c->IsGone()) continue;
+            CanvasGroup* g = ui.Classify(c.get()).group;
+            if (!g || !g->enabled()) continue;
             if (!visit(*g) || g->ignoreParentGroups()) return;
         }
     }

@@ -23,13 +23,12 @@ float Graphic::GetMaterialFloat(const std::string& name, float fallback) const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 Canvas* Graphic::canvas() const {
-    for (GameObject* go = gameObject(); go; go = go->ParentObject())
-        if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled()) return c;
-    return nullptr;
+    return UISystem::Get().NearestCanvas(gameObject());
 }
 
 void Graphic::SetTintColor(Color c) {

@@ -55,6 +55,7 @@ struct Walker {
     bool ignoreReversed;
     int sortingOrder;
     int renderOrder;
+    UISystem& ui = UISystem::Get();
     int depth = 0;
     std::vector<RaycastResult> hits;
 
@@ -71,24 +72,23 @@ struct Walker {
         for (const auto& c : go->components()) {
             Component* comp = c.get();
             if (comp->IsGone()) continue;
-            if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+            const auto& info = ui.Classify(comp);
+            if (Canvas* canvas = info.canvas) {
                 if (!canvas->enabled()) continue;
                 if (!isStart && canvas->overrideSorting()) return;  // a drawing layer of its own
                 nearest = canvas;
                 continue;
             }
-            if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+            if (CanvasGroup* group = info.group) {
                 if (!group->enabled()) continue;
                 blocked = (group->ignoreParentGroups() ? false : blocked) || !group->blocksRaycasts();
                 continue;
             }
-            if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(comp)) {
-                auto* b = dynamic_cast<Behaviour*>(comp);
-                if (b && !b->enabled()) continue;
+            if (ICanvasRaycastFilter* filter = info.filter) {
+                if (info.behaviour && !info.behaviour->enabled()) continue;
                 if (!filtered && !filter->IsRaycastLocationValid(point, nullptr)) filtered = true;
             }
-            if (!graphic)
-                if (auto* g = dynamic_cast<Graphic*>(comp); g && g->enabled()) graphic = g;
+            if (!graphic && info.graphic && info.graphic->enabled()) graphic = info.graphic;
         }
         if (graphic) {
             int d = depth++;

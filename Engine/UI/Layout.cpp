@@ -6,14 +6,14 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Engine {
 namespace {
 
-bool Live(Component* c) {
+bool Live(Component* c, const UISystem::ComponentInfo& info) {
     if (c->IsGone()) return false;
-    auto* b = dynamic_cast<Behaviour*>(c);
-    return !b || b->isActiveAndEnabled();
+    return !info.behaviour || info.behaviour->isActiveAndEnabled();
 }
 
 struct Node {
@@ -24,18 +24,19 @@ struct Node {
 
 void Collect(GameObject* go, std::vector<Node>& out) {
     if (!go->activeInHierarchy()) return;
-    auto* rt = dynamic_cast<RectTransform*>(go->transform());
-    if (!rt) return;
+    Transform* t0 = go->transform();
+    if (!t0->IsRect()) return;
+    auto* rt = static_cast<RectTransform*>(t0);
     Node node{rt, {}, {}};
     std::vector<ILayoutController*> groups;
+    UISystem& ui = UISystem::Get();
     for (const auto& c : go->components()) {
         Component* comp = c.get();
-        if (!Live(comp)) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(comp)) node.elements.push_back(e);
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(comp))
-            node.controllers.push_back(s);
-        else if (auto* g = dynamic_cast<ILayoutController*>(comp))
-            groups.push_back(g);
+        const auto& info = ui.Classify(comp);
+        if (!info.element && !info.controller) continue;
+        if (!Live(comp, info)) continue;
+        if (info.element) node.elements.push_back(info.element);
+        if (info.controller) (info.selfController ? node.controllers : groups).push_back(info.controller);
     }
     node.controllers.insert(node.controllers.end(), groups.begin(), groups.end());
     out.push_back(std::move(node));
@@ -77,10 +78,12 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*proper
     if (!rect) return 0;
     float value = defaultValue;
     int maxPriority = INT_MIN;
+    UISystem& ui = UISystem::Get();
     for (const auto& c : rect->gameObject()->components()) {
         Component* comp = c.get();
-        auto* e = dynamic_cast<ILayoutElement*>(comp);
-        if (!e || !Live(comp)) continue;
+        const auto& info = ui.Classify(comp);
+        ILayoutElement* e = info.element;
+        if (!e || !Live(comp, info)) continue;
         int priority = e->layoutPriority();
         if (priority < maxPriority) continue;
         float v = property(*e);

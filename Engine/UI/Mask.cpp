@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -10,6 +11,10 @@ namespace Engine {
 
 RectTransform* Mask::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform());
+}
+
+Graphic* Mask::graphic() const {
+    return GetComponent<Graphic>();
 }
 
 bool Mask::MaskEnabled() const {

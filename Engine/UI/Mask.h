@@ -15,7 +15,7 @@ public:
     bool showMaskGraphic() const { return m_showMaskGraphic; }
     void SetShowMaskGraphic(bool on) { m_showMaskGraphic = on; }
     RectTransform* rectTransform() const;
-    Graphic* graphic() const { return GetComponent<Graphic>(); }
+    Graphic* graphic() const;
     // A mask clips only when it is active and has a graphic to take its shape from.
     bool MaskEnabled() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* camera) const override;

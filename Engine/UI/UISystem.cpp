@@ -10,6 +10,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/Graphic.h"
 
 namespace Engine {
 
@@ -103,6 +104,32 @@ void UISystem::SetFocusedInput(Component* field) {
     m_focusedInput = field;
 }
 
+const UISystem::ComponentInfo& UISystem::Classify(Component* c) {
+    auto it = m_info.find(c);
+    if (it != m_info.end() && it->second.id == c->GetInstanceID()) return it->second;
+    if (m_info.size() > 200000) m_info.clear();  // entries of destroyed components pile up
+    ComponentInfo info;
+    info.id = c->GetInstanceID();
+    info.behaviour = dynamic_cast<Behaviour*>(c);
+    info.canvas = dynamic_cast<Canvas*>(c);
+    info.group = dynamic_cast<CanvasGroup*>(c);
+    info.graphic = dynamic_cast<Graphic*>(c);
+    info.filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+    info.element = dynamic_cast<ILayoutElement*>(c);
+    info.controller = dynamic_cast<ILayoutController*>(c);
+    info.selfController = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+    return m_info[c] = info;
+}
+
+Canvas* UISystem::NearestCanvas(const GameObject* go) {
+    for (; go; go = go->ParentObject())
+        for (const auto& c : go->components()) {
+            if (c->IsGone()) continue;
+            if (Canvas* canvas = Classify(c.get()).canvas; canvas && canvas->enabled()) return canvas;
+        }
+    return nullptr;
+}
+
 bool UISystem::FirstReport(const std::string& key) {
     return m_reported.insert(key).second;
 }
@@ -125,6 +152,52 @@ void UISystem::RunLayout() {
     ++m_layoutPasses;
     for (Canvas* c : rootCanvases())
         if (RectTransform* rt = c->rectTransform()) RunLayoutPass(rt);
+}
+
+std::vector<UIDrawItem> UISystem::DrawList() {
+    SyncTransforms();
+    struct Layer {
+        Canvas* canvas;
+        int order;
+        int rootIndex;
+    };
+    auto roots = AllRootObjects();
+    std::vector<Layer> layers;
+    for (Canvas* c : canvases()) {
+        if (!c->isRootCanvas() && !c->overrideSorting()) continue;
+        const GameObject* root = c->gameObject();
+        while (root->ParentObject()) root = root->ParentObject();
+        int index = static_cast<int>(std::find(roots.begin(), roots.end(), root) - roots.begin());
+        layers.push_back({c, c->sortingOrder(), index});
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.rootIndex < b.rootIndex;
+    });
+    std::vector<UIDrawItem> out;
+    for (const Layer& layer : layers) {
+        int depth = 0;
+        auto visit = [&](auto&& self, GameObject* go, bool start) -> void {
+            if (!go->activeInHierarchy()) return;
+            if (!start)
+                if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;
+            if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled()) {
+                g->SetDepth(depth);
+                UIDrawItem item;
+                item.graphic = g;
+                item.layer = layer.canvas;
+                item.sortingOrder = layer.order;
+                item.depth = depth++;
+                item.screenRect = g->screenRect();
+                item.clipped = g->GetClipRect(&item.clipRect);
+                item.color = g->drawColor();
+                out.push_back(item);
+            }
+            Transform* t = go->transform();
+            for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i)->gameObject(), false);
+        };
+        visit(visit, layer.canvas->gameObject(), true);
+    }
+    return out;
 }
 
 void UISystem::AdvanceFades() {

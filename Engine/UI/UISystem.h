@@ -1,19 +1,40 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
 
+class Behaviour;
 class Canvas;
+class CanvasGroup;
 class Component;
+class GameObject;
+class ICanvasRaycastFilter;
+class ILayoutController;
+class ILayoutElement;
 class EventSystem;
 class Graphic;
 class GraphicRaycaster;
 class RectTransform;
+
+// One graphic as the window draws it, in screen pixels.
+struct UIDrawItem {
+    Graphic* graphic = nullptr;
+    const Canvas* layer = nullptr;  // the root or sorting-overriding canvas it draws in
+    int sortingOrder = 0;
+    int depth = 0;  // place in its layer's draw order
+    Rect screenRect;
+    bool clipped = false;
+    Rect clipRect;
+    Color color;  // colour, tint and canvas-group alpha combined
+};
 
 // The toolkit's per-application state and its frame pass. Made on first use (by the first canvas)
 // and registered in the draw phase, it fits the root canvases to the screen, brings rectangle
@@ -46,6 +67,27 @@ public:
     // The layout of every root canvas's tree.
     void RunLayout();
 
+    // What a component is to the toolkit, worked out once per component: the frame's passes look
+    // at every component of the tree, and repeated dynamic casts would dominate them.
+    struct ComponentInfo {
+        std::int64_t id = 0;
+        Behaviour* behaviour = nullptr;
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        ICanvasRaycastFilter* filter = nullptr;
+        ILayoutElement* element = nullptr;
+        ILayoutController* controller = nullptr;
+        bool selfController = false;
+    };
+    const ComponentInfo& Classify(Component* component);
+    // The nearest enabled canvas at or above an object.
+    Canvas* NearestCanvas(const GameObject* go);
+
+    // Every enabled graphic of the enabled canvases, back to front: layers by sorting order (then
+    // by the order of their roots), and within a layer in hierarchy order.
+    std::vector<UIDrawItem> DrawList();
+
     int layoutPasses() const { return m_layoutPasses; }
 
     // The application's event system (the first enabled one).
@@ -68,6 +110,7 @@ private:
     Ref<EventSystem> m_eventSystem;
     Ref<Component> m_focusedInput;
     std::set<std::string> m_reported;
+    std::unordered_map<const Component*, ComponentInfo> m_info;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Mask.h"
+#include "Engine/UI/UISystem.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/UiDriver.h"
 
@@ -130,6 +131,30 @@ TEST_F(RaycastTest, ClickBehindABlockingOverlayReachesNothing) {
     button->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
     ui.Click("Canvas/Button");
     EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RaycastTest, DrawListRunsBackToFrontWithWhatTheWindowNeeds) {
+    Canvas* popups = ui.CreateCanvas("Popups", 4);
+    Canvas* views = ui.CreateCanvas("Views", 0);
+    GameObject* panel = ImageAt("Panel", views->transform(), {600, 600});
+    panel->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    GameObject* icon = ImageAt("Icon", panel->transform(), {100, 100}, {50, 0});
+    icon->GetComponent<Image>()->SetColor({1, 0, 0, 1});
+    ImageAt("Dialog", popups->transform());
+    GameObject* hidden = ImageAt("Hidden", views->transform());
+    hidden->SetActive(false);
+
+    auto list = UISystem::Get().DrawList();
+    std::vector<std::string> names;
+    for (auto& item : list) names.push_back(item.graphic->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Panel", "Icon", "Dialog"}));
+    EXPECT_EQ(list[1].screenRect, (Rect{540, 910, 100, 100}));
+    EXPECT_EQ(list[1].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(list[2].sortingOrder, 4);
 }
 
 }  // namespace

@@ -78,16 +78,23 @@ TEST_F(RectTransformTest, ReparentKeepsWorldPositionOrLocalValues) {
     Canvas* canvas = ui.CreateCanvas();
     GameObject* a = UiDriver::CreateElement("A", canvas->transform(), {400, 400}, {-200, 0});
     GameObject* b = UiDriver::CreateElement("B", canvas->transform(), {200, 200}, {300, 300});
-    GameObject* item = UiDriver::CreateElement("Item", a->transform(), {50, 50}, {10, 20});
+    GameObject* item = UiDriver::CreateElement("Item", a->transform(), {50, 50});
     RectTransform* rt = UiDriver::Rect(item);
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetAnchoredPosition({-10, -10});
+    EXPECT_EQ(rt->localPosition(), (Vector3{190, 190, 0}));
+
+    // Keeping the local values keeps the anchored position: the item hangs from B's corner.
+    rt->SetParent(b->transform(), false);
+    ExpectNear(rt->anchoredPosition(), {-10, -10});
+    EXPECT_EQ(rt->localPosition(), (Vector3{90, 90, 0}));
+
+    // Keeping the world position gives the anchored position that puts it there.
     Vector3 world = rt->position();
-
-    rt->SetParent(b->transform(), true);
+    EXPECT_EQ(world, (Vector3{540 + 300 + 90, 960 + 300 + 90, 0}));
+    rt->SetParent(a->transform(), true);
     EXPECT_LT(Vector3::Distance(rt->position(), world), 1e-3f);
-    ExpectNear(rt->anchoredPosition(), {-490, -280});
-
-    rt->SetParent(a->transform(), false);
-    ExpectNear(rt->anchoredPosition(), {-490, -280});
+    ExpectNear(rt->anchoredPosition(), {930 - 340 - 200, 1350 - 960 - 200});
 }
 
 TEST_F(RectTransformTest, EdgeInsetsAndSizesFromCurrentAnchors) {
