@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Camera;
 class EventSystem;
 class GraphicRaycaster;
 
@@ -72,7 +73,9 @@ public:
     bool dragging = false;
     InputButton button = InputButton::Left;
 
-    GameObject* enterEventCamera() const { return nullptr; }
+    // Overlay canvases need no camera.
+    Camera* pressEventCamera() const { return nullptr; }
+    Camera* enterEventCamera() const { return nullptr; }
     bool IsPointerMoving() const { return delta.x * delta.x + delta.y * delta.y > 0; }
     bool IsScrolling() const { return scrollDelta.x * scrollDelta.x + scrollDelta.y * scrollDelta.y > 0; }
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Engine {
 
@@ -41,8 +42,15 @@ void Image::SetFillOrigin(int origin) {
 
 float Image::pixelsPerUnit() const {
     float spritePpu = activeSprite() ? activeSprite()->pixelsPerUnit : 100;
-    float refPpu = 100;
-    if (Canvas* c = canvas()) refPpu = c->referencePixelsPerUnit();
+    // The canvas's reference is looked up once per layout pass: sizes are asked for many times.
+    UISystem& ui = UISystem::Get();
+    int stamp = ui.layoutPasses();
+    if (stamp != m_refPpuStamp) {
+        Canvas* c = canvas();
+        m_refPpu = c ? c->referencePixelsPerUnit() : 100;
+        m_refPpuStamp = stamp;
+    }
+    float refPpu = m_refPpu;
     return refPpu > 0 ? spritePpu / refPpu : 1;
 }
 

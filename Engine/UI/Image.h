@@ -75,6 +75,8 @@ private:
     bool m_preserveAspect = false;
     float m_ppuMultiplier = 1;
     float m_alphaThreshold = 0;
+    mutable float m_refPpu = 100;
+    mutable int m_refPpuStamp = -1;
 };
 
 // A texture drawn in the rectangle through a rectangle of its coordinates.

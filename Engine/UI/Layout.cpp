@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -21,6 +22,11 @@ struct Node {
     std::vector<ILayoutElement*> elements;
     std::vector<ILayoutController*> controllers;  // self controllers first
 };
+
+// While a pass runs, the layout elements of each rectangle as it collected them, so that the many
+// size queries of the groups do not look at every component again.
+const std::unordered_map<const RectTransform*, std::size_t>* g_passIndex = nullptr;
+const std::vector<Node>* g_passNodes = nullptr;
 
 void Collect(GameObject* go, std::vector<Node>& out) {
     if (!go->activeInHierarchy()) return;
@@ -53,6 +59,22 @@ void RunLayoutPass(RectTransform* root) {
     if (!root) return;
     std::vector<Node> nodes;
     Collect(root->gameObject(), nodes);
+    std::unordered_map<const RectTransform*, std::size_t> index;
+    index.reserve(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) index.emplace(nodes[i].rect, i);
+    // Nested passes (a controller forcing a rebuild) keep their own tables.
+    auto* outerIndex = g_passIndex;
+    auto* outerNodes = g_passNodes;
+    g_passIndex = &index;
+    g_passNodes = &nodes;
+    struct Restore {
+        decltype(outerIndex) i;
+        decltype(outerNodes) n;
+        ~Restore() {
+            g_passIndex = i;
+            g_passNodes = n;
+        }
+    } restore{outerIndex, outerNodes};
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
         for (ILayoutElement* e : it->elements) e->CalculateLayoutInputHorizontal();
     for (Node& n : nodes)
@@ -78,24 +100,76 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*proper
     if (!rect) return 0;
     float value = defaultValue;
     int maxPriority = INT_MIN;
-    UISystem& ui = UISystem::Get();
-    for (const auto& c : rect->gameObject()->components()) {
-        Component* comp = c.get();
-        const auto& info = ui.Classify(comp);
-        ILayoutElement* e = info.element;
-        if (!e || !Live(comp, info)) continue;
-        int priority = e->layoutPriority();
-        if (priority < maxPriority) continue;
-        float v = property(*e);
-        if (v < 0) continue;
+    auto consider = [&](const ILayoutElement& e) {
+        int priority = e.layoutPriority();
+        if (priority < maxPriority) return;
+        float v = property(e);
+        if (v < 0) return;
         if (priority > maxPriority) {
             value = v;
             maxPriority = priority;
         } else if (v > value) {
             value = v;
         }
+    };
+    if (g_passIndex) {
+        auto it = g_passIndex->find(rect);
+        if (it != g_passIndex->end()) {
+            for (const ILayoutElement* e : (*g_passNodes)[it->second].elements) consider(*e);
+            return value;
+        }
+    }
+    UISystem& ui = UISystem::Get();
+    for (const auto& c : rect->gameObject()->components()) {
+        Component* comp = c.get();
+        const auto& info = ui.Classify(comp);
+        ILayoutElement* e = info.element;
+        if (!e || !Live(comp, info)) continue;
+        consider(*e);
     }
     return value;
+}
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float* min, float* preferred, float* flexible) {
+    *min = *preferred = *flexible = 0;
+    if (!rect) return;
+    const std::vector<ILayoutElement*>* elements = nullptr;
+    std::vector<ILayoutElement*> scratch;
+    if (g_passIndex) {
+        auto it = g_passIndex->find(rect);
+        if (it != g_passIndex->end()) elements = &(*g_passNodes)[it->second].elements;
+    }
+    if (!elements) {
+        UISystem& ui = UISystem::Get();
+        for (const auto& c : rect->gameObject()->components()) {
+            const auto& info = ui.Classify(c.get());
+            if (info.element && Live(c.get(), info)) scratch.push_back(info.element);
+        }
+        elements = &scratch;
+    }
+    // The same combination as the single-property queries, in one walk.
+    struct Best {
+        float value = 0;
+        int priority = INT_MIN;
+        void Consider(int p, float v) {
+            if (p < priority || v < 0) return;
+            if (p > priority) {
+                value = v;
+                priority = p;
+            } else if (v > value) {
+                value = v;
+            }
+        }
+    } mn, pr, fx;
+    for (const ILayoutElement* e : *elements) {
+        int p = e->layoutPriority();
+        mn.Consider(p, axis == 0 ? e->minWidth() : e->minHeight());
+        pr.Consider(p, axis == 0 ? e->preferredWidth() : e->preferredHeight());
+        fx.Consider(p, axis == 0 ? e->flexibleWidth() : e->flexibleHeight());
+    }
+    *min = mn.value;
+    *preferred = std::max(mn.value, pr.value);
+    *flexible = fx.value;
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {

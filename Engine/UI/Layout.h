@@ -72,6 +72,8 @@ public:
     static float GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
     static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
     static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+    // Min, preferred and flexible size on one axis at once.
+    static void GetSizes(const RectTransform* rect, int axis, float* min, float* preferred, float* flexible);
     // The value of the highest-priority elements (the largest among equals), or the default.
     static float GetLayoutProperty(const RectTransform* rect, float (*property)(const ILayoutElement&),
                                    float defaultValue);

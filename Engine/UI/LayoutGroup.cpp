@@ -6,6 +6,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/UISystem.h"
 
 namespace Engine {
 namespace {
@@ -26,22 +27,26 @@ float Scale(const RectTransform* rt, int axis) {
 // ---------------------------------------------------------------- LayoutGroup
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 void LayoutGroup::CollectChildren() {
     m_rectChildren.clear();
     Transform* t = transform();
     int n = t->childCount();
+    UISystem& ui = UISystem::Get();
     for (int i = 0; i < n; ++i) {
-        auto* rt = dynamic_cast<RectTransform*>(t->GetChild(i));
-        if (!rt || !rt->gameObject()->activeInHierarchy()) continue;
+        Transform* ct = t->GetChild(i);
+        if (!ct->IsRect() || !ct->gameObject()->activeInHierarchy()) continue;
+        auto* rt = static_cast<RectTransform*>(ct);
         // A child is left out only when every enabled ignorer on it says so.
         bool anyIgnorer = false, keep = false;
         for (const auto& c : rt->gameObject()->components()) {
-            auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
-            if (!ig) continue;
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+            const auto& info = ui.Classify(c.get());
+            ILayoutIgnorer* ig = info.ignorer;
+            if (!ig || c->IsGone()) continue;
+            if (info.behaviour && !info.behaviour->isActiveAndEnabled()) continue;
             anyIgnorer = true;
             if (!ig->ignoreLayout()) keep = true;
         }
@@ -114,9 +119,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
         *preferred = *min;
         *flexible = 0;
     } else {
-        *min = LayoutUtility::GetMinSize(child, axis);
-        *preferred = LayoutUtility::GetPreferredSize(child, axis);
-        *flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        LayoutUtility::GetSizes(child, axis, min, preferred, flexible);
     }
     if (forceExpand) *flexible = std::max(*flexible, 1.f);
 }

@@ -117,6 +117,7 @@ const UISystem::ComponentInfo& UISystem::Classify(Component* c) {
     info.filter = dynamic_cast<ICanvasRaycastFilter*>(c);
     info.element = dynamic_cast<ILayoutElement*>(c);
     info.controller = dynamic_cast<ILayoutController*>(c);
+    info.ignorer = dynamic_cast<ILayoutIgnorer*>(c);
     info.selfController = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
     return m_info[c] = info;
 }

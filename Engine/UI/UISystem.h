@@ -19,6 +19,7 @@ class GameObject;
 class ICanvasRaycastFilter;
 class ILayoutController;
 class ILayoutElement;
+class ILayoutIgnorer;
 class EventSystem;
 class Graphic;
 class GraphicRaycaster;
@@ -78,6 +79,7 @@ public:
         ICanvasRaycastFilter* filter = nullptr;
         ILayoutElement* element = nullptr;
         ILayoutController* controller = nullptr;
+        ILayoutIgnorer* ignorer = nullptr;
         bool selfController = false;
     };
     const ComponentInfo& Classify(Component* component);
