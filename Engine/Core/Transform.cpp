@@ -228,6 +228,16 @@ void RectTransform::SetAnchoredPosition(Vector2 p) {
     WriteLocal(m_anchorRef + p);
 }
 
+Vector3 RectTransform::anchoredPosition3D() const {
+    Vector2 a = anchoredPosition();
+    return {a.x, a.y, m_localPosition.z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 p) {
+    SetAnchoredPosition({p.x, p.y});
+    m_localPosition.z = p.z;
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
     SetAnchors(v, m_anchorMax);
 }

@@ -62,7 +62,9 @@ protected:
 // the world-space queries need nothing special; the anchored position is the local position
 // measured from the anchor reference point. Every setter here that moves that reference point
 // (anchors, pivot, the parent's size) shifts the local position so that anchored positions keep,
-// as the engine does.
+// as the engine does. A re-parent is noticed at the next query of the rectangle (or the frame's UI
+// pass): moved with its local values kept, the element keeps its anchored position; moved keeping
+// its world position, its local position stands and the anchored position follows.
 class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
@@ -81,6 +83,9 @@ public:
     void SetPivot(Vector2 v);
     void SetSizeDelta(Vector2 v);
     void SetAnchoredPosition(Vector2 p);
+    // The anchored position with the local z.
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 p);
 
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;

@@ -130,7 +130,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*proper
     return value;
 }
 
-void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float* min, float* preferred, float* flexible) {
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float* min, float* preferred,
+                             float* flexible) {
     *min = *preferred = *flexible = 0;
     if (!rect) return;
     const std::vector<ILayoutElement*>* elements = nullptr;

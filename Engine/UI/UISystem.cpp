@@ -10,7 +10,6 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Layout.h"
-#include "Engine/UI/Graphic.h"
 
 namespace Engine {
 

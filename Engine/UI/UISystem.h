@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <set>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Math.h"

@@ -72,6 +72,9 @@ TEST_F(RectTransformTest, AnchoredPositionKeepsWhenTheParentResizes) {
     // A local position set by hand reads back as the matching anchored position.
     c->SetLocalPosition({500, 50, 0});
     ExpectNear(c->anchoredPosition(), {-100, 50});
+    c->SetAnchoredPosition3D({0, 0, -5});
+    EXPECT_EQ(c->localPosition(), (Vector3{600, 0, -5}));
+    EXPECT_EQ(c->anchoredPosition3D(), (Vector3{0, 0, -5}));
 }
 
 TEST_F(RectTransformTest, ReparentKeepsWorldPositionOrLocalValues) {
