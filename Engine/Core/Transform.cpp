@@ -1,7 +1,6 @@
 #include "Engine/Core/Transform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -213,6 +212,11 @@ void RectTransform::ResyncChildren() {
     }
 }
 
+void RectTransform::ResyncFromRoot() {
+    if (Transform* p = parent(); p && p->IsRect()) static_cast<RectTransform*>(p)->ResyncFromRoot();
+    Resync();
+}
+
 void RectTransform::ForceUpdateRectTransforms() {
     Resync();
     ResyncChildren();
@@ -330,10 +334,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     // Ancestors first, so that a re-parent or a screen change since the last frame is taken in.
-    std::vector<RectTransform*> chain;
-    for (Transform* t = const_cast<RectTransform*>(this); t; t = t->parent())
-        if (t->IsRect()) chain.push_back(static_cast<RectTransform*>(t));
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Resync();
+    const_cast<RectTransform*>(this)->ResyncFromRoot();
     auto corners = GetLocalCorners();
     Matrix4x4 m = localToWorldMatrix();
     for (auto& c : corners) c = m.MultiplyPoint(c);

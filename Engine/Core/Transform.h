@@ -112,6 +112,7 @@ private:
     void Validate() const;
     void Resync();
     void ResyncChildren();
+    void ResyncFromRoot();
     Vector2 ParentRectMin(Vector2* size) const;
     Vector2 AnchorReference() const;
     void WriteLocal(Vector2 xy) const;
