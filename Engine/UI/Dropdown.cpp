@@ -114,7 +114,9 @@ void Dropdown::Show() {
     blockerCanvas->SetSortingOrder(kListSortingOrder - 1);
     blocker->AddComponent<GraphicRaycaster>();
     blocker->AddComponent<Image>()->SetColor(Color::Clear());
-    blocker->AddComponent<Button>()->onClick.Add([this] { Hide(); });
+    blocker->AddComponent<Button>()->onClick.Add([self = Ref<Dropdown>(this)] {
+        if (self) self->Hide();
+    });
     m_blocker = blocker;
 
     GameObject* list = GameObject::CreateUI("Dropdown List", transform());
