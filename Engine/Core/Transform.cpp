@@ -201,14 +201,38 @@ void RectTransform::Resync() {
 }
 
 void RectTransform::ResyncChildren() {
+    ResyncChildrenIn(rect());
+}
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+    Vector2 size = Vector2::Scale(parentSize, m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
+    Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
+    return Vector2{parentRect.x, parentRect.y} +
+           Vector2::Scale({parentRect.width, parentRect.height}, anchor);
+}
+
+void RectTransform::ResyncIn(const Rect& parentRect) {
+    Validate();
+    Vector2 ref = AnchorReferenceIn(parentRect);
+    Vector2 local{m_localPosition.x, m_localPosition.y};
+    if (ref != m_anchorRef || local != m_written) {
+        WriteLocal(local + (ref - m_anchorRef));
+        m_anchorRef = ref;
+    }
+}
+
+void RectTransform::ResyncChildrenIn(const Rect& ownRect) {
     int n = childCount();
     for (int i = 0; i < n; ++i) {
         Transform* t = GetChild(i);
-        if (t->IsRect()) {
-            auto* child = static_cast<RectTransform*>(t);
-            child->Resync();
-            child->ResyncChildren();
-        }
+        if (!t->IsRect()) continue;
+        auto* child = static_cast<RectTransform*>(t);
+        child->ResyncIn(ownRect);
+        child->ResyncChildrenIn(child->RectIn({ownRect.width, ownRect.height}));
     }
 }
 

@@ -98,6 +98,8 @@ public:
 
     // The rectangle in local space (relative to the pivot).
     Rect rect() const;
+    // The rectangle it would have in a parent of the given size (walks of a tree pass sizes down).
+    Rect RectIn(Vector2 parentSize) const;
     // The size of the parent's rectangle (the screen for a root, zero under a plain transform).
     Vector2 ParentSize() const;
     // Corners bottom-left, top-left, top-right, bottom-right.
@@ -113,6 +115,10 @@ private:
     void Resync();
     void ResyncChildren();
     void ResyncFromRoot();
+    // The same with the parent's rectangle already known, so that a subtree is walked once.
+    void ResyncIn(const Rect& parentRect);
+    void ResyncChildrenIn(const Rect& ownRect);
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
     Vector2 ParentRectMin(Vector2* size) const;
     Vector2 AnchorReference() const;
     void WriteLocal(Vector2 xy) const;

@@ -103,7 +103,6 @@ void Canvas::ForceUpdateCanvases() {
     UISystem& ui = UISystem::Get();
     ui.SyncTransforms();
     ui.RunLayout();
-    ui.SyncTransforms();
 }
 
 // ---------------------------------------------------------------- CanvasScaler

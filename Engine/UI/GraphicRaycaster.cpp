@@ -61,17 +61,22 @@ struct Walker {
 
     // Walks the drawing layer in draw order, carrying the world matrix, the canvas-group verdict
     // and the raycast filters of the ancestors down the tree.
-    void Visit(GameObject* go, const Matrix4x4& parentWorld, bool isStart, bool blocked, bool filtered,
-               const Canvas* nearest) {
+    void Visit(GameObject* go, const Matrix4x4& parentWorld, Vector2 parentSize, bool isStart, bool blocked,
+               bool filtered, const Canvas* nearest) {
         if (!go->activeInHierarchy()) return;
         Transform* t = go->transform();
         Matrix4x4 world =
             isStart ? t->localToWorldMatrix()
                     : parentWorld * Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        Rect rect{};
+        if (t->IsRect()) {
+            auto* rt = static_cast<RectTransform*>(t);
+            rect = isStart ? rt->rect() : rt->RectIn(parentSize);
+        }
         Graphic* graphic = nullptr;
         for (const auto& c : go->components()) {
             Component* comp = c.get();
-            if (comp->IsGone()) continue;
+            if (comp == t || comp->IsGone()) continue;
             const auto& info = ui.Classify(comp);
             if (Canvas* canvas = info.canvas) {
                 if (!canvas->enabled()) continue;
@@ -93,23 +98,23 @@ struct Walker {
         if (graphic) {
             int d = depth++;
             graphic->SetDepth(d);
-            if (nearest == own && graphic->raycastTarget() && !blocked && !filtered) Test(*graphic, world, d);
+            if (nearest == own && graphic->raycastTarget() && !blocked && !filtered && t->IsRect())
+                Test(*graphic, world, rect, d);
         }
         int n = t->childCount();
         for (int i = 0; i < n; ++i)
-            Visit(t->GetChild(i)->gameObject(), world, false, blocked, filtered, nearest);
+            Visit(t->GetChild(i)->gameObject(), world, {rect.width, rect.height}, false, blocked, filtered,
+                  nearest);
     }
 
-    void Test(Graphic& g, const Matrix4x4& world, int d) {
-        auto* rt = g.rectTransform();
-        if (!rt) return;
+    void Test(Graphic& g, const Matrix4x4& world, const Rect& rect, int d) {
         if (ignoreReversed && world.MultiplyVector({0, 0, 1}).z <= 0) return;
         Matrix4x4 inv = world.InverseAffine();
         Vector3 o = inv.MultiplyPoint({point.x, point.y, 0});
         Vector3 dir = inv.MultiplyVector({0, 0, 1});
         if (std::fabs(dir.z) < 1e-6f) return;
         Vector3 local = o + dir * (-o.z / dir.z);
-        if (!rt->rect().Contains({local.x, local.y})) return;
+        if (!rect.Contains({local.x, local.y})) return;
         if (!g.Raycast(point, nullptr)) return;
         RaycastResult r;
         r.gameObject = g.gameObject();
@@ -130,7 +135,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     if (!c || !isActiveAndEnabled()) return;
     const Canvas* layer = c->SortingRoot();
     Walker w{screenPoint, c, this, ignoreReversedGraphics, layer->sortingOrder(), renderOrderPriority()};
-    w.Visit(layer->gameObject(), {}, true, false, false, layer);
+    w.Visit(layer->gameObject(), {}, {}, true, false, false, layer);
     std::stable_sort(w.hits.begin(), w.hits.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
     for (auto& h : w.hits) results.push_back(h);

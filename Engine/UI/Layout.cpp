@@ -38,6 +38,7 @@ void Collect(GameObject* go, std::vector<Node>& out) {
     UISystem& ui = UISystem::Get();
     for (const auto& c : go->components()) {
         Component* comp = c.get();
+        if (comp == t0) continue;
         const auto& info = ui.Classify(comp);
         if (!info.element && !info.controller) continue;
         if (!Live(comp, info)) continue;

@@ -135,9 +135,9 @@ bool UISystem::FirstReport(const std::string& key) {
 }
 
 void UISystem::Update() {
+    // The layout's setters move the rectangles they change (and their children) themselves.
     SyncTransforms();
     RunLayout();
-    SyncTransforms();
     AdvanceFades();
 }
 
