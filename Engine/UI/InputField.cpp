@@ -157,6 +157,11 @@ void InputField::SetCharacterValidation(CharacterValidation v) {
     m_contentType = ContentType::Custom;
 }
 
+void InputField::SetRichText(bool on) {
+    m_richText = on;
+    UpdateLabel();
+}
+
 void InputField::SetAsteriskChar(char32_t c) {
     m_asterisk = c ? c : U'*';
     UpdateLabel();
@@ -200,8 +205,8 @@ std::string InputField::displayText() const {
 
 void InputField::UpdateLabel() {
     if (Text* t = m_textComponent.Get()) {
-        // A password shows its mask; rich-text tags a user types are shown as typed.
-        if (m_inputType == InputType::Password) t->SetSupportRichText(false);
+        // A password shows its mask; tags a user types are shown as typed unless asked for.
+        t->SetSupportRichText(m_richText && m_inputType != InputType::Password);
         t->SetText(displayText());
     }
     if (Graphic* p = m_placeholder.Get()) p->SetEnabled(m_text.empty());

@@ -65,6 +65,9 @@ public:
     char32_t asteriskChar() const { return m_asterisk; }
     void SetAsteriskChar(char32_t c);
     bool multiLine() const { return m_lineType != LineType::SingleLine; }
+    // Whether the label reads tags in the typed text (off: they show as typed).
+    bool richText() const { return m_richText; }
+    void SetRichText(bool on);
 
     OnValidateInput onValidateInput;
     Event<const std::string&> onValueChanged;
@@ -120,6 +123,7 @@ private:
     CharacterValidation m_validation = CharacterValidation::None;
     bool m_readOnly = false;
     char32_t m_asterisk = U'*';
+    bool m_richText = false;
     bool m_focused = false;
     bool m_wasCanceled = false;
     int m_caret = 0;

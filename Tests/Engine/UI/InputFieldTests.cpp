@@ -64,6 +64,15 @@ TEST_F(InputFieldTest, EachContentTypeKeepsOnlyWhatItAccepts) {
         EventSystem::current()->SetSelectedGameObject(nullptr);
         EXPECT_FALSE(field->isFocused());
     }
+    // Typed tags show as typed unless the field reads rich text.
+    field->SetContentType(InputField::ContentType::Standard);
+    field->SetText("<b>x</b>");
+    EXPECT_EQ(UiDriver::Find("Canvas/Field/Text")->GetComponent<Text>()->GetParsedText(), "<b>x</b>");
+    field->SetRichText(true);
+    EXPECT_EQ(UiDriver::Find("Canvas/Field/Text")->GetComponent<Text>()->GetParsedText(), "x");
+    field->SetRichText(false);
+    field->SetContentType(InputField::ContentType::Pin);
+    field->SetText("1234");
     // Passwords and pins show a mask of the same length.
     EXPECT_EQ(UiDriver::TextOf("Canvas/Field/Text"), "****");
     field->SetContentType(InputField::ContentType::Standard);
