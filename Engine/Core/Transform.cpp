@@ -127,58 +127,242 @@ Vector3 Transform::lossyScale() const {
 
 // ---------------------------------------------------------------- RectTransform
 
-Vector2 RectTransform::ParentSize() const {
-    if (auto* p = dynamic_cast<RectTransform*>(parent())) {
-        Rect r = p->rect();
-        return {r.width, r.height};
+Vector2 RectTransform::ParentRectMin(Vector2* size) const {
+    Transform* p = parent();
+    if (!p) {
+        *size = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        return {0, 0};
     }
-    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (p->IsRect()) {
+        Rect r = static_cast<RectTransform*>(p)->rect();
+        *size = {r.width, r.height};
+        return {r.x, r.y};
+    }
+    *size = {0, 0};
+    return {0, 0};
+}
+
+Vector2 RectTransform::ParentSize() const {
+    Vector2 size;
+    ParentRectMin(&size);
+    return size;
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Vector2 size;
+    Vector2 min = ParentRectMin(&size);
+    Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
+    return min + Vector2::Scale(size, anchor);
 }
 
 Rect RectTransform::rect() const {
-    Vector2 parentSize = ParentSize();
-    Vector2 size = Vector2::Scale(parentSize, anchorMax - anchorMin) + sizeDelta;
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    Vector2 size = Vector2::Scale(ParentSize(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+void RectTransform::WriteLocal(Vector2 xy) const {
+    auto* self = const_cast<RectTransform*>(this);
+    self->m_localPosition.x = xy.x;
+    self->m_localPosition.y = xy.y;
+    m_written = xy;
+}
+
+void RectTransform::Validate() const {
+    Transform* p = parent();
+    if (m_refValid && p == m_refParent) return;
+    Vector2 ref = AnchorReference();
+    Vector2 local{m_localPosition.x, m_localPosition.y};
+    if (!m_refValid) {
+        // A new element starts at anchored position zero, whatever its first parent.
+        if (local == Vector2{})
+            WriteLocal(ref);
+        else
+            m_written = local;
+    } else if (local == m_written) {
+        // Re-parented with its local values kept: the anchored position keeps too.
+        WriteLocal(ref + (local - m_anchorRef));
+    } else {
+        // Re-parented keeping its world position (or moved by hand): the local position stands.
+        m_written = local;
+    }
+    m_anchorRef = ref;
+    m_refParent = p;
+    m_refValid = true;
+}
+
+void RectTransform::Resync() {
+    Validate();
+    Vector2 ref = AnchorReference();
+    Vector2 local{m_localPosition.x, m_localPosition.y};
+    if (ref != m_anchorRef || local != m_written) {
+        WriteLocal(local + (ref - m_anchorRef));
+        m_anchorRef = ref;
+    }
+}
+
+void RectTransform::ResyncChildren() {
+    ResyncChildrenIn(rect());
+}
+
+Rect RectTransform::RectIn(Vector2 parentSize) const {
+    Vector2 size = Vector2::Scale(parentSize, m_anchorMax - m_anchorMin) + m_sizeDelta;
+    return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parentRect) const {
+    Vector2 anchor = m_anchorMin + Vector2::Scale(m_anchorMax - m_anchorMin, m_pivot);
+    return Vector2{parentRect.x, parentRect.y} +
+           Vector2::Scale({parentRect.width, parentRect.height}, anchor);
+}
+
+void RectTransform::ResyncIn(const Rect& parentRect) {
+    Validate();
+    Vector2 ref = AnchorReferenceIn(parentRect);
+    Vector2 local{m_localPosition.x, m_localPosition.y};
+    if (ref != m_anchorRef || local != m_written) {
+        WriteLocal(local + (ref - m_anchorRef));
+        m_anchorRef = ref;
+    }
+}
+
+void RectTransform::ResyncChildrenIn(const Rect& ownRect) {
+    int n = childCount();
+    for (int i = 0; i < n; ++i) {
+        Transform* t = GetChild(i);
+        if (!t->IsRect()) continue;
+        auto* child = static_cast<RectTransform*>(t);
+        child->ResyncIn(ownRect);
+        child->ResyncChildrenIn(child->RectIn({ownRect.width, ownRect.height}));
+    }
+}
+
+void RectTransform::ResyncFromRoot() {
+    if (Transform* p = parent(); p && p->IsRect()) static_cast<RectTransform*>(p)->ResyncFromRoot();
+    Resync();
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+    Resync();
+    ResyncChildren();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Validate();
+    return Vector2{m_localPosition.x, m_localPosition.y} - m_anchorRef;
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
-    m_anchoredPosition = p;
-    // The local position follows from the anchors' reference point inside the parent's rectangle.
-    Vector2 parentSize = ParentSize();
-    Vector2 parentPivot{0.5f, 0.5f};
-    if (auto* pr = dynamic_cast<RectTransform*>(parent())) parentPivot = pr->pivot;
-    Vector2 anchorRef = Vector2::Scale(parentSize, Vector2::Lerp(anchorMin, anchorMax, 0) +
-                                                       Vector2::Scale(anchorMax - anchorMin, pivot)) -
-                        Vector2::Scale(parentSize, parentPivot);
-    m_localPosition = {anchorRef.x + p.x, anchorRef.y + p.y, m_localPosition.z};
+    Validate();
+    WriteLocal(m_anchorRef + p);
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Vector2 a = anchoredPosition();
+    return {a.x, a.y, m_localPosition.z};
+}
+
+void RectTransform::SetAnchoredPosition3D(Vector3 p) {
+    SetAnchoredPosition({p.x, p.y});
+    m_localPosition.z = p.z;
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetAnchors(v, m_anchorMax);
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetAnchors(m_anchorMin, v);
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == m_anchorMin && max == m_anchorMax) return;
+    Validate();
+    m_anchorMin = min;
+    m_anchorMax = max;
+    Resync();
+    ResyncChildren();
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == m_pivot) return;
+    Validate();
+    m_pivot = v;
+    Resync();
+    ResyncChildren();
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+    if (v == m_sizeDelta) return;
+    Validate();
+    m_sizeDelta = v;
+    ResyncChildren();
 }
 
 Vector2 RectTransform::offsetMin() const {
-    return m_anchoredPosition - Vector2::Scale(sizeDelta, pivot);
+    return anchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return m_anchoredPosition + Vector2::Scale(sizeDelta, Vector2{1, 1} - pivot);
+    return anchoredPosition() + Vector2::Scale(m_sizeDelta, Vector2{1, 1} - m_pivot);
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
-    sizeDelta -= offset;
-    SetAnchoredPosition(m_anchoredPosition + Vector2::Scale(offset, Vector2{1, 1} - pivot));
+    Vector2 anchored = anchoredPosition();
+    SetSizeDelta(m_sizeDelta - offset);
+    SetAnchoredPosition(anchored + Vector2::Scale(offset, Vector2{1, 1} - m_pivot));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
-    sizeDelta += offset;
-    SetAnchoredPosition(m_anchoredPosition + Vector2::Scale(offset, pivot));
+    Vector2 anchored = anchoredPosition();
+    SetSizeDelta(m_sizeDelta + offset);
+    SetAnchoredPosition(anchored + Vector2::Scale(offset, m_pivot));
 }
 
-void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float size) {
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     Vector2 parentSize = ParentSize();
-    if (horizontal)
-        sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
+    Vector2 delta = m_sizeDelta;
+    if (axis == Axis::Horizontal)
+        delta.x = size - parentSize.x * (m_anchorMax.x - m_anchorMin.x);
     else
-        sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+        delta.y = size - parentSize.y * (m_anchorMax.y - m_anchorMin.y);
+    SetSizeDelta(delta);
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool vertical = edge == Edge::Top || edge == Edge::Bottom;
+    bool end = edge == Edge::Top || edge == Edge::Right;
+    float anchor = end ? 1.f : 0.f;
+    Vector2 min = m_anchorMin, max = m_anchorMax, delta = m_sizeDelta;
+    Vector2 pos = anchoredPosition();
+    float& minA = vertical ? min.y : min.x;
+    float& maxA = vertical ? max.y : max.x;
+    float& deltaA = vertical ? delta.y : delta.x;
+    float& posA = vertical ? pos.y : pos.x;
+    float pivotA = vertical ? m_pivot.y : m_pivot.x;
+    minA = anchor;
+    maxA = anchor;
+    deltaA = size;
+    posA = end ? -inset - size * (1 - pivotA) : inset + size * pivotA;
+    SetAnchors(min, max);
+    SetSizeDelta(delta);
+    SetAnchoredPosition(pos);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3{r.x, r.y, 0}, Vector3{r.x, r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0},
+            Vector3{r.xMax(), r.y, 0}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    // Ancestors first, so that a re-parent or a screen change since the last frame is taken in.
+    const_cast<RectTransform*>(this)->ResyncFromRoot();
+    auto corners = GetLocalCorners();
+    Matrix4x4 m = localToWorldMatrix();
+    for (auto& c : corners) c = m.MultiplyPoint(c);
+    return corners;
 }
 
 }  // namespace Engine

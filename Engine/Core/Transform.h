@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -55,31 +56,84 @@ protected:
 };
 
 // The transform of a user-interface element: a rectangle placed by anchors and pivot inside its
-// parent's rectangle.
+// parent's rectangle (the screen, origin bottom-left, for a root).
+//
+// The local position stays the stored truth, as for every transform, so that the base class and
+// the world-space queries need nothing special; the anchored position is the local position
+// measured from the anchor reference point. Every setter here that moves that reference point
+// (anchors, pivot, the parent's size) shifts the local position so that anchored positions keep,
+// as the engine does. A re-parent is noticed at the next query of the rectangle (or the frame's UI
+// pass): moved with its local values kept, the element keeps its anchored position; moved keeping
+// its world position, its local position stands and the anchored position follows.
 class RectTransform : public Transform {
 public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+    enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
     bool IsRect() const override { return true; }
 
-    Vector2 anchorMin = {0.5f, 0.5f};
-    Vector2 anchorMax = {0.5f, 0.5f};
-    Vector2 pivot = {0.5f, 0.5f};
-    Vector2 anchoredPosition() const { return m_anchoredPosition; }
+    Vector2 anchorMin() const { return m_anchorMin; }
+    Vector2 anchorMax() const { return m_anchorMax; }
+    Vector2 pivot() const { return m_pivot; }
+    Vector2 sizeDelta() const { return m_sizeDelta; }
+    Vector2 anchoredPosition() const;
+    void SetAnchorMin(Vector2 v);
+    void SetAnchorMax(Vector2 v);
+    void SetAnchors(Vector2 min, Vector2 max);
+    void SetPivot(Vector2 v);
+    void SetSizeDelta(Vector2 v);
     void SetAnchoredPosition(Vector2 p);
-    Vector2 sizeDelta = {100, 100};
+    // The anchored position with the local z.
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(Vector3 p);
 
     Vector2 offsetMin() const;
     Vector2 offsetMax() const;
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
-    void SetSizeWithCurrentAnchors(bool horizontal, float size);
+
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // Hangs the rectangle from one edge of the parent: anchors on that edge, an inset from it and a size.
+    void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // The rectangle in local space (relative to the pivot).
     Rect rect() const;
-    // The size of the parent's rectangle (the screen for a root).
+    // The rectangle it would have in a parent of the given size (walks of a tree pass sizes down).
+    Rect RectIn(Vector2 parentSize) const;
+    // The size of the parent's rectangle (the screen for a root, zero under a plain transform).
     Vector2 ParentSize() const;
+    // Corners bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // Brings the local positions of this rectangle and its descendants in line with the current
+    // anchors and parent sizes (after a re-parent or a screen change; setters do it themselves).
+    void ForceUpdateRectTransforms();
 
 private:
-    Vector2 m_anchoredPosition;
+    void Validate() const;
+    void Resync();
+    void ResyncChildren();
+    void ResyncFromRoot();
+    // The same with the parent's rectangle already known, so that a subtree is walked once.
+    void ResyncIn(const Rect& parentRect);
+    void ResyncChildrenIn(const Rect& ownRect);
+    Vector2 AnchorReferenceIn(const Rect& parentRect) const;
+    Vector2 ParentRectMin(Vector2* size) const;
+    Vector2 AnchorReference() const;
+    void WriteLocal(Vector2 xy) const;
+
+    Vector2 m_anchorMin = {0.5f, 0.5f};
+    Vector2 m_anchorMax = {0.5f, 0.5f};
+    Vector2 m_pivot = {0.5f, 0.5f};
+    Vector2 m_sizeDelta = {100, 100};
+    // The anchor reference point the local position was last placed from, the parent it was
+    // measured in, and the local x/y last written here (to tell a re-parent that kept the local
+    // values from one that kept the world position).
+    mutable Vector2 m_anchorRef;
+    mutable const Transform* m_refParent = nullptr;
+    mutable Vector2 m_written;
+    mutable bool m_refValid = false;
 };
 
 }  // namespace Engine

@@ -826,7 +826,7 @@ Tweener<float> Tween::AnchorPosY(RectTransform* t, float end, float d, bool snap
 Tweener<Vector2> Tween::SizeDelta(RectTransform* t, Vector2 end, float d, bool snapping) {
     if (Missing(t, "SizeDelta")) return {};
     return MakeValue<Vector2>(
-        t, [t] { return t->sizeDelta; }, [t](Vector2 v) { t->sizeDelta = v; }, end, d, snapping);
+        t, [t] { return t->sizeDelta(); }, [t](Vector2 v) { t->SetSizeDelta(v); }, end, d, snapping);
 }
 
 // ---------------------------------------------------------------- the engine

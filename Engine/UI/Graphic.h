@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Transform.h"
+
+namespace Engine {
+
+class Camera;
+class Canvas;
+
+// Lets a component veto raycasts at a screen point for its object and everything below it.
+class ICanvasRaycastFilter {
+public:
+    virtual ~ICanvasRaycastFilter() = default;
+    virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* camera) const = 0;
+};
+
+// Something drawn on a canvas: a colour, whether it catches raycasts, a material with named float
+// parameters, and the tint that transitions fade (kept apart from the colour, as the renderer's).
+class Graphic : public Behaviour {
+public:
+    Color color() const { return m_color; }
+    virtual void SetColor(Color c) { m_color = c; }
+    bool raycastTarget() const { return m_raycastTarget; }
+    void SetRaycastTarget(bool on) { m_raycastTarget = on; }
+
+    const std::string& material() const { return m_material; }
+    void SetMaterial(std::string name) { m_material = std::move(name); }
+    void SetMaterialFloat(const std::string& name, float value) { m_materialFloats[name] = value; }
+    float GetMaterialFloat(const std::string& name, float fallback = 0) const;
+    const std::map<std::string, float>& materialFloats() const { return m_materialFloats; }
+
+    RectTransform* rectTransform() const;
+    // The nearest enabled canvas at or above this object.
+    Canvas* canvas() const;
+
+    // The renderer's tint, which transitions fade toward a target.
+    Color tintColor() const { return m_tint; }
+    void SetTintColor(Color c);
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    bool isFading() const { return m_fade.active; }
+    // Advances a running fade (the frame's UI pass calls it).
+    bool AdvanceFade(float scaledDelta, float unscaledDelta);
+
+    // What the window draws: colour times tint times the canvas groups' alpha.
+    Color drawColor() const;
+    // The screen-space bounds of the rectangle and, when a mask above clips it, the clip rectangle.
+    Rect screenRect() const;
+    bool GetClipRect(Rect* clip) const;
+    // The drawing layer's order and the position in its draw order (later draws on top), as of the
+    // last raycast or pass.
+    int depth() const { return m_depth; }
+    void SetDepth(int depth) { m_depth = depth; }
+
+    // Sizes the rectangle to the graphic's content where it has one.
+    virtual void SetNativeSize() {}
+    // The graphic's own hit test at a point already inside its rectangle.
+    virtual bool Raycast(Vector2 /*screenPoint*/, const Camera* /*camera*/) const { return true; }
+
+protected:
+    Color m_color = Color::White();
+
+private:
+    struct Fade {
+        bool active = false;
+        Color from, to;
+        float elapsed = 0, duration = 0;
+        bool ignoreTimeScale = false;
+        bool useAlpha = true, useRGB = true;
+    };
+    bool m_raycastTarget = true;
+    std::string m_material;
+    std::map<std::string, float> m_materialFloats;
+    Color m_tint = Color::White();
+    Fade m_fade;
+    int m_depth = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Engine/Core/Transform.h"
+
+namespace Engine {
+
+// An element that reports sizes to the layout: min, preferred and flexible per axis. The input is
+// calculated children first, horizontal before vertical; a negative value means "no opinion".
+class ILayoutElement {
+public:
+    virtual ~ILayoutElement() = default;
+    virtual void CalculateLayoutInputHorizontal() {}
+    virtual void CalculateLayoutInputVertical() {}
+    virtual float minWidth() const { return -1; }
+    virtual float preferredWidth() const { return -1; }
+    virtual float flexibleWidth() const { return -1; }
+    virtual float minHeight() const { return -1; }
+    virtual float preferredHeight() const { return -1; }
+    virtual float flexibleHeight() const { return -1; }
+    // Among an object's elements the highest priority wins; the toolkit's own report 0.
+    virtual int layoutPriority() const { return 0; }
+};
+
+// Something that sets rectangles from the layout input, parents before children.
+class ILayoutController {
+public:
+    virtual ~ILayoutController() = default;
+    virtual void SetLayoutHorizontal() = 0;
+    virtual void SetLayoutVertical() = 0;
+};
+// Controls its own rectangle (fitters); runs before the groups on the same object.
+class ILayoutSelfController : public ILayoutController {};
+// Controls its children's rectangles (layout groups).
+class ILayoutGroup : public ILayoutController {};
+
+class ILayoutIgnorer {
+public:
+    virtual ~ILayoutIgnorer() = default;
+    virtual bool ignoreLayout() const = 0;
+};
+
+// Integer insets of a layout group.
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    constexpr int horizontal() const { return left + right; }
+    constexpr int vertical() const { return top + bottom; }
+    constexpr bool operator==(const RectOffset&) const = default;
+};
+
+// Where a layout group places children that do not fill it.
+enum class TextAnchor {
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// The layout sizes of an object, combined over its layout elements as the layout sees them.
+class LayoutUtility {
+public:
+    static float GetMinSize(const RectTransform* rect, int axis);
+    static float GetPreferredSize(const RectTransform* rect, int axis);
+    static float GetFlexibleSize(const RectTransform* rect, int axis);
+    static float GetMinWidth(const RectTransform* rect) { return GetMinSize(rect, 0); }
+    static float GetPreferredWidth(const RectTransform* rect) { return GetPreferredSize(rect, 0); }
+    static float GetFlexibleWidth(const RectTransform* rect) { return GetFlexibleSize(rect, 0); }
+    static float GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
+    static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
+    static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+    // Min, preferred and flexible size on one axis at once.
+    static void GetSizes(const RectTransform* rect, int axis, float* min, float* preferred, float* flexible);
+    // The value of the highest-priority elements (the largest among equals), or the default.
+    static float GetLayoutProperty(const RectTransform* rect, float (*property)(const ILayoutElement&),
+                                   float defaultValue);
+};
+
+// Runs the layout: now for one subtree, or once per frame for every canvas.
+class LayoutRebuilder {
+public:
+    // Calculates and sets the layout of the subtree at this rectangle at once.
+    static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+    // Asks for the next frame's pass; the whole tree is laid out each frame, so this only makes
+    // sure the pass runs (kept for scripts that call it).
+    static void MarkLayoutForRebuild(RectTransform* rect);
+};
+
+}  // namespace Engine

@@ -1,0 +1,211 @@
+#include "Engine/UI/UISystem.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Layout.h"
+
+namespace Engine {
+
+void RunLayoutPass(RectTransform* root);  // Layout.cpp
+
+UISystem::UISystem() {
+    m_systemId = Application::Current().AddSystem(Application::Phase::Draw, [this] { Update(); });
+}
+
+UISystem::~UISystem() {
+    if (Application::Exists()) Application::Current().RemoveSystem(m_systemId);
+}
+
+UISystem& UISystem::Get() {
+    return Application::Current().Service<UISystem>();
+}
+
+UISystem* UISystem::Find() {
+    return Application::Exists() ? Application::Current().FindService<UISystem>() : nullptr;
+}
+
+namespace {
+
+template <class T>
+void AddOnce(std::vector<Ref<T>>& list, T* item) {
+    for (auto& r : list)
+        if (r.Get() == item) return;
+    list.emplace_back(item);
+}
+
+template <class T>
+void RemoveItem(std::vector<Ref<T>>& list, T* item) {
+    std::erase_if(list, [item](const Ref<T>& r) { return !r || r.Get() == item; });
+}
+
+template <class T>
+std::vector<T*> Live(const std::vector<Ref<T>>& list) {
+    std::vector<T*> out;
+    out.reserve(list.size());
+    for (auto& r : list)
+        if (T* t = r.Get(); t && t->isActiveAndEnabled()) out.push_back(t);
+    return out;
+}
+
+}  // namespace
+
+void UISystem::Register(Canvas* canvas) {
+    AddOnce(m_canvases, canvas);
+}
+void UISystem::Unregister(Canvas* canvas) {
+    RemoveItem(m_canvases, canvas);
+}
+void UISystem::Register(GraphicRaycaster* raycaster) {
+    AddOnce(m_raycasters, raycaster);
+}
+void UISystem::Unregister(GraphicRaycaster* raycaster) {
+    RemoveItem(m_raycasters, raycaster);
+}
+void UISystem::StartFade(Graphic* graphic) {
+    AddOnce(m_fading, graphic);
+}
+
+std::vector<Canvas*> UISystem::canvases() const {
+    return Live(m_canvases);
+}
+
+std::vector<Canvas*> UISystem::rootCanvases() const {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Live(m_canvases))
+        if (c->isRootCanvas()) out.push_back(c);
+    return out;
+}
+
+std::vector<GraphicRaycaster*> UISystem::raycasters() const {
+    return Live(m_raycasters);
+}
+
+EventSystem* UISystem::eventSystem() const {
+    return m_eventSystem.Get();
+}
+
+void UISystem::SetEventSystem(EventSystem* system) {
+    m_eventSystem = system;
+}
+
+Component* UISystem::focusedInput() const {
+    return m_focusedInput.Get();
+}
+
+void UISystem::SetFocusedInput(Component* field) {
+    m_focusedInput = field;
+}
+
+const UISystem::ComponentInfo& UISystem::Classify(Component* c) {
+    auto it = m_info.find(c);
+    if (it != m_info.end() && it->second.id == c->GetInstanceID()) return it->second;
+    if (m_info.size() > 200000) m_info.clear();  // entries of destroyed components pile up
+    ComponentInfo info;
+    info.id = c->GetInstanceID();
+    info.behaviour = dynamic_cast<Behaviour*>(c);
+    info.canvas = dynamic_cast<Canvas*>(c);
+    info.group = dynamic_cast<CanvasGroup*>(c);
+    info.graphic = dynamic_cast<Graphic*>(c);
+    info.filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+    info.element = dynamic_cast<ILayoutElement*>(c);
+    info.controller = dynamic_cast<ILayoutController*>(c);
+    info.ignorer = dynamic_cast<ILayoutIgnorer*>(c);
+    info.selfController = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+    return m_info[c] = info;
+}
+
+Canvas* UISystem::NearestCanvas(const GameObject* go) {
+    for (; go; go = go->ParentObject())
+        for (const auto& c : go->components()) {
+            if (c->IsGone()) continue;
+            if (Canvas* canvas = Classify(c.get()).canvas; canvas && canvas->enabled()) return canvas;
+        }
+    return nullptr;
+}
+
+bool UISystem::FirstReport(const std::string& key) {
+    return m_reported.insert(key).second;
+}
+
+void UISystem::Update() {
+    // The layout's setters move the rectangles they change (and their children) themselves.
+    SyncTransforms();
+    RunLayout();
+    AdvanceFades();
+}
+
+void UISystem::SyncTransforms() {
+    for (Canvas* c : rootCanvases()) {
+        c->FitToScreen();
+        if (RectTransform* rt = c->rectTransform()) rt->ForceUpdateRectTransforms();
+    }
+}
+
+void UISystem::RunLayout() {
+    ++m_layoutPasses;
+    for (Canvas* c : rootCanvases())
+        if (RectTransform* rt = c->rectTransform()) RunLayoutPass(rt);
+}
+
+std::vector<UIDrawItem> UISystem::DrawList() {
+    SyncTransforms();
+    struct Layer {
+        Canvas* canvas;
+        int order;
+        int rootIndex;
+    };
+    auto roots = AllRootObjects();
+    std::vector<Layer> layers;
+    for (Canvas* c : canvases()) {
+        if (!c->isRootCanvas() && !c->overrideSorting()) continue;
+        const GameObject* root = c->gameObject();
+        while (root->ParentObject()) root = root->ParentObject();
+        int index = static_cast<int>(std::find(roots.begin(), roots.end(), root) - roots.begin());
+        layers.push_back({c, c->sortingOrder(), index});
+    }
+    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.rootIndex < b.rootIndex;
+    });
+    std::vector<UIDrawItem> out;
+    for (const Layer& layer : layers) {
+        int depth = 0;
+        auto visit = [&](auto&& self, GameObject* go, bool start) -> void {
+            if (!go->activeInHierarchy()) return;
+            if (!start)
+                if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;
+            if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled()) {
+                g->SetDepth(depth);
+                UIDrawItem item;
+                item.graphic = g;
+                item.layer = layer.canvas;
+                item.sortingOrder = layer.order;
+                item.depth = depth++;
+                item.screenRect = g->screenRect();
+                item.clipped = g->GetClipRect(&item.clipRect);
+                item.color = g->drawColor();
+                out.push_back(item);
+            }
+            Transform* t = go->transform();
+            for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i)->gameObject(), false);
+        };
+        visit(visit, layer.canvas->gameObject(), true);
+    }
+    return out;
+}
+
+void UISystem::AdvanceFades() {
+    float scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
+    std::vector<Ref<Graphic>> fading = std::move(m_fading);
+    m_fading.clear();
+    for (auto& ref : fading)
+        if (Graphic* g = ref.Get(); g && g->AdvanceFade(scaled, unscaled)) m_fading.push_back(ref);
+}
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class Behaviour;
+class Canvas;
+class CanvasGroup;
+class Component;
+class GameObject;
+class ICanvasRaycastFilter;
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
+class EventSystem;
+class Graphic;
+class GraphicRaycaster;
+class RectTransform;
+
+// One graphic as the window draws it, in screen pixels.
+struct UIDrawItem {
+    Graphic* graphic = nullptr;
+    const Canvas* layer = nullptr;  // the root or sorting-overriding canvas it draws in
+    int sortingOrder = 0;
+    int depth = 0;  // place in its layer's draw order
+    Rect screenRect;
+    bool clipped = false;
+    Rect clipRect;
+    Color color;  // colour, tint and canvas-group alpha combined
+};
+
+// The toolkit's per-application state and its frame pass. Made on first use (by the first canvas)
+// and registered in the draw phase, it fits the root canvases to the screen, brings rectangle
+// positions up to date, runs the layout and advances colour fades, once per frame before drawing.
+class UISystem {
+public:
+    UISystem();
+    ~UISystem();
+    UISystem(const UISystem&) = delete;
+    UISystem& operator=(const UISystem&) = delete;
+
+    static UISystem& Get();
+    static UISystem* Find();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    void Register(GraphicRaycaster* raycaster);
+    void Unregister(GraphicRaycaster* raycaster);
+    void StartFade(Graphic* graphic);
+
+    // Enabled canvases in the order they were enabled.
+    std::vector<Canvas*> canvases() const;
+    std::vector<Canvas*> rootCanvases() const;
+    std::vector<GraphicRaycaster*> raycasters() const;
+
+    // The whole pass (what the frame runs).
+    void Update();
+    // Canvas sizes and rectangle positions only: cheap, run before every raycast.
+    void SyncTransforms();
+    // The layout of every root canvas's tree.
+    void RunLayout();
+
+    // What a component is to the toolkit, worked out once per component: the frame's passes look
+    // at every component of the tree, and repeated dynamic casts would dominate them.
+    struct ComponentInfo {
+        std::int64_t id = 0;
+        Behaviour* behaviour = nullptr;
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        ICanvasRaycastFilter* filter = nullptr;
+        ILayoutElement* element = nullptr;
+        ILayoutController* controller = nullptr;
+        ILayoutIgnorer* ignorer = nullptr;
+        bool selfController = false;
+    };
+    const ComponentInfo& Classify(Component* component);
+    // The nearest enabled canvas at or above an object.
+    Canvas* NearestCanvas(const GameObject* go);
+
+    // Every enabled graphic of the enabled canvases, back to front: layers by sorting order (then
+    // by the order of their roots), and within a layer in hierarchy order.
+    std::vector<UIDrawItem> DrawList();
+
+    int layoutPasses() const { return m_layoutPasses; }
+
+    // The application's event system (the first enabled one).
+    EventSystem* eventSystem() const;
+    void SetEventSystem(EventSystem* system);
+    // The text field being edited, if any (the on-screen keyboard follows it).
+    Component* focusedInput() const;
+    void SetFocusedInput(Component* field);
+    // Reports a rich-text problem once per application.
+    bool FirstReport(const std::string& key);
+
+private:
+    void AdvanceFades();
+
+    std::vector<Ref<Canvas>> m_canvases;
+    std::vector<Ref<GraphicRaycaster>> m_raycasters;
+    std::vector<Ref<Graphic>> m_fading;
+    int m_systemId = 0;
+    int m_layoutPasses = 0;
+    Ref<EventSystem> m_eventSystem;
+    Ref<Component> m_focusedInput;
+    std::set<std::string> m_reported;
+    std::unordered_map<const Component*, ComponentInfo> m_info;
+};
+
+}  // namespace Engine
