@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Codec/JsonRecord.h"
+
 namespace VEDErire {
 
 // The error-monitoring section of the app configuration: it switches the program's log on.
 struct ErrorMonitorConfig {
     bool isEnabled = true;
     std::string severityLevel = "error";
+    ZUV_RECORD(ErrorMonitorConfig, isEnabled, severityLevel)
 };
 
 // The program's logger. Silent unless the remote configuration asks for debug-level reports;
