@@ -271,7 +271,9 @@ Engine::Routine ServerMiscCalls::ActiveGamesRoutine(
     }
     UIEvents::Trigger_ShowLoading();
     std::string url = server->BASE_API_URL() + "games";
-    ServerDataManager::ResultCallback onReply = [alive, callback](const std::string& text) {
+    auto answered = std::make_shared<bool>(false);
+    ServerDataManager::ResultCallback onReply = [alive, callback, answered](const std::string& text) {
+        *answered = true;
         std::optional<std::vector<ActiveGame>> games;
         Engine::Json::Document document;
         if (text == ServerDataManager::ERROR) {
@@ -287,6 +289,9 @@ Engine::Routine ServerMiscCalls::ActiveGamesRoutine(
         server->AWSGet(std::move(url), std::move(onReply), {}, {}, false, {}, {},
                        /*skipBlockedCall=*/true, /*releaseError=*/true, /*retryAttempts=*/0);
     co_await std::move(get);
+    if (!alive.expired() && !*answered)
+        Engine::Debug::LogWarning(
+            "ServerMiscCalls: games gave no answer (a repeated call, no session or maintenance)");
     UIEvents::Trigger_HideLoading(false);
 }
 
