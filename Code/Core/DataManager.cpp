@@ -122,6 +122,8 @@ void DataManager::GetConfigAppData(bool isEnterZuv) {
 
 void DataManager::OnAppConfigDataLoaded(const ConfigAppData& config) {
     m_configAppData = config;
+    Step(IsMaintenance ? "app configuration received; the server is in maintenance"
+                       : "app configuration received");
     if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
         dispatcher->Invoke("ongets3config");
     if (IsMaintenance) {
