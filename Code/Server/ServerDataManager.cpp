@@ -241,8 +241,8 @@ namespace {
 void LogFailure(std::string_view prefix, const std::string& address, const auto& reply) {
     Log::Show(std::string(prefix) + ShownAddress(address) + " -- ESPECIAL INFO (Networ Error) " +
                   TrueFalse(reply.networkError) + " - (http Error) " + TrueFalse(reply.httpError) + " Code " +
-                  std::to_string(reply.code) + " Error " + reply.error + " Content (" +
-                  std::to_string(reply.text.size()) + " bytes)",
+                  std::to_string(reply.code) + " Error " + reply.error + " Content " +
+                  std::to_string(reply.text.size()) + " bytes",
               Log::LogType::ERROR);
 }
 
@@ -748,11 +748,12 @@ Engine::Routine ServerDataManager::CheckValidToken() {
                 provider);
             // The provider may never answer (another sign-in in progress): the wait is bounded.
             const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + TIME_OUT;
-            if (!m_refreshed)
-                co_await Engine::WaitUntil([this, alive, deadline] {
-                    return alive.expired() || m_refreshed ||
-                           Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
-                });
+            // A named awaiter: GCC 12 destroys a temporary with captures inside co_await twice.
+            Engine::WaitUntil refreshedOrLate([this, alive, deadline] {
+                return alive.expired() || m_refreshed ||
+                       Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
+            });
+            if (!m_refreshed) co_await refreshedOrLate;
             if (Gone(alive, "CheckValidToken")) co_return;
             if (!m_refreshed)
                 Log::Show("CheckValidToken: the " + provider + " refresh did not answer in " +
@@ -1218,7 +1219,9 @@ Engine::Routine ServerDataManager::AWSPostWithoutSession(std::string url, std::s
     HeaderSet headers = PostWithoutSessionHeaders(BodyHash(bodyJson), bodyJson.size());
     PrepareForWire(headers, true, false, "AWSPostWithoutSession");
     auto reply = std::make_shared<Reply>();
-    co_await Exchange(MakeRequest("POST", url, headers, ToBytes(bodyJson), FORM_TYPE, TIME_OUT), reply);
+    const std::shared_ptr<Engine::WebRequest> request =
+        MakeRequest("POST", url, headers, ToBytes(bodyJson), FORM_TYPE, TIME_OUT);
+    co_await Exchange(request, reply);
     if (Gone(alive, "AWSPostWithoutSession")) co_return;
     if (reply->ok) {
         FinishMaintenance();
