@@ -198,25 +198,13 @@ void ZUVManager::ShowError(const FullLocalizedError& error) {
     if (code == ErrorManager::NEED_UPDATE_CODE && m_versionUpdater) m_versionUpdater->Show();
 }
 
-namespace {
-// The two session fields the push channel's handshake carries.
-struct SessionHandshake {
-    std::string Auth;
-    std::string SessionId;
-    ZUV_RECORD(SessionHandshake, Auth, SessionId)
-};
-}  // namespace
-
 void ZUVManager::InitWebSocket() {
     if (!dataManager || !dataManager->logged) return;
     if (websocketsWrapper)
         websocketsWrapper->Disconnect();
     else
         websocketsWrapper = std::make_unique<WebsocketsWrapper>();
-    SessionHandshake session;
-    std::string stored = dataManager->GetLocalData()->GetCredentialsJSON();
-    if (!stored.empty() && !Engine::Json::FromJsonOverwrite(stored, session))
-        Engine::Debug::LogWarning("ZUVManager: the stored session could not be read for the push channel");
+    ServerSessionData session = dataManager->GetLocalData()->GetCredentials();
     WebsocketsWrapper::Headers headers{{"Auth", session.Auth},
                                        {"SessionId", session.SessionId},
                                        {"GameId", m_settings ? m_settings->Value.GameID : std::string()}};

@@ -30,6 +30,7 @@ LocalizationManager* AppLocalization();
 std::string AddressForLog(const std::string& url);
 void ShowLoading();
 void HideLoading();
+void LogAlreadyRunning(const std::string& url);
 }  // namespace EndpointCallSupport
 
 // One call of one endpoint: its address and headers, a success and an error event, attempts
@@ -44,8 +45,7 @@ public:
 
     virtual ~ServerEndpointCall() {
         StopServerEndpointCallRoutines();
-        // A call torn down in flight still gives its loading request back.
-        if (m_loadingHeld) EndpointCallSupport::HideLoading();
+        ReleaseLoading();
     }
     ServerEndpointCall(const ServerEndpointCall&) = delete;
     ServerEndpointCall& operator=(const ServerEndpointCall&) = delete;
@@ -64,8 +64,12 @@ public:
     // The failure path of the attempt in progress.
     virtual void OnErrorDetected() = 0;
 
-    // Starts a new call routine on the app manager.
+    // Starts a new call routine on the app manager; one at a time.
     void StartCallingEndpoint() {
+        if (m_callEndpointRoutine.IsRunning()) {
+            EndpointCallSupport::LogAlreadyRunning(m_url);
+            return;
+        }
         Engine::Behaviour* host = EndpointCallSupport::Host();
         if (!host) {
             NoHost();
@@ -85,10 +89,7 @@ public:
     // Releases the loading request of the attempt (once), stops the pending wait and drops
     // every handler.
     void OnFinishEndpointCall() {
-        if (m_loadingHeld) {
-            m_loadingHeld = false;
-            EndpointCallSupport::HideLoading();
-        }
+        ReleaseLoading();
         StopServerEndpointCallRoutines();
         CleanListener();
         ++m_finishCount;
@@ -179,6 +180,19 @@ protected:
         m_loadingHeld = true;
         EndpointCallSupport::ShowLoading();
     }
+
+    // Gives the attempt's loading request back, once; also when its routine is torn down.
+    void ReleaseLoading() {
+        if (!m_loadingHeld) return;
+        m_loadingHeld = false;
+        EndpointCallSupport::HideLoading();
+    }
+
+    // Lives in the call routine's frame: a routine stopped with its host still releases.
+    struct LoadingGuard {
+        ServerEndpointCall* call;
+        ~LoadingGuard() { call->ReleaseLoading(); }
+    };
 
     // Without an app manager nothing can run: the attempt fails at once.
     virtual void NoHost() = 0;

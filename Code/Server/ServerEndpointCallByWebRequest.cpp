@@ -36,13 +36,18 @@ void HideLoading() {
     UIEvents::Trigger_HideLoading(false);
 }
 
+void LogAlreadyRunning(const std::string& url) {
+    Engine::Debug::LogWarning("Endpoint call: a call to " + AddressForLog(url) +
+                              " is still running; the new one is not started");
+}
+
 std::shared_ptr<Engine::WebRequest> BuildRequest(const std::string& url,
                                                  const std::optional<std::string>& postData,
                                                  int timeOutSeconds) {
     std::shared_ptr<Engine::WebRequest> request =
         postData ? Engine::WebRequest::Post(url, *postData, "application/x-www-form-urlencoded")
                  : Engine::WebRequest::Get(url);
-    request->SetTimeout(timeOutSeconds > 0 ? timeOutSeconds : 0);
+    request->SetTimeout(timeOutSeconds);
     return request;
 }
 

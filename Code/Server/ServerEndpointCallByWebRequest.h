@@ -38,7 +38,8 @@ public:
     using typename Base::OnEventHandlerError;
     using typename Base::OnEventHandlerSuccess;
 
-    // The form POST had no time-out and could wait for ever; it now ends after this.
+    // The form POST had no time-out and could wait for ever; it now ends after this, and so
+    // does any call given no time-out of its own.
     static constexpr int DEFAULT_POST_TIME_OUT = 20;
 
     // A form POST of postData ("application/x-www-form-urlencoded").
@@ -82,7 +83,8 @@ public:
     std::shared_ptr<Engine::WebRequest> Uwr;
 
     bool isPost() const { return m_postData.has_value(); }
-    int timeOut() const { return m_timeOut; }
+    // The time-out each attempt is sent with, in seconds.
+    int timeOut() const { return m_timeOut > 0 ? m_timeOut : DEFAULT_POST_TIME_OUT; }
 
     void SetRequestHeader() {
         for (const auto& [name, value] : this->Headers()) Uwr->SetRequestHeader(name, value);
@@ -90,9 +92,10 @@ public:
 
     Engine::Routine CallEndpoint() override {
         auto self = this->shared_from_this();  // a running call outlives its callers' references
+        typename Base::LoadingGuard guard{this};
         this->HoldLoading();
         if (Uwr) Uwr->Dispose();
-        Uwr = EndpointCallSupport::BuildRequest(this->Url(), m_postData, m_timeOut);
+        Uwr = EndpointCallSupport::BuildRequest(this->Url(), m_postData, timeOut());
         SetRequestHeader();
         std::shared_ptr<Engine::WebRequest> request = Uwr;
         co_await request->SendWebRequest();

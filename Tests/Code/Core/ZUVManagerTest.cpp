@@ -6,6 +6,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
+#include "Code/Server/ErrorManager.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Engine/Core/GameObject.h"
@@ -265,4 +266,56 @@ TEST_F(ZUVManagerTest, TermsPageAndLinksComeFromTheSettings) {
     manager->AppLinks = {{"help", "https://127.0.0.1/help"}};
     EXPECT_EQ(manager->GetLink("help"), "https://127.0.0.1/help");
     EXPECT_EQ(manager->GetLink("unknown"), "unknown");
+}
+
+#include "Code/Core/Log.h"
+#include "Code/Core/VersionUpdater.h"
+#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/UIEvents.h"
+#include "Engine/Native/Reachability.h"
+
+TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyItsCodeIsLogged) {
+    static const ErrorMonitorConfig debug{true, "debug"};
+    Log::SetConfigSource([] { return &debug; });  // the program's log on, so that a leak would show
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    ErrorManager* errors = manager->GetErrorManager();
+    ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(errors->localization, manager->GetLocalizationManager());
+    ASSERT_NE(manager->GetErrorTranslator(), nullptr);
+
+    errors->ReleaseError(
+        errors->GetError(R"({"message":[{"lang":"en","name":"old tok-SECRET"}],"code":"abc"})"));
+    EXPECT_FALSE(manager->GetVersionUpdater()->quiting());
+    EXPECT_TRUE(run.Logged(Engine::LogType::Error, "Error = #ERROR_GENERAL"));
+    EXPECT_TRUE(run.Logged(Engine::LogType::Error, "Error Full Data = code 999, "));
+
+    // The shipped translator maps the back end's "need_update" to "400".
+    errors->ReleaseError(
+        errors->GetError(R"({"message":[{"lang":"en","name":"Update tok-SECRET"}],"code":"need_update"})"));
+    EXPECT_TRUE(manager->GetVersionUpdater()->quiting());
+    for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    UIEvents::ResetLoadingForTests();
+    Log::SetConfigSource({});
+}
+
+TEST_F(ZUVManagerTest, TheCheckerTellsTheManagerOfALossAndItsReturn) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    std::vector<std::string> heard;
+    manager->GetDispatcher()->AddListener("networkConnectionTurnedOff", [&] { heard.push_back("off"); });
+    manager->GetDispatcher()->AddListener("networkConnectionTurnedOn", [&] { heard.push_back("on"); });
+    Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
+    int answer = -1;
+    manager->GetNetworkController()->CheckStatusNetworkConnection([&](int status) { answer = status; });
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(manager->GetNetworkConnectionStatus(), 0);
+    EXPECT_TRUE(manager->HasBeenNotNetwork);
+    Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    run.Step(0.25);
+    manager->GetNetworkController()->CheckStatusNetworkConnection([&](int status) { answer = status; });
+    EXPECT_EQ(answer, 3);
+    EXPECT_EQ(manager->GetNetworkConnectionStatus(), 3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"}));
+    Engine::Reachability::SetForTests(std::nullopt);
 }

@@ -1,0 +1,172 @@
+#include "Code/Server/ErrorManager.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/UIEvents.h"
+#include "Engine/Settings/BuildSettings.h"
+#include "Tests/Support/LogCapture.h"
+
+namespace VEDErire {
+namespace {
+
+ErrorTranslator Translator(std::vector<ErrorTranslatorDB> entries) {
+    ErrorTranslator translator;
+    translator.errorDB = std::move(entries);
+    return translator;
+}
+
+struct CodeCase {
+    const char* what;
+    std::string text;
+    std::string candidate;
+    std::string code;  // against the table of the test below
+};
+
+TEST(ErrorTranslatorTest, TextsBecomeCandidatesAndCandidatesCodes) {
+    ErrorTranslator translator = Translator({
+        {"500", {"abc", "unauthorized"}},
+        {"501", {"ABC"}},  // a later entry with the same source never wins
+        {"502", {"no_network_connection"}},
+        {"503", {"Some_Code"}},
+    });
+    const std::vector<CodeCase> cases = {
+        {"compact error JSON, code compared without case", R"({"message":[{"lang":"en","name":"x"}],"code":"ABC"})",
+         "ABC", "500"},
+        {"a space after each comma hides the code", R"({"message":[{"lang":"en", "name":"x"}], "code":"ABC"})", "",
+         "999"},
+        {"the back end's code some_code", R"({"message":[],"code":"some_code"})", "some_code", "503"},
+        {"only a message", R"({"message":"Unauthorized"})", "Unauthorized", "500"},
+        {"the fixed no-network text", "no_network_connection", "no_network_connection", "502"},
+        {"empty text", "", "", "999"},
+        {"a comma but no code part", "first,second", "", "999"},
+        {"the prefix is case-sensitive", R"({"message":"m","Code":"abc"})", "", "999"},
+        {"the last code part wins", R"({"code":"zzz","code":"abc"})", "abc", "500"},
+        {"backslashes and quotes go", R"({\"code\":\"abc\",\"x\":1})", "abc", "500"},
+        {"a bare text without colon stays whole", "Internal Server Error", "Internal Server Error", "999"},
+    };
+    for (const CodeCase& c : cases) {
+        EXPECT_EQ(ErrorTranslator::ExtractCandidate(c.text), c.candidate) << c.what;
+        EXPECT_EQ(translator.GetErrorCode(c.text), c.code) << c.what;
+    }
+}
+
+TEST(ErrorTranslatorTest, AnEmptyCandidateMatchesOnlyAnEmptySource) {
+    ErrorTranslator translator = Translator({{"700", {"x"}}, {"701", {""}}});
+    EXPECT_EQ(translator.GetErrorCode("first,second"), "701");
+    EXPECT_EQ(translator.GetErrorCode(R"({"message":"m", "code":"x"})"), "701");
+    EXPECT_EQ(translator.GetErrorCode(R"({"message":"m","code":"x"})"), "700");
+}
+
+TEST(ErrorTranslatorTest, TheDebugLineShowsTheCandidateNotTheReply) {
+    Engine::Testing::LogCapture log;
+    ErrorTranslator().GetErrorCode(R"({"message":[{"lang":"en","name":"token tok-SECRET"}],"code":"bad"})");
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, "ERROR CODE SOURCE:bad"));
+    EXPECT_EQ(log.All().find("SECRET"), std::string::npos) << log.All();
+}
+
+class ErrorManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { UIEvents::ResetLoadingForTests(); }
+    void TearDown() override {
+        ErrorManager::OnServerError.Clear();
+        UIEvents::ResetLoadingForTests();
+    }
+
+    static ErrorManager Make(LocalizationManager* localization = nullptr) {
+        ErrorDatabase db;
+        db.errorDescriptor = {{"411", "#LOGIN_OTHER_PLATFORM"}, {"411", "#SHADOWED"}, {"412", ""}};
+        return ErrorManager(db, Translator({{"411", {"multiple_platforms"}}}), localization);
+    }
+};
+
+TEST_F(ErrorManagerTest, CodesBecomeLocalizedErrorsWithTheGeneralMessageAsDefault) {
+    ErrorManager errors = Make();
+    FullLocalizedError byCode = errors.GetErrorByCode("411", "Trying loging in multiple platforms");
+    EXPECT_EQ(byCode, (FullLocalizedError{"#LOGIN_OTHER_PLATFORM", "Trying loging in multiple platforms"}));
+    // No definition, or an empty key: the general message.
+    EXPECT_EQ(errors.GetErrorByCode("999", "x").ErrorDescription, "#ERROR_GENERAL");
+    EXPECT_EQ(errors.GetErrorByCode("412", "x").ErrorDescription, "#ERROR_GENERAL");
+    EXPECT_EQ(errors.GetErrorByCode("41", "x").ErrorDescription, "#ERROR_GENERAL");  // exact codes only
+
+    // From a text: the raw text is kept, so the code can be found again from the error.
+    const std::string reply = R"({"message":[],"code":"MULTIPLE_PLATFORMS"})";
+    FullLocalizedError error = errors.GetError(reply);
+    EXPECT_EQ(error, (FullLocalizedError{"#LOGIN_OTHER_PLATFORM", reply}));
+    EXPECT_EQ(errors.GetErrorCode(error.ExtraInfo), "411");
+    EXPECT_EQ(errors.GetError("").ErrorDescription, "#ERROR_GENERAL");
+}
+
+TEST_F(ErrorManagerTest, ReleaseAnnouncesThenReleasesOneLoadingRequestAlsoWithoutHandlers) {
+    ErrorManager errors = Make();
+    UIEvents::Trigger_ShowLoading();
+    UIEvents::Trigger_ShowLoading();
+    errors.ReleaseError(errors.GetError("x"));  // nobody listens
+    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+
+    std::vector<std::tuple<std::string, int>> heard;
+    ErrorManager::OnServerError.Add(
+        [&](const FullLocalizedError& e) { heard.emplace_back(e.ExtraInfo, UIEvents::LoadingRequests()); });
+    errors.ReleaseError(errors.GetError("y"));
+    // Announced while the request was still held, then released.
+    EXPECT_EQ(heard, (std::vector<std::tuple<std::string, int>>{{"y", 1}}));
+    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+}
+
+TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
+    LocalizationManager localization;
+    ErrorManager errors = Make(&localization);
+    std::vector<std::tuple<std::string, std::string, std::string, bool>> alerts;
+    errors.showAlertPopupLocalized = [&](const std::string& title, const std::string& text, const std::string& button,
+                                         bool force) { alerts.emplace_back(title, text, button, force); };
+    const std::string reply =
+        R"({"message":[{"lang":"es","name":"Retiro no permitido"},{"lang":"en","name":"Withdrawal not allowed"}],"code":"x"})";
+    struct Case {
+        std::string language;
+        std::string body;
+        std::string shown;
+    };
+    const std::vector<Case> cases = {
+        {"es", reply, "Retiro no permitido"},
+        {"de", reply, "Withdrawal not allowed"},  // no German text: English
+        {"de", R"({"message":[{"lang":"fr","name":"Non"}],"code":"x"})", ""},  // neither: empty
+        {"en", "not json at all", ""},  // not the error JSON: an empty message, still released
+    };
+    for (const Case& c : cases) {
+        localization.SetPlayerLanguageCode(c.language);
+        alerts.clear();
+        UIEvents::Trigger_ShowLoading();
+        errors.ShowLocalizedServerError(c.body);
+        ASSERT_EQ(alerts.size(), 1u) << c.language;
+        EXPECT_EQ(alerts[0], std::make_tuple(std::string("#WARNING"), c.shown, std::string("#ACCEPT"), true));
+        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    }
+    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+
+    // Without a platform user interface nothing is shown, but the request is still released.
+    errors.showAlertPopupLocalized = nullptr;
+    UIEvents::Trigger_ShowLoading();
+    errors.ShowLocalizedServerError(reply);
+    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+}
+
+TEST_F(ErrorManagerTest, TheShippedTablesKnowTheCodesTheAppComparesWith) {
+    Engine::BuildSettings::SetOverridePathForTests("");
+    ErrorManager errors(ErrorDatabase::LoadFromAssets(), ErrorTranslator::LoadFromAssets());
+    Engine::BuildSettings::SetOverridePathForTests(std::nullopt);
+    for (const char* code : {"400", "411", "413", "419"}) {
+        EXPECT_NE(errors.database.GetDescription(code), "") << code;
+        EXPECT_NE(errors.GetErrorByCode(code, "").ErrorDescription, "#ERROR_GENERAL") << code;
+    }
+    EXPECT_EQ(errors.GetErrorByCode("413", "").ErrorDescription, "#PAYMENT_RESTRICTED_TERRITORY");
+    EXPECT_NE(errors.GetErrorCode(ErrorManager::NO_NETWORK_CONNECTION), "999");
+    EXPECT_EQ(errors.GetErrorCode(R"({"message":[],"code":"need_update"})"), "400");
+    EXPECT_EQ(errors.GetError("nothing known").ErrorDescription, "#ERROR_GENERAL");
+}
+
+}  // namespace
+}  // namespace VEDErire
