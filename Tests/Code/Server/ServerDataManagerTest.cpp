@@ -392,14 +392,18 @@ TEST_F(ServerDataManagerTest, EveryVariantSendsItsHeadersInOrderAndTheBackEndAcc
         EXPECT_EQ(sent.path, c.path);
         EXPECT_EQ(sent.body, c.body);
         EXPECT_EQ(SentOrder(sent), c.order);
-        // Each header once; what has a body says its length in bytes.
+        // Each header once.
         for (const std::string& name : c.order) {
             EXPECT_EQ(std::count_if(sent.headers.begin(), sent.headers.end(),
                                     [&](const auto& h) { return SameName(h.first, name); }),
                       1)
                 << name;
         }
-        if (!c.body.empty()) {
+        // What has a body says its length in bytes; a GET or DELETE carries no length at all,
+        // so none is signed either.
+        if (std::string(c.method) == "GET" || std::string(c.method) == "DELETE") {
+            EXPECT_EQ(sent.Header("Content-Length"), "");
+        } else {
             EXPECT_EQ(sent.Header("Content-Length"), std::to_string(c.body.size()));
         }
         EXPECT_EQ(sent.Header("Host"), host.substr(8));
@@ -995,6 +999,14 @@ TEST_F(ServerDataManagerTest, BaseAddressesFollowTheEnvironmentAndRefuseInsecure
     }
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "the setting apiHost is not a secure (https) address"));
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "the setting bucketUrl is not set"));
+    // The setter replaces what the settings file gave.
+    ServerEndpoints other;
+    other.BETA.apiHost = "https://api.example.test";
+    server->SetEndpoints(other);
+    EXPECT_EQ(server->BASE_API_URL(), "");
+    settings->Value.Environment = ENVIRONMENT::BETA;
+    EXPECT_EQ(server->BASE_API_URL(), "https://api.example.test/beta/");
+    settings->Value.Environment = ENVIRONMENT::DEVELOPMENT;
     // A call to an address that cannot be formed fails like any request.
     ASSERT_TRUE(Run(server->AWSPost(server->BASE_API_URL() + "signed/x", "{}", Collect())));
     EXPECT_EQ(results, std::vector<std::string>{"ERROR"});
