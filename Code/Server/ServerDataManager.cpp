@@ -195,10 +195,20 @@ void AddExtraHeaders(HeaderSet& headers, const HeaderSet& extra, std::string_vie
     }
 }
 
+// Every request carries a token or the device's details: none goes out over plain HTTP.
+bool SecureTarget(std::string_view address) {
+    if (StartsWithIgnoreCase(address, "https://")) return true;
+    Log::Show("ServerDataManager: " + ShownAddress(address) + " is not a secure (https) address; not sent",
+              Log::LogType::ERROR);
+    return false;
+}
+
+// Null for an address that must not be used.
 std::shared_ptr<Engine::WebRequest> MakeRequest(const std::string& method, const std::string& address,
                                                 const HeaderSet& headers,
                                                 std::optional<ServerDataManager::Bytes> body,
                                                 const std::string& uploadType, int timeOut) {
+    if (!SecureTarget(address)) return nullptr;
     auto request = std::make_shared<Engine::WebRequest>(address, method);
     if (body)
         request->SetUploadHandler(std::make_shared<Engine::UploadHandlerRaw>(std::move(*body), uploadType));
@@ -1255,6 +1265,10 @@ Engine::Routine ServerDataManager::AWSGetWithoutSession(std::string url, std::st
 
     // The call runs inside this routine, so the routine ends exactly when the call does. Its
     // failure handler reads the status from its own call: another unsigned GET may have started.
+    if (!SecureTarget(address)) {
+        if (result) result(ERROR);
+        co_return;
+    }
     using Call = ServerEndpointCallByWebRequest<std::string>;
     auto self = std::make_shared<std::weak_ptr<Call>>();
     auto call = Call::Create(

@@ -1010,6 +1010,13 @@ TEST_F(ServerDataManagerTest, BaseAddressesFollowTheEnvironmentAndRefuseInsecure
     // A call to an address that cannot be formed fails like any request.
     ASSERT_TRUE(Run(server->AWSPost(server->BASE_API_URL() + "signed/x", "{}", Collect())));
     EXPECT_EQ(results, std::vector<std::string>{"ERROR"});
+    // Nothing goes out over plain HTTP, whoever formed the address.
+    const std::string plain = "http://" + host.substr(8) + "/v1/signed/plain";
+    ASSERT_TRUE(Run(server->AWSPost(plain, "{}", Collect())));
+    ASSERT_TRUE(Run(server->AWSGetWithoutSession(plain, "", Collect())));
+    EXPECT_EQ(results, (std::vector<std::string>{"ERROR", "ERROR", "ERROR"}));
+    EXPECT_EQ(backEnd.RequestCount(), 0u);
+    EXPECT_TRUE(run.Logged(Engine::LogType::Error, "is not a secure (https) address; not sent"));
     // The shipped settings carry no host at all.
     Engine::BuildSettings::SetOverridePathForTests(std::nullopt);
     ServerEndpoints shipped = ServerEndpoints::Load();
