@@ -195,10 +195,20 @@ void AddExtraHeaders(HeaderSet& headers, const HeaderSet& extra, std::string_vie
     }
 }
 
+// Every request carries a token or the device's details: none goes out over plain HTTP.
+bool SecureTarget(std::string_view address) {
+    if (StartsWithIgnoreCase(address, "https://")) return true;
+    Log::Show("ServerDataManager: " + ShownAddress(address) + " is not a secure (https) address; not sent",
+              Log::LogType::ERROR);
+    return false;
+}
+
+// Null for an address that must not be used.
 std::shared_ptr<Engine::WebRequest> MakeRequest(const std::string& method, const std::string& address,
                                                 const HeaderSet& headers,
                                                 std::optional<ServerDataManager::Bytes> body,
                                                 const std::string& uploadType, int timeOut) {
+    if (!SecureTarget(address)) return nullptr;
     auto request = std::make_shared<Engine::WebRequest>(address, method);
     if (body)
         request->SetUploadHandler(std::make_shared<Engine::UploadHandlerRaw>(std::move(*body), uploadType));
@@ -241,8 +251,8 @@ namespace {
 void LogFailure(std::string_view prefix, const std::string& address, const auto& reply) {
     Log::Show(std::string(prefix) + ShownAddress(address) + " -- ESPECIAL INFO (Networ Error) " +
                   TrueFalse(reply.networkError) + " - (http Error) " + TrueFalse(reply.httpError) + " Code " +
-                  std::to_string(reply.code) + " Error " + reply.error + " Content (" +
-                  std::to_string(reply.text.size()) + " bytes)",
+                  std::to_string(reply.code) + " Error " + reply.error + " Content " +
+                  std::to_string(reply.text.size()) + " bytes",
               Log::LogType::ERROR);
 }
 
@@ -748,11 +758,12 @@ Engine::Routine ServerDataManager::CheckValidToken() {
                 provider);
             // The provider may never answer (another sign-in in progress): the wait is bounded.
             const double deadline = Engine::Time::realtimeSinceStartupAsDouble() + TIME_OUT;
-            if (!m_refreshed)
-                co_await Engine::WaitUntil([this, alive, deadline] {
-                    return alive.expired() || m_refreshed ||
-                           Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
-                });
+            // A named awaiter: GCC 12 destroys a temporary with captures inside co_await twice.
+            Engine::WaitUntil refreshedOrLate([this, alive, deadline] {
+                return alive.expired() || m_refreshed ||
+                       Engine::Time::realtimeSinceStartupAsDouble() >= deadline;
+            });
+            if (!m_refreshed) co_await refreshedOrLate;
             if (Gone(alive, "CheckValidToken")) co_return;
             if (!m_refreshed)
                 Log::Show("CheckValidToken: the " + provider + " refresh did not answer in " +
@@ -1218,7 +1229,9 @@ Engine::Routine ServerDataManager::AWSPostWithoutSession(std::string url, std::s
     HeaderSet headers = PostWithoutSessionHeaders(BodyHash(bodyJson), bodyJson.size());
     PrepareForWire(headers, true, false, "AWSPostWithoutSession");
     auto reply = std::make_shared<Reply>();
-    co_await Exchange(MakeRequest("POST", url, headers, ToBytes(bodyJson), FORM_TYPE, TIME_OUT), reply);
+    const std::shared_ptr<Engine::WebRequest> request =
+        MakeRequest("POST", url, headers, ToBytes(bodyJson), FORM_TYPE, TIME_OUT);
+    co_await Exchange(request, reply);
     if (Gone(alive, "AWSPostWithoutSession")) co_return;
     if (reply->ok) {
         FinishMaintenance();
@@ -1252,6 +1265,10 @@ Engine::Routine ServerDataManager::AWSGetWithoutSession(std::string url, std::st
 
     // The call runs inside this routine, so the routine ends exactly when the call does. Its
     // failure handler reads the status from its own call: another unsigned GET may have started.
+    if (!SecureTarget(address)) {
+        if (result) result(ERROR);
+        co_return;
+    }
     using Call = ServerEndpointCallByWebRequest<std::string>;
     auto self = std::make_shared<std::weak_ptr<Call>>();
     auto call = Call::Create(
