@@ -47,7 +47,7 @@ void DataManager::Init() {
 
     _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
-    Log::SetConfigSource(&CurrentErrorMonitorConfig);
+    if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;
     localDataManager->GetDeviceId();

@@ -56,6 +56,9 @@ public:
     // without a source the defaults apply and the log stays silent.
     using ConfigSource = std::function<const ErrorMonitorConfig*()>;
     static void SetConfigSource(ConfigSource source);
+    // Whether a source is set; the data manager points an unset log at the app configuration and
+    // leaves one set before it (a tool's or a test's) alone.
+    static bool HasConfigSource();
     // Where the error-monitoring service takes the lines (its module sets it).
     using MonitorSink = std::function<void(std::string_view)>;
     static void SetMonitorSink(MonitorSink sink);

@@ -159,6 +159,10 @@ protected:
         manager->SetSettings(settings);
         manager->Init();
         data = manager->GetDataManager();
+        // The data manager's own start-up call ("games/config") ends first; the tests count from here.
+        ASSERT_TRUE(Tests::StepUntilIo(run, [&] { return data->AppConfig() != nullptr; }));
+        backEnd.ClearRequests();
+        UIEvents::ResetLoadingForTests();
         LocalDataManager* local = data->GetLocalData();
         local->SetPlayerId(PLAYER_ID, false);
         local->SetAnalyticsID("analytics-PERSONAL-3", false);
