@@ -153,10 +153,13 @@ TEST_F(DataManagerTest, EitherFileMayAnswerFirst) {
         ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() == 1 && data->ConfigReceived()[early]; }));
         EXPECT_FALSE(data->ConfigReceived()[1 - early]);
         EXPECT_FALSE(data->IsInitialized());
+        int removed = 0;
+        data->RemoveOnDataManagerInitialized(data->AddOnDataManagerInitialized([&] { ++removed; }));
         backEnd.Release();
         ASSERT_TRUE(StepUntil([&] { return data->IsInitialized(); }));
         run.Steps(3);
         EXPECT_EQ(ready, 1);
+        EXPECT_EQ(removed, 0);
         EXPECT_EQ(data->ConfigReceived(), (std::array<bool, 2>{false, false}));
         EXPECT_EQ(data->GetConfig().setup.levels.size(), 2u);
         EXPECT_EQ(data->ServerManager()->iAMAccess.SECRET_KEY, "enciphered-s");

@@ -269,3 +269,27 @@ TEST_F(ServerMiscCallsTest, AUrlThatNeverAnswersEndsAsMissing) {
     EXPECT_EQ(checked[0], std::make_pair(slow, false));
     backEnd.Release();
 }
+
+TEST_F(ServerMiscCallsTest, AMissingFileAnswersFalseLeavesTheConfigurationAndEmptiesTheKeys) {
+    // Nothing is served on the content network in this fixture: both files answer 404.
+    ConfigData kept;
+    kept.setup.levels = {{1, 0}};
+    data->SetConfig(kept);
+    data->ServerManager()->iAMAccess = {"old-a", "old-s"};
+    std::vector<bool> answers;
+    misc->GetS3Config([&](bool success) { answers.push_back(success); });
+    misc->GetIAMConfig([&](bool success) { answers.push_back(success); });
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    EXPECT_EQ(data->GetConfig().setup.levels.size(), 1u);  // the data manager's handler empties it
+    EXPECT_EQ(data->ServerManager()->iAMAccess, IAMAccess{});
+
+    backEnd.ServeFile("/cdn/games/game-1/conf/sand_box/config.json", R"({"setup":{"maintenance":true}})",
+                      "application/json");
+    answers.clear();
+    misc->GetS3Config([&](bool success) { answers.push_back(success); });
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
+    EXPECT_TRUE(answers[0]);
+    EXPECT_TRUE(data->GetConfig().setup.maintenance);
+    EXPECT_TRUE(data->GetConfig().setup.levels.empty());
+}
