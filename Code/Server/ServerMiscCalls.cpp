@@ -140,7 +140,11 @@ Engine::Routine ServerMiscCalls::FetchUnsigned(std::string typeName, std::string
     ServerDataManager::ResultCallback onReply = [reply](const std::string& text) { *reply = text; };
     Engine::Routine get = server->AWSGetWithoutSession(std::move(url), std::string(), std::move(onReply));
     co_await std::move(get);
-    if (alive.expired()) co_return;
+    if (alive.expired()) {
+        Log::Show("ServerMiscCalls: " + endPoint + " answered after its server client was gone",
+                  Log::LogType::WARNING);
+        co_return;
+    }
     // The reply itself is not written: only its size.
     if (!*reply)
         Engine::Debug::LogWarning("ServerMiscCalls: " + endPoint +
@@ -166,6 +170,8 @@ Engine::Routine ServerMiscCalls::ContentGet(std::string url, std::string what,
     std::shared_ptr<Engine::WebRequestAsyncOperation> sent = request->SendWebRequest();
     co_await sent;
     if (alive.expired()) {
+        Log::Show("ServerMiscCalls: the " + what + " arrived after its server client was gone",
+                  Log::LogType::WARNING);
         request->Dispose();
         co_return;
     }
@@ -242,7 +248,10 @@ Engine::Routine ServerMiscCalls::GetTextRoutine(std::string endPoint,
     ServerDataManager::ResultCallback onReply = [reply](const std::string& text) { *reply = text; };
     Engine::Routine get = server->AWSGet(std::move(url), std::move(onReply));
     co_await std::move(get);
-    if (!alive.expired() && !*reply)
+    if (alive.expired())
+        Log::Show("ServerMiscCalls: " + endPoint + " answered after its server client was gone",
+                  Log::LogType::WARNING);
+    else if (!*reply)
         Engine::Debug::LogWarning("ServerMiscCalls: " + endPoint +
                                   " gave no answer (a repeated call, no session or maintenance)");
 }

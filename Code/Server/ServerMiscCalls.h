@@ -131,6 +131,7 @@ Engine::Routine ServerMiscCalls::GetDataCall(std::function<void(const T&)> callb
     auto reply = std::make_shared<std::optional<std::string>>();
     Engine::Routine fetch = FetchUnsigned(typeName, endPoint, reply);
     co_await std::move(fetch);
+    // Gone, or no answer: FetchUnsigned has said which.
     if (alive.expired() || !*reply) co_return;
     if (**reply == "ERROR") {
         Log::Show("ERROR GETTING FROM SERVER " + typeName, Log::LogType::ERROR);
@@ -152,6 +153,7 @@ Engine::Routine ServerMiscCalls::GetRecordRoutine(std::string endPoint,
     auto reply = std::make_shared<std::optional<std::string>>();
     Engine::Routine get = GetTextRoutine(endPoint, reply);
     co_await std::move(get);
+    // Gone, or no answer: GetTextRoutine has said which.
     if (alive.expired() || !*reply) co_return;
     std::optional<T> record;
     if (**reply == "ERROR") {
