@@ -50,6 +50,9 @@ struct VedErireSettings;
 // another routine. A routine outliving its manager ends at its next step with a log line.
 class ServerDataManager final : public INotifyNetworkConnectionStatus {
 public:
+    // The identity provider's part of the last sign-in, as the authentication endpoints name it.
+    using AuthenticationResult = VEDErire::AuthenticationResult;
+
     static constexpr const char* AWS_API_REGION = "eu-west-1";
     static constexpr const char* MAINTENANCE_ERROR = "599";
     static constexpr int TIME_OUT = 20;

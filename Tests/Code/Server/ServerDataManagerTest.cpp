@@ -131,6 +131,17 @@ protected:
         Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
         Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         UIEvents::ResetLoadingForTests();
+        // The app first, before the back end's address is known: whatever its own start-up asks
+        // for ends at once, and the test's counts start after it.
+        Engine::GameObject* root = Engine::Instantiate(MakeZUVManagerTemplate());
+        manager = root->GetComponent<ZUVManager>();
+        settings = std::make_shared<SO_VedErireSettings>();
+        settings->Value.GameID = GAME_ID;
+        settings->Value.BuildType = BUILD_TYPE::NoPayments;
+        settings->Value.InitialScene = "Entry";
+        manager->SetSettings(settings);
+        manager->Init();
+        run.Steps(10, 0);
         // Debug-level logging on, so that every line the transport writes can be read.
         Log::SetConfigSource([] {
             static const ErrorMonitorConfig debug{true, "debug"};
@@ -150,14 +161,6 @@ protected:
                                            R"("}})");
         Engine::BuildSettings::SetOverridePathForTests(scratch / "settings.json");
 
-        Engine::GameObject* root = Engine::Instantiate(MakeZUVManagerTemplate());
-        manager = root->GetComponent<ZUVManager>();
-        settings = std::make_shared<SO_VedErireSettings>();
-        settings->Value.GameID = GAME_ID;
-        settings->Value.BuildType = BUILD_TYPE::NoPayments;
-        settings->Value.InitialScene = "Entry";
-        manager->SetSettings(settings);
-        manager->Init();
         data = manager->GetDataManager();
         // The data manager's own start-up call ("games/config") ends first; the tests count from here.
         ASSERT_TRUE(Tests::StepUntilIo(run, [&] { return data->AppConfig() != nullptr; }));
