@@ -1045,70 +1045,51 @@ Engine::Routine ServerDataManager::AWSDelete(std::string url, DeleteCallback res
 Engine::Routine ServerDataManager::AWSPutBytes(std::string url, Bytes bytes, ResultCallback result,
                                                std::optional<HeaderSet> replaceHeaders,
                                                std::string contentType) {
+    if (contentType.empty()) contentType = VIDEO_TYPE;
+    std::string key = "AWSPutBytes:" + url;
+    std::string shownKey = "AWSPutBytes:" + ShownAddress(url);
+    return PutToStorage("AWSPutBytes", std::move(url), std::move(key), std::move(shownKey), std::move(bytes),
+                        std::move(result), std::move(replaceHeaders), std::move(contentType), true);
+}
+
+Engine::Routine ServerDataManager::AWSPutBytesAsJsonToS3(std::string url, Bytes bytes, ResultCallback result,
+                                                         std::optional<HeaderSet> replaceHeaders) {
+    // Every byte array reads "System.Byte[]" in the key: two uploads to one address block each other.
+    std::string key = "AWSPutBytesAsJsonToS3:" + url + "System.Byte[]";
+    std::string shownKey = "AWSPutBytesAsJsonToS3:" + ShownAddress(url) + "System.Byte[]";
+    return PutToStorage("AWSPutBytesAsJsonToS3", std::move(url), std::move(key), std::move(shownKey),
+                        std::move(bytes), std::move(result), std::move(replaceHeaders), JSON_TYPE, false);
+}
+
+// The signed storage PUT both uploads share: public-read uploads carry "x-amz-acl".
+Engine::Routine ServerDataManager::PutToStorage(std::string variant, std::string url, std::string key,
+                                                std::string shownKey, Bytes bytes, ResultCallback result,
+                                                std::optional<HeaderSet> replaceHeaders,
+                                                std::string contentType, bool publicRead) {
     const std::weak_ptr<int> alive = m_alive;
-    LogStart("AWSPutBytes", url);
+    LogStart(variant, url);
     co_await CheckNetwork(false);
-    if (Gone(alive, "AWSPutBytes")) co_return;
+    if (Gone(alive, variant)) co_return;
     if (NetworkIsDown()) {
-        Log::Show("AWSPutBytes: no network for " + ShownAddress(url), Log::LogType::WARNING);
+        Log::Show(variant + ": no network for " + ShownAddress(url), Log::LogType::WARNING);
         if (result) result(ERROR);
         co_return;
     }
-    if (!CheckCallShown("AWSPutBytes:" + url, "AWSPutBytes:" + ShownAddress(url), {})) co_return;
+    if (!CheckCallShown(key, shownKey, {})) co_return;
     co_await CheckValidToken();
-    if (Gone(alive, "AWSPutBytes") || !HasSigningSession("AWSPutBytes")) co_return;
+    if (Gone(alive, variant) || !HasSigningSession(variant)) co_return;
 
-    if (contentType.empty()) contentType = VIDEO_TYPE;
     const std::string hash = BodyHash(bytes);
     HeaderSet headers =
-        replaceHeaders ? *replaceHeaders : PutBytesHeaders(hash, bytes.size(), contentType, true);
-    PrepareForWire(headers, true, false, "AWSPutBytes");
+        replaceHeaders ? *replaceHeaders : PutBytesHeaders(hash, bytes.size(), contentType, publicRead);
+    PrepareForWire(headers, true, false, variant);
     const Credentials& keys = serverSessionData.Credentials;
     auto reply = std::make_shared<Reply>();
     std::shared_ptr<Engine::WebRequest> request;
     if (Sign(headers, "PUT", url, S3, hash, keys.AccessKeyId, keys.SecretKey))
         request = MakeRequest("PUT", url, headers, std::move(bytes), contentType, STORAGE_TIME_OUT);
     co_await Exchange(request, reply);
-    if (Gone(alive, "AWSPutBytes")) co_return;
-    if (reply->ok) {
-        FinishMaintenance();
-        if (result) result(reply->text);
-        co_return;
-    }
-    LogFailure("ERROR DE PUT, CALL: ", url, *reply);
-    if (CheckMaintenanceError(std::to_string(reply->code), reply->text)) co_return;
-    if (result) result(ERROR);
-}
-
-Engine::Routine ServerDataManager::AWSPutBytesAsJsonToS3(std::string url, Bytes bytes, ResultCallback result,
-                                                         std::optional<HeaderSet> replaceHeaders) {
-    const std::weak_ptr<int> alive = m_alive;
-    LogStart("AWSPutBytesAsJsonToS3", url);
-    co_await CheckNetwork(false);
-    if (Gone(alive, "AWSPutBytesAsJsonToS3")) co_return;
-    if (NetworkIsDown()) {
-        Log::Show("AWSPutBytesAsJsonToS3: no network for " + ShownAddress(url), Log::LogType::WARNING);
-        if (result) result(ERROR);
-        co_return;
-    }
-    // Every byte array reads "System.Byte[]" in the key: two uploads to one address block each other.
-    if (!CheckCallShown("AWSPutBytesAsJsonToS3:" + url + "System.Byte[]",
-                        "AWSPutBytesAsJsonToS3:" + ShownAddress(url) + "System.Byte[]", {}))
-        co_return;
-    co_await CheckValidToken();
-    if (Gone(alive, "AWSPutBytesAsJsonToS3") || !HasSigningSession("AWSPutBytesAsJsonToS3")) co_return;
-
-    const std::string hash = BodyHash(bytes);
-    HeaderSet headers =
-        replaceHeaders ? *replaceHeaders : PutBytesHeaders(hash, bytes.size(), JSON_TYPE, false);
-    PrepareForWire(headers, true, false, "AWSPutBytesAsJsonToS3");
-    const Credentials& keys = serverSessionData.Credentials;
-    auto reply = std::make_shared<Reply>();
-    std::shared_ptr<Engine::WebRequest> request;
-    if (Sign(headers, "PUT", url, S3, hash, keys.AccessKeyId, keys.SecretKey))
-        request = MakeRequest("PUT", url, headers, std::move(bytes), JSON_TYPE, STORAGE_TIME_OUT);
-    co_await Exchange(request, reply);
-    if (Gone(alive, "AWSPutBytesAsJsonToS3")) co_return;
+    if (Gone(alive, variant)) co_return;
     if (reply->ok) {
         FinishMaintenance();
         if (result) result(reply->text);

@@ -187,6 +187,9 @@ private:
     bool CheckCallShown(const std::string& call, const std::string& shownAs,
                         const BlockedCallback& callbackBlocked);
     bool HasSigningSession(std::string_view variant) const;
+    Engine::Routine PutToStorage(std::string variant, std::string url, std::string key, std::string shownKey,
+                                 Bytes bytes, ResultCallback result, std::optional<HeaderSet> replaceHeaders,
+                                 std::string contentType, bool publicRead);
     bool Sign(HeaderSet& headers, std::string_view method, const std::string& address,
               std::string_view service, const std::string& payloadHash, const std::string& accessKeyId,
               const std::string& secretKey) const;
