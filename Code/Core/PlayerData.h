@@ -371,6 +371,8 @@ struct PlayerData {
     bool NicknameChanged();
     bool AvatarChanged();
 
+    bool operator==(const PlayerData&) const = default;
+
     ZUV_RECORD(PlayerData, playerId, nickname, email, birthDate, avatarImage, avatarUrl, repoAvatar,
                repoEvents, firstName, lastName, address, city, province, country, countryFull, zip, phone,
                language, level, playerLevel, victories, victoriesInARow, changes, prizes, multi, created,
@@ -461,6 +463,8 @@ struct UserGame {
     VEDErire::WalletData walletData() const;
     // real, fake, bonus and stars; the gems stay 0 and the currency "EUR".
     PlayerBalance playerBalance() const;
+
+    bool operator==(const UserGame&) const = default;
 
     ZUV_RECORD(UserGame, playerId, nickname, email, birthDate, avatarIdx, avatar, avatarUrl, repoAvatar,
                repoEvents, city, country, countryFull, language, level, playerLevel, shippingInfo, real, fake,
