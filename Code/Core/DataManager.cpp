@@ -198,6 +198,14 @@ PlayerBalance* DataManager::GetBalance() {
     return playerBalance.get();
 }
 
+std::string DataManager::GetGeoCountryCode() const {
+    return _playerData ? _playerData->geoCountryCode : std::string();
+}
+
+void DataManager::SetGeoCountryCode(std::string code) {
+    GetPlayerData().geoCountryCode = std::move(code);
+}
+
 float DataManager::GetBalanceByCurrency(const std::string& currency) {
     const PlayerBalance* balance = GetBalance();
     if (!balance) return 0;

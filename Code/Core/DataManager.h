@@ -172,9 +172,9 @@ public:
     // A header that takes the place of the configuration's, for tools and tests; empty text goes
     // back to the configuration's.
     void SetGeolocationHeader(std::string header) { m_geolocationHeader = std::move(header); }
-    // The signed-in player's country code; kept here until the player record is in the model.
-    std::string GetGeoCountryCode() const { return m_geoCountryCode; }
-    void SetGeoCountryCode(std::string code) { m_geoCountryCode = std::move(code); }
+    // The signed-in player's country code (the player record's); empty before any player data.
+    std::string GetGeoCountryCode() const;
+    void SetGeoCountryCode(std::string code);
 
     std::vector<std::string>& PaymentMethods() { return _paymentsMethods; }
     std::string PaymentProvider;
@@ -258,7 +258,6 @@ private:
     ServerSessionData serverSessionData;
     std::optional<GameConfig> _gameConfig;
     std::vector<std::string> _paymentsMethods;
-    std::string m_geoCountryCode;
     std::string m_geolocationHeader;
 
     bool m_initialized = false;

@@ -661,6 +661,18 @@ TEST_F(DataManagerSessionTest, SettingTheBalanceTakesThePlayersCardsRankAndMulti
     EXPECT_EQ(data.GetPlayerData().multi, 3);  // the two-argument form keeps the kept player's
 }
 
+TEST_F(DataManagerSessionTest, TheCountryCodeIsThePlayerRecords) {
+    DataManager data(manager);
+    EXPECT_EQ(data.GetGeoCountryCode(), "");
+    EXPECT_FALSE(data.HasPlayerData());  // reading makes nothing
+    PlayerData pd;
+    pd.geoCountryCode = "PT";
+    data.SetPlayerData(pd, false);
+    EXPECT_EQ(data.GetGeoCountryCode(), "PT");
+    data.SetGeoCountryCode("ES");
+    EXPECT_EQ(data.GetPlayerData().geoCountryCode, "ES");
+}
+
 TEST_F(DataManagerSessionTest, BalanceBeforeAnyPlayerDataMakesAnEmptyPlayer) {
     DataManager data(manager);
     PlayerBalance balance;
