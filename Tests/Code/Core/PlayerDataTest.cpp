@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "Code/Core/UserData.h"
 #include "Code/Wallet/DeviceImageManager.h"
 #include "Code/Wallet/PlayerPayoutData.h"
 #include "Engine/Codec/Crypto.h"
 #include "Engine/Codec/JsonRecord.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Media/Texture2D.h"
+#include "Tests/Support/FrameRunner.h"
 
 using namespace VEDErire;
 
@@ -372,6 +375,21 @@ TEST(PlayerDataTest, PayoutDetailsRoundTripInTheirOrder) {
         0u)
         << json;
     EXPECT_EQ(Read<PlayerPayoutData>(json), payout);
+}
+
+TEST(PlayerDataTest, AWidgetHoldsAUsersShortDataOnItsObject) {
+    Tests::FrameRunner run;
+    Engine::GameObject* widget = Engine::GameObject::Create("Friend");
+    UserData* user = widget->AddComponent<UserData>("p-7", "trinity", 3, "avatar-3", "ES");
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->userId, "p-7");
+    EXPECT_EQ(user->nickname, "trinity");
+    EXPECT_EQ(user->avatarIdx, 3);
+    EXPECT_EQ(user->avatar, "avatar-3");
+    EXPECT_EQ(user->country, "ES");
+    EXPECT_TRUE(user->avatarImage.empty());
+    EXPECT_EQ(widget->GetComponent<UserData>(), user);
+    Engine::DestroyImmediate(widget);
 }
 
 }  // namespace
