@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Font.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
+#include "Engine/Window/SoftwareRenderer.h"
+#include "Engine/Window/Window.h"
+#include "Tests/Support/EnvVar.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/UiDriver.h"
+
+using namespace Engine;
+using Tests::UiDriver;
+
+namespace {
+
+bool Near(Color32 a, Color32 b, int tolerance = 2) {
+    auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+int Luma(Color32 p) {
+    return (p.r * 3 + p.g * 6 + p.b) / 10;
+}
+
+// Pixels darker than a level inside a screen rectangle.
+int DarkPixels(const Texture2D& frame, Rect r, int below) {
+    int count = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x)
+            if (Luma(frame.GetPixel(x, y)) < below) ++count;
+    return count;
+}
+
+class WindowRenderTest : public ::testing::Test {
+protected:
+    WindowRenderTest() {
+        Screen::SetResolution(400, 600);
+        window.backgroundColor = Color::White();
+        red.SetPixels32(std::vector<Color32>(16, kRed));
+    }
+
+    // An image with a texture, a dark label and a button, each at a known place.
+    void BuildScene() {
+        GameObject* picture = UiDriver::CreateElement("Picture", canvas->transform(), {100, 80}, {-100, 150});
+        Sprite sprite = Sprite::Create("red", {4, 4});
+        sprite.texture = &red;
+        picture->AddComponent<Image>()->SetSprite(sprite);
+
+        GameObject* label = UiDriver::CreateElement("Title", canvas->transform(), {300, 60}, {0, 0});
+        title = label->AddComponent<Text>();
+        title->SetText("Hello Zuv");
+        title->SetFontSize(40);
+        title->SetColor(Color::Black());
+
+        GameObject* button = UiDriver::CreateElement("Play", canvas->transform(), {160, 60}, {0, -200});
+        auto* shape = button->AddComponent<Image>();
+        shape->SetColor({0, 0.5f, 1, 1});
+        button->AddComponent<Button>();
+        runner.Step();
+    }
+
+    static constexpr Color32 kRed{255, 0, 0, 255};
+    static constexpr Color32 kWhite{255, 255, 255, 255};
+    Tests::FrameRunner runner;
+    UiDriver ui{runner};
+    Canvas* canvas = ui.CreateCanvas();
+    Window& window = Window::Get();
+    Texture2D red{4, 4};
+    Text* title = nullptr;
+};
+
+TEST_F(WindowRenderTest, DrawsImageTextAndButtonAtTheirPlaces) {
+    BuildScene();
+    const Texture2D& frame = window.RenderToTexture();
+    ASSERT_EQ(frame.width(), 400);
+    ASSERT_EQ(frame.height(), 600);
+
+    // The picture spans x 50..150, y 410..490 (centre 200,300 offset -100,150).
+    EXPECT_EQ(frame.GetPixel(55, 415), kRed);
+    EXPECT_EQ(frame.GetPixel(145, 485), kRed);
+    EXPECT_EQ(frame.GetPixel(48, 450), kWhite);
+    EXPECT_EQ(frame.GetPixel(100, 492), kWhite);
+    EXPECT_EQ(frame.GetPixel(5, 5), kWhite);
+
+    // Black glyphs inside the label's rectangle, none above it.
+    EXPECT_GT(DarkPixels(frame, {50, 270, 300, 60}, 80), 200);
+    EXPECT_EQ(DarkPixels(frame, {50, 340, 300, 50}, 250), 0);
+
+    // The button is its colour all over its rectangle: x 120..280, y 70..130.
+    const Color32 blue{0, 128, 255, 255};
+    for (Vector2 p : {Vector2{121, 71}, Vector2{200, 100}, Vector2{279, 129}})
+        EXPECT_TRUE(Near(frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)), blue)) << p.x << "," << p.y;
+    EXPECT_EQ(frame.GetPixel(118, 100), kWhite);
+    EXPECT_EQ(frame.GetPixel(200, 132), kWhite);
+}
+
+TEST_F(WindowRenderTest, ScreenshotIsThePngOfTheFrame) {
+    BuildScene();
+    Engine::Testing::ScratchFolder folder;
+    const std::string path = folder / "shot.png";
+    ASSERT_TRUE(window.SaveScreenshot(path));
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Texture2D loaded;
+    ASSERT_TRUE(loaded.LoadImage(bytes));
+    EXPECT_EQ(loaded.GetRawTextureData(), window.frame().GetRawTextureData());
+    EXPECT_EQ(loaded.GetPixel(100, 450), kRed);  // lower-left origin survives the file
+
+    EXPECT_FALSE(window.SaveScreenshot(folder / "missing/dir/shot.png"));
+    EXPECT_TRUE(runner.Logged(LogType::Error, "cannot write the screenshot"));
+}
+
+TEST_F(WindowRenderTest, RichTextRunsKeepTheirColour) {
+    BuildScene();
+    title->SetText("<color=#ff0000>RRRR</color>");
+    runner.Step();
+    const Texture2D& frame = window.RenderToTexture();
+    int reddish = 0;
+    for (int y = 270; y < 330; ++y)
+        for (int x = 50; x < 350; ++x) {
+            Color32 p = frame.GetPixel(x, y);
+            if (p.r > 200 && p.g < 60 && p.b < 60) ++reddish;
+        }
+    EXPECT_GT(reddish, 100);
+    EXPECT_EQ(DarkPixels(frame, {50, 270, 300, 60}, 40), 0);  // no black left in the label
+}
+
+TEST_F(WindowRenderTest, ChildIsCutToItsMask) {
+    GameObject* viewport = UiDriver::CreateElement("Viewport", canvas->transform(), {100, 100}, {0, 0});
+    viewport->AddComponent<RectMask2D>();
+    GameObject* child = UiDriver::CreateElement("Content", viewport->transform(), {300, 40}, {0, 0});
+    child->AddComponent<Image>()->SetColor({0, 0, 0, 1});
+    runner.Step();
+
+    const Texture2D& frame = window.RenderToTexture();
+    // The mask spans x 150..250; the child would reach 50..350 along the same band.
+    EXPECT_EQ(frame.GetPixel(151, 300), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(frame.GetPixel(248, 300), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(frame.GetPixel(148, 300), kWhite);
+    EXPECT_EQ(frame.GetPixel(60, 300), kWhite);
+    EXPECT_EQ(frame.GetPixel(252, 300), kWhite);
+}
+
+TEST_F(WindowRenderTest, TranslucentColourBlendsOverWhatIsBelow) {
+    GameObject* back = UiDriver::CreateElement("Back", canvas->transform(), {200, 200});
+    back->AddComponent<Image>()->SetColor({0, 0, 1, 1});
+    GameObject* front = UiDriver::CreateElement("Front", canvas->transform(), {100, 100});
+    front->AddComponent<Image>()->SetColor({1, 0, 0, 0.5f});
+    runner.Step();
+    const Texture2D& frame = window.RenderToTexture();
+    EXPECT_TRUE(Near(frame.GetPixel(200, 300), {128, 0, 128, 255}));
+    EXPECT_EQ(frame.GetPixel(120, 300), (Color32{0, 0, 255, 255}));
+}
+
+TEST_F(WindowRenderTest, PictureWithoutPixelsShowsItsNamedPlaceholder) {
+    GameObject* go = UiDriver::CreateElement("Icon", canvas->transform(), {120, 120});
+    go->AddComponent<Image>()->SetSprite(Sprite::Create("trophy", {64, 64}));
+    runner.Step();
+    const Texture2D& frame = window.RenderToTexture();
+
+    Color c = SoftwareRenderer::PlaceholderColor("trophy");
+    EXPECT_EQ(c, SoftwareRenderer::PlaceholderColor("trophy"));
+    EXPECT_NE(c, SoftwareRenderer::PlaceholderColor("coin"));
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
+    // Inside the border, away from the label in the middle.
+    EXPECT_TRUE(Near(frame.GetPixel(145, 245), {byte(c.r), byte(c.g), byte(c.b), 255}));
+    EXPECT_GT(DarkPixels(frame, {150, 270, 100, 60}, 60), 20);  // the name is written on it
+}
+
+TEST_F(WindowRenderTest, MissingFontLogsAndDrawsBoxes) {
+    BuildScene();
+    title->SetFont("/nonexistent/NoSuchFont.ttf");
+    runner.Step();
+    const Texture2D& frame = window.RenderToTexture();
+    EXPECT_TRUE(runner.Logged(LogType::Error, "NoSuchFont.ttf"));
+    EXPECT_GT(DarkPixels(frame, {50, 270, 300, 60}, 80), 100);
+    EXPECT_EQ(frame.GetPixel(100, 450), kRed);  // the rest of the frame is drawn as before
+}
+
+TEST_F(WindowRenderTest, OpeningWithoutADisplayStaysHeadless) {
+    Engine::Testing::EnvVar noX("DISPLAY", std::nullopt);
+    Engine::Testing::EnvVar noWayland("WAYLAND_DISPLAY", std::nullopt);
+    EXPECT_FALSE(Window::DisplayAvailable());
+    EXPECT_FALSE(window.Open());
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_TRUE(runner.Logged(LogType::Warning, "no display"));
+
+    EXPECT_FALSE(window.Open({.headless = true}));
+    runner.Steps(3);
+    EXPECT_EQ(window.presentedFrames(), 0);
+}
+
+}  // namespace
