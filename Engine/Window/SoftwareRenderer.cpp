@@ -267,11 +267,10 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
     auto toScreenY = [&](float y) { return screen.y + (y - local.y) * sy; };
     const Rect* clip = item.clipped ? &item.clipRect : nullptr;
 
-    // The draw colour carries tint and fades; runs keep their own colour under the same change.
+    // Runs keep their own colour under the label's tint; alpha follows fades and canvas groups.
     const Color base = text->color();
-    auto ratio = [](float drawn, float own) { return own > 1e-4f ? drawn / own : drawn; };
-    const Color change{ratio(item.color.r, base.r), ratio(item.color.g, base.g), ratio(item.color.b, base.b),
-                       ratio(item.color.a, base.a)};
+    const Color tint = text->tintColor();
+    const Color change{tint.r, tint.g, tint.b, base.a > 1e-4f ? item.color.a / base.a : item.color.a};
 
     const std::string& path = text->font().empty() ? Font::defaultPath() : text->font();
     std::string boldPath = path;
