@@ -10,6 +10,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Native/Browser.h"
+#include "Engine/Window/Window.h"
 #include "Scenes/EntryScene.h"
 
 namespace {
@@ -20,15 +21,17 @@ void OnSignal(int) {
 }
 
 void Usage() {
-    std::fprintf(
-        stderr,
-        "usage: ZuvApp [--frames N]\n  --frames N   stop after N frames (default: run until interrupted)\n");
+    std::fprintf(stderr,
+                 "usage: ZuvApp [--frames N] [--headless]\n"
+                 "  --frames N   stop after N frames (default: run until interrupted or the window closes)\n"
+                 "  --headless   do not open a window even when a display is present\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     long maxFrames = -1;
+    bool headless = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
                 Usage();
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            headless = true;
         } else {
             Usage();
             return 2;
@@ -49,7 +54,11 @@ int main(int argc, char** argv) {
     Engine::Browser::SetLaunchesSystemBrowser(true);
     Scenes::RegisterAll();
     Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
-    Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
+    // Opened after the scene so that the window draws each frame after the UI's pass.
+    if (Engine::Window::Get().Open({.title = "Zuv", .headless = headless}))
+        Engine::Debug::Log("zuv: window open; close it or press Ctrl+C to quit");
+    else
+        Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
 
     using Clock = std::chrono::steady_clock;
     for (long frame = 0; !g_stop && !app.isQuitRequested() && (maxFrames < 0 || frame < maxFrames); ++frame) {
@@ -58,6 +67,7 @@ int main(int argc, char** argv) {
         auto budget = std::chrono::microseconds(1000000 / std::max(1, app.targetFrameRate));
         std::this_thread::sleep_until(begin + budget);
     }
+    Engine::Window::Get().Close();
     app.Quit();
     Engine::Debug::Log("zuv: stopped");
     return 0;

@@ -32,7 +32,8 @@ bool AudioOutput::Open() {
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!g_device) {
-        Debug::LogWarning(std::string("AudioOutput: cannot open a device (") + SDL_GetError() + "); staying silent");
+        Debug::LogWarning(std::string("AudioOutput: cannot open a device (") + SDL_GetError() +
+                          "); staying silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -46,6 +47,7 @@ void AudioOutput::Close() {
     SDL_CloseAudioDevice(g_device);
     g_device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 bool AudioOutput::isOpen() {

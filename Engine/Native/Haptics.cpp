@@ -39,7 +39,8 @@ void Haptics::Impact(HapticImpact impact) {
 
 bool Haptics::PlayPattern(std::span<const int> millis) {
     if (millis.empty() || std::any_of(millis.begin(), millis.end(), [](int ms) { return ms < 0; })) {
-        Debug::LogWarning("Haptics: a vibration pattern needs durations of zero or more milliseconds; ignored");
+        Debug::LogWarning(
+            "Haptics: a vibration pattern needs durations of zero or more milliseconds; ignored");
         return false;
     }
     std::vector<int> pattern;

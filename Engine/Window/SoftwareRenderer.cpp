@@ -35,7 +35,8 @@ void BlendPixel(Texture2D& target, int x, int y, Color c) {
     float outA = c.a + da * (1 - c.a);
     if (outA <= 0) return;
     auto mix = [&](float s, std::uint8_t dst) { return (s * c.a + dst / 255.0f * da * (1 - c.a)) / outA; };
-    target.SetPixel(x, y, {ToByte(mix(c.r, d.r)), ToByte(mix(c.g, d.g)), ToByte(mix(c.b, d.b)), ToByte(outA)});
+    target.SetPixel(x, y,
+                    {ToByte(mix(c.r, d.r)), ToByte(mix(c.g, d.g)), ToByte(mix(c.b, d.b)), ToByte(outA)});
 }
 
 // Pixels whose centres fall inside the rectangle, cut to the clip and the target: [x0, x1) x [y0, y1).
@@ -121,7 +122,8 @@ struct SoftwareRenderer::Fonts {
             g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows));
             for (int row = 0; row < g.rows; ++row) {
                 const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
-                std::copy(src, src + g.width, g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
+                std::copy(src, src + g.width,
+                          g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
             }
         }
         return &glyphs.emplace(key, std::move(g)).first->second;
@@ -149,7 +151,8 @@ Color SoftwareRenderer::PlaceholderColor(std::string_view name) {
 void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& target, Color background) {
     if (target.empty()) return;
     const Color32 bg{ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a)};
-    std::vector<Color32> clear(static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height()), bg);
+    std::vector<Color32> clear(
+        static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height()), bg);
     target.SetPixels32(clear);
     for (const UIDrawItem& item : items)
         if (item.graphic) DrawItem(item, target);
@@ -166,7 +169,8 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
         } else if (sprite->texture && !sprite->texture->empty()) {
             Rect uv = sprite->rect;
             if (uv.width <= 0 || uv.height <= 0)
-                uv = {0, 0, static_cast<float>(sprite->texture->width()), static_cast<float>(sprite->texture->height())};
+                uv = {0, 0, static_cast<float>(sprite->texture->width()),
+                      static_cast<float>(sprite->texture->height())};
             DrawTexture(item, *sprite->texture, uv, target);
         } else {
             DrawPlaceholder(item, sprite->name, target);
@@ -199,7 +203,8 @@ void SoftwareRenderer::DrawPlaceholder(const UIDrawItem& item, std::string_view 
     DrawLabel(name, item, target);
 }
 
-void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv, Texture2D& target) {
+void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv,
+                                   Texture2D& target) {
     const Rect r = item.screenRect;
     if (r.width <= 0 || r.height <= 0) return;
     PixelSpan s = Cover(r, item.clipped ? &item.clipRect : nullptr, target);
@@ -209,7 +214,8 @@ void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& text
         for (int x = s.x0; x < s.x1; ++x) {
             const float u = (static_cast<float>(x) + 0.5f - r.x) / r.width;
             const int tx = static_cast<int>(std::floor(uv.x + u * uv.width));
-            Color32 p = texture.GetPixel(std::clamp(tx, 0, texture.width() - 1), std::clamp(ty, 0, texture.height() - 1));
+            Color32 p = texture.GetPixel(std::clamp(tx, 0, texture.width() - 1),
+                                         std::clamp(ty, 0, texture.height() - 1));
             BlendPixel(target, x, y, Multiply(FromPixel(p), item.color));
         }
     }
@@ -245,7 +251,8 @@ void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item,
             for (int col = 0; col < g->width; ++col) {
                 const int x = static_cast<int>(std::lround(pen)) + g->left + col;
                 const float cov = g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
-                if (cov > 0 && clipRect.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                if (cov > 0 &&
+                    clipRect.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
                     BlendPixel(target, x, y, {ink.r, ink.g, ink.b, ink.a * cov});
             }
         }
@@ -295,8 +302,10 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
         if (!g) {
             // No face: a box per character keeps the text's place and colour visible.
             Rect b = ch.bounds();
-            FillRect(target, {toScreenX(b.x) + 1, toScreenY(b.y), std::max(1.0f, b.width * sx - 2), b.height * sy * 0.7f},
-                     clip, c);
+            FillRect(
+                target,
+                {toScreenX(b.x) + 1, toScreenY(b.y), std::max(1.0f, b.width * sx - 2), b.height * sy * 0.7f},
+                clip, c);
             continue;
         }
         const int passes = style.bold && synthBold ? 2 : 1;
@@ -309,7 +318,8 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
                     const int x = static_cast<int>(std::lround(penX + shear)) + g->left + col + pass;
                     const float cov = g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
                     if (cov <= 0) continue;
-                    if (clip && !clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})) continue;
+                    if (clip && !clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                        continue;
                     BlendPixel(target, x, y, {c.r, c.g, c.b, c.a * cov});
                 }
             }

@@ -25,21 +25,33 @@ bool Named(const char* variable) {
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        default: break;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        default:
+            break;
     }
     // Letters and digits share their ASCII codes with the engine's numbering.
-    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<KeyCode>(key);
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
+        return static_cast<KeyCode>(key);
     return KeyCode::None;
 }
 
@@ -57,6 +69,8 @@ struct Window::Backend {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last subsystem out lets SDL release what it shares (its D-Bus connection).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     }
 };
 
@@ -89,19 +103,22 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Debug::LogWarning(std::string("Window: cannot start video (") + SDL_GetError() + "); running headless");
+        Debug::LogWarning(std::string("Window: cannot start video (") + SDL_GetError() +
+                          "); running headless");
         return false;
     }
     auto backend = std::make_unique<Backend>();
     const int sw = std::max(1, Screen::width()), sh = std::max(1, Screen::height());
-    const float scale = std::min(1.0f, static_cast<float>(std::max(64, options.maxSide)) / static_cast<float>(std::max(sw, sh)));
-    backend->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       std::max(1, static_cast<int>(static_cast<float>(sw) * scale)),
-                                       std::max(1, static_cast<int>(static_cast<float>(sh) * scale)),
-                                       SDL_WINDOW_RESIZABLE);
+    const float scale = std::min(
+        1.0f, static_cast<float>(std::max(64, options.maxSide)) / static_cast<float>(std::max(sw, sh)));
+    backend->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, static_cast<int>(static_cast<float>(sw) * scale)),
+                         std::max(1, static_cast<int>(static_cast<float>(sh) * scale)), SDL_WINDOW_RESIZABLE);
     if (backend->window) backend->renderer = SDL_CreateRenderer(backend->window, -1, 0);
     if (!backend->renderer) {
-        Debug::LogWarning(std::string("Window: cannot open a window (") + SDL_GetError() + "); running headless");
+        Debug::LogWarning(std::string("Window: cannot open a window (") + SDL_GetError() +
+                          "); running headless");
         return false;
     }
     SDL_StartTextInput();
@@ -150,26 +167,37 @@ bool Window::SaveScreenshot(const std::string& path) {
     return true;
 }
 
+Vector2 Window::WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize) {
+    const float sx = screenSize.x / std::max(1.0f, windowSize.x);
+    const float sy = screenSize.y / std::max(1.0f, windowSize.y);
+    // Pixel centres, so that a click lands inside the screen pixel it covers.
+    return {(windowPoint.x + 0.5f) * sx, (windowSize.y - windowPoint.y - 0.5f) * sy};
+}
+
 void Window::PumpEvents() {
     if (!m_backend) return;
     int ww = 1, wh = 1;
     SDL_GetWindowSize(m_backend->window, &ww, &wh);
-    // The frame is stretched over the window: map window pixels back to screen pixels, y up.
+    const Vector2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
+    const Vector2 screenSize{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     auto toScreen = [&](int x, int y) {
-        return Vector2{(static_cast<float>(x) + 0.5f) * static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, ww)),
-                       (static_cast<float>(wh - y) - 0.5f) * static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, wh))};
+        return WindowToScreen({static_cast<float>(x), static_cast<float>(y)}, windowSize, screenSize);
     };
     SDL_Event e;
     bool quit = false;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit = true; break;
+            case SDL_QUIT:
+                quit = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 PointerEvent p;
                 p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down : PointerEvent::Kind::Up;
-                p.pointerId = e.button.button == SDL_BUTTON_RIGHT ? 1 : e.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
+                p.pointerId = e.button.button == SDL_BUTTON_RIGHT    ? 1
+                              : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                     : 0;
                 p.position = toScreen(e.button.x, e.button.y);
                 Input::InjectPointer(p);
                 break;
@@ -199,8 +227,11 @@ void Window::PumpEvents() {
                 if (key != KeyCode::None) Input::InjectKey(key, e.type == SDL_KEYDOWN);
                 break;
             }
-            case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
-            default: break;
+            case SDL_TEXTINPUT:
+                Input::InjectText(e.text.text);
+                break;
+            default:
+                break;
         }
     }
     if (quit) {
@@ -216,8 +247,8 @@ void Window::Present() {
     Backend& b = *m_backend;
     if (!b.texture || b.textureWidth != frame.width() || b.textureHeight != frame.height()) {
         if (b.texture) SDL_DestroyTexture(b.texture);
-        b.texture = SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                      frame.height());
+        b.texture = SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      frame.width(), frame.height());
         b.textureWidth = frame.width();
         b.textureHeight = frame.height();
         if (!b.texture) {
@@ -230,7 +261,8 @@ void Window::Present() {
     b.flipped.resize(pixels.size());
     for (int y = 0; y < frame.height(); ++y)
         std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
-                    b.flipped.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(frame.height() - 1 - y) * row));
+                    b.flipped.begin() +
+                        static_cast<std::ptrdiff_t>(static_cast<std::size_t>(frame.height() - 1 - y) * row));
     SDL_UpdateTexture(b.texture, nullptr, b.flipped.data(), static_cast<int>(row));
     SDL_RenderClear(b.renderer);
     SDL_RenderCopy(b.renderer, b.texture, nullptr, nullptr);

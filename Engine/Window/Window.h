@@ -44,6 +44,10 @@ public:
     bool SaveScreenshot(const std::string& path);
     const Texture2D& frame() const { return m_frame; }
 
+    // A point in a window of a size (origin top-left, y down) on the screen it shows (origin
+    // bottom-left, y up): the frame is stretched over the whole window.
+    static Vector2 WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize);
+
     Color backgroundColor{0.11f, 0.12f, 0.15f, 1};
     int presentedFrames() const { return m_presented; }
 

@@ -103,7 +103,8 @@ TEST_F(WindowRenderTest, DrawsImageTextAndButtonAtTheirPlaces) {
     // The button is its colour all over its rectangle: x 120..280, y 70..130.
     const Color32 blue{0, 128, 255, 255};
     for (Vector2 p : {Vector2{121, 71}, Vector2{200, 100}, Vector2{279, 129}})
-        EXPECT_TRUE(Near(frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)), blue)) << p.x << "," << p.y;
+        EXPECT_TRUE(Near(frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y)), blue))
+            << p.x << "," << p.y;
     EXPECT_EQ(frame.GetPixel(118, 100), kWhite);
     EXPECT_EQ(frame.GetPixel(200, 132), kWhite);
 }
@@ -203,6 +204,18 @@ TEST_F(WindowRenderTest, OpeningWithoutADisplayStaysHeadless) {
     EXPECT_FALSE(window.Open({.headless = true}));
     runner.Steps(3);
     EXPECT_EQ(window.presentedFrames(), 0);
+}
+
+TEST(WindowInput, WindowPointsMapOntoTheScreenItShows) {
+    struct Case {
+        Vector2 window, expected;
+    };
+    // A 1080x1920 screen shown in a 540x960 window: twice the size, y flipped.
+    for (Case c : {Case{{0, 0}, {1, 1919}}, Case{{539, 959}, {1079, 1}}, Case{{270, 480}, {541, 959}}}) {
+        Vector2 p = Window::WindowToScreen(c.window, {540, 960}, {1080, 1920});
+        EXPECT_FLOAT_EQ(p.x, c.expected.x) << c.window.x << "," << c.window.y;
+        EXPECT_FLOAT_EQ(p.y, c.expected.y) << c.window.x << "," << c.window.y;
+    }
 }
 
 }  // namespace
