@@ -163,18 +163,7 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
     if (dynamic_cast<Text*>(item.graphic)) {
         DrawText(item, target);
     } else if (auto* image = dynamic_cast<Image*>(item.graphic)) {
-        const Sprite* sprite = image->activeSprite();
-        if (!sprite) {
-            FillRect(target, item.screenRect, clip, item.color);
-        } else if (sprite->texture && !sprite->texture->empty()) {
-            Rect uv = sprite->rect;
-            if (uv.width <= 0 || uv.height <= 0)
-                uv = {0, 0, static_cast<float>(sprite->texture->width()),
-                      static_cast<float>(sprite->texture->height())};
-            DrawTexture(item, *sprite->texture, uv, target);
-        } else {
-            DrawPlaceholder(item, sprite->name, target);
-        }
+        DrawImage(*image, item, target);
     } else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
         Texture2D* texture = raw->textureObject();
         if (texture && !texture->empty()) {
@@ -190,6 +179,59 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
     } else {
         // A graphic of a kind this renderer does not know: its rectangle, so it is still seen.
         DrawPlaceholder(item, item.graphic->gameObject()->name(), target);
+    }
+}
+
+void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target) {
+    const Sprite* sprite = image.activeSprite();
+    const bool hasPixels = sprite && sprite->texture && !sprite->texture->empty();
+    Rect uv;
+    if (hasPixels) {
+        uv = sprite->rect;
+        if (uv.width <= 0 || uv.height <= 0)
+            uv = {0, 0, static_cast<float>(sprite->texture->width()),
+                  static_cast<float>(sprite->texture->height())};
+    }
+    UIDrawItem shown = item;
+    // The drawing rectangle (preserveAspect) from local space onto the item's screen rectangle.
+    if (RectTransform* rt = image.rectTransform()) {
+        const Rect local = rt->rect();
+        const Rect drawn = image.GetDrawingRect();
+        if (local.width > 0 && local.height > 0) {
+            const float sx = item.screenRect.width / local.width, sy = item.screenRect.height / local.height;
+            shown.screenRect = {item.screenRect.x + (drawn.x - local.x) * sx,
+                                item.screenRect.y + (drawn.y - local.y) * sy, drawn.width * sx,
+                                drawn.height * sy};
+        }
+    }
+    // Bars fill along a line; radial fills draw whole for now.
+    const float amount = Mathf::Clamp01(image.fillAmount());
+    if (image.type() == Image::Type::Filled && amount < 1) {
+        Rect& r = shown.screenRect;
+        const bool fromFar = image.fillOrigin() == 1;  // Right, or Top
+        if (image.fillMethod() == Image::FillMethod::Horizontal) {
+            if (fromFar) {
+                r.x += r.width * (1 - amount);
+                uv.x += uv.width * (1 - amount);
+            }
+            r.width *= amount;
+            uv.width *= amount;
+        } else if (image.fillMethod() == Image::FillMethod::Vertical) {
+            if (fromFar) {
+                r.y += r.height * (1 - amount);
+                uv.y += uv.height * (1 - amount);
+            }
+            r.height *= amount;
+            uv.height *= amount;
+        }
+        if (amount <= 0) return;
+    }
+    if (!sprite) {
+        FillRect(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr, shown.color);
+    } else if (hasPixels) {
+        DrawTexture(shown, *sprite->texture, uv, target);
+    } else {
+        DrawPlaceholder(shown, sprite->name, target);
     }
 }
 

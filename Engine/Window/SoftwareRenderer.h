@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Image;
 struct UIDrawItem;
 
 // Draws the UI draw list into an RGBA frame buffer on the CPU. Screen and texture share their
@@ -31,6 +32,7 @@ public:
 private:
     struct Fonts;
     void DrawItem(const UIDrawItem& item, Texture2D& target);
+    void DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target);
     void DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target);
     void DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv, Texture2D& target);
     void DrawText(const UIDrawItem& item, Texture2D& target);

@@ -141,6 +141,66 @@ TEST_F(WindowRenderTest, RichTextRunsKeepTheirColour) {
     EXPECT_EQ(DarkPixels(frame, {50, 270, 300, 60}, 40), 0);  // no black left in the label
 }
 
+TEST_F(WindowRenderTest, SizeRunsDrawLargerGlyphs) {
+    BuildScene();
+    title->SetText("<size=20>ii</size>");
+    runner.Step();
+    auto inkHeight = [&] {
+        const Texture2D& frame = window.RenderToTexture();
+        int top = -1, bottom = -1;
+        for (int y = 200; y < 400; ++y)
+            for (int x = 50; x < 350; ++x)
+                if (Luma(frame.GetPixel(x, y)) < 128) {
+                    if (bottom < 0) bottom = y;
+                    top = y;
+                }
+        return bottom < 0 ? 0 : top - bottom + 1;
+    };
+    const int small = inkHeight();
+    title->SetText("<size=50>ii</size>");
+    runner.Step();
+    const int large = inkHeight();
+    EXPECT_GT(small, 8);
+    EXPECT_NEAR(static_cast<float>(large) / static_cast<float>(small), 2.5f, 0.4f);
+}
+
+TEST_F(WindowRenderTest, FilledBarsAndKeptAspect) {
+    GameObject* bar = UiDriver::CreateElement("Bar", canvas->transform(), {200, 20}, {0, 0});
+    auto* fill = bar->AddComponent<Image>();
+    fill->SetColor({0, 0, 0, 1});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0.25f);
+
+    // A 4x4 sprite kept square in a wide rectangle: 40x40 centred in 120x40.
+    GameObject* icon = UiDriver::CreateElement("Icon", canvas->transform(), {120, 40}, {0, 100});
+    Sprite sprite = Sprite::Create("red", {4, 4});
+    sprite.texture = &red;
+    auto* image = icon->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetPreserveAspect(true);
+    runner.Step();
+
+    const Texture2D& frame = window.RenderToTexture();
+    // The bar spans x 100..300; a quarter reaches x 150.
+    EXPECT_EQ(frame.GetPixel(101, 300), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(frame.GetPixel(148, 300), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(frame.GetPixel(152, 300), kWhite);
+    EXPECT_EQ(frame.GetPixel(200, 400), kRed);
+    EXPECT_EQ(frame.GetPixel(181, 400), kRed);
+    EXPECT_EQ(frame.GetPixel(178, 400), kWhite);
+    EXPECT_EQ(frame.GetPixel(222, 400), kWhite);
+
+    fill->SetFillOrigin(static_cast<int>(Image::OriginHorizontal::Right));
+    fill->SetFillAmount(0.5f);
+    runner.Step();
+    const Texture2D& fromRight = window.RenderToTexture();
+    EXPECT_EQ(fromRight.GetPixel(101, 300), kWhite);
+    EXPECT_EQ(fromRight.GetPixel(198, 300), kWhite);
+    EXPECT_EQ(fromRight.GetPixel(202, 300), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(fromRight.GetPixel(299, 300), (Color32{0, 0, 0, 255}));
+}
+
 TEST_F(WindowRenderTest, ChildIsCutToItsMask) {
     GameObject* viewport = UiDriver::CreateElement("Viewport", canvas->transform(), {100, 100}, {0, 0});
     viewport->AddComponent<RectMask2D>();
