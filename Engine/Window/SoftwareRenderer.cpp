@@ -329,48 +329,68 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
         boldPath = font->bold().path();
     }
 
-    for (const TextCharacterInfo& ch : info.characters) {
-        if (!ch.isVisible || ch.isSprite) continue;
-        const TextRunStyle style = ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())
-                                       ? runs[static_cast<std::size_t>(ch.runIndex)].style
-                                       : TextRunStyle{base, static_cast<float>(text->fontSize())};
-        Color c = Multiply(style.color, change);
-        c = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
-        const float penX = toScreenX(ch.x);
-        const float baseY = toScreenY(ch.baseline);
-        FT_Face face = m_fonts->Face(style.bold ? boldPath : path);
-        const int pixels = static_cast<int>(std::lround(ch.size * sy));
-        const Fonts::Glyph* g = m_fonts->Get(face, ch.character, pixels);
-        if (!g) {
-            // No face: a box per character keeps the text's place and colour visible.
-            Rect b = ch.bounds();
-            FillRect(
-                target,
-                {toScreenX(b.x) + 1, toScreenY(b.y), std::max(1.0f, b.width * sx - 2), b.height * sy * 0.7f},
-                clip, c);
-            continue;
-        }
-        const int passes = style.bold && synthBold ? 2 : 1;
-        for (int pass = 0; pass < passes; ++pass) {
-            for (int row = 0; row < g->rows; ++row) {
-                const int y = static_cast<int>(std::lround(baseY)) + g->top - row - 1;
-                // A slant for italics when the family has no oblique face of its own.
-                const float shear = style.italic ? static_cast<float>(g->top - row) * 0.2f : 0;
-                for (int col = 0; col < g->width; ++col) {
-                    const int x = static_cast<int>(std::lround(penX + shear)) + g->left + col + pass;
-                    const float cov = g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
-                    if (cov <= 0) continue;
-                    if (clip && !clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
-                        continue;
-                    BlendPixel(target, x, y, {c.r, c.g, c.b, c.a * cov});
-                }
+    // The outline goes under every fill, so that it never covers a neighbouring glyph.
+    const bool outlined = text->outlineWidth() > 0;
+    Color outline = text->outlineColor();
+    outline.a = Mathf::Clamp01(outline.a * change.a);
+    for (int layer = outlined ? 0 : 1; layer < 2; ++layer) {
+        for (const TextCharacterInfo& ch : info.characters) {
+            if (!ch.isVisible || ch.isSprite) continue;
+            const TextRunStyle style = ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())
+                                           ? runs[static_cast<std::size_t>(ch.runIndex)].style
+                                           : TextRunStyle{base, static_cast<float>(text->fontSize())};
+            Color c = Multiply(style.color, change);
+            c = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
+            const float penX = toScreenX(ch.x);
+            const float baseY = toScreenY(ch.baseline);
+            FT_Face face = m_fonts->Face(style.bold ? boldPath : path);
+            const int pixels = static_cast<int>(std::lround(ch.size * sy));
+            const Fonts::Glyph* g = m_fonts->Get(face, ch.character, pixels);
+            if (!g) {
+                // No face: a box per character keeps the text's place and colour visible.
+                if (layer == 0) continue;
+                Rect bounds = ch.bounds();
+                FillRect(target,
+                         {toScreenX(bounds.x) + 1, toScreenY(bounds.y), std::max(1.0f, bounds.width * sx - 2),
+                          bounds.height * sy * 0.7f},
+                         clip, c);
+                continue;
             }
+            auto blit = [&](int dx, int dy, Color ink) {
+                for (int row = 0; row < g->rows; ++row) {
+                    const int y = static_cast<int>(std::lround(baseY)) + g->top - row - 1 + dy;
+                    // A slant for italics: the family's oblique faces are not looked up.
+                    const float shear = style.italic ? static_cast<float>(g->top - row) * 0.2f : 0;
+                    for (int col = 0; col < g->width; ++col) {
+                        const int x = static_cast<int>(std::lround(penX + shear)) + g->left + col + dx;
+                        const float cov =
+                            g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
+                        if (cov <= 0) continue;
+                        if (clip &&
+                            !clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                            continue;
+                        BlendPixel(target, x, y, {ink.r, ink.g, ink.b, ink.a * cov});
+                    }
+                }
+            };
+            const int boldPasses = style.bold && synthBold ? 2 : 1;
+            if (layer == 0) {
+                const int radius = std::max(
+                    1,
+                    static_cast<int>(std::lround(text->outlineWidth() * static_cast<float>(pixels) * 0.2f)));
+                for (int dy = -radius; dy <= radius; dy += radius)
+                    for (int dx = -radius; dx <= radius + boldPasses - 1; dx += radius)
+                        if (dx != 0 || dy != 0) blit(dx, dy, outline);
+                continue;
+            }
+            for (int pass = 0; pass < boldPasses; ++pass) blit(pass, 0, c);
+            const float thickness = std::max(1.0f, static_cast<float>(pixels) / 14.0f);
+            if (style.underline)
+                FillRect(target, {penX, baseY - thickness * 2, ch.advance * sx, thickness}, clip, c);
+            if (style.strikethrough)
+                FillRect(target, {penX, baseY + ch.ascender * sy * 0.35f, ch.advance * sx, thickness}, clip,
+                         c);
         }
-        const float thickness = std::max(1.0f, static_cast<float>(pixels) / 14.0f);
-        if (style.underline)
-            FillRect(target, {penX, baseY - thickness * 2, ch.advance * sx, thickness}, clip, c);
-        if (style.strikethrough)
-            FillRect(target, {penX, baseY + ch.ascender * sy * 0.35f, ch.advance * sx, thickness}, clip, c);
     }
 }
 

@@ -201,6 +201,26 @@ TEST_F(WindowRenderTest, FilledBarsAndKeptAspect) {
     EXPECT_EQ(fromRight.GetPixel(299, 300), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(WindowRenderTest, OutlineRingsTheGlyphs) {
+    BuildScene();
+    title->SetColor(Color::White());
+    title->SetText("HH");
+    runner.Step();
+    EXPECT_EQ(DarkPixels(window.RenderToTexture(), {50, 270, 300, 60}, 200), 0);  // white on white
+
+    title->SetOutlineWidth(0.5f);
+    title->SetOutlineColor({0, 0, 1, 1});
+    runner.Step();
+    const Texture2D& frame = window.RenderToTexture();
+    int blue = 0;
+    for (int y = 270; y < 330; ++y)
+        for (int x = 50; x < 350; ++x) {
+            Color32 p = frame.GetPixel(x, y);
+            if (p.b > 200 && p.r < 80) ++blue;
+        }
+    EXPECT_GT(blue, 100);
+}
+
 TEST_F(WindowRenderTest, ChildIsCutToItsMask) {
     GameObject* viewport = UiDriver::CreateElement("Viewport", canvas->transform(), {100, 100}, {0, 0});
     viewport->AddComponent<RectMask2D>();
