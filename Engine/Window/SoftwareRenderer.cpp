@@ -30,6 +30,10 @@ std::uint8_t ToByte(float v) {
 // Source-over blending of a straight-alpha colour onto a straight-alpha pixel.
 void BlendPixel(Texture2D& target, int x, int y, Color c) {
     if (c.a <= 0) return;
+    if (c.a >= 1) {
+        target.SetPixel(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255});
+        return;
+    }
     Color32 d = target.GetPixel(x, y);
     float da = d.a / 255.0f;
     float outA = c.a + da * (1 - c.a);
