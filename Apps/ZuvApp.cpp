@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
@@ -54,11 +55,13 @@ int main(int argc, char** argv) {
     Engine::Browser::SetLaunchesSystemBrowser(true);
     Scenes::RegisterAll();
     Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
-    // Opened after the scene so that the window draws each frame after the UI's pass.
-    if (Engine::Window::Get().Open({.title = "Zuv", .headless = headless}))
+    if (Engine::Window::Get().Open({.title = "Zuv", .headless = headless})) {
+        // Only a run someone watches takes the speaker.
+        Engine::AudioOutput::Open();
         Engine::Debug::Log("zuv: window open; close it or press Ctrl+C to quit");
-    else
+    } else {
         Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
+    }
 
     using Clock = std::chrono::steady_clock;
     for (long frame = 0; !g_stop && !app.isQuitRequested() && (maxFrames < 0 || frame < maxFrames); ++frame) {
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(begin + budget);
     }
     Engine::Window::Get().Close();
+    Engine::AudioOutput::Close();
     app.Quit();
     Engine::Debug::Log("zuv: stopped");
     return 0;

@@ -125,6 +125,7 @@ bool Window::Open(const WindowOptions& options) {
     m_backend = std::move(backend);
     Application& app = Application::Current();
     // Events before the input step so that they reach this frame; the frame after the UI's pass.
+    m_drawsAfter = UISystem::Find();
     m_pumpSystem = app.AddSystem(Application::Phase::BeginFrame, [this] { PumpEvents(); });
     m_drawSystem = app.AddSystem(Application::Phase::Draw, [this] { Present(); });
     Debug::Log("Window: open");
@@ -176,6 +177,13 @@ Vector2 Window::WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 
 
 void Window::PumpEvents() {
     if (!m_backend) return;
+    // The UI's pass registers with its first canvas, maybe after the window opened: move the
+    // present behind it so that each frame shows that frame's layout.
+    if (UISystem* ui = UISystem::Find(); ui != m_drawsAfter) {
+        m_drawsAfter = ui;
+        Application::Current().RemoveSystem(m_drawSystem);
+        m_drawSystem = Application::Current().AddSystem(Application::Phase::Draw, [this] { Present(); });
+    }
     int ww = 1, wh = 1;
     SDL_GetWindowSize(m_backend->window, &ww, &wh);
     const Vector2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};

@@ -61,6 +61,7 @@ private:
     std::unique_ptr<Backend> m_backend;
     int m_pumpSystem = 0;
     int m_drawSystem = 0;
+    const void* m_drawsAfter = nullptr;  // the UI pass the present was last ordered behind
     int m_presented = 0;
 };
 
