@@ -232,11 +232,49 @@ void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Tex
     }
     if (!sprite) {
         FillRect(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr, shown.color);
+    } else if (hasPixels && image.type() == Image::Type::Sliced && sprite->border != EdgeInsets{}) {
+        DrawSliced(image, shown, uv, target);
     } else if (hasPixels) {
         DrawTexture(shown, *sprite->texture, uv, target);
     } else {
         DrawPlaceholder(shown, sprite->name, target);
     }
+}
+
+void SoftwareRenderer::DrawSliced(const Image& image, const UIDrawItem& item, Rect uv, Texture2D& target) {
+    const Sprite& sprite = *image.activeSprite();
+    const EdgeInsets b = sprite.border;
+    // Border pixels at the image's pixels per unit, then onto the screen; they shrink together
+    // when the rectangle is smaller than both borders.
+    float unitsToScreen = 1;
+    if (RectTransform* rt = image.rectTransform(); rt && rt->rect().width > 0)
+        unitsToScreen = item.screenRect.width / rt->rect().width;
+    const float toScreen =
+        unitsToScreen / std::max(0.01f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
+    const Rect r = item.screenRect;
+    float left = b.left * toScreen, right = b.right * toScreen, bottom = b.bottom * toScreen,
+          top = b.top * toScreen;
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
+    const float ys[4] = {r.y, r.y + bottom, r.yMax() - top, r.yMax()};
+    const float us[4] = {uv.x, uv.x + b.left, uv.xMax() - b.right, uv.xMax()};
+    const float vs[4] = {uv.y, uv.y + b.bottom, uv.yMax() - b.top, uv.yMax()};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !image.fillCenter()) continue;
+            UIDrawItem cell = item;
+            cell.screenRect = {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            DrawTexture(cell, *sprite.texture, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, target);
+        }
 }
 
 void SoftwareRenderer::DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target) {

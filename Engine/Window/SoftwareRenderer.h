@@ -33,6 +33,7 @@ private:
     struct Fonts;
     void DrawItem(const UIDrawItem& item, Texture2D& target);
     void DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target);
+    void DrawSliced(const Image& image, const UIDrawItem& item, Rect uv, Texture2D& target);
     void DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target);
     void DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv, Texture2D& target);
     void DrawText(const UIDrawItem& item, Texture2D& target);

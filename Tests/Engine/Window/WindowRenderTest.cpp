@@ -221,6 +221,38 @@ TEST_F(WindowRenderTest, OutlineRingsTheGlyphs) {
     EXPECT_GT(blue, 100);
 }
 
+TEST_F(WindowRenderTest, SlicedSpriteKeepsItsCornersAndStretchesItsMiddle) {
+    // 6x6: a 2-pixel black frame around a red middle.
+    Texture2D framed(6, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            framed.SetPixel(x, y, x < 2 || x > 3 || y < 2 || y > 3 ? Color32{0, 0, 0, 255} : kRed);
+    Sprite sprite = Sprite::Create("frame", {6, 6});
+    sprite.texture = &framed;
+    sprite.border = {2, 2, 2, 2};
+    GameObject* panel = UiDriver::CreateElement("Panel", canvas->transform(), {100, 60}, {0, 0});
+    auto* image = panel->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Sliced);
+    image->SetPixelsPerUnitMultiplier(0.5f);  // borders of 2 sprite pixels show 4 units wide
+    runner.Step();
+
+    const Texture2D& frame = window.RenderToTexture();
+    // The panel spans x 150..250, y 270..330; its frame stays 4 pixels thick.
+    struct Case {
+        int x, y;
+        Color32 expected;
+    };
+    for (Case c : {Case{151, 271, {0, 0, 0, 255}}, Case{153, 300, {0, 0, 0, 255}}, Case{155, 300, kRed},
+                   Case{200, 328, {0, 0, 0, 255}}, Case{200, 325, kRed}, Case{245, 300, kRed},
+                   Case{246, 300, {0, 0, 0, 255}}, Case{200, 300, kRed}, Case{148, 300, kWhite}})
+        EXPECT_EQ(frame.GetPixel(c.x, c.y), c.expected) << c.x << "," << c.y;
+
+    image->SetFillCenter(false);
+    runner.Step();
+    EXPECT_EQ(window.RenderToTexture().GetPixel(200, 300), kWhite);
+}
+
 TEST_F(WindowRenderTest, ChildIsCutToItsMask) {
     GameObject* viewport = UiDriver::CreateElement("Viewport", canvas->transform(), {100, 100}, {0, 0});
     viewport->AddComponent<RectMask2D>();
