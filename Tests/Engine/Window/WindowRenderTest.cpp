@@ -253,6 +253,25 @@ TEST_F(WindowRenderTest, SlicedSpriteKeepsItsCornersAndStretchesItsMiddle) {
     EXPECT_EQ(window.RenderToTexture().GetPixel(200, 300), kWhite);
 }
 
+TEST_F(WindowRenderTest, RawImageShowsItsUvRectangle) {
+    Texture2D halves(4, 1);
+    const Color32 blue{0, 0, 255, 255};
+    for (int x = 0; x < 4; ++x) halves.SetPixel(x, 0, x < 2 ? kRed : blue);
+    GameObject* go = UiDriver::CreateElement("Photo", canvas->transform(), {80, 40});
+    auto* raw = go->AddComponent<RawImage>();
+    raw->SetTexture("halves", {4, 1}, &halves);
+    runner.Step();
+    // Spans x 160..240: red then blue.
+    EXPECT_EQ(window.RenderToTexture().GetPixel(170, 300), kRed);
+    EXPECT_EQ(window.RenderToTexture().GetPixel(230, 300), blue);
+
+    raw->SetUvRect({0.5f, 0, 0.5f, 1});
+    runner.Step();
+    const Texture2D& frame = window.RenderToTexture();
+    EXPECT_EQ(frame.GetPixel(161, 300), blue);
+    EXPECT_EQ(frame.GetPixel(239, 300), blue);
+}
+
 TEST_F(WindowRenderTest, ChildIsCutToItsMask) {
     GameObject* viewport = UiDriver::CreateElement("Viewport", canvas->transform(), {100, 100}, {0, 0});
     viewport->AddComponent<RectMask2D>();
