@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -15,6 +16,7 @@
 #include "Engine/Native/Browser.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Settings/BuildSettings.h"
+#include "Engine/Window/Window.h"
 #include "Scenes/EntryScene.h"
 
 namespace {
@@ -47,15 +49,17 @@ void TrustConfiguredAuthorities() {
 }
 
 void Usage() {
-    std::fprintf(
-        stderr,
-        "usage: ZuvApp [--frames N]\n  --frames N   stop after N frames (default: run until interrupted)\n");
+    std::fprintf(stderr,
+                 "usage: ZuvApp [--frames N] [--headless]\n"
+                 "  --frames N   stop after N frames (default: run until interrupted or the window closes)\n"
+                 "  --headless   do not open a window even when a display is present\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     long maxFrames = -1;
+    bool headless = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
                 Usage();
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--headless") == 0) {
+            headless = true;
         } else {
             Usage();
             return 2;
@@ -77,7 +83,13 @@ int main(int argc, char** argv) {
     TrustConfiguredAuthorities();
     Scenes::RegisterAll();
     Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
-    Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
+    if (Engine::Window::Get().Open({.title = "Zuv", .headless = headless})) {
+        // Only a run someone watches takes the speaker.
+        Engine::AudioOutput::Open();
+        Engine::Debug::Log("zuv: window open; close it or press Ctrl+C to quit");
+    } else {
+        Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
+    }
 
     using Clock = std::chrono::steady_clock;
     for (long frame = 0; !g_stop && !app.isQuitRequested() && (maxFrames < 0 || frame < maxFrames); ++frame) {
@@ -86,6 +98,8 @@ int main(int argc, char** argv) {
         auto budget = std::chrono::microseconds(1000000 / std::max(1, app.targetFrameRate));
         std::this_thread::sleep_until(begin + budget);
     }
+    Engine::Window::Get().Close();
+    Engine::AudioOutput::Close();
     app.Quit();
     Engine::Debug::Log("zuv: stopped");
     return 0;

@@ -1,5 +1,10 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include <algorithm>
+
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioOutput.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 
 namespace Engine {
@@ -13,10 +18,33 @@ void AudioSource::Play() {
     m_time = 0;
     m_playing = clip != nullptr;
     m_paused = false;
+    m_scheduled = false;
+    if (m_playing) AudioOutput::Submit(*clip, effectiveVolume());
+}
+
+void AudioSource::PlayDelayed(float delay) {
+    delay = std::max(0.0f, delay);
+    m_calls.push_back({"PlayDelayed", clip ? clip->name : "", volume, delay});
+    m_playing = false;
+    m_paused = false;
+    m_time = 0;
+    m_scheduled = clip != nullptr;
+    m_delay = delay;
+}
+
+void AudioSource::PlayScheduled(double unscaledTime) {
+    PlayDelayed(static_cast<float>(unscaledTime - static_cast<double>(Time::unscaledTime())));
+}
+
+float AudioSource::effectiveVolume() const {
+    if (mute) return 0;
+    const float gain = Application::Exists() ? AudioMixer::Get().EffectiveGain(outputGroup) : 1;
+    return std::clamp(volume, 0.0f, 1.0f) * gain;
 }
 
 void AudioSource::Stop() {
     m_calls.push_back({"Stop", clip ? clip->name : "", volume});
+    m_scheduled = false;
     m_playing = false;
     m_paused = false;
     m_time = 0;
@@ -34,12 +62,25 @@ void AudioSource::UnPause() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     m_calls.push_back({"PlayOneShot", oneShot ? oneShot->name : "", volume * volumeScale});
+    if (oneShot) AudioOutput::Submit(*oneShot, effectiveVolume() * volumeScale);
 }
 
 void AudioSource::Update() {
-    if (!m_playing || m_paused || !clip) return;
-    // Sound plays in real time, whatever the time scale.
-    m_time += Time::unscaledDeltaTime() * pitch;
+    if (m_scheduled) {
+        m_delay -= Time::unscaledDeltaTime();
+        if (m_delay > 0) return;
+        m_scheduled = false;
+        if (!clip) return;
+        m_playing = true;
+        m_paused = false;
+        AudioOutput::Submit(*clip, effectiveVolume());
+        // It started part-way through the frame: the rest of the frame counts as played.
+        m_time = -m_delay * pitch;
+    } else {
+        if (!m_playing || m_paused || !clip) return;
+        // Sound plays in real time, whatever the time scale.
+        m_time += Time::unscaledDeltaTime() * pitch;
+    }
     if (m_time >= clip->length) {
         if (loop && clip->length > 0) {
             while (m_time >= clip->length) m_time -= clip->length;

@@ -12,6 +12,9 @@ namespace Engine {
 struct AudioClip {
     std::string name;
     float length = 0;
+    // Mono samples in -1..1, when a clip carries sound to play out loud; usually empty.
+    std::vector<float> samples;
+    int frequency = 44100;
 };
 
 // Plays clips. The silent backend keeps the full playing state and records every call, so that
@@ -19,9 +22,10 @@ struct AudioClip {
 class AudioSource : public Behaviour {
 public:
     struct Call {
-        std::string what;  // "Play", "Stop", "Pause", "UnPause", "PlayOneShot"
+        std::string what;  // "Play", "PlayDelayed", "Stop", "Pause", "UnPause", "PlayOneShot"
         std::string clip;
         float volume;
+        float delay = 0;  // seconds until a delayed play starts
     };
 
     std::shared_ptr<AudioClip> clip;
@@ -33,11 +37,18 @@ public:
     std::string outputGroup;
 
     void Play();
+    // Starts after a delay in real seconds (nothing plays until then); a second call replaces it.
+    void PlayDelayed(float delay);
+    // Starts when the unscaled clock reaches a time; a time already passed starts now.
+    void PlayScheduled(double unscaledTime);
     void Stop();
     void Pause();
     void UnPause();
     void PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale = 1);
     bool isPlaying() const { return m_playing && !m_paused; }
+    bool isScheduled() const { return m_scheduled; }
+    // What would be heard: volume through the mixer group (and nothing when muted).
+    float effectiveVolume() const;
     float time() const { return m_time; }
     void SetTime(float t) { m_time = t; }
 
@@ -49,6 +60,8 @@ public:
 private:
     bool m_playing = false;
     bool m_paused = false;
+    bool m_scheduled = false;
+    float m_delay = 0;
     float m_time = 0;
     std::vector<Call> m_calls;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Media/Texture2D.h"
+
+namespace Engine {
+
+// The source resampled to a new size with bilinear filtering, pixel centres aligned and edges
+// clamped. Colours blend weighted by alpha, so transparent pixels do not darken their
+// neighbours. An empty source or a size out of range gives an empty texture and a log line.
+Texture2D ScaleBilinear(const Texture2D& source, int width, int height);
+
+}  // namespace Engine

@@ -1,0 +1,439 @@
+#include "Engine/Window/SoftwareRenderer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Font.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UISystem.h"
+
+namespace Engine {
+
+namespace {
+
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
+
+// Source-over blending of a straight-alpha colour onto a straight-alpha pixel.
+void BlendPixel(Texture2D& target, int x, int y, Color c) {
+    if (c.a <= 0) return;
+    if (c.a >= 1) {
+        target.SetPixel(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255});
+        return;
+    }
+    Color32 d = target.GetPixel(x, y);
+    float da = d.a / 255.0f;
+    float outA = c.a + da * (1 - c.a);
+    if (outA <= 0) return;
+    auto mix = [&](float s, std::uint8_t dst) { return (s * c.a + dst / 255.0f * da * (1 - c.a)) / outA; };
+    target.SetPixel(x, y,
+                    {ToByte(mix(c.r, d.r)), ToByte(mix(c.g, d.g)), ToByte(mix(c.b, d.b)), ToByte(outA)});
+}
+
+// Pixels whose centres fall inside the rectangle, cut to the clip and the target: [x0, x1) x [y0, y1).
+struct PixelSpan {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+PixelSpan Cover(Rect r, const Rect* clip, const Texture2D& target) {
+    float xMin = r.x, yMin = r.y, xMax = r.xMax(), yMax = r.yMax();
+    if (clip) {
+        xMin = std::max(xMin, clip->x);
+        yMin = std::max(yMin, clip->y);
+        xMax = std::min(xMax, clip->xMax());
+        yMax = std::min(yMax, clip->yMax());
+    }
+    PixelSpan s;
+    s.x0 = std::max(0, static_cast<int>(std::ceil(xMin - 0.5f)));
+    s.y0 = std::max(0, static_cast<int>(std::ceil(yMin - 0.5f)));
+    s.x1 = std::min(target.width(), static_cast<int>(std::ceil(xMax - 0.5f)));
+    s.y1 = std::min(target.height(), static_cast<int>(std::ceil(yMax - 0.5f)));
+    return s;
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+Color FromPixel(Color32 p) {
+    return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
+}
+
+}  // namespace
+
+// FreeType faces by path and rendered glyphs by face, character and pixel size.
+struct SoftwareRenderer::Fonts {
+    struct Glyph {
+        int width = 0, rows = 0, left = 0, top = 0;
+        float advance = 0;
+        std::vector<std::uint8_t> coverage;  // rows top to bottom
+    };
+
+    FT_Library library = nullptr;
+    bool libraryFailed = false;
+    std::map<std::string, FT_Face> faces;  // null for a file that would not open
+    std::map<std::tuple<FT_Face, char32_t, int>, Glyph> glyphs;
+
+    ~Fonts() {
+        for (auto& [path, face] : faces)
+            if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+
+    FT_Face Face(const std::string& path) {
+        if (auto it = faces.find(path); it != faces.end()) return it->second;
+        FT_Face face = nullptr;
+        if (!library && !libraryFailed && FT_Init_FreeType(&library) != 0) {
+            libraryFailed = true;
+            library = nullptr;
+            Debug::LogError("Window: FreeType did not start; texts draw as boxes");
+        }
+        if (library && FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+            face = nullptr;
+            Debug::LogError("Window: cannot open the font '" + path + "'; its texts draw as boxes");
+        }
+        faces[path] = face;
+        return face;
+    }
+
+    const Glyph* Get(FT_Face face, char32_t c, int pixels) {
+        if (!face || pixels <= 0) return nullptr;
+        auto key = std::make_tuple(face, c, pixels);
+        if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
+        Glyph g;
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) == 0 &&
+            FT_Load_Char(face, c, FT_LOAD_RENDER) == 0) {
+            const FT_GlyphSlot slot = face->glyph;
+            const FT_Bitmap& bm = slot->bitmap;
+            g.width = static_cast<int>(bm.width);
+            g.rows = static_cast<int>(bm.rows);
+            g.left = slot->bitmap_left;
+            g.top = slot->bitmap_top;
+            g.advance = static_cast<float>(slot->advance.x) / 64.0f;
+            g.coverage.resize(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows));
+            for (int row = 0; row < g.rows; ++row) {
+                const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
+                std::copy(src, src + g.width,
+                          g.coverage.begin() + static_cast<std::ptrdiff_t>(row) * g.width);
+            }
+        }
+        return &glyphs.emplace(key, std::move(g)).first->second;
+    }
+};
+
+SoftwareRenderer::SoftwareRenderer() : m_fonts(std::make_unique<Fonts>()) {}
+SoftwareRenderer::~SoftwareRenderer() = default;
+
+void SoftwareRenderer::FillRect(Texture2D& target, Rect rect, const Rect* clip, Color color) {
+    PixelSpan s = Cover(rect, clip, target);
+    for (int y = s.y0; y < s.y1; ++y)
+        for (int x = s.x0; x < s.x1; ++x) BlendPixel(target, x, y, color);
+}
+
+Color SoftwareRenderer::PlaceholderColor(std::string_view name) {
+    // FNV-1a: the same name gives the same colour on every run and machine.
+    std::uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    // Mid-bright colours keep a dark label readable.
+    auto channel = [&](int shift) { return 0.35f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.5f; };
+    return {channel(0), channel(8), channel(16), 1};
+}
+
+void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& target, Color background) {
+    if (target.empty()) return;
+    const Color32 bg{ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a)};
+    std::vector<Color32> clear(
+        static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height()), bg);
+    target.SetPixels32(clear);
+    for (const UIDrawItem& item : items)
+        if (item.graphic) DrawItem(item, target);
+}
+
+void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
+    const Rect* clip = item.clipped ? &item.clipRect : nullptr;
+    if (dynamic_cast<Text*>(item.graphic)) {
+        DrawText(item, target);
+    } else if (auto* image = dynamic_cast<Image*>(item.graphic)) {
+        DrawImage(*image, item, target);
+    } else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
+        Texture2D* texture = raw->textureObject();
+        if (texture && !texture->empty()) {
+            Rect n = raw->uvRect();
+            auto w = static_cast<float>(texture->width());
+            auto h = static_cast<float>(texture->height());
+            DrawTexture(item, *texture, {n.x * w, n.y * h, n.width * w, n.height * h}, target);
+        } else if (!raw->texture().empty()) {
+            DrawPlaceholder(item, raw->texture(), target);
+        } else {
+            FillRect(target, item.screenRect, clip, item.color);
+        }
+    } else {
+        // A graphic of a kind this renderer does not know: its rectangle, so it is still seen.
+        DrawPlaceholder(item, item.graphic->gameObject()->name(), target);
+    }
+}
+
+void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target) {
+    const Sprite* sprite = image.activeSprite();
+    const bool hasPixels = sprite && sprite->texture && !sprite->texture->empty();
+    Rect uv;
+    if (hasPixels) {
+        uv = sprite->rect;
+        if (uv.width <= 0 || uv.height <= 0)
+            uv = {0, 0, static_cast<float>(sprite->texture->width()),
+                  static_cast<float>(sprite->texture->height())};
+    }
+    UIDrawItem shown = item;
+    // The drawing rectangle (preserveAspect) from local space onto the item's screen rectangle.
+    if (RectTransform* rt = image.rectTransform()) {
+        const Rect local = rt->rect();
+        const Rect drawn = image.GetDrawingRect();
+        if (local.width > 0 && local.height > 0) {
+            const float sx = item.screenRect.width / local.width, sy = item.screenRect.height / local.height;
+            shown.screenRect = {item.screenRect.x + (drawn.x - local.x) * sx,
+                                item.screenRect.y + (drawn.y - local.y) * sy, drawn.width * sx,
+                                drawn.height * sy};
+        }
+    }
+    // Bars fill along a line; radial fills draw whole for now.
+    const float amount = Mathf::Clamp01(image.fillAmount());
+    if (image.type() == Image::Type::Filled && amount < 1) {
+        Rect& r = shown.screenRect;
+        const bool fromFar = image.fillOrigin() == 1;  // Right, or Top
+        if (image.fillMethod() == Image::FillMethod::Horizontal) {
+            if (fromFar) {
+                r.x += r.width * (1 - amount);
+                uv.x += uv.width * (1 - amount);
+            }
+            r.width *= amount;
+            uv.width *= amount;
+        } else if (image.fillMethod() == Image::FillMethod::Vertical) {
+            if (fromFar) {
+                r.y += r.height * (1 - amount);
+                uv.y += uv.height * (1 - amount);
+            }
+            r.height *= amount;
+            uv.height *= amount;
+        }
+        if (amount <= 0) return;
+    }
+    if (!sprite) {
+        FillRect(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr, shown.color);
+    } else if (hasPixels && image.type() == Image::Type::Sliced && sprite->border != EdgeInsets{}) {
+        DrawSliced(image, shown, uv, target);
+    } else if (hasPixels) {
+        DrawTexture(shown, *sprite->texture, uv, target);
+    } else {
+        DrawPlaceholder(shown, sprite->name, target);
+    }
+}
+
+void SoftwareRenderer::DrawSliced(const Image& image, const UIDrawItem& item, Rect uv, Texture2D& target) {
+    const Sprite& sprite = *image.activeSprite();
+    const EdgeInsets b = sprite.border;
+    // Border pixels at the image's pixels per unit, then onto the screen; they shrink together
+    // when the rectangle is smaller than both borders.
+    float unitsToScreen = 1;
+    if (RectTransform* rt = image.rectTransform(); rt && rt->rect().width > 0)
+        unitsToScreen = item.screenRect.width / rt->rect().width;
+    const float toScreen =
+        unitsToScreen / std::max(0.01f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
+    const Rect r = item.screenRect;
+    float left = b.left * toScreen, right = b.right * toScreen, bottom = b.bottom * toScreen,
+          top = b.top * toScreen;
+    if (left + right > r.width && left + right > 0) {
+        const float k = r.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > r.height && bottom + top > 0) {
+        const float k = r.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
+    const float ys[4] = {r.y, r.y + bottom, r.yMax() - top, r.yMax()};
+    const float us[4] = {uv.x, uv.x + b.left, uv.xMax() - b.right, uv.xMax()};
+    const float vs[4] = {uv.y, uv.y + b.bottom, uv.yMax() - b.top, uv.yMax()};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !image.fillCenter()) continue;
+            UIDrawItem cell = item;
+            cell.screenRect = {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            DrawTexture(cell, *sprite.texture, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, target);
+        }
+}
+
+void SoftwareRenderer::DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target) {
+    const Rect* clip = item.clipped ? &item.clipRect : nullptr;
+    Color fill = Multiply(PlaceholderColor(name), item.color);
+    Rect r = item.screenRect;
+    FillRect(target, r, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
+    const float edge = std::min(2.0f, std::min(r.width, r.height) / 4);
+    FillRect(target, {r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}, clip, fill);
+    DrawLabel(name, item, target);
+}
+
+void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv,
+                                   Texture2D& target) {
+    const Rect r = item.screenRect;
+    if (r.width <= 0 || r.height <= 0) return;
+    PixelSpan s = Cover(r, item.clipped ? &item.clipRect : nullptr, target);
+    for (int y = s.y0; y < s.y1; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f - r.y) / r.height;
+        const int ty = static_cast<int>(std::floor(uv.y + v * uv.height));
+        for (int x = s.x0; x < s.x1; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f - r.x) / r.width;
+            const int tx = static_cast<int>(std::floor(uv.x + u * uv.width));
+            Color32 p = texture.GetPixel(std::clamp(tx, 0, texture.width() - 1),
+                                         std::clamp(ty, 0, texture.height() - 1));
+            BlendPixel(target, x, y, Multiply(FromPixel(p), item.color));
+        }
+    }
+}
+
+void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item, Texture2D& target) {
+    const Rect r = item.screenRect;
+    const int pixels = static_cast<int>(std::clamp(r.height * 0.3f, 0.0f, 24.0f));
+    if (pixels < 6 || label.empty()) return;
+    FT_Face face = m_fonts->Face(Font::defaultPath());
+    if (!face) return;
+    // Names are ASCII in practice; other bytes draw as whatever glyph their code has.
+    std::vector<const Fonts::Glyph*> glyphs;
+    float width = 0;
+    for (char c : label) {
+        const Fonts::Glyph* g = m_fonts->Get(face, static_cast<unsigned char>(c), pixels);
+        glyphs.push_back(g);
+        if (g) width += g->advance;
+    }
+    Rect clipRect = r;
+    if (item.clipped) {
+        float x0 = std::max(r.x, item.clipRect.x), y0 = std::max(r.y, item.clipRect.y);
+        float x1 = std::min(r.xMax(), item.clipRect.xMax()), y1 = std::min(r.yMax(), item.clipRect.yMax());
+        clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    float pen = std::max(r.x + 2, r.center().x - width / 2);
+    const float baseline = r.center().y - static_cast<float>(pixels) * 0.35f;
+    const Color ink{0.08f, 0.08f, 0.1f, item.color.a};
+    for (const Fonts::Glyph* g : glyphs) {
+        if (!g) continue;
+        for (int row = 0; row < g->rows; ++row) {
+            const int y = static_cast<int>(std::lround(baseline)) + g->top - row - 1;
+            for (int col = 0; col < g->width; ++col) {
+                const int x = static_cast<int>(std::lround(pen)) + g->left + col;
+                const float cov = g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
+                if (cov > 0 &&
+                    clipRect.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                    BlendPixel(target, x, y, {ink.r, ink.g, ink.b, ink.a * cov});
+            }
+        }
+        pen += g->advance;
+    }
+}
+
+void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
+    auto* text = static_cast<Text*>(item.graphic);
+    const TextInfo& info = text->textInfo();
+    const auto& runs = text->runs();
+    RectTransform* rt = text->rectTransform();
+    if (!rt) return;
+    const Rect local = rt->rect();
+    const Rect& screen = item.screenRect;
+    const float sx = local.width > 0 ? screen.width / local.width : 1;
+    const float sy = local.height > 0 ? screen.height / local.height : 1;
+    auto toScreenX = [&](float x) { return screen.x + (x - local.x) * sx; };
+    auto toScreenY = [&](float y) { return screen.y + (y - local.y) * sy; };
+    const Rect* clip = item.clipped ? &item.clipRect : nullptr;
+
+    // Runs keep their own colour under the label's tint; alpha follows fades and canvas groups.
+    const Color base = text->color();
+    const Color tint = text->tintColor();
+    const Color change{tint.r, tint.g, tint.b, base.a > 1e-4f ? item.color.a / base.a : item.color.a};
+
+    const std::string& path = text->font().empty() ? Font::defaultPath() : text->font();
+    std::string boldPath = path;
+    bool synthBold = true;
+    if (auto font = Font::Load(path); font && font->valid()) {
+        synthBold = font->synthesizesBold();
+        boldPath = font->bold().path();
+    }
+
+    // The outline goes under every fill, so that it never covers a neighbouring glyph.
+    const bool outlined = text->outlineWidth() > 0;
+    Color outline = text->outlineColor();
+    outline.a = Mathf::Clamp01(outline.a * change.a);
+    for (int layer = outlined ? 0 : 1; layer < 2; ++layer) {
+        for (const TextCharacterInfo& ch : info.characters) {
+            if (!ch.isVisible || ch.isSprite) continue;
+            const TextRunStyle style = ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())
+                                           ? runs[static_cast<std::size_t>(ch.runIndex)].style
+                                           : TextRunStyle{base, static_cast<float>(text->fontSize())};
+            Color c = Multiply(style.color, change);
+            c = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
+            const float penX = toScreenX(ch.x);
+            const float baseY = toScreenY(ch.baseline);
+            FT_Face face = m_fonts->Face(style.bold ? boldPath : path);
+            const int pixels = static_cast<int>(std::lround(ch.size * sy));
+            const Fonts::Glyph* g = m_fonts->Get(face, ch.character, pixels);
+            if (!g) {
+                // No face: a box per character keeps the text's place and colour visible.
+                if (layer == 0) continue;
+                Rect bounds = ch.bounds();
+                FillRect(target,
+                         {toScreenX(bounds.x) + 1, toScreenY(bounds.y), std::max(1.0f, bounds.width * sx - 2),
+                          bounds.height * sy * 0.7f},
+                         clip, c);
+                continue;
+            }
+            auto blit = [&](int dx, int dy, Color ink) {
+                for (int row = 0; row < g->rows; ++row) {
+                    const int y = static_cast<int>(std::lround(baseY)) + g->top - row - 1 + dy;
+                    // A slant for italics: the family's oblique faces are not looked up.
+                    const float shear = style.italic ? static_cast<float>(g->top - row) * 0.2f : 0;
+                    for (int col = 0; col < g->width; ++col) {
+                        const int x = static_cast<int>(std::lround(penX + shear)) + g->left + col + dx;
+                        const float cov =
+                            g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
+                        if (cov <= 0) continue;
+                        if (clip &&
+                            !clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
+                            continue;
+                        BlendPixel(target, x, y, {ink.r, ink.g, ink.b, ink.a * cov});
+                    }
+                }
+            };
+            const int boldPasses = style.bold && synthBold ? 2 : 1;
+            if (layer == 0) {
+                const int radius = std::max(
+                    1,
+                    static_cast<int>(std::lround(text->outlineWidth() * static_cast<float>(pixels) * 0.2f)));
+                for (int dy = -radius; dy <= radius; dy += radius)
+                    for (int dx = -radius; dx <= radius + boldPasses - 1; dx += radius)
+                        if (dx != 0 || dy != 0) blit(dx, dy, outline);
+                continue;
+            }
+            for (int pass = 0; pass < boldPasses; ++pass) blit(pass, 0, c);
+            const float thickness = std::max(1.0f, static_cast<float>(pixels) / 14.0f);
+            if (style.underline)
+                FillRect(target, {penX, baseY - thickness * 2, ch.advance * sx, thickness}, clip, c);
+            if (style.strikethrough)
+                FillRect(target, {penX, baseY + ch.ascender * sy * 0.35f, ch.advance * sx, thickness}, clip,
+                         c);
+        }
+    }
+}
+
+}  // namespace Engine

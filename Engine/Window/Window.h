@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Media/Texture2D.h"
+#include "Engine/Window/SoftwareRenderer.h"
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title = "Zuv";
+    // Stay off screen even when a display is present.
+    bool headless = false;
+    // The window's longest side in desktop pixels; the phone-sized screen is scaled to fit.
+    int maxSide = 900;
+};
+
+// The app's view: renders the UI into a frame buffer every frame. Off screen it only renders when
+// asked (screenshots, tests); opened, an SDL window shows the frame, mouse buttons become touches,
+// keys and typed text become key input, and closing the window quits the app.
+class Window {
+public:
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The application's window (off screen until opened).
+    static Window& Get();
+    // True when DISPLAY or WAYLAND_DISPLAY names a display.
+    static bool DisplayAvailable();
+
+    // Opens the on-screen window and hooks it into the frame. Without a display, with `headless`
+    // or when SDL fails, logs why and stays off screen (false); the app runs on either way.
+    bool Open(const WindowOptions& options = {});
+    void Close();
+    bool isOpen() const;
+
+    // Draws the current UI at the screen's size and returns the frame.
+    const Texture2D& RenderToTexture();
+    // Renders a frame and writes it as a PNG; false with a log line when it cannot.
+    bool SaveScreenshot(const std::string& path);
+    const Texture2D& frame() const { return m_frame; }
+
+    // A point in a window of a size (origin top-left, y down) on the screen it shows (origin
+    // bottom-left, y up): the frame is stretched over the whole window.
+    static Vector2 WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize);
+
+    Color backgroundColor{0.11f, 0.12f, 0.15f, 1};
+    int presentedFrames() const { return m_presented; }
+
+private:
+    struct Backend;
+    void PumpEvents();
+    void Present();
+
+    SoftwareRenderer m_renderer;
+    Texture2D m_frame;
+    std::unique_ptr<Backend> m_backend;
+    int m_pumpSystem = 0;
+    int m_drawSystem = 0;
+    const void* m_drawsAfter = nullptr;  // the UI pass the present was last ordered behind
+    int m_presented = 0;
+};
+
+}  // namespace Engine
