@@ -1,6 +1,8 @@
 #include "Code/Core/DataManager.h"
 
 #include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Engine/Core/Log.h"
 
 namespace VEDErire {
 
@@ -27,6 +29,20 @@ void DataManager::AddOnDataManagerInitialized(std::function<void()> action) {
         action();
     else
         m_onInitialized.Add(std::move(action));
+}
+
+}  // namespace VEDErire
+
+namespace VEDErire {
+
+// No server client yet: the configuration answers at once, with the maintenance flag as it stands.
+void DataManager::GetConfigAppData(bool isEnterZuv) {
+    _isEnterZuv = isEnterZuv;
+    if (IsMaintenance)
+        Engine::Debug::Log(
+            "DataManager: maintenance goes on; the maintenance popup is not part of this build yet");
+    else if (_isEnterZuv && m_manager)
+        m_manager->ShowZuv();
 }
 
 }  // namespace VEDErire

@@ -29,6 +29,13 @@ public:
     // Runs the action at once when ready, else when ready.
     void AddOnDataManagerInitialized(std::function<void()> action);
 
+    // Asks for the app configuration; isEnterZuv enters the platform when the answer allows it.
+    void GetConfigAppData(bool isEnterZuv);
+
+    // The server reported maintenance.
+    bool IsMaintenance = false;
+    bool AllowBannersSafeArea = true;
+    bool ComeFromLogin = false;
     bool logged = false;
     bool IsLoadGame = false;
     bool showPrizesPlayAnimation = false;
@@ -37,6 +44,7 @@ private:
     ZUVManager* m_manager;
     std::unique_ptr<LocalDataManager> m_localData;
     bool m_initialized = false;
+    bool _isEnterZuv = false;
     Engine::Event<> m_onInitialized;
 };
 
