@@ -13,6 +13,7 @@
 #include "Engine/Net/WebRequest.h"
 #include "Engine/Net/WebRequestTexture.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/GraphicRaycaster.h"
 
 namespace VEDErire {
 namespace {
@@ -246,6 +247,7 @@ Engine::Template MakeOtherGamesTemplate(std::string localData, bool useLocal) {
             using namespace WidgetBuild;
             root.SetActive(false);
             auto* canvas = root.AddComponent<Engine::Canvas>();
+            root.AddComponent<Engine::GraphicRaycaster>();
             canvas->SetOverrideSorting(true);
             auto* panel = root.AddComponent<OtherGames>();
             panel->_canvas = canvas;
