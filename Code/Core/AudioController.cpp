@@ -1,11 +1,56 @@
 #include "Code/Core/AudioController.h"
 
+#include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/LocalizationManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
 
 namespace VEDErire {
+
+namespace {
+
+struct SoundEntry {
+    std::string Name;
+    std::string Clip;
+    float volume = 1;
+    std::string Audio_EN;
+    std::string Audio_ES;
+    std::string Audio_FR;
+    ZUV_RECORD(SoundEntry, Name, Clip, volume, Audio_EN, Audio_ES, Audio_FR)
+};
+
+struct SoundsAsset {
+    std::vector<SoundEntry> SoundIds;
+    std::vector<SoundEntry> SoundIdsLocalized;
+    ZUV_RECORD(SoundsAsset, SoundIds, SoundIdsLocalized)
+};
+
+std::shared_ptr<Engine::AudioClip> NamedClip(const std::string& name) {
+    return name.empty() ? nullptr : std::make_shared<Engine::AudioClip>(Engine::AudioClip{name, 0});
+}
+
+}  // namespace
+
+std::shared_ptr<SoundsData> SoundsData::LoadFromAssets(const char* name) {
+    SoundsAsset asset = LoadSettingsRecord<SoundsAsset>(name);
+    auto data = std::make_shared<SoundsData>();
+    for (const SoundEntry& entry : asset.SoundIds) {
+        SoundId& sound = data->SoundIds.emplace_back();
+        sound.Name = entry.Name;
+        sound.Clip = NamedClip(entry.Clip);
+        sound.volume = entry.volume;
+    }
+    for (const SoundEntry& entry : asset.SoundIdsLocalized) {
+        SoundIdLocalized& sound = data->SoundIdsLocalized.emplace_back();
+        sound.Name = entry.Name;
+        sound.volume = entry.volume;
+        sound.Audio_EN = NamedClip(entry.Audio_EN);
+        sound.Audio_ES = NamedClip(entry.Audio_ES);
+        sound.Audio_FR = NamedClip(entry.Audio_FR);
+    }
+    return data;
+}
 
 std::vector<const SoundId*> SoundsData::GetConstants() const {
     std::vector<const SoundId*> all;

@@ -38,6 +38,10 @@ struct SoundsData {
     int TotalItems() const { return static_cast<int>(SoundIds.size()); }
     // The plain sounds, then the localized ones.
     std::vector<const SoundId*> GetConstants() const;
+
+    // A build's sounds from Assets/Settings/<name>.json; clips are named, their length is unknown
+    // headless. A missing or damaged file gives an empty database and a log line.
+    static std::shared_ptr<SoundsData> LoadFromAssets(const char* name);
 };
 
 // The common sound player: one music source with fades, a main effects source and a pool of extra

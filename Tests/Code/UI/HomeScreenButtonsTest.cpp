@@ -153,3 +153,23 @@ TEST_F(ButtonSoundTest, NoSoundWhenTheSoundsAreSwitchedOffOrThereIsNoController)
     EXPECT_EQ(Clicks(), 0);
     EXPECT_EQ(run.ErrorCount(), 0);
 }
+
+class ManagerClickSoundTest : public Tests::InGameFixture {};
+
+TEST_F(ManagerClickSoundTest, TheManagersOwnControllerPlaysTheBuildsClickSound) {
+    LoadScreen();
+    ZuvAudioController* audio = manager->audioManager.Get();
+    ASSERT_NE(audio, nullptr);
+    ASSERT_NE(audio->_musicSource.Get(), nullptr);
+    EXPECT_EQ(audio->_soundsSource.size(), 2u);
+    Local()->SetSounds(true, false);
+    Engine::Button* button = WidgetBuild::TextButton("Ok", canvas->transform(), {200, 80}, {});
+    button->gameObject()->AddComponent<ButtonSound>();
+    run.Step();
+    ui.Click("Canvas/Ok");
+    run.Step();
+    const auto& calls = audio->GetSoundEffectsSource()->calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].what, "Play");
+    EXPECT_EQ(calls[0].clip, "ButtonClick");
+}
