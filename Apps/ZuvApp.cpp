@@ -3,13 +3,18 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Native/Browser.h"
+#include "Engine/Net/TlsSettings.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Scenes/EntryScene.h"
 
 namespace {
@@ -17,6 +22,28 @@ namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) {
     g_stop = 1;
+}
+
+// Extra certificate authorities the app trusts besides the system store (a local back end's own
+// authority, named in the settings override). Verification itself is never turned off.
+struct TlsAuthorities {
+    std::vector<std::string> files;
+    ZUV_RECORD(TlsAuthorities, files)
+};
+
+void TrustConfiguredAuthorities() {
+    std::optional<std::string> text = Engine::BuildSettings::Load("TlsAuthorities");
+    TlsAuthorities authorities;
+    if (!text) return;
+    if (!Engine::Json::FromJsonOverwrite(*text, authorities)) {
+        Engine::Debug::LogError("zuv: the setting TlsAuthorities could not be read");
+        return;
+    }
+    for (const std::string& file : authorities.files) {
+        if (file.empty()) continue;
+        Engine::TlsSettings::AddTrustedAuthorityFile(file);
+        Engine::Debug::Log("zuv: trusting the certificate authority in " + file);
+    }
 }
 
 void Usage() {
@@ -47,6 +74,7 @@ int main(int argc, char** argv) {
 
     Engine::Application app;
     Engine::Browser::SetLaunchesSystemBrowser(true);
+    TrustConfiguredAuthorities();
     Scenes::RegisterAll();
     Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
     Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");

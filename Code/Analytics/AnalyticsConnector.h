@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Code/Core/VedErireSettings.h"
+#include "Code/Server/ServerPlayerCalls.h"
 #include "Engine/Core/Component.h"
 
 namespace VEDErire {
@@ -24,6 +27,14 @@ public:
         m_sent.push_back({eventName, {{keyProperty, valueProperty}}, isCross, sendToServer});
     }
     const std::vector<SentEvent>& sent() const { return m_sent; }
+
+    // The analytics id the server handed back, from the stored preferences; may be empty.
+    std::string GetAnalyticsId() const;
+
+    // The install-attribution record, absent until it is made, and the device ids; the request
+    // headers carry one of them.
+    std::optional<ServerPlayerCalls::AttributionData> m_attribution;
+    DeviceIds m_deviceIds;
 
 private:
     std::vector<SentEvent> m_sent;

@@ -1,48 +1,292 @@
 #include "Code/Core/DataManager.h"
 
+#include "Code/Core/Dispatcher.h"
+#include "Code/Core/GeolocationUpdating.h"
+#include "Code/Core/Log.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/PlayFacade.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerMiscCalls.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
+namespace {
 
-DataManager::DataManager(ZUVManager* manager)
-    : m_manager(manager), m_localData(std::make_unique<LocalDataManager>()) {}
+void Step(const std::string& what) {
+    Engine::Debug::Log("DataManager: " + what);
+}
+
+// The error-monitoring section of the running app's configuration, or none before it arrives.
+const ErrorMonitorConfig* CurrentErrorMonitorConfig() {
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    const ConfigAppData* config = data ? data->AppConfig() : nullptr;
+    return config ? &config->errorMonitorConfig : nullptr;
+}
+
+}  // namespace
+
+DataManager::DataManager(ZUVManager* zuvManager)
+    : _zuvManager(zuvManager),
+      // Open from the start: the app manager reads stored settings right after Init.
+      localDataManager(std::make_unique<LocalDataManager>()),
+      m_alive(std::make_shared<DataManager*>(this)) {}
+
 DataManager::~DataManager() = default;
 
-void DataManager::SetLocalGamesMusic(bool on) {
-    m_localData->SetGamesMusic(on, true);
-}
-
-std::string DataManager::GetPlayerId() const {
-    return m_localData->GetPlayerId();
-}
+// ---------------------------------------------------------------- start-up
 
 void DataManager::Init() {
-    m_initialized = true;
-    m_onInitialized.Invoke();
-    m_onInitialized.Clear();
+    if (m_initStarted) {
+        Engine::Debug::LogWarning("DataManager: Init runs once; the second call is ignored");
+        return;
+    }
+    m_initStarted = true;
+    m_initialized = false;
+
+    _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
+    m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
+    if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
+
+    m_updatedScore = false;
+    localDataManager->GetDeviceId();
+
+    DownloadConfig();
+    GetConfigAppData(false);
 }
 
-void DataManager::AddOnDataManagerInitialized(std::function<void()> action) {
-    if (m_initialized)
+Engine::Event<>::Id DataManager::AddOnDataManagerInitialized(std::function<void()> action) {
+    if (m_initialized) {
         action();
-    else
-        m_onInitialized.Add(std::move(action));
+        return 0;
+    }
+    return OnInitialized.Add(std::move(action));
 }
 
-}  // namespace VEDErire
+void DataManager::RemoveOnDataManagerInitialized(Engine::Event<>::Id id) {
+    OnInitialized.Remove(id);
+}
 
-namespace VEDErire {
+void DataManager::DownloadConfig() {
+    if (!_serverManager) {
+        Engine::Debug::LogError("DataManager: DownloadConfig before Init; nothing is asked");
+        return;
+    }
+    m_configReceived = {false, false};
+    std::weak_ptr<DataManager*> alive = Alive();
+    ServerMiscCalls* misc = _serverManager->miscellaneusCalls();
+    misc->GetS3Config([alive](bool success) {
+        if (auto self = alive.lock()) (*self)->OnGotS3Config(success);
+    });
+    misc->GetIAMConfig([alive](bool success) {
+        if (auto self = alive.lock()) (*self)->OnGotIAMConfig(success);
+    });
+}
 
-// No server client yet: the configuration answers at once, with the maintenance flag as it stands.
+void DataManager::OnGotS3Config(bool success) {
+    // Everything that reads the setup then sees empty values rather than no configuration.
+    if (!success) m_config = ConfigData{};
+    m_configLoaded[0] = success;
+    m_configReceived[0] = true;
+    TrySetInitialized();
+}
+
+void DataManager::OnGotIAMConfig(bool success) {
+    m_configLoaded[1] = success;
+    m_configReceived[1] = true;
+    TrySetInitialized();
+}
+
+void DataManager::TrySetInitialized() {
+    if (!m_configReceived[0] || !m_configReceived[1]) return;
+    m_configReceived = {false, false};
+    m_initialized = true;
+    Step(std::string("ready (remote configuration ") +
+         (m_configLoaded[0] ? "loaded" : "failed, an empty one in its place") + ", access keys " +
+         (m_configLoaded[1] ? "loaded" : "failed") + ")");
+    OnInitialized.Invoke();
+}
+
 void DataManager::GetConfigAppData(bool isEnterZuv) {
+    if (!_serverManager) {
+        Engine::Debug::LogError("DataManager: GetConfigAppData before Init; nothing is asked");
+        return;
+    }
     _isEnterZuv = isEnterZuv;
-    if (IsMaintenance)
-        Engine::Debug::Log(
-            "DataManager: maintenance goes on; the maintenance popup is not part of this build yet");
-    else if (_isEnterZuv && m_manager)
-        m_manager->ShowZuv();
+    std::weak_ptr<DataManager*> alive = Alive();
+    _serverManager->miscellaneusCalls()->GetAppConfigData([alive](const ConfigAppData& config) {
+        if (auto self = alive.lock()) (*self)->OnAppConfigDataLoaded(config);
+    });
+}
+
+void DataManager::OnAppConfigDataLoaded(const ConfigAppData& config) {
+    m_configAppData = config;
+    Step(IsMaintenance ? "app configuration received; the server is in maintenance"
+                       : "app configuration received");
+    if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
+        dispatcher->Invoke("ongets3config");
+    if (IsMaintenance) {
+        if (_zuvManager) _zuvManager->ShowMaintenancePopup(false);
+    } else if (_isEnterZuv) {
+        if (_zuvManager) _zuvManager->ShowZuv();
+    }
+    CheckGeolocationUpdating(m_configAppData->geo);
+}
+
+void DataManager::CheckGeolocationUpdating(const GeolocationData& geo) {
+    if (m_geoLocUpdating) return;
+    bool carriesLocation = GeolocationData::IsPresent(geo.country) ||
+                           GeolocationData::IsPresent(geo.region) || GeolocationData::IsPresent(geo.city);
+    GeolocationData kept = geo;
+    if (carriesLocation) {
+        kept.IsGeolocationByIp = true;
+        if (m_configAppData) m_configAppData->geo.IsGeolocationByIp = true;
+    }
+    m_geoLocUpdating = std::make_unique<GeolocationUpdating>(std::move(kept), _zuvManager);
+    m_geoLocUpdating->StartCountdown();
+}
+
+void DataManager::OnNetworkConnectionTurnedOn() {}
+
+void DataManager::OnNetworkConnectionTurnedOff() {
+    logged = false;
+}
+
+std::string DataManager::GetGeolocationHeader() const {
+    if (!m_geolocationHeader.empty()) return m_geolocationHeader;
+    return m_configAppData ? m_configAppData->GetGeolocationHeader() : std::string();
+}
+
+// ---------------------------------------------------------------- session and local settings
+
+std::string DataManager::SessionId() const {
+    std::string id = localDataManager->GetCredentials().SessionId;
+    return id.empty() ? NO_SESSION_ID : id;
+}
+
+ServerSessionData DataManager::GetServerSessionData() const {
+    return localDataManager->GetCredentials();
+}
+
+void DataManager::SetServerSessionData(const ServerSessionData& sd) {
+    serverSessionData = sd;
+    if (!localDataManager->SetCredentials(sd, true))
+        Engine::Debug::LogError("DataManager: the session could not be stored");
+}
+
+bool DataManager::hasPlayerId() const {
+    return localDataManager->hasPlayerID();
+}
+
+bool DataManager::HasSession() const {
+    return !localDataManager->GetPlayerId().empty();
+}
+
+std::string DataManager::GetLocalPlayerId() const {
+    return localDataManager->GetPlayerId();
+}
+
+void DataManager::SetLocalPlayerId(const std::string& id, bool save) {
+    if (id.empty())
+        localDataManager->DeletePlayerID(true);
+    else
+        localDataManager->SetPlayerId(id, save);
+}
+
+bool DataManager::hasRefreshToken() const {
+    return localDataManager->hasRefreshToken();
+}
+
+std::string DataManager::GetRefreshToken() const {
+    return localDataManager->GetRefreshToken();
+}
+
+void DataManager::SetRefreshToken(const std::string& token) {
+    localDataManager->SetRefreshToken(token, true);
+}
+
+void DataManager::UpdateLoggedExpires(double seconds) {
+    localDataManager->SetExpireTime(Engine::DateTime::Now().AddSeconds(seconds), true);
+}
+
+void DataManager::SetExpirationTime(const Engine::DateTime& date) {
+    localDataManager->SetExpireTime(date, true);
+}
+
+Engine::DateTime DataManager::GetExpireTime() const {
+    return localDataManager->GetExpireTime();
+}
+
+bool DataManager::hasPendingConfirm() const {
+    return localDataManager->hasPedendingConfirm();
+}
+
+void DataManager::SetPendingConfirm() {
+    localDataManager->SetPendingConfirm(true);
+}
+
+void DataManager::DeletePendingConfirm() {
+    localDataManager->DeletePendingConfirm(true);
+}
+
+std::string DataManager::GetDeviceId() {
+    return localDataManager->GetDeviceId();
+}
+
+void DataManager::SaveTutorialData(const std::string& step) {
+    localDataManager->SetTutorialStep(step, true);
+}
+
+void DataManager::SetQTShown(bool shown) {
+    localDataManager->SetQTShown(shown, true);
+}
+
+bool DataManager::IsLocalAppMusicOn() const {
+    return localDataManager->IsAppMusicOn();
+}
+bool DataManager::IsLocalGamesMusicOn() const {
+    return localDataManager->IsGamesMusicOn();
+}
+bool DataManager::IsLocalSoundsOn() const {
+    return localDataManager->IsSoundsOn();
+}
+bool DataManager::IsLocalVibrationOn() const {
+    return localDataManager->IsVibrationOn();
+}
+void DataManager::SetLocalAppMusic(bool on) {
+    localDataManager->SetAppMusic(on, true);
+}
+void DataManager::SetLocalGamesMusic(bool on) {
+    localDataManager->SetGamesMusic(on, true);
+}
+void DataManager::SetLocalSounds(bool on) {
+    localDataManager->SetSounds(on, true);
+}
+void DataManager::SetLocalVibration(bool on) {
+    localDataManager->SetVibrations(on, true);
+}
+
+std::string DataManager::GetLocalLastCardUsed() const {
+    return localDataManager->GetLastCardUsed();
+}
+void DataManager::SetLocalLastCardUsed(const std::string& id) {
+    localDataManager->SetLastCardUsed(id, true);
+}
+bool DataManager::GetLocalMinFeeHasBeenSeen() const {
+    return localDataManager->GetMinFeeHasBeenSeen();
+}
+void DataManager::SetLocalMinFeeHasBeenSeen(bool seen) {
+    localDataManager->SetMinFeeHasBeenSeen(seen, true);
+}
+
+void DataManager::SocialSDKRefreshLogin(std::function<void(bool, bool)> callback,
+                                        const std::string& provider) {
+    if (m_socialRefresh)
+        m_socialRefresh(provider, std::move(callback));
+    else
+        Log::Show("DataManager: no identity-provider refresh is registered for " + provider,
+                  Log::LogType::WARNING);
 }
 
 }  // namespace VEDErire

@@ -1,51 +1,252 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "Code/Core/ConfigAppData.h"
+#include "Code/Core/ConfigData.h"
+#include "Code/Core/VedErireSettings.h"
+#include "Code/Server/ServerSessionData.h"
+#include "Code/UI/LocalizedText.h"
+#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Event.h"
 
 namespace VEDErire {
 
+class GeolocationUpdating;
 class LocalDataManager;
+class PlayFacade;
+class ServerDataManager;
 class ZUVManager;
 
-// The client model and facade. Stands in until the model is built: it reports ready at once.
+// The client model and the facade between the screens and games and the server client. One
+// instance, made and owned by the app manager. Ready once both start-up files of the content
+// network have answered, successfully or not.
 class DataManager {
 public:
-    // Opens the stored preferences and items at once, before anything reads them.
-    explicit DataManager(ZUVManager* manager);
+    // Currency of the round in play.
+    enum class GameMode { REAL = 0, GG = 1, ST = 2 };
+
+    static constexpr const char* NO_SESSION_ID = "sessionId not created by backend";
+    static constexpr const char* TUTORIAL_DONE = "DONE";
+
+    explicit DataManager(ZUVManager* zuvManager);
     ~DataManager();
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
 
-    LocalDataManager* GetLocalData() const { return m_localData.get(); }
-    void SetLocalGamesMusic(bool on);
-    // The signed-in player's id; the stored one until the player record is in the model.
-    std::string GetPlayerId() const;
+    // ---- start-up
 
-    // Starts the start-up downloads; the stand-in has none and is ready when this returns.
+    // Builds the owned services, then asks for the two content-network files and "games/config".
+    // Runs once.
     void Init();
     bool IsInitialized() const { return m_initialized; }
-    // Runs the action at once when ready, else when ready.
-    void AddOnDataManagerInitialized(std::function<void()> action);
-
+    // Runs the action at once when ready (returning 0), else when ready; the id removes it again.
+    Engine::Event<>::Id AddOnDataManagerInitialized(std::function<void()> action);
+    void RemoveOnDataManagerInitialized(Engine::Event<>::Id id);
+    // Clears both answered flags and asks for the remote configuration and the access-key file.
+    void DownloadConfig();
     // Asks for the app configuration; isEnterZuv enters the platform when the answer allows it.
     void GetConfigAppData(bool isEnterZuv);
+    void OnAppConfigDataLoaded(const ConfigAppData& config);
 
-    // The server reported maintenance.
+    void SetConfig(ConfigData config) { m_config = std::move(config); }
+    const ConfigData& GetConfig() const { return m_config; }
+    // The app configuration; null until "games/config" has answered once.
+    const ConfigAppData* AppConfig() const { return m_configAppData ? &*m_configAppData : nullptr; }
+    ConfigAppData* AppConfig() { return m_configAppData ? &*m_configAppData : nullptr; }
+
+    // Creates the hourly geolocation refresh once.
+    void CheckGeolocationUpdating(const GeolocationData& geo);
+    GeolocationUpdating* GeoLocUpdating() const { return m_geoLocUpdating.get(); }
+
+    void OnNetworkConnectionTurnedOn();
+    void OnNetworkConnectionTurnedOff();
+
+    // ---- owned services
+
+    LocalDataManager* GetLocalData() const { return localDataManager.get(); }
+    ServerDataManager* ServerManager() const { return _serverManager.get(); }
+    PlayFacade* GetPlayFacade() const { return m_playFacade.get(); }
+    DeviceIds& GetDeviceIds() { return m_deviceIds; }
+
+    // ---- session, credentials and local settings (the stored preferences)
+
+    // The stored session's id, or NO_SESSION_ID when there is none.
+    std::string SessionId() const;
+    // The stored session; an empty record when none is stored.
+    ServerSessionData GetServerSessionData() const;
+    void SetServerSessionData(const ServerSessionData& sd);
+    const ServerSessionData& serverSession() const { return serverSessionData; }
+
+    bool hasPlayerId() const;
+    bool HasSession() const;
+    std::string GetLocalPlayerId() const;
+    // The signed-in player's id; the stored one until the player record is in the model.
+    std::string GetPlayerId() const { return GetLocalPlayerId(); }
+    // An empty id deletes the stored one, saved.
+    void SetLocalPlayerId(const std::string& id, bool save);
+
+    bool hasRefreshToken() const;
+    bool IsRegisteredUser() const { return hasRefreshToken(); }
+    std::string GetRefreshToken() const;
+    void SetRefreshToken(const std::string& token);
+
+    // The login expires the seconds from now.
+    void UpdateLoggedExpires(double seconds);
+    void SetExpirationTime(const Engine::DateTime& date);
+    // The stored login expiry ("ExpireTime"); DateTime::MinValue() when none is stored.
+    Engine::DateTime GetExpireTime() const;
+
+    bool hasPendingConfirm() const;
+    void SetPendingConfirm();
+    void DeletePendingConfirm();
+
+    // The stored device id, made on first use.
+    std::string GetDeviceId();
+    bool isAbleTransparentLogin() const { return false; }
+    void SaveTutorialData(const std::string& step);
+    std::string GetTutorialSavedData() const { return std::string(); }
+    void SetQTShown(bool shown);
+
+    bool IsLocalAppMusicOn() const;
+    bool IsLocalGamesMusicOn() const;
+    bool IsLocalSoundsOn() const;
+    bool IsLocalVibrationOn() const;
+    void SetLocalAppMusic(bool on);
+    void SetLocalGamesMusic(bool on);
+    void SetLocalSounds(bool on);
+    void SetLocalVibration(bool on);
+    std::string GetLocalLastCardUsed() const;
+    void SetLocalLastCardUsed(const std::string& id);
+    bool GetLocalMinFeeHasBeenSeen() const;
+    void SetLocalMinFeeHasBeenSeen(bool seen);
+
+    // The identity provider's silent refresh; callback(success, connectivityError). Until the
+    // sign-in integration registers its connector nothing starts and nothing calls back.
+    using SocialRefreshConnector =
+        std::function<void(const std::string& provider, std::function<void(bool, bool)> callback)>;
+    void SocialSDKRefreshLogin(std::function<void(bool, bool)> callback, const std::string& provider);
+    void AddSocialRefreshConnector(SocialRefreshConnector connector) {
+        m_socialRefresh = std::move(connector);
+    }
+
+    // ---- model
+
+    // The selected game of a multi-game build.
+    bool IsGameSelected() const { return _gameConfig.has_value(); }
+    const GameConfig* CurrentGameConfig() const { return _gameConfig ? &*_gameConfig : nullptr; }
+    void SetCurrentGameConfig(std::optional<GameConfig> game) { _gameConfig = std::move(game); }
+
+    // The app configuration's geolocation header; empty before the first configuration.
+    std::string GetGeolocationHeader() const;
+    // A header that takes the place of the configuration's, for tools and tests; empty text goes
+    // back to the configuration's.
+    void SetGeolocationHeader(std::string header) { m_geolocationHeader = std::move(header); }
+    // The signed-in player's country code; kept here until the player record is in the model.
+    std::string GetGeoCountryCode() const { return m_geoCountryCode; }
+    void SetGeoCountryCode(std::string code) { m_geoCountryCode = std::move(code); }
+
+    std::vector<std::string>& PaymentMethods() { return _paymentsMethods; }
+    std::string PaymentProvider;
+
+    // The server reported maintenance (set and cleared by the transport); its message.
     bool IsMaintenance = false;
-    bool AllowBannersSafeArea = true;
-    bool ComeFromLogin = false;
+    LocalizedText MaintenanceText;
+
+    // ---- context of the round in play
+    GameMode gameMode = GameMode::REAL;
+    std::string tournamentId;
+    std::string turnId;
+    std::string tournamentIdEvent;
+    std::string friendIdToChallenge;
+    std::string friendNameToChallenge;
+    bool respondingChallenge = false;
+    bool errorEndingTournament = false;
+    bool pendingVideoReward = false;
+
+    // ---- session and sign-in state
+    // The initial data of a sign-in has arrived.
     bool logged = false;
-    bool IsLoadGame = false;
+    bool userIsLogged() const { return logged; }
+    std::string CurrentOnboardingId;
+    bool FirstTimeInGame = false;
+    bool StopBalanceNotification = false;
+    const std::string& RandomNickname() const { return m_randomNickname; }
+    void SetRandomNickname(std::string nickname) { m_randomNickname = std::move(nickname); }
+
+    // ---- screen hints: kept here for screens that pass context across scene changes
+    bool UserIsRelogin = false;
+    bool IsHotMatches = false;
+    bool IsActiveAdvertising = true;
+    bool FirstTimeLayoutPlay = false;
+    bool SendFirstTime = false;
+    bool AllowBannersSafeArea = true;
+    bool IsLoadGame = true;
+    bool IsDepositBuySpins = false;
+    bool ComeFromGame = false;
+    bool ComeFromLogin = false;
+    bool IsRunningTutorial = false;
+    bool IsWebViewOpen = false;
+    bool ComeMatchResultView = false;
+    bool ComeTournamentResultView = false;
+    bool ComeFromSideMenu = false;
+    bool ShowSharePanel = false;
+    bool ShowRatingPopup = false;
+    bool ShowInactiveBattleCupsPopup = false;
+    bool ReseatedScrollGamesPanelPosition = false;
+    bool ComeFromClickTutorialButton = false;
+    // One flag behind two pairs of accessors.
     bool showPrizesPlayAnimation = false;
+    bool GetShowPrizesPlayAnimation() const { return showPrizesPlayAnimation; }
+    void SetShowPrizesPlayAnimation(bool on) { showPrizesPlayAnimation = on; }
+    bool IsPrizesLevelUpdatePlaying() const { return showPrizesPlayAnimation; }
+    void SetPrizesLevelUpdatePlaying(bool on) { showPrizesPlayAnimation = on; }
+    bool IsPrizesPlayAnimationPlaying() const { return _isPrizePlayAnimationPlaying; }
+    void SetIsPrizesPlayAnimationPlaying(bool on) { _isPrizePlayAnimationPlaying = on; }
+
+    // Both answered flags: [0] the remote configuration, [1] the access-key file.
+    const std::array<bool, 2>& ConfigReceived() const { return m_configReceived; }
 
 private:
-    ZUVManager* m_manager;
-    std::unique_ptr<LocalDataManager> m_localData;
+    void OnGotS3Config(bool success);
+    void OnGotIAMConfig(bool success);
+    void TrySetInitialized();
+    // Callbacks of requests in flight check this before touching the data manager.
+    std::weak_ptr<DataManager*> Alive() const { return m_alive; }
+
+    ZUVManager* _zuvManager;
+    std::unique_ptr<LocalDataManager> localDataManager;
+    std::unique_ptr<ServerDataManager> _serverManager;
+    std::unique_ptr<PlayFacade> m_playFacade;
+    DeviceIds m_deviceIds;
+    std::unique_ptr<GeolocationUpdating> m_geoLocUpdating;
+
+    ConfigData m_config;
+    std::optional<ConfigAppData> m_configAppData;
+    ServerSessionData serverSessionData;
+    std::optional<GameConfig> _gameConfig;
+    std::vector<std::string> _paymentsMethods;
+    std::string m_geoCountryCode;
+    std::string m_geolocationHeader;
+
     bool m_initialized = false;
+    bool m_initStarted = false;
+    Engine::Event<> OnInitialized;
+    std::array<bool, 2> m_configReceived{false, false};
+    // Whether each of the two files loaded, for the readiness line.
+    std::array<bool, 2> m_configLoaded{false, false};
     bool _isEnterZuv = false;
-    Engine::Event<> m_onInitialized;
+    bool m_updatedScore = false;
+    std::string m_randomNickname;
+    bool _isPrizePlayAnimationPlaying = false;
+    SocialRefreshConnector m_socialRefresh;
+
+    std::shared_ptr<DataManager*> m_alive;
 };
 
 }  // namespace VEDErire

@@ -17,6 +17,9 @@ Log::MonitorSink& Monitor() {
 void Log::SetConfigSource(ConfigSource source) {
     Source() = std::move(source);
 }
+bool Log::HasConfigSource() {
+    return static_cast<bool>(Source());
+}
 void Log::SetMonitorSink(MonitorSink sink) {
     Monitor() = std::move(sink);
 }

@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Codec/JsonRecord.h"
+
 namespace VEDErire {
 
 // The error-monitoring section of the app configuration: it switches the program's log on.
 struct ErrorMonitorConfig {
     bool isEnabled = true;
     std::string severityLevel = "error";
+    ZUV_RECORD(ErrorMonitorConfig, isEnabled, severityLevel)
 };
 
 // The program's logger. Silent unless the remote configuration asks for debug-level reports;
@@ -53,6 +56,9 @@ public:
     // without a source the defaults apply and the log stays silent.
     using ConfigSource = std::function<const ErrorMonitorConfig*()>;
     static void SetConfigSource(ConfigSource source);
+    // Whether a source is set; the data manager points an unset log at the app configuration and
+    // leaves one set before it (a tool's or a test's) alone.
+    static bool HasConfigSource();
     // Where the error-monitoring service takes the lines (its module sets it).
     using MonitorSink = std::function<void(std::string_view)>;
     static void SetMonitorSink(MonitorSink sink);

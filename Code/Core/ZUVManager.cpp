@@ -257,6 +257,10 @@ void ZUVManager::OnNetworkConnectionTurnedOff() {
     if (!isZuvGame && dataManager) dataManager->showPrizesPlayAnimation = true;
 }
 
+void ZUVManager::ShowMaintenancePopup(bool goExit) {
+    Step(goExit ? "maintenance popup, leaving the app" : "maintenance popup");
+}
+
 void ZUVManager::GoToc() {
     Engine::Browser::OpenURL(TermsAndConditionsUrl);
 }

@@ -91,6 +91,9 @@ public:
     void GoToc();
     // The store the build targets: read once from "Store.json" on Android, "Apple" elsewhere.
     std::string GetTargetStore();
+    // The maintenance popup with the data manager's maintenance text; goExit offers leaving the
+    // app. The popup itself comes with the screens; until then this only logs the request.
+    void ShowMaintenancePopup(bool goExit);
 
     // Build settings and game selection.
     bool IsMultiGames() const;

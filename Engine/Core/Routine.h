@@ -134,7 +134,9 @@ inline Routine::~Routine() {
     if (m_handle) m_handle.destroy();
 }
 
-// The waits a routine can co_await.
+// The waits a routine can co_await. With GCC 12, an awaitable that owns something (a WaitUntil
+// with capturing lambda) may be destroyed twice when it is a temporary inside the co_await
+// expression: bind it to a named local first (`WaitUntil ready(...); co_await ready;`).
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) { detail::SetWait(*h.promise().state, RoutineWait::NextFrame); }

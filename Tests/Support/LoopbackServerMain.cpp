@@ -1,6 +1,17 @@
 // Runs the loopback back end alone, for trying the app or a client by hand:
 //   LoopbackServer [--https-port N] [--wss-port N] [--files DIR] [--unknown-authority] [--wrong-host-name]
+//                  [--write-settings FILE]
 // Files under DIR are served at their relative paths; web sockets on any path echo what they get.
+// --write-settings writes a settings override (for ZUV_SETTINGS) that points the app's API hosts of
+// every environment and its content network at this server and trusts its test authority.
+//
+// The app against it, from the repository root:
+//   cmake --build --preset dev --target LoopbackServer
+//   build/dev/Tests/LoopbackServer --https-port 8443 --files Tests/Support/LoopbackContent
+//       --write-settings /tmp/zuv-loopback.json &      (one command line)
+//   ZUV_SETTINGS=/tmp/zuv-loopback.json ./zuv run
+// Tests/Support/LoopbackContent holds the two start-up files of the default game in the sandbox
+// environment and a "games/config" reply under /v1/.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Codec/JsonRecord.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 
 namespace {
@@ -28,9 +40,30 @@ std::string ContentType(const std::filesystem::path& path) {
 int Usage(const char* problem) {
     std::fprintf(stderr,
                  "LoopbackServer: %s\nusage: LoopbackServer [--https-port N] [--wss-port N] [--files DIR] "
-                 "[--unknown-authority] [--wrong-host-name]\n",
+                 "[--unknown-authority] [--wrong-host-name] [--write-settings FILE]\n",
                  problem);
     return 2;
+}
+
+std::string JsonText(const std::string& text) {
+    Engine::Json::Writer writer;
+    writer.String(text);
+    return writer.Take();
+}
+
+// The app's settings override for this server.
+bool WriteSettings(const std::filesystem::path& file, const Tests::LoopbackBackEnd& backEnd) {
+    std::string base = backEnd.BaseUrl();  // ends with "/"
+    std::string host = JsonText(base.substr(0, base.size() - 1));
+    std::string environment = "{ \"apiHost\": " + host + " }";
+    std::string text = "{\n  \"ServerEndpoints\": { \"SAND_BOX\": " + environment +
+                       ", \"PRODUCTION\": " + environment + ", \"BETA\": " + environment +
+                       ", \"DEVELOPMENT\": " + environment +
+                       " },\n  \"ContentNetwork\": { \"baseUrl\": " + JsonText(base) +
+                       " },\n  \"TlsAuthorities\": { \"files\": [" + JsonText(backEnd.CaFile()) + "] }\n}\n";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out.flush());
 }
 
 bool ParsePort(const char* text, std::uint16_t& port) {
@@ -46,6 +79,7 @@ bool ParsePort(const char* text, std::uint16_t& port) {
 int main(int argc, char** argv) {
     Tests::LoopbackBackEnd::Options options;
     std::filesystem::path files;
+    std::filesystem::path settings;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         bool hasValue = i + 1 < argc;
@@ -56,6 +90,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--files" && hasValue) {
             files = argv[++i];
             if (!std::filesystem::is_directory(files)) return Usage("--files is not a folder");
+        } else if (arg == "--write-settings" && hasValue) {
+            settings = argv[++i];
         } else if (arg == "--unknown-authority") {
             options.unknownAuthority = true;
         } else if (arg == "--wrong-host-name") {
@@ -93,6 +129,10 @@ int main(int argc, char** argv) {
             backEnd.ServeFile(path, std::move(bytes), ContentType(entry.path()));
             ++served;
         }
+    }
+    if (!settings.empty() && !WriteSettings(settings, backEnd)) {
+        std::fprintf(stderr, "LoopbackServer: cannot write %s\n", settings.c_str());
+        return 1;
     }
     std::printf("https %s\nwss   %s\nca    %s\nfiles %d\n", backEnd.BaseUrl().c_str(),
                 backEnd.WsUrl().c_str(), backEnd.CaFile().c_str(), served);

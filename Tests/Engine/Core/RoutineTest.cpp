@@ -112,11 +112,13 @@ TEST(Routine, UntilWhileAndNestedRoutines) {
     bool flag = false;
     int resumedAt = -1, whileEnded = -1;
     auto until = [&]() -> Routine {
-        co_await WaitUntil([&] { return flag; });
+        WaitUntil raised([&] { return flag; });
+        co_await raised;
         resumedAt = Time::frameCount();
     };
     auto whileR = [&]() -> Routine {
-        co_await WaitWhile([&] { return !flag; });
+        WaitWhile lowered([&] { return !flag; });
+        co_await lowered;
         whileEnded = Time::frameCount();
     };
     h->StartRoutine(until());

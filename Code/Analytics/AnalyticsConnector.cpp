@@ -1,0 +1,15 @@
+#include "Code/Analytics/AnalyticsConnector.h"
+
+#include "Code/Core/DataManager.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+
+namespace VEDErire {
+
+std::string AnalyticsConnector::GetAnalyticsId() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    return data ? data->GetLocalData()->GetAnalyticsId() : std::string();
+}
+
+}  // namespace VEDErire

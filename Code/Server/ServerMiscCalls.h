@@ -1,0 +1,169 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "Code/Core/ConfigAppData.h"
+#include "Code/Core/Log.h"
+#include "Code/Core/VedErireSettings.h"
+#include "Code/Lobby/CarouselData.h"
+#include "Code/Lobby/ProTipsData.h"
+#include "Code/Server/NetworkController.h"
+#include "Engine/Codec/JsonRecord.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+
+namespace VEDErire {
+
+class ServerDataManager;
+class ZUVManager;
+
+// The games, configuration and catalogue endpoints: the app configuration, the two start-up files
+// of the content network, the active games, the lobby carousel, the pro tips and the URL check.
+// Each operation starts its routine on the app manager and returns at once; every routine ends in
+// its callback or with a logged reason, and every request it makes has a time-out.
+class ServerMiscCalls : public INotifyNetworkConnectionStatus {
+public:
+    // The two paths on the content network; the base address is the setting "ContentNetwork".
+    static constexpr const char* S3_CONFIG_PATH = "games/{0}/conf/{1}/config.json";
+    static constexpr const char* S3_COMMON_IAM_PATH = "games/common/conf/{0}/IAM.json";
+    static constexpr const char* CONTENT_SETTINGS_NAME = "ContentNetwork";
+
+    struct AppsFlyerUrl {
+        std::string name;
+        std::string url;
+        std::string id;
+        ZUV_RECORD(AppsFlyerUrl, name, url, id)
+    };
+    // One game of the multi-game lobby.
+    struct ActiveGame {
+        std::string id;
+        std::string name;
+        std::string imageUrl;
+        std::string storeUrl;
+        std::vector<AppsFlyerUrl> appsFlyerUrls;
+        ZUV_RECORD(ActiveGame, id, name, imageUrl, storeUrl, appsFlyerUrls)
+    };
+    // The "games" reply, a bare array, read under this one key.
+    struct ActiveGames {
+        std::vector<ActiveGame> games;
+        ZUV_RECORD(ActiveGames, games)
+    };
+
+    explicit ServerMiscCalls(ServerDataManager* manager);
+    ~ServerMiscCalls() override;
+    ServerMiscCalls(const ServerMiscCalls&) = delete;
+    ServerMiscCalls& operator=(const ServerMiscCalls&) = delete;
+
+    ServerDataManager* serverDataManager() const { return m_serverDataManager; }
+
+    // The content network's base address ("https://…/"), read on every use; empty (logged) when
+    // it is missing or not https.
+    static std::string ContentBaseUrl();
+    // The lower-case name of the environment: SAND_BOX gives "sand_box".
+    static std::string EnvironmentPath(ENVIRONMENT environment);
+    // The two file addresses; empty when there is no base address.
+    static std::string S3URL(std::string_view gameId, ENVIRONMENT environment);
+    static std::string S3CommonIAM(ENVIRONMENT environment);
+
+    // The app configuration; a failed load answers the record's defaults.
+    void GetAppConfigData(std::function<void(const ConfigAppData&)> callback);
+    // The game's remote configuration into the data manager; false on any failure.
+    void GetS3Config(std::function<void(bool)> callback);
+    // The access-key file into the server client; a failure leaves an empty key pair there.
+    void GetIAMConfig(std::function<void(bool)> callback);
+    // Absent on failure; an empty list for an empty reply.
+    void GetActiveGames(std::function<void(const std::optional<std::vector<ActiveGame>>&)> callback);
+    void GetCarousel(std::function<void(const std::optional<CarouselData>&)> callback);
+    void GetProTips(std::function<void(const std::optional<ProTipsData>&)> callback);
+    // Whether the address answers: raises EventsManager::ResultCheckUrl, or nothing while offline.
+    void CheckURL(const std::string& url);
+
+    // The typed loader of the unsigned GET on BASE_API_URL + endPoint: the callback gets a new T
+    // read from the reply, or dataClass as it was when the load or the reading failed. The caller
+    // starts the routine.
+    template <class T>
+    Engine::Routine GetDataCall(std::function<void(const T&)> callback, T dataClass, std::string endPoint);
+
+    // Network-status listener; only the status is kept.
+    int NetworkConnectionStatus = 0;
+    int GetNetworkConnectionStatus() const override { return NetworkConnectionStatus; }
+    void SetNetworkConnectionStatus(int status) override { NetworkConnectionStatus = status; }
+    void OnNetworkConnectionTurnedOn() override {}
+    void OnNetworkConnectionTurnedOff() override {}
+
+private:
+    // Runs the unsigned GET; `reply` is left empty when the transport gave no answer (logged).
+    Engine::Routine FetchUnsigned(std::string typeName, std::string endPoint,
+                                  std::shared_ptr<std::optional<std::string>> reply);
+    // A plain HTTPS GET of a content-network file with a time-out; the body, or nothing (logged).
+    Engine::Routine ContentGet(std::string url, std::string what,
+                               std::function<void(const std::optional<std::string>&)> done);
+    Engine::Routine ActiveGamesRoutine(
+        std::function<void(const std::optional<std::vector<ActiveGame>>&)> callback);
+    template <class T>
+    Engine::Routine GetRecordRoutine(std::string endPoint,
+                                     std::function<void(const std::optional<T>&)> callback);
+    Engine::Routine GetTextRoutine(std::string endPoint, std::shared_ptr<std::optional<std::string>> reply);
+    Engine::Routine CheckURLRoutine(std::string url);
+
+    // Starts on the app manager; without one the routine is dropped with a log line and false.
+    bool Start(const char* name, Engine::Routine routine);
+    const VedErireSettings* Settings() const;
+    static std::string RecordTypeName(const std::type_info& type);
+
+    ServerDataManager* m_serverDataManager;
+    Engine::Ref<ZUVManager> zuvManager;
+    // Routines hold a weak copy and end quietly once this object is gone.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};
+
+template <class T>
+Engine::Routine ServerMiscCalls::GetDataCall(std::function<void(const T&)> callback, T dataClass,
+                                             std::string endPoint) {
+    std::weak_ptr<int> alive = m_alive;
+    const std::string typeName = RecordTypeName(typeid(T));
+    auto reply = std::make_shared<std::optional<std::string>>();
+    Engine::Routine fetch = FetchUnsigned(typeName, endPoint, reply);
+    co_await std::move(fetch);
+    // Gone, or no answer: FetchUnsigned has said which.
+    if (alive.expired() || !*reply) co_return;
+    if (**reply == "ERROR") {
+        Log::Show("ERROR GETTING FROM SERVER " + typeName, Log::LogType::ERROR);
+    } else {
+        T fresh{};
+        if (Engine::Json::FromJsonOverwrite(**reply, fresh))
+            dataClass = std::move(fresh);
+        else
+            Log::Show("GetDataCall: the " + typeName + " reply of " + endPoint + " could not be read",
+                      Log::LogType::ERROR);
+    }
+    if (callback) callback(dataClass);
+}
+
+template <class T>
+Engine::Routine ServerMiscCalls::GetRecordRoutine(std::string endPoint,
+                                                  std::function<void(const std::optional<T>&)> callback) {
+    std::weak_ptr<int> alive = m_alive;
+    auto reply = std::make_shared<std::optional<std::string>>();
+    Engine::Routine get = GetTextRoutine(endPoint, reply);
+    co_await std::move(get);
+    // Gone, or no answer: GetTextRoutine has said which.
+    if (alive.expired() || !*reply) co_return;
+    std::optional<T> record;
+    if (**reply == "ERROR") {
+        Log::Show("ServerMiscCalls: " + endPoint + " failed", Log::LogType::ERROR);
+    } else {
+        record = Engine::Json::FromJson<T>(**reply);
+        if (!record)
+            Log::Show("ServerMiscCalls: the " + endPoint + " reply could not be read", Log::LogType::ERROR);
+    }
+    if (callback) callback(record);
+}
+
+}  // namespace VEDErire
