@@ -175,7 +175,9 @@ Engine::Routine OtherGames::LoadList() {
     } else {
         auto request = Engine::WebRequest::Get(ListUrl());
         request->SetTimeout(REQUEST_TIMEOUT);
-        co_await request->SendWebRequest();
+        // Bound to a name: temporaries inside a co_await expression are not safe with every compiler.
+        auto sent = request->SendWebRequest();
+        co_await sent;
         std::string error = request->error();
         if (request->result() == Engine::WebRequest::Result::Success) {
             data = Engine::Json::FromJson<OtherGamesData>(request->downloadHandler()->text(), &error);
@@ -219,7 +221,9 @@ Engine::Routine OtherGames::LoadIcon(std::size_t slot, std::string url) {
     PendingGuard pending(m_pending);
     auto request = Engine::WebRequestTexture::GetTexture(url);
     request->SetTimeout(REQUEST_TIMEOUT);
-    co_await request->SendWebRequest();
+    // Bound to a name: temporaries inside a co_await expression are not safe with every compiler.
+    auto sent = request->SendWebRequest();
+    co_await sent;
     Engine::Image* icon = slot < _gameIconsArray.size() ? _gameIconsArray[slot].Get() : nullptr;
     if (!icon) co_return;
     std::shared_ptr<Engine::Texture2D> texture = request->result() == Engine::WebRequest::Result::Success

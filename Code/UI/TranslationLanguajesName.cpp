@@ -56,7 +56,9 @@ Engine::Routine TranslationLanguajesName::Run() {
     while (index < maxItems) {
         auto request = Engine::WebRequest::Get(serviceUrl + ALPHA_PATH + isos[index]);
         request->SetTimeout(20);
-        co_await request->SendWebRequest();
+        // Bound to a name: temporaries inside a co_await expression are not safe with every compiler.
+        auto sent = request->SendWebRequest();
+        co_await sent;
         if (request->result() != Engine::WebRequest::Result::Success) {
             Log::Show("ERROR: " + request->error(), Log::LogType::ERROR);
             m_finished = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Code/Core/ConfigAppData.h"
+#include "Code/Core/Log.h"
 #include "Code/Core/ZuvAudioController.h"
 #include "Code/UI/ButtonSound.h"
 #include "Code/UI/CustomPlayZuvButton.h"
@@ -58,17 +60,29 @@ TEST_F(CustomPlayZuvButtonTest, LoginOpensThePlatformOnLogin) {
 }
 
 TEST_F(CustomPlayZuvButtonTest, DuringMaintenanceTheConfigurationIsAskedAgainFirst) {
+    ErrorMonitorConfig debug{true, "debug"};
+    Log::SetConfigSource([&] { return &debug; });
     LoadScreen();
     MakeButtons();
     run.Step();
+    Log::SetConfigSource([&] { return &debug; });
+    auto asked = [this] {
+        int n = 0;
+        for (const auto& [type, line] : run.logs())
+            n += line.find("GetDataCall ConfigAppData") != std::string::npos;
+        return n;
+    };
+    int before = asked();
     Data()->IsMaintenance = true;
     ui.Click("Canvas/Home/Play");
-    run.Step();
-    EXPECT_EQ(Action(), LaunchAction::None);
-    EXPECT_TRUE(run.Logged(Engine::LogType::Log, "DataManager: maintenance goes on"));
+    run.Steps(3);
+    EXPECT_EQ(asked(), before + 1);
+    EXPECT_EQ(Action(), LaunchAction::None);  // the answer decides, not the button
+    Log::SetConfigSource({});
 
+    // The answer without maintenance enters the platform.
     Data()->IsMaintenance = false;
-    Data()->GetConfigAppData(true);  // the next answer finds the server back
+    Data()->OnAppConfigDataLoaded(ConfigAppData());
     EXPECT_EQ(Action(), LaunchAction::EnterZuv);
 }
 

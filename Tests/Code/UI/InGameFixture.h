@@ -38,10 +38,9 @@ protected:
 
     // The scene with its canvas; the manager is made when asked for.
     void LoadScreen(bool withManager = true) {
-        run.LoadScene("InGameScreen", [&](Engine::Scene&) {
-            canvas = ui.CreateCanvas("Canvas", 0);
-            if (withManager) MakeManager();
-        });
+        run.LoadScene("InGameScreen", [&](Engine::Scene&) { canvas = ui.CreateCanvas("Canvas", 0); });
+        // Made once the scene is in, so that the manager is awake (and the instance) when it starts.
+        if (withManager) MakeManager();
     }
 
     VEDErire::ZUVManager* MakeManager() {
