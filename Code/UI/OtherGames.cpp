@@ -201,6 +201,9 @@ void OtherGames::GameIconsLoaded() {
     }
     ZUVManager* manager = ZUVManager::Instance();
     std::string current = manager && manager->Settings() ? manager->Settings()->Value.GameID : std::string();
+    // The pictures of an earlier list go; no icon keeps a sprite of a texture that is gone.
+    for (const auto& icon : _gameIconsArray)
+        if (icon) icon->SetSprite(nullptr);
     m_iconTextures.assign(_gameIconsArray.size(), nullptr);
     std::size_t slot = 0;
     int placed = 0;
