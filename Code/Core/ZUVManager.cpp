@@ -331,6 +331,15 @@ void ZUVManager::ShowZuv() {
         Step("entering the lobby: the lobby scenes are not part of this build yet");
 }
 
+void ZUVManager::ShowQuickTutorial(bool /*force*/) {
+    std::string game = m_settings ? m_settings->Value.GameScene : std::string();
+    std::string scene = "Games/" + game + "/Scenes/QuickTutorial";
+    if (Engine::SceneManager::IsRegistered(scene))
+        Engine::SceneManager::LoadSceneAsync(scene, Engine::LoadSceneMode::Additive);
+    else
+        Step("quick tutorial: the rules scene " + scene + " is not part of this build");
+}
+
 // ---------------------------------------------------------------- tutorial preference
 
 void ZUVManager::InitializeGameTutorialShown() {

@@ -30,6 +30,7 @@ class PreferencesData;
 class StorageData;
 class VersionUpdater;
 class WebsocketsWrapper;
+class ZuvAudioController;
 struct FullLocalizedError;
 
 struct LinkData {
@@ -73,6 +74,8 @@ public:
     std::vector<LinkData> AppLinks;
     std::string TermsAndConditionsUrl;
     Dispatcher* _dispatcher = nullptr;
+    // The platform's sound player (button clicks, lobby music); empty until the template sets one.
+    Engine::Ref<ZuvAudioController> audioManager;
 
     void SetSettings(std::shared_ptr<SO_VedErireSettings> settings) { m_settings = std::move(settings); }
     SO_VedErireSettings* Settings() const { return m_settings.get(); }
@@ -99,6 +102,8 @@ public:
     void SetPhysics2D(const std::string& gameId);
     void SetLaunchAction(LaunchAction action);
     void ShowZuv();
+    // Loads the current game's rules scene over the game.
+    void ShowQuickTutorial(bool force = false);
     // Leaves the lobby for the given action.
     void HideZuv(LaunchAction action);
     bool IsZuvOpen() const { return zuvIsOpen; }

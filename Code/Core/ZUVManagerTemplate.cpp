@@ -6,9 +6,11 @@
 #include "Code/Core/Storage/PreferencesData.h"
 #include "Code/Core/Storage/StorageData.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvAudioController.h"
 #include "Code/Server/ErrorDatabase.h"
 #include "Code/Server/ErrorTranslator.h"
 #include "Code/UI/LocalizationManager.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 
 namespace VEDErire {
@@ -51,6 +53,16 @@ Engine::Template MakeZUVManagerTemplate() {
         manager->storageData = StorageData::LoadFromAssets();
         manager->_physics2DConfig =
             std::make_shared<Physics2DConfig>(LoadSettingsRecord<Physics2DConfig>("Physics2DConfig"));
+        // The platform's sound player: music, a main effects source and two extra ones.
+        Engine::GameObject* sound = Engine::GameObject::Create("AudioManager", root.transform());
+        auto* audio = sound->AddComponent<ZuvAudioController>();
+        audio->_musicSource = sound->AddComponent<Engine::AudioSource>();
+        audio->_musicSource->loop = true;
+        audio->_soundEffectsSource = sound->AddComponent<Engine::AudioSource>();
+        for (int i = 0; i < 2; ++i)
+            audio->_soundsSource.emplace_back(sound->AddComponent<Engine::AudioSource>());
+        audio->_soundsDatabase = SoundsData::LoadFromAssets("ZuvSounds");
+        manager->audioManager = audio;
     });
 }
 

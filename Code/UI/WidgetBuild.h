@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace VEDErire::WidgetBuild {
+
+// The small pieces the widgets' templates are made of; the art is left to plain named images.
+
+inline Engine::GameObject* Element(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                                   Engine::Vector2 position = {}) {
+    Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent);
+    if (auto* rt = dynamic_cast<Engine::RectTransform*>(go->transform())) {
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(position);
+    }
+    return go;
+}
+
+inline Engine::Text* Label(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                           Engine::Vector2 position = {}) {
+    auto* text = Element(name, parent, size, position)->AddComponent<Engine::Text>();
+    text->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+inline Engine::Image* Picture(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                              Engine::Vector2 position = {}) {
+    return Element(name, parent, size, position)->AddComponent<Engine::Image>();
+}
+
+// A button with an image and a centred label named "Label".
+inline Engine::Button* TextButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                                  Engine::Vector2 position, Engine::Text** label = nullptr) {
+    Engine::GameObject* go = Element(name, parent, size, position);
+    auto* image = go->AddComponent<Engine::Image>();
+    auto* button = go->AddComponent<Engine::Button>();
+    button->SetTargetGraphic(image);
+    Engine::Text* text = Label("Label", go->transform(), size);
+    if (label) *label = text;
+    return button;
+}
+
+}  // namespace VEDErire::WidgetBuild
