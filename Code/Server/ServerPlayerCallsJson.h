@@ -24,4 +24,43 @@ struct UserLoginResult {
                IdentityProvider, FirstTimeInGame, RefreshToken)
 };
 
+// The quick account's avatar: two Base64 JPEG texts.
+struct AvatarImages {
+    std::string small;
+    std::string big;
+
+    ZUV_RECORD(AvatarImages, small, big)
+};
+
+// Body of the quick account.
+struct SimpleLogin {
+    std::string nickname;
+    AvatarImages avatarImage;
+    std::string language;
+
+    ZUV_RECORD(SimpleLogin, nickname, avatarImage, language)
+};
+
+// Body of the e-mail sign-in. Holds a password: never logged, never kept past the call.
+struct UserLoginData {
+    std::string username;
+    std::string password;
+
+    ZUV_RECORD(UserLoginData, username, password)
+};
+
+// Body of the refresh-token sign-in.
+struct RefreshTokenBody {
+    std::string refreshToken;
+
+    ZUV_RECORD(RefreshTokenBody, refreshToken)
+};
+
+// The little of the player record that the login's play-data load keeps.
+struct UserGameId {
+    std::string playerId;
+
+    ZUV_RECORD(UserGameId, playerId)
+};
+
 }  // namespace VEDErire::ServerPlayerCallsJson
