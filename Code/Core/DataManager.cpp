@@ -1,8 +1,13 @@
 #include "Code/Core/DataManager.h"
 
+#include <charconv>
+
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/Dispatcher.h"
+#include "Code/Core/EventsManager.h"
 #include "Code/Core/GeolocationUpdating.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/PlayFacade.h"
@@ -23,6 +28,13 @@ const ErrorMonitorConfig* CurrentErrorMonitorConfig() {
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
     const ConfigAppData* config = data ? data->AppConfig() : nullptr;
     return config ? &config->errorMonitorConfig : nullptr;
+}
+
+// Shortest text that reads back to the same value ("3", "2.5").
+std::string FloatText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 
 }  // namespace
@@ -156,6 +168,83 @@ void DataManager::OnNetworkConnectionTurnedOff() {
 std::string DataManager::GetGeolocationHeader() const {
     if (!m_geolocationHeader.empty()) return m_geolocationHeader;
     return m_configAppData ? m_configAppData->GetGeolocationHeader() : std::string();
+}
+
+// ---------------------------------------------------------------- player data and balance
+
+PlayerData& DataManager::GetPlayerData() {
+    if (!_playerData) _playerData = std::make_unique<PlayerData>();
+    return *_playerData;
+}
+
+void DataManager::SetPlayerData(const PlayerData& playerData, bool notify) {
+    if (_playerData)
+        *_playerData = playerData;
+    else
+        _playerData = std::make_unique<PlayerData>(playerData);
+    if (notify) EventsManager::PlayerDataLoaded();
+}
+
+void DataManager::SetPlayerDataFromUserData(const PackedUserData& userData) {
+    PlayerData& pd = GetPlayerData();
+    if (pd.nickname == userData.nickname && pd.avatarUrl == userData.avatarUrl) return;
+    pd.nickname = userData.nickname;
+    pd.avatarUrl = userData.avatarUrl;
+    EventsManager::PlayerDataLoaded();
+}
+
+PlayerBalance* DataManager::GetBalance() {
+    if (!playerBalance && _playerData) SetPlayerBalance(PlayerBalance(), *_playerData, false);
+    return playerBalance.get();
+}
+
+std::string DataManager::GetGeoCountryCode() const {
+    return _playerData ? _playerData->geoCountryCode : std::string();
+}
+
+void DataManager::SetGeoCountryCode(std::string code) {
+    GetPlayerData().geoCountryCode = std::move(code);
+}
+
+float DataManager::GetBalanceByCurrency(const std::string& currency) {
+    const PlayerBalance* balance = GetBalance();
+    if (!balance) return 0;
+    if (currency == "ST") return balance->stars;
+    if (currency == "GG" || currency == "F") return balance->fake;
+    return balance->real;
+}
+
+void DataManager::SetPlayerBalance(const PlayerBalance& balance, const PlayerData& playerData, bool notify) {
+    // Either argument may be the kept record itself: copy before writing.
+    PlayerBalance kept = balance;
+    std::vector<std::string> cards = playerData.cards;
+    PlayerData::PlayerRank rank = playerData.rank;
+    int32_t multi = playerData.multi;
+
+    if (playerBalance)
+        *playerBalance = std::move(kept);
+    else
+        playerBalance = std::make_unique<PlayerBalance>(std::move(kept));
+    PlayerData& pd = GetPlayerData();
+    pd.cards = std::move(cards);
+    pd.rank = rank;
+    pd.multi = multi;
+
+    if (notify && !StopBalanceNotification) EventsManager::BalanceUpdated();
+
+    AnalyticsConnector* analytics = _zuvManager ? _zuvManager->analytics() : nullptr;
+    if (!analytics) return;
+    const float realMoney = playerBalance->real + playerBalance->bonus;
+    if (realMoney <= 3.0f)
+        analytics->SendEngagementEventWithProperty("Low_MoneyBalance", "RealBalance", FloatText(realMoney),
+                                                   false, false);
+    if (playerBalance->fake <= 5.0f)
+        analytics->SendEngagementEventWithProperty("Low_PracticeBalance", "FakeBalance",
+                                                   FloatText(playerBalance->fake), false, false);
+}
+
+void DataManager::SetPlayerBalance(const PlayerBalance& balance, bool notify) {
+    SetPlayerBalance(balance, GetPlayerData(), notify);
 }
 
 // ---------------------------------------------------------------- session and local settings

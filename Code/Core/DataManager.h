@@ -20,6 +20,9 @@ namespace VEDErire {
 
 class GeolocationUpdating;
 class LocalDataManager;
+struct PackedUserData;
+struct PlayerBalance;
+struct PlayerData;
 class PlayFacade;
 class ServerDataManager;
 class ZUVManager;
@@ -147,8 +150,7 @@ public:
     void LoginAuto(LoginCallback callback);
     bool IsSocialRefreshAvailable() const;
     // Quick account with a nickname and an avatar; offline answers (false, true).
-    void SimpleLoginAndRegister(const std::string& username,
-                                const ServerPlayerCallsJson::AvatarImages& avatarImages,
+    void SimpleLoginAndRegister(const std::string& username, const AvatarImages& avatarImages,
                                 const std::string& language, LoginCallback callback);
     void OnInitialDataLoaded(bool success);
     void OnDataLoaded(bool success);
@@ -162,6 +164,28 @@ public:
     // The login's withdrawal-information load: GET "player/payouts/"; callback(success, callbackId).
     void GetWithdrawInfo(std::function<void(bool, const std::string&)> callback, std::string callbackId);
 
+    // ---- player data and balance
+
+    // The kept player record; an empty one is made and kept on first use, so there always is one.
+    PlayerData& GetPlayerData();
+    bool HasPlayerData() const { return _playerData != nullptr; }
+    // Keeps a copy; notify raises EventsManager::PlayerDataLoaded.
+    void SetPlayerData(const PlayerData& playerData, bool notify);
+    // Takes nickname and avatar address from a fresher short profile, and tells the listeners,
+    // only when either differs.
+    void SetPlayerDataFromUserData(const PackedUserData& userData);
+
+    // The kept balance. With player data but no balance yet an empty balance is kept (without
+    // notice); with neither there is none (null).
+    PlayerBalance* GetBalance();
+    // "ST" gives stars; "GG" and "F" practice money; any other code real money. 0 with no balance.
+    float GetBalanceByCurrency(const std::string& currency);
+    // Keeps the balance and the given player's cards, rank and multiplier; notify raises
+    // EventsManager::BalanceUpdated unless StopBalanceNotification is set. A low balance is
+    // reported to analytics on every call.
+    void SetPlayerBalance(const PlayerBalance& balance, const PlayerData& playerData, bool notify);
+    void SetPlayerBalance(const PlayerBalance& balance, bool notify);
+
     // ---- model
 
     // The selected game of a multi-game build.
@@ -174,9 +198,9 @@ public:
     // A header that takes the place of the configuration's, for tools and tests; empty text goes
     // back to the configuration's.
     void SetGeolocationHeader(std::string header) { m_geolocationHeader = std::move(header); }
-    // The signed-in player's country code; kept here until the player record is in the model.
-    std::string GetGeoCountryCode() const { return m_geoCountryCode; }
-    void SetGeoCountryCode(std::string code) { m_geoCountryCode = std::move(code); }
+    // The signed-in player's country code (the player record's); empty before any player data.
+    std::string GetGeoCountryCode() const;
+    void SetGeoCountryCode(std::string code);
 
     std::vector<std::string>& PaymentMethods() { return _paymentsMethods; }
     std::string PaymentProvider;
@@ -254,11 +278,12 @@ private:
     std::unique_ptr<GeolocationUpdating> m_geoLocUpdating;
 
     ConfigData m_config;
+    std::unique_ptr<PlayerData> _playerData;
+    std::unique_ptr<PlayerBalance> playerBalance;
     std::optional<ConfigAppData> m_configAppData;
     ServerSessionData serverSessionData;
     std::optional<GameConfig> _gameConfig;
     std::vector<std::string> _paymentsMethods;
-    std::string m_geoCountryCode;
     std::string m_geolocationHeader;
 
     bool m_initialized = false;

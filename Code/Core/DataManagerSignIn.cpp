@@ -4,6 +4,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/PlayFacade.h"
@@ -98,8 +99,7 @@ bool DataManager::IsSocialRefreshAvailable() const {
            (!localDataManager->GetAccessToken().empty() || localDataManager->hasRefreshToken());
 }
 
-void DataManager::SimpleLoginAndRegister(const std::string& username,
-                                         const ServerPlayerCallsJson::AvatarImages& avatarImages,
+void DataManager::SimpleLoginAndRegister(const std::string& username, const AvatarImages& avatarImages,
                                          const std::string& language, LoginCallback callback) {
     m_loginCallback = std::move(callback);
     const std::weak_ptr<DataManager*> alive = Alive();
@@ -183,7 +183,9 @@ void DataManager::ClearAllData() {
     localDataManager->DeleteExpireTime(true);
 }
 
-void DataManager::ClearPlayerData() {}
+void DataManager::ClearPlayerData() {
+    _playerData = std::make_unique<PlayerData>();
+}
 
 void DataManager::GetWithdrawInfo(std::function<void(bool, const std::string&)> callback,
                                   std::string callbackId) {

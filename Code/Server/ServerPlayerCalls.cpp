@@ -267,6 +267,9 @@ void ServerPlayerCalls::ProccessAuthenticationResult(const AuthenticationResult&
         if (!authenticationResult.RefreshToken.empty())
             dataManager->SetRefreshToken(authenticationResult.RefreshToken);
         dataManager->FirstTimeInGame = firstTimeInGame;
+        PlayerData record = dataManager->GetPlayerData();
+        if (m_serverDataManager) record.playerId = m_serverDataManager->serverSessionData.playerId;
+        dataManager->SetPlayerData(record, false);
         // The play-data load stores the id again from the player record.
         if (dataManager->hasPlayerId()) dataManager->SetLocalPlayerId("", true);
     }

@@ -85,8 +85,7 @@ public:
 
     // --- sign-in roads; each answers initialDataLoaded once with the outcome of the whole login
     // Quick account: POST "auth/vederire/id". skipCheckConnection is kept for callers and unused.
-    void SimpleLoginAndRegister(const std::string& username,
-                                const ServerPlayerCallsJson::AvatarImages& avatarImages,
+    void SimpleLoginAndRegister(const std::string& username, const AvatarImages& avatarImages,
                                 const std::string& language, InitialDataLoaded initialDataLoaded,
                                 bool skipCheckConnection = false);
     // Re-login of the stored quick account: GET "auth/vederire/credentials".

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Core/PlayerData.h"
 #include "Code/Server/AuthenticationResult.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -24,18 +25,10 @@ struct UserLoginResult {
                IdentityProvider, FirstTimeInGame, RefreshToken)
 };
 
-// The quick account's avatar: two Base64 JPEG texts.
-struct AvatarImages {
-    std::string small;
-    std::string big;
-
-    ZUV_RECORD(AvatarImages, small, big)
-};
-
 // Body of the quick account.
 struct SimpleLogin {
     std::string nickname;
-    AvatarImages avatarImage;
+    VEDErire::AvatarImages avatarImage;
     std::string language;
 
     ZUV_RECORD(SimpleLogin, nickname, avatarImage, language)

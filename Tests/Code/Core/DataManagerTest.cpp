@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/Dispatcher.h"
+#include "Code/Core/EventsManager.h"
 #include "Code/Core/GeolocationUpdating.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
@@ -362,6 +365,52 @@ TEST_F(DataManagerTest, InitRunsOnceAndNetworkLossEndsTheSignedInState) {
     EXPECT_FALSE(data->userIsLogged());
 }
 
+TEST_F(DataManagerTest, ALowBalanceIsReportedOnEveryCall) {
+    ServeAll();
+    DataManager* data = Start();
+    ASSERT_TRUE(StepUntil([&] { return ready == 1; }));
+    AnalyticsConnector* analytics = manager->analytics();
+    ASSERT_NE(analytics, nullptr);
+
+    struct Case {
+        const char* name;
+        float real, bonus, fake;
+        bool notify;
+        std::vector<std::pair<std::string, std::string>> events;  // name, property value
+    };
+    const Case cases[] = {
+        {"real and bonus at the limit", 2.0f, 1.0f, 50, true, {{"Low_MoneyBalance", "3"}}},
+        {"just above it", 2.5f, 0.6f, 50, true, {}},
+        {"practice money at the limit", 20, 0, 5.0f, false, {{"Low_PracticeBalance", "5"}}},
+        {"both low, without notice",
+         1.5f,
+         0,
+         0.5f,
+         false,
+         {{"Low_MoneyBalance", "1.5"}, {"Low_PracticeBalance", "0.5"}}},
+    };
+    for (const Case& c : cases) {
+        const size_t before = analytics->sent().size();
+        PlayerBalance balance;
+        balance.real = c.real;
+        balance.bonus = c.bonus;
+        balance.fake = c.fake;
+        data->SetPlayerBalance(balance, c.notify);
+        ASSERT_EQ(analytics->sent().size() - before, c.events.size()) << c.name;
+        for (size_t i = 0; i < c.events.size(); ++i) {
+            const AnalyticsConnector::SentEvent& sent = analytics->sent()[before + i];
+            EXPECT_EQ(sent.eventName, c.events[i].first) << c.name;
+            ASSERT_EQ(sent.properties.size(), 1u) << c.name;
+            EXPECT_EQ(sent.properties[0].first,
+                      c.events[i].first == "Low_MoneyBalance" ? "RealBalance" : "FakeBalance")
+                << c.name;
+            EXPECT_EQ(sent.properties[0].second, c.events[i].second) << c.name;
+            EXPECT_FALSE(sent.isCross) << c.name;
+            EXPECT_FALSE(sent.sendToServer) << c.name;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- session and local settings
 
 // A data manager over the store of an app manager that has not started: nothing is downloaded.
@@ -474,4 +523,162 @@ TEST_F(DataManagerSessionTest, DefaultsOfAFreshDataManager) {
     data.DownloadConfig();
     data.GetConfigAppData(true);
     EXPECT_EQ(log.Errors(), 2);
+}
+
+// ---------------------------------------------------------------- player data and balance
+
+// Counts the player-data and balance notices while it lives.
+struct NoticeCounter {
+    NoticeCounter()
+        : playerId(EventsManager::OnPlayerDataLoaded.Add([this] { ++playerData; })),
+          balanceId(EventsManager::OnBalanceLoaded.Add([this] { ++balance; })) {}
+    ~NoticeCounter() {
+        EventsManager::OnPlayerDataLoaded.Remove(playerId);
+        EventsManager::OnBalanceLoaded.Remove(balanceId);
+    }
+    int playerData = 0;
+    int balance = 0;
+    decltype(EventsManager::OnPlayerDataLoaded.Add(nullptr)) playerId;
+    decltype(EventsManager::OnBalanceLoaded.Add(nullptr)) balanceId;
+};
+
+TEST_F(DataManagerSessionTest, PlayerDataIsMadeOnFirstUseAndKeptAfterwards) {
+    DataManager data(manager);
+    NoticeCounter notices;
+    EXPECT_FALSE(data.HasPlayerData());
+    PlayerData& first = data.GetPlayerData();
+    EXPECT_TRUE(data.HasPlayerData());
+    EXPECT_EQ(first, PlayerData());
+    first.nickname = "neo";
+    EXPECT_EQ(&data.GetPlayerData(), &first);
+    EXPECT_EQ(data.GetPlayerData().nickname, "neo");
+
+    PlayerData next;
+    next.playerId = "p-2";
+    next.nickname = "trinity";
+    data.SetPlayerData(next, false);
+    EXPECT_EQ(data.GetPlayerData(), next);
+    EXPECT_EQ(notices.playerData, 0);
+    next.level = 4;
+    data.SetPlayerData(next, true);
+    EXPECT_EQ(data.GetPlayerData().level, 4);
+    EXPECT_EQ(notices.playerData, 1);
+    EXPECT_EQ(notices.balance, 0);
+}
+
+TEST_F(DataManagerSessionTest, AShortProfileUpdatesNicknameAndAvatarOnlyWhenEitherDiffers) {
+    DataManager data(manager);
+    PlayerData pd;
+    pd.nickname = "neo";
+    pd.avatarUrl = "a1";
+    pd.email = "neo@example.org";
+    data.SetPlayerData(pd, false);
+    NoticeCounter notices;
+
+    struct Case {
+        const char* nickname;
+        const char* avatarUrl;
+        int notices;
+    };
+    const Case cases[] = {
+        {"neo", "a1", 0}, {"neo", "a2", 1}, {"smith", "a2", 2}, {"smith", "a2", 2}, {"", "", 3}};
+    for (const Case& c : cases) {
+        PackedUserData packed;
+        packed.nickname = c.nickname;
+        packed.avatarUrl = c.avatarUrl;
+        packed.country = "XX";
+        data.SetPlayerDataFromUserData(packed);
+        EXPECT_EQ(data.GetPlayerData().nickname, c.nickname);
+        EXPECT_EQ(data.GetPlayerData().avatarUrl, c.avatarUrl);
+        EXPECT_EQ(notices.playerData, c.notices) << c.nickname << " " << c.avatarUrl;
+    }
+    EXPECT_EQ(data.GetPlayerData().email, "neo@example.org");
+    EXPECT_TRUE(data.GetPlayerData().country.empty());
+}
+
+TEST_F(DataManagerSessionTest, TheBalanceExistsOnceThereIsPlayerData) {
+    DataManager data(manager);
+    NoticeCounter notices;
+    EXPECT_EQ(data.GetBalance(), nullptr);
+    EXPECT_EQ(data.GetBalanceByCurrency("R"), 0);
+
+    data.GetPlayerData();
+    PlayerBalance* balance = data.GetBalance();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(*balance, PlayerBalance());
+    EXPECT_EQ(balance->currency, "EUR");
+    EXPECT_EQ(data.GetBalance(), balance);
+    EXPECT_EQ(notices.balance, 0);
+
+    balance->real = 12.5f;
+    balance->fake = 300;
+    balance->stars = 7;
+    const std::pair<const char*, float> cases[] = {{"ST", 7},    {"GG", 300},    {"F", 300},  {"R", 12.5f},
+                                                   {"B", 12.5f}, {"EUR", 12.5f}, {"", 12.5f}, {"gg", 12.5f}};
+    for (const auto& [code, expected] : cases)
+        EXPECT_FLOAT_EQ(data.GetBalanceByCurrency(code), expected) << code;
+}
+
+TEST_F(DataManagerSessionTest, SettingTheBalanceTakesThePlayersCardsRankAndMultiplier) {
+    DataManager data(manager);
+    PlayerData kept;
+    kept.nickname = "neo";
+    kept.cards = {"old"};
+    data.SetPlayerData(kept, false);
+    NoticeCounter notices;
+
+    PlayerData fromReply;
+    fromReply.nickname = "other";
+    fromReply.cards = {"c1", "c2"};
+    fromReply.rank = {5, 6};
+    fromReply.multi = 3;
+    PlayerBalance balance;
+    balance.real = 40;
+    balance.bonus = 10;
+    data.SetPlayerBalance(balance, fromReply, true);
+    EXPECT_EQ(*data.GetBalance(), balance);
+    EXPECT_EQ(data.GetPlayerData().cards, fromReply.cards);
+    EXPECT_EQ(data.GetPlayerData().rank, fromReply.rank);
+    EXPECT_EQ(data.GetPlayerData().multi, 3);
+    EXPECT_EQ(data.GetPlayerData().nickname, "neo");
+    EXPECT_EQ(notices.balance, 1);
+    EXPECT_EQ(notices.playerData, 0);
+
+    // The kept records themselves may be handed back in.
+    data.GetBalance()->fake = 9;
+    data.SetPlayerBalance(*data.GetBalance(), data.GetPlayerData(), false);
+    EXPECT_FLOAT_EQ(data.GetBalance()->fake, 9);
+    EXPECT_EQ(data.GetPlayerData().cards, fromReply.cards);
+    EXPECT_EQ(notices.balance, 1);
+
+    data.StopBalanceNotification = true;
+    data.SetPlayerBalance(PlayerBalance(), true);
+    EXPECT_EQ(notices.balance, 1);
+    EXPECT_FLOAT_EQ(data.GetBalance()->real, 0);
+    data.StopBalanceNotification = false;
+    data.SetPlayerBalance(balance, true);
+    EXPECT_EQ(notices.balance, 2);
+    EXPECT_EQ(data.GetPlayerData().multi, 3);  // the two-argument form keeps the kept player's
+}
+
+TEST_F(DataManagerSessionTest, TheCountryCodeIsThePlayerRecords) {
+    DataManager data(manager);
+    EXPECT_EQ(data.GetGeoCountryCode(), "");
+    EXPECT_FALSE(data.HasPlayerData());  // reading makes nothing
+    PlayerData pd;
+    pd.geoCountryCode = "PT";
+    data.SetPlayerData(pd, false);
+    EXPECT_EQ(data.GetGeoCountryCode(), "PT");
+    data.SetGeoCountryCode("ES");
+    EXPECT_EQ(data.GetPlayerData().geoCountryCode, "ES");
+}
+
+TEST_F(DataManagerSessionTest, BalanceBeforeAnyPlayerDataMakesAnEmptyPlayer) {
+    DataManager data(manager);
+    PlayerBalance balance;
+    balance.stars = 2;
+    data.SetPlayerBalance(balance, false);
+    EXPECT_TRUE(data.HasPlayerData());
+    EXPECT_EQ(data.GetPlayerData(), PlayerData());
+    EXPECT_FLOAT_EQ(data.GetBalanceByCurrency("ST"), 2);
 }
