@@ -392,3 +392,30 @@ TEST_F(ServerPlayerCallsTest, LogOutEmptiesTheStoredSessionAndTheModel) {
     EXPECT_EQ(data->GetRefreshToken(), "");
     EXPECT_EQ(data->GetPlayerData().playerId, "");
 }
+
+TEST_F(ServerPlayerCallsTest, AProviderRefreshWithNoSignInIntegrationAnswersAFailureAtOnce) {
+    ServeLogin();
+    LocalDataManager* local = data->GetLocalData();
+    local->SetIdentityProvider("Google", true);
+    local->SetRefreshToken("refresh-OLD", true);
+    ASSERT_TRUE(data->IsSocialRefreshAvailable());
+    data->LoginAuto(Collect());
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    run.Steps(3);
+    EXPECT_EQ(answers, (std::vector<Answer>{{false, false}}));
+    EXPECT_TRUE(RequestsTo("/v1/auth/vederire/refresh").empty());
+    EXPECT_FALSE(data->IsLoginPending());
+}
+
+TEST_F(ServerPlayerCallsTest, TheLoadingBarAwaitsThreeAnswersAndHearsEachOne) {
+    ServeLogin();
+    int answered = 0;
+    int failed = 0;
+    EXPECT_EQ(calls->SetLoadingBarCallback([&] { ++answered; }, [&] { ++failed; }), 3);
+    data->GetLocalData()->SetPlayerId("player-7", true);
+    data->LoginAuto(Collect());
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answered, 3);
+    EXPECT_EQ(failed, 0);
+    calls->RemoveLoadingBarCallback();
+}
