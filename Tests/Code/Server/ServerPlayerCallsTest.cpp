@@ -352,11 +352,12 @@ TEST_F(ServerPlayerCallsTest, ALoadThatNeverAnswersFailsTheLoginAfterItsWait) {
     run.RunFor(ServerPlayerCalls::LOGIN_WAIT - 1.0, 0.5);
     // The held read may already have timed out; either way only one answer, a failure.
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }) || (run.RunFor(2.0, 0.5), !answers.empty()));
+    EXPECT_EQ(userLogged, 0);
+    EXPECT_FALSE(data->logged);
+    // The late reply, and any silent re-login the session check starts after it, answer nobody.
     backEnd.Release();
     run.RunFor(2.0, 0.5);
     EXPECT_EQ(answers, (std::vector<Answer>{{false, false}}));
-    EXPECT_EQ(userLogged, 0);
-    EXPECT_FALSE(data->logged);
 }
 
 TEST_F(ServerPlayerCallsTest, AStoredSessionIsReadBackByANewRunAndSignsTheNextRequest) {
