@@ -346,15 +346,17 @@ TEST_F(ServerPlayerCallsTest, TheFirstFailureAnswersOnceAndResetsTheFlags) {
 TEST_F(ServerPlayerCallsTest, ALoadThatNeverAnswersFailsTheLoginAfterItsWait) {
     ServeLogin();
     data->GetLocalData()->SetPlayerId("player-7", true);
-    backEnd.Fault(LoopbackFault::Hold(), "/v1/player/payouts/");
+    // Every try is held: the transfer layer may try a connection again.
+    backEnd.Fault(LoopbackFault::Hold(), "/v1/player/payouts/", -1);
     data->LoginAuto(Collect());
-    ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() >= 1; }));
     run.RunFor(ServerPlayerCalls::LOGIN_WAIT - 1.0, 0.5);
     // The held read may already have timed out; either way only one answer, a failure.
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }) || (run.RunFor(2.0, 0.5), !answers.empty()));
     EXPECT_EQ(userLogged, 0);
     EXPECT_FALSE(data->logged);
     // The late reply, and any silent re-login the session check starts after it, answer nobody.
+    backEnd.ClearFaults();
     backEnd.Release();
     run.RunFor(2.0, 0.5);
     EXPECT_EQ(answers, (std::vector<Answer>{{false, false}}));
