@@ -371,11 +371,14 @@ void DataManager::SetLocalMinFeeHasBeenSeen(bool seen) {
 
 void DataManager::SocialSDKRefreshLogin(std::function<void(bool, bool)> callback,
                                         const std::string& provider) {
-    if (m_socialRefresh)
+    if (m_socialRefresh) {
         m_socialRefresh(provider, std::move(callback));
-    else
-        Log::Show("DataManager: no identity-provider refresh is registered for " + provider,
-                  Log::LogType::WARNING);
+        return;
+    }
+    // Nobody could ever answer: a failed refresh rather than a wait without end.
+    Log::Show("DataManager: no identity-provider refresh is registered for " + provider,
+              Log::LogType::WARNING);
+    if (callback) callback(false, false);
 }
 
 }  // namespace VEDErire

@@ -10,6 +10,7 @@
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/ConfigData.h"
 #include "Code/Core/VedErireSettings.h"
+#include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Code/UI/LocalizedText.h"
 #include "Engine/Core/DateTime.h"
@@ -137,6 +138,31 @@ public:
     void AddSocialRefreshConnector(SocialRefreshConnector connector) {
         m_socialRefresh = std::move(connector);
     }
+
+    // ---- sign-in and log-out
+
+    // The answer of a sign-in: (success, noNetwork). One slot: a new sign-in takes it from a
+    // pending one, and each completion answers it at most once.
+    using LoginCallback = std::function<void(bool success, bool noNetwork)>;
+    // E-mail and password; offline answers (false, true) and sends nothing.
+    void Login(const std::string& email, const std::string& pass, LoginCallback callback);
+    // The start's silent sign-in: the provider refresh, the refresh token or the quick account.
+    void LoginAuto(LoginCallback callback);
+    bool IsSocialRefreshAvailable() const;
+    // Quick account with a nickname and an avatar; offline answers (false, true).
+    void SimpleLoginAndRegister(const std::string& username, const AvatarImages& avatarImages,
+                                const std::string& language, LoginCallback callback);
+    void OnInitialDataLoaded(bool success);
+    void OnDataLoaded(bool success);
+    bool IsLoginPending() const { return static_cast<bool>(m_loginCallback); }
+    // Full log-out: the model, the stored session and the preferences are reset.
+    void LogOut();
+    // Signs a provider out; deleteData also deletes the stored tokens and player id.
+    void LogOut(const std::string& provider, bool deleteData);
+    void ClearAllData();
+    void ClearPlayerData();
+    // The login's withdrawal-information load: GET "player/payouts/"; callback(success, callbackId).
+    void GetWithdrawInfo(std::function<void(bool, const std::string&)> callback, std::string callbackId);
 
     // ---- player data and balance
 
@@ -271,6 +297,8 @@ private:
     std::string m_randomNickname;
     bool _isPrizePlayAnimationPlaying = false;
     SocialRefreshConnector m_socialRefresh;
+    LoginCallback m_loginCallback;
+    bool _socialProcessInProgress = false;
 
     std::shared_ptr<DataManager*> m_alive;
 };

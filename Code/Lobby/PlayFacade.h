@@ -20,6 +20,10 @@ public:
         if (success) DataUpdated.Invoke(true);
     }
 
+    // Loads the lobby's data (the player record with its matches) and raises DataUpdated with
+    // the outcome.
+    void GetPlayData();
+
     ServerDataManager* server() const { return m_server; }
 
 private:

@@ -178,6 +178,8 @@ public:
     double lastCallTime = 0;
 
 private:
+    // The sign-in calls build their own header sets from the same values.
+    friend class VEDErire::ServerPlayerCalls;
     struct Reply;
 
     // --- steps shared by the routines

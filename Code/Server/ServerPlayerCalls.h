@@ -1,15 +1,28 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Code/Server/NetworkController.h"
+#include "Code/Server/ServerPlayerCallsJson.h"
 #include "Engine/Codec/JsonRecord.h"
+#include "Engine/Core/Routine.h"
 
 namespace VEDErire {
 
+class DataManager;
+class ErrorManager;
 class ServerDataManager;
+class ZUVManager;
 
-// The sign-in, profile and player-service endpoints, run through the manager's request routines.
-class ServerPlayerCalls {
+// The sign-in, profile and player-service endpoints. Every login ends by marking the load "auth"
+// answered; the login is complete once "auth", "withDrawInfo" and "playData" have all answered
+// since the last reset, and the first failure of any of them fails it.
+class ServerPlayerCalls final : public INotifyNetworkConnectionStatus {
 public:
     // The install-attribution record: uploaded once at first launch and sent with requests.
     struct AttributionData {
@@ -35,19 +48,114 @@ public:
                    campaign, creative, clickLabel, trackerName, trackerToken)
     };
 
-    explicit ServerPlayerCalls(ServerDataManager* manager) : m_serverDataManager(manager) {}
+    using HeaderSet = std::vector<std::pair<std::string, std::string>>;
+    using InitialDataLoaded = std::function<void(bool)>;
+    using LoadCallback = std::function<void(bool, const std::string&)>;
+
+    static constexpr const char* PLAY_DATA = "playData";
+    static constexpr const char* WITHDRAW_INFO_ID = "withDrawInfo";
+    static constexpr const char* AUTH_ID = "auth";
+    static constexpr const char* NEED_UPDATE = "NEED_UPDATE";
+    static constexpr const char* IDENTITY_PROVIDER_GOOGLE = "Google";
+    static constexpr const char* IDENTITY_PROVIDER_APPLE = "Apple";
+    static constexpr const char* IDENTITY_PROVIDER_DRAVONEX = "DravOnex";
+    // Seconds allowed to the quick-account re-login.
+    static constexpr int TIME_OUT = 10;
+    // Seconds allowed to the sign-in and refresh POSTs.
+    static constexpr int LOGIN_TIME_OUT = 20;
+    // A login whose answers do not all arrive (a dropped duplicate load, a reply that never
+    // comes) fails after this many seconds instead of leaving its caller waiting.
+    static constexpr int LOGIN_WAIT = LOGIN_TIME_OUT + 20 + 5;
+    // The app code of a forced update.
+    static constexpr const char* FORCED_UPDATE_CODE = "400";
+
+    explicit ServerPlayerCalls(ServerDataManager* manager);
+    ~ServerPlayerCalls() override;
     ServerPlayerCalls(const ServerPlayerCalls&) = delete;
     ServerPlayerCalls& operator=(const ServerPlayerCalls&) = delete;
 
     ServerDataManager* serverDataManager() const { return m_serverDataManager; }
 
-    // The re-logins the session check starts when the login has expired. They come with the
-    // authentication endpoints; until then each only says that it was asked for.
-    void UserLogin(const std::string& user, const std::string& password);
-    void RefreshForBasicLogin();
+    // --- network-status listener (nothing to do here)
+    int GetNetworkConnectionStatus() const override { return NetworkConnectionStatus; }
+    void SetNetworkConnectionStatus(int status) override { NetworkConnectionStatus = status; }
+    void OnNetworkConnectionTurnedOn() override {}
+    void OnNetworkConnectionTurnedOff() override {}
+    int NetworkConnectionStatus = 3;
+
+    // --- sign-in roads; each answers initialDataLoaded once with the outcome of the whole login
+    // Quick account: POST "auth/vederire/id". skipCheckConnection is kept for callers and unused.
+    void SimpleLoginAndRegister(const std::string& username, const AvatarImages& avatarImages,
+                                const std::string& language, InitialDataLoaded initialDataLoaded,
+                                bool skipCheckConnection = false);
+    // Re-login of the stored quick account: GET "auth/vederire/credentials".
+    void BasicAutoLogin(InitialDataLoaded initialDataLoaded);
+    // Keeps the running login's callback unless a new one is given (the session check gives none).
+    void RefreshForBasicLogin(InitialDataLoaded initialDataLoaded = {});
+    // E-mail sign-in; an empty e-mail or password answers false at once and sends nothing.
+    void Login(const std::string& email, const std::string& pass, InitialDataLoaded initialDataLoaded);
+    // Sign-in with the stored refresh token.
+    void LoginAuto(InitialDataLoaded initialDataLoaded);
+    // An empty username refreshes with the stored token, and sends nothing while the stored
+    // login has not expired. The password lives only in the request body.
+    void UserLogin(const std::string& username, const std::string& pass,
+                   InitialDataLoaded initialDataLoaded = {});
+
+    // --- completion of a login
+    void OnGetInitialData(bool success, const std::string& callbackId, bool clearPlayerData);
+    int SetLoadingBarCallback(std::function<void()> callback, std::function<void()> callbackError);
+    void RemoveLoadingBarCallback();
+    // Starts the withdrawal-information and lobby-data loads; login marks the first answered.
+    void GetInitialData(bool login);
+    bool IsAllDataReceived() const;
+    void ResetCallbacks();
+    const std::map<std::string, bool>& LoginCallbacks() const { return m_loginCallbacks; }
+    // A login is running and its callback has not been answered.
+    bool IsLoginPending() const { return static_cast<bool>(m_initialDataLoaded); }
+
+    // --- initial-data loads
+    // GET "player"; callback(success, callbackID). The reply's player id is stored.
+    void GetUserGame(LoadCallback callback, std::string callbackID);
+
+    // --- header sets, in their fixed order
+    HeaderSet GenerateLoginHeaders() const;
+    HeaderSet GenerateJsonLoginHeaders() const;
+    HeaderSet GenerateLoginHeadersWithPlayerID() const;
+    HeaderSet GenerateBasicHeaders() const;
+
+    bool IsFirstTimeGetPlayer() const { return _isFirstTimeGetPlayer; }
 
 private:
+    enum class QuickReply { Created, Refreshed };
+
+    void ProccessLoginResponse(const ServerSessionData& reply, QuickReply kind, unsigned generation);
+    void ProccessUserLoginResult(const ServerPlayerCallsJson::UserLoginResult& reply, unsigned generation);
+    void ProccessAuthenticationResult(const AuthenticationResult& authenticationResult, bool firstTimeInGame);
+    void ProccessErrorResponse(const std::string& text, bool clearPlayerData, unsigned generation);
+    void UpdateLoggedExpires(const std::string& expiration);
+    // A new login: answers of older ones are ignored from now on, and a watchdog bounds it.
+    unsigned BeginLogin();
+    void FinishLogin();
+    Engine::Routine LoginWatchdog(unsigned generation);
+    void StartRoutine(Engine::Routine routine);
+    std::string Url(const std::string& path) const;
+
     ServerDataManager* m_serverDataManager;
+    DataManager* dataManager = nullptr;
+    ZUVManager* zuvManager = nullptr;
+    ErrorManager* errorManager = nullptr;
+    std::map<std::string, bool> m_loginCallbacks;
+    InitialDataLoaded m_initialDataLoaded;
+    std::function<void()> _loadingCallback;
+    std::function<void()> _loadingCallbackError;
+    bool _isFirstTimeGetPlayer = true;
+    std::string _tryLogInWithProvider;
+    std::string _makeReLoginWith;
+    bool ProccessErrorSocialResponseLaunched = false;
+
+    unsigned m_loginGeneration = 0;
+    // Handlers of requests in flight check this before touching the family.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace VEDErire

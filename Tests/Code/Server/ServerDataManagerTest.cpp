@@ -896,6 +896,8 @@ TEST_F(ServerDataManagerTest, WithoutASessionNothingSignedIsSentAndTheReasonIsLo
 TEST_F(ServerDataManagerTest, AnExpiredLoginIsRefreshedBeforeTheCallAndAProviderIsWaitedForAtMostTheTimeOut) {
     LocalDataManager* local = data->GetLocalData();
     local->SetExpireTime(Engine::DateTime::Now().AddHours(-1), false);
+    // The re-logins are refused, so that the session of the call stays the test's own.
+    backEnd.RouteJson("*", "/v1/auth/*", 401, R"({"message":"refused"})");
     struct Case {
         const char* name;
         bool refreshToken;
@@ -903,12 +905,13 @@ TEST_F(ServerDataManagerTest, AnExpiredLoginIsRefreshedBeforeTheCallAndAProvider
         bool providerAnswers;
         std::string logged;
         double waited;
+        std::string relogin = {};  // the re-login request sent beside the call
     };
     const std::vector<Case> cases = {
         {"provider answering at once", true, "Google", true, "", 0},
         {"provider never answering", true, "Apple", false, "the Apple refresh did not answer in 20 s", 20},
-        {"own account", true, "", false, "ServerPlayerCalls: UserLogin asked for", 0},
-        {"quick account", false, "", false, "ServerPlayerCalls: RefreshForBasicLogin asked for", 0},
+        {"own account", true, "", false, "", 0, "auth/vederire/refresh"},
+        {"quick account", false, "", false, "", 0, "auth/vederire/credentials"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -932,6 +935,13 @@ TEST_F(ServerDataManagerTest, AnExpiredLoginIsRefreshedBeforeTheCallAndAProvider
         ASSERT_TRUE(Finish(handle));
         EXPECT_EQ(results, std::vector<std::string>{R"({"ok":true})"});
         EXPECT_EQ(refreshes, std::string(c.provider).empty() ? 0 : 1);
+        if (!c.relogin.empty()) {
+            EXPECT_TRUE(Tests::StepUntilIo(run, [&] {
+                for (const auto& request : backEnd.Requests())
+                    if (request.path.find(c.relogin) != std::string::npos) return true;
+                return false;
+            })) << c.relogin;
+        }
         if (!c.logged.empty()) {
             EXPECT_TRUE(run.Logged(Engine::LogType::Log, c.logged) || LoggedWarning(c.logged)) << c.logged;
         }

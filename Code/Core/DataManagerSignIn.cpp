@@ -1,0 +1,209 @@
+// The sign-in roads of the data manager, their completion and the log-out.
+#include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/Dispatcher.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/Log.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/PlayFacade.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerMiscCalls.h"
+#include "Code/Server/ServerPlayerCalls.h"
+#include "Code/UI/UIEvents.h"
+
+namespace VEDErire {
+namespace {
+
+// No checker (tools, some tests): the connection counts as there, and the requests say otherwise.
+void CheckNetwork(ZUVManager* manager, std::function<void(int)> answer) {
+    NetworkController* checker = manager ? manager->GetNetworkController() : nullptr;
+    if (!checker) {
+        answer(static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE));
+        return;
+    }
+    checker->CheckStatusNetworkConnection(std::move(answer));
+}
+
+}  // namespace
+
+void DataManager::Login(const std::string& email, const std::string& pass, LoginCallback callback) {
+    m_loginCallback = std::move(callback);
+    AllowBannersSafeArea = true;
+    const std::weak_ptr<DataManager*> alive = Alive();
+    // The password lives in this closure only until the request is built.
+    CheckNetwork(_zuvManager, [this, alive, email, pass](int status) {
+        if (alive.expired()) return;
+        if (status == 0) {
+            LoginCallback answer = std::move(m_loginCallback);
+            m_loginCallback = nullptr;
+            if (answer) answer(false, true);
+            return;
+        }
+        localDataManager->DeleteWaitingVideo(true);
+        ServerPlayerCalls* calls = _serverManager ? _serverManager->playerCalls() : nullptr;
+        if (!calls) {
+            OnDataLoaded(false);
+            return;
+        }
+        calls->Login(email, pass, [this, alive](bool success) {
+            if (alive.expired()) return;
+            if (AnalyticsConnector* analytics = _zuvManager ? _zuvManager->analytics() : nullptr)
+                analytics->SendEngagementEventWithProperty("LogIn", "vEdErire",
+                                                           success ? "Success" : "Failed", false, true);
+            // No credential storage on this platform: nothing to offer the password to.
+            OnDataLoaded(success);
+        });
+    });
+}
+
+void DataManager::LoginAuto(LoginCallback callback) {
+    m_loginCallback = std::move(callback);
+    AllowBannersSafeArea = true;
+    ClearAllData();
+    ServerPlayerCalls* calls = _serverManager ? _serverManager->playerCalls() : nullptr;
+    if (IsSocialRefreshAvailable()) {
+        if (_socialProcessInProgress) {
+            Log::Show("DataManager: a provider refresh is already running; this one is dropped",
+                      Log::LogType::WARNING);
+            return;
+        }
+        _socialProcessInProgress = true;
+        const std::weak_ptr<DataManager*> alive = Alive();
+        SocialSDKRefreshLogin(
+            [this, alive](bool success, bool) {
+                if (alive.expired()) return;
+                _socialProcessInProgress = false;
+                if (!success) OnDataLoaded(false);
+            },
+            localDataManager->GetIdentityProvider());
+        return;
+    }
+    if (!calls) {
+        OnDataLoaded(false);
+        return;
+    }
+    const std::weak_ptr<DataManager*> alive = Alive();
+    auto loaded = [this, alive](bool success) {
+        if (!alive.expired()) OnInitialDataLoaded(success);
+    };
+    if (hasRefreshToken())
+        calls->LoginAuto(loaded);
+    else
+        calls->BasicAutoLogin(loaded);
+}
+
+bool DataManager::IsSocialRefreshAvailable() const {
+    return !localDataManager->GetIdentityProvider().empty() &&
+           (!localDataManager->GetAccessToken().empty() || localDataManager->hasRefreshToken());
+}
+
+void DataManager::SimpleLoginAndRegister(const std::string& username, const AvatarImages& avatarImages,
+                                         const std::string& language, LoginCallback callback) {
+    m_loginCallback = std::move(callback);
+    const std::weak_ptr<DataManager*> alive = Alive();
+    CheckNetwork(_zuvManager, [this, alive, username, avatarImages, language](int status) {
+        if (alive.expired()) return;
+        if (status == 0) {
+            LoginCallback answer = std::move(m_loginCallback);
+            m_loginCallback = nullptr;
+            if (answer) answer(false, true);
+            return;
+        }
+        localDataManager->DeleteAllExceptNotificationPermissionAsked();
+        ServerPlayerCalls* calls = _serverManager ? _serverManager->playerCalls() : nullptr;
+        if (!calls) {
+            OnDataLoaded(false);
+            return;
+        }
+        calls->SimpleLoginAndRegister(
+            username, avatarImages, language,
+            [this, alive](bool success) {
+                if (!alive.expired()) OnInitialDataLoaded(success);
+            },
+            true);
+    });
+}
+
+void DataManager::OnInitialDataLoaded(bool success) {
+    OnDataLoaded(success);
+}
+
+void DataManager::OnDataLoaded(bool success) {
+    if (_serverManager && _zuvManager) {
+        if (ServerMiscCalls* misc = _serverManager->miscellaneusCalls()) {
+            ZUVManager* manager = _zuvManager;
+            misc->GetActiveGames([manager](const auto&) {
+                if (Dispatcher* dispatcher = manager->GetDispatcher())
+                    dispatcher->Invoke("activeGamesLoaded");
+            });
+        }
+    }
+    if (m_playFacade) m_playFacade->InitialDataLoaded(success);
+    const bool noNetwork = _zuvManager && _zuvManager->GetNetworkConnectionStatus() == 0;
+    LoginCallback answer = std::move(m_loginCallback);
+    m_loginCallback = nullptr;
+    if (answer) answer(success, noNetwork);
+}
+
+void DataManager::LogOut() {
+    Log::Show("DataManager: log-out");
+    ClearAllData();
+    ClearPlayerData();
+    // A signed-out device keeps no session to sign with: the stored one is emptied, not re-written.
+    localDataManager->SetCredentials(ServerSessionData{}, true);
+    if (_serverManager) {
+        _serverManager->serverSessionData = ServerSessionData{};
+        _serverManager->authenticationResult = {};
+    }
+    EventsManager::UserLoggedOut();
+    localDataManager->DeleteAllExceptNotificationPermissionAsked();
+    localDataManager->storage.SavePreferences();
+    if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
+        dispatcher->Invoke("startRecordFirstTime");
+}
+
+void DataManager::LogOut(const std::string& /*provider*/, bool deleteData) {
+    if (deleteData) {
+        localDataManager->DeleteAccessToken(true);
+        localDataManager->DeleteIdentityProvider(true);
+        localDataManager->DeleteRefreshToken(true);
+        localDataManager->SetPlayerId("", true);
+    }
+    if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
+        dispatcher->Invoke("startRecordFirstTime");
+}
+
+void DataManager::ClearAllData() {
+    serverSessionData = ServerSessionData{};
+    logged = false;
+    FirstTimeInGame = false;
+    localDataManager->RestoreCredentials();
+    localDataManager->DeleteExpireTime(true);
+}
+
+void DataManager::ClearPlayerData() {
+    _playerData = std::make_unique<PlayerData>();
+}
+
+void DataManager::GetWithdrawInfo(std::function<void(bool, const std::string&)> callback,
+                                  std::string callbackId) {
+    if (!_serverManager || !_zuvManager) {
+        if (callback) callback(false, callbackId);
+        return;
+    }
+    const std::weak_ptr<DataManager*> alive = Alive();
+    auto answer = std::make_shared<std::function<void(bool, const std::string&)>>(std::move(callback));
+    _zuvManager->StartRoutine(_serverManager->AWSGet(_serverManager->BASE_API_URL() + "player/payouts/",
+                                                     [alive, answer, callbackId](const std::string& reply) {
+                                                         if (alive.expired()) return;
+                                                         const bool ok = reply != ServerDataManager::ERROR;
+                                                         if (!ok)
+                                                             Log::Show("ERROR GETTING WITHDRAW DATA",
+                                                                       Log::LogType::WARNING);
+                                                         if (*answer) (*answer)(ok, callbackId);
+                                                     }));
+}
+
+}  // namespace VEDErire
