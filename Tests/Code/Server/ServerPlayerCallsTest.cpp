@@ -422,3 +422,33 @@ TEST_F(ServerPlayerCallsTest, TheLoadingBarAwaitsThreeAnswersAndHearsEachOne) {
     EXPECT_EQ(failed, 0);
     calls->RemoveLoadingBarCallback();
 }
+
+// From a clean data folder to a quick account, then a second start on the same folder that signs in
+// silently with what the first one stored.
+TEST_F(ServerPlayerCallsTest, AQuickAccountFromACleanFolderSignsInSilentlyOnTheNextStart) {
+    ServeLogin();
+    EXPECT_TRUE(data->GetLocalData()->GetCredentials().IsEmpty());
+    data->SimpleLoginAndRegister("Nick", AvatarImages{}, "en", Collect());
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    run.Steps(3);
+    ASSERT_EQ(answers, (std::vector<Answer>{{true, false}}));
+    EXPECT_EQ(userLogged, 1);
+    run.Step(1.5);
+    StopApp();
+
+    StartApp();
+    ServeLogin();
+    answers.clear();
+    EXPECT_FALSE(data->logged);
+    data->LoginAuto(Collect());
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    run.Steps(3);
+    EXPECT_EQ(answers, (std::vector<Answer>{{true, false}}));
+    EXPECT_EQ(userLogged, 2);
+    EXPECT_TRUE(data->logged);
+    // No new account was made; the lobby data was read with the stored session's signature.
+    EXPECT_TRUE(RequestsTo("/v1/auth/vederire/id").empty());
+    const auto reads = RequestsTo("/v1/player");
+    ASSERT_FALSE(reads.empty());
+    EXPECT_EQ(reads.back().Header("X-Amz-Security-Token"), TOKEN);
+}
