@@ -312,6 +312,47 @@ void ServerPlayerCalls::UpdateLoggedExpires(const std::string& expiration) {
     dataManager->UpdateLoggedExpires(seconds);
 }
 
+// ---------------------------------------------------------------- account checks
+
+void ServerPlayerCalls::VerifyEmail(const std::string& email, std::function<void(bool)> callback) {
+    if (!m_serverDataManager || !ZUVManager::Instance() || Url("").empty()) {
+        if (callback) callback(false);
+        return;
+    }
+    StartRoutine(ValidateEmailBackend(email, std::move(callback)));
+}
+
+Engine::Routine ServerPlayerCalls::ValidateEmailBackend(std::string email,
+                                                        std::function<void(bool)> callback) {
+    const std::weak_ptr<int> alive = m_alive;
+    // The transport may end without a reply (a blocked duplicate, maintenance): the caller still
+    // hears exactly once, when the transport routine has finished.
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(callback));
+    auto respond = [answer](bool valid) {
+        std::function<void(bool)> once = std::move(*answer);
+        *answer = nullptr;
+        if (once) once(valid);
+    };
+    UIEvents::Trigger_ShowLoading();
+    Engine::Routine post = m_serverDataManager->AWSPostWithoutSession(
+        Url("auth/vederire/check-email"), Engine::Json::ToJson(EmailVerification{std::move(email)}),
+        [this, alive, respond](const std::string& reply) {
+            const bool valid = reply == "email_OK";
+            if (!valid && !alive.expired()) {
+                if (errorManager) errorManager->ReleaseError(errorManager->GetError(reply));
+                Log::Show("ERROR VERIFY EMAIL: " + reply, Log::LogType::ERROR);
+            }
+            respond(valid);
+            HideLoading();
+        });
+    co_await std::move(post);
+    if (*answer) {
+        respond(false);
+        HideLoading();
+    }
+    co_await Engine::NextFrame{};
+}
+
 // ---------------------------------------------------------------- completion
 
 void ServerPlayerCalls::OnGetInitialData(bool success, const std::string& callbackId, bool clearPlayerData) {

@@ -101,6 +101,11 @@ public:
     void UserLogin(const std::string& username, const std::string& pass,
                    InitialDataLoaded initialDataLoaded = {});
 
+    // --- account checks
+    // Asks the back end whether the e-mail may register: POST "auth/vederire/check-email", unsigned.
+    // callback answers once: true only for the exact reply "email_OK".
+    void VerifyEmail(const std::string& email, std::function<void(bool)> callback);
+
     // --- completion of a login
     void OnGetInitialData(bool success, const std::string& callbackId, bool clearPlayerData);
     int SetLoadingBarCallback(std::function<void()> callback, std::function<void()> callbackError);
@@ -138,6 +143,7 @@ private:
     void FinishLogin();
     Engine::Routine LoginWatchdog(unsigned generation);
     void StartRoutine(Engine::Routine routine);
+    Engine::Routine ValidateEmailBackend(std::string email, std::function<void(bool)> callback);
     std::string Url(const std::string& path) const;
 
     ServerDataManager* m_serverDataManager;

@@ -49,6 +49,13 @@ struct RefreshTokenBody {
     ZUV_RECORD(RefreshTokenBody, refreshToken)
 };
 
+// Body of the e-mail check before registration.
+struct EmailVerification {
+    std::string email;
+
+    ZUV_RECORD(EmailVerification, email)
+};
+
 // The little of the player record that the login's play-data load keeps.
 struct UserGameId {
     std::string playerId;
