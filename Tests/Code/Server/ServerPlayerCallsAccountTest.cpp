@@ -14,6 +14,7 @@
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -26,49 +27,7 @@ namespace {
 
 constexpr const char* CHECK_EMAIL = "/v1/auth/vederire/check-email";
 
-class ServerPlayerCallsAccountTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
-        Engine::Preferences::Reload();
-        Engine::GameObject* made = Engine::Instantiate(MakeZUVManagerTemplate());
-        manager = made->GetComponent<ZUVManager>();
-        auto settings = std::make_shared<SO_VedErireSettings>();
-        settings->Value.GameID = "game-1";
-        settings->Value.EnterZuvAutomatically = false;
-        manager->SetSettings(settings);
-        manager->Init();
-        data = manager->GetDataManager();
-        calls = data->ServerManager()->playerCalls();
-        ASSERT_TRUE(StepUntil([&] { return data->IsInitialized() && data->AppConfig(); }));
-        backEnd.ClearRequests();
-    }
-    void TearDown() override {
-        backEnd.Release();
-        if (manager) Engine::Destroy(manager->gameObject());
-        run.Step();
-        Engine::Reachability::SetForTests(std::nullopt);
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::Preferences::Reload();
-    }
-
-    bool StepUntil(const std::function<bool()>& condition) { return Tests::StepUntilIo(run, condition); }
-
-    std::vector<LoopbackRequest> RequestsTo(const std::string& path) const {
-        std::vector<LoopbackRequest> found;
-        for (const LoopbackRequest& r : backEnd.Requests())
-            if (r.path == path) found.push_back(r);
-        return found;
-    }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::LoopbackBackEnd backEnd;
-    Tests::SettingsOverride settings{scratch.Path(), Tests::SettingsOverride::PointAt(backEnd)};
-    Tests::FrameRunner run;
-    ZUVManager* manager = nullptr;
-    DataManager* data = nullptr;
-    ServerPlayerCalls* calls = nullptr;
-};
+class ServerPlayerCallsAccountTest : public Tests::PlatformOnLoopback {};
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -42,49 +43,19 @@ struct Answer {
     bool operator==(const Answer&) const = default;
 };
 
-class ServerPlayerCallsTest : public ::testing::Test {
+class ServerPlayerCallsTest : public Tests::PlatformOnLoopback {
 protected:
     void SetUp() override {
-        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
         logged = EventsManager::OnUserLogged.Add([this] { ++userLogged; });
         loggedOut = EventsManager::OnUserLoggedOut.Add([this] { ++userLoggedOut; });
-        StartApp();
+        PlatformOnLoopback::SetUp();
     }
     void TearDown() override {
         EventsManager::OnUserLogged.Remove(logged);
         EventsManager::OnUserLoggedOut.Remove(loggedOut);
-        backEnd.Release();
-        if (manager) Engine::Destroy(manager->gameObject());
-        run.Step();
-        Engine::Reachability::SetForTests(std::nullopt);
-        Engine::TlsSettings::ClearExtraAuthorities();
+        PlatformOnLoopback::TearDown();
         Log::SetConfigSource({});
-        Engine::Preferences::Reload();
     }
-
-    // A run of the app on the scratch data folder: what the last run stored is read back.
-    void StartApp() {
-        Engine::Preferences::Reload();
-        Engine::GameObject* made = Engine::Instantiate(MakeZUVManagerTemplate());
-        manager = made->GetComponent<ZUVManager>();
-        auto settings = std::make_shared<SO_VedErireSettings>();
-        settings->Value.GameID = "game-1";
-        settings->Value.EnterZuvAutomatically = false;
-        manager->SetSettings(settings);
-        manager->Init();
-        data = manager->GetDataManager();
-        calls = data->ServerManager()->playerCalls();
-        ASSERT_TRUE(StepUntil([&] { return data->IsInitialized() && data->AppConfig(); }));
-        backEnd.ClearRequests();
-    }
-
-    void StopApp() {
-        Engine::Destroy(manager->gameObject());
-        manager = nullptr;
-        run.Step();
-    }
-
-    bool StepUntil(const std::function<bool()>& condition) { return Tests::StepUntilIo(run, condition); }
 
     static std::string Expiration(double seconds) {
         return Engine::DateTime::UtcNow().AddSeconds(seconds).ToRoundTrip();
@@ -118,26 +89,12 @@ protected:
         return [this](bool success, bool noNetwork) { answers.push_back({success, noNetwork}); };
     }
 
-    std::vector<LoopbackRequest> RequestsTo(const std::string& path) const {
-        std::vector<LoopbackRequest> found;
-        for (const LoopbackRequest& r : backEnd.Requests())
-            if (r.path == path) found.push_back(r);
-        return found;
-    }
-
     bool LoggedAnywhere(const std::string& fragment) const {
         for (const auto& [type, line] : run.logs())
             if (line.find(fragment) != std::string::npos) return true;
         return false;
     }
 
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::LoopbackBackEnd backEnd;
-    Tests::SettingsOverride settings{scratch.Path(), Tests::SettingsOverride::PointAt(backEnd)};
-    Tests::FrameRunner run;
-    ZUVManager* manager = nullptr;
-    DataManager* data = nullptr;
-    ServerPlayerCalls* calls = nullptr;
     std::vector<Answer> answers;
     int userLogged = 0;
     int userLoggedOut = 0;

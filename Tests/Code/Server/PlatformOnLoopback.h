@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Code/Core/DataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerPlayerCalls.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Native/Reachability.h"
+#include "Engine/Net/TlsSettings.h"
+#include "Engine/Storage/Preferences.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoopbackBackEnd.h"
+#include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/SettingsOverride.h"
+
+namespace Tests {
+
+// The platform started on a scratch data folder against the loopback back end, ready once its
+// start-up downloads and configuration have answered. A later StartApp is a new run of the app on
+// the same folder.
+class PlatformOnLoopback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
+        StartApp();
+    }
+    void TearDown() override {
+        backEnd.Release();
+        if (manager) Engine::Destroy(manager->gameObject());
+        run.Step();
+        Engine::Reachability::SetForTests(std::nullopt);
+        Engine::TlsSettings::ClearExtraAuthorities();
+        Engine::Preferences::Reload();
+    }
+
+    void StartApp() {
+        Engine::Preferences::Reload();
+        Engine::GameObject* made = Engine::Instantiate(VEDErire::MakeZUVManagerTemplate());
+        manager = made->GetComponent<VEDErire::ZUVManager>();
+        auto appSettings = std::make_shared<VEDErire::SO_VedErireSettings>();
+        appSettings->Value.GameID = "game-1";
+        appSettings->Value.EnterZuvAutomatically = false;
+        manager->SetSettings(appSettings);
+        manager->Init();
+        data = manager->GetDataManager();
+        calls = data->ServerManager()->playerCalls();
+        ASSERT_TRUE(StepUntil([&] { return data->IsInitialized() && data->AppConfig(); }));
+        backEnd.ClearRequests();
+    }
+
+    void StopApp() {
+        Engine::Destroy(manager->gameObject());
+        manager = nullptr;
+        run.Step();
+    }
+
+    bool StepUntil(const std::function<bool()>& condition) { return StepUntilIo(run, condition); }
+
+    std::vector<LoopbackRequest> RequestsTo(const std::string& path) const {
+        std::vector<LoopbackRequest> found;
+        for (const LoopbackRequest& r : backEnd.Requests())
+            if (r.path == path) found.push_back(r);
+        return found;
+    }
+
+    Engine::Testing::ScratchDataFolder scratch;
+    LoopbackBackEnd backEnd;
+    SettingsOverride settings{scratch.Path(), SettingsOverride::PointAt(backEnd)};
+    FrameRunner run;
+    VEDErire::ZUVManager* manager = nullptr;
+    VEDErire::DataManager* data = nullptr;
+    VEDErire::ServerPlayerCalls* calls = nullptr;
+};
+
+}  // namespace Tests
