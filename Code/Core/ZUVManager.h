@@ -76,6 +76,10 @@ public:
     Dispatcher* _dispatcher = nullptr;
     // The platform's sound player (button clicks, lobby music); empty until the template sets one.
     Engine::Ref<ZuvAudioController> audioManager;
+    // Encoded bytes of the match seed's two key images, shipped as they are so that every client
+    // derives the same seed.
+    std::vector<uint8_t> NoiseColorsImage;
+    std::vector<uint8_t> QRIcon;
 
     void SetSettings(std::shared_ptr<SO_VedErireSettings> settings) { m_settings = std::move(settings); }
     SO_VedErireSettings* Settings() const { return m_settings.get(); }
@@ -141,6 +145,9 @@ public:
     bool HasBeenNotNetwork = false;
     bool BlockUpdate = false;
     std::string TargetStore = "Default";
+    // The two forms of the current match seed.
+    int32_t CurrentSeed = 0;
+    int32_t OldSeed = 0;
 
     void Awake() override;
     void OnDestroy() override;

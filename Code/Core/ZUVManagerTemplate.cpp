@@ -5,6 +5,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/Storage/PreferencesData.h"
 #include "Code/Core/Storage/StorageData.h"
+#include "Code/Core/ZUVCrypto.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvAudioController.h"
 #include "Code/Server/ErrorDatabase.h"
@@ -48,6 +49,9 @@ Engine::Template MakeZUVManagerTemplate() {
         manager->localizationManager = std::make_shared<LocalizationManager>();
         manager->AppLinks = assets.AppLinks;
         manager->TermsAndConditionsUrl = assets.TermsAndConditionsUrl;
+        SeedKeys seedKeys = SeedKeys::LoadFromAssets();
+        manager->NoiseColorsImage = std::move(seedKeys.encodedImage);
+        manager->QRIcon = std::move(seedKeys.encodedQROld);
         manager->_gamesConfig = std::make_shared<GamesConfig>(LoadSettingsRecord<GamesConfig>("GamesConfig"));
         manager->preferenceData = PreferencesData::LoadFromAssets();
         manager->storageData = StorageData::LoadFromAssets();
