@@ -10,9 +10,11 @@
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/ConfigData.h"
 #include "Code/Core/VedErireSettings.h"
+#include "Code/Server/ServerBankCallsJson.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Code/UI/LocalizedText.h"
+#include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Event.h"
 
@@ -205,6 +207,12 @@ public:
     std::vector<std::string>& PaymentMethods() { return _paymentsMethods; }
     std::string PaymentProvider;
 
+    // The wallet's pop-up offers, as the last player record carried them.
+    const PopupOffers& GetOffersData() const { return _popupOffers; }
+    void SetOffersData(const PopupOffers& offers) { _popupOffers = offers; }
+    // A redeemed friend share code; its code travels with every deposit while it is kept.
+    std::optional<ServerBankCallsJson::RedeemCodeDataResult> m_friendCodeBonushCash;
+
     // The server reported maintenance (set and cleared by the transport); its message.
     bool IsMaintenance = false;
     LocalizedText MaintenanceText;
@@ -284,6 +292,7 @@ private:
     ServerSessionData serverSessionData;
     std::optional<GameConfig> _gameConfig;
     std::vector<std::string> _paymentsMethods;
+    PopupOffers _popupOffers;
     std::string m_geolocationHeader;
 
     bool m_initialized = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Code/Core/MatchRecords.h"
+#include "Code/Core/RewardRecords.h"
 #include "Code/Core/TournamentRecords.h"
 #include "Code/Core/WalletRecords.h"
 #include "Code/Lobby/ABTestingData.h"

@@ -890,7 +890,8 @@ Engine::Routine ServerDataManager::AWSGet(std::string url, ResultCallback result
 Engine::Routine ServerDataManager::AWSPost(std::string url, std::string postData, ResultCallback result,
                                            ErrorCallback fullLocalizedError, bool releaseError,
                                            HeaderSet addHeaders, bool waitResponse, bool sendFullError,
-                                           bool showLocalizedErrorFromServer, int timeOut) {
+                                           bool showLocalizedErrorFromServer, int timeOut,
+                                           bool singleUseConnection) {
     const std::weak_ptr<int> alive = m_alive;
     LogStart("AWSPost", url);
     if (timeOut <= 0) {
@@ -919,6 +920,7 @@ Engine::Routine ServerDataManager::AWSPost(std::string url, std::string postData
         request = MakeRequest("POST", url, *headers,
                               postData.empty() ? std::nullopt : std::optional<Bytes>(ToBytes(postData)),
                               JSON_UTF8_TYPE, timeOut);
+    if (request && singleUseConnection) request->SetSingleUseConnection(true);
 
     if (!waitResponse) {
         // Nobody waits for the answer; a failure can only be logged.

@@ -98,11 +98,13 @@ public:
                            ErrorCallback callbackFunction = {}, bool skipCheckConnection = false,
                            BlockedCallback callbackBlocked = {}, std::string customGameId = {},
                            bool skipBlockedCall = false, bool releaseError = true, int retryAttempts = 0);
-    // A timeOut of 0 or less would wait for ever: it is taken as TIME_OUT.
+    // A timeOut of 0 or less would wait for ever: it is taken as TIME_OUT. A POST that must not
+    // arrive twice (a payment) asks for a single-use connection, which the transport never resends on.
     Engine::Routine AWSPost(std::string url, std::string postData, ResultCallback result,
                             ErrorCallback fullLocalizedError = {}, bool releaseError = true,
                             HeaderSet addHeaders = {}, bool waitResponse = true, bool sendFullError = false,
-                            bool showLocalizedErrorFromServer = false, int timeOut = TIME_OUT);
+                            bool showLocalizedErrorFromServer = false, int timeOut = TIME_OUT,
+                            bool singleUseConnection = false);
     Engine::Routine AWSPut(std::string url, std::string postData, ResultCallback result,
                            ErrorCallback fullLocalizedError = {}, HeaderSet addHeaders = {});
     Engine::Routine AWSDelete(std::string url, DeleteCallback result);

@@ -83,6 +83,7 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     std::string method;
     int timeout = 0;
     int redirectLimit = WebRequest::DEFAULT_REDIRECT_LIMIT;
+    bool singleUseConnection = false;
     HttpHeaders requestHeaders;
     std::shared_ptr<UploadHandlerRaw> upload;
     std::shared_ptr<DownloadHandler> download;
@@ -472,6 +473,10 @@ private:
         set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
         set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t.redirectLimit > 0 ? 1L : 0L));
         set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(t.redirectLimit)));
+        if (t.singleUseConnection) {
+            set(curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L));
+            set(curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L));
+        }
         set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &WebTransfer::OnBody));
         set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
         set(curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &WebTransfer::OnHeader));
@@ -677,6 +682,14 @@ void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
 
 const std::shared_ptr<DownloadHandler>& WebRequest::downloadHandler() const {
     return m_transfer->download;
+}
+
+bool WebRequest::singleUseConnection() const {
+    return m_transfer->singleUseConnection;
+}
+
+void WebRequest::SetSingleUseConnection(bool on) {
+    if (m_transfer->Modifiable("the connection use")) m_transfer->singleUseConnection = on;
 }
 
 int WebRequest::redirectLimit() const {

@@ -129,6 +129,12 @@ public:
     int redirectLimit() const;
     void SetRedirectLimit(int limit);
 
+    // On: the request opens a connection of its own and closes it after. The transport sends a
+    // request once more when a reused connection dies before any reply byte; a request that must
+    // never arrive twice (a payment) turns this on, so it never rides a reused connection.
+    bool singleUseConnection() const;
+    void SetSingleUseConnection(bool on);
+
     // Seconds on the application's real-time clock, 0 for none. May change while in flight: it
     // is checked at every poll, and a request past it ends as a ConnectionError "Request timeout".
     int timeout() const;
