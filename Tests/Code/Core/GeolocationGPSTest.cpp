@@ -271,6 +271,8 @@ TEST_F(GeolocationGPSTest, BadGeocodingRepliesKeepTheStoredCountryAndStillAnswer
         EXPECT_EQ(data->GetGeoCountryCode(), "PT");
         EXPECT_EQ(gps->popupCount(), 0);
     }
+    // Failed requests are logged without their address's query, so without the key.
+    for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find(GEOCODE_KEY), std::string::npos) << line;
 }
 
 TEST_F(GeolocationGPSTest, ABadGeocodingReplyOnAFreshDeviceGetsTheErrorPlaceholder) {
