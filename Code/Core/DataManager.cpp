@@ -165,6 +165,40 @@ void DataManager::OnNetworkConnectionTurnedOff() {
     logged = false;
 }
 
+void DataManager::UpdateGeolocation() {
+    ServerMiscCalls* misc = _serverManager ? _serverManager->miscellaneusCalls() : nullptr;
+    if (!misc) {
+        Engine::Debug::LogWarning("DataManager: no server client to refresh the geolocation");
+        return;
+    }
+    std::weak_ptr<DataManager*> alive = Alive();
+    misc->GetGeolocation([alive](const GeolocationData& geo) {
+        if (auto self = alive.lock()) (*self)->OnGeolocationLoaded(geo);
+    });
+}
+
+void DataManager::OnGeolocationLoaded(const GeolocationData& geo) {
+    if (!GeolocationData::IsPresent(geo.country) && !GeolocationData::IsPresent(geo.region) &&
+        !GeolocationData::IsPresent(geo.city)) {
+        Engine::Debug::LogWarning(
+            "DataManager: the geolocation refresh brought no location; the last one stays");
+        return;
+    }
+    if (m_geoLocUpdating) m_geoLocUpdating->SaveCurrentTime();
+    if (m_configAppData) m_configAppData->geo = geo;
+}
+
+void DataManager::GetGeolocationByCoordinates(std::function<void(bool)> callback,
+                                              const Coordinates& coordinates) {
+    ServerMiscCalls* misc = _serverManager ? _serverManager->miscellaneusCalls() : nullptr;
+    if (!misc) {
+        Engine::Debug::LogWarning("DataManager: no server client to look the position up");
+        if (callback) callback(false);
+        return;
+    }
+    misc->GetGeolocationByCoordinates(std::move(callback), coordinates);
+}
+
 std::string DataManager::GetGeolocationHeader() const {
     if (!m_geolocationHeader.empty()) return m_geolocationHeader;
     return m_configAppData ? m_configAppData->GetGeolocationHeader() : std::string();

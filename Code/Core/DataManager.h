@@ -20,6 +20,7 @@
 
 namespace VEDErire {
 
+struct Coordinates;
 class GeolocationUpdating;
 class LocalDataManager;
 struct PackedUserData;
@@ -69,6 +70,13 @@ public:
     // Creates the hourly geolocation refresh once.
     void CheckGeolocationUpdating(const GeolocationData& geo);
     GeolocationUpdating* GeoLocUpdating() const { return m_geoLocUpdating.get(); }
+    // Asks the server's reading of the player's location; the answer goes to OnGeolocationLoaded.
+    void UpdateGeolocation();
+    // A location that names something replaces the configuration's and stamps the refresh time;
+    // an empty one (a failed refresh) changes nothing.
+    void OnGeolocationLoaded(const GeolocationData& geo);
+    // The server turns the device position into the configuration's location.
+    void GetGeolocationByCoordinates(std::function<void(bool)> callback, const Coordinates& coordinates);
 
     void OnNetworkConnectionTurnedOn();
     void OnNetworkConnectionTurnedOff();

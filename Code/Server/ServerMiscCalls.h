@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Code/Core/ConfigAppData.h"
+#include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Lobby/CarouselData.h"
@@ -83,6 +84,12 @@ public:
     void GetProTips(std::function<void(const std::optional<ProTipsData>&)> callback);
     // Whether the address answers: raises EventsManager::ResultCheckUrl, or nothing while offline.
     void CheckURL(const std::string& url);
+    // The server's reading of the player's location ("utils/gl", unsigned); a new, empty record
+    // after a failure.
+    void GetGeolocation(std::function<void(const GeolocationData&)> callback);
+    // The server turns a device position into the app configuration's location ("utils/gpl");
+    // false, with the location kept, on a failure or a reply that cannot be read.
+    void GetGeolocationByCoordinates(std::function<void(bool)> callback, const Coordinates& coordinates);
 
     // The typed loader of the unsigned GET on BASE_API_URL + endPoint: the callback gets a new T
     // read from the reply, or dataClass as it was when the load or the reading failed. The caller
@@ -111,6 +118,8 @@ private:
                                      std::function<void(const std::optional<T>&)> callback);
     Engine::Routine GetTextRoutine(std::string endPoint, std::shared_ptr<std::optional<std::string>> reply);
     Engine::Routine CheckURLRoutine(std::string url);
+    Engine::Routine GeolocationByCoordinatesRoutine(std::function<void(bool)> callback,
+                                                    Coordinates coordinates);
 
     // Starts on the app manager; without one the routine is dropped with a log line and false.
     bool Start(const char* name, Engine::Routine routine);
