@@ -538,3 +538,7 @@ struct RatingShowDate {
 };
 
 }  // namespace VEDErire
+
+// The match records that hold players and stats come once these are complete.
+#define ZUV_PLAYER_DATA_COMPLETE
+#include "Code/Core/MatchRecords.h"

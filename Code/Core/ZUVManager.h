@@ -137,6 +137,9 @@ public:
 
     // True while a platform match or tournament turn is being played.
     bool isZuvGame = false;
+    // The current match's seed and its old-format form, reported with every score.
+    int CurrentSeed = 0;
+    int OldSeed = 0;
     bool zuvIsOpen = false;
     bool HasBeenNotNetwork = false;
     bool BlockUpdate = false;
