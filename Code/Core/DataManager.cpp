@@ -7,9 +7,11 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/GeolocationUpdating.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/MatchRecords.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/GamesFacade.h"
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
@@ -45,7 +47,9 @@ DataManager::DataManager(ZUVManager* zuvManager)
       localDataManager(std::make_unique<LocalDataManager>()),
       m_alive(std::make_shared<DataManager*>(this)) {}
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager() {
+    ReleaseMatches();
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -59,6 +63,7 @@ void DataManager::Init() {
 
     _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
+    InitMatches();
     if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;

@@ -17,12 +17,24 @@
 #include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Routine.h"
 
 namespace VEDErire {
 
 struct Coordinates;
+class GamesFacade;
 class GeolocationUpdating;
 class LocalDataManager;
+struct FindOpponentData;
+struct FindOpponentLiveData;
+struct GameStats;
+struct MatchBeginData;
+struct MatchEndData;
+struct MatchLiveBeginData;
+struct PlayBaseModeData;
+struct PlayerMatchScore;
+struct SeedData;
+struct Stats;
 struct PackedUserData;
 struct PlayerBalance;
 struct PlayerData;
@@ -276,6 +288,88 @@ public:
     bool IsPrizesPlayAnimationPlaying() const { return _isPrizePlayAnimationPlaying; }
     void SetIsPrizesPlayAnimationPlaying(bool on) { _isPrizePlayAnimationPlaying = on; }
 
+    // ---- matches, scores and challenges (DataManagerMatches.cpp)
+
+    // The stored item that keeps the last score of the round in play.
+    static constexpr const char* PLAYER_SCORE = "PlayerScore";
+    // A stored score older than this is not sent again at sign-in.
+    static constexpr double STORED_SCORE_MAX_AGE_SECONDS = 3600;
+    // The longest wait for the end-of-match answer, in real seconds: the end's network check and
+    // session refresh, its 20 s request, and a margin. Past it the end counts as failed.
+    static constexpr double MATCH_END_WAIT_SECONDS = 45;
+
+    using MatchEndCallback = std::function<void(const MatchEndData*)>;
+
+    // On EventsManager::OnStartMatching: after a network check, asks the server for a match of the
+    // bet; always ends in SetMatchData.
+    void NewMatch(const std::string& betId);
+    // Keeps the match (none clears it); notify raises ZuvEvents::MatchAdquired(found).
+    void SetMatchData(const MatchBeginData* match, bool notify);
+    const MatchBeginData* GetMatchData() const { return matchData.get(); }
+    const MatchEndData* GetLastMatchEndData() const { return _lastMatchEndData.get(); }
+    void SetLastMatchEndData(const MatchEndData* data);
+    // The seed inputs of the round in play: the match's, or the tournament cell's during a turn.
+    SeedData GetSeedData() const;
+    void GetMatchGameData();
+    void GetReadyMatchLive(std::function<void(const std::optional<MatchLiveBeginData>&)> callback,
+                           const std::string& betId);
+    void GetOpponentMatchLive(std::function<void(const FindOpponentLiveData&)> callback,
+                              const std::string& matchId);
+    void GetFinderOpponents(std::function<void(const FindOpponentData*, const FindOpponentData*)> callback);
+    void GetMatchResults(const std::string& matchId);
+    std::string GetTopicId() const;
+
+    // The stored score of the round in play, in memory; null when the store has no such item.
+    PlayerMatchScore* StoredScore() const;
+    // Fills the stored score in memory; the file is not written.
+    void SaveScore(float value);
+    // A running score: stored (file written), then sent as the match's "SCORE" or the turn's score.
+    void PushPartialScoreToServer(float value, std::function<void(bool)> callback);
+    void TournamentPushScore(const std::string& tournament, const std::string& turn, float value,
+                             std::function<void(bool)> callback);
+    // The game's final score: stored (file written) before the end goes out, so that a crash
+    // re-sends this score and not the last running one.
+    void LocalGameEnds(float score);
+    void TournamentTurnEnd(const std::string& tournament, const std::string& turn, float value);
+    void OnFullScoreSent(bool success);
+    void ResetStoredData();
+    void ResetPlayerMatchData();
+    void SetResponseReceivedFromMatch(bool received) { _hasReceivedGameEndResponse = received; }
+    bool HasReceivedGameEndResponse() const { return _hasReceivedGameEndResponse; }
+    void SetMatchEndCallback(MatchEndCallback callback) { _matchEndCallback = std::move(callback); }
+    // Waits, frame by frame on the app manager, for the end answer (at most MATCH_END_WAIT_SECONDS)
+    // and, while the first-run tutorial is not done, for the tutorial scene; then hands the result
+    // (possibly none) to the match-end callback.
+    void ChangeStateFromMatchToApi();
+    // The dispatcher notice "tutorialLoadedFromMatch".
+    void TutorialLoadedFromMatch() { _tutorialLoadedFromMatch = true; }
+    // On EventsManager::OnUserLogged: the stored score's re-send, once per run.
+    void OnUserLogged();
+    void UploadScores();
+    void OnEndScoreSent(bool success);
+
+    void StartNewChallengeProcess(const std::string& otherPlayerId, const std::string& name);
+    void StartResponseChallengeProcess(const std::string& otherPlayerId, const std::string& name);
+    void ResetChallenge();
+    bool IsChallengingFriend() const { return !friendIdToChallenge.empty(); }
+    bool IsRespondingChallenge() const { return respondingChallenge; }
+    // On EventsManager::OnStartChallenge.
+    void SendChallenge(const std::string& betId);
+    void SendChallengeResponse(const std::string& matchId, bool accepted);
+    void GetChallengesTurns(std::function<void(bool, const std::string&)> callback,
+                            const std::string& callbackId);
+
+    // The player's match counters, from the match end and the player data.
+    const Stats& PlayerStats() const;
+    void SetStats(const Stats& stats);
+    const GameStats& PlayerGameStats() const;
+    void SetStats(const GameStats& stats);
+
+    GamesFacade* GetGamesFacade() const { return m_gamesFacade.get(); }
+
+    // The play cell of the round in play; a TournamentModeData during a tournament turn.
+    std::shared_ptr<PlayBaseModeData> playData;
+
     // Both answered flags: [0] the remote configuration, [1] the access-key file.
     const std::array<bool, 2>& ConfigReceived() const { return m_configReceived; }
 
@@ -316,6 +410,28 @@ private:
     SocialRefreshConnector m_socialRefresh;
     LoginCallback m_loginCallback;
     bool _socialProcessInProgress = false;
+
+    // ---- round in play (DataManagerMatches.cpp)
+    // Init's part for the round in play: the games facade and the match-flow subscriptions.
+    void InitMatches();
+    void ReleaseMatches();
+    Engine::Routine WaitForMatchEnd(unsigned generation);
+    // The end failed or got no answer in time: as a failed end answer.
+    void EndAsFailed();
+    std::unique_ptr<MatchBeginData> matchData;
+    std::unique_ptr<MatchEndData> _lastMatchEndData;
+    std::unique_ptr<Stats> _playerStats;
+    std::unique_ptr<GameStats> _playerStatsGame;
+    std::unique_ptr<GamesFacade> m_gamesFacade;
+    bool _hasReceivedGameEndResponse = false;
+    bool _tutorialLoadedFromMatch = false;
+    MatchEndCallback _matchEndCallback;
+    // Counts the ends of rounds, so that an answer that comes after its wait was given up on
+    // cannot settle a later round.
+    unsigned m_matchEndGeneration = 0;
+    std::uint64_t m_startMatchingId = 0;
+    std::uint64_t m_startChallengeId = 0;
+    std::uint64_t m_userLoggedId = 0;
 
     std::shared_ptr<DataManager*> m_alive;
 };

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Code/Core/InfoCardChild.h"
 #include "Code/Core/Localization.h"
-#include "Code/Core/FeeRewardRecords.h"
+#include "Code/Core/MatchRecords.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Object.h"
 
@@ -21,44 +22,28 @@ class Texture2D;
 
 namespace VEDErire {
 
-// One card of the league information panel.
-struct InfoCardChild {
+// The prize of one position as an event shows it.
+struct EventReward {
+    int32_t position = 0;
+    std::string eventType;
     std::string imgUrl;
-    std::string type;
-    std::string url;
 
-    bool operator==(const InfoCardChild&) const = default;
+    EventReward() = default;
+    EventReward(int32_t position_, std::string eventType_, std::string imgUrl_)
+        : position(position_), eventType(std::move(eventType_)), imgUrl(std::move(imgUrl_)) {}
+    bool operator==(const EventReward&) const = default;
 
-    ZUV_RECORD(InfoCardChild, imgUrl, type, url)
+    ZUV_RECORD(EventReward, position, eventType, imgUrl)
 };
 
-// Stand-in for the lobby play cell of MatchRecords.h, with the fields the tournament records
-// read; goes when MatchRecords.h holds the whole record.
-struct PlayBaseModeData {
-    std::string id;
-    bool isLive = false;
-    std::vector<Localization> title;
-    std::vector<Localization> subtitle;
-    std::string img;
-    std::string imgUrl;
-    Fee fee;
-    Reward pot;
-    std::string topicId;
-    std::string engagementPack;
-    int32_t multiplayer = 2;
-    std::string background;
-    std::string boxColor;
-    PlaySectionType sectionType = PlaySectionType::Events;
-    bool blocked = false;
-    bool waiting = false;
-    int32_t realCups = 0;
-    int32_t fakeCups = 0;
-    int32_t hostCupsPercentage = 0;
-    bool showInChallenge = false;
-    bool isOnBoarding = false;
-    int32_t onBoardingOrder = 0;
+// How much of the player's location an event needs before a turn: "country", "region" or
+// "city" (checked with GeolocationData::GranularityValidation).
+struct GeolocationGranularity {
+    std::string granularity;
 
-    bool operator==(const PlayBaseModeData&) const = default;
+    bool operator==(const GeolocationGranularity&) const = default;
+
+    ZUV_RECORD(GeolocationGranularity, granularity)
 };
 
 // A tournament or an event as the lobby lists it.
@@ -111,11 +96,12 @@ struct TournamentModeData : PlayBaseModeData {
 
     bool operator==(const TournamentModeData&) const = default;
 
-    ZUV_RECORD(TournamentModeData, id, isLive, title, subtitle, img, imgUrl, fee, pot, topicId,
-               engagementPack, multiplayer, background, boxColor, sectionType, blocked, waiting, realCups,
-               fakeCups, hostCupsPercentage, showInChallenge, isOnBoarding, onBoardingOrder, token, date,
-               tokenDate, type, maxPlayers, curPlayers, start, end, rewards, rules, prizesPot, leftPanelPrize,
-               live, state, result, created, url, code, fastId, players, geo)
+    ZUV_RECORD(TournamentModeData, id, isLive, title, subtitle, img, imgUrl, fee, pot, bannerInfo, topicId,
+               engagementPack, multiplayer, background, boxColor, sectionType, blocked, unblockConditions,
+               waiting, realCups, fakeCups, hostCupsScenarios, hostCupsPercentage, achievement,
+               showInChallenge, isOnBoarding, onBoardingOrder, availableTime, token, date, tokenDate, type,
+               maxPlayers, curPlayers, start, end, rewards, rules, prizesPot, leftPanelPrize, live, state,
+               result, created, url, code, fastId, players, geo)
 };
 
 // A page of tournaments.

@@ -141,6 +141,7 @@ public:
 
     // True while a platform match or tournament turn is being played.
     bool isZuvGame = false;
+    // The current match's seed and its old-format form, reported with every score.
     bool zuvIsOpen = false;
     bool HasBeenNotNetwork = false;
     bool BlockUpdate = false;
