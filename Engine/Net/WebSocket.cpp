@@ -75,6 +75,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     double lastHeard = 0;
     double lastPing = 0;
     bool pinging = false;
+    bool writing = false;  // one write at a time on the stream
 
     std::string Describe() const { return "WebSocket " + url; }
 
@@ -264,7 +265,8 @@ void WebSocket::Impl::Handshaken() {
         if (self->owner) self->owner->OnOpen.Invoke();
         if (self->state == WebSocketState::Closed) return;  // closed from OnOpen
         self->Read();
-        if (!self->outbox.empty()) self->Write();
+        // OnOpen may have sent, and so started the first write itself.
+        if (!self->outbox.empty() && !self->writing) self->Write();
     });
 }
 
@@ -298,9 +300,11 @@ void WebSocket::Impl::Read() {
 void WebSocket::Impl::Write() {
     const WebSocketMessage& next = outbox.front();
     const bool text = next.kind == WebSocketMessage::Kind::Text;
+    writing = true;
     ws->text(text);
     auto buffer = text ? asio::buffer(next.text) : asio::buffer(next.bytes);
     ws->async_write(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        self->writing = false;
         if (self->state == WebSocketState::Closed) return;
         self->outbox.pop_front();
         // A failed write also ends the pending read, which reports the loss.
@@ -417,7 +421,7 @@ void WebSocket::SendText(std::string text) {
         return;
     }
     impl.outbox.push_back(std::move(message));
-    if (impl.state == WebSocketState::Open && impl.outbox.size() == 1) impl.Write();
+    if (impl.state == WebSocketState::Open && !impl.writing) impl.Write();
 }
 
 void WebSocket::SendBinary(std::vector<std::uint8_t> bytes) {
@@ -430,7 +434,7 @@ void WebSocket::SendBinary(std::vector<std::uint8_t> bytes) {
         return;
     }
     impl.outbox.push_back(std::move(message));
-    if (impl.state == WebSocketState::Open && impl.outbox.size() == 1) impl.Write();
+    if (impl.state == WebSocketState::Open && !impl.writing) impl.Write();
 }
 
 void WebSocket::Close(std::uint16_t code, std::string reason) {

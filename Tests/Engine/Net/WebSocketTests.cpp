@@ -343,6 +343,23 @@ TEST_F(WebSocketTest, CanBeDestroyedAtAnyPointOfItsLife) {
     EXPECT_EQ(runner.ErrorCount(), 0);
 }
 
+TEST_F(WebSocketTest, FramesSentFromOnOpenGoOutInOrder) {
+    backEnd.AcceptSockets("*");
+    WebSocket ws(backEnd.WsUrl());
+    ws.OnOpen.Add([&] {
+        ws.SendText("first from open");
+        ws.SendText("second from open");
+    });
+    ws.Connect();
+    ws.SendText("queued");
+    ASSERT_TRUE(StepUntilIo(
+        runner, [&] { return backEnd.SocketCount() == 1 && backEnd.Sockets().back().received.size() == 3; }));
+    auto received = backEnd.Sockets().back().received;
+    EXPECT_EQ(received[0].data, "queued");
+    EXPECT_EQ(received[1].data, "first from open");
+    EXPECT_EQ(received[2].data, "second from open");
+}
+
 TEST_F(WebSocketTest, PingsAtItsIntervalOnTheAppClock) {
     backEnd.AcceptSockets("*");
     WebSocket ws(backEnd.WsUrl());
