@@ -10,6 +10,7 @@
 #include "Code/Core/FiniteStateMachine.h"
 #include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/SocialSignInConnectors.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VersionUpdater.h"
 #include "Code/Core/ZuvEvents.h"
@@ -118,6 +119,8 @@ void ZUVManager::Init() {
     Step("data manager");
     dataManager = std::make_unique<DataManager>(this);
     dataManager->Init();
+    // The device's Google and Apple sign-in, as the sign-in integration registers it.
+    AddSocialSignInConnectors(*dataManager);
 
     Step("loyalty and offers visualisations, geolocation");
     loyaltyVisualization = std::make_unique<LoyaltyVisualization>(dataManager.get(), this);
