@@ -8,6 +8,7 @@
 #include "Code/Core/AppleKeychainManager.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
+#include "Code/Core/Log.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ServerDataManager.h"
@@ -87,6 +88,10 @@ protected:
 
 TEST_F(DataManagerFederatedSignInTest, AGoogleSignInRunsThroughTheDevicesSignInToTheServerAndCompletes) {
     ServeFederated();
+    Log::SetConfigSource([] {
+        static const ErrorMonitorConfig debug{true, "debug"};
+        return &debug;
+    });
     SocialSignIn::ScriptLogin(SocialProvider::Google, SocialSignIn::Reply::Succeed, GoogleAccount());
     data->SocialMediaSDKLogin(Collect(), "Google", false, false, true);
     EXPECT_EQ(SocialSignIn::LoginCount(SocialProvider::Google), 1);
@@ -115,6 +120,9 @@ TEST_F(DataManagerFederatedSignInTest, AGoogleSignInRunsThroughTheDevicesSignInT
         std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "LogIn"; });
     ASSERT_NE(logIn, sent.end());
     EXPECT_EQ(logIn->properties, (std::vector<std::pair<std::string, std::string>>{{"Google", "Success"}}));
+    for (const char* secret : {"google-ACCESS-secret", SECRET, TOKEN, "refresh-FED"})
+        for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    Log::SetConfigSource({});
 }
 
 TEST_F(DataManagerFederatedSignInTest,
