@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/AppleKeychainManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/GeolocationUpdating.h"
@@ -64,6 +65,7 @@ void DataManager::Init() {
     _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
     InitMatches();
+    m_appleKeychainManager = std::make_unique<AppleKeychainManager>(true);
     if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;
@@ -406,18 +408,6 @@ bool DataManager::GetLocalMinFeeHasBeenSeen() const {
 }
 void DataManager::SetLocalMinFeeHasBeenSeen(bool seen) {
     localDataManager->SetMinFeeHasBeenSeen(seen, true);
-}
-
-void DataManager::SocialSDKRefreshLogin(std::function<void(bool, bool)> callback,
-                                        const std::string& provider) {
-    if (m_socialRefresh) {
-        m_socialRefresh(provider, std::move(callback));
-        return;
-    }
-    // Nobody could ever answer: a failed refresh rather than a wait without end.
-    Log::Show("DataManager: no identity-provider refresh is registered for " + provider,
-              Log::LogType::WARNING);
-    if (callback) callback(false, false);
 }
 
 }  // namespace VEDErire

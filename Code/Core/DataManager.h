@@ -13,6 +13,7 @@
 #include "Code/Server/ServerBankCallsJson.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
+#include "Code/Server/SocialLoginResult.h"
 #include "Code/UI/LocalizedText.h"
 #include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/DateTime.h"
@@ -23,6 +24,7 @@ namespace VEDErire {
 
 struct Coordinates;
 class GamesFacade;
+class AppleKeychainManager;
 class GeolocationUpdating;
 class LocalDataManager;
 struct FindOpponentData;
@@ -152,15 +154,6 @@ public:
     bool GetLocalMinFeeHasBeenSeen() const;
     void SetLocalMinFeeHasBeenSeen(bool seen);
 
-    // The identity provider's silent refresh; callback(success, connectivityError). Until the
-    // sign-in integration registers its connector nothing starts and nothing calls back.
-    using SocialRefreshConnector =
-        std::function<void(const std::string& provider, std::function<void(bool, bool)> callback)>;
-    void SocialSDKRefreshLogin(std::function<void(bool, bool)> callback, const std::string& provider);
-    void AddSocialRefreshConnector(SocialRefreshConnector connector) {
-        m_socialRefresh = std::move(connector);
-    }
-
     // ---- sign-in and log-out
 
     // The answer of a sign-in: (success, noNetwork). One slot: a new sign-in takes it from a
@@ -177,6 +170,69 @@ public:
     void OnInitialDataLoaded(bool success);
     void OnDataLoaded(bool success);
     bool IsLoginPending() const { return static_cast<bool>(m_loginCallback); }
+
+    // ---- Google and Apple sign-in
+    // A connector of the sign-in integration runs the provider's sign-in or silent refresh and
+    // answers (success, result) on the main loop.
+    using SocialConnectorCallback = std::function<void(bool, const SocialLoginResult&)>;
+    using SocialConnector = std::function<void(SocialConnectorCallback)>;
+    // How long a silent refresh may wait for its provider before it counts as failed.
+    static constexpr float SOCIAL_REFRESH_WAIT = 30.f;
+    void AddGoogleLoginConnector(SocialConnector connector) { m_loginGoogleConnector = std::move(connector); }
+    void AddGoogleRefreshConnector(SocialConnector connector) {
+        m_refreshGoogleConnector = std::move(connector);
+    }
+    void AddGoogleLogOutConnector(std::function<void()> connector) {
+        m_logOutGoogleConnetor = std::move(connector);
+    }
+    void AddAppleLoginConnector(SocialConnector connector) { m_loginAppleConnector = std::move(connector); }
+    void AddAppleRefreshConnector(SocialConnector connector) {
+        m_refreshAppleConnector = std::move(connector);
+    }
+    void AddAppleLogOutConnector(std::function<void()> connector) {
+        m_logOutAppleConnetor = std::move(connector);
+    }
+    void AddAppleIOSAppCredentialConnector(std::function<void()> connector) {
+        m_credentialStatusAppleConnetor = std::move(connector);
+    }
+    void AddAppCredentialsConnector(std::function<void(std::function<void(bool)>)> connector) {
+        m_appCredentialConnector = std::move(connector);
+    }
+    void AddAppleManualLoginConnector(LoginCallback connector) {
+        m_manuallogingAppleConnetor = std::move(connector);
+    }
+    bool ApplePlatformSupported() const { return static_cast<bool>(m_loginAppleConnector); }
+
+    // The provider's sign-in, or its silent refresh when one is possible.
+    void SocialMediaSDKLogin(LoginCallback callback, const std::string& provider, bool isSwitchingAccount,
+                             bool mailing, bool isFromLogin);
+    void SocialSDKLogin(LoginCallback callback, const std::string& provider, bool isFromLogin);
+    // One at a time: a call while another waits for its provider is dropped and never answered.
+    // An empty provider takes the stored one.
+    void SocialSDKRefreshLogin(LoginCallback callback, const std::string& provider);
+    void SocialLogin(const SocialLoginResult& result, bool isSwitchingAccount, bool mailing);
+    void SocialRefresh(const SocialLoginResult& result);
+    // The e-mail sign-in, answered to the Apple manual-login connector.
+    void AppleManualLogin(const std::string& user, const std::string& pass);
+    // Signs in with the keychain's account; an empty account or password answers false at once.
+    void AutoLoginTransparent(LoginCallback callback);
+    bool IsSocialProcessInProgress() const { return _socialProcessInProgress; }
+
+    // ---- native credential storage: not used on this platform
+    void SaveUserAccountInKeychain(const std::string& user, const std::string& pass,
+                                   std::function<void(bool)> callback);
+    void CheckNativeStorage(std::function<void()> finished);
+    void CheckAppCredentials(std::function<void(bool)> callback);
+    std::string GetUserIdentifierAccountInKeychain() const { return std::string(); }
+    void RevokeIOSAppCredential();
+    void DeleteSharedWebCredentialsIniCloudKeychain(const std::string& accountName,
+                                                    std::function<void(bool)> callback);
+    void DeleteNativeStorage() {}
+    void CheckUserIdentifierNativeStorage() {}
+    void SaveUserIdentifierAccountInKeychain(const std::string& /*userIdentifier*/) {}
+    void DeleteUserIdentifierAccountInKeychain() {}
+    void SaveSharedWebCredentialsIniCloudKeychain(const std::string& /*user*/, const std::string& /*pass*/) {}
+    AppleKeychainManager* GetKeychainManager() const { return m_appleKeychainManager.get(); }
     // Full log-out: the model, the stored session and the preferences are reset.
     void LogOut();
     // Signs a provider out; deleteData also deletes the stored tokens and player id.
@@ -407,9 +463,29 @@ private:
     bool m_updatedScore = false;
     std::string m_randomNickname;
     bool _isPrizePlayAnimationPlaying = false;
-    SocialRefreshConnector m_socialRefresh;
     LoginCallback m_loginCallback;
     bool _socialProcessInProgress = false;
+    bool _isSwitchingAccount = false;
+    bool _mailing = true;
+    // Counts refreshes, so that a provider's answer after its wait has ended counts for nothing.
+    unsigned m_socialRefreshGeneration = 0;
+    std::unique_ptr<AppleKeychainManager> m_appleKeychainManager;
+    SocialConnector m_loginGoogleConnector;
+    SocialConnector m_refreshGoogleConnector;
+    SocialConnector m_loginAppleConnector;
+    SocialConnector m_refreshAppleConnector;
+    std::function<void()> m_logOutGoogleConnetor;
+    std::function<void()> m_logOutAppleConnetor;
+    std::function<void()> m_credentialStatusAppleConnetor;
+    std::function<void(std::function<void(bool)>)> m_appCredentialConnector;
+    LoginCallback m_manuallogingAppleConnetor;
+
+    void OnSocialSDKLogin(bool success, const SocialLoginResult& result);
+    void OnSocialSDKRefresh(unsigned generation, bool success, const SocialLoginResult& result);
+    // Answers the held sign-in (false, noNetwork), empties the slot, hides the loading indicator.
+    void FailSocialSignIn();
+    // The log-out connectors of a full log-out.
+    void RunLogOutConnectors();
 
     // ---- round in play (DataManagerMatches.cpp)
     // Init's part for the round in play: the games facade and the match-flow subscriptions.

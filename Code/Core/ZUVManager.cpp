@@ -14,6 +14,7 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/SceneContentLoader.h"
 #include "Code/Core/SceneLauncher.h"
+#include "Code/Core/SocialSignInConnectors.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VersionUpdater.h"
 #include "Code/Core/ZuvApiGames.h"
@@ -128,6 +129,8 @@ void ZUVManager::Init() {
     Step("data manager");
     dataManager = std::make_unique<DataManager>(this);
     dataManager->Init();
+    // The device's Google and Apple sign-in, as the sign-in integration registers it.
+    AddSocialSignInConnectors(*dataManager);
 
     Step("loyalty and offers visualisations, geolocation");
     loyaltyVisualization = std::make_unique<LoyaltyVisualization>(dataManager.get(), this);

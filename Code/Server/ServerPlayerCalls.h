@@ -9,6 +9,7 @@
 
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
+#include "Code/Server/SocialLoginResult.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Routine.h"
 
@@ -16,6 +17,7 @@ namespace VEDErire {
 
 class DataManager;
 class ErrorManager;
+struct FullLocalizedError;
 class ServerDataManager;
 class ZUVManager;
 
@@ -101,6 +103,17 @@ public:
     void UserLogin(const std::string& username, const std::string& pass,
                    InitialDataLoaded initialDataLoaded = {});
 
+    // --- Google and Apple sign-in
+    // POST "auth/vederire/sign-fed", or "auth/vederire/sign-up-fed" on a device with a quick
+    // account that is not switching, after a network check. mailing is not sent.
+    void SocialLogin(const SocialLoginResult& result, InitialDataLoaded initialDataLoaded,
+                     bool isSwitchingAccount, bool mailing);
+    // Renews a provider's session: POST "/auth/vederire/refresh-fed"; the running first-time flag stays.
+    void SocialRefresh(const SocialLoginResult& result, InitialDataLoaded initialDataLoaded);
+    // The provider to sign in with again after a mismatch; a federated warning is on screen.
+    const std::string& MakeReLoginWith() const { return _makeReLoginWith; }
+    bool IsSocialErrorShown() const { return ProccessErrorSocialResponseLaunched; }
+
     // --- account checks
     // Asks the back end whether the e-mail may register: POST "auth/vederire/check-email", unsigned.
     // callback answers once: true only for the exact reply "email_OK".
@@ -138,6 +151,22 @@ private:
     void ProccessAuthenticationResult(const AuthenticationResult& authenticationResult, bool firstTimeInGame);
     void ProccessErrorResponse(const std::string& text, bool clearPlayerData, unsigned generation);
     void UpdateLoggedExpires(const std::string& expiration);
+    Engine::Routine SocialUserLogin(SocialLoginResult result, InitialDataLoaded initialDataLoaded,
+                                    bool isSwitchingAccount);
+    void SocialUserRefresh(SocialLoginResult result, InitialDataLoaded initialDataLoaded);
+    void ProccessSocialLoginResponse(const ServerPlayerCallsJson::UserLoginResult& loginResult,
+                                     const SocialLoginResult& socialResult, bool keepFirstTime,
+                                     unsigned generation);
+    void ProccessErrorSocialResponse(const std::string& text);
+    void ProccessErrorSignUpResponse(const FullLocalizedError& error, const std::string& provider);
+    // The federated login of that generation failed: its caller hears it now.
+    void FailSocialLogin(unsigned generation);
+    Engine::Routine ShowSocialWarningWhenUiIsOpen(std::string description);
+    // False when there is no popup manager to show it.
+    bool ShowWarningPopup(const std::string& description, std::function<void()> onClose,
+                          const std::string& title = {});
+    // The text of a provider mismatch in the error's extra information; empty when it names none.
+    std::string ProviderMismatchText(const std::string& extraInfo);
     // A new login: answers of older ones are ignored from now on, and a watchdog bounds it.
     unsigned BeginLogin();
     void FinishLogin();

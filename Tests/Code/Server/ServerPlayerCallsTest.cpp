@@ -359,6 +359,7 @@ TEST_F(ServerPlayerCallsTest, AProviderRefreshWithNoSignInIntegrationAnswersAFai
     local->SetIdentityProvider("Google", true);
     local->SetRefreshToken("refresh-OLD", true);
     ASSERT_TRUE(data->IsSocialRefreshAvailable());
+    manager->SetNetworkConnectionStatus(3);  // the checker last reported a connection
     data->LoginAuto(Collect());
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     run.Steps(3);
