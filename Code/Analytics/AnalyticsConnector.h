@@ -31,6 +31,11 @@ public:
     // The analytics id the server handed back, from the stored preferences; may be empty.
     std::string GetAnalyticsId() const;
 
+    // Keeps the analytics id the server handed back in the stored preferences.
+    void SetAnalyticsId(const std::string& analyticsId);
+    // An event for the mobile-analytics service; kept with the others until that service is wired.
+    void SendMobileAnalyticsEvent(const std::string& eventName) { m_sent.push_back({eventName, {}, false, false}); }
+
     // The install-attribution record, absent until it is made, and the device ids; the request
     // headers carry one of them.
     std::optional<ServerPlayerCalls::AttributionData> m_attribution;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,45 @@ struct ProductForm {
     bool operator==(const ProductForm&) const = default;
 
     ZUV_RECORD(ProductForm, name, lastName, address, phone, email)
+};
+
+// The bonus-cash codes and deposit brackets of the player.
+struct BonusData {
+    struct Bonus {
+        std::string code;
+        int32_t bonus = 0;
+
+        bool operator==(const Bonus&) const = default;
+
+        ZUV_RECORD(Bonus, code, bonus)
+    };
+
+    struct Cash {
+        int32_t from = 0;
+        int32_t to = 0;
+        int32_t bonus = 0;
+
+        bool operator==(const Cash&) const = default;
+
+        ZUV_RECORD(Cash, from, to, bonus)
+    };
+
+    struct Codes {
+        std::string code;
+        int32_t bonus = 0;
+
+        bool operator==(const Codes&) const = default;
+
+        ZUV_RECORD(Codes, code, bonus)
+    };
+
+    VEDErire::BonusData::Bonus bonus;
+    std::vector<Cash> cash;
+    std::vector<Codes> codes;
+
+    bool operator==(const BonusData&) const = default;
+
+    ZUV_RECORD(BonusData, bonus, cash, codes)
 };
 
 }  // namespace VEDErire
