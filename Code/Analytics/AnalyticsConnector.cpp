@@ -13,6 +13,8 @@ std::string AnalyticsConnector::GetAnalyticsId() const {
 }
 
 void AnalyticsConnector::SetAnalyticsId(const std::string& analyticsId) {
+    if (!m_attribution) m_attribution.emplace();
+    m_attribution->trackingId = analyticsId;
     ZUVManager* manager = ZUVManager::Instance();
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
     if (data) data->GetLocalData()->SetAnalyticsID(analyticsId, true);

@@ -175,7 +175,8 @@ public:
     void VerifyEmail(const std::string& email, std::function<void(bool)> callback);
     void CheckNickName(const std::string& nickname, NickCallback callback);
     void GetRandomName(NickCallback callback, bool autoAlias, const std::string& nickName);
-    void ChangePassword(const std::string& oldPass, const std::string& newPass, std::function<void(bool)> callback);
+    void ChangePassword(const std::string& oldPass, const std::string& newPass,
+                        std::function<void(bool)> callback);
     void PasswordForgotten(const std::string& userName);
     void ResendEmail(const std::string& userName);
     // The e-mail goes lower-cased; the outcome is EventsManager::OnUserRegistered or a server error.
@@ -190,7 +191,9 @@ public:
     void OnActiveGamesLoaded(const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& games);
     // False while no list is held.
     bool IsGameActive(const std::string& gameId) const;
-    const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& ActiveGames() const { return _activeGames; }
+    const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& ActiveGames() const {
+        return _activeGames;
+    }
 
     // ---- wallet, offers and statistics of the player record
 

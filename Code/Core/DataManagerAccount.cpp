@@ -20,8 +20,9 @@ namespace {
 constexpr const char* DEFAULT_ONBOARDING = "X005";
 
 std::string AsciiLower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
     return text;
 }
 
@@ -72,8 +73,9 @@ void DataManager::ResendEmail(const std::string& userName) {
 }
 
 void DataManager::Register(const std::string& nickname, const std::string& email, const std::string& pass,
-                           const std::string& city, const std::string& country, const std::string& countryFull,
-                           const std::string& birthdate, bool depositDone, bool mailing) {
+                           const std::string& city, const std::string& country,
+                           const std::string& countryFull, const std::string& birthdate, bool depositDone,
+                           bool mailing) {
     ServerPlayerCalls* calls = _serverManager ? _serverManager->playerCalls() : nullptr;
     if (!calls) {
         Log::Show("DataManager: no player endpoints; the registration is not sent", Log::LogType::WARNING);

@@ -45,8 +45,8 @@ struct BetDefinition {
 
     bool operator==(const BetDefinition&) const = default;
 
-    ZUV_RECORD(BetDefinition, id, currency, isLive, type, sectionType, name, amount, total, stars, code, real, fake,
-               topicId, mainPrize, entry, multiPlayer)
+    ZUV_RECORD(BetDefinition, id, currency, isLive, type, sectionType, name, amount, total, stars, code, real,
+               fake, topicId, mainPrize, entry, multiPlayer)
 };
 
 // A lobby play cell: the base of a match cell and of a tournament. Only its plain fields so far;

@@ -151,7 +151,8 @@ public:
     // GET "player": fills the model from the record; result gets the reply, "ERROR" (also for an
     // unreadable reply, which leaves the model as it was) or the empty text for a missing player.
     // id and hideLoading are kept for callers and unused.
-    void GetPlayerData(const std::string& id, TextCallback result, bool update, bool notify, bool hideLoading);
+    void GetPlayerData(const std::string& id, TextCallback result, bool update, bool notify,
+                       bool hideLoading);
     // Reads the balances alone.
     void UpdateBalance(bool notify);
     void GetDefault();

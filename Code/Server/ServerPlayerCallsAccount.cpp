@@ -57,10 +57,10 @@ Engine::Routine ServerPlayerCalls::CheckNetworkConnection() {
 
 // ---------------------------------------------------------------- registration
 
-void ServerPlayerCalls::Register(const std::string& nickname, const std::string& email, const std::string& pass,
-                                 const std::string& city, const std::string& country,
-                                 const std::string& countryFull, const std::string& birthdate, bool depositDone,
-                                 bool /*mailing*/) {
+void ServerPlayerCalls::Register(const std::string& nickname, const std::string& email,
+                                 const std::string& pass, const std::string& city, const std::string& country,
+                                 const std::string& countryFull, const std::string& birthdate,
+                                 bool depositDone, bool /*mailing*/) {
     LocalizationManager* texts = zuvManager ? zuvManager->GetLocalizationManager() : nullptr;
     const std::string language = texts ? texts->GetPlayerLanguageCode() : std::string();
     // The local record never holds the password.
@@ -114,8 +114,8 @@ Engine::Routine ServerPlayerCalls::CognitoSignUp(PlayerData record, UserRegister
     body.password.clear();
     if (guest) {
         // The transport hands a failure's error to fail and does not announce it a second time.
-        Engine::Routine post = m_serverDataManager->AWSPost(url, std::move(json), handle, fail, false, {}, true,
-                                                            false, false, ServerDataManager::TIME_OUT);
+        Engine::Routine post = m_serverDataManager->AWSPost(url, std::move(json), handle, fail, false, {},
+                                                            true, false, false, ServerDataManager::TIME_OUT);
         co_await std::move(post);
     } else {
         Engine::Routine post = m_serverDataManager->AWSPostWithoutSession(url, std::move(json), handle);
@@ -251,7 +251,8 @@ Engine::Routine ServerPlayerCalls::SendSetInitalPlayerData(AttributionData data,
     const std::weak_ptr<int> alive = m_alive;
     const Once<bool> answer(std::move(callback));
     Engine::Routine post = m_serverDataManager->AWSPost_IAM(
-        Url("auth/vederire/set-initial-data"), Engine::Json::ToJson(data), [this, alive, answer](const std::string& reply) {
+        Url("auth/vederire/set-initial-data"), Engine::Json::ToJson(data),
+        [this, alive, answer](const std::string& reply) {
             if (alive.expired()) return;
             if (reply == ServerDataManager::ERROR) {
                 Log::Show("ERROR SENDING INITIAL DATA", Log::LogType::WARNING);

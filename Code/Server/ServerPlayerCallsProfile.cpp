@@ -140,19 +140,20 @@ void ServerPlayerCalls::GetPlayerData(const std::string& /*id*/, TextCallback re
 }
 
 void ServerPlayerCalls::GetUserGame(LoadCallback callback, std::string callbackID) {
-    ReadPlayerRecord(true, [this, callback, callbackID](PlayerReply kind, const UserGame* game, const std::string&) {
-        if (kind != PlayerReply::Read || !game) {
-            if (callback) callback(false, callbackID);
-            return;
-        }
-        if (game->playerId.empty())
-            Log::Show("===> Error getting player data, playerId is null or empty", Log::LogType::ERROR);
-        if (dataManager) {
-            dataManager->SetLocalPlayerId(game->playerId, true);
-            dataManager->SetPlayerBalance(game->playerBalance(), game->playerData(), true);
-        }
-        if (callback) callback(true, callbackID);
-    });
+    ReadPlayerRecord(
+        true, [this, callback, callbackID](PlayerReply kind, const UserGame* game, const std::string&) {
+            if (kind != PlayerReply::Read || !game) {
+                if (callback) callback(false, callbackID);
+                return;
+            }
+            if (game->playerId.empty())
+                Log::Show("===> Error getting player data, playerId is null or empty", Log::LogType::ERROR);
+            if (dataManager) {
+                dataManager->SetLocalPlayerId(game->playerId, true);
+                dataManager->SetPlayerBalance(game->playerBalance(), game->playerData(), true);
+            }
+            if (callback) callback(true, callbackID);
+        });
 }
 
 // ---------------------------------------------------------------- balance and defaults
@@ -274,7 +275,8 @@ void ServerPlayerCalls::GetAvailableNick(NickCallback callback, bool autoAlias, 
     StartRoutine(GetRandomNick(std::move(callback), autoAlias, nickName));
 }
 
-Engine::Routine ServerPlayerCalls::GetRandomNick(NickCallback callback, bool autoAlias, std::string nickName) {
+Engine::Routine ServerPlayerCalls::GetRandomNick(NickCallback callback, bool autoAlias,
+                                                 std::string nickName) {
     const std::weak_ptr<int> alive = m_alive;
     const Once<bool, const std::string&, const std::string&> answer(std::move(callback));
     auto failed = [answer] {
@@ -282,8 +284,8 @@ Engine::Routine ServerPlayerCalls::GetRandomNick(NickCallback callback, bool aut
         answer(false, ServerDataManager::ERROR, "");
     };
     // Typed text: percent-encoded into the query.
-    std::string query =
-        autoAlias ? std::string(AUTO_ALIAS_QUERY) : "nickname=" + ServerDataManager::EscapeQueryValue(nickName);
+    std::string query = autoAlias ? std::string(AUTO_ALIAS_QUERY)
+                                  : "nickname=" + ServerDataManager::EscapeQueryValue(nickName);
     Engine::Routine get = m_serverDataManager->AWSGetWithoutSession(
         Url("player/nickname/check"), "",
         [alive, answer, failed, autoAlias](const std::string& reply) {
@@ -316,7 +318,8 @@ void ServerPlayerCalls::GetOnBoardingType(std::function<void(bool, const std::st
     StartRoutine(GetRandomOnboarding(std::move(callback)));
 }
 
-Engine::Routine ServerPlayerCalls::GetRandomOnboarding(std::function<void(bool, const std::string&)> callback) {
+Engine::Routine ServerPlayerCalls::GetRandomOnboarding(
+    std::function<void(bool, const std::string&)> callback) {
     const std::weak_ptr<int> alive = m_alive;
     const Once<bool, const std::string&> answer(std::move(callback));
     auto failed = [answer] {
@@ -373,22 +376,22 @@ Engine::Routine ServerPlayerCalls::UpdatePlayerOnServer(bool notify, std::functi
         headers.emplace_back("ignore-nickname-chances",
                              dataManager->GetLocalData()->hasTransparentSignUp() ? "True" : "False");
     UIEvents::Trigger_ShowLoading();
-    Engine::Routine put = PutPlayer(
-        Engine::Json::ToJson(PlayerData::EditablePlayerData(dataManager->GetPlayerData())), std::move(headers),
-        [this, notify, answer](const std::string& reply) {
-            std::optional<UserGame> game;
-            if (reply != ServerDataManager::ERROR) game = Read<UserGame>(reply, "player update");
-            if (!game) {
-                Log::Show("ERROR UPDATING PLAYER DATA", Log::LogType::ERROR);
-                answer(false);
-                return;
-            }
-            CreateMatches(*game);
-            const PlayerData playerData = game->playerData();
-            dataManager->SetPlayerBalance(game->playerBalance(), playerData, notify);
-            dataManager->SetPlayerData(playerData, true);
-            answer(true);
-        });
+    Engine::Routine put =
+        PutPlayer(Engine::Json::ToJson(PlayerData::EditablePlayerData(dataManager->GetPlayerData())),
+                  std::move(headers), [this, notify, answer](const std::string& reply) {
+                      std::optional<UserGame> game;
+                      if (reply != ServerDataManager::ERROR) game = Read<UserGame>(reply, "player update");
+                      if (!game) {
+                          Log::Show("ERROR UPDATING PLAYER DATA", Log::LogType::ERROR);
+                          answer(false);
+                          return;
+                      }
+                      CreateMatches(*game);
+                      const PlayerData playerData = game->playerData();
+                      dataManager->SetPlayerBalance(game->playerBalance(), playerData, notify);
+                      dataManager->SetPlayerData(playerData, true);
+                      answer(true);
+                  });
     co_await std::move(put);
     if (answer.Pending()) {
         Log::Show("ERROR UPDATING PLAYER DATA", Log::LogType::ERROR);
@@ -462,16 +465,17 @@ void ServerPlayerCalls::UpdateTutorialSeen() {
 
 Engine::Routine ServerPlayerCalls::SetLeaugeTutorialSeen() {
     UIEvents::Trigger_ShowLoading();
-    Engine::Routine put = PutPlayer(Engine::Json::ToJson(PlayerData::UpdateProfileDataTutorialLeagueSeen(true)),
-                                    {}, [this](const std::string& reply) {
-                                        if (reply == ServerDataManager::ERROR) {
-                                            Log::Show("ERROR UPDATING PLAYER DATA", Log::LogType::ERROR);
-                                            return;
-                                        }
-                                        PlayerData record = dataManager->GetPlayerData();
-                                        record.leagueTutorialShown = true;
-                                        dataManager->SetPlayerData(record, false);
-                                    });
+    Engine::Routine put =
+        PutPlayer(Engine::Json::ToJson(PlayerData::UpdateProfileDataTutorialLeagueSeen(true)), {},
+                  [this](const std::string& reply) {
+                      if (reply == ServerDataManager::ERROR) {
+                          Log::Show("ERROR UPDATING PLAYER DATA", Log::LogType::ERROR);
+                          return;
+                      }
+                      PlayerData record = dataManager->GetPlayerData();
+                      record.leagueTutorialShown = true;
+                      dataManager->SetPlayerData(record, false);
+                  });
     co_await std::move(put);
     co_await Engine::NextFrame{};
 }
@@ -494,7 +498,8 @@ Engine::Routine ServerPlayerCalls::PostSkippedTutorial(TextCallback result) {
         answer(ServerDataManager::ERROR);
     };
     Engine::Routine post = m_serverDataManager->AWSPost(
-        Url("games/skip-tutorial"), Engine::Json::ToJson(body), [this, alive, answer, failed](const std::string& reply) {
+        Url("games/skip-tutorial"), Engine::Json::ToJson(body),
+        [this, alive, answer, failed](const std::string& reply) {
             if (alive.expired()) return;
             if (reply == NO_PLAYER || reply == ServerDataManager::ERROR) {
                 failed();

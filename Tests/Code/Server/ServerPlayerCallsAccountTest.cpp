@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
@@ -116,9 +117,10 @@ protected:
         });
         ids.push_back({&EventsManager::OnUserRegistered,
                        EventsManager::OnUserRegistered.Add([this] { ++registered; })});
-        ids.push_back({&EventsManager::OnPassChanged, EventsManager::OnPassChanged.Add([this] { ++passChanged; })});
         ids.push_back(
-            {&EventsManager::OnForgotPassSent, EventsManager::OnForgotPassSent.Add([this] { ++forgotSent; })});
+            {&EventsManager::OnPassChanged, EventsManager::OnPassChanged.Add([this] { ++passChanged; })});
+        ids.push_back({&EventsManager::OnForgotPassSent,
+                       EventsManager::OnForgotPassSent.Add([this] { ++forgotSent; })});
         ids.push_back({&EventsManager::OnConfirmationSent,
                        EventsManager::OnConfirmationSent.Add([this] { ++confirmationSent; })});
         errorId = ErrorManager::OnServerError.Add([this](const FullLocalizedError&) { ++serverErrors; });
@@ -202,7 +204,8 @@ TEST_F(AccountCallsTest, RegistrationSignsTheGuestSignUpAndSendsTheOtherWithoutS
             SignedIn();
         else
             data->GetLocalData()->DeletePlayerID(true);
-        data->Register("Nick", "Mixed.Case@B.C", PASSWORD, "Madrid", "ES", "Spain", "2000-01-02", true, false);
+        data->Register("Nick", "Mixed.Case@B.C", PASSWORD, "Madrid", "ES", "Spain", "2000-01-02", true,
+                       false);
         ASSERT_TRUE(StepUntil([&] { return registered == 1; }));
         Settle();
         const auto posts = RequestsTo(c.path);
@@ -220,8 +223,8 @@ TEST_F(AccountCallsTest, RegistrationSignsTheGuestSignUpAndSendsTheOtherWithoutS
         } else {
             EXPECT_NE(posts[0].Header("X-Amz-Security-Token"), TOKEN);
         }
-        EXPECT_EQ(RequestsTo(c.guest ? "/v1/auth/vederire/sign-up" : "/v1/auth/vederire/sign-up-guest").size(),
-                  0u);
+        EXPECT_EQ(
+            RequestsTo(c.guest ? "/v1/auth/vederire/sign-up" : "/v1/auth/vederire/sign-up-guest").size(), 0u);
 
         const PlayerData& model = data->GetPlayerData();
         EXPECT_EQ(model.nickname, "Nick");
@@ -361,10 +364,11 @@ TEST_F(AccountCallsTest, OfflineTheAccountCallsLogAndSendNothing) {
     } cases[] = {
         {"registration", [&] { calls->Register("N", "a@b.c", PASSWORD, "", "", "", "", false, false); },
          "No Network Connection: ERROR REGISTERING: ", 0},
-        {"change", [&] { calls->ChangePassword(PASSWORD, NEW_PASSWORD, [&](bool) { changeAnswered = true; }); },
+        {"change",
+         [&] { calls->ChangePassword(PASSWORD, NEW_PASSWORD, [&](bool) { changeAnswered = true; }); },
          "No Network Connection: ERROR CHANGING PASS, CALL: ", 0},
-        {"reset", [&] { calls->PasswordForgotten("a@b.c"); }, "No Network Connection: ERROR FORGOT PASS, CALL: ",
-         1},
+        {"reset", [&] { calls->PasswordForgotten("a@b.c"); },
+         "No Network Connection: ERROR FORGOT PASS, CALL: ", 1},
         {"resend", [&] { calls->ResendEmail("a@b.c"); },
          "No Network Connection: ERROR DE RESENDING CONFIRMATION EMAIL, CALL: ", 0}};
     for (const Case& c : cases) {
@@ -389,7 +393,7 @@ TEST_F(AccountCallsTest, TheNoNetworkAlertOfTheResetCarriesItsLocalizedTexts) {
     ASSERT_TRUE(StepUntil([&] { return !alerts.empty(); }));
     LocalizationManager* texts = manager->GetLocalizationManager();
     EXPECT_EQ(alerts, (std::vector<std::string>{texts->GetLocalizedText("#OPS", true) + "|" +
-                                                 texts->GetLocalizedText("#NOT_NETWORK") + "|#ACCEPT"}));
+                                                texts->GetLocalizedText("#NOT_NETWORK") + "|#ACCEPT"}));
 }
 
 TEST_F(AccountCallsTest, TheAttributionUploadIsSignedWithTheDownloadedKeysAndKeepsTheAnalyticsId) {
@@ -399,6 +403,7 @@ TEST_F(AccountCallsTest, TheAttributionUploadIsSignedWithTheDownloadedKeysAndKee
     server->iAMAccess.ACCESS_KEY = StorageUtilities::SimpleAESEncrypt(IAM_KEY).value_or("");
     server->iAMAccess.SECRET_KEY = StorageUtilities::SimpleAESEncrypt(IAM_SECRET).value_or("");
     backEnd.ExpectSignature("/v1/auth/vederire/set-initial-data", {IAM_KEY, IAM_SECRET, ""});
+    data->GetLocalData()->SetPlayerId("player-7", true);  // the id is kept only for a known player
     ServerPlayerCalls::AttributionData attribution;
     attribution.idfv = "idfv-1";
     attribution.campaign = "spring";
@@ -410,6 +415,10 @@ TEST_F(AccountCallsTest, TheAttributionUploadIsSignedWithTheDownloadedKeysAndKee
     Settle();
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     EXPECT_EQ(data->GetLocalData()->GetAnalyticsId(), "analytics-42");
+    if (AnalyticsConnector* analytics = manager->analytics()) {
+        ASSERT_TRUE(analytics->m_attribution.has_value());
+        EXPECT_EQ(analytics->m_attribution->trackingId, "analytics-42");
+    }
     const auto posts = RequestsTo("/v1/auth/vederire/set-initial-data");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].body, Engine::Json::ToJson(attribution));

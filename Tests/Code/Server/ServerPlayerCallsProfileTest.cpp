@@ -120,7 +120,8 @@ protected:
 
     std::string Read() {
         std::optional<std::string> result;
-        calls->GetPlayerData("", [&](const std::string& reply) { result = reply; }, true, true, false);
+        calls->GetPlayerData(
+            "", [&](const std::string& reply) { result = reply; }, true, true, false);
         EXPECT_TRUE(StepUntil([&] { return result.has_value(); }));
         return result.value_or("(none)");
     }
@@ -213,8 +214,8 @@ TEST_F(ServerPlayerCallsProfileTest, TheLoginsPlayerReadKeepsTheIdAndTheBalanceT
     int balanceUpdates = 0;
     const auto id = EventsManager::OnBalanceLoaded.Add([&] { ++balanceUpdates; });
     std::vector<std::string> answers;
-    calls->GetUserGame([&](bool ok, const std::string& callbackId) { answers.push_back(ok ? callbackId : "-"); },
-                       "matches");
+    calls->GetUserGame(
+        [&](bool ok, const std::string& callbackId) { answers.push_back(ok ? callbackId : "-"); }, "matches");
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EventsManager::OnBalanceLoaded.Remove(id);
     EXPECT_EQ(answers, (std::vector<std::string>{"matches"}));
@@ -240,16 +241,18 @@ TEST_F(ServerPlayerCallsProfileTest, TheBalanceReadSendsItsQueryExactlyAndKeepsT
         << reads[0].query;
     Settle();
 
-    for (const LoopbackFault fault : {LoopbackFault::Malformed(), LoopbackFault::Status(500)}) {
+    const std::pair<LoopbackFault, const char*> faults[] = {
+        {LoopbackFault::Malformed(), "the balance reply could not be read"},
+        {LoopbackFault::Status(500), "ERROR GETTING PLAYER BALANCE"}};
+    for (const auto& [fault, line] : faults) {
+        SCOPED_TRACE(line);
         KeepAModel();
-        backEnd.ClearRequests();
         backEnd.Fault(fault, "/v1/player");
         calls->UpdateBalance(true);
-        ASSERT_TRUE(StepUntil([&] { return backEnd.RequestCount() == 1; }));
+        ASSERT_TRUE(StepUntil([&] { return LoggedAnywhere(line); }));
         Settle();
         EXPECT_EQ(data->GetBalance()->real, 5.0f);
     }
-    EXPECT_TRUE(LoggedAnywhere("ERROR GETTING PLAYER BALANCE"));
 }
 
 TEST_F(ServerPlayerCallsProfileTest, TheNicknameCheckPercentEncodesTypedTextAndIsUnsigned) {
@@ -319,11 +322,12 @@ TEST_F(ServerPlayerCallsProfileTest, TheAutomaticAliasSendsItsSpaceEscapedAndRea
 TEST_F(ServerPlayerCallsProfileTest, AnotherPlayersIdIsEscapedInThePathAndItsProfileRaisedOnlyWhenRead) {
     std::vector<std::string> packed;
     std::vector<std::string> profiles;
-    const auto packedId =
-        EventsManager::OnPackedUserLoaded.Add([&](const PackedUserData& pd) { packed.push_back(pd.nickname); });
+    const auto packedId = EventsManager::OnPackedUserLoaded.Add(
+        [&](const PackedUserData& pd) { packed.push_back(pd.nickname); });
     const auto profileId = EventsManager::OnProfileDataLoaded.Add(
         [&](const PlayerProfileData& pd) { profiles.push_back(pd.playerData.nickname); });
-    backEnd.RouteJson("GET", "/v1/player/info/*", 200, R"({"nickname":"Other","avatarUrl":"https://a/b.png"})");
+    backEnd.RouteJson("GET", "/v1/player/info/*", 200,
+                      R"({"nickname":"Other","avatarUrl":"https://a/b.png"})");
     backEnd.RouteJson("GET", "/v1/player/profile/*", 200, R"({"playerData":{"id":"x","nickname":"Other"}})");
 
     data->GetPlayerData().nickname = "Mine";
@@ -347,9 +351,12 @@ TEST_F(ServerPlayerCallsProfileTest, AnotherPlayersIdIsEscapedInThePathAndItsPro
         backEnd.RouteJson("GET", "/v1/player/info/*", 200, reply);
         backEnd.RouteJson("GET", "/v1/player/profile/*", 200, reply);
         backEnd.ClearRequests();
+        UIEvents::ResetLoadingForTests();
         calls->GetAnyUserData("y");
         calls->GetAnyUserProfileData("y");
-        ASSERT_TRUE(StepUntil([&] { return backEnd.RequestCount() == 2; }));
+        // Both replies handled: each released its loading request.
+        ASSERT_TRUE(
+            StepUntil([&] { return backEnd.RequestCount() == 2 && UIEvents::LoadingRequests() == 0; }));
         Settle();
     }
     EXPECT_EQ(packed.size(), 2u);
@@ -365,10 +372,9 @@ TEST_F(ServerPlayerCallsProfileTest, TheLeagueTutorialFlagChangesOnlyWhenTheServ
     KeepAModel();
     backEnd.RouteJson("PUT", "/v1/player", 500, R"({"message":"down"})");
     calls->UpdateTutorialSeen();
-    ASSERT_TRUE(StepUntil([&] { return backEnd.RequestCount() == 1; }));
+    ASSERT_TRUE(StepUntil([&] { return LoggedAnywhere("ERROR UPDATING PLAYER DATA"); }));
     Settle();
     EXPECT_FALSE(data->GetPlayerData().leagueTutorialShown);
-    EXPECT_TRUE(LoggedAnywhere("ERROR UPDATING PLAYER DATA"));
 
     backEnd.RouteJson("PUT", "/v1/player", 200, "{}");
     calls->UpdateTutorialSeen();
@@ -397,9 +403,10 @@ TEST_F(ServerPlayerCallsProfileTest, ThePlayerUpdateSendsTheEditableFieldsAndKee
     EXPECT_EQ(answers, (std::vector<bool>{true}));
     const auto puts = RequestsTo("/v1/player");
     ASSERT_EQ(puts.size(), 1u);
-    EXPECT_EQ(puts[0].body,
-              R"({"email":"n@b.c","birthDate":"","firstName":"","lastName":"","address":"","city":"Madrid",)"
-              R"("province":"","country":"","countryFull":"","zip":"","phone":"","language":"","gender":"f"})");
+    EXPECT_EQ(
+        puts[0].body,
+        R"({"email":"n@b.c","birthDate":"","firstName":"","lastName":"","address":"","city":"Madrid",)"
+        R"("province":"","country":"","countryFull":"","zip":"","phone":"","language":"","gender":"f"})");
     EXPECT_EQ(puts[0].Header("ignore-nickname-chances"), "");  // not in the tutorial
     EXPECT_EQ(data->GetBalance()->real, 12.5f);
     EXPECT_EQ(data->GetPlayFacade()->Matches().size(), 2u);
