@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Code/Account/NotificationManager.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/AppleKeychainManager.h"
 #include "Code/Core/Dispatcher.h"
@@ -66,6 +67,7 @@ void DataManager::Init() {
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
     InitMatches();
     m_appleKeychainManager = std::make_unique<AppleKeychainManager>(true);
+    m_notificationManager = std::make_unique<VEDErire::NotificationManager>(_serverManager.get());
     if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;

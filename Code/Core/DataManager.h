@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,8 +10,11 @@
 
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/ConfigData.h"
+#include "Code/Core/LeagueRecords.h"
+#include "Code/Core/TransactionRecords.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Server/ServerBankCallsJson.h"
+#include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Code/Server/SocialLoginResult.h"
@@ -37,6 +41,7 @@ struct PlayBaseModeData;
 struct PlayerMatchScore;
 struct SeedData;
 struct Stats;
+class NotificationManager;
 struct PackedUserData;
 struct PlayerBalance;
 struct PlayerData;
@@ -100,6 +105,7 @@ public:
     LocalDataManager* GetLocalData() const { return localDataManager.get(); }
     ServerDataManager* ServerManager() const { return _serverManager.get(); }
     PlayFacade* GetPlayFacade() const { return m_playFacade.get(); }
+    VEDErire::NotificationManager* NotificationManager() const { return m_notificationManager.get(); }
     DeviceIds& GetDeviceIds() { return m_deviceIds; }
 
     // ---- session, credentials and local settings (the stored preferences)
@@ -241,6 +247,59 @@ public:
     void ClearPlayerData();
     // The login's withdrawal-information load: GET "player/payouts/"; callback(success, callbackId).
     void GetWithdrawInfo(std::function<void(bool, const std::string&)> callback, std::string callbackId);
+
+    // ---- account helpers: one-line forwards to the player endpoints (DataManagerAccount.cpp)
+
+    // (ok, nickname, message)
+    using NickCallback = std::function<void(bool, const std::string&, const std::string&)>;
+    void VerifyEmail(const std::string& email, std::function<void(bool)> callback);
+    void CheckNickName(const std::string& nickname, NickCallback callback);
+    void GetRandomName(NickCallback callback, bool autoAlias, const std::string& nickName);
+    void ChangePassword(const std::string& oldPass, const std::string& newPass,
+                        std::function<void(bool)> callback);
+    void PasswordForgotten(const std::string& userName);
+    void ResendEmail(const std::string& userName);
+    // The e-mail goes lower-cased; the outcome is EventsManager::OnUserRegistered or a server error.
+    void Register(const std::string& nickname, const std::string& email, const std::string& pass,
+                  const std::string& city, const std::string& country, const std::string& countryFull,
+                  const std::string& birthdate, bool depositDone, bool mailing);
+    // The stored onboarding type, else the server's ("X005" when it cannot say), then loadTutorial.
+    void GetOnBoarding(std::function<void()> loadTutorial);
+
+    // The games of the multi-game lobby; "activeGamesLoaded" is posted when they arrive.
+    void GetActiveGames();
+    void OnActiveGamesLoaded(const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& games);
+    // False while no list is held.
+    bool IsGameActive(const std::string& gameId) const;
+    const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& ActiveGames() const {
+        return _activeGames;
+    }
+
+    // ---- wallet, offers and statistics of the player record
+
+    const WalletData& GetWalletData() const { return _walletData; }
+    // notify raises EventsManager::WalletDataLoaded.
+    void SetWalletData(const WalletData& wd, bool notify);
+    // The server's default win amount goes into the wallet.
+    void SetDefault(const ServerPlayerCallsJson::DefaultData& defaults);
+    // Null before the player record (or a match end) brought them.
+    const Stats* PlayerStats() const { return _playerStats ? &*_playerStats : nullptr; }
+    void SetStats(const Stats& stats);
+    const GameStats* PlayerGameStats() const { return _playerStatsGame ? &*_playerStatsGame : nullptr; }
+    // With no level stored yet the reached level is stored too.
+    void SetStats(const GameStats& stats);
+    // Stores CalculateCurrentLevel() as "currentLevel".
+    void UpdateLevelReached();
+    // The highest level of the configuration's table, not below the stored one, whose wins the
+    // game statistics reach; 0 when none does.
+    int32_t CalculateCurrentLevel() const;
+    TransactionFeed& GetTransactions() { return transactions; }
+    BonusData& GetBonusData() { return bonusData; }
+    void SetBonusData(const BonusData& data) { bonusData = data; }
+    // The play cell of the round in play; null when none is chosen.
+    PlayBaseModeData* PlayData() const { return playData.get(); }
+    void SetPlayData(std::shared_ptr<PlayBaseModeData> data) { playData = std::move(data); }
+    std::map<RankingData::Type, RankingData>& Ranking() { return ranking; }
 
     // ---- player data and balance
 
@@ -415,12 +474,6 @@ public:
     void GetChallengesTurns(std::function<void(bool, const std::string&)> callback,
                             const std::string& callbackId);
 
-    // The player's match counters, from the match end and the player data.
-    const Stats& PlayerStats() const;
-    void SetStats(const Stats& stats);
-    const GameStats& PlayerGameStats() const;
-    void SetStats(const GameStats& stats);
-
     GamesFacade* GetGamesFacade() const { return m_gamesFacade.get(); }
 
     // The play cell of the round in play; a TournamentModeData during a tournament turn.
@@ -440,6 +493,7 @@ private:
     std::unique_ptr<LocalDataManager> localDataManager;
     std::unique_ptr<ServerDataManager> _serverManager;
     std::unique_ptr<PlayFacade> m_playFacade;
+    std::unique_ptr<VEDErire::NotificationManager> m_notificationManager;
     DeviceIds m_deviceIds;
     std::unique_ptr<GeolocationUpdating> m_geoLocUpdating;
 
@@ -452,6 +506,13 @@ private:
     std::vector<std::string> _paymentsMethods;
     PopupOffers _popupOffers;
     std::string m_geolocationHeader;
+    WalletData _walletData;
+    std::optional<GameStats> _playerStatsGame;
+    std::optional<Stats> _playerStats;
+    TransactionFeed transactions;
+    std::map<RankingData::Type, RankingData> ranking;
+    BonusData bonusData;
+    std::optional<std::vector<ServerMiscCalls::ActiveGame>> _activeGames;
 
     bool m_initialized = false;
     bool m_initStarted = false;
@@ -496,8 +557,6 @@ private:
     void EndAsFailed();
     std::unique_ptr<MatchBeginData> matchData;
     std::unique_ptr<MatchEndData> _lastMatchEndData;
-    std::unique_ptr<Stats> _playerStats;
-    std::unique_ptr<GameStats> _playerStatsGame;
     std::unique_ptr<GamesFacade> m_gamesFacade;
     bool _hasReceivedGameEndResponse = false;
     bool _tutorialLoadedFromMatch = false;

@@ -42,16 +42,6 @@ std::optional<int64_t> ReadMilliseconds(const std::string& text) {
     return value;
 }
 
-const Stats& NoStats() {
-    static const Stats none;
-    return none;
-}
-
-const GameStats& NoGameStats() {
-    static const GameStats none;
-    return none;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- set-up
@@ -449,24 +439,6 @@ void DataManager::GetChallengesTurns(std::function<void(bool, const std::string&
         calls->GetTurnsChallenge(std::move(callback), callbackId, false, std::string());
     else if (callback)
         callback(false, callbackId);
-}
-
-// ---------------------------------------------------------------- stats
-
-const Stats& DataManager::PlayerStats() const {
-    return _playerStats ? *_playerStats : NoStats();
-}
-
-void DataManager::SetStats(const Stats& stats) {
-    _playerStats = std::make_unique<Stats>(stats);
-}
-
-const GameStats& DataManager::PlayerGameStats() const {
-    return _playerStatsGame ? *_playerStatsGame : NoGameStats();
-}
-
-void DataManager::SetStats(const GameStats& stats) {
-    _playerStatsGame = std::make_unique<GameStats>(stats);
 }
 
 }  // namespace VEDErire

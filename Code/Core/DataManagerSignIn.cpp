@@ -123,15 +123,7 @@ void DataManager::OnInitialDataLoaded(bool success) {
 }
 
 void DataManager::OnDataLoaded(bool success) {
-    if (_serverManager && _zuvManager) {
-        if (ServerMiscCalls* misc = _serverManager->miscellaneusCalls()) {
-            ZUVManager* manager = _zuvManager;
-            misc->GetActiveGames([manager](const auto&) {
-                if (Dispatcher* dispatcher = manager->GetDispatcher())
-                    dispatcher->Invoke("activeGamesLoaded");
-            });
-        }
-    }
+    GetActiveGames();
     if (m_playFacade) m_playFacade->InitialDataLoaded(success);
     const bool noNetwork = _zuvManager && _zuvManager->GetNetworkConnectionStatus() == 0;
     LoginCallback answer = std::move(m_loginCallback);
@@ -155,18 +147,6 @@ void DataManager::LogOut() {
     localDataManager->storage.SavePreferences();
     if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
         dispatcher->Invoke("startRecordFirstTime");
-}
-
-void DataManager::ClearAllData() {
-    serverSessionData = ServerSessionData{};
-    logged = false;
-    FirstTimeInGame = false;
-    localDataManager->RestoreCredentials();
-    localDataManager->DeleteExpireTime(true);
-}
-
-void DataManager::ClearPlayerData() {
-    _playerData = std::make_unique<PlayerData>();
 }
 
 void DataManager::GetWithdrawInfo(std::function<void(bool, const std::string&)> callback,

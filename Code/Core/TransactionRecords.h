@@ -28,6 +28,8 @@ struct TransactionData {
     float balance = 0;
     std::string currency;
 
+    bool operator==(const TransactionData&) const = default;
+
     ZUV_RECORD(TransactionData, id, betId, gameId, matchId, leagueId, gameIcon, eventName, subName, created,
                isChl, amount, type, balance, currency)
 };
@@ -36,6 +38,8 @@ struct TransactionData {
 struct TransactionFeed {
     std::vector<TransactionData> transactions;
     int32_t count = 0;
+
+    bool operator==(const TransactionFeed&) const = default;
 
     ZUV_RECORD(TransactionFeed, transactions, count)
 };

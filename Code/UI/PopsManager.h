@@ -40,6 +40,10 @@ public:
     void CloseCurrent();
     std::size_t OpenCount() const { return m_open.size(); }
 
+    // The alert "#OPS" / "#NOT_NETWORK" / "#ACCEPT", localized, through the error manager's alert
+    // hook while a platform user interface has set it; otherwise only a log line.
+    static void ShowNoNetworkPopup();
+
     // Without it the app manager's text service is used.
     LocalizationManager* localization = nullptr;
 

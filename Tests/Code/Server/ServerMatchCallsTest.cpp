@@ -167,8 +167,8 @@ TEST_F(ServerMatchCallsTest, ScoreAndEndBodiesCarryTheRoundTripDateAndTheSeedsIn
     const MatchEndData* end = data->GetLastMatchEndData();
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->winner, "Ann");
-    EXPECT_EQ(data->PlayerStats().ftdWonMatchesEUR, 4);
-    EXPECT_EQ(data->PlayerGameStats().nAllMatchesPlayed, 9);
+    EXPECT_EQ(data->PlayerStats()->ftdWonMatchesEUR, 4);
+    EXPECT_EQ(data->PlayerGameStats()->nAllMatchesPlayed, 9);
     EXPECT_FALSE(data->GetLocalData()->storage.AppPreferences().GetBool(LocalDataManager::SHOW_AD, true));
     EXPECT_EQ(UIEvents::LoadingRequests(), 0);
 }
@@ -221,7 +221,7 @@ TEST_F(ServerMatchCallsTest, AFailedOrUnreadableEndLeavesTheStatsAsTheyWereAndAn
         EXPECT_EQ(answers, (std::vector<bool>{false}));
         EXPECT_EQ(finished, (std::vector<bool>{false}));  // the results side leaves the game
         EXPECT_EQ(data->GetLastMatchEndData(), nullptr);
-        EXPECT_EQ(data->PlayerStats().ftdWonMatchesEUR, 1);
+        EXPECT_EQ(data->PlayerStats()->ftdWonMatchesEUR, 1);
         EXPECT_TRUE(data->GetLocalData()->storage.AppPreferences().GetBool(LocalDataManager::SHOW_AD, true));
         EXPECT_EQ(UIEvents::LoadingRequests(), 0);
     }
