@@ -64,6 +64,8 @@ void DataManager::Login(const std::string& email, const std::string& pass, Login
 }
 
 void DataManager::LoginAuto(LoginCallback callback) {
+    // The last selected game becomes current again (multi-game builds only).
+    if (_zuvManager) _zuvManager->SetGameConfig(localDataManager->GetActiveGameId());
     m_loginCallback = std::move(callback);
     AllowBannersSafeArea = true;
     ClearAllData();

@@ -332,4 +332,13 @@ TEST_F(GameSelectionTest, SetGameConfigActsOnlyInAMultiGameBuildWithAStoredGame)
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "no game nope"));
 }
 
+TEST_F(GameSelectionTest, TheStartsSilentSignInMakesTheStoredGameCurrentAgain) {
+    settings->Value.IsMultiGames = true;
+    Data()->GetLocalData()->SetActiveGameId("pool-id", true);
+    Data()->LoginAuto({});
+    EXPECT_EQ(settings->Value.GameID, "pool-id");
+    ASSERT_NE(Data()->CurrentGameConfig(), nullptr);
+    EXPECT_EQ(Data()->CurrentGameConfig()->GameID, "pool-id");
+}
+
 }  // namespace
