@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "Code/Account/NotificationManager.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
@@ -59,6 +60,7 @@ void DataManager::Init() {
 
     _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
+    m_notificationManager = std::make_unique<NotificationManager>(_serverManager.get());
     if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;

@@ -22,6 +22,7 @@ namespace VEDErire {
 
 class GeolocationUpdating;
 class LocalDataManager;
+class NotificationManager;
 struct PackedUserData;
 struct PlayerBalance;
 struct PlayerData;
@@ -78,6 +79,7 @@ public:
     LocalDataManager* GetLocalData() const { return localDataManager.get(); }
     ServerDataManager* ServerManager() const { return _serverManager.get(); }
     PlayFacade* GetPlayFacade() const { return m_playFacade.get(); }
+    NotificationManager* GetNotificationManager() const { return m_notificationManager.get(); }
     DeviceIds& GetDeviceIds() { return m_deviceIds; }
 
     // ---- session, credentials and local settings (the stored preferences)
@@ -228,6 +230,11 @@ public:
     bool errorEndingTournament = false;
     bool pendingVideoReward = false;
 
+    // The pushed practice-money balance is not applied while a video reward applies its own.
+    void DisconnectFakeBalanceSocket() { m_fakeBalanceSocketConnected = false; }
+    void ConnectFakeBalanceSocket() { m_fakeBalanceSocketConnected = true; }
+    bool IsFakeBalanceSocketConnected() const { return m_fakeBalanceSocketConnected; }
+
     // ---- session and sign-in state
     // The initial data of a sign-in has arrived.
     bool logged = false;
@@ -282,6 +289,7 @@ private:
     std::unique_ptr<LocalDataManager> localDataManager;
     std::unique_ptr<ServerDataManager> _serverManager;
     std::unique_ptr<PlayFacade> m_playFacade;
+    std::unique_ptr<NotificationManager> m_notificationManager;
     DeviceIds m_deviceIds;
     std::unique_ptr<GeolocationUpdating> m_geoLocUpdating;
 
@@ -308,6 +316,7 @@ private:
     SocialRefreshConnector m_socialRefresh;
     LoginCallback m_loginCallback;
     bool _socialProcessInProgress = false;
+    bool m_fakeBalanceSocketConnected = true;
 
     std::shared_ptr<DataManager*> m_alive;
 };
