@@ -15,8 +15,8 @@
 #include "Code/Lobby/CarouselData.h"
 #include "Code/Lobby/ProTipsData.h"
 #include "Code/Server/ErrorManager.h"
-#include "Code/Server/ServerMiscCallsJson.h"
 #include "Code/Server/NetworkController.h"
+#include "Code/Server/ServerMiscCallsJson.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
@@ -180,8 +180,8 @@ private:
 
     // --- service endpoints
     // A signed GET of BASE_API_URL + endPoint into `reply` (left empty when the call was dropped).
-    Engine::Routine ServiceGet(std::string endPoint, std::string query, bool skipBlockedCall, int retryAttempts,
-                               std::shared_ptr<std::optional<std::string>> reply);
+    Engine::Routine ServiceGet(std::string endPoint, std::string query, bool skipBlockedCall,
+                               int retryAttempts, std::shared_ptr<std::optional<std::string>> reply);
     // A signed POST with the standard flags into `reply`.
     Engine::Routine ServicePost(std::string endPoint, std::string body,
                                 std::shared_ptr<std::optional<std::string>> reply);
@@ -198,7 +198,8 @@ private:
                                       BattleCupsCallback callback);
     Engine::Routine EarnCupsRoutine(std::string query, EarnCupsCallback callback);
     Engine::Routine GeolocationByCoordinatesRoutine(std::string body, std::function<void(bool)> callback);
-    Engine::Routine SupportRoutine(std::string body, bool signedPost, SupportErrorCallback fullLocalizedError);
+    Engine::Routine SupportRoutine(std::string body, bool signedPost,
+                                   SupportErrorCallback fullLocalizedError);
     DataManager* Model() const;
 
     // Starts on the app manager; without one the routine is dropped with a log line and false.
