@@ -2,8 +2,11 @@
 
 #include "Code/Core/IModule.h"
 #include "Code/Core/Module_ErrorMonitor.h"
+#include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
+#include "Code/UI/LoadingBar.h"
+#include "Code/UI/UIManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 
@@ -17,6 +20,16 @@ void RegisterAll() {
         launcher->m_vedErireSettings = VEDErire::SO_VedErireSettings::LoadFromAssets();
         launcher->m_modulesSettings.modules.push_back(Engine::Template(
             "ModuleExample", [](Engine::GameObject& root) { root.AddComponent<VEDErire::ModuleExample>(); }));
+    });
+    // The scene switcher and the lobby's root; the lobby screens join under it.
+    Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {
+        VEDErire::SceneLauncher::BuildScene(scene,
+                                            Engine::Template("LoadingBar", [](Engine::GameObject& root) {
+                                                root.AddComponent<VEDErire::LoadingBar>();
+                                            }));
+    });
+    Engine::SceneManager::Register(VEDErire::SceneLauncher::UI_SCENE, [](Engine::Scene&) {
+        Engine::GameObject::Create("UIManager")->AddComponent<VEDErire::UIManager>();
     });
 }
 

@@ -1,19 +1,32 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "Code/Account/NotificationData.h"
+#include "Code/Server/MatchesPendingMessage.h"
 #include "Engine/Core/Event.h"
 
 namespace VEDErire {
 
 class ServerDataManager;
 
-// The model of the player's in-app notifications. Stands in for the notifications screen's manager
-// with what the notification endpoints fill: the list and its update event.
+// The in-app notifications: the list the notification endpoints fill, and the pending-match
+// counters.
 class NotificationManager {
 public:
-    explicit NotificationManager(ServerDataManager* /*server*/) {}
+    explicit NotificationManager(ServerDataManager* server) : m_server(server) {}
     NotificationManager(const NotificationManager&) = delete;
     NotificationManager& operator=(const NotificationManager&) = delete;
+
+    // The pending matches that came with the player record, handled as the pushed message is:
+    // the history count is kept, the per-game counters are replaced (empty game ids skipped),
+    // then EventsManager::MatchEndSocketUpdate is raised.
+    void LoadMatchesPendingByGetPlayerData(const MatchesPendingMessage& message);
+
+    int pendingHistoryNotifications() const { return m_pendingHistoryNotifications; }
+    const std::map<std::string, int>& pendingMatchesByGame() const { return m_pendingMatchesByGame; }
 
     // Raised when the whole list is replaced.
     Engine::Event<> OnNotificationsUpdated;
@@ -33,6 +46,11 @@ public:
     }
 
     NotificationListData m_notifications;
+
+private:
+    ServerDataManager* m_server;
+    int m_pendingHistoryNotifications = 0;
+    std::map<std::string, int> m_pendingMatchesByGame;
 };
 
 }  // namespace VEDErire

@@ -12,4 +12,12 @@ std::string AnalyticsConnector::GetAnalyticsId() const {
     return data ? data->GetLocalData()->GetAnalyticsId() : std::string();
 }
 
+void AnalyticsConnector::SetAnalyticsId(const std::string& analyticsId) {
+    if (!m_attribution) m_attribution.emplace();
+    m_attribution->trackingId = analyticsId;
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    if (data) data->GetLocalData()->SetAnalyticsID(analyticsId, true);
+}
+
 }  // namespace VEDErire

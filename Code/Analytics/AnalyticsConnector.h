@@ -31,6 +31,14 @@ public:
     // The analytics id the server handed back, from the stored preferences; may be empty.
     std::string GetAnalyticsId() const;
 
+    // The analytics id the server handed back: the attribution record's trackingId (a record is
+    // made when there is none) and the stored preference.
+    void SetAnalyticsId(const std::string& analyticsId);
+    // An event for the mobile-analytics service; kept with the others until that service is wired.
+    void SendMobileAnalyticsEvent(const std::string& eventName) {
+        m_sent.push_back({eventName, {}, false, false});
+    }
+
     // The install-attribution record, absent until it is made, and the device ids; the request
     // headers carry one of them.
     std::optional<ServerPlayerCalls::AttributionData> m_attribution;

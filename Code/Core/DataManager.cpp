@@ -4,13 +4,16 @@
 
 #include "Code/Account/NotificationManager.h"
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/AppleKeychainManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/GeolocationUpdating.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/MatchRecords.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/GamesFacade.h"
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
@@ -46,7 +49,9 @@ DataManager::DataManager(ZUVManager* zuvManager)
       localDataManager(std::make_unique<LocalDataManager>()),
       m_alive(std::make_shared<DataManager*>(this)) {}
 
-DataManager::~DataManager() = default;
+DataManager::~DataManager() {
+    ReleaseMatches();
+}
 
 // ---------------------------------------------------------------- start-up
 
@@ -60,7 +65,9 @@ void DataManager::Init() {
 
     _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
-    m_notificationManager = std::make_unique<NotificationManager>(_serverManager.get());
+    InitMatches();
+    m_appleKeychainManager = std::make_unique<AppleKeychainManager>(true);
+    m_notificationManager = std::make_unique<VEDErire::NotificationManager>(_serverManager.get());
     if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;
@@ -165,6 +172,40 @@ void DataManager::OnNetworkConnectionTurnedOn() {}
 
 void DataManager::OnNetworkConnectionTurnedOff() {
     logged = false;
+}
+
+void DataManager::UpdateGeolocation() {
+    ServerMiscCalls* misc = _serverManager ? _serverManager->miscellaneusCalls() : nullptr;
+    if (!misc) {
+        Engine::Debug::LogWarning("DataManager: no server client to refresh the geolocation");
+        return;
+    }
+    std::weak_ptr<DataManager*> alive = Alive();
+    misc->GetGeolocation([alive](const GeolocationData& geo) {
+        if (auto self = alive.lock()) (*self)->OnGeolocationLoaded(geo);
+    });
+}
+
+void DataManager::OnGeolocationLoaded(const GeolocationData& geo) {
+    if (!GeolocationData::IsPresent(geo.country) && !GeolocationData::IsPresent(geo.region) &&
+        !GeolocationData::IsPresent(geo.city)) {
+        Engine::Debug::LogWarning(
+            "DataManager: the geolocation refresh brought no location; the last one stays");
+        return;
+    }
+    if (m_geoLocUpdating) m_geoLocUpdating->SaveCurrentTime();
+    if (m_configAppData) m_configAppData->geo = geo;
+}
+
+void DataManager::GetGeolocationByCoordinates(std::function<void(bool)> callback,
+                                              const Coordinates& coordinates) {
+    ServerMiscCalls* misc = _serverManager ? _serverManager->miscellaneusCalls() : nullptr;
+    if (!misc) {
+        Engine::Debug::LogWarning("DataManager: no server client to look the position up");
+        if (callback) callback(false);
+        return;
+    }
+    misc->GetGeolocationByCoordinates(std::move(callback), coordinates);
 }
 
 std::string DataManager::GetGeolocationHeader() const {
@@ -369,18 +410,6 @@ bool DataManager::GetLocalMinFeeHasBeenSeen() const {
 }
 void DataManager::SetLocalMinFeeHasBeenSeen(bool seen) {
     localDataManager->SetMinFeeHasBeenSeen(seen, true);
-}
-
-void DataManager::SocialSDKRefreshLogin(std::function<void(bool, bool)> callback,
-                                        const std::string& provider) {
-    if (m_socialRefresh) {
-        m_socialRefresh(provider, std::move(callback));
-        return;
-    }
-    // Nobody could ever answer: a failed refresh rather than a wait without end.
-    Log::Show("DataManager: no identity-provider refresh is registered for " + provider,
-              Log::LogType::WARNING);
-    if (callback) callback(false, false);
 }
 
 }  // namespace VEDErire

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,19 +10,37 @@
 
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/ConfigData.h"
+#include "Code/Core/LeagueRecords.h"
+#include "Code/Core/TransactionRecords.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Server/ServerBankCallsJson.h"
+#include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
+#include "Code/Server/SocialLoginResult.h"
 #include "Code/UI/LocalizedText.h"
 #include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Routine.h"
 
 namespace VEDErire {
 
+struct Coordinates;
+class GamesFacade;
+class AppleKeychainManager;
 class GeolocationUpdating;
 class LocalDataManager;
+struct FindOpponentData;
+struct FindOpponentLiveData;
+struct GameStats;
+struct MatchBeginData;
+struct MatchEndData;
+struct MatchLiveBeginData;
+struct PlayBaseModeData;
+struct PlayerMatchScore;
+struct SeedData;
+struct Stats;
 class NotificationManager;
 struct PackedUserData;
 struct PlayerBalance;
@@ -70,6 +89,13 @@ public:
     // Creates the hourly geolocation refresh once.
     void CheckGeolocationUpdating(const GeolocationData& geo);
     GeolocationUpdating* GeoLocUpdating() const { return m_geoLocUpdating.get(); }
+    // Asks the server's reading of the player's location; the answer goes to OnGeolocationLoaded.
+    void UpdateGeolocation();
+    // A location that names something replaces the configuration's and stamps the refresh time;
+    // an empty one (a failed refresh) changes nothing.
+    void OnGeolocationLoaded(const GeolocationData& geo);
+    // The server turns the device position into the configuration's location.
+    void GetGeolocationByCoordinates(std::function<void(bool)> callback, const Coordinates& coordinates);
 
     void OnNetworkConnectionTurnedOn();
     void OnNetworkConnectionTurnedOff();
@@ -79,7 +105,7 @@ public:
     LocalDataManager* GetLocalData() const { return localDataManager.get(); }
     ServerDataManager* ServerManager() const { return _serverManager.get(); }
     PlayFacade* GetPlayFacade() const { return m_playFacade.get(); }
-    NotificationManager* GetNotificationManager() const { return m_notificationManager.get(); }
+    VEDErire::NotificationManager* NotificationManager() const { return m_notificationManager.get(); }
     DeviceIds& GetDeviceIds() { return m_deviceIds; }
 
     // ---- session, credentials and local settings (the stored preferences)
@@ -134,15 +160,6 @@ public:
     bool GetLocalMinFeeHasBeenSeen() const;
     void SetLocalMinFeeHasBeenSeen(bool seen);
 
-    // The identity provider's silent refresh; callback(success, connectivityError). Until the
-    // sign-in integration registers its connector nothing starts and nothing calls back.
-    using SocialRefreshConnector =
-        std::function<void(const std::string& provider, std::function<void(bool, bool)> callback)>;
-    void SocialSDKRefreshLogin(std::function<void(bool, bool)> callback, const std::string& provider);
-    void AddSocialRefreshConnector(SocialRefreshConnector connector) {
-        m_socialRefresh = std::move(connector);
-    }
-
     // ---- sign-in and log-out
 
     // The answer of a sign-in: (success, noNetwork). One slot: a new sign-in takes it from a
@@ -159,6 +176,69 @@ public:
     void OnInitialDataLoaded(bool success);
     void OnDataLoaded(bool success);
     bool IsLoginPending() const { return static_cast<bool>(m_loginCallback); }
+
+    // ---- Google and Apple sign-in
+    // A connector of the sign-in integration runs the provider's sign-in or silent refresh and
+    // answers (success, result) on the main loop.
+    using SocialConnectorCallback = std::function<void(bool, const SocialLoginResult&)>;
+    using SocialConnector = std::function<void(SocialConnectorCallback)>;
+    // How long a silent refresh may wait for its provider before it counts as failed.
+    static constexpr float SOCIAL_REFRESH_WAIT = 30.f;
+    void AddGoogleLoginConnector(SocialConnector connector) { m_loginGoogleConnector = std::move(connector); }
+    void AddGoogleRefreshConnector(SocialConnector connector) {
+        m_refreshGoogleConnector = std::move(connector);
+    }
+    void AddGoogleLogOutConnector(std::function<void()> connector) {
+        m_logOutGoogleConnetor = std::move(connector);
+    }
+    void AddAppleLoginConnector(SocialConnector connector) { m_loginAppleConnector = std::move(connector); }
+    void AddAppleRefreshConnector(SocialConnector connector) {
+        m_refreshAppleConnector = std::move(connector);
+    }
+    void AddAppleLogOutConnector(std::function<void()> connector) {
+        m_logOutAppleConnetor = std::move(connector);
+    }
+    void AddAppleIOSAppCredentialConnector(std::function<void()> connector) {
+        m_credentialStatusAppleConnetor = std::move(connector);
+    }
+    void AddAppCredentialsConnector(std::function<void(std::function<void(bool)>)> connector) {
+        m_appCredentialConnector = std::move(connector);
+    }
+    void AddAppleManualLoginConnector(LoginCallback connector) {
+        m_manuallogingAppleConnetor = std::move(connector);
+    }
+    bool ApplePlatformSupported() const { return static_cast<bool>(m_loginAppleConnector); }
+
+    // The provider's sign-in, or its silent refresh when one is possible.
+    void SocialMediaSDKLogin(LoginCallback callback, const std::string& provider, bool isSwitchingAccount,
+                             bool mailing, bool isFromLogin);
+    void SocialSDKLogin(LoginCallback callback, const std::string& provider, bool isFromLogin);
+    // One at a time: a call while another waits for its provider is dropped and never answered.
+    // An empty provider takes the stored one.
+    void SocialSDKRefreshLogin(LoginCallback callback, const std::string& provider);
+    void SocialLogin(const SocialLoginResult& result, bool isSwitchingAccount, bool mailing);
+    void SocialRefresh(const SocialLoginResult& result);
+    // The e-mail sign-in, answered to the Apple manual-login connector.
+    void AppleManualLogin(const std::string& user, const std::string& pass);
+    // Signs in with the keychain's account; an empty account or password answers false at once.
+    void AutoLoginTransparent(LoginCallback callback);
+    bool IsSocialProcessInProgress() const { return _socialProcessInProgress; }
+
+    // ---- native credential storage: not used on this platform
+    void SaveUserAccountInKeychain(const std::string& user, const std::string& pass,
+                                   std::function<void(bool)> callback);
+    void CheckNativeStorage(std::function<void()> finished);
+    void CheckAppCredentials(std::function<void(bool)> callback);
+    std::string GetUserIdentifierAccountInKeychain() const { return std::string(); }
+    void RevokeIOSAppCredential();
+    void DeleteSharedWebCredentialsIniCloudKeychain(const std::string& accountName,
+                                                    std::function<void(bool)> callback);
+    void DeleteNativeStorage() {}
+    void CheckUserIdentifierNativeStorage() {}
+    void SaveUserIdentifierAccountInKeychain(const std::string& /*userIdentifier*/) {}
+    void DeleteUserIdentifierAccountInKeychain() {}
+    void SaveSharedWebCredentialsIniCloudKeychain(const std::string& /*user*/, const std::string& /*pass*/) {}
+    AppleKeychainManager* GetKeychainManager() const { return m_appleKeychainManager.get(); }
     // Full log-out: the model, the stored session and the preferences are reset.
     void LogOut();
     // Signs a provider out; deleteData also deletes the stored tokens and player id.
@@ -167,6 +247,59 @@ public:
     void ClearPlayerData();
     // The login's withdrawal-information load: GET "player/payouts/"; callback(success, callbackId).
     void GetWithdrawInfo(std::function<void(bool, const std::string&)> callback, std::string callbackId);
+
+    // ---- account helpers: one-line forwards to the player endpoints (DataManagerAccount.cpp)
+
+    // (ok, nickname, message)
+    using NickCallback = std::function<void(bool, const std::string&, const std::string&)>;
+    void VerifyEmail(const std::string& email, std::function<void(bool)> callback);
+    void CheckNickName(const std::string& nickname, NickCallback callback);
+    void GetRandomName(NickCallback callback, bool autoAlias, const std::string& nickName);
+    void ChangePassword(const std::string& oldPass, const std::string& newPass,
+                        std::function<void(bool)> callback);
+    void PasswordForgotten(const std::string& userName);
+    void ResendEmail(const std::string& userName);
+    // The e-mail goes lower-cased; the outcome is EventsManager::OnUserRegistered or a server error.
+    void Register(const std::string& nickname, const std::string& email, const std::string& pass,
+                  const std::string& city, const std::string& country, const std::string& countryFull,
+                  const std::string& birthdate, bool depositDone, bool mailing);
+    // The stored onboarding type, else the server's ("X005" when it cannot say), then loadTutorial.
+    void GetOnBoarding(std::function<void()> loadTutorial);
+
+    // The games of the multi-game lobby; "activeGamesLoaded" is posted when they arrive.
+    void GetActiveGames();
+    void OnActiveGamesLoaded(const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& games);
+    // False while no list is held.
+    bool IsGameActive(const std::string& gameId) const;
+    const std::optional<std::vector<ServerMiscCalls::ActiveGame>>& ActiveGames() const {
+        return _activeGames;
+    }
+
+    // ---- wallet, offers and statistics of the player record
+
+    const WalletData& GetWalletData() const { return _walletData; }
+    // notify raises EventsManager::WalletDataLoaded.
+    void SetWalletData(const WalletData& wd, bool notify);
+    // The server's default win amount goes into the wallet.
+    void SetDefault(const ServerPlayerCallsJson::DefaultData& defaults);
+    // Null before the player record (or a match end) brought them.
+    const Stats* PlayerStats() const { return _playerStats ? &*_playerStats : nullptr; }
+    void SetStats(const Stats& stats);
+    const GameStats* PlayerGameStats() const { return _playerStatsGame ? &*_playerStatsGame : nullptr; }
+    // With no level stored yet the reached level is stored too.
+    void SetStats(const GameStats& stats);
+    // Stores CalculateCurrentLevel() as "currentLevel".
+    void UpdateLevelReached();
+    // The highest level of the configuration's table, not below the stored one, whose wins the
+    // game statistics reach; 0 when none does.
+    int32_t CalculateCurrentLevel() const;
+    TransactionFeed& GetTransactions() { return transactions; }
+    BonusData& GetBonusData() { return bonusData; }
+    void SetBonusData(const BonusData& data) { bonusData = data; }
+    // The play cell of the round in play; null when none is chosen.
+    PlayBaseModeData* PlayData() const { return playData.get(); }
+    void SetPlayData(std::shared_ptr<PlayBaseModeData> data) { playData = std::move(data); }
+    std::map<RankingData::Type, RankingData>& Ranking() { return ranking; }
 
     // ---- player data and balance
 
@@ -275,6 +408,82 @@ public:
     bool IsPrizesPlayAnimationPlaying() const { return _isPrizePlayAnimationPlaying; }
     void SetIsPrizesPlayAnimationPlaying(bool on) { _isPrizePlayAnimationPlaying = on; }
 
+    // ---- matches, scores and challenges (DataManagerMatches.cpp)
+
+    // The stored item that keeps the last score of the round in play.
+    static constexpr const char* PLAYER_SCORE = "PlayerScore";
+    // A stored score older than this is not sent again at sign-in.
+    static constexpr double STORED_SCORE_MAX_AGE_SECONDS = 3600;
+    // The longest wait for the end-of-match answer, in real seconds: the end's network check and
+    // session refresh, its 20 s request, and a margin. Past it the end counts as failed.
+    static constexpr double MATCH_END_WAIT_SECONDS = 45;
+
+    using MatchEndCallback = std::function<void(const MatchEndData*)>;
+
+    // On EventsManager::OnStartMatching: after a network check, asks the server for a match of the
+    // bet; always ends in SetMatchData.
+    void NewMatch(const std::string& betId);
+    // Keeps the match (none clears it); notify raises ZuvEvents::MatchAdquired(found).
+    void SetMatchData(const MatchBeginData* match, bool notify);
+    const MatchBeginData* GetMatchData() const { return matchData.get(); }
+    const MatchEndData* GetLastMatchEndData() const { return _lastMatchEndData.get(); }
+    void SetLastMatchEndData(const MatchEndData* data);
+    // The seed inputs of the round in play: the match's, or the tournament cell's during a turn.
+    SeedData GetSeedData() const;
+    void GetMatchGameData();
+    void GetReadyMatchLive(std::function<void(const std::optional<MatchLiveBeginData>&)> callback,
+                           const std::string& betId);
+    void GetOpponentMatchLive(std::function<void(const FindOpponentLiveData&)> callback,
+                              const std::string& matchId);
+    void GetFinderOpponents(std::function<void(const FindOpponentData*, const FindOpponentData*)> callback);
+    void GetMatchResults(const std::string& matchId);
+    std::string GetTopicId() const;
+
+    // The stored score of the round in play, in memory; null when the store has no such item.
+    PlayerMatchScore* StoredScore() const;
+    // Fills the stored score in memory; the file is not written.
+    void SaveScore(float value);
+    // A running score: stored (file written), then sent as the match's "SCORE" or the turn's score.
+    void PushPartialScoreToServer(float value, std::function<void(bool)> callback);
+    void TournamentPushScore(const std::string& tournament, const std::string& turn, float value,
+                             std::function<void(bool)> callback);
+    // The game's final score: stored (file written) before the end goes out, so that a crash
+    // re-sends this score and not the last running one.
+    void LocalGameEnds(float score);
+    void TournamentTurnEnd(const std::string& tournament, const std::string& turn, float value);
+    void OnFullScoreSent(bool success);
+    void ResetStoredData();
+    void ResetPlayerMatchData();
+    void SetResponseReceivedFromMatch(bool received) { _hasReceivedGameEndResponse = received; }
+    bool HasReceivedGameEndResponse() const { return _hasReceivedGameEndResponse; }
+    void SetMatchEndCallback(MatchEndCallback callback) { _matchEndCallback = std::move(callback); }
+    // Waits, frame by frame on the app manager, for the end answer (at most MATCH_END_WAIT_SECONDS)
+    // and, while the first-run tutorial is not done, for the tutorial scene; then hands the result
+    // (possibly none) to the match-end callback.
+    void ChangeStateFromMatchToApi();
+    // The dispatcher notice "tutorialLoadedFromMatch".
+    void TutorialLoadedFromMatch() { _tutorialLoadedFromMatch = true; }
+    // On EventsManager::OnUserLogged: the stored score's re-send, once per run.
+    void OnUserLogged();
+    void UploadScores();
+    void OnEndScoreSent(bool success);
+
+    void StartNewChallengeProcess(const std::string& otherPlayerId, const std::string& name);
+    void StartResponseChallengeProcess(const std::string& otherPlayerId, const std::string& name);
+    void ResetChallenge();
+    bool IsChallengingFriend() const { return !friendIdToChallenge.empty(); }
+    bool IsRespondingChallenge() const { return respondingChallenge; }
+    // On EventsManager::OnStartChallenge.
+    void SendChallenge(const std::string& betId);
+    void SendChallengeResponse(const std::string& matchId, bool accepted);
+    void GetChallengesTurns(std::function<void(bool, const std::string&)> callback,
+                            const std::string& callbackId);
+
+    GamesFacade* GetGamesFacade() const { return m_gamesFacade.get(); }
+
+    // The play cell of the round in play; a TournamentModeData during a tournament turn.
+    std::shared_ptr<PlayBaseModeData> playData;
+
     // Both answered flags: [0] the remote configuration, [1] the access-key file.
     const std::array<bool, 2>& ConfigReceived() const { return m_configReceived; }
 
@@ -289,7 +498,7 @@ private:
     std::unique_ptr<LocalDataManager> localDataManager;
     std::unique_ptr<ServerDataManager> _serverManager;
     std::unique_ptr<PlayFacade> m_playFacade;
-    std::unique_ptr<NotificationManager> m_notificationManager;
+    std::unique_ptr<VEDErire::NotificationManager> m_notificationManager;
     DeviceIds m_deviceIds;
     std::unique_ptr<GeolocationUpdating> m_geoLocUpdating;
 
@@ -302,6 +511,13 @@ private:
     std::vector<std::string> _paymentsMethods;
     PopupOffers _popupOffers;
     std::string m_geolocationHeader;
+    WalletData _walletData;
+    std::optional<GameStats> _playerStatsGame;
+    std::optional<Stats> _playerStats;
+    TransactionFeed transactions;
+    std::map<RankingData::Type, RankingData> ranking;
+    BonusData bonusData;
+    std::optional<std::vector<ServerMiscCalls::ActiveGame>> _activeGames;
 
     bool m_initialized = false;
     bool m_initStarted = false;
@@ -313,10 +529,50 @@ private:
     bool m_updatedScore = false;
     std::string m_randomNickname;
     bool _isPrizePlayAnimationPlaying = false;
-    SocialRefreshConnector m_socialRefresh;
     LoginCallback m_loginCallback;
     bool _socialProcessInProgress = false;
     bool m_fakeBalanceSocketConnected = true;
+    bool _isSwitchingAccount = false;
+    bool _mailing = true;
+    // Counts refreshes, so that a provider's answer after its wait has ended counts for nothing.
+    unsigned m_socialRefreshGeneration = 0;
+    std::unique_ptr<AppleKeychainManager> m_appleKeychainManager;
+    SocialConnector m_loginGoogleConnector;
+    SocialConnector m_refreshGoogleConnector;
+    SocialConnector m_loginAppleConnector;
+    SocialConnector m_refreshAppleConnector;
+    std::function<void()> m_logOutGoogleConnetor;
+    std::function<void()> m_logOutAppleConnetor;
+    std::function<void()> m_credentialStatusAppleConnetor;
+    std::function<void(std::function<void(bool)>)> m_appCredentialConnector;
+    LoginCallback m_manuallogingAppleConnetor;
+
+    void OnSocialSDKLogin(bool success, const SocialLoginResult& result);
+    void OnSocialSDKRefresh(unsigned generation, bool success, const SocialLoginResult& result);
+    // Answers the held sign-in (false, noNetwork), empties the slot, hides the loading indicator.
+    void FailSocialSignIn();
+    // The log-out connectors of a full log-out.
+    void RunLogOutConnectors();
+
+    // ---- round in play (DataManagerMatches.cpp)
+    // Init's part for the round in play: the games facade and the match-flow subscriptions.
+    void InitMatches();
+    void ReleaseMatches();
+    Engine::Routine WaitForMatchEnd(unsigned generation);
+    // The end failed or got no answer in time: as a failed end answer.
+    void EndAsFailed();
+    std::unique_ptr<MatchBeginData> matchData;
+    std::unique_ptr<MatchEndData> _lastMatchEndData;
+    std::unique_ptr<GamesFacade> m_gamesFacade;
+    bool _hasReceivedGameEndResponse = false;
+    bool _tutorialLoadedFromMatch = false;
+    MatchEndCallback _matchEndCallback;
+    // Counts the ends of rounds, so that an answer that comes after its wait was given up on
+    // cannot settle a later round.
+    unsigned m_matchEndGeneration = 0;
+    std::uint64_t m_startMatchingId = 0;
+    std::uint64_t m_startChallengeId = 0;
+    std::uint64_t m_userLoggedId = 0;
 
     std::shared_ptr<DataManager*> m_alive;
 };

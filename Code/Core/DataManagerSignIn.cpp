@@ -32,7 +32,7 @@ void DataManager::Login(const std::string& email, const std::string& pass, Login
     m_loginCallback = std::move(callback);
     AllowBannersSafeArea = true;
     const std::weak_ptr<DataManager*> alive = Alive();
-    // The password lives in this closure only until the request is built.
+    // The password lives in these closures until the sign-in answers, for the credential storage.
     CheckNetwork(_zuvManager, [this, alive, email, pass](int status) {
         if (alive.expired()) return;
         if (status == 0) {
@@ -47,13 +47,18 @@ void DataManager::Login(const std::string& email, const std::string& pass, Login
             OnDataLoaded(false);
             return;
         }
-        calls->Login(email, pass, [this, alive](bool success) {
+        calls->Login(email, pass, [this, alive, email, pass](bool success) {
             if (alive.expired()) return;
             if (AnalyticsConnector* analytics = _zuvManager ? _zuvManager->analytics() : nullptr)
                 analytics->SendEngagementEventWithProperty("LogIn", "vEdErire",
                                                            success ? "Success" : "Failed", false, true);
-            // No credential storage on this platform: nothing to offer the password to.
-            OnDataLoaded(success);
+            if (!success) {
+                OnDataLoaded(false);
+                return;
+            }
+            SaveUserAccountInKeychain(email, pass, [this, alive](bool) {
+                if (!alive.expired()) OnDataLoaded(true);
+            });
         });
     });
 }
@@ -64,20 +69,7 @@ void DataManager::LoginAuto(LoginCallback callback) {
     ClearAllData();
     ServerPlayerCalls* calls = _serverManager ? _serverManager->playerCalls() : nullptr;
     if (IsSocialRefreshAvailable()) {
-        if (_socialProcessInProgress) {
-            Log::Show("DataManager: a provider refresh is already running; this one is dropped",
-                      Log::LogType::WARNING);
-            return;
-        }
-        _socialProcessInProgress = true;
-        const std::weak_ptr<DataManager*> alive = Alive();
-        SocialSDKRefreshLogin(
-            [this, alive](bool success, bool) {
-                if (alive.expired()) return;
-                _socialProcessInProgress = false;
-                if (!success) OnDataLoaded(false);
-            },
-            localDataManager->GetIdentityProvider());
+        SocialSDKRefreshLogin(m_loginCallback, "");
         return;
     }
     if (!calls) {
@@ -131,15 +123,7 @@ void DataManager::OnInitialDataLoaded(bool success) {
 }
 
 void DataManager::OnDataLoaded(bool success) {
-    if (_serverManager && _zuvManager) {
-        if (ServerMiscCalls* misc = _serverManager->miscellaneusCalls()) {
-            ZUVManager* manager = _zuvManager;
-            misc->GetActiveGames([manager](const auto&) {
-                if (Dispatcher* dispatcher = manager->GetDispatcher())
-                    dispatcher->Invoke("activeGamesLoaded");
-            });
-        }
-    }
+    GetActiveGames();
     if (m_playFacade) m_playFacade->InitialDataLoaded(success);
     const bool noNetwork = _zuvManager && _zuvManager->GetNetworkConnectionStatus() == 0;
     LoginCallback answer = std::move(m_loginCallback);
@@ -149,6 +133,7 @@ void DataManager::OnDataLoaded(bool success) {
 
 void DataManager::LogOut() {
     Log::Show("DataManager: log-out");
+    RunLogOutConnectors();
     ClearAllData();
     ClearPlayerData();
     // A signed-out device keeps no session to sign with: the stored one is emptied, not re-written.
@@ -162,29 +147,6 @@ void DataManager::LogOut() {
     localDataManager->storage.SavePreferences();
     if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
         dispatcher->Invoke("startRecordFirstTime");
-}
-
-void DataManager::LogOut(const std::string& /*provider*/, bool deleteData) {
-    if (deleteData) {
-        localDataManager->DeleteAccessToken(true);
-        localDataManager->DeleteIdentityProvider(true);
-        localDataManager->DeleteRefreshToken(true);
-        localDataManager->SetPlayerId("", true);
-    }
-    if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
-        dispatcher->Invoke("startRecordFirstTime");
-}
-
-void DataManager::ClearAllData() {
-    serverSessionData = ServerSessionData{};
-    logged = false;
-    FirstTimeInGame = false;
-    localDataManager->RestoreCredentials();
-    localDataManager->DeleteExpireTime(true);
-}
-
-void DataManager::ClearPlayerData() {
-    _playerData = std::make_unique<PlayerData>();
 }
 
 void DataManager::GetWithdrawInfo(std::function<void(bool, const std::string&)> callback,

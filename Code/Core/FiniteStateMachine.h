@@ -1,47 +1,49 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace VEDErire {
 
 class IState {
 public:
     virtual ~IState() = default;
-    virtual std::string GetId() const = 0;
-    virtual void Enter() {}
-    virtual void Exit() {}
+    virtual std::string GetID() const = 0;
+    virtual void OnEnter() = 0;
+    virtual void OnUpdate() = 0;
+    virtual void OnExit() = 0;
 };
 
-// A string-keyed state machine: leave the old state, enter the new one.
+// A string-keyed state machine: leave the old state, enter the new one. The app states and the
+// tutorials' steps run on it. Asking for a state it does not hold, or adding one twice, is a
+// programming error of the caller and throws std::logic_error.
 class FiniteStateMachine {
 public:
-    void AddState(std::shared_ptr<IState> state) {
-        std::string id = state->GetId();
-        if (m_states.contains(id)) throw std::logic_error("state registered twice: " + id);
-        m_states.emplace(std::move(id), std::move(state));
-    }
-    void ChangeState(const std::string& id) {
-        auto it = m_states.find(id);
-        if (it == m_states.end()) throw std::logic_error("state not registered: " + id);
-        if (m_current) m_current->Exit();
-        m_current = it->second.get();
-        m_current->Enter();
-    }
-    IState* CurrentState() const { return m_current; }
+    using States = std::vector<std::shared_ptr<IState>>;
+
+    FiniteStateMachine() = default;
+    explicit FiniteStateMachine(const States& states);
+    FiniteStateMachine(std::initializer_list<std::shared_ptr<IState>> states);
+
+    void Add(std::shared_ptr<IState> state);
+    void SetState(const std::string& id);
+    // The state of that id, or null (with a log line) when the machine does not hold it.
+    IState* GetState(const std::string& id) const;
+    void Update();
+
+    IState* Current() const { return m_current; }
+
+    // The states in the order they were added.
+    States::const_iterator begin() const { return m_order.begin(); }
+    States::const_iterator end() const { return m_order.end(); }
 
 private:
     std::map<std::string, std::shared_ptr<IState>> m_states;
+    States m_order;
     IState* m_current = nullptr;
-};
-
-// The app state without a match in progress.
-class ZuvStateless : public IState {
-public:
-    static constexpr const char* ID = "ZuvStateless";
-    std::string GetId() const override { return ID; }
 };
 
 }  // namespace VEDErire

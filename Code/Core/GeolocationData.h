@@ -42,16 +42,6 @@ private:
     mutable std::string header;
 };
 
-// A device position, as the location service reports it.
-struct Coordinates {
-    float lat = 0;
-    float lng = 0;
-
-    bool operator==(const Coordinates&) const = default;
-
-    ZUV_RECORD(Coordinates, lat, lng)
-};
-
 // Percent-encodes everything but the unreserved characters (letters, digits, "-", "_", ".", "~"),
 // so that outside text cannot change a query, a path or a header.
 std::string EscapeDataString(std::string_view text);

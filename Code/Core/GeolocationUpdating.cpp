@@ -1,5 +1,6 @@
 #include "Code/Core/GeolocationUpdating.h"
 
+#include "Code/Core/DataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Engine/Core/Log.h"
 
@@ -46,9 +47,9 @@ void GeolocationUpdating::ForceUpdate() {
 
 void GeolocationUpdating::UpdateData() {
     if (_zuvmanager && _zuvmanager->isZuvGame) return;
-    // The server's geolocation call joins here with the service endpoints; it stamps the time
-    // when its answer arrives.
     Engine::Debug::Log("GeolocationUpdating: refresh due");
+    // The data manager stamps the time when the answer arrives.
+    if (DataManager* data = _zuvmanager ? _zuvmanager->GetDataManager() : nullptr) data->UpdateGeolocation();
 }
 
 bool GeolocationUpdating::IsUpdated() const {

@@ -6,7 +6,7 @@
 
 #include "Code/Core/MatchRecords.h"
 #include "Code/Core/RewardRecords.h"
-#include "Code/Core/TournamentRecords.h"
+#include "Code/Core/InfoCardChild.h"
 #include "Code/Core/WalletRecords.h"
 #include "Code/Lobby/ABTestingData.h"
 #include "Code/Server/MatchesPendingMessage.h"
@@ -539,3 +539,7 @@ struct RatingShowDate {
 };
 
 }  // namespace VEDErire
+
+// The match records that hold players and stats come once these are complete.
+#define ZUV_PLAYER_DATA_COMPLETE
+#include "Code/Core/MatchRecords.h"

@@ -10,9 +10,17 @@
 #include "Code/Core/FiniteStateMachine.h"
 #include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/MatchFlow.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/SceneContentLoader.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/SocialSignInConnectors.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VersionUpdater.h"
+#include "Code/Core/ZuvApiGames.h"
+#include "Code/Core/ZuvAudioController.h"
 #include "Code/Core/ZuvEvents.h"
+#include "Code/Core/ZuvStates.h"
 #include "Code/Offers/LoyaltyVisualization.h"
 #include "Code/Offers/OffersVisualization.h"
 #include "Code/Server/ErrorManager.h"
@@ -20,10 +28,13 @@
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/UI/LocalizationManager.h"
+#include "Code/UI/UIManager.h"
+#include "Code/UI/Validator.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Native/Browser.h"
@@ -118,6 +129,8 @@ void ZUVManager::Init() {
     Step("data manager");
     dataManager = std::make_unique<DataManager>(this);
     dataManager->Init();
+    // The device's Google and Apple sign-in, as the sign-in integration registers it.
+    AddSocialSignInConnectors(*dataManager);
 
     Step("loyalty and offers visualisations, geolocation");
     loyaltyVisualization = std::make_unique<LoyaltyVisualization>(dataManager.get(), this);
@@ -180,9 +193,12 @@ void ZUVManager::NotifyAddOnZUVManagerInitialized() {
 }
 
 void ZUVManager::LoadStateMachine() {
-    m_stateMachine = std::make_unique<FiniteStateMachine>();
-    m_stateMachine->AddState(std::make_shared<ZuvStateless>());
-    m_stateMachine->ChangeState(ZuvStateless::ID);
+    m_zuvStateless = std::make_shared<ZuvStateless>(this);
+    m_zuvGameFinishingState = std::make_shared<ZuvGameFinishingState>(this);
+    _finishingInteractiveTutorialState = std::make_shared<ZuvFinishingInteractiveTutorial>(this);
+    m_stateMachine = std::make_unique<FiniteStateMachine>(FiniteStateMachine::States{
+        m_zuvStateless, m_zuvGameFinishingState, _finishingInteractiveTutorialState});
+    m_stateMachine->SetState(ZuvStateless::ID);
 }
 
 const ErrorTranslator* ZUVManager::GetErrorTranslator() const {
@@ -240,20 +256,28 @@ void ZUVManager::HideZuv(LaunchAction action) {
     zuvIsOpen = false;
     Engine::Input::SetMultiTouchEnabled(true);
     EventsManager::Trigger_Unsuscribe();
+    validator.reset();
     SetLaunchAction(action);
-    if (Engine::SceneManager::IsRegistered("Launcher"))
-        Engine::SceneManager::LoadSceneAsync("Launcher", Engine::LoadSceneMode::Additive);
+    if (Engine::SceneManager::IsRegistered(SceneLauncher::LAUNCHER_SCENE))
+        StartToLoadAsyncScene(SceneLauncher::LAUNCHER_SCENE, Engine::LoadSceneMode::Additive, {});
 }
 
 // While the first-run tutorial runs, network changes are the tutorial's alone; the app state,
 // the lobby and the data layer hear them once their screens exist.
 void ZUVManager::OnNetworkConnectionTurnedOn() {
     if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOn");
+    if (IsFirstTutorialRunning()) return;
+    if (ZuvBaseState* state = GetCurrentState()) state->OnNetworkConnectionTurnedOn();
+    if (UIManager* ui = GetUIManager()) ui->OnNetworkConnectionTurnedOn();
 }
 
 void ZUVManager::OnNetworkConnectionTurnedOff() {
     HasBeenNotNetwork = true;
     if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOff");
+    if (!IsFirstTutorialRunning()) {
+        if (ZuvBaseState* state = GetCurrentState()) state->OnNetworkConnectionTurnedOff();
+        if (UIManager* ui = GetUIManager()) ui->OnNetworkConnectionTurnedOff();
+    }
     if (!isZuvGame && dataManager) dataManager->showPrizesPlayAnimation = true;
 }
 
@@ -358,6 +382,190 @@ void ZUVManager::SetGameTutorialShown() {
 bool ZUVManager::IsGameTutorialShown() const {
     return Engine::Preferences::GetInt((m_settings ? m_settings->Value.GameScene : std::string()) +
                                        TUTORIAL_SHOWN) == 1;
+}
+
+}  // namespace VEDErire
+
+namespace VEDErire {
+
+// ---------------------------------------------------------------- game selection
+
+void ZUVManager::SetGameConfig(const std::string& id) {
+    if (!IsMultiGames() || !dataManager || dataManager->GetLocalData()->GetActiveGameId().empty()) return;
+    const GameConfig* config = _gamesConfig ? _gamesConfig->GetGameConfigById(id) : nullptr;
+    if (!config) {
+        Engine::Debug::LogError("ZUVManager: no game " + id + " in the games catalogue");
+        return;
+    }
+    dataManager->SendFirstTime = true;
+    SetGameConfigToSettings(*config);
+}
+
+void ZUVManager::SetGameConfigToSettings(const GameConfig& config) {
+    if (!m_settings || !dataManager) return;
+    const GameConfig chosen = config;
+    std::optional<GameConfig> previous;
+    if (const GameConfig* current = dataManager->CurrentGameConfig()) previous = *current;
+    dataManager->SetCurrentGameConfig(chosen);
+
+    VedErireSettings& settings = m_settings->Value;
+    settings.GameScene = chosen.Scene;
+    settings.GameID = chosen.GameID;
+    settings.HasVideoTutorial = chosen.HasVideoTutorial;
+    settings.HasInteractiveTutorial = chosen.HasInteractiveTutorial;
+    settings.InteractiveTutorialScene = chosen.InteractiveTutorialScene;
+    settings.LoadGameScene = chosen.LoadGameScene;
+    m_settings->SetValue(settings);
+
+    SetPhysics2D(chosen.GameID);
+    dataManager->GetLocalData()->SetActiveGameId(chosen.GameID, true);
+    // The push channel names the game in its "GameId" header.
+    if (!previous || previous->GameID != chosen.GameID) InitWebSocket();
+}
+
+// ---------------------------------------------------------------- lobby UI and scene routines
+
+void ZUVManager::SetUI() {
+    uIManager = nullptr;
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(SceneLauncher::UI_SCENE);
+    if (!scene) return;
+    for (Engine::GameObject* root : scene->GetRootGameObjects())
+        if (UIManager* ui = root->GetComponent<UIManager>()) {
+            uIManager = ui;
+            return;
+        }
+}
+
+void ZUVManager::LaunchUI() {
+    if (UIManager* ui = GetUIManager()) ui->Init();
+    Engine::Time::SetTimeScale(1);
+    Engine::Input::SetMultiTouchEnabled(false);
+    zuvIsOpen = true;
+    ZuvEvents::ZuvMode();
+    validator = std::make_unique<Validator>(this);
+}
+
+void ZUVManager::InstantiateUI() {
+    SetUI();
+    LaunchUI();
+}
+
+void ZUVManager::Clean() {
+    if (UIManager* ui = GetUIManager()) Engine::Destroy(ui);
+    uIManager = nullptr;
+    Log::Show("UI Manager destroid", Log::LogType::MESSAGE);
+}
+
+UIManager* ZUVManager::GetUIManager() const {
+    return uIManager.Get();
+}
+
+SceneContentLoader* ZUVManager::sceneContentLoader() const {
+    return _sceneContentLoader.Get();
+}
+
+ZuvApiGames* ZUVManager::ZuvApi() {
+    if (!_zuvApi) _zuvApi = std::make_unique<ZuvApiGames>(this);
+    return _zuvApi.get();
+}
+
+void ZUVManager::StartToLoadAsyncScene(const std::string& name, Engine::LoadSceneMode mode,
+                                       std::function<void()> finished) {
+    StartRoutine(LoadAsyncScene(name, mode, std::move(finished)));
+}
+
+void ZUVManager::StartToUnloadAsyncScene(const std::string& name, std::function<void()> finished) {
+    Log::Show("==========> StartToUnloadAsyncScene " + name);
+    StartRoutine(UnloadAsyncScene(name, std::move(finished)));
+}
+
+Engine::Routine ZUVManager::LoadAsyncScene(std::string name, Engine::LoadSceneMode mode,
+                                           std::function<void()> finished) {
+    std::shared_ptr<Engine::AsyncOperation> operation = Engine::SceneManager::LoadSceneAsync(name, mode);
+    Log::Show("==========> LoadAsyncScene " + name);
+    if (!operation) co_return;
+    co_await operation;
+    if (finished) finished();
+}
+
+Engine::Routine ZUVManager::UnloadAsyncScene(std::string name, std::function<void()> finished) {
+    if (!Engine::SceneManager::GetSceneByName(name)) co_return;
+    std::shared_ptr<Engine::AsyncOperation> operation = Engine::SceneManager::UnloadSceneAsync(name);
+    if (!operation) co_return;
+    co_await operation;
+    if (finished) finished();
+}
+
+// ---------------------------------------------------------------- app states
+
+ZuvBaseState* ZUVManager::GetCurrentState() const {
+    return m_stateMachine ? dynamic_cast<ZuvBaseState*>(m_stateMachine->Current()) : nullptr;
+}
+
+void ZUVManager::SetCurrentState(const std::string& id) {
+    if (m_stateMachine) m_stateMachine->SetState(id);
+}
+
+void ZUVManager::SetCurrentState(ZuvBaseState* state) {
+    if (m_stateMachine && state) m_stateMachine->SetState(state->GetID());
+}
+
+void ZUVManager::GoToStateLess() {
+    SetCurrentState(ZuvStateless::ID);
+}
+
+void ZUVManager::NotifyReloginSuccess() {
+    if (ZuvBaseState* state = GetCurrentState()) state->OnReloginSuccessCompleted();
+}
+
+void ZUVManager::NotifyReloginError() {
+    if (ZuvBaseState* state = GetCurrentState()) state->OnReloginErrorCompleted();
+}
+
+void ZUVManager::UpdateState() {
+    if (ZuvBaseState* state = GetCurrentState()) state->OnUpdate();
+}
+
+void ZUVManager::ZuvLoaded() {
+    ZuvBaseState* state = GetCurrentState();
+    Log::Show("/////////// ZuvLoaded GetCurrentState() " + (state ? state->GetID() : std::string("none")));
+    if (state) state->OnGameFinished();
+}
+
+bool ZUVManager::IsFirstTutorialRunning() const {
+    return dataManager && dataManager->GetLocalData()->GetTutorialStep() != DataManager::TUTORIAL_DONE;
+}
+
+// ---------------------------------------------------------------- game contract, app-state side
+
+void ZUVManager::GameSaveScore(float score) {
+    if (ZuvBaseState* state = GetCurrentState()) state->SaveGameScore(score);
+}
+
+void ZUVManager::GamePushPartialScoreToServer(float score) {
+    if (m_matchFlow)
+        m_matchFlow->PushPartialScoreToServer(score, {});
+    else
+        Engine::Debug::LogWarning("ZUVManager: no match flow; the running score is not sent");
+}
+
+void ZUVManager::GameEnds(float score) {
+    if (audioManager) audioManager->PlayMusic(0, 3);
+    if (!m_stateMachine) return;
+    SetCurrentState(ZuvGameFinishingState::ID);
+    if (ZuvBaseState* state = GetCurrentState()) state->LeaveGameScene(score);
+}
+
+void ZUVManager::FinishedInteractiveTutorial() {
+    if (!m_stateMachine) return;
+    SetCurrentState(ZuvFinishingInteractiveTutorial::ID);
+    _finishingInteractiveTutorialState->LoadZuv();
+}
+
+bool ZUVManager::ShowGameTutorial() const {
+    const GameStats* stats = m_matchFlow ? m_matchFlow->GetPlayerStatsGame() : nullptr;
+    if (!stats || stats->nAllMatchesPlayed == 0) return true;
+    return !IsGameTutorialShown();
 }
 
 }  // namespace VEDErire

@@ -22,6 +22,15 @@ class ErrorManager;
 struct ErrorTranslator;
 class FiniteStateMachine;
 class GeolocationGPS;
+class IMatchFlow;
+class SceneContentLoader;
+class UIManager;
+class Validator;
+class ZuvApiGames;
+class ZuvBaseState;
+class ZuvFinishingInteractiveTutorial;
+class ZuvGameFinishingState;
+class ZuvStateless;
 class LocalizationManager;
 class LoyaltyVisualization;
 class NetworkStatus;
@@ -122,6 +131,50 @@ public:
     void SetGameTutorialShown();
     bool IsGameTutorialShown() const;
 
+    // Makes the catalogue game of that id current, in a multi-game build with a stored active game.
+    void SetGameConfig(const std::string& id);
+    void SetGameConfigToSettings(const GameConfig& config);
+
+    // Scene switching: the lobby's UI references and the manager's scene routines.
+    void SetUI();
+    void LaunchUI();
+    void InstantiateUI();
+    void Clean();
+    UIManager* GetUIManager() const;
+    Validator* GetValidator() const { return validator.get(); }
+    void StartToLoadAsyncScene(const std::string& name, Engine::LoadSceneMode mode,
+                               std::function<void()> finished);
+    void StartToUnloadAsyncScene(const std::string& name, std::function<void()> finished);
+    Engine::Routine LoadAsyncScene(std::string name, Engine::LoadSceneMode mode,
+                                   std::function<void()> finished);
+    // Ends at once, without running finished, when no scene of that name is loaded.
+    Engine::Routine UnloadAsyncScene(std::string name, std::function<void()> finished);
+    // The loader of downloadable game scenes, set by the manager's template.
+    Engine::Ref<SceneContentLoader> _sceneContentLoader;
+    SceneContentLoader* sceneContentLoader() const;
+    ZuvApiGames* ZuvApi();
+
+    // App states.
+    ZuvBaseState* GetCurrentState() const;
+    void SetCurrentState(const std::string& id);
+    void SetCurrentState(ZuvBaseState* state);
+    void GoToStateLess();
+    void NotifyReloginSuccess();
+    void NotifyReloginError();
+    void UpdateState();
+    // The game scene is gone: the current state rebuilds the lobby.
+    void ZuvLoaded();
+    // The data manager's match side, which the states wait on; null until it is wired.
+    void SetMatchFlow(IMatchFlow* flow) { m_matchFlow = flow; }
+    IMatchFlow* GetMatchFlow() const { return m_matchFlow; }
+
+    // The game contract's side of the app states.
+    void GameSaveScore(float score);
+    void GameEnds(float score);
+    void GamePushPartialScoreToServer(float score);
+    void FinishedInteractiveTutorial();
+    bool ShowGameTutorial() const;
+
     // Owned services.
     DataManager* GetDataManager() const { return dataManager.get(); }
     ErrorManager* GetErrorManager() const { return errorManager.get(); }
@@ -141,6 +194,7 @@ public:
 
     // True while a platform match or tournament turn is being played.
     bool isZuvGame = false;
+    // The current match's seed and its old-format form, reported with every score.
     bool zuvIsOpen = false;
     bool HasBeenNotNetwork = false;
     bool BlockUpdate = false;
@@ -162,6 +216,8 @@ private:
     void GameStarted();
     void ZuvClosed();
     void LoadStateMachine();
+    // The first-run tutorial has not finished: network changes are the tutorial's alone.
+    bool IsFirstTutorialRunning() const;
     void Unsubscribe();
     void OnWebSocketConnected();
     void OnWebSocketDisconnected() {}
@@ -180,6 +236,13 @@ private:
     NetworkController* m_networkController = nullptr;
     GeolocationGPS* m_geoLocalization = nullptr;
     AnalyticsConnector* m_analytics = nullptr;
+    Engine::Ref<UIManager> uIManager;
+    std::unique_ptr<Validator> validator;
+    std::unique_ptr<ZuvApiGames> _zuvApi;
+    std::shared_ptr<ZuvStateless> m_zuvStateless;
+    std::shared_ptr<ZuvGameFinishingState> m_zuvGameFinishingState;
+    std::shared_ptr<ZuvFinishingInteractiveTutorial> _finishingInteractiveTutorialState;
+    IMatchFlow* m_matchFlow = nullptr;
 };
 
 }  // namespace VEDErire

@@ -3,6 +3,7 @@
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/ControlAppFocus.h"
 #include "Code/Core/Dispatcher.h"
+#include "Code/Core/SceneContentLoader.h"
 #include "Code/Core/Storage/PreferencesData.h"
 #include "Code/Core/Storage/StorageData.h"
 #include "Code/Core/ZUVCrypto.h"
@@ -36,6 +37,7 @@ Engine::Template MakeZUVManagerTemplate() {
     return Engine::Template("ZUVManager", [](Engine::GameObject& root) {
         auto* manager = root.AddComponent<ZUVManager>();
         manager->_dispatcher = root.AddComponent<Dispatcher>();
+        manager->_sceneContentLoader = root.AddComponent<SceneContentLoader>();
         root.AddComponent<ControlAppFocus>();
         manager->analyticsTemplate = Engine::Template(
             "AnalyticsConnector", [](Engine::GameObject& go) { go.AddComponent<AnalyticsConnector>(); });

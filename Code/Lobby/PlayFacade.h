@@ -1,5 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "Code/Core/MatchRecords.h"
 #include "Engine/Core/Event.h"
 
 namespace VEDErire {
@@ -26,8 +30,16 @@ public:
 
     ServerDataManager* server() const { return m_server; }
 
+    // The matches of the player record replace the kept ones; notify raises DataUpdated with true.
+    void AddMatches(std::vector<BetDefinition> bets, bool notify) {
+        m_matches = std::move(bets);
+        if (notify) DataUpdated.Invoke(true);
+    }
+    const std::vector<BetDefinition>& Matches() const { return m_matches; }
+
 private:
     ServerDataManager* m_server;
+    std::vector<BetDefinition> m_matches;
 };
 
 }  // namespace VEDErire

@@ -338,3 +338,52 @@ Engine::Routine ServerMiscCalls::CheckURLRoutine(std::string url) {
 }
 
 }  // namespace VEDErire
+
+// ---------------------------------------------------------------- geolocation
+
+namespace VEDErire {
+
+void ServerMiscCalls::GetGeolocation(std::function<void(const GeolocationData&)> callback) {
+    Start("GetGeolocation", GetDataCall<GeolocationData>(std::move(callback), GeolocationData(), "utils/gl"));
+}
+
+void ServerMiscCalls::GetGeolocationByCoordinates(std::function<void(bool)> callback,
+                                                  const Coordinates& coordinates) {
+    if (!Start("GetGeolocationByCoordinates", GeolocationByCoordinatesRoutine(callback, coordinates)) &&
+        callback)
+        callback(false);
+}
+
+Engine::Routine ServerMiscCalls::GeolocationByCoordinatesRoutine(std::function<void(bool)> callback,
+                                                                 Coordinates coordinates) {
+    ServerDataManager* server = m_serverDataManager;
+    if (!server) {
+        Engine::Debug::LogError("ServerMiscCalls: no server client for the position lookup");
+        if (callback) callback(false);
+        co_return;
+    }
+    Engine::Ref<ZUVManager> host = zuvManager;
+    Engine::Routine post = server->AWSPost(
+        server->BASE_API_URL() + "utils/gpl", Engine::Json::ToJson(coordinates),
+        [host, callback](const std::string& reply) {
+            bool success = false;
+            DataManager* data = host ? host->GetDataManager() : nullptr;
+            ConfigAppData* config = data ? data->AppConfig() : nullptr;
+            GeolocationData geo;
+            if (reply == ServerDataManager::ERROR)
+                Log::Show("ERROR GETTING GEOLOCATION BY COORDINATES", Log::LogType::ERROR);
+            else if (!Engine::Json::FromJsonOverwrite(reply, geo))
+                Engine::Debug::LogWarning(
+                    "ServerMiscCalls: the utils/gpl reply could not be read; the location stays");
+            else if (!config)
+                Engine::Debug::LogWarning("ServerMiscCalls: no app configuration keeps the location");
+            else {
+                config->geo = std::move(geo);
+                success = true;
+            }
+            if (callback) callback(success);
+        });
+    co_await std::move(post);
+}
+
+}  // namespace VEDErire

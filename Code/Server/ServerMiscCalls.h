@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Code/Core/ConfigAppData.h"
-#include "Code/Core/GeolocationData.h"
+#include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Lobby/CarouselData.h"
@@ -112,6 +112,12 @@ public:
     void GetProTips(std::function<void(const std::optional<ProTipsData>&)> callback);
     // Whether the address answers: raises EventsManager::ResultCheckUrl, or nothing while offline.
     void CheckURL(const std::string& url);
+    // The server's reading of the player's location ("utils/gl", unsigned); a new, empty record
+    // after a failure.
+    void GetGeolocation(std::function<void(const GeolocationData&)> callback);
+    // The server turns a device position into the app configuration's location ("utils/gpl");
+    // false, with the location kept, on a failure or a reply that cannot be read.
+    void GetGeolocationByCoordinates(std::function<void(bool)> callback, const Coordinates& coordinates);
 
     // --- videos and adverts
     // The rewarded-video list; (false, nothing) after a failure.
@@ -139,10 +145,7 @@ public:
     // No record for an empty reply or an empty object.
     void GetBattleCupsFinished(BattleCupsCallback callback, const std::string& battleCupId);
 
-    // --- geolocation, support and analytics
-    void GetGeolocation(std::function<void(const GeolocationData&)> callback);
-    // The server's reading of the position into the app configuration's location.
-    void GetGeolocationByCoordinates(std::function<void(bool)> callback, const Coordinates& coordinates);
+    // --- support and analytics
     // Raises EventsManager::SupportMessageSent once with the outcome; an HTTP error also goes to the
     // error callback. Signed once a player id is stored, unsigned before.
     void SendSupport(const std::string& msg, const std::string& email, const std::string& topicMessage,
@@ -177,6 +180,8 @@ private:
                                      std::function<void(const std::optional<T>&)> callback);
     Engine::Routine GetTextRoutine(std::string endPoint, std::shared_ptr<std::optional<std::string>> reply);
     Engine::Routine CheckURLRoutine(std::string url);
+    Engine::Routine GeolocationByCoordinatesRoutine(std::function<void(bool)> callback,
+                                                    Coordinates coordinates);
 
     // --- service endpoints
     // A signed GET of BASE_API_URL + endPoint into `reply` (left empty when the call was dropped).
@@ -197,7 +202,6 @@ private:
     Engine::Routine BattleCupsRoutine(std::string endPoint, std::string query, bool emptyIsNone,
                                       BattleCupsCallback callback);
     Engine::Routine EarnCupsRoutine(std::string query, EarnCupsCallback callback);
-    Engine::Routine GeolocationByCoordinatesRoutine(std::string body, std::function<void(bool)> callback);
     Engine::Routine SupportRoutine(std::string body, bool signedPost,
                                    SupportErrorCallback fullLocalizedError);
     DataManager* Model() const;

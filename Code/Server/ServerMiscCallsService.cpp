@@ -1,5 +1,5 @@
 // The service endpoints of the misc family: videos and adverts, missions, app rating, battle cups,
-// geolocation, support and analytics forwarding.
+// support and analytics forwarding.
 
 #include <algorithm>
 #include <cctype>
@@ -394,34 +394,6 @@ Engine::Routine ServerMiscCalls::EarnCupsRoutine(std::string query, EarnCupsCall
     if (alive.expired() || Dropped(reply, "the earned cups")) co_return;
     std::optional<EarnCupsData> cups = ReadReply<EarnCupsData>(reply, "earned cups");
     if (callback) callback(cups);
-}
-
-// ---------------------------------------------------------------- geolocation
-
-void ServerMiscCalls::GetGeolocation(std::function<void(const GeolocationData&)> callback) {
-    Start("GetGeolocation", GetDataCall<GeolocationData>(std::move(callback), GeolocationData(), "utils/gl"));
-}
-
-void ServerMiscCalls::GetGeolocationByCoordinates(std::function<void(bool)> callback,
-                                                  const Coordinates& coordinates) {
-    Start("GetGeolocationByCoordinates",
-          GeolocationByCoordinatesRoutine(Engine::Json::ToJson(coordinates), std::move(callback)));
-}
-
-Engine::Routine ServerMiscCalls::GeolocationByCoordinatesRoutine(std::string body,
-                                                                 std::function<void(bool)> callback) {
-    const std::weak_ptr<int> alive = m_alive;
-    auto reply = std::make_shared<std::optional<std::string>>();
-    Engine::Routine post = ServicePost("utils/gpl", std::move(body), reply);
-    co_await std::move(post);
-    if (alive.expired() || Dropped(reply, "the location lookup")) co_return;
-    std::optional<GeolocationData> geo = ReadReply<GeolocationData>(reply, "location lookup");
-    DataManager* model = Model();
-    ConfigAppData* config = model ? model->AppConfig() : nullptr;
-    if (geo && !config)
-        Log::Show("ServerMiscCalls: no app configuration keeps the location yet", Log::LogType::WARNING);
-    if (geo && config) config->geo = std::move(*geo);
-    if (callback) callback(geo && config);
 }
 
 // ---------------------------------------------------------------- support

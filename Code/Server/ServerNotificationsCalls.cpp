@@ -42,7 +42,7 @@ ServerNotificationsCalls::ServerNotificationsCalls(ServerDataManager* manager)
 ServerNotificationsCalls::~ServerNotificationsCalls() = default;
 
 NotificationManager* ServerNotificationsCalls::Notifications() const {
-    return dataManager ? dataManager->GetNotificationManager() : nullptr;
+    return dataManager ? dataManager->NotificationManager() : nullptr;
 }
 
 void ServerNotificationsCalls::Start(const char* name, Engine::Routine routine) {

@@ -437,41 +437,4 @@ void ServerPlayerCalls::GetInitialData(bool login) {
     play->GetPlayData();
 }
 
-// ---------------------------------------------------------------- initial-data loads
-
-void ServerPlayerCalls::GetUserGame(LoadCallback callback, std::string callbackID) {
-    if (!m_serverDataManager || !zuvManager) {
-        if (callback) callback(false, callbackID);
-        return;
-    }
-    std::string query = dataManager && dataManager->SendFirstTime ? "projectedparameters=isFirstTime" : "";
-    const std::weak_ptr<int> alive = m_alive;
-    auto answer = std::make_shared<LoadCallback>(std::move(callback));
-    zuvManager->StartRoutine(m_serverDataManager->AWSGet(
-        Url("player"),
-        [this, alive, answer, callbackID](const std::string& reply) {
-            if (alive.expired()) return;
-            if (dataManager) dataManager->SendFirstTime = false;
-            const bool missing = reply == "{}" || reply.empty();
-            if (reply == ServerDataManager::ERROR || missing) {
-                if (missing) Log::Show("--> Error player doesnt exists", Log::LogType::WARNING);
-                if (*answer) (*answer)(false, callbackID);
-                return;
-            }
-            std::optional<UserGameId> game = Engine::Json::FromJson<UserGameId>(reply);
-            if (!game) {
-                Log::Show("ServerPlayerCalls: the player record could not be read", Log::LogType::ERROR);
-                if (*answer) (*answer)(false, callbackID);
-                return;
-            }
-            if (game->playerId.empty())
-                Log::Show("===> Error getting player data, playerId is null or empty", Log::LogType::ERROR);
-            if (dataManager) dataManager->SetLocalPlayerId(game->playerId, true);
-            if (*answer) (*answer)(true, callbackID);
-        },
-        std::move(query), {}, false,
-        // The same read is already on its way; its answer stands for this one.
-        [] { Log::Show("ServerPlayerCalls: a repeated player read is dropped", Log::LogType::WARNING); }));
-}
-
 }  // namespace VEDErire

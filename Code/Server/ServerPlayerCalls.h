@@ -9,6 +9,7 @@
 
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
+#include "Code/Server/SocialLoginResult.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Routine.h"
 
@@ -16,6 +17,7 @@ namespace VEDErire {
 
 class DataManager;
 class ErrorManager;
+struct FullLocalizedError;
 class ServerDataManager;
 class ZUVManager;
 
@@ -101,6 +103,17 @@ public:
     void UserLogin(const std::string& username, const std::string& pass,
                    InitialDataLoaded initialDataLoaded = {});
 
+    // --- Google and Apple sign-in
+    // POST "auth/vederire/sign-fed", or "auth/vederire/sign-up-fed" on a device with a quick
+    // account that is not switching, after a network check. mailing is not sent.
+    void SocialLogin(const SocialLoginResult& result, InitialDataLoaded initialDataLoaded,
+                     bool isSwitchingAccount, bool mailing);
+    // Renews a provider's session: POST "/auth/vederire/refresh-fed"; the running first-time flag stays.
+    void SocialRefresh(const SocialLoginResult& result, InitialDataLoaded initialDataLoaded);
+    // The provider to sign in with again after a mismatch; a federated warning is on screen.
+    const std::string& MakeReLoginWith() const { return _makeReLoginWith; }
+    bool IsSocialErrorShown() const { return ProccessErrorSocialResponseLaunched; }
+
     // --- account checks
     // Asks the back end whether the e-mail may register: POST "auth/vederire/check-email", unsigned.
     // callback answers once: true only for the exact reply "email_OK".
@@ -119,8 +132,60 @@ public:
     bool IsLoginPending() const { return static_cast<bool>(m_initialDataLoaded); }
 
     // --- initial-data loads
-    // GET "player"; callback(success, callbackID). The reply's player id is stored.
+    // The player record as GetPlayerData reads it; then its player id and balance are stored.
+    // callback(success, callbackID); a missing player ("{}") answers false.
     void GetUserGame(LoadCallback callback, std::string callbackID);
+
+    // --- registration and password calls (each after a network check; offline they only log)
+    using DefaultData = ServerPlayerCallsJson::DefaultData;
+    // The outcome is EventsManager::UserRegistered or a released error. The password goes only
+    // into the request body; mailing is not sent (no body carries it).
+    void Register(const std::string& nickname, const std::string& email, const std::string& pass,
+                  const std::string& city, const std::string& country, const std::string& countryFull,
+                  const std::string& birthdate, bool depositDone, bool mailing);
+    // Answers passwordChangedCallback once the server has; offline it is not called.
+    void ChangePassword(const std::string& oldPass, const std::string& newPass,
+                        std::function<void(bool)> passwordChangedCallback);
+    // Offline also shows the no-network alert.
+    void PasswordForgotten(const std::string& username);
+    void ResendEmail(const std::string& username);
+    // First-launch attribution, signed with the downloaded key pair; the reply is the analytics id.
+    void SetInitalPlayerData(const AttributionData& data, std::function<void(bool)> callback = {});
+
+    // --- the player record and the profile
+    using TextCallback = std::function<void(const std::string&)>;
+    // (ok, nickname, message)
+    using NickCallback = std::function<void(bool, const std::string&, const std::string&)>;
+    // Seconds a profile update waits for the player to be first-time or registered.
+    static constexpr int PROFILE_UPDATE_WAIT = 10;
+    static constexpr const char* TUTORIAL_SCENE = "Tutorial";
+    static constexpr const char* TUTORIAL_MANAGER = "TutorialManager";
+
+    // GET "player": fills the model from the record; result gets the reply, "ERROR" (also for an
+    // unreadable reply, which leaves the model as it was) or the empty text for a missing player.
+    // id and hideLoading are kept for callers and unused.
+    void GetPlayerData(const std::string& id, TextCallback result, bool update, bool notify,
+                       bool hideLoading);
+    // Reads the balances alone.
+    void UpdateBalance(bool notify);
+    void GetDefault();
+    // Another player's short profile; EventsManager::Trigger_PackedUserLoaded on success.
+    void GetAnyUserData(const std::string& userId);
+    // Another player's profile page; EventsManager::Trigger_ProfileUserLoaded on success.
+    void GetAnyUserProfileData(const std::string& userId);
+    // Unsigned. autoAlias asks for a random nickname with its country; otherwise the reply text
+    // about nickName is answered. Answers once, also when the transport ends without a reply.
+    void GetAvailableNick(NickCallback callback, bool autoAlias, const std::string& nickName);
+    // Unsigned; callback(false, "") when the server cannot say. Answers once.
+    void GetOnBoardingType(std::function<void(bool, const std::string&)> callback);
+    // PUT "player" with the editable fields of the model's record.
+    void UpdatePlayerData(bool notify, std::function<void(bool)> success);
+    // PUT "player" with the changed nickname and avatar; result "OK" or "ERROR". Waits at most
+    // PROFILE_UPDATE_WAIT seconds for the player to be first-time or registered.
+    void UpdatePlayerProfileData(TextCallback result);
+    void UpdateTutorialSeen();
+    // result "OK" or "ERROR".
+    void UpdateSkippedTutorial(TextCallback result);
 
     // --- header sets, in their fixed order
     HeaderSet GenerateLoginHeaders() const;
@@ -138,12 +203,60 @@ private:
     void ProccessAuthenticationResult(const AuthenticationResult& authenticationResult, bool firstTimeInGame);
     void ProccessErrorResponse(const std::string& text, bool clearPlayerData, unsigned generation);
     void UpdateLoggedExpires(const std::string& expiration);
+    Engine::Routine SocialUserLogin(SocialLoginResult result, InitialDataLoaded initialDataLoaded,
+                                    bool isSwitchingAccount);
+    void SocialUserRefresh(SocialLoginResult result, InitialDataLoaded initialDataLoaded);
+    void ProccessSocialLoginResponse(const ServerPlayerCallsJson::UserLoginResult& loginResult,
+                                     const SocialLoginResult& socialResult, bool keepFirstTime,
+                                     unsigned generation);
+    void ProccessErrorSocialResponse(const std::string& text);
+    void ProccessErrorSignUpResponse(const FullLocalizedError& error, const std::string& provider);
+    // The federated login of that generation failed: its caller hears it now.
+    void FailSocialLogin(unsigned generation);
+    Engine::Routine ShowSocialWarningWhenUiIsOpen(std::string description);
+    // False when there is no popup manager to show it.
+    bool ShowWarningPopup(const std::string& description, std::function<void()> onClose,
+                          const std::string& title = {});
+    // The text of a provider mismatch in the error's extra information; empty when it names none.
+    std::string ProviderMismatchText(const std::string& extraInfo);
     // A new login: answers of older ones are ignored from now on, and a watchdog bounds it.
     unsigned BeginLogin();
     void FinishLogin();
     Engine::Routine LoginWatchdog(unsigned generation);
     void StartRoutine(Engine::Routine routine);
     Engine::Routine ValidateEmailBackend(std::string email, std::function<void(bool)> callback);
+
+    // --- registration and password calls
+    // Runs the network check with this family as the listener; NetworkConnectionStatus holds the result.
+    Engine::Routine CheckNetworkConnection();
+    Engine::Routine CognitoSignUp(PlayerData record, ServerPlayerCallsJson::UserRegisterData body);
+    Engine::Routine ChangePass(std::string oldPass, std::string newPass,
+                               std::function<void(bool)> passwordChangedCallback);
+    Engine::Routine ForgotPass(std::string username);
+    Engine::Routine ResendConfirmation(std::string username);
+    Engine::Routine SendSetInitalPlayerData(AttributionData data, std::function<void(bool)> callback);
+    // Only "Content-Type": "application/json".
+    static HeaderSet PasswordHeaders();
+
+    // --- the player record and the profile
+    enum class PlayerReply { Read, Failed, Missing };
+    using PlayerRecordHandler = std::function<void(PlayerReply, const UserGame*, const std::string& reply)>;
+    // The one reading of the player record: GET "player", then the model filled in its order.
+    void ReadPlayerRecord(bool notify, PlayerRecordHandler handler);
+    void ApplyPlayerRecord(const UserGame& userGame, bool notify);
+    void CreateMatches(const UserGame& userGame);
+    Engine::Routine GetBalance(bool notify);
+    Engine::Routine GetUserData(std::string userId);
+    Engine::Routine GetUserProfileData(std::string userId);
+    Engine::Routine GetRandomNick(NickCallback callback, bool autoAlias, std::string nickName);
+    Engine::Routine GetRandomOnboarding(std::function<void(bool, const std::string&)> callback);
+    Engine::Routine UpdatePlayerOnServer(bool notify, std::function<void(bool)> success);
+    Engine::Routine UpdatePlayeProfileOnServer(TextCallback result);
+    Engine::Routine SetLeaugeTutorialSeen();
+    Engine::Routine PostSkippedTutorial(TextCallback result);
+    // One signed PUT of "player" behind one loading request, released exactly once: with the
+    // announced error on a failure, else when the transport has finished.
+    Engine::Routine PutPlayer(std::string body, HeaderSet addHeaders, TextCallback handler);
     std::string Url(const std::string& path) const;
 
     ServerDataManager* m_serverDataManager;

@@ -63,4 +63,65 @@ struct UserGameId {
     ZUV_RECORD(UserGameId, playerId)
 };
 
+// Body of the registration. Holds a password: never logged, never kept past the call.
+struct UserRegisterData {
+    std::string nickname;
+    std::string password;
+    std::string email;
+    std::string city;
+    std::string country;
+    std::string countryFull;
+    int32_t avatarIdx = 0;
+    std::string birthDate;
+    std::string language;
+
+    ZUV_RECORD(UserRegisterData, nickname, password, email, city, country, countryFull, avatarIdx, birthDate,
+               language)
+};
+
+// Body of the password change. Holds passwords and a token: never logged.
+struct ChangePassData {
+    std::string accessToken;
+    std::string previousPassword;
+    std::string proposedPassword;
+
+    ZUV_RECORD(ChangePassData, accessToken, previousPassword, proposedPassword)
+};
+
+// Body of the password reset and of the confirmation resend.
+struct LostPass {
+    std::string username;
+
+    ZUV_RECORD(LostPass, username)
+};
+
+// Reply of the onboarding variant.
+struct OnBoardingTypenData {
+    std::string onBoardingType;
+
+    ZUV_RECORD(OnBoardingTypenData, onBoardingType)
+};
+
+// Reply of "default": the server's default values.
+struct DefaultData {
+    float winAmount = 0;
+
+    ZUV_RECORD(DefaultData, winAmount)
+};
+
+// Reply of the nickname check with an automatic alias.
+struct NickAndCountry {
+    std::string nickname;
+    std::string country;
+
+    ZUV_RECORD(NickAndCountry, nickname, country)
+};
+
+// Body of "games/skip-tutorial".
+struct MatchesPLayedFromTutorial {
+    int32_t nMatchesPlayedFromPTutorial = 0;
+
+    ZUV_RECORD(MatchesPLayedFromTutorial, nMatchesPlayedFromPTutorial)
+};
+
 }  // namespace VEDErire::ServerPlayerCallsJson

@@ -41,6 +41,10 @@ using SceneBuilder = std::function<void(Scene&)>;
 // Loads and unloads scenes by name, over several frames, as the engine's would.
 class SceneManager {
 public:
+    // The extension of a scene's file in the content catalogue; a scene delivered as downloadable
+    // content is registered under its address, which ends with it.
+    static constexpr const char* SCENE_FILE_EXTENSION = ".scene";
+
     static void Register(const std::string& name, SceneBuilder builder);
     static bool IsRegistered(const std::string& name);
     static void Unregister(const std::string& name);

@@ -69,6 +69,13 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     std::unique_ptr<Stream> ws;
     beast::flat_buffer buffer;
     std::deque<WebSocketMessage> outbox;
+    // Keep-alive on the app clock: seconds, 0 when off.
+    double pingInterval = 0;
+    double silenceLimit = 0;
+    double lastHeard = 0;
+    double lastPing = 0;
+    bool pinging = false;
+    bool writing = false;  // one write at a time on the stream
 
     std::string Describe() const { return "WebSocket " + url; }
 
@@ -78,6 +85,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     void Handshaken();
     void Read();
     void Write();
+    void CheckTimers(double now);
     void Fail(const std::string& what);
     void RaiseClose(std::uint16_t code, const std::string& reason);
     // Cuts the connection without a closing handshake; pending operations end as aborted.
@@ -87,11 +95,22 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
 
 namespace {
 
-// Polls the sockets once per frame, at the start of the frame.
+double AppSeconds() {
+    return Application::Exists() ? Application::Current().clock().MonotonicSeconds() : 0;
+}
+
+// Polls the sockets once per frame, at the start of the frame, then runs their keep-alive timers.
 class WebSocketPoller {
 public:
     WebSocketPoller() : io(std::make_shared<NetIo>()) {
-        Application::Current().AddSystem(Application::Phase::BeginFrame, [io = io] { io->Poll(); });
+        Application::Current().AddSystem(Application::Phase::BeginFrame, [io = io] {
+            io->Poll();
+            const double now = AppSeconds();
+            // A timer may end a connection, and its handlers may open new ones: walk a copy.
+            std::vector<std::weak_ptr<WebSocket::Impl>> live = io->live;
+            for (auto& weak : live)
+                if (auto impl = weak.lock()) impl->CheckTimers(now);
+        });
     }
     ~WebSocketPoller();
 
@@ -232,16 +251,22 @@ void WebSocket::Impl::Handshaken() {
         for (auto& [name, value] : headers) req.set(name, value);
     }));
     ws->read_message_max(64 * 1024 * 1024);
+    // Control frames (the peer's pongs above all) prove the connection alive as well as data does.
+    ws->control_callback([weak = weak_from_this()](websocket::frame_type, beast::string_view) {
+        if (auto self = weak.lock()) self->lastHeard = AppSeconds();
+    });
     std::string hostHeader = host.find(':') != std::string::npos ? "[" + host + "]" : host;
     if (port != "443") hostHeader += ":" + port;
     ws->async_handshake(hostHeader, target, [self = shared_from_this()](beast::error_code ec) {
         if (self->state != WebSocketState::Connecting) return;
         if (ec) return self->Fail("web-socket handshake with " + self->host + " failed: " + ec.message());
         self->state = WebSocketState::Open;
+        self->lastHeard = self->lastPing = AppSeconds();
         if (self->owner) self->owner->OnOpen.Invoke();
         if (self->state == WebSocketState::Closed) return;  // closed from OnOpen
         self->Read();
-        if (!self->outbox.empty()) self->Write();
+        // OnOpen may have sent, and so started the first write itself.
+        if (!self->outbox.empty() && !self->writing) self->Write();
     });
 }
 
@@ -255,6 +280,7 @@ void WebSocket::Impl::Read() {
             return self->RaiseClose(code, std::string(reason.reason.data(), reason.reason.size()));
         }
         if (ec) return self->Fail("connection to " + self->host + " lost: " + ec.message());
+        self->lastHeard = AppSeconds();
         WebSocketMessage message;
         auto data = self->buffer.data();
         if (self->ws->got_text()) {
@@ -274,15 +300,33 @@ void WebSocket::Impl::Read() {
 void WebSocket::Impl::Write() {
     const WebSocketMessage& next = outbox.front();
     const bool text = next.kind == WebSocketMessage::Kind::Text;
+    writing = true;
     ws->text(text);
     auto buffer = text ? asio::buffer(next.text) : asio::buffer(next.bytes);
     ws->async_write(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+        self->writing = false;
         if (self->state == WebSocketState::Closed) return;
         self->outbox.pop_front();
         // A failed write also ends the pending read, which reports the loss.
         if (ec) return self->outbox.clear();
         if (!self->outbox.empty() && self->state == WebSocketState::Open) self->Write();
     });
+}
+
+void WebSocket::Impl::CheckTimers(double now) {
+    if (state != WebSocketState::Open) return;
+    if (silenceLimit > 0 && now - lastHeard >= silenceLimit) {
+        return Fail("nothing heard for " + std::to_string(static_cast<int>(silenceLimit)) + " s");
+    }
+    if (pingInterval > 0 && !pinging && now - lastPing >= pingInterval) {
+        // One ping at a time; the stream serialises it with a pending write or close.
+        pinging = true;
+        lastPing = now;
+        ws->async_ping({}, [self = shared_from_this()](beast::error_code) {
+            // A failed ping also ends the pending read, which reports the loss.
+            self->pinging = false;
+        });
+    }
 }
 
 void WebSocket::Impl::Fail(const std::string& what) {
@@ -335,6 +379,14 @@ void WebSocket::SetHeader(std::string name, std::string value) {
     m_impl->headers.emplace_back(std::move(name), std::move(value));
 }
 
+void WebSocket::SetPingInterval(double seconds) {
+    m_impl->pingInterval = seconds > 0 ? seconds : 0;
+}
+
+void WebSocket::SetCloseAfterSilence(double seconds) {
+    m_impl->silenceLimit = seconds > 0 ? seconds : 0;
+}
+
 void WebSocket::Connect() {
     Impl& impl = *m_impl;
     if (impl.started) {
@@ -369,7 +421,7 @@ void WebSocket::SendText(std::string text) {
         return;
     }
     impl.outbox.push_back(std::move(message));
-    if (impl.state == WebSocketState::Open && impl.outbox.size() == 1) impl.Write();
+    if (impl.state == WebSocketState::Open && !impl.writing) impl.Write();
 }
 
 void WebSocket::SendBinary(std::vector<std::uint8_t> bytes) {
@@ -382,7 +434,7 @@ void WebSocket::SendBinary(std::vector<std::uint8_t> bytes) {
         return;
     }
     impl.outbox.push_back(std::move(message));
-    if (impl.state == WebSocketState::Open && impl.outbox.size() == 1) impl.Write();
+    if (impl.state == WebSocketState::Open && !impl.writing) impl.Write();
 }
 
 void WebSocket::Close(std::uint16_t code, std::string reason) {

@@ -37,6 +37,11 @@ public:
 
     // An extra handshake header; headers go out in the order set. Only before Connect.
     void SetHeader(std::string name, std::string value);
+    // A ping frame every `seconds` of the app clock while open; 0 (the default) sends none.
+    void SetPingInterval(double seconds);
+    // The connection counts as lost (OnError, then OnClose(CLOSE_ABNORMAL)) when nothing, not even a
+    // pong, has arrived for `seconds` of the app clock while open; 0 (the default) waits forever.
+    void SetCloseAfterSilence(double seconds);
     // Starts connecting; once per object. Failures arrive as OnError then OnClose(CLOSE_ABNORMAL).
     void Connect();
     // Queued and sent in order; frames sent while connecting go out once open.

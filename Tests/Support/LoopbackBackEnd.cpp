@@ -325,6 +325,14 @@ public:
         websocket::stream_base::timeout timeouts{std::chrono::seconds(10), websocket::stream_base::none(),
                                                  false};
         m_ws.set_option(timeouts);
+        m_ws.control_callback([&state = m_state, id = m_id](websocket::frame_type kind, beast::string_view) {
+            if (kind != websocket::frame_type::ping) return;
+            {
+                std::lock_guard lock(state.mutex);
+                state.sockets[id].info.pingsReceived++;
+            }
+            state.changed.notify_all();
+        });
         auto request = std::make_shared<http::request<http::string_body>>(std::move(req));
         m_ws.async_accept(*request, [self = shared_from_this(), request](beast::error_code ec) {
             if (ec) {

@@ -92,6 +92,7 @@ struct LoopbackSocket {
     bool closedByClient = false;  // the client sent a close frame
     int clientCloseCode = 0;
     std::string clientCloseReason;
+    int pingsReceived = 0;  // ping control frames from the client (each answered with a pong)
 };
 
 // Answers to a frame a client sent (for example "pong" to "ping"); runs on the server thread.

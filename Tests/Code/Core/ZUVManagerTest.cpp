@@ -90,7 +90,7 @@ TEST_F(ZUVManagerTest, BuildsItsServicesInOrderAndRaisesTheNoticeOnce) {
     EXPECT_TRUE(manager->GetDataManager()->IsInitialized());
     EXPECT_NE(manager->GetWebsocketsWrapper(), nullptr);
     EXPECT_NE(manager->geoLocalization(), nullptr);
-    EXPECT_EQ(manager->StateMachine()->CurrentState()->GetId(), "ZuvStateless");
+    EXPECT_EQ(manager->StateMachine()->Current()->GetID(), "ZuvStateless");
     // The module heard the environment and build type; a listener added now runs at once, once.
     ASSERT_EQ(RecordingModule::told.size(), 1u);
     EXPECT_EQ(RecordingModule::told[0], std::make_pair(ENVIRONMENT::SAND_BOX, BUILD_TYPE::NoPayments));

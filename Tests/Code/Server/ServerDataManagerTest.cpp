@@ -922,10 +922,13 @@ TEST_F(ServerDataManagerTest, AnExpiredLoginIsRefreshedBeforeTheCallAndAProvider
         local->DeleteIdentityProvider(false);
         local->SetIdentityProvider(c.provider, false);
         int refreshes = 0;
-        data->AddSocialRefreshConnector([&](const std::string&, std::function<void(bool, bool)> callback) {
+        // A provider that answers fails its refresh, so that no federated refresh goes out.
+        auto connector = [&](DataManager::SocialConnectorCallback callback) {
             ++refreshes;
-            if (c.providerAnswers) callback(true, false);
-        });
+            if (c.providerAnswers) callback(false, SocialLoginResult{});
+        };
+        data->AddGoogleRefreshConnector(connector);
+        data->AddAppleRefreshConnector(connector);
         auto handle = Start(server->AWSPost(api + "signed/refresh", std::to_string(n++), Collect()));
         if (c.waited > 0) {
             run.RunFor(c.waited - 0.5, 0.5);

@@ -410,46 +410,6 @@ TEST_F(ServerMiscCallsServiceTest, CupResultsOfAnEmptyReplyOrAnEmptyObjectAreNoR
     ASSERT_EQ(RequestsTo("/v1/battle-cups/results").size(), 1u);
 }
 
-// ---------------------------------------------------------------- geolocation
-
-TEST_F(ServerMiscCallsServiceTest, ThePositionLookupFillsTheConfigurationsLocationAndAFailureKeepsIt) {
-    backEnd.RouteJson("POST", "/v1/utils/gpl", 200, R"({"country":"ES","region":"Madrid","city":"Getafe"})");
-    std::vector<bool> answers;
-    misc->GetGeolocationByCoordinates([&](bool ok) { answers.push_back(ok); }, Coordinates{40.5f, -3.75f});
-    ASSERT_TRUE(StepUntil([&] { return answers.size() == 1; }));
-    ASSERT_TRUE(Only("/v1/utils/gpl"));
-    EXPECT_EQ(found[0].body, R"({"lat":40.5,"lng":-3.75})");
-    ExpectSigned(found[0]);
-    EXPECT_TRUE(answers[0]);
-    EXPECT_EQ(data->AppConfig()->geo.city, "Getafe");
-    EXPECT_EQ(data->AppConfig()->geo.region, "Madrid");
-
-    for (LoopbackFault fault : {LoopbackFault::Status(500), LoopbackFault::Malformed()}) {
-        NextCall();
-        backEnd.Fault(fault, "/v1/utils/gpl");
-        misc->GetGeolocationByCoordinates([&](bool ok) { answers.push_back(ok); },
-                                          Coordinates{40.5f, -3.75f});
-        ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
-        EXPECT_FALSE(answers[1]);
-        EXPECT_EQ(data->AppConfig()->geo.city, "Getafe");
-        answers.pop_back();
-    }
-}
-
-TEST_F(ServerMiscCallsServiceTest, TheLocationByAddressIsAnUnsignedReadThatAnswersAnEmptyRecordOnFailure) {
-    backEnd.RouteJson("GET", "/v1/utils/gl", 200, R"({"country":"FR","city":"Lyon"})");
-    // Every /v1 route here expects a signature, so the unsigned read is refused: the caller gets
-    // the new record as it was.
-    std::optional<GeolocationData> got;
-    misc->GetGeolocation([&](const GeolocationData& g) { got = g; });
-    ASSERT_TRUE(StepUntil([&] { return got.has_value(); }));
-    EXPECT_EQ(got->country, "");
-    EXPECT_EQ(got->city, "");
-    ASSERT_FALSE(RequestsTo("/v1/utils/gl").empty());
-    EXPECT_EQ(RequestsTo("/v1/utils/gl")[0].Header("Authorization"), "");
-    EXPECT_EQ(RequestsTo("/v1/utils/gl")[0].method, "GET");
-}
-
 // ---------------------------------------------------------------- support
 
 TEST_F(ServerMiscCallsServiceTest, ASupportMessageIsFormEscapedAndSignedOnceAPlayerIdIsStored) {

@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         PlatformOnLoopback::SetUp();
         notes = data->ServerManager()->notificationsCalls();
-        manager_ = data->GetNotificationManager();
+        manager_ = data->NotificationManager();
         data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
         data->UpdateLoggedExpires(3600);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});

@@ -158,6 +158,8 @@ TEST_F(ServerPlayerCallsTest, EMailSignInSendsTheCredentialsOnlyInTheBodyAndStor
         static const ErrorMonitorConfig debug{true, "debug"};
         return &debug;
     });
+    // The login's player read brings the same player's record.
+    backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-9","nickname":"Nick"})");
     data->Login("a@b.c", PASSWORD, Collect());
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, (std::vector<Answer>{{true, false}}));
@@ -359,6 +361,7 @@ TEST_F(ServerPlayerCallsTest, AProviderRefreshWithNoSignInIntegrationAnswersAFai
     local->SetIdentityProvider("Google", true);
     local->SetRefreshToken("refresh-OLD", true);
     ASSERT_TRUE(data->IsSocialRefreshAvailable());
+    manager->SetNetworkConnectionStatus(3);  // the checker last reported a connection
     data->LoginAuto(Collect());
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     run.Steps(3);

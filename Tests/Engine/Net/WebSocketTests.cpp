@@ -343,6 +343,61 @@ TEST_F(WebSocketTest, CanBeDestroyedAtAnyPointOfItsLife) {
     EXPECT_EQ(runner.ErrorCount(), 0);
 }
 
+TEST_F(WebSocketTest, FramesSentFromOnOpenGoOutInOrder) {
+    backEnd.AcceptSockets("*");
+    WebSocket ws(backEnd.WsUrl());
+    ws.OnOpen.Add([&] {
+        ws.SendText("first from open");
+        ws.SendText("second from open");
+    });
+    ws.Connect();
+    ws.SendText("queued");
+    ASSERT_TRUE(StepUntilIo(
+        runner, [&] { return backEnd.SocketCount() == 1 && backEnd.Sockets().back().received.size() == 3; }));
+    auto received = backEnd.Sockets().back().received;
+    EXPECT_EQ(received[0].data, "queued");
+    EXPECT_EQ(received[1].data, "first from open");
+    EXPECT_EQ(received[2].data, "second from open");
+}
+
+TEST_F(WebSocketTest, PingsAtItsIntervalOnTheAppClock) {
+    backEnd.AcceptSockets("*");
+    WebSocket ws(backEnd.WsUrl());
+    ws.SetPingInterval(10);
+    Recorder rec;
+    const int id = Open(ws, rec);
+    runner.Step(9.5);
+    backEnd.SendText(id, "marker");  // lets a frame round-trip while the clock is before the ping
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Has("text:marker"); }));
+    EXPECT_EQ(backEnd.Socket(id).pingsReceived, 0);
+    runner.Step(0.5);
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return backEnd.Socket(id).pingsReceived == 1; }));
+    runner.Step(10);
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return backEnd.Socket(id).pingsReceived == 2; }));
+    EXPECT_EQ(ws.State(), WebSocketState::Open);
+    EXPECT_EQ(runner.ErrorCount(), 0);
+}
+
+TEST_F(WebSocketTest, ClosesAfterItsSilenceAndAnyFrameRestartsTheWait) {
+    backEnd.AcceptSockets("*");
+    WebSocket ws(backEnd.WsUrl());
+    ws.SetCloseAfterSilence(15);
+    Recorder rec;
+    const int id = Open(ws, rec);
+    runner.Step(10);
+    backEnd.SendText(id, "still there");
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Has("text:still there"); }));
+    runner.Step(14.5);
+    EXPECT_EQ(ws.State(), WebSocketState::Open);
+    runner.Step(0.5);
+    ASSERT_TRUE(rec.Closed());
+    EXPECT_EQ(rec.events.back(), "close:1006:");
+    EXPECT_TRUE(rec.Has("error"));
+    EXPECT_NE(rec.lastError.find("nothing heard for 15 s"), std::string::npos) << rec.lastError;
+    EXPECT_EQ(ws.State(), WebSocketState::Closed);
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return backEnd.Socket(id).ended; }));
+}
+
 TEST(WebSocket, OutlivingItsApplicationIsSafe) {
     LoopbackBackEnd backEnd;
     backEnd.AcceptSockets("*");
