@@ -2,15 +2,18 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
+#include "Code/Account/NotificationData.h"
 #include "Code/Server/MatchesPendingMessage.h"
+#include "Engine/Core/Event.h"
 
 namespace VEDErire {
 
 class ServerDataManager;
 
-// The in-app notifications. Stands in with the pending-match counters until the notification
-// list joins.
+// The in-app notifications: the list the notification endpoints fill, and the pending-match
+// counters.
 class NotificationManager {
 public:
     explicit NotificationManager(ServerDataManager* server) : m_server(server) {}
@@ -24,6 +27,25 @@ public:
 
     int pendingHistoryNotifications() const { return m_pendingHistoryNotifications; }
     const std::map<std::string, int>& pendingMatchesByGame() const { return m_pendingMatchesByGame; }
+
+    // Raised when the whole list is replaced.
+    Engine::Event<> OnNotificationsUpdated;
+
+    // Adds to the list, making one when there is none.
+    void AddNotification(const NotificationData& notification) {
+        if (!m_notifications.items) m_notifications.items.emplace();
+        m_notifications.items->push_back(notification);
+    }
+    // Empties the list when there is one.
+    void ClearNotifications() {
+        if (m_notifications.items) m_notifications.items->clear();
+    }
+    void SetNotifications(NotificationListData notifications) {
+        m_notifications = std::move(notifications);
+        OnNotificationsUpdated.Invoke();
+    }
+
+    NotificationListData m_notifications;
 
 private:
     ServerDataManager* m_server;

@@ -363,6 +363,11 @@ public:
     bool errorEndingTournament = false;
     bool pendingVideoReward = false;
 
+    // The pushed practice-money balance is not applied while a video reward applies its own.
+    void DisconnectFakeBalanceSocket() { m_fakeBalanceSocketConnected = false; }
+    void ConnectFakeBalanceSocket() { m_fakeBalanceSocketConnected = true; }
+    bool IsFakeBalanceSocketConnected() const { return m_fakeBalanceSocketConnected; }
+
     // ---- session and sign-in state
     // The initial data of a sign-in has arrived.
     bool logged = false;
@@ -526,6 +531,7 @@ private:
     bool _isPrizePlayAnimationPlaying = false;
     LoginCallback m_loginCallback;
     bool _socialProcessInProgress = false;
+    bool m_fakeBalanceSocketConnected = true;
     bool _isSwitchingAccount = false;
     bool _mailing = true;
     // Counts refreshes, so that a provider's answer after its wait has ended counts for nothing.

@@ -254,4 +254,13 @@ struct UnregisteredClaimData {
     ZUV_RECORD(UnregisteredClaimData, email, lang, playerSpecieId)
 };
 
+// The body of a pop-up offer claim: the kind of the offer.
+struct ClaimOffer {
+    std::string type;
+
+    bool operator==(const ClaimOffer&) const = default;
+
+    ZUV_RECORD(ClaimOffer, type)
+};
+
 }  // namespace VEDErire

@@ -14,13 +14,16 @@
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Lobby/CarouselData.h"
 #include "Code/Lobby/ProTipsData.h"
+#include "Code/Server/ErrorManager.h"
 #include "Code/Server/NetworkController.h"
+#include "Code/Server/ServerMiscCallsJson.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 
 namespace VEDErire {
 
+class DataManager;
 class ServerDataManager;
 class ZUVManager;
 
@@ -55,6 +58,31 @@ public:
         std::vector<ActiveGame> games;
         ZUV_RECORD(ActiveGames, games)
     };
+
+    // The service endpoints' records.
+    using VideoAds = ServerMiscCallsJson::VideoAds;
+    using VideoAdList = ServerMiscCallsJson::VideoAdList;
+    using VideoAdResult = ServerMiscCallsJson::VideoAdResult;
+    using PremiumVideoRewardAnswer = ServerMiscCallsJson::PremiumVideoRewardAnswer;
+    using PremiumVideoMatchAnswer = ServerMiscCallsJson::PremiumVideoMatchAnswer;
+    using BattleCupsData = ServerMiscCallsJson::BattleCupsData;
+    using BattleCupPlayer = ServerMiscCallsJson::BattleCupPlayer;
+    using EarnCupsData = ServerMiscCallsJson::EarnCupsData;
+    using ShowAppRatingResponse = ServerMiscCallsJson::ShowAppRatingResponse;
+    using AppRatingResponse = ServerMiscCallsJson::AppRatingResponse;
+    using RatingAppAnswer = ServerMiscCallsJson::RatingAppAnswer;
+    using SupportMsg = ServerMiscCallsJson::SupportMsg;
+    using EngagementEventData = ServerMiscCallsJson::EngagementEventData;
+
+    using VideoAdListCallback = std::function<void(bool, const std::optional<VideoAdList>&)>;
+    // (success, practice balance after the reward, practice balance before it).
+    using VideoWatchedCallback = std::function<void(bool, float, float)>;
+    using BattleCupsCallback = std::function<void(const std::optional<BattleCupsData>&)>;
+    using EarnCupsCallback = std::function<void(const std::optional<EarnCupsData>&)>;
+    using SupportErrorCallback = std::function<void(const FullLocalizedError&)>;
+
+    static constexpr const char* UPDATE_MISSIONS_NOTICE = "updateMissions";
+    static constexpr int MISSIONS_RETRIES = 3;
 
     explicit ServerMiscCalls(ServerDataManager* manager);
     ~ServerMiscCalls() override;
@@ -91,6 +119,40 @@ public:
     // false, with the location kept, on a failure or a reply that cannot be read.
     void GetGeolocationByCoordinates(std::function<void(bool)> callback, const Coordinates& coordinates);
 
+    // --- videos and adverts
+    // The rewarded-video list; (false, nothing) after a failure.
+    void GetVideoAds(VideoAdListCallback callback);
+    // Reports the rewarded video watched and applies its practice-money reward while the pushed
+    // practice balance is not applied; (false, the balance as it was twice) after a failure.
+    void SetVideoAdAsWatched(VideoWatchedCallback callback);
+    void SetVideoListAdAsWatched(VideoAdListCallback callback, const std::string& id);
+    // The advert report (JSON text, passed on unchanged); the answer is only logged.
+    void SendDataAbutVideos(const std::string& data);
+    // Whether to offer a premium advert for the report; an answer without an offer after a failure.
+    void CheckToShowVideoRewardButton(const std::string& videoInfo,
+                                      std::function<void(const PremiumVideoRewardAnswer&)> callback);
+
+    // --- missions, app rating and battle cups
+    // Posts "updateMissions" with the missions, or with none after a failure.
+    void GetMissions();
+    void RequestShowAppRating(const std::string& placement, std::function<void(bool)> callback);
+    void SetReceivedAppRatingFromServer();
+    // A default answer (no redirect) after a failure.
+    void SendAppRatingApp(int32_t appRating, bool userPostponedToRate,
+                          std::function<void(const RatingAppAnswer&)> callback);
+    void GetBattleCups(BattleCupsCallback callback, bool showFullRanking, bool forceShowPopup);
+    void GetEarnCups(EarnCupsCallback callback, const std::string& matchId);
+    // No record for an empty reply or an empty object.
+    void GetBattleCupsFinished(BattleCupsCallback callback, const std::string& battleCupId);
+
+    // --- support and analytics
+    // Raises EventsManager::SupportMessageSent once with the outcome; an HTTP error also goes to the
+    // error callback. Signed once a player id is stored, unsigned before.
+    void SendSupport(const std::string& msg, const std::string& email, const std::string& topicMessage,
+                     const std::string& matchID, SupportErrorCallback fullLocalizedError = {});
+    // Forwards an analytics event; the reply is ignored.
+    void SendDataToEngagement(const std::string& eventName, EngagementEventData data, bool isCross);
+
     // The typed loader of the unsigned GET on BASE_API_URL + endPoint: the callback gets a new T
     // read from the reply, or dataClass as it was when the load or the reading failed. The caller
     // starts the routine.
@@ -120,6 +182,29 @@ private:
     Engine::Routine CheckURLRoutine(std::string url);
     Engine::Routine GeolocationByCoordinatesRoutine(std::function<void(bool)> callback,
                                                     Coordinates coordinates);
+
+    // --- service endpoints
+    // A signed GET of BASE_API_URL + endPoint into `reply` (left empty when the call was dropped).
+    Engine::Routine ServiceGet(std::string endPoint, std::string query, bool skipBlockedCall,
+                               int retryAttempts, std::shared_ptr<std::optional<std::string>> reply);
+    // A signed POST with the standard flags into `reply`.
+    Engine::Routine ServicePost(std::string endPoint, std::string body,
+                                std::shared_ptr<std::optional<std::string>> reply);
+    Engine::Routine VideoAdsRoutine(VideoAdListCallback callback);
+    Engine::Routine VideoWatchedRoutine(VideoWatchedCallback callback);
+    Engine::Routine VideoListWatchedRoutine(std::string endPoint, VideoAdListCallback callback);
+    Engine::Routine LoggedPostRoutine(const char* what, std::string endPoint, std::string body, bool loading);
+    Engine::Routine PremiumAdRoutine(std::string videoInfo,
+                                     std::function<void(const PremiumVideoRewardAnswer&)> callback);
+    Engine::Routine MissionsRoutine();
+    Engine::Routine ShowAppRatingRoutine(std::string query, std::function<void(bool)> callback);
+    Engine::Routine AppRatingRoutine(std::string body, std::function<void(const RatingAppAnswer&)> callback);
+    Engine::Routine BattleCupsRoutine(std::string endPoint, std::string query, bool emptyIsNone,
+                                      BattleCupsCallback callback);
+    Engine::Routine EarnCupsRoutine(std::string query, EarnCupsCallback callback);
+    Engine::Routine SupportRoutine(std::string body, bool signedPost,
+                                   SupportErrorCallback fullLocalizedError);
+    DataManager* Model() const;
 
     // Starts on the app manager; without one the routine is dropped with a log line and false.
     bool Start(const char* name, Engine::Routine routine);
