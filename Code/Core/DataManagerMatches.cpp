@@ -21,16 +21,6 @@
 namespace VEDErire {
 namespace {
 
-// No checker (tools, some tests): the connection counts as there, and the requests say otherwise.
-void CheckNetwork(ZUVManager* manager, std::function<void(int)> answer) {
-    NetworkController* checker = manager ? manager->GetNetworkController() : nullptr;
-    if (!checker) {
-        answer(static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE));
-        return;
-    }
-    checker->CheckStatusNetworkConnection(std::move(answer));
-}
-
 bool Offline(int status) {
     return status == static_cast<int>(NetworkConnection::NetworkStatus::NONE);
 }

@@ -14,19 +14,6 @@
 #include "Code/UI/UIEvents.h"
 
 namespace VEDErire {
-namespace {
-
-// No checker (tools, some tests): the connection counts as there, and the requests say otherwise.
-void CheckNetwork(ZUVManager* manager, std::function<void(int)> answer) {
-    NetworkController* checker = manager ? manager->GetNetworkController() : nullptr;
-    if (!checker) {
-        answer(static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE));
-        return;
-    }
-    checker->CheckStatusNetworkConnection(std::move(answer));
-}
-
-}  // namespace
 
 void DataManager::Login(const std::string& email, const std::string& pass, LoginCallback callback) {
     m_loginCallback = std::move(callback);

@@ -1,5 +1,7 @@
 #include "Code/Server/NetworkController.h"
 
+#include "Code/Core/ZUVManager.h"
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -158,6 +160,15 @@ void NetworkController::NotifyListenerConnectionStatus() {
 void NetworkController::ResetConnectionStatus() {
     m_lastCheckTime.reset();
     if (ConnectionActiveStatus) NetworkConnectionStatus = ConnectionActiveStatus.get();
+}
+
+void CheckNetwork(ZUVManager* manager, std::function<void(int)> answer) {
+    NetworkController* checker = manager ? manager->GetNetworkController() : nullptr;
+    if (!checker) {
+        answer(static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE));
+        return;
+    }
+    checker->CheckStatusNetworkConnection(std::move(answer));
 }
 
 }  // namespace VEDErire

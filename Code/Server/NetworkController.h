@@ -142,4 +142,9 @@ private:
     INotifyNetworkConnectionStatus* m_zuvManager = nullptr;
 };
 
+// The app manager's connection check. With no checker (tools, some tests) the connection counts as
+// there, and the requests say otherwise.
+class ZUVManager;
+void CheckNetwork(ZUVManager* manager, std::function<void(int)> answer);
+
 }  // namespace VEDErire

@@ -224,6 +224,8 @@ private:
     void FinishLogin();
     Engine::Routine LoginWatchdog(unsigned generation);
     void StartRoutine(Engine::Routine routine);
+    void PostLostPass(const std::string& url, std::string username, std::function<void()> sent,
+                      const char* failureLine);
     Engine::Routine ValidateEmailBackend(std::string email, std::function<void(bool)> callback);
 
     // --- registration and password calls

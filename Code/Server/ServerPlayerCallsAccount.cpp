@@ -5,6 +5,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/AnswerOnce.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
@@ -21,23 +22,6 @@ using namespace ServerPlayerCallsJson;
 constexpr int NO_RETRY = 0;
 constexpr int ONLINE = static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE);
 constexpr int OFFLINE = static_cast<int>(NetworkConnection::NetworkStatus::NONE);
-
-// An answer given at most once, from whichever path gets there first.
-template <class... Args>
-class Once {
-public:
-    explicit Once(std::function<void(Args...)> callback)
-        : m_callback(std::make_shared<std::function<void(Args...)>>(std::move(callback))) {}
-    void operator()(Args... args) const {
-        std::function<void(Args...)> callback = std::move(*m_callback);
-        *m_callback = nullptr;
-        if (callback) callback(args...);
-    }
-    bool Pending() const { return static_cast<bool>(*m_callback); }
-
-private:
-    std::shared_ptr<std::function<void(Args...)>> m_callback;
-};
 
 }  // namespace
 
@@ -148,7 +132,7 @@ Engine::Routine ServerPlayerCalls::ChangePass(std::string oldPass, std::string n
     if (NetworkConnectionStatus != ONLINE) co_return;
 
     UIEvents::Trigger_ShowLoading();
-    const Once<bool> answer(std::move(passwordChangedCallback));
+    const AnswerOnce<bool> answer(std::move(passwordChangedCallback));
     ChangePassData body{m_serverDataManager ? m_serverDataManager->authenticationResult.AccessToken : "",
                         std::move(oldPass), std::move(newPass)};
     std::string json = Engine::Json::ToJson(body);
@@ -173,6 +157,26 @@ Engine::Routine ServerPlayerCalls::ChangePass(std::string oldPass, std::string n
     co_await Engine::NextFrame{};
 }
 
+// The password reset and the confirmation resend: one unsigned POST of the user name, sent once.
+void ServerPlayerCalls::PostLostPass(const std::string& url, std::string username, std::function<void()> sent,
+                                     const char* failureLine) {
+    UIEvents::Trigger_ShowLoading();
+    const std::weak_ptr<int> alive = m_alive;
+    ServerEndpointCallByWebRequest<std::string>::Create(
+        url, PasswordHeaders(), Engine::Json::ToJson(LostPass{std::move(username)}), NO_RETRY, true,
+        [sent = std::move(sent)](const std::string&) {
+            sent();
+            UIEvents::Trigger_HideLoading(false);
+        },
+        [this, alive, failureLine](const std::string& reply) {
+            if (alive.expired() || !errorManager)
+                UIEvents::Trigger_HideLoading(false);
+            else
+                errorManager->ReleaseError(errorManager->GetError(reply));
+            Log::Show(failureLine, Log::LogType::ERROR);
+        });
+}
+
 void ServerPlayerCalls::PasswordForgotten(const std::string& username) {
     StartRoutine(ForgotPass(username));
 }
@@ -188,20 +192,8 @@ Engine::Routine ServerPlayerCalls::ForgotPass(std::string username) {
     }
     if (NetworkConnectionStatus != ONLINE) co_return;
 
-    UIEvents::Trigger_ShowLoading();
-    ServerEndpointCallByWebRequest<std::string>::Create(
-        url, PasswordHeaders(), Engine::Json::ToJson(LostPass{std::move(username)}), NO_RETRY, true,
-        [](const std::string&) {
-            EventsManager::ForgotPassSent();
-            UIEvents::Trigger_HideLoading(false);
-        },
-        [this, alive](const std::string& reply) {
-            if (alive.expired() || !errorManager)
-                UIEvents::Trigger_HideLoading(false);
-            else
-                errorManager->ReleaseError(errorManager->GetError(reply));
-            Log::Show("ERROR FORGOT PASS", Log::LogType::ERROR);
-        });
+    PostLostPass(
+        url, std::move(username), [] { EventsManager::ForgotPassSent(); }, "ERROR FORGOT PASS");
     co_await Engine::NextFrame{};
 }
 
@@ -219,20 +211,9 @@ Engine::Routine ServerPlayerCalls::ResendConfirmation(std::string username) {
                   Log::LogType::ERROR);
     if (NetworkConnectionStatus != ONLINE) co_return;
 
-    UIEvents::Trigger_ShowLoading();
-    ServerEndpointCallByWebRequest<std::string>::Create(
-        url, PasswordHeaders(), Engine::Json::ToJson(LostPass{std::move(username)}), NO_RETRY, true,
-        [](const std::string&) {
-            EventsManager::Trigger_ConfirmationSent();
-            UIEvents::Trigger_HideLoading(false);
-        },
-        [this, alive](const std::string& reply) {
-            if (alive.expired() || !errorManager)
-                UIEvents::Trigger_HideLoading(false);
-            else
-                errorManager->ReleaseError(errorManager->GetError(reply));
-            Log::Show("ERROR RESENDING CONFIRMATION EMAIL", Log::LogType::ERROR);
-        });
+    PostLostPass(
+        url, std::move(username), [] { EventsManager::Trigger_ConfirmationSent(); },
+        "ERROR RESENDING CONFIRMATION EMAIL");
     co_await Engine::NextFrame{};
 }
 
@@ -249,7 +230,7 @@ void ServerPlayerCalls::SetInitalPlayerData(const AttributionData& data, std::fu
 Engine::Routine ServerPlayerCalls::SendSetInitalPlayerData(AttributionData data,
                                                            std::function<void(bool)> callback) {
     const std::weak_ptr<int> alive = m_alive;
-    const Once<bool> answer(std::move(callback));
+    const AnswerOnce<bool> answer(std::move(callback));
     Engine::Routine post = m_serverDataManager->AWSPost_IAM(
         Url("auth/vederire/set-initial-data"), Engine::Json::ToJson(data),
         [this, alive, answer](const std::string& reply) {

@@ -12,6 +12,7 @@
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerDataManager.h"
+#include "Code/Server/AnswerOnce.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Tutorial/TutorialBase.h"
 #include "Code/UI/UIEvents.h"
@@ -34,23 +35,6 @@ constexpr const char* AUTO_ALIAS_QUERY = "autoalias=%20True";
 void HideLoading() {
     UIEvents::Trigger_HideLoading(false);
 }
-
-// An answer given at most once, from whichever path gets there first.
-template <class... Args>
-class Once {
-public:
-    explicit Once(std::function<void(Args...)> callback)
-        : m_callback(std::make_shared<std::function<void(Args...)>>(std::move(callback))) {}
-    void operator()(Args... args) const {
-        std::function<void(Args...)> callback = std::move(*m_callback);
-        *m_callback = nullptr;
-        if (callback) callback(args...);
-    }
-    bool Pending() const { return static_cast<bool>(*m_callback); }
-
-private:
-    std::shared_ptr<std::function<void(Args...)>> m_callback;
-};
 
 // A reply read as a record; an unreadable one is logged with what was asked, never its text.
 template <class T>
@@ -278,7 +262,7 @@ void ServerPlayerCalls::GetAvailableNick(NickCallback callback, bool autoAlias, 
 Engine::Routine ServerPlayerCalls::GetRandomNick(NickCallback callback, bool autoAlias,
                                                  std::string nickName) {
     const std::weak_ptr<int> alive = m_alive;
-    const Once<bool, const std::string&, const std::string&> answer(std::move(callback));
+    const AnswerOnce<bool, const std::string&, const std::string&> answer(std::move(callback));
     auto failed = [answer] {
         Log::Show("ERROR GETTING RANDOM NICK", Log::LogType::ERROR);
         answer(false, ServerDataManager::ERROR, "");
@@ -321,7 +305,7 @@ void ServerPlayerCalls::GetOnBoardingType(std::function<void(bool, const std::st
 Engine::Routine ServerPlayerCalls::GetRandomOnboarding(
     std::function<void(bool, const std::string&)> callback) {
     const std::weak_ptr<int> alive = m_alive;
-    const Once<bool, const std::string&> answer(std::move(callback));
+    const AnswerOnce<bool, const std::string&> answer(std::move(callback));
     auto failed = [answer] {
         Log::Show("ERROR GETTING RANDOM ONBOARDING", Log::LogType::ERROR);
         answer(false, "");
@@ -369,7 +353,7 @@ void ServerPlayerCalls::UpdatePlayerData(bool notify, std::function<void(bool)> 
 
 Engine::Routine ServerPlayerCalls::UpdatePlayerOnServer(bool notify, std::function<void(bool)> success) {
     const std::weak_ptr<int> alive = m_alive;
-    const Once<bool> answer(std::move(success));
+    const AnswerOnce<bool> answer(std::move(success));
     HeaderSet headers;
     const Engine::Scene* tutorial = Engine::SceneManager::GetSceneByName(TUTORIAL_SCENE);
     if (tutorial && tutorial->isLoaded())
@@ -410,7 +394,7 @@ void ServerPlayerCalls::UpdatePlayerProfileData(TextCallback result) {
 
 Engine::Routine ServerPlayerCalls::UpdatePlayeProfileOnServer(TextCallback result) {
     const std::weak_ptr<int> alive = m_alive;
-    const Once<const std::string&> answer(std::move(result));
+    const AnswerOnce<const std::string&> answer(std::move(result));
     auto failed = [answer] {
         Log::Show("ERROR PUSHING PLAYER DATA", Log::LogType::ERROR);
         answer(ServerDataManager::ERROR);
@@ -490,7 +474,7 @@ void ServerPlayerCalls::UpdateSkippedTutorial(TextCallback result) {
 
 Engine::Routine ServerPlayerCalls::PostSkippedTutorial(TextCallback result) {
     const std::weak_ptr<int> alive = m_alive;
-    const Once<const std::string&> answer(std::move(result));
+    const AnswerOnce<const std::string&> answer(std::move(result));
     const Stats* stats = dataManager->PlayerStats();
     const MatchesPLayedFromTutorial body{stats ? stats->nAllMatchesPlayed : Stats{}.nAllMatchesPlayed};
     auto failed = [answer] {
