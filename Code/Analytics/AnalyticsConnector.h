@@ -26,6 +26,12 @@ public:
                                          const std::string& valueProperty, bool isCross, bool sendToServer) {
         m_sent.push_back({eventName, {{keyProperty, valueProperty}}, isCross, sendToServer});
     }
+    // The same with a property list, in order.
+    void SendEngagementCustomNameWithPropertiesEvent(
+        const std::string& eventName, std::vector<std::pair<std::string, std::string>> properties,
+        bool isCross, bool sendToServer) {
+        m_sent.push_back({eventName, std::move(properties), isCross, sendToServer});
+    }
     const std::vector<SentEvent>& sent() const { return m_sent; }
 
     // The analytics id the server handed back, from the stored preferences; may be empty.

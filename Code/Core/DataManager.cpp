@@ -17,6 +17,7 @@
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
+#include "Code/UI/ImageService.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -47,7 +48,8 @@ DataManager::DataManager(ZUVManager* zuvManager)
     : _zuvManager(zuvManager),
       // Open from the start: the app manager reads stored settings right after Init.
       localDataManager(std::make_unique<LocalDataManager>()),
-      m_alive(std::make_shared<DataManager*>(this)) {}
+      m_alive(std::make_shared<DataManager*>(this)),
+      m_imageService(std::make_unique<ImageService>()) {}
 
 DataManager::~DataManager() {
     ReleaseMatches();

@@ -11,6 +11,7 @@
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/ConfigData.h"
 #include "Code/Core/LeagueRecords.h"
+#include "Code/Core/MatchFlow.h"
 #include "Code/Core/TransactionRecords.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Server/ServerBankCallsJson.h"
@@ -28,6 +29,7 @@ namespace VEDErire {
 
 struct Coordinates;
 class GamesFacade;
+class ImageService;
 class AppleKeychainManager;
 class GeolocationUpdating;
 class LocalDataManager;
@@ -51,8 +53,9 @@ class ZUVManager;
 
 // The client model and the facade between the screens and games and the server client. One
 // instance, made and owned by the app manager. Ready once both start-up files of the content
-// network have answered, successfully or not.
-class DataManager {
+// network have answered, successfully or not. Its match side is the app states' IMatchFlow: the
+// match methods of the same names below implement it.
+class DataManager : public IMatchFlow {
 public:
     // Currency of the round in play.
     enum class GameMode { REAL = 0, GG = 1, ST = 2 };
@@ -481,6 +484,12 @@ public:
 
     GamesFacade* GetGamesFacade() const { return m_gamesFacade.get(); }
 
+    // IMatchFlow's readers of the round in play.
+    std::shared_ptr<PlayBaseModeData> GetPlayData() const override { return playData; }
+    const GameStats* GetPlayerStatsGame() const override { return PlayerGameStats(); }
+    // The picture cache of avatars and icons.
+    ImageService* GetImageService() const { return m_imageService.get(); }
+
     // The play cell of the round in play; a TournamentModeData during a tournament turn.
     std::shared_ptr<PlayBaseModeData> playData;
 
@@ -575,6 +584,7 @@ private:
     std::uint64_t m_userLoggedId = 0;
 
     std::shared_ptr<DataManager*> m_alive;
+    std::unique_ptr<ImageService> m_imageService;
 };
 
 }  // namespace VEDErire

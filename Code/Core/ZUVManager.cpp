@@ -1,6 +1,7 @@
 #include "Code/Core/ZUVManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <regex>
 
 #include "Code/Analytics/AnalyticsConnector.h"
@@ -11,12 +12,14 @@
 #include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/MatchFlow.h"
+#include "Code/Core/MatchRecords.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/SceneContentLoader.h"
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/SocialSignInConnectors.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VersionUpdater.h"
+#include "Code/Core/ZUVCrypto.h"
 #include "Code/Core/ZuvApiGames.h"
 #include "Code/Core/ZuvAudioController.h"
 #include "Code/Core/ZuvEvents.h"
@@ -27,6 +30,7 @@
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Code/Tutorial/FinishTutorialController.h"
 #include "Code/UI/LocalizationManager.h"
 #include "Code/UI/UIManager.h"
 #include "Code/UI/Validator.h"
@@ -128,6 +132,8 @@ void ZUVManager::Init() {
 
     Step("data manager");
     dataManager = std::make_unique<DataManager>(this);
+    // The app states wait on the data manager's match side.
+    SetMatchFlow(dataManager.get());
     dataManager->Init();
     // The device's Google and Apple sign-in, as the sign-in integration registers it.
     AddSocialSignInConnectors(*dataManager);
@@ -245,8 +251,14 @@ void ZUVManager::OnApplicationPause(bool paused) {
 
 void ZUVManager::LoadRankingEnd() {}
 void ZUVManager::LoadPaymentsMethods() {}
-// The game contract's start steps (music, stored score) join here with the match road.
-void ZUVManager::GameStarted() {}
+// A match game starts: the lobby music stops, the stored score of the last round is cleared and
+// the round opens with a running score of 0; the game scene brings its own listener and events.
+void ZUVManager::GameStarted() {
+    if (audioManager) audioManager->StopMusic();
+    if (dataManager) dataManager->ResetPlayerMatchData();
+    GamePushPartialScoreToServer(0);
+    SetEnableApiComponents(false);
+}
 
 void ZUVManager::ZuvClosed() {
     HideZuv(LaunchAction::ExitZuv);
@@ -356,12 +368,15 @@ void ZUVManager::ShowZuv() {
 }
 
 void ZUVManager::ShowQuickTutorial(bool /*force*/) {
-    std::string game = m_settings ? m_settings->Value.GameScene : std::string();
-    std::string scene = "Games/" + game + "/Scenes/QuickTutorial";
-    if (Engine::SceneManager::IsRegistered(scene))
-        Engine::SceneManager::LoadSceneAsync(scene, Engine::LoadSceneMode::Additive);
-    else
+    const GameConfig* config = dataManager ? dataManager->CurrentGameConfig() : nullptr;
+    std::string game = config ? config->Scene : m_settings ? m_settings->Value.GameScene : std::string();
+    std::string scene = ZuvApiGames::CheckQuickTutorial(game, "QuickTutorial");
+    // By name only when it is there: the rules scene of a game in the build may be missing.
+    if (ZuvApi()->LoadsByName(game) && !Engine::SceneManager::IsRegistered(scene)) {
         Step("quick tutorial: the rules scene " + scene + " is not part of this build");
+        return;
+    }
+    ZuvApi()->LoadScene(game, "QuickTutorial", true, true);
 }
 
 // ---------------------------------------------------------------- tutorial preference
@@ -549,11 +564,25 @@ void ZUVManager::GamePushPartialScoreToServer(float score) {
         Engine::Debug::LogWarning("ZUVManager: no match flow; the running score is not sent");
 }
 
+namespace {
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+}  // namespace
+
 void ZUVManager::GameEnds(float score) {
     if (audioManager) audioManager->PlayMusic(0, 3);
-    if (!m_stateMachine) return;
-    SetCurrentState(ZuvGameFinishingState::ID);
-    if (ZuvBaseState* state = GetCurrentState()) state->LeaveGameScene(score);
+    if (m_analytics)
+        m_analytics->SendEngagementCustomNameWithPropertiesEvent(
+            "MatchInfo", {{"Status", "Completed"}, {"Score", FloatText(score)}}, false, false);
+    if (m_stateMachine) {
+        SetCurrentState(ZuvGameFinishingState::ID);
+        if (ZuvBaseState* state = GetCurrentState()) state->LeaveGameScene(score);
+    }
+    SetEnableApiComponents(true);
 }
 
 void ZUVManager::FinishedInteractiveTutorial() {
@@ -566,6 +595,96 @@ bool ZUVManager::ShowGameTutorial() const {
     const GameStats* stats = m_matchFlow ? m_matchFlow->GetPlayerStatsGame() : nullptr;
     if (!stats || stats->nAllMatchesPlayed == 0) return true;
     return !IsGameTutorialShown();
+}
+
+// ---------------------------------------------------------------- game contract, the rest
+
+int32_t ZUVManager::GetASeed(bool /*force*/) {
+    zuvCrypto.reset();
+    if (!dataManager) {
+        Engine::Debug::LogWarning("ZUVManager: no data manager to take the match seed from; the seeds stay");
+        return CurrentSeed;
+    }
+    const SeedData seedData = dataManager->GetSeedData();
+    zuvCrypto = std::make_unique<ZUVCrypto>(seedData.token, seedData.tokenDate);
+    const std::optional<Seed> seed = zuvCrypto->GetSeed();
+    if (!seed) {
+        // The match plays on with the seeds it had; the server judges the scores.
+        Engine::Debug::LogWarning(
+            "ZUVManager: the match seed could not be derived; the seeds stay as they were");
+        return CurrentSeed;
+    }
+    CurrentSeed = seed->Current;
+    OldSeed = seed->OldFormat;
+    return CurrentSeed;
+}
+
+void ZUVManager::SendFinalScore(float score) {
+    if (dataManager) dataManager->LocalGameEnds(score);
+}
+
+void ZUVManager::HideQuickTutorial() {
+    if (!HasGamesRulesAvailable()) return;
+    SetLaunchAction(LaunchAction::CloseQT);
+    StartToLoadAsyncScene(SceneLauncher::LAUNCHER_SCENE, Engine::LoadSceneMode::Additive, {});
+}
+
+bool ZUVManager::HasGamesRulesAvailable() const {
+    return m_settings && m_settings->Value.HasGameRules();
+}
+
+void ZUVManager::ShowOnlyTutorial() {
+    const VedErireSettings settings = m_settings ? m_settings->Value : VedErireSettings{};
+    if (settings.HasVideoTutorial) {
+        if (UIManager* ui = GetUIManager()) {
+            ui->HideAllUI();
+            ui->viewManager.OpenView(VIDEO_TUTORIAL_VIEW);
+        }
+        return;
+    }
+    if (!settings.HasInteractiveTutorial || settings.InteractiveTutorialScene.empty()) {
+        const GameConfig* config = nullptr;
+        if (IsMultiGames())
+            config = dataManager ? dataManager->CurrentGameConfig() : nullptr;
+        else if (_gamesConfig && dataManager)
+            config = _gamesConfig->GetGameConfigById(dataManager->GetLocalData()->GetActiveGameId());
+        if (!config) {
+            Engine::Debug::LogWarning("ZUVManager: no current game to show the rules of");
+            return;
+        }
+        ZuvApi()->LoadScene(config->Scene, "QuickTutorial", true, true);
+        return;
+    }
+    if (settings.GameScene == "Logic" && dataManager) dataManager->ComeFromClickTutorialButton = true;
+    if (audioManager) audioManager->StopMusic();
+    if (dataManager) dataManager->IsLoadGame = false;
+    SetEnableApiComponents(false);
+    SetGameTutorialShown();
+    HideZuv(LaunchAction::EnterInteractiveTutorial);
+}
+
+void ZUVManager::ShowFinishTutorial(std::function<void()> playGame, std::function<void()> repeatTutorial) {
+    Engine::Template panel = finishTutorialTemplate
+                                 ? finishTutorialTemplate
+                                 : Engine::Template("FinishTutorialPanel", [](Engine::GameObject& root) {
+                                       root.AddComponent<FinishTutorialController>();
+                                   });
+    Engine::GameObject* made = Engine::Instantiate(panel);
+    auto* controller = made ? made->GetComponent<FinishTutorialController>() : nullptr;
+    if (!controller) {
+        Engine::Debug::LogError("ZUVManager: the finish-tutorial panel has no controller");
+        return;
+    }
+    const GameConfig* config = dataManager ? dataManager->CurrentGameConfig() : nullptr;
+    if (!config && _gamesConfig && m_settings)
+        config = _gamesConfig->GetGameConfigById(m_settings->Value.GameID);
+    controller->Initialize(std::move(playGame), std::move(repeatTutorial),
+                           config ? config->TitleImage : std::string());
+}
+
+void ZUVManager::SetEnableApiComponents(bool enable) {
+    if (Engine::GameObject* listener = audioListener.Get()) listener->SetActive(enable);
+    if (Engine::GameObject* events = eventSystem.Get()) events->SetActive(enable);
 }
 
 }  // namespace VEDErire

@@ -27,6 +27,7 @@ class SceneContentLoader;
 class UIManager;
 class Validator;
 class ZuvApiGames;
+class ZUVCrypto;
 class ZuvBaseState;
 class ZuvFinishingInteractiveTutorial;
 class ZuvGameFinishingState;
@@ -54,6 +55,7 @@ class ZUVManager : public Engine::Behaviour, public INotifyNetworkConnectionStat
 public:
     static constexpr const char* TUTORIAL_SHOWN = "tutorialShown";
     static constexpr bool CLEAR_AUTO_LOGIN = false;
+    static constexpr const char* VIDEO_TUTORIAL_VIEW = "Video tutorial";
 
     ZUVManager();
     ~ZUVManager() override;
@@ -175,6 +177,29 @@ public:
     void FinishedInteractiveTutorial();
     bool ShowGameTutorial() const;
 
+    // The rest of the game contract.
+    // Derives the match seed from the play's token and token date and keeps both forms in
+    // CurrentSeed and OldSeed; a derivation that fails keeps the seeds as they were (logged).
+    // force has no effect; the games pass it.
+    int32_t GetASeed(bool force = false);
+    // The final score of the match or tournament turn goes to the server.
+    void SendFinalScore(float score);
+    // Closes the rules scene opened over the game.
+    void HideQuickTutorial();
+    bool HasGamesRulesAvailable() const;
+    // The lobby's entry to the current game's tutorial: a video, the rules scene or the
+    // interactive tutorial.
+    void ShowOnlyTutorial();
+    // The panel at the end of a game's tutorial, with its play and repeat buttons.
+    void ShowFinishTutorial(std::function<void()> playGame, std::function<void()> repeatTutorial);
+    // The manager's audio listener and event system give way to the game scene's while it plays.
+    void SetEnableApiComponents(bool enable);
+    // Set by the manager's template; empty handles are skipped.
+    Engine::Ref<Engine::GameObject> audioListener;
+    Engine::Ref<Engine::GameObject> eventSystem;
+    // The finish-tutorial panel; the manager makes a bare one when the template gives none.
+    Engine::Template finishTutorialTemplate;
+
     // Owned services.
     DataManager* GetDataManager() const { return dataManager.get(); }
     ErrorManager* GetErrorManager() const { return errorManager.get(); }
@@ -243,6 +268,8 @@ private:
     std::shared_ptr<ZuvGameFinishingState> m_zuvGameFinishingState;
     std::shared_ptr<ZuvFinishingInteractiveTutorial> _finishingInteractiveTutorialState;
     IMatchFlow* m_matchFlow = nullptr;
+    // The last derivation of the match seed.
+    std::unique_ptr<ZUVCrypto> zuvCrypto;
 };
 
 }  // namespace VEDErire

@@ -14,6 +14,7 @@
 #include "Code/UI/LocalizationManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace VEDErire {
 namespace {
@@ -69,6 +70,11 @@ Engine::Template MakeZUVManagerTemplate() {
             audio->_soundsSource.emplace_back(sound->AddComponent<Engine::AudioSource>());
         audio->_soundsDatabase = SoundsData::LoadFromAssets("ZuvSounds");
         manager->audioManager = audio;
+        // The lobby's listener and input events; a game scene brings its own while it plays.
+        manager->audioListener = Engine::GameObject::Create("AudioListener", root.transform());
+        Engine::GameObject* events = Engine::GameObject::Create("EventSystem", root.transform());
+        events->AddComponent<Engine::EventSystem>();
+        manager->eventSystem = events;
     });
 }
 

@@ -1,9 +1,17 @@
 #include "Code/Core/ZuvEvents.h"
 
+#include "Code/Core/DataManager.h"
+#include "Code/Core/ZUVManager.h"
+
 namespace VEDErire {
 
 void ZuvEvents::GameStart() {
-    // The seed, the load-game flag and hiding the lobby go before this raise once the manager has them.
+    // The seed is there, and the lobby on its way out, before anyone hears of the start.
+    if (ZUVManager* manager = ZUVManager::Instance()) {
+        manager->GetASeed(false);
+        if (DataManager* data = manager->GetDataManager()) data->IsLoadGame = true;
+        manager->HideZuv(LaunchAction::EnterGame);
+    }
     OnStartGame.Invoke();
 }
 

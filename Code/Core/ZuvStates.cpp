@@ -10,7 +10,6 @@
 #include "Code/UI/RestoreFrom.h"
 #include "Code/UI/UIManager.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
 
 namespace VEDErire {
 
@@ -134,9 +133,9 @@ void ZuvGameFinishingState::OnSentGameData() {
         else
             onEnd = [this](const MatchEndData* data) { SendMatchEndEvent(data); };
         if (flow) {
+            // The flow bounds its own wait: an end answer that never comes ends it as a failed one.
             flow->SetMatchEndCallback(std::move(onEnd));
             flow->ChangeStateFromMatchToApi();
-            m_zuvManager->StartRoutine(BoundEndAnswerWait());
         } else {
             Engine::Debug::LogWarning(
                 "ZuvGameFinishingState: no match flow to wait on; the round ends without a result");
@@ -144,21 +143,6 @@ void ZuvGameFinishingState::OnSentGameData() {
         }
     }
     if (Dispatcher* dispatcher = m_zuvManager->GetDispatcher()) dispatcher->Invoke("startRecordFirstTime");
-}
-
-Engine::Routine ZuvGameFinishingState::BoundEndAnswerWait() {
-    const double start = Engine::Time::realtimeSinceStartupAsDouble();
-    while (IMatchFlow* flow = m_zuvManager->GetMatchFlow()) {
-        if (flow->HasReceivedGameEndResponse()) co_return;
-        if (Engine::Time::realtimeSinceStartupAsDouble() - start >= MATCH_END_ANSWER_TIMEOUT) {
-            Engine::Debug::LogWarning(
-                "ZuvGameFinishingState: no end-of-round answer in time; going on without a result");
-            flow->SetLastMatchEndData(nullptr);
-            flow->SetResponseReceivedFromMatch(true);
-            co_return;
-        }
-        co_await Engine::NextFrame{};
-    }
 }
 
 void ZuvGameFinishingState::SendMatchEndEvent(const MatchEndData* data) {

@@ -55,10 +55,6 @@ public:
 class ZuvGameFinishingState final : public ZuvBaseState {
 public:
     static constexpr const char* ID = "ZuvGameFinishingState";
-    // The longest wait for the end-of-round answer, in real seconds: the end request's own time-out
-    // (20 s) and a margin. An end that was never sent, or a request that never calls back, then
-    // goes on as a failed answer.
-    static constexpr double MATCH_END_ANSWER_TIMEOUT = 30.0;
 
     explicit ZuvGameFinishingState(ZUVManager* manager);
     ~ZuvGameFinishingState() override;
@@ -92,7 +88,6 @@ private:
     void OnLoadedUI();
     void FinishGameEnds();
     void OnSentGameData();
-    Engine::Routine BoundEndAnswerWait();
 };
 
 // A game's interactive tutorial, opened from the lobby, has ended.

@@ -160,33 +160,24 @@ TEST_F(ZuvStatesTest, WithoutNetworkTheLobbyShowsNotNetworkAndTheEndWaitsForARel
     EXPECT_EQ(flow.waits, 1);
 }
 
-TEST_F(ZuvStatesTest, AnEndAnswerThatNeverComesGoesOnAsAFailedAnswerAfterTheBound) {
+// The data manager bounds the wait for the end answer; the state neither gives up on its own nor
+// touches the answer, so a late answer is handed over as it came, once.
+TEST_F(ZuvStatesTest, TheStateLeavesTheBoundOfTheEndWaitToTheFlow) {
     PlayAMatch();
     flow.received = false;
-    flow.lastMatchEnd = Record();  // the previous round's record
+    flow.lastMatchEnd = nullptr;
     EndTheMatch(10);
     ASSERT_EQ(flow.waits, 1);
-    run.RunFor(ZuvGameFinishingState::MATCH_END_ANSWER_TIMEOUT - 1, 0.25);
+    run.RunFor(DataManager::MATCH_END_WAIT_SECONDS + 15, 0.5);
     EXPECT_FALSE(flow.received);
-    EXPECT_FALSE(flow.HandOverWhenAnswered());
-    run.RunFor(2, 0.25);
-    EXPECT_TRUE(flow.received);
     EXPECT_EQ(flow.lastMatchEnd, nullptr);
-    EXPECT_TRUE(run.Logged(Engine::LogType::Warning, "no end-of-round answer in time"));
-    ASSERT_TRUE(flow.HandOverWhenAnswered());
-    EXPECT_EQ(matchEnds, (std::vector<const MatchEndData*>{nullptr}));
-}
+    EXPECT_TRUE(matchEnds.empty());
 
-TEST_F(ZuvStatesTest, AnAnswerInTimeIsLeftAsItCame) {
-    PlayAMatch();
-    flow.received = false;
-    EndTheMatch(10);
-    run.RunFor(5, 0.25);
     flow.lastMatchEnd = Record();
     flow.received = true;
-    run.RunFor(ZuvGameFinishingState::MATCH_END_ANSWER_TIMEOUT, 0.5);
-    EXPECT_EQ(flow.lastMatchEnd, Record());
-    EXPECT_FALSE(run.Logged(Engine::LogType::Warning, "no end-of-round answer in time"));
+    ASSERT_TRUE(flow.HandOverWhenAnswered());
+    EXPECT_FALSE(flow.HandOverWhenAnswered());
+    EXPECT_EQ(matchEnds, (std::vector<const MatchEndData*>{Record()}));
 }
 
 TEST_F(ZuvStatesTest, WithoutAMatchFlowTheRoundEndsWithoutAResultInsteadOfWaiting) {
