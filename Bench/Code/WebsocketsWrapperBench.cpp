@@ -5,6 +5,7 @@
 #include "Code/Server/Sockets/PushMessages.h"
 #include "Code/Server/Sockets/SocketManager.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Engine/Core/Application.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ namespace {
 // socket manager to the wrapper, routed by kind to the one listener of that kind. No network: the
 // connection is never polled, and the log is silent, as in production.
 void BM_WebsocketsRouteMessageToListener(benchmark::State& state) {
+    // Owns the connection's poller; no frame is stepped, so nothing is sent or received.
+    Engine::Application app;
     VEDErire::WebsocketsWrapper wrapper(VEDErire::WebsocketsEndpoints{"127.0.0.1:9", "", "", ""});
     wrapper.Connect({{"GameId", "g"}}, VEDErire::ENVIRONMENT::SAND_BOX);
     // Listeners of other kinds are there too, as in the app.
