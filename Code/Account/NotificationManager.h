@@ -10,7 +10,9 @@
 
 namespace VEDErire {
 
+class IMessage;
 class ServerDataManager;
+class WebsocketsWrapper;
 
 // The in-app notifications: the list the notification endpoints fill, and the pending-match
 // counters.
@@ -24,6 +26,13 @@ public:
     // the history count is kept, the per-game counters are replaced (empty game ids skipped),
     // then EventsManager::MatchEndSocketUpdate is raised.
     void LoadMatchesPendingByGetPlayerData(const MatchesPendingMessage& message);
+
+    // Hears the pushed pending matches on every connect of the channel (none stops listening).
+    void ListenToPushChannel(WebsocketsWrapper* websockets);
+    void OnWebSocketsConnected();
+    void OnWebSocketsDisconnected();
+    // A pushed "matchesPending", handled as the player record's.
+    void OnMatchesPendingReceived(const IMessage& message);
 
     int pendingHistoryNotifications() const { return m_pendingHistoryNotifications; }
     const std::map<std::string, int>& pendingMatchesByGame() const { return m_pendingMatchesByGame; }
@@ -51,6 +60,7 @@ private:
     ServerDataManager* m_server;
     int m_pendingHistoryNotifications = 0;
     std::map<std::string, int> m_pendingMatchesByGame;
+    WebsocketsWrapper* m_websockets = nullptr;
 };
 
 }  // namespace VEDErire

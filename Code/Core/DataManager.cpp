@@ -53,6 +53,7 @@ DataManager::DataManager(ZUVManager* zuvManager)
 
 DataManager::~DataManager() {
     ReleaseMatches();
+    ReleasePushChannel();
 }
 
 // ---------------------------------------------------------------- start-up
@@ -70,6 +71,7 @@ void DataManager::Init() {
     InitMatches();
     m_appleKeychainManager = std::make_unique<AppleKeychainManager>(true);
     m_notificationManager = std::make_unique<VEDErire::NotificationManager>(_serverManager.get());
+    InitPushChannel();
     if (!Log::HasConfigSource()) Log::SetConfigSource(&CurrentErrorMonitorConfig);
 
     m_updatedScore = false;

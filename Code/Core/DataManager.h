@@ -44,9 +44,12 @@ struct PlayerMatchScore;
 struct SeedData;
 struct Stats;
 class NotificationManager;
+class IMessage;
+class WebsocketsWrapper;
 struct PackedUserData;
 struct PlayerBalance;
 struct PlayerData;
+struct PlayerLevels;
 class PlayFacade;
 class ServerDataManager;
 class ZUVManager;
@@ -496,6 +499,20 @@ public:
     // Both answered flags: [0] the remote configuration, [1] the access-key file.
     const std::array<bool, 2>& ConfigReceived() const { return m_configReceived; }
 
+    // ---- push channel (DataManagerPush.cpp)
+    // Adds the balance and experience listeners on every connect and reconnect.
+    void OnWebSocketsConnected();
+    void OnWebSocketsDisconnected();
+    void AddMessageListeners();
+    void RemoveMessageListeners();
+    // Only the practice-money listener: the video reward credits its own balance meanwhile.
+    void ConnectFakeBalanceSocket();
+    void DisconnectFakeBalanceSocket();
+    void OnExperienceLevelUpdated(const IMessage& message);
+    void OnBalanceSocketsUpdated(const IMessage& message);
+    // The experience data the last pushed one replaced; null before any.
+    const PlayerLevels* LastPlayerExperienceData() const { return _lastPlayerExperienceData.get(); }
+
 private:
     void OnGotS3Config(bool success);
     void OnGotIAMConfig(bool success);
@@ -582,6 +599,14 @@ private:
     std::uint64_t m_startMatchingId = 0;
     std::uint64_t m_startChallengeId = 0;
     std::uint64_t m_userLoggedId = 0;
+
+    // ---- push channel (DataManagerPush.cpp)
+    void InitPushChannel();
+    void ReleasePushChannel();
+    WebsocketsWrapper* PushChannel() const;
+    std::unique_ptr<PlayerLevels> _lastPlayerExperienceData;
+    WebsocketsWrapper* m_websockets = nullptr;
+    std::weak_ptr<const void> m_websocketsAlive;
 
     std::shared_ptr<DataManager*> m_alive;
     std::unique_ptr<ImageService> m_imageService;

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "Code/Server/Sockets/Message.h"
 #include "Engine/Codec/JsonRecord.h"
 
 namespace VEDErire {
 
 // Pending match notifications, pushed as "matchesPending" and sent along with the player data.
-struct MatchesPendingMessage {
+struct MatchesPendingMessage : MessageRecord<MatchesPendingMessage> {
     struct MatchesPendingData {
         std::string gameId;
         int32_t pendingMatchesCounter = 0;
@@ -18,13 +19,16 @@ struct MatchesPendingMessage {
         ZUV_RECORD(MatchesPendingData, gameId, pendingMatchesCounter)
     };
 
-    std::string action;
-    std::string timeStamp;
     int32_t pendingHistoryNotifications = 0;
     std::vector<MatchesPendingData> matchesPendingData;
     bool isFromSocket = false;
 
-    bool operator==(const MatchesPendingMessage&) const = default;
+    // The fields of the JSON; the kind read from "action" is a cache and does not count.
+    bool operator==(const MatchesPendingMessage& other) const {
+        return action == other.action && timeStamp == other.timeStamp &&
+               pendingHistoryNotifications == other.pendingHistoryNotifications &&
+               matchesPendingData == other.matchesPendingData && isFromSocket == other.isFromSocket;
+    }
 
     ZUV_RECORD(MatchesPendingMessage, action, timeStamp, pendingHistoryNotifications, matchesPendingData,
                isFromSocket)

@@ -299,14 +299,14 @@ TEST_F(GameSelectionTest, SelectingAGameCopiesItIntoTheSettingsAndReopensThePush
     EXPECT_EQ(Data()->GetLocalData()->GetActiveGameId(), "pool-id");
     ASSERT_NE(Data()->CurrentGameConfig(), nullptr);
     EXPECT_EQ(Data()->CurrentGameConfig()->GameID, "pool-id");
-    ASSERT_FALSE(manager->GetWebsocketsWrapper()->IsClosed());
+    ASSERT_TRUE(manager->GetWebsocketsWrapper()->IsOpenning());
     EXPECT_EQ(manager->GetWebsocketsWrapper()->headers().back().second, "pool-id");
 
     manager->GetWebsocketsWrapper()->Disconnect();
     manager->SetGameConfigToSettings(manager->_gamesConfig->Games[1]);  // the same game again
     EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsClosed());
     manager->SetGameConfigToSettings(manager->_gamesConfig->Games[0]);
-    EXPECT_FALSE(manager->GetWebsocketsWrapper()->IsClosed());
+    EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsOpenning());
     EXPECT_EQ(manager->GetWebsocketsWrapper()->headers().back().second, "bingo-id");
 }
 

@@ -197,7 +197,7 @@ TEST_F(ZUVManagerTest, ResumeOpensThePushChannelOnlyWhenSignedInWithTheHeadersIn
     EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsClosed());  // logged out: left closed
     manager->GetDataManager()->logged = true;
     run.app().SetPaused(false);
-    ASSERT_FALSE(manager->GetWebsocketsWrapper()->IsClosed());
+    ASSERT_TRUE(manager->GetWebsocketsWrapper()->IsOpenning());  // closed until the server answers
     EXPECT_EQ(manager->GetWebsocketsWrapper()->headers(),
               (WebsocketsWrapper::Headers{
                   {"Auth", "auth-token"}, {"SessionId", "session-9"}, {"GameId", "game-7"}}));

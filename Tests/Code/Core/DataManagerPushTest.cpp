@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "Code/Account/NotificationManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Server/Sockets/SocketManager.h"
+#include "Code/Server/WebsocketsWrapper.h"
+#include "Tests/Code/Server/PlatformOnLoopback.h"
+
+namespace VEDErire {
+namespace {
+
+using Tests::LoopbackFrame;
+
+// The platform on the loopback back end, with its push channel there too.
+class DataManagerPushTest : public Tests::PlatformOnLoopback {
+protected:
+    void SetUp() override {
+        std::string json = Tests::SettingsOverride::PointAt(backEnd);
+        const std::string host = "127.0.0.1:" + std::to_string(backEnd.WssPort());
+        json.insert(json.size() - 1, R"(,"WebsocketsEndpoints":{"SAND_BOX":")" + host + R"("})");
+        settings.Write(json);
+        backEnd.AcceptSockets("/sandbox", [](int, const LoopbackFrame& frame) {
+            if (frame.data.find(R"("action":"ping")") != std::string::npos)
+                return std::vector<LoopbackFrame>{{false, R"({"action":"pong","timeStamp":1})"}};
+            return std::vector<LoopbackFrame>{};
+        });
+        PlatformOnLoopback::SetUp();
+        balanceId = EventsManager::OnBalanceLoaded.Add([this] { ++balanceNotices; });
+        pendingId = EventsManager::OnMatchSockedReceived.Add(
+            [this](bool fromSocket) { pendingNotices.push_back(fromSocket); });
+    }
+    void TearDown() override {
+        EventsManager::OnBalanceLoaded.Remove(balanceId);
+        EventsManager::OnMatchSockedReceived.Remove(pendingId);
+        PlatformOnLoopback::TearDown();
+    }
+
+    WebsocketsWrapper& Push() { return *manager->GetWebsocketsWrapper(); }
+
+    // Signs in as far as the push channel cares and opens it as the app manager does.
+    int OpenChannel() {
+        data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-t","SessionId":"s-2"})", true);
+        data->logged = true;
+        manager->InitWebSocket();
+        EXPECT_TRUE(StepUntil([&] { return Proven(); }));
+        return backEnd.Sockets().back().id;
+    }
+
+    // The first pong came: the listeners have registered.
+    bool Proven() { return Push().Manager() && Push().Manager()->State() == SocketManager::States::Open; }
+
+    // Sends the frames, then a marker, and steps until the marker has been handled.
+    void Send(int socket, const std::vector<std::string>& frames) {
+        int marker = 0;
+        const auto id = Push().AddListener(MessageType::showUserRating, [&](const IMessage&) { ++marker; });
+        for (const std::string& frame : frames) backEnd.SendText(socket, frame);
+        backEnd.SendText(socket, R"({"action":"showUserRating"})");
+        EXPECT_TRUE(StepUntil([&] { return marker > 0; }));
+        Push().RemoveListener(MessageType::showUserRating, id);
+    }
+
+    int balanceNotices = 0;
+    std::vector<bool> pendingNotices;
+    Engine::Event<>::Id balanceId = 0;
+    Engine::Event<bool>::Id pendingId = 0;
+};
+
+TEST_F(DataManagerPushTest, PushedBalancesAndExperienceUpdateTheModelAndAreAnnounced) {
+    PlayerData player;
+    player.playerExperienceData.level = 2;
+    data->SetPlayerData(player, false);
+    PlayerBalance balance;
+    balance.real = 1;
+    balance.bonus = 0.5f;
+    balance.fake = 2;
+    balance.stars = 3;
+    data->SetPlayerBalance(balance, false);
+    const int socket = OpenChannel();
+    // The manager's header order, to the sandbox stage.
+    const auto server = backEnd.Socket(socket);
+    EXPECT_EQ(server.path, "/sandbox");
+    std::vector<std::string> names;
+    for (const auto& [name, value] : server.handshakeHeaders)
+        if (name == "Auth" || name == "SessionId" || name == "GameId") names.push_back(name + "=" + value);
+    EXPECT_EQ(names, (std::vector<std::string>{"Auth=auth-t", "SessionId=s-2", "GameId=game-1"}));
+
+    Send(socket, {R"({"action":"playerRealBalanceChange","balance":{"real":10,"bonus":1,"fake":999}})"});
+    EXPECT_FLOAT_EQ(data->GetBalance()->real, 10.f);
+    EXPECT_FLOAT_EQ(data->GetBalance()->bonus, 1.f);
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 2.f);  // only its own part is copied
+    EXPECT_EQ(balanceNotices, 1);
+
+    Send(socket, {R"({"action":"playerFakeBalanceChange","balance":{"fake":50,"real":0}})",
+                  R"({"action":"playerStarsBalanceChange","balance":{"stars":7},"playerLevel":4})",
+                  R"({"action":"playerExperienceLevelChange","playerLevels":{"level":9,"experience":30}})"});
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 50.f);
+    EXPECT_FLOAT_EQ(data->GetBalance()->real, 10.f);
+    EXPECT_FLOAT_EQ(data->GetBalance()->stars, 7.f);
+    EXPECT_EQ(data->GetPlayerData().playerLevel, 4);
+    EXPECT_EQ(balanceNotices, 3);
+    EXPECT_EQ(data->GetPlayerData().playerExperienceData.level, 9);
+    ASSERT_NE(data->LastPlayerExperienceData(), nullptr);
+    EXPECT_EQ(data->LastPlayerExperienceData()->level, 2);
+
+    // While a video reward credits practice money, the pushed one is not applied.
+    data->DisconnectFakeBalanceSocket();
+    Send(socket, {R"({"action":"playerFakeBalanceChange","balance":{"fake":60}})"});
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 50.f);
+    data->ConnectFakeBalanceSocket();
+    Send(socket, {R"({"action":"playerFakeBalanceChange","balance":{"fake":70}})"});
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 70.f);
+}
+
+TEST_F(DataManagerPushTest, PendingMatchesReachTheNotificationModelAndEveryReconnectKeepsOneListener) {
+    data->SetPlayerData(PlayerData(), false);
+    int socket = OpenChannel();
+    Send(socket, {R"({"action":"matchesPending","pendingHistoryNotifications":4,)"
+                  R"("matchesPendingData":[{"gameId":"g-1","pendingMatchesCounter":2},)"
+                  R"({"gameId":"","pendingMatchesCounter":9}],"isFromSocket":true})"});
+    NotificationManager* notifications = data->NotificationManager();
+    EXPECT_EQ(notifications->pendingHistoryNotifications(), 4);
+    EXPECT_EQ(notifications->pendingMatchesByGame(), (std::map<std::string, int>{{"g-1", 2}}));
+    EXPECT_EQ(pendingNotices, (std::vector<bool>{true}));
+
+    // Opened again (a resume, a game change): each listener is there once.
+    manager->InitWebSocket();
+    ASSERT_TRUE(StepUntil([&] { return Proven(); }));
+    socket = backEnd.Sockets().back().id;
+    for (MessageType type : {MessageType::playerRealBalanceChange, MessageType::playerFakeBalanceChange,
+                             MessageType::playerStarsBalanceChange, MessageType::playerExperienceLevelChange,
+                             MessageType::matchesPending})
+        EXPECT_EQ(Push().ListenerCount(type), 1u) << MessageTypeName(type);
+    Send(socket, {R"({"action":"playerRealBalanceChange","balance":{"real":3}})",
+                  R"({"action":"matchesPending","pendingHistoryNotifications":1,"isFromSocket":true})"});
+    EXPECT_EQ(balanceNotices, 1);
+    EXPECT_EQ(pendingNotices, (std::vector<bool>{true, true}));
+    EXPECT_EQ(notifications->pendingHistoryNotifications(), 1);
+}
+
+TEST_F(DataManagerPushTest, ABalancePushedBeforeAnyPlayerDataIsIgnored) {
+    const int socket = OpenChannel();
+    Send(socket, {R"({"action":"playerRealBalanceChange","balance":{"real":3}})",
+                  R"({"action":"playerExperienceLevelChange","playerLevels":{"level":5}})"});
+    EXPECT_EQ(data->GetBalance(), nullptr);
+    EXPECT_EQ(balanceNotices, 0);
+    EXPECT_FALSE(data->HasPlayerData());
+    EXPECT_EQ(data->LastPlayerExperienceData(), nullptr);
+}
+
+}  // namespace
+}  // namespace VEDErire
