@@ -370,8 +370,6 @@ public:
     bool pendingVideoReward = false;
 
     // The pushed practice-money balance is not applied while a video reward applies its own.
-    void DisconnectFakeBalanceSocket() { m_fakeBalanceSocketConnected = false; }
-    void ConnectFakeBalanceSocket() { m_fakeBalanceSocketConnected = true; }
     bool IsFakeBalanceSocketConnected() const { return m_fakeBalanceSocketConnected; }
 
     // ---- session and sign-in state

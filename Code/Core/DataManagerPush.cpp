@@ -73,12 +73,14 @@ void DataManager::RemoveMessageListeners() {
 }
 
 void DataManager::ConnectFakeBalanceSocket() {
+    m_fakeBalanceSocketConnected = true;
     if (WebsocketsWrapper* websockets = PushChannel())
         websockets->AddListener(MessageType::playerFakeBalanceChange, this,
                                 &DataManager::OnBalanceSocketsUpdated);
 }
 
 void DataManager::DisconnectFakeBalanceSocket() {
+    m_fakeBalanceSocketConnected = false;
     if (WebsocketsWrapper* websockets = PushChannel())
         websockets->RemoveListener(MessageType::playerFakeBalanceChange, this,
                                    &DataManager::OnBalanceSocketsUpdated);
