@@ -25,6 +25,11 @@ public:
     int pendingHistoryNotifications() const { return m_pendingHistoryNotifications; }
     const std::map<std::string, int>& pendingMatchesByGame() const { return m_pendingMatchesByGame; }
 
+    // Whether an unread notification names the match or the tournament. No notification list is
+    // kept yet, so nothing is pending.
+    bool IsPendingMatch(const std::string& /*matchId*/) const { return false; }
+    bool IsPendingTourn(const std::string& /*tournId*/) const { return false; }
+
 private:
     ServerDataManager* m_server;
     int m_pendingHistoryNotifications = 0;
