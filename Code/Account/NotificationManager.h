@@ -56,6 +56,11 @@ public:
 
     NotificationListData m_notifications;
 
+    // Whether an unread notification names the match or the tournament. No notification list is
+    // kept yet, so nothing is pending.
+    bool IsPendingMatch(const std::string& /*matchId*/) const { return false; }
+    bool IsPendingTourn(const std::string& /*tournId*/) const { return false; }
+
 private:
     ServerDataManager* m_server;
     int m_pendingHistoryNotifications = 0;

@@ -18,6 +18,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/UI/ImageService.h"
+#include "Code/Server/ServerTournamentCalls.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -195,10 +196,16 @@ void DataManager::OnGeolocationLoaded(const GeolocationData& geo) {
         !GeolocationData::IsPresent(geo.city)) {
         Engine::Debug::LogWarning(
             "DataManager: the geolocation refresh brought no location; the last one stays");
-        return;
+    } else {
+        if (m_geoLocUpdating) m_geoLocUpdating->SaveCurrentTime();
+        if (m_configAppData) m_configAppData->geo = geo;
     }
-    if (m_geoLocUpdating) m_geoLocUpdating->SaveCurrentTime();
-    if (m_configAppData) m_configAppData->geo = geo;
+    // A turn waiting for the refresh is asked for either way: the server judges the location.
+    if (m_checkGeolocationByEvent) {
+        m_checkGeolocationByEvent = false;
+        if (ServerTournamentCalls* calls = _serverManager ? _serverManager->tournamentCalls() : nullptr)
+            calls->GetTurn(tournamentIdEvent);
+    }
 }
 
 void DataManager::GetGeolocationByCoordinates(std::function<void(bool)> callback,

@@ -14,6 +14,7 @@
 #include "Code/Core/MatchFlow.h"
 #include "Code/Core/TransactionRecords.h"
 #include "Code/Core/VedErireSettings.h"
+#include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerBankCallsJson.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
@@ -39,6 +40,7 @@ struct GameStats;
 struct MatchBeginData;
 struct MatchEndData;
 struct MatchLiveBeginData;
+struct MatchEndDataList;
 struct PlayBaseModeData;
 struct PlayerMatchScore;
 struct SeedData;
@@ -482,6 +484,40 @@ public:
     void SendChallengeResponse(const std::string& matchId, bool accepted);
     void GetChallengesTurns(std::function<void(bool, const std::string&)> callback,
                             const std::string& callbackId);
+
+    // ---- tournaments, my-games history and leagues (DataManagerTournaments.cpp)
+
+    void GetTournament(const std::string& tournamentId);
+    void GetTournamentHistory(std::function<void(bool, const std::string&)> callback,
+                              const std::string& callbackId);
+    void GetTournamentActiveTurns(std::function<void(bool, const std::string&)> callback,
+                                  const std::string& callbackId);
+    void GetTournamentResults(const std::string& tournamentId);
+    // Registers a turn; an event that needs a fresh location refreshes it first and asks for the
+    // turn when the refresh has answered.
+    void GetTurn(const std::string& tournamentId, bool checkGeolocation);
+    // After a network check, keeps the tournament as the round's play cell and starts the turn.
+    void TournamentTurnStart(const TournamentModeData& tournament, const std::string& tournamentId,
+                             const std::string& turnId);
+    // Tournaments are not kept on the device.
+    void StoreTournament(const TournamentModeData& /*tournament*/) {}
+    void DeleteStoredTournament(const std::string& /*tournamentId*/) {}
+    void DeleteStoredTournaments() {}
+    // A turn request waits for the geolocation refresh.
+    bool m_checkGeolocationByEvent = false;
+
+    // The match history goes to the games facade.
+    void SetMatchHistory(MatchEndDataList list);
+
+    using RankingCallback = std::function<void(const std::optional<FullLocalizedError>&)>;
+    void LoadRanking(RankingCallback callback, bool isReal, bool isOnlyGameLeague,
+                     std::function<void()> callbackBlocked, const std::string& customGameId);
+    void LoadDataLeagues(std::function<void(const LeaguesData*)> callback);
+    void LoadEndRanking(std::function<void(const RankingEndData*)> callback);
+    // The real-money or practice-money ranking; an empty one is made on first use.
+    RankingData& GetRankingData(bool real);
+    // Keeps the ranking, no longer dirty.
+    void SetRanking(RankingData rankingData, bool real);
 
     GamesFacade* GetGamesFacade() const { return m_gamesFacade.get(); }
 

@@ -37,7 +37,7 @@ std::optional<int64_t> ReadMilliseconds(const std::string& text) {
 // ---------------------------------------------------------------- set-up
 
 void DataManager::InitMatches() {
-    m_gamesFacade = std::make_unique<GamesFacade>();
+    m_gamesFacade = std::make_unique<GamesFacade>(_serverManager.get());
     const std::weak_ptr<DataManager*> alive = Alive();
     m_startMatchingId = EventsManager::OnStartMatching.Add([alive](const std::string& betId) {
         if (auto self = alive.lock()) (*self)->NewMatch(betId);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Code/Core/MatchRecords.h"
+#include "Code/Core/TournamentRecords.h"
 #include "Engine/Core/Event.h"
 
 namespace VEDErire {
@@ -37,9 +38,17 @@ public:
     }
     const std::vector<BetDefinition>& Matches() const { return m_matches; }
 
+    // The game's active tournaments replace the kept ones; notify raises DataUpdated with true.
+    void AddTournaments(TournamentList list, bool notify) {
+        m_tournaments = std::move(list);
+        if (notify) DataUpdated.Invoke(true);
+    }
+    const TournamentList& Tournaments() const { return m_tournaments; }
+
 private:
     ServerDataManager* m_server;
     std::vector<BetDefinition> m_matches;
+    TournamentList m_tournaments;
 };
 
 }  // namespace VEDErire
