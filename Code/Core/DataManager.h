@@ -267,6 +267,8 @@ public:
                         std::function<void(bool)> callback);
     void PasswordForgotten(const std::string& userName);
     void ResendEmail(const std::string& userName);
+    // callback(ok) once the server has taken the request to delete the account.
+    void DeleteUserAccount(std::function<void(bool)> callback);
     // The e-mail goes lower-cased; the outcome is EventsManager::OnUserRegistered or a server error.
     void Register(const std::string& nickname, const std::string& email, const std::string& pass,
                   const std::string& city, const std::string& country, const std::string& countryFull,
@@ -304,6 +306,13 @@ public:
     TransactionFeed& GetTransactions() { return transactions; }
     BonusData& GetBonusData() { return bonusData; }
     void SetBonusData(const BonusData& data) { bonusData = data; }
+    // The player's payout data, as the last payout reply brought it.
+    WithdrawData& GetWithdrawData() { return _withdrawData; }
+    void SetWithdrawData(const WithdrawData& data) { _withdrawData = data; }
+    // Keeps the feed; notify raises EventsManager::TransactionsLoaded.
+    void SetTransactions(const TransactionFeed& feed, bool notify);
+    // Puts the pass into the kept wallet and tells the wallet's listeners.
+    void SetSeasonPassData(const SeasonPassData& pass);
     // The play cell of the round in play; null when none is chosen.
     PlayBaseModeData* PlayData() const { return playData.get(); }
     void SetPlayData(std::shared_ptr<PlayBaseModeData> data) { playData = std::move(data); }
@@ -577,6 +586,7 @@ private:
     TransactionFeed transactions;
     std::map<RankingData::Type, RankingData> ranking;
     BonusData bonusData;
+    WithdrawData _withdrawData;
     std::optional<std::vector<ServerMiscCalls::ActiveGame>> _activeGames;
 
     bool m_initialized = false;

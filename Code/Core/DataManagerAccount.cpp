@@ -72,6 +72,15 @@ void DataManager::ResendEmail(const std::string& userName) {
         calls->ResendEmail(userName);
 }
 
+void DataManager::DeleteUserAccount(std::function<void(bool)> callback) {
+    ServerPlayerCalls* calls = _serverManager ? _serverManager->playerCalls() : nullptr;
+    if (!calls) {
+        if (callback) callback(false);
+        return;
+    }
+    calls->SendDeleteAccount(std::move(callback));
+}
+
 void DataManager::Register(const std::string& nickname, const std::string& email, const std::string& pass,
                            const std::string& city, const std::string& country,
                            const std::string& countryFull, const std::string& birthdate, bool depositDone,
@@ -134,6 +143,17 @@ bool DataManager::IsGameActive(const std::string& gameId) const {
 void DataManager::SetWalletData(const WalletData& wd, bool notify) {
     _walletData = wd;
     if (notify) EventsManager::WalletDataLoaded();
+}
+
+void DataManager::SetSeasonPassData(const SeasonPassData& pass) {
+    WalletData wallet = _walletData;
+    wallet.seasonPass = pass;
+    SetWalletData(wallet, true);
+}
+
+void DataManager::SetTransactions(const TransactionFeed& feed, bool notify) {
+    transactions = feed;
+    if (notify) EventsManager::TransactionsLoaded();
 }
 
 void DataManager::SetDefault(const ServerPlayerCallsJson::DefaultData& defaults) {

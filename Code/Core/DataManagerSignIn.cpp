@@ -8,6 +8,7 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/PlayFacade.h"
+#include "Code/Server/ServerBankCalls.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/ServerPlayerCalls.h"
@@ -140,21 +141,12 @@ void DataManager::LogOut() {
 
 void DataManager::GetWithdrawInfo(std::function<void(bool, const std::string&)> callback,
                                   std::string callbackId) {
-    if (!_serverManager || !_zuvManager) {
+    ServerBankCalls* bank = _serverManager ? _serverManager->bankCalls() : nullptr;
+    if (!bank) {
         if (callback) callback(false, callbackId);
         return;
     }
-    const std::weak_ptr<DataManager*> alive = Alive();
-    auto answer = std::make_shared<std::function<void(bool, const std::string&)>>(std::move(callback));
-    _zuvManager->StartRoutine(_serverManager->AWSGet(_serverManager->BASE_API_URL() + "player/payouts/",
-                                                     [alive, answer, callbackId](const std::string& reply) {
-                                                         if (alive.expired()) return;
-                                                         const bool ok = reply != ServerDataManager::ERROR;
-                                                         if (!ok)
-                                                             Log::Show("ERROR GETTING WITHDRAW DATA",
-                                                                       Log::LogType::WARNING);
-                                                         if (*answer) (*answer)(ok, callbackId);
-                                                     }));
+    bank->GetWithdrawInfo(std::move(callback), std::move(callbackId));
 }
 
 }  // namespace VEDErire

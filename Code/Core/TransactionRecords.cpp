@@ -2,6 +2,33 @@
 
 namespace VEDErire {
 
+TransactionData TransacitionDataServer::ToTransactionData() const {
+    using Type = TransactionData::Type;
+    TransactionData data;
+    data.id = id;
+    data.betId = betId;
+    data.gameId = gameId;
+    data.matchId = tournId.empty() ? matchId : tournId;
+    data.leagueId = leagueId;
+    data.gameIcon = gameIcon;
+    data.eventName = name;
+    data.subName = subName;
+    data.created = created;
+    data.isChl = isChl;
+    data.amount = amount;
+    data.balance = balance;
+    data.currency = currency;
+    if (type == "B")
+        data.type = Type::BONUS;
+    else if (type == "F")
+        data.type = Type::FAKE;
+    else if (type == "ST")
+        data.type = Type::STARS;
+    else
+        data.type = Type::REAL;
+    return data;
+}
+
 std::vector<TransactionData> TransactionDataFiltered::FilterData(
     const std::vector<TransactionData>& originalItems, TransactionData::Type type) {
     using Type = TransactionData::Type;

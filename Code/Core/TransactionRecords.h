@@ -44,6 +44,41 @@ struct TransactionFeed {
     ZUV_RECORD(TransactionFeed, transactions, count)
 };
 
+// One history entry as the server sends it.
+struct TransacitionDataServer {
+    std::string id;
+    std::string betId;
+    std::string gameId;
+    std::string matchId;
+    std::string tournId;
+    std::string leagueId;
+    std::string gameIcon;
+    std::string name;
+    std::string subName;
+    std::string created;
+    bool isChl = false;
+    float amount = 0;
+    std::string type;  // "R", "F", "B", "ST"; "G" is left out of the history; others count as real money
+    float balance = 0;
+    std::string currency;
+
+    // The entry as the history shows it: a tournament id stands in for the match id.
+    TransactionData ToTransactionData() const;
+
+    bool operator==(const TransacitionDataServer&) const = default;
+
+    ZUV_RECORD(TransacitionDataServer, id, betId, gameId, matchId, tournId, leagueId, gameIcon, name, subName,
+               created, isChl, amount, type, balance, currency)
+};
+
+// The reply of the transaction history.
+struct TransactionFeedServer {
+    std::vector<TransacitionDataServer> items;
+    int32_t count = 0;
+
+    ZUV_RECORD(TransactionFeedServer, items, count)
+};
+
 // The transactions one tab of the history shows.
 struct TransactionDataFiltered {
     std::vector<TransactionData> items;

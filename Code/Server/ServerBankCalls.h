@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "Code/Core/TransactionRecords.h"
 #include "Code/Core/WalletRecords.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerBankCallsJson.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace VEDErire {
 
@@ -39,6 +44,10 @@ public:
     using BraintreeResult = ServerBankCallsJson::BraintreeResult;
     using PaymentMethods = ServerBankCallsJson::PaymentMethods;
     using RedeemCodeDataResult = ServerBankCallsJson::RedeemCodeDataResult;
+    using RedeemCodeData = ServerBankCallsJson::RedeemCodeData;
+    using BeginOfferBody = ServerBankCallsJson::BeginOfferBody;
+    using Refund = ServerBankCallsJson::Refund;
+    using RefundHistory = ServerBankCallsJson::RefundHistory;
 
     using ErrorInfo = std::optional<FullLocalizedError>;
     // (success, the signed page address or "ERROR", the signed headers or {ExtraInfo: ErrorDescription}).
@@ -55,6 +64,16 @@ public:
     using WalletResultCallback = std::function<void(bool, const std::optional<TransactionWalletResult>&)>;
     using ProvidersCallback = std::function<void(const std::vector<std::string>&)>;
     using PaymentCallback = std::function<void(const WalletData::Payments&)>;
+    // (success, callbackID)
+    using WithdrawInfoCallback = std::function<void(bool, const std::string&)>;
+    using SuccessCallback = std::function<void(bool)>;
+    using RefundsCallback = std::function<void(const std::optional<RefundHistory>&)>;
+    // (success, the redemption, the refusal: the reply or the server's error code)
+    using RedeemCallback =
+        std::function<void(bool, const std::optional<RedeemCodeDataResult>&, const std::string&)>;
+    using OfferCallback = std::function<void(bool, const std::optional<WalletData::Payments>&)>;
+    // The game icons of the history by address; filled as the history loads them.
+    using IconCache = std::map<std::string, std::shared_ptr<Engine::Texture2D>>;
 
     static constexpr const char* PAYPAL_PATH = "player/payments/paypal/";
     static constexpr const char* CREDIT_CARD_PATH = "player/pays/bbva/";
@@ -72,6 +91,19 @@ public:
     static constexpr int APPLE_PAY_TIME_OUT = 60;
     static constexpr const char* DEFAULT_PAYMENT_METHOD = "creditcard";
     static constexpr const char* PROVIDER_ERROR = "error";
+    static constexpr const char* PAYOUTS_PATH = "player/payouts/";
+    static constexpr const char* PAYOUT_DATA_PATH = "player/payouts";
+    static constexpr const char* CARD_PAYOUT_PATH = "player/payouts/bbva/";
+    static constexpr const char* REFUNDS_PATH = "player/refunds";
+    static constexpr const char* TRANSACTIONS_PATH = "player/transactions/";
+    static constexpr const char* BONUS_PATH = "player/bonus";
+    static constexpr const char* REDEEM_PATH = "player/redeem/bonus";
+    static constexpr const char* OFFER_PATH = "player/payment/";
+    static constexpr const char* CARDS_PATH = "player/cards/";
+    // The server's word for a code it does not know, sent as the whole reply.
+    static constexpr const char* INVALID_CODE = "invalid_code";
+    // A code redemption waits this long before it is sent.
+    static constexpr float REDEEM_WAIT_SECONDS = 1.f;
 
     explicit ServerBankCalls(ServerDataManager* manager);
     ~ServerBankCalls();
@@ -121,6 +153,34 @@ public:
     // The custom payment entry: a new pack with its defaults, no request.
     void GetPaymentId(float amount, const std::string& currency, PaymentCallback callback);
 
+    // --- payouts (ServerBankCallsPayouts.cpp)
+    // Keeps the payout data in the model and raises EventsManager::Trigger_WithdrawData.
+    void GetWithdrawInfo(WithdrawInfoCallback callback, std::string callbackID);
+    // On success raises EventsManager::Trigger_WithdrawDone; a refusal shows the server's message.
+    void SendWithDraw(float amount, const std::string& currency, const PlayerPayoutData& payoutData);
+    // Sends the given payout details and keeps them once the server has taken them.
+    void UpdatePayoutData(const PlayerPayoutData& data, SuccessCallback callback);
+    // Cancels a payout; the reply's payout data replaces the kept one.
+    void DeletePayouts(const std::string& id, const std::string& route, OutcomeCallback callback);
+    // On success raises EventsManager::Trigger_WithdrawCreditCardDone with the reply.
+    void SendWithdrawCreditCard(float amount, const std::string& currency);
+
+    // --- history, bonus, codes and cards (ServerBankCallsPayouts.cpp)
+    void GetRefundsHistory(RefundsCallback callback);
+    // Keeps the feed of that currency (DataManager::SetTransactions, notify) once its game icons
+    // are in the icon cache; a failure keeps the previous feed.
+    void GetTransactionHistory(TransactionData::Type type);
+    void UpdateBonusData();
+    // Trims the code; a reply whose code differs (letter case aside) is a refusal with its code.
+    void RedeemCode(const std::string& code, RedeemCallback callback);
+    void BeginOfferBonus(const std::string& startDate, const std::string& paymentID,
+                         const std::string& offerType, OfferCallback callback);
+    // On success raises EventsManager::Trigger_DeletedCard.
+    void DeleteCard(const std::string& alias);
+
+    const IconCache& GameIcons() const { return m_gameIcons; }
+    IconCache& GameIcons() { return m_gameIcons; }
+
 private:
     std::string Url(const std::string& path) const;
     // "&friendShareCode=" and the kept code, or empty text without one.
@@ -146,11 +206,26 @@ private:
     Engine::Routine PaymentProviderRoutine(TextCallback callback);
     Engine::Routine OffersRoutine();
 
+    Engine::Routine WithdrawInfoRoutine(WithdrawInfoCallback callback, std::string callbackID);
+    Engine::Routine WithDrawRoutine(std::string body);
+    Engine::Routine PayoutDataRoutine(std::string body, PlayerPayoutData data, SuccessCallback callback);
+    Engine::Routine DeletePayoutRoutine(std::string url, OutcomeCallback callback);
+    Engine::Routine CardPayoutRoutine(std::string query);
+    Engine::Routine RefundsRoutine(RefundsCallback callback);
+    Engine::Routine TransactionsRoutine(std::string url);
+    Engine::Routine LoadIcon(std::string address);
+    Engine::Routine BonusRoutine();
+    Engine::Routine RedeemRoutine(std::string trimmed, std::string body, RedeemCallback callback);
+    Engine::Routine OfferRoutine(std::string url, std::string body, OfferCallback callback);
+    Engine::Routine DeleteCardRoutine(std::string url);
+    ErrorManager* Errors() const;
+
     ServerDataManager* m_serverDataManager;
     DataManager* dataManager = nullptr;
     Engine::Ref<ZUVManager> zuvManager;
     // Handlers of requests in flight check this before touching the family.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    IconCache m_gameIcons;
 };
 
 }  // namespace VEDErire

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Code/Core/WalletRecords.h"
 #include "Engine/Codec/JsonRecord.h"
+
+namespace VEDErire {
+struct PlayerBalance;
+}
 
 // JSON bodies and replies of the deposit and payment endpoints. Bodies carry payment data and
 // tokens: none of them is ever logged.
@@ -235,10 +240,61 @@ struct RedeemCodeDataResult {
     std::vector<WalletData::Payments> payments;
     std::vector<WalletData::Payments> offers;
 
+    // A wallet with the reply's packs and offers.
+    WalletData walletData() const {
+        WalletData wallet;
+        wallet.payments = payments;
+        wallet.offers = offers;
+        return wallet;
+    }
+    // The balance after the redemption; a value not above 0 is taken from the current balance
+    // (none: 0).
+    PlayerBalance GetPlayerBalance(const PlayerBalance* current) const;
+
     bool operator==(const RedeemCodeDataResult&) const = default;
 
     ZUV_RECORD(RedeemCodeDataResult, code, amount, currency, currencyType, type, before, after, payments,
                offers)
+};
+
+// Body of a code redemption.
+struct RedeemCodeData {
+    std::string code;
+
+    ZUV_RECORD(RedeemCodeData, code)
+};
+
+// Body of an offer start.
+struct BeginOfferBody {
+    std::string start;
+    std::string friendShareCode;
+    std::string type;
+
+    ZUV_RECORD(BeginOfferBody, start, friendShareCode, type)
+};
+
+// One refunded match.
+struct Refund {
+    std::string rivalNickname;
+    std::string rivalAvatarUrl;
+    std::string date;
+    int32_t score = 0;
+    double betEntry = 0;
+    std::string status;
+    std::string matchId;
+    std::string message;
+
+    bool operator==(const Refund&) const = default;
+
+    ZUV_RECORD(Refund, rivalNickname, rivalAvatarUrl, date, score, betEntry, status, matchId, message)
+};
+
+struct RefundHistory {
+    std::vector<Refund> refunds;
+
+    bool operator==(const RefundHistory&) const = default;
+
+    ZUV_RECORD(RefundHistory, refunds)
 };
 
 }  // namespace VEDErire::ServerBankCallsJson

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
+#include "Code/Server/ServerPlayerCallsServicesJson.h"
 #include "Code/Server/SocialLoginResult.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Routine.h"
@@ -20,6 +22,7 @@ class ErrorManager;
 struct FullLocalizedError;
 class ServerDataManager;
 class ZUVManager;
+struct ReplayMessage;
 
 // The sign-in, profile and player-service endpoints. Every login ends by marking the load "auth"
 // answered; the login is complete once "auth", "withDrawInfo" and "playData" have all answered
@@ -187,6 +190,38 @@ public:
     // result "OK" or "ERROR".
     void UpdateSkippedTutorial(TextCallback result);
 
+    // --- player services (ServerPlayerCallsServices.cpp)
+    using SeasonPassCallback = std::function<void(bool, const std::optional<FullLocalizedError>&)>;
+    using FramesCallback = std::function<void(int)>;
+    // The support form's topics, signed or (before sign-in) unsigned; none on failure.
+    void UpdateSupportTopics(std::function<void(const std::optional<SupportTopics>&)> callback,
+                             bool signedRequest);
+    // callback(true, fake after, fake before), then the player's prizes and balance are read
+    // again; a refused or unreadable code answers (false, 0, 0) and changes nothing.
+    void UpdatePrize(const std::string& prizeCode, std::function<void(bool, float, float)> callback);
+    // Both wait, frame by frame, until the device ids are refreshed; the ids must outlive the call.
+    void SendServerEvent(const DeviceIds& deviceIds, const std::string& event,
+                         std::function<void(bool)> callback);
+    void SendPublicServerEvent(const DeviceIds& deviceIds, const std::string& event);
+    // callback "OK", or "ERROR" for a failure or an empty reply.
+    void SubscribeEvent(const std::string& eventId, TextCallback callback);
+    // The first block of a recording goes unsigned; later ones are signed and fail silently.
+    // callback(message.blockNumber) on success.
+    void SendFrames(const ReplayMessage& message, FramesCallback callback);
+    // Uploads the local file at videoPath to the storage address path; callback(0) on success.
+    void SendFramesFile(const std::string& path, const std::string& videoPath, FramesCallback callback);
+    void ServerFileUpdated(const std::string& matchId);
+    // result(false) for a failure or an empty reply.
+    void SendDeleteAccount(std::function<void(bool)> result);
+    void SendClaimOfferReward(const std::string& popupOfferId, const std::string& type,
+                              std::function<void(bool)> callback);
+    // "CANCEL" cancels, any other action pays; keeps the pass and the new balance. Answers once,
+    // also offline.
+    void ManageSeasonPass(const std::string& action, SeasonPassCallback callback);
+    // The player's profile as the server answers it; none on failure.
+    void UpdateSocialMediaInfo(const std::vector<PackedUserData::SocialMedia>& socialMedia,
+                               std::function<void(const std::optional<PackedUserData>&)> result);
+
     // --- header sets, in their fixed order
     HeaderSet GenerateLoginHeaders() const;
     HeaderSet GenerateJsonLoginHeaders() const;
@@ -260,6 +295,22 @@ private:
     // announced error on a failure, else when the transport has finished.
     Engine::Routine PutPlayer(std::string body, HeaderSet addHeaders, TextCallback handler);
     std::string Url(const std::string& path) const;
+
+    // --- player services
+    Engine::Routine GetSupportTopics(std::function<void(const std::optional<SupportTopics>&)> callback,
+                                     bool signedRequest);
+    Engine::Routine UpdatePrizeOnServer(std::string query, std::function<void(bool, float, float)> callback);
+    Engine::Routine PostServerEvent(const DeviceIds* deviceIds, std::string event, bool signedRequest,
+                                    std::function<void(bool)> callback);
+    Engine::Routine LiveEventsSubscribe(std::string body, TextCallback callback);
+    Engine::Routine PostSendFrames(std::string url, bool firstTime, std::string body, int blockNumber,
+                                   FramesCallback callback);
+    Engine::Routine PutFramesFile(std::string path, std::string videoPath, FramesCallback callback);
+    Engine::Routine PostDeleteAccount(std::function<void(bool)> result);
+    Engine::Routine ClaimOfferReward(std::string url, std::string body, std::function<void(bool)> callback);
+    Engine::Routine ManageSeasonPassSubscription(std::string url, SeasonPassCallback callback);
+    Engine::Routine UpdateSocialMedia(std::string body,
+                                      std::function<void(const std::optional<PackedUserData>&)> result);
 
     ServerDataManager* m_serverDataManager;
     DataManager* dataManager = nullptr;
