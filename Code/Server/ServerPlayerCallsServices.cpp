@@ -12,7 +12,7 @@
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/Server/Sockets/ReplayMessage.h"
+#include "Code/Server/Sockets/PushMessages.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 

@@ -6,6 +6,7 @@
 
 #include "Code/Core/Localization.h"
 #include "Code/Core/VedErireSettings.h"
+#include "Code/Core/RewardRecords.h"
 #include "Engine/Codec/JsonRecord.h"
 
 // Bodies and replies of the player service endpoints.
@@ -69,12 +70,6 @@ struct PrizeResult {
     bool operator==(const PrizeResult&) const = default;
 
     ZUV_RECORD(PrizeResult, code, before, after)
-};
-
-struct ClaimOffer {
-    std::string type;
-
-    ZUV_RECORD(ClaimOffer, type)
 };
 
 }  // namespace VEDErire

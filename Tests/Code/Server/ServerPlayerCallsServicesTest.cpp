@@ -9,7 +9,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/Server/Sockets/ReplayMessage.h"
+#include "Code/Server/Sockets/PushMessages.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
