@@ -17,8 +17,8 @@
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
-#include "Code/UI/ImageService.h"
 #include "Code/Server/ServerTournamentCalls.h"
+#include "Code/UI/ImageService.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -55,6 +55,7 @@ DataManager::DataManager(ZUVManager* zuvManager)
 DataManager::~DataManager() {
     ReleaseMatches();
     ReleasePushChannel();
+    DeletingUserFriendCode();
 }
 
 // ---------------------------------------------------------------- start-up

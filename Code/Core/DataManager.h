@@ -15,8 +15,11 @@
 #include "Code/Core/TransactionRecords.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Server/ErrorManager.h"
+#include "Code/Server/ServerBankCalls.h"
 #include "Code/Server/ServerBankCallsJson.h"
+#include "Code/Server/ServerLoyaltyCalls.h"
 #include "Code/Server/ServerMiscCalls.h"
+#include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Code/Server/SocialLoginResult.h"
@@ -318,6 +321,143 @@ public:
     void SetPlayData(std::shared_ptr<PlayBaseModeData> data) { playData = std::move(data); }
     std::map<RankingData::Type, RankingData>& Ranking() { return ranking; }
 
+    // ---- offers, wallet helpers, levels and leagues (DataManagerServices.cpp)
+
+    // Marks as shown the deposit plan, the deposit roulette and the starter pack of that type, and
+    // every claimable offer of that type.
+    void SetOfferViewed(const std::string& type);
+    // Marks every claimable offer of that type as claimed.
+    void SetOfferClaimed(const std::string& type);
+    // The offer takes the first place of the wallet's offers; the wallet's listeners are told.
+    // A null offer is ignored.
+    void SetSpecialOffer(const WalletData::Payments* offer);
+    TransactionDataFiltered GetTransactionsFiltered(TransactionData::Type type) const;
+    bool GetDepositDone();
+    // The first deposit: analytics hears of it once, and the leagues' tutorials are re-armed.
+    void SetDepositDone();
+    // Keeps a redeemed friend code until the next sign-in or log-out.
+    void UpdateFriendCode(const ServerBankCallsJson::RedeemCodeDataResult& result);
+    void DeletingUserFriendCode();
+    const std::optional<ServerBankCallsJson::RedeemCodeDataResult>& friendCodeBonushCash() const {
+        return m_friendCodeBonushCash;
+    }
+    const std::optional<ServerBankCallsJson::RedeemCodeDataResult>& promoCode() const { return m_promoCode; }
+    void UpdatePromoCode(const std::optional<ServerBankCallsJson::RedeemCodeDataResult>& result) {
+        m_promoCode = result;
+    }
+    // -1 with no level stored; else the computed level when above the stored one, otherwise -1.
+    int32_t IsNewLevelReached() const;
+    // Exactly at the configured number of matches, for a player without an account.
+    bool ReachedMatchesAmountToShowRegisterReward() const;
+    void SetMissionOfferClaimed();
+    // Both rankings, empty, where missing.
+    void InitRanking();
+    void SetRankingDirty();
+
+    // ---- forwards to the wallet, reward, league and service endpoints (DataManagerServices.cpp)
+    // Each hands its arguments to the endpoint family, which keeps what it parsed here, raises its
+    // event and answers the callback.
+
+    void GetPaymentProvider(ServerBankCalls::TextCallback callback);
+    void GetPaymentProviders(ServerBankCalls::ProvidersCallback callback);
+    void BeginBuyTransaction(float amount, const std::string& currency, const std::string& paymentId,
+                             ServerBankCalls::PayPalCallback callback);
+    void BeginBuyTransactionWithCreditCard(ServerBankCalls::CreditCardCallback callback, float amount,
+                                           const std::string& currency, const std::string& alias,
+                                           const std::string& paymentId);
+    void BeginBuyTransactionWithWallet(const std::string& paymentId, const std::string& method,
+                                       const std::string& orderId,
+                                       ServerBankCalls::WalletResultCallback callback);
+    void BeginBuyTransactionWithApplePay(const std::string& paymentId, const std::string& DS_XPAYDATA,
+                                         const std::string& DS_XPAYTYPE, const std::string& DS_XPAYORIGEN,
+                                         ServerBankCalls::WalletResultCallback callback);
+    void SendBraintreeTransaction(const std::string& nonce, const std::string& deviceData,
+                                  const std::string& paymentId, const std::string& type, float amount,
+                                  ServerBankCalls::OutcomeCallback callback);
+    void GetBraintreeToken(ServerBankCalls::BraintreeTokenCallback callback);
+    // Carries the kept friend code, if any.
+    void SendPaymentWebview(float amount, const std::string& promoId, const std::string& paymentId,
+                            ServerBankCalls::WebviewCallback callback, const std::string& provider);
+    void SendApplePayNativePayment(ServerBankCalls::NativeApplePayParameters parameters,
+                                   const std::string& applePayTokenData,
+                                   ServerBankCalls::TextCallback result);
+    void GetApplePayPaymentData(ServerBankCalls::ApplePayInfoCallback callback,
+                                const ServerBankCalls::ApplePayPaymentSelected& paymentSelected);
+    void GetPaymentId(float amount, const std::string& currency, ServerBankCalls::PaymentCallback callback);
+    void BuyGG(const WalletData::Payments& payment, ServerBankCalls::OutcomeCallback callback);
+    void BeginBonusOffersDate(const std::string& startDate, const std::string& paymentId,
+                              const std::string& offerType, ServerBankCalls::OfferCallback callback);
+    void UpdateOffersFromServer();
+    void RedeemBonusCashCode(const std::string& code, ServerBankCalls::RedeemCallback callback);
+    void GetTransactionsHistory(TransactionData::Type type);
+    void GetRefundsHistory(ServerBankCalls::RefundsCallback callback);
+    void SendWithDraw(float amount, const std::string& currency, const PlayerPayoutData& payoutData);
+    void SendWithdrawCreditCard(float amount, const std::string& currency);
+    void UpdatePayoutData(const PlayerPayoutData& payoutData, ServerBankCalls::SuccessCallback callback);
+    void DeletePayout(const std::string& id, const std::string& route,
+                      ServerBankCalls::OutcomeCallback callback);
+    void DeleteBankCard(const std::string& alias);
+    void UpdateBonusData();
+    void ManageSeasonPass(const std::string& action, ServerPlayerCalls::SeasonPassCallback callback);
+    void SendClaimOfferReward(const std::string& popupOfferId, const std::string& type,
+                              std::function<void(bool)> callback);
+
+    void GetLoyaltyProgramData(ServerLoyaltyCalls::LoyaltyCallback callback,
+                               bool ignoreRouletteManuallyClosed,
+                               ServerLoyaltyCalls::AllowClaimCallback callbackAllowClaim = {});
+    void SendClaimReward(ServerLoyaltyCalls::ClaimCallback callback, bool isRoulette,
+                         const ServerLoyaltyCalls::RouletteData& rouletteData);
+    void SendClaimLevelReward(const RewardData& rewardData, ServerLoyaltyCalls::AmountCallback callback,
+                              ServerLoyaltyCalls::OfferCallback callbackOffer);
+    void SendClaimAchievement(ServerLoyaltyCalls::BoolCallback callback, const std::string& betId);
+    void SendRefuseReward(ServerLoyaltyCalls::BoolCallback callback);
+    void SendClaimNoRegisteredUser(const UnregisteredClaimData& claimData,
+                                   ServerLoyaltyCalls::BoolCallback callback);
+    void GetPrizesSectionData(ServerLoyaltyCalls::PrizesCallback callback);
+    void SendBuyPrizeBySpins(const std::string& prizeId, ServerLoyaltyCalls::BuyCallback callback,
+                             const std::optional<ShippingInfo>& shippingInfo = std::nullopt);
+    void UpdatePrize(const std::string& prizeCode, std::function<void(bool, float, float)> callback);
+
+    void GetMissions();
+    void GetVideoAds(ServerMiscCalls::VideoAdListCallback callback);
+    void SetVideoAdAsWached(ServerMiscCalls::VideoWatchedCallback callback);
+    void SetVideoListAdAsWached(ServerMiscCalls::VideoAdListCallback callback, const std::string& id);
+    void SetDataAboutVideos(const std::string& videoData);
+    void CheckToShowVideoRewardButton(
+        const std::string& videoInfo,
+        std::function<void(const ServerMiscCalls::PremiumVideoRewardAnswer&)> callback);
+    // loadForLater is the screen's own concern and goes no further.
+    void GetBattleCups(ServerMiscCalls::BattleCupsCallback callback, bool showFullRanking,
+                       bool forceShowPopup, bool loadForLater);
+    void GetEarnCups(ServerMiscCalls::EarnCupsCallback callback, const std::string& matchId);
+    void GetBattleCupsFinished(ServerMiscCalls::BattleCupsCallback callback, const std::string& battleCupId);
+
+    void UpdatePlayerData(bool notify, std::function<void(bool)> callback);
+    void UpdatePlayerProfileData(ServerPlayerCalls::TextCallback callback);
+    void UpdateUserSocialMedia(const std::vector<PackedUserData::SocialMedia>& socialMedia,
+                               std::function<void(const std::optional<PackedUserData>&)> callback);
+    void GetAnyUserData(const std::string& userId);
+    void GetAnyUserProfileData(const std::string& userId);
+    void UpdateSkippedTutorial(ServerPlayerCalls::TextCallback callback);
+    void UpdateSupportTopics(std::function<void(const std::optional<SupportTopics>&)> callback,
+                             bool withoutSession);
+    void SubscriveLiveEvent(const std::string& eventId, ServerPlayerCalls::TextCallback callback);
+    void SendFrames(const ReplayMessage& message, ServerPlayerCalls::FramesCallback callback);
+    void SendFramesFile(const std::string& path, const std::string& videoPath,
+                        ServerPlayerCalls::FramesCallback callback);
+    void FileUpdated(const std::string& matchId);
+    void GetCarouselData(std::function<void(const std::optional<CarouselData>&)> callback);
+    void GetProTipsData(std::function<void(const std::optional<ProTipsData>&)> callback);
+    void CheckURL(const std::string& url);
+    void SendSupportMessage(const std::string& message, const std::string& email, const std::string& topic,
+                            const std::string& matchId, ServerMiscCalls::SupportErrorCallback callback = {});
+    void RequestShowAppRatingFromServer(const std::string& placement, std::function<void(bool)> callback);
+    void SetReceivedAppRatingFromServer();
+    void SendAppRatingApp(int32_t appRating, bool userPostponedToRate,
+                          std::function<void(const ServerMiscCalls::RatingAppAnswer&)> callback);
+    void SendDataToEngagement(const std::string& eventName, ServerMiscCalls::EngagementEventData eventData,
+                              bool isCross);
+
     // ---- player data and balance
 
     // The kept player record; an empty one is made and kept on first use, so there always is one.
@@ -588,6 +728,10 @@ private:
     BonusData bonusData;
     WithdrawData _withdrawData;
     std::optional<std::vector<ServerMiscCalls::ActiveGame>> _activeGames;
+    std::optional<ServerBankCallsJson::RedeemCodeDataResult> m_promoCode;
+    // The friend code's two log-in and log-out subscriptions while it is kept.
+    Engine::Event<>::Id m_friendCodeLoggedId = 0;
+    Engine::Event<>::Id m_friendCodeLoggedOutId = 0;
 
     bool m_initialized = false;
     bool m_initStarted = false;

@@ -195,6 +195,10 @@ void DataManager::ClearAllData() {
     serverSessionData = ServerSessionData{};
     transactions = TransactionFeed{};
     bonusData = BonusData{};
+    // The next player must not see this one's payout details or codes.
+    _withdrawData = WithdrawData{};
+    m_promoCode.reset();
+    DeletingUserFriendCode();
     playData.reset();
     ranking.clear();
     logged = false;

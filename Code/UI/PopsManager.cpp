@@ -29,6 +29,22 @@ void PopsManager::CloseCurrent() {
     closing->OnClose.Invoke();
 }
 
+Popup* PopsManager::OpenPopup(const std::string& type, bool /*isNew*/, bool backgroundFade) {
+    auto popup = std::make_unique<Popup>();
+    popup->type = type;
+    popup->backgroundFade = backgroundFade;
+    m_open.push_back(std::move(popup));
+    return m_open.back().get();
+}
+
+void PopsManager::Populate(std::any argument) {
+    if (Popup* popup = Current()) popup->argument = std::move(argument);
+}
+
+void PopsManager::ForceClose(bool /*animate*/) {
+    if (!m_open.empty()) m_open.pop_back();
+}
+
 void PopsManager::ShowNoNetworkPopup() {
     ZUVManager* manager = ZUVManager::Instance();
     ErrorManager* errors = manager ? manager->GetErrorManager() : nullptr;

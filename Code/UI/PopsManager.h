@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ public:
     std::string description;
     std::string buttonText;
     bool useForceClose = false;
+    bool backgroundFade = false;
+    // What the opener handed over with Populate.
+    std::any argument;
     // Raised once, when this popup closes.
     Engine::Event<> OnClose;
 };
@@ -39,6 +43,13 @@ public:
     // The player closes the current popup: it goes and its close event is raised.
     void CloseCurrent();
     std::size_t OpenCount() const { return m_open.size(); }
+    // Opens a popup of that type on top of any other (the one below shows when this one closes).
+    Popup* OpenPopup(const std::string& type, bool isNew, bool backgroundFade);
+    // Hands the argument to the current popup.
+    void Populate(std::any argument);
+    // Takes the current popup away at once, without its close event: whoever forces it does not
+    // want what its closing would start.
+    void ForceClose(bool animate);
 
     // The alert "#OPS" / "#NOT_NETWORK" / "#ACCEPT", localized, through the error manager's alert
     // hook while a platform user interface has set it; otherwise only a log line.
