@@ -10,6 +10,8 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 
 using namespace VEDErire;
@@ -18,6 +20,14 @@ namespace {
 
 class DataManagerServicesTest : public Tests::PlatformOnLoopback {
 protected:
+    // A signed-in session, so that the signed endpoints go out.
+    void SignIn() {
+        data->ServerManager()->serverSessionData.Credentials = {"AKIDSERVICES", "", "services-secret",
+                                                                "services-token"};
+        data->UpdateLoggedExpires(3600);
+        backEnd.ExpectSignature("/v1/*", {"AKIDSERVICES", "services-secret", "services-token"});
+    }
+
     static PopupOffers Offered() {
         PopupOffers offers;
         offers.claimableOffers = {{"DEPOSIT-PLAN", false, false},
@@ -231,4 +241,44 @@ TEST_F(DataManagerServicesTest, TheMissionOfferBulletIsSetOnThePlayerRecord) {
     EXPECT_FALSE(data->GetPlayerData().missions.showOfferBullet);
     data->SetMissionOfferClaimed();
     EXPECT_TRUE(data->GetPlayerData().missions.showOfferBullet);
+}
+
+TEST_F(DataManagerServicesTest, AWebViewPaymentCarriesTheFriendCodeOnlyUntilTheNextSignIn) {
+    SignIn();
+    constexpr const char* PAGE = "/v1/payments/generate-payment-session-url";
+    backEnd.RouteJson("POST", PAGE, 200, R"({"paymentSessionUrl":"https://pay.test/s/1"})");
+    ServerBankCallsJson::RedeemCodeDataResult code;
+    code.code = "FRIEND 1";
+    data->UpdateFriendCode(code);
+    struct Case {
+        const char* name;
+        bool signInFirst;
+        const char* friendCode;
+    } cases[] = {{"kept", false, "FRIEND 1"}, {"after a sign-in", true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.RunFor(1.1);  // past the duplicate guard
+        backEnd.ClearRequests();
+        if (c.signInFirst) EventsManager::OnUserLogged();
+        std::vector<std::optional<ServerBankCalls::WebviewResult>> answers;
+        data->SendPaymentWebview(
+            25, "PROMO", "pay-1", [&](const auto& page) { answers.push_back(page); }, "paypal");
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        ASSERT_TRUE(answers[0]);
+        EXPECT_EQ(answers[0]->paymentSessionUrl, "https://pay.test/s/1");
+        const std::vector<Tests::LoopbackRequest> sent = RequestsTo(PAGE);
+        ASSERT_EQ(sent.size(), 1u);
+        auto body = Engine::Json::FromJson<ServerBankCalls::PaymentParameters>(sent[0].body);
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->friendCode, c.friendCode);
+        EXPECT_EQ(body->promoCode, "PROMO");
+    }
+}
+
+TEST_F(DataManagerServicesTest, TheBonusForwardKeepsTheServersBonusInTheModel) {
+    SignIn();
+    backEnd.RouteJson("GET", "/v1/player/bonus", 200, R"({"bonus":{"code":"WELCOME","bonus":5}})");
+    data->UpdateBonusData();
+    ASSERT_TRUE(StepUntil([&] { return data->GetBonusData().bonus.code == "WELCOME"; }));
+    EXPECT_EQ(RequestsTo("/v1/player/bonus").size(), 1u);
 }
