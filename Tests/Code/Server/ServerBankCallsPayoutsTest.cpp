@@ -34,10 +34,10 @@ constexpr const char* WITHDRAW_REPLY =
     R"("payoutMethods":["PAYPAL","BANK_ACCOUNT"],)"
     R"("playerPayoutsData":{"lastTypeChosen":"PAYPAL","paypalData":{"paypalEmail":"pp@test"}}})";
 
-class ServerBankCallsPayoutsTest : public Tests::SignedCallsOnLoopback {
+class ServerBankCallsPayoutsTest : public Tests::PairedLoadingCalls {
 protected:
     void SetUp() override {
-        SignedCallsOnLoopback::SetUp();
+        PairedLoadingCalls::SetUp();
         bank = data->ServerManager()->bankCalls();
         SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
@@ -46,20 +46,6 @@ protected:
         LogAtDebug();
     }
 
-    void NextCall() {
-        run.RunFor(1.1);
-        backEnd.ClearRequests();
-        log.Clear();
-        loadingShown = loadingHidden = 0;
-    }
-    // Every loading request of the call was released, and exactly once.
-    void ExpectLoadingPaired(int requests) {
-        run.Steps(2);
-        EXPECT_EQ(loadingShown, requests);
-        EXPECT_EQ(loadingHidden, requests);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
-    }
     ServerBankCalls* bank = nullptr;
 };
 

@@ -26,28 +26,15 @@ constexpr const char* KEY_ID = "AKIDSERVICES";
 constexpr const char* SECRET = "services-secret";
 constexpr const char* TOKEN = "services-session-token";
 
-class ServerPlayerCallsServicesTest : public Tests::SignedCallsOnLoopback {
+class ServerPlayerCallsServicesTest : public Tests::PairedLoadingCalls {
 protected:
     void SetUp() override {
-        SignedCallsOnLoopback::SetUp();
+        PairedLoadingCalls::SetUp();
         SignIn(KEY_ID, SECRET, TOKEN);
         // Signed calls are told apart by their session token: some of these go unsigned.
         UIEvents::ResetLoadingForTests();
         CountLoading(ForcedHides::AsHides);
         LogAtDebug();
-    }
-    void NextCall() {
-        run.RunFor(1.1);
-        backEnd.ClearRequests();
-        log.Clear();
-        loadingShown = loadingHidden = 0;
-    }
-    void ExpectLoadingPaired(int requests) {
-        run.Steps(2);
-        EXPECT_EQ(loadingShown, requests);
-        EXPECT_EQ(loadingHidden, requests);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
     }
 };
 

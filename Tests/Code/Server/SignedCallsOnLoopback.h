@@ -75,6 +75,26 @@ private:
     std::string m_token;
 };
 
+// For families whose every call holds one loading request: each test call starts afresh, and the
+// loading requests it added are released exactly once.
+class PairedLoadingCalls : public SignedCallsOnLoopback {
+protected:
+    // Past the duplicate guard, which drops a repeat of the same call within a second.
+    void NextCall() {
+        run.RunFor(1.1);
+        backEnd.ClearRequests();
+        log.Clear();
+        loadingShown = loadingHidden = 0;
+    }
+    void ExpectLoadingPaired(int requests) {
+        run.Steps(2);
+        EXPECT_EQ(loadingShown, requests);
+        EXPECT_EQ(loadingHidden, requests);
+        EXPECT_EQ(VEDErire::UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(VEDErire::UIEvents::UnmatchedHides(), 0);
+    }
+};
+
 // The failures every read of a reply is tried with.
 struct FaultCase {
     const char* name;
