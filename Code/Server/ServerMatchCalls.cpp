@@ -108,31 +108,28 @@ std::string ServerMatchCalls::TutorialQuery() {
 Engine::Routine ServerMatchCalls::Get(std::string what, std::string path, std::string query,
                                       bool releaseError, std::function<void(const std::string&)> handler,
                                       bool skipCheckConnection, std::string customGameId) {
-    const std::weak_ptr<int> alive = m_alive;
-    ServerDataManager* server = m_serverDataManager;
-    std::string url = Url(path);
-    if (!server || url.empty()) {
-        Log::Show("ServerMatchCalls: no server address for " + what, Log::LogType::ERROR);
-        handler(ERROR_TEXT);
-        co_return;
-    }
-    auto answered = std::make_shared<bool>(false);
-    ServerDataManager::ResultCallback onReply = [alive, answered, handler](const std::string& text) {
-        *answered = true;
-        if (!alive.expired()) handler(text);
-    };
-    Engine::Routine get =
-        server->AWSGet(std::move(url), std::move(onReply), std::move(query), {}, skipCheckConnection, {},
-                       std::move(customGameId), false, releaseError, 0);
-    co_await std::move(get);
-    if (!alive.expired() && !*answered)
-        Log::Show(
-            "ServerMatchCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",
-            Log::LogType::WARNING);
+    return Send(
+        std::move(what), std::move(path), std::move(handler), false,
+        [query = std::move(query), releaseError, skipCheckConnection, customGameId = std::move(customGameId)](
+            ServerDataManager* server, std::string url,
+            std::function<void(const std::string&)> onReply) mutable {
+            return server->AWSGet(std::move(url), std::move(onReply), std::move(query), {},
+                                  skipCheckConnection, {}, std::move(customGameId), false, releaseError, 0);
+        });
 }
 
 Engine::Routine ServerMatchCalls::Post(std::string what, std::string path, std::string body,
                                        std::function<void(const std::string&)> handler, bool loading) {
+    return Send(std::move(what), std::move(path), std::move(handler), loading,
+                [body = std::move(body)](ServerDataManager* server, std::string url,
+                                         std::function<void(const std::string&)> onReply) mutable {
+                    return server->AWSPost(std::move(url), std::move(body), std::move(onReply));
+                });
+}
+
+Engine::Routine ServerMatchCalls::Send(std::string what, std::string path,
+                                       std::function<void(const std::string&)> handler, bool loading,
+                                       Request request) {
     const std::weak_ptr<int> alive = m_alive;
     ServerDataManager* server = m_serverDataManager;
     std::string url = Url(path);
@@ -147,8 +144,8 @@ Engine::Routine ServerMatchCalls::Post(std::string what, std::string path, std::
         *answered = true;
         if (!alive.expired()) handler(text);
     };
-    Engine::Routine post = server->AWSPost(std::move(url), std::move(body), std::move(onReply));
-    co_await std::move(post);
+    Engine::Routine call = request(server, std::move(url), std::move(onReply));
+    co_await std::move(call);
     if (!alive.expired() && !*answered)
         Log::Show(
             "ServerMatchCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",
