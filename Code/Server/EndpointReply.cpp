@@ -47,6 +47,16 @@ bool StartOnApp(std::string_view family, const char* name, Engine::Routine routi
     return true;
 }
 
+void StartOnHost(ZUVManager* host, bool hasServer, std::string_view family, const char* name,
+                 Engine::Routine routine) {
+    if (!host || !hasServer) {
+        Log::Show(std::string(family) + ": no app manager runs " + name + "; it is dropped",
+                  Log::LogType::ERROR);
+        return;
+    }
+    host->StartRoutine(name, std::move(routine));
+}
+
 bool IsErrorReply(const std::string& reply) {
     return reply == ServerDataManager::ERROR;
 }

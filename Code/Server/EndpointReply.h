@@ -13,6 +13,7 @@ namespace VEDErire {
 
 class DataManager;
 class ServerDataManager;
+class ZUVManager;
 
 namespace Endpoint {
 
@@ -33,6 +34,11 @@ bool StartOnApp(std::string_view family, const char* name, Engine::Routine routi
 
 // Whether a reply is the transport's "ERROR" text.
 bool IsErrorReply(const std::string& reply);
+
+// Runs a routine on the family's own app host, which needs a server too; an error line names what
+// is dropped when either is missing.
+void StartOnHost(ZUVManager* host, bool hasServer, std::string_view family, const char* name,
+                 Engine::Routine routine);
 
 // One error line for a reply that could not be read: by its family, what it is and, where the
 // family counts them, its size; never by its content.

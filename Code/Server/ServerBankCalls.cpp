@@ -64,8 +64,7 @@ ServerBankCalls::~ServerBankCalls() = default;
 // ---------------------------------------------------------------- shared steps
 
 std::string ServerBankCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 std::string ServerBankCalls::FriendShareCode() const {
@@ -79,13 +78,8 @@ std::string ServerBankCalls::FriendShareCodeQuery() const {
 }
 
 void ServerBankCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = zuvManager.Get();
-    if (!host || !m_serverDataManager) {
-        Log::Show(std::string("ServerBankCalls: no app manager runs ") + name + "; it is dropped",
-                  Log::LogType::ERROR);
-        return;
-    }
-    host->StartRoutine(name, std::move(routine));
+    Endpoint::StartOnHost(zuvManager.Get(), m_serverDataManager != nullptr, "ServerBankCalls", name,
+                          std::move(routine));
 }
 
 FullLocalizedError ServerBankCalls::NoNetworkError() const {

@@ -52,13 +52,8 @@ std::string ServerLoyaltyCalls::Url(const std::string& path) const {
 }
 
 void ServerLoyaltyCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = zuvManager.Get();
-    if (!host || !m_serverDataManager) {
-        Log::Show(std::string("ServerLoyaltyCalls: no app manager runs ") + name + "; it is dropped",
-                  Log::LogType::ERROR);
-        return;
-    }
-    host->StartRoutine(name, std::move(routine));
+    Endpoint::StartOnHost(zuvManager.Get(), m_serverDataManager != nullptr, "ServerLoyaltyCalls", name,
+                          std::move(routine));
 }
 
 Engine::Routine ServerLoyaltyCalls::Post(std::string path, std::string body, Reply reply) {
