@@ -1,6 +1,6 @@
 #pragma once
 
-// Small pieces every endpoint family needs: escaping ids and texts for a request, the address of a
+// What every endpoint family needs: escaping ids and texts for a request, the address of a
 // path, starting a routine on the app, and reading a reply into a record without logging it.
 #include <optional>
 #include <string>
