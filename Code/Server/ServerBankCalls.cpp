@@ -7,6 +7,7 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/InvariantText.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -16,9 +17,7 @@ namespace VEDErire {
 namespace {
 
 // Every typed or server-sent value goes into a query percent-encoded.
-std::string Escape(std::string_view value) {
-    return ServerDataManager::EscapeQueryValue(value);
-}
+using Endpoint::Escape;
 
 constexpr const char* ERROR = ServerDataManager::ERROR;
 
@@ -50,12 +49,7 @@ struct Outcome {
 // Reads a reply into a new record; nullopt (logged by what, never by content) when it cannot be.
 template <class T>
 std::optional<T> Read(const std::string& reply, const char* what) {
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    if (!record)
-        Log::Show(std::string("ServerBankCalls: the ") + what + " reply could not be read (" +
-                      std::to_string(reply.size()) + " bytes)",
-                  Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecord<T>(reply, "ServerBankCalls", what);
 }
 
 }  // namespace
@@ -70,8 +64,7 @@ ServerBankCalls::~ServerBankCalls() = default;
 // ---------------------------------------------------------------- shared steps
 
 std::string ServerBankCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 std::string ServerBankCalls::FriendShareCode() const {
@@ -85,13 +78,8 @@ std::string ServerBankCalls::FriendShareCodeQuery() const {
 }
 
 void ServerBankCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = zuvManager.Get();
-    if (!host || !m_serverDataManager) {
-        Log::Show(std::string("ServerBankCalls: no app manager runs ") + name + "; it is dropped",
-                  Log::LogType::ERROR);
-        return;
-    }
-    host->StartRoutine(name, std::move(routine));
+    Endpoint::StartOnHost(zuvManager.Get(), m_serverDataManager != nullptr, "ServerBankCalls", name,
+                          std::move(routine));
 }
 
 FullLocalizedError ServerBankCalls::NoNetworkError() const {

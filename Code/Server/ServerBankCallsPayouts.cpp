@@ -11,9 +11,11 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/InvariantText.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/ServerBankCalls.h"
 #include "Code/Server/ServerDataManager.h"
+#include "Code/Server/SignedCall.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Net/WebRequest.h"
@@ -25,9 +27,10 @@ namespace {
 constexpr const char* ERROR = ServerDataManager::ERROR;
 constexpr const char* EMPTY_REPLY = "{}";
 
-std::string Escape(std::string_view value) {
-    return ServerDataManager::EscapeQueryValue(value);
-}
+using Endpoint::Answer;
+using Endpoint::Escape;
+using Endpoint::Get;
+using Endpoint::LoadingRequest;
 
 std::string Amount(float amount) {
     return Escape(InvariantText::FromFloat(amount));
@@ -50,56 +53,10 @@ std::string AsciiUpper(std::string text) {
 
 template <class T>
 std::optional<T> Read(const std::string& reply, const char* what) {
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    if (!record)
-        Log::Show(std::string("ServerBankCalls: the ") + what + " reply could not be read (" +
-                      std::to_string(reply.size()) + " bytes); nothing is kept",
-                  Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecord<T>(reply, "ServerBankCalls", what, "; nothing is kept");
 }
-
-// One loading request of a call, released exactly once: with the error it announces, when the
-// transport took it back itself, or when the routine ends (also when it is stopped).
-class LoadingRequest {
-public:
-    LoadingRequest() { UIEvents::Trigger_ShowLoading(); }
-    ~LoadingRequest() { Release(); }
-    LoadingRequest(const LoadingRequest&) = delete;
-    LoadingRequest& operator=(const LoadingRequest&) = delete;
-
-    void Release() {
-        if (m_released) return;
-        m_released = true;
-        UIEvents::Trigger_HideLoading(false);
-    }
-    // The server-error event, which takes back one loading request.
-    void ReleaseWith(ErrorManager* errors, const FullLocalizedError& error) {
-        if (m_released || !errors) return Release();
-        m_released = true;
-        errors->ReleaseError(error);
-    }
-    void TakenBack() { m_released = true; }
-
-private:
-    bool m_released = false;
-};
-
-// What the transport answered: nothing when it dropped the call (a repeat within a second, no
-// session, maintenance), the reply text or "ERROR", or the translated error of a failed call.
-struct Answer {
-    std::optional<std::string> reply;
-    std::optional<FullLocalizedError> error;
-};
 
 // The calls below take the error back from the transport, so that the family releases it once.
-Engine::Routine Get(ServerDataManager* server, std::string url, std::string query,
-                    std::shared_ptr<Answer> answer) {
-    Engine::Routine get = server->AWSGet(
-        std::move(url), [answer](const std::string& reply) { answer->reply = reply; }, std::move(query),
-        [answer](const FullLocalizedError& error) { answer->error = error; });
-    co_await std::move(get);
-}
-
 Engine::Routine Post(ServerDataManager* server, std::string url, std::string body, bool singleUse,
                      std::shared_ptr<Answer> answer) {
     Engine::Routine post = server->AWSPost(

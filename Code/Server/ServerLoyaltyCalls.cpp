@@ -4,6 +4,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 
 namespace VEDErire {
@@ -13,36 +14,13 @@ constexpr const char* ERROR = ServerDataManager::ERROR;
 
 using Reply = std::shared_ptr<std::optional<std::string>>;
 
-// A path segment or query value from typed or server-sent text.
-std::string Escape(std::string_view value) {
-    return ServerDataManager::EscapeQueryValue(value);
-}
-
-// Form escaping, as the server reads these texts back: UTF-8 percent-encoding, a space as "+".
-std::string FormEscape(std::string_view value) {
-    std::string escaped = Escape(value);
-    std::string out;
-    out.reserve(escaped.size());
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped.compare(i, 3, "%20") == 0) {
-            out += '+';
-            i += 2;
-        } else {
-            out += escaped[i];
-        }
-    }
-    return out;
-}
+using Endpoint::Escape;
+using Endpoint::FormEscape;
 
 // Reads a reply into a new record; nullopt (logged by what, never by content) when it cannot be.
 template <class T>
 std::optional<T> Read(const std::string& reply, const char* what) {
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    if (!record)
-        Log::Show(std::string("ServerLoyaltyCalls: the ") + what + " reply could not be read (" +
-                      std::to_string(reply.size()) + " bytes)",
-                  Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecord<T>(reply, "ServerLoyaltyCalls", what);
 }
 
 // The reply of a routine, when one came and it was not "ERROR"; logs which it was otherwise.
@@ -70,18 +48,12 @@ ServerLoyaltyCalls::~ServerLoyaltyCalls() = default;
 // ---------------------------------------------------------------- shared steps
 
 std::string ServerLoyaltyCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 void ServerLoyaltyCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = zuvManager.Get();
-    if (!host || !m_serverDataManager) {
-        Log::Show(std::string("ServerLoyaltyCalls: no app manager runs ") + name + "; it is dropped",
-                  Log::LogType::ERROR);
-        return;
-    }
-    host->StartRoutine(name, std::move(routine));
+    Endpoint::StartOnHost(zuvManager.Get(), m_serverDataManager != nullptr, "ServerLoyaltyCalls", name,
+                          std::move(routine));
 }
 
 Engine::Routine ServerLoyaltyCalls::Post(std::string path, std::string body, Reply reply) {

@@ -10,6 +10,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/GamesFacade.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Core/DateTime.h"
@@ -23,11 +24,14 @@ constexpr const char* ERROR_TEXT = ServerDataManager::ERROR;
 
 template <class T>
 std::optional<T> Read(const std::string& reply, const std::string& what) {
-    if (reply == ERROR_TEXT) return std::nullopt;
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    // The reply itself is not logged: only that it could not be read.
-    if (!record) Log::Show("ServerMatchCalls: the " + what + " reply could not be read", Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecordUnlessError<T>(reply, "ServerMatchCalls", what);
+}
+
+// Runs a request whose caller waits for an answer, and gives it the failure when none came.
+Engine::Routine ThenIfUnanswered(Engine::Routine request, std::weak_ptr<int> alive,
+                                 std::shared_ptr<bool> answered, std::function<void()> unanswered) {
+    co_await std::move(request);
+    if (!alive.expired() && !*answered) unanswered();
 }
 
 }  // namespace
@@ -42,29 +46,19 @@ ServerMatchCalls::~ServerMatchCalls() = default;
 // ---------------------------------------------------------------- helpers
 
 DataManager* ServerMatchCalls::Data() const {
-    if (dataManager) return dataManager;
-    ZUVManager* manager = ZUVManager::Instance();
-    return manager ? manager->GetDataManager() : nullptr;
+    return Endpoint::Data(dataManager);
 }
 
 std::string ServerMatchCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 std::string ServerMatchCalls::Segment(const std::string& id) {
-    return ServerDataManager::EscapeQueryValue(id);
+    return Endpoint::Escape(id);
 }
 
 bool ServerMatchCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = ZUVManager::Instance();
-    if (!host) {
-        Engine::Debug::LogError(std::string("ServerMatchCalls: no app manager runs ") + name +
-                                "; it is dropped");
-        return false;
-    }
-    host->StartRoutine(name, std::move(routine));
-    return true;
+    return Endpoint::StartOnApp("ServerMatchCalls", name, std::move(routine));
 }
 
 std::string ServerMatchCalls::TokenDateFrom(std::string_view date) {
@@ -114,31 +108,28 @@ std::string ServerMatchCalls::TutorialQuery() {
 Engine::Routine ServerMatchCalls::Get(std::string what, std::string path, std::string query,
                                       bool releaseError, std::function<void(const std::string&)> handler,
                                       bool skipCheckConnection, std::string customGameId) {
-    const std::weak_ptr<int> alive = m_alive;
-    ServerDataManager* server = m_serverDataManager;
-    std::string url = Url(path);
-    if (!server || url.empty()) {
-        Log::Show("ServerMatchCalls: no server address for " + what, Log::LogType::ERROR);
-        handler(ERROR_TEXT);
-        co_return;
-    }
-    auto answered = std::make_shared<bool>(false);
-    ServerDataManager::ResultCallback onReply = [alive, answered, handler](const std::string& text) {
-        *answered = true;
-        if (!alive.expired()) handler(text);
-    };
-    Engine::Routine get =
-        server->AWSGet(std::move(url), std::move(onReply), std::move(query), {}, skipCheckConnection, {},
-                       std::move(customGameId), false, releaseError, 0);
-    co_await std::move(get);
-    if (!alive.expired() && !*answered)
-        Log::Show(
-            "ServerMatchCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",
-            Log::LogType::WARNING);
+    return Send(
+        std::move(what), std::move(path), std::move(handler), false,
+        [query = std::move(query), releaseError, skipCheckConnection, customGameId = std::move(customGameId)](
+            ServerDataManager* server, std::string url,
+            std::function<void(const std::string&)> onReply) mutable {
+            return server->AWSGet(std::move(url), std::move(onReply), std::move(query), {},
+                                  skipCheckConnection, {}, std::move(customGameId), false, releaseError, 0);
+        });
 }
 
 Engine::Routine ServerMatchCalls::Post(std::string what, std::string path, std::string body,
                                        std::function<void(const std::string&)> handler, bool loading) {
+    return Send(std::move(what), std::move(path), std::move(handler), loading,
+                [body = std::move(body)](ServerDataManager* server, std::string url,
+                                         std::function<void(const std::string&)> onReply) mutable {
+                    return server->AWSPost(std::move(url), std::move(body), std::move(onReply));
+                });
+}
+
+Engine::Routine ServerMatchCalls::Send(std::string what, std::string path,
+                                       std::function<void(const std::string&)> handler, bool loading,
+                                       Request request) {
     const std::weak_ptr<int> alive = m_alive;
     ServerDataManager* server = m_serverDataManager;
     std::string url = Url(path);
@@ -153,8 +144,8 @@ Engine::Routine ServerMatchCalls::Post(std::string what, std::string path, std::
         *answered = true;
         if (!alive.expired()) handler(text);
     };
-    Engine::Routine post = server->AWSPost(std::move(url), std::move(body), std::move(onReply));
-    co_await std::move(post);
+    Engine::Routine call = request(server, std::move(url), std::move(onReply));
+    co_await std::move(call);
     if (!alive.expired() && !*answered)
         Log::Show(
             "ServerMatchCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",
@@ -204,12 +195,9 @@ void ServerMatchCalls::GetMatch(const std::string& betId) {
     };
     Engine::Routine get =
         Get("the bet", "player/matches/bet/" + Segment(betId), TutorialQuery(), true, handler);
-    auto routine = [](Engine::Routine inner, std::weak_ptr<int> alive, std::shared_ptr<bool> answered,
-                      ServerMatchCalls* self) -> Engine::Routine {
-        co_await std::move(inner);
-        if (!alive.expired() && !*answered) self->OnMatchReply(ERROR_TEXT, "ERROR GETTING MATCH", false);
-    };
-    if (!Start("GetMatch", routine(std::move(get), alive, answered, this))) {
+    Engine::Routine routine = ThenIfUnanswered(
+        std::move(get), alive, answered, [this] { OnMatchReply(ERROR_TEXT, "ERROR GETTING MATCH", false); });
+    if (!Start("GetMatch", std::move(routine))) {
         if (DataManager* data = Data()) data->SetMatchData(nullptr, true);
     }
 }
@@ -276,13 +264,10 @@ void ServerMatchCalls::ChallengeStart(const std::string& otherPlayerId, const st
     Engine::Routine post =
         Post("the challenge", "player/challenges",
              Engine::Json::ToJson(BeginChallengeData{otherPlayerId, betId}), handler, false);
-    auto routine = [](Engine::Routine inner, std::weak_ptr<int> alive, std::shared_ptr<bool> answered,
-                      ServerMatchCalls* self) -> Engine::Routine {
-        co_await std::move(inner);
-        if (!alive.expired() && !*answered)
-            self->OnMatchReply(ERROR_TEXT, "ERROR STARTING CHALLENGE MATCH!!!", true);
-    };
-    if (!Start("ChallengeStart", routine(std::move(post), alive, answered, this))) {
+    Engine::Routine routine = ThenIfUnanswered(std::move(post), alive, answered, [this] {
+        OnMatchReply(ERROR_TEXT, "ERROR STARTING CHALLENGE MATCH!!!", true);
+    });
+    if (!Start("ChallengeStart", std::move(routine))) {
         if (DataManager* data = Data()) data->SetMatchData(nullptr, true);
     }
 }
@@ -350,13 +335,9 @@ void ServerMatchCalls::LocalGameEnds(float value, Answer callback) {
     };
     Engine::Routine post = Post("the match end", "player/matches/" + Segment(match->id) + "/event",
                                 ScoreBody(END, value, seed, oldSeed), handler, true);
-    auto routine = [](Engine::Routine inner, std::weak_ptr<int> alive, std::shared_ptr<bool> answered,
-                      ServerMatchCalls* self, Answer callback) -> Engine::Routine {
-        co_await std::move(inner);
-        if (!alive.expired() && !*answered) self->OnEndReply(ERROR_TEXT, callback);
-    };
-    if (!Start("LocalGameEnds", routine(std::move(post), alive, answered, this, callback)))
-        OnEndReply(ERROR_TEXT, callback);
+    Engine::Routine routine = ThenIfUnanswered(std::move(post), alive, answered,
+                                               [this, callback] { OnEndReply(ERROR_TEXT, callback); });
+    if (!Start("LocalGameEnds", std::move(routine))) OnEndReply(ERROR_TEXT, callback);
 }
 
 void ServerMatchCalls::LocalGameEnds(float value, int32_t currentSeed, int32_t oldSeed,
@@ -369,13 +350,10 @@ void ServerMatchCalls::LocalGameEnds(float value, int32_t currentSeed, int32_t o
     };
     Engine::Routine post = Post("a stored match end", "player/matches/" + Segment(matchId) + "/event",
                                 ScoreBody(END, value, currentSeed, oldSeed), handler, true);
-    auto routine = [](Engine::Routine inner, std::weak_ptr<int> alive, std::shared_ptr<bool> answered,
-                      Answer callback) -> Engine::Routine {
-        co_await std::move(inner);
-        if (!alive.expired() && !*answered && callback) callback(false);
-    };
-    if (!Start("LocalGameEnds", routine(std::move(post), alive, answered, callback)) && callback)
-        callback(false);
+    Engine::Routine routine = ThenIfUnanswered(std::move(post), alive, answered, [callback] {
+        if (callback) callback(false);
+    });
+    if (!Start("LocalGameEnds", std::move(routine)) && callback) callback(false);
 }
 
 // ---------------------------------------------------------------- results and challenges

@@ -174,6 +174,12 @@ private:
                         std::string customGameId = {});
     Engine::Routine Post(std::string what, std::string path, std::string body,
                          std::function<void(const std::string&)> handler, bool loading);
+    // The GET or POST of Get and Post, made once the address is known.
+    using Request = std::function<Engine::Routine(ServerDataManager* server, std::string url,
+                                                  std::function<void(const std::string&)> onReply)>;
+    // Get and Post: the address check, the loading request and the log line of a call without an answer.
+    Engine::Routine Send(std::string what, std::string path, std::function<void(const std::string&)> handler,
+                         bool loading, Request request);
     Engine::Routine Put(std::string what, std::string path, std::string body,
                         std::function<void(const std::string&)> handler);
     Engine::Routine VideoUpload(std::string url, std::vector<std::uint8_t> video);

@@ -11,6 +11,7 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/RewardRecords.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/UI/UIEvents.h"
@@ -22,25 +23,9 @@ constexpr const char* ERROR = ServerDataManager::ERROR;
 
 using Reply = std::shared_ptr<std::optional<std::string>>;
 
-std::string Escape(std::string_view value) {
-    return ServerDataManager::EscapeQueryValue(value);
-}
-
-// Form escaping, as the support service reads these texts back: UTF-8 percent-encoding, a space as "+".
-std::string FormEscape(std::string_view value) {
-    std::string escaped = Escape(value);
-    std::string out;
-    out.reserve(escaped.size());
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped.compare(i, 3, "%20") == 0) {
-            out += '+';
-            i += 2;
-        } else {
-            out += escaped[i];
-        }
-    }
-    return out;
-}
+using Endpoint::Escape;
+// The support service reads these texts back form-escaped.
+using Endpoint::FormEscape;
 
 const char* TrueFalse(bool value) {
     return value ? "true" : "false";
@@ -79,10 +64,7 @@ std::optional<T> ReadReply(const Reply& reply, const char* what) {
     const std::string* text = Answer(reply, what);
     if (!text) return std::nullopt;
     std::optional<T> record = Engine::Json::FromJson<T>(*text);
-    if (!record)
-        Log::Show(std::string("ServerMiscCalls: the ") + what + " reply could not be read (" +
-                      std::to_string(text->size()) + " bytes)",
-                  Log::LogType::ERROR);
+    if (!record) Endpoint::LogUnreadable("ServerMiscCalls", what, text->size(), {});
     return record;
 }
 

@@ -7,6 +7,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 
 namespace VEDErire {
@@ -46,13 +47,8 @@ NotificationManager* ServerNotificationsCalls::Notifications() const {
 }
 
 void ServerNotificationsCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = zuvManager.Get();
-    if (!host || !m_serverDataManager) {
-        Log::Show(std::string("ServerNotificationsCalls: no app manager runs ") + name + "; it is dropped",
-                  Log::LogType::ERROR);
-        return;
-    }
-    host->StartRoutine(name, std::move(routine));
+    Endpoint::StartOnHost(zuvManager.Get(), m_serverDataManager != nullptr, "ServerNotificationsCalls", name,
+                          std::move(routine));
 }
 
 std::optional<NotificationData> ServerNotificationsCalls::CreateNotification(NotificationData notification) {

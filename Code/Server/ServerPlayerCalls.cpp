@@ -10,6 +10,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/DeviceInfo.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
@@ -44,8 +45,7 @@ ServerPlayerCalls::ServerPlayerCalls(ServerDataManager* manager)
 ServerPlayerCalls::~ServerPlayerCalls() = default;
 
 std::string ServerPlayerCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 void ServerPlayerCalls::StartRoutine(Engine::Routine routine) {

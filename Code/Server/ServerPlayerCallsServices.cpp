@@ -9,9 +9,11 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
+#include "Code/Server/SignedCall.h"
 #include "Code/Server/Sockets/PushMessages.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -24,44 +26,15 @@ constexpr const char* EMPTY_REPLY = "{}";
 constexpr const char* OK = "OK";
 constexpr const char* CANCEL = "CANCEL";
 
-std::string Escape(std::string_view value) {
-    return ServerDataManager::EscapeQueryValue(value);
-}
+using Endpoint::Answer;
+using Endpoint::Escape;
+using Endpoint::Get;
+using Endpoint::LoadingRequest;
 
 template <class T>
 std::optional<T> Read(const std::string& reply, const char* what) {
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    if (!record)
-        Log::Show(std::string("ServerPlayerCalls: the ") + what + " reply could not be read (" +
-                      std::to_string(reply.size()) + " bytes); nothing is kept",
-                  Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecord<T>(reply, "ServerPlayerCalls", what, "; nothing is kept");
 }
-
-// One loading request of a call, released exactly once: with the error it announces, when the
-// transport took it back itself, or when the routine ends (also when it is stopped).
-class LoadingRequest {
-public:
-    LoadingRequest() { UIEvents::Trigger_ShowLoading(); }
-    ~LoadingRequest() { Release(); }
-    LoadingRequest(const LoadingRequest&) = delete;
-    LoadingRequest& operator=(const LoadingRequest&) = delete;
-
-    void Release() {
-        if (m_released) return;
-        m_released = true;
-        UIEvents::Trigger_HideLoading(false);
-    }
-    void ReleaseWith(ErrorManager* errors, const FullLocalizedError& error) {
-        if (m_released || !errors) return Release();
-        m_released = true;
-        errors->ReleaseError(error);
-    }
-    void TakenBack() { m_released = true; }
-
-private:
-    bool m_released = false;
-};
 
 // Watches for the transport's own release between a failed call's error and its result: the POST
 // announces an answered failure there, and a failed connection not at all.
@@ -81,21 +54,6 @@ private:
     Engine::Event<bool>::Id m_id = 0;
     std::shared_ptr<bool> m_seen = std::make_shared<bool>(false);
 };
-
-// What a signed call answered: nothing when the transport dropped it, else the reply or "ERROR",
-// and the translated error of a failure when the call took it back.
-struct Answer {
-    std::optional<std::string> reply;
-    std::optional<FullLocalizedError> error;
-};
-
-Engine::Routine Get(ServerDataManager* server, std::string url, std::string query,
-                    std::shared_ptr<Answer> answer) {
-    Engine::Routine get = server->AWSGet(
-        std::move(url), [answer](const std::string& reply) { answer->reply = reply; }, std::move(query),
-        [answer](const FullLocalizedError& error) { answer->error = error; });
-    co_await std::move(get);
-}
 
 }  // namespace
 

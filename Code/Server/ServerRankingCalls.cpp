@@ -7,6 +7,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/DateTime.h"
@@ -19,13 +20,39 @@ constexpr const char* ERROR_TEXT = ServerDataManager::ERROR;
 
 template <class T>
 std::optional<T> Read(const std::string& reply, const char* what) {
-    if (reply == ERROR_TEXT) return std::nullopt;
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    // The reply itself is not logged: only that it could not be read.
-    if (!record)
-        Log::Show(std::string("ServerRankingCalls: the ") + what + " reply could not be read",
-                  Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecordUnlessError<T>(reply, "ServerRankingCalls", what);
+}
+
+// One record for a callback that takes a pointer to it; nullptr, after the failure line, when the
+// request fails, its reply cannot be read or no answer comes.
+template <class T>
+Engine::Routine FetchRecord(std::weak_ptr<int> alive, ServerDataManager* server, std::string url,
+                            std::string gameId, bool skipBlockedCall, const char* what, const char* failure,
+                            std::function<void(const T*)> callbackFunction) {
+    auto answered = std::make_shared<bool>(false);
+    auto fail = [callbackFunction, failure] {
+        Log::Show(failure, Log::LogType::ERROR);
+        if (callbackFunction) callbackFunction(nullptr);
+    };
+    if (!server || url.empty()) {
+        fail();
+        co_return;
+    }
+    ServerDataManager::ResultCallback onReply = [alive, answered, callbackFunction, fail,
+                                                 what](const std::string& reply) {
+        *answered = true;
+        if (alive.expired()) return;
+        std::optional<T> record = Read<T>(reply, what);
+        if (!record) return fail();
+        if (callbackFunction) callbackFunction(&*record);
+    };
+    Engine::Routine get = server->AWSGet(std::move(url), std::move(onReply), {}, {}, false, {},
+                                         std::move(gameId), skipBlockedCall, true, 0);
+    co_await std::move(get);
+    if (alive.expired() || *answered) co_return;
+    Log::Show(std::string("ServerRankingCalls: the ") + what + " request gave no answer",
+              Log::LogType::WARNING);
+    fail();
 }
 
 }  // namespace
@@ -40,25 +67,15 @@ ServerRankingCalls::~ServerRankingCalls() = default;
 // ---------------------------------------------------------------- helpers
 
 DataManager* ServerRankingCalls::Data() const {
-    if (dataManager) return dataManager;
-    ZUVManager* manager = ZUVManager::Instance();
-    return manager ? manager->GetDataManager() : nullptr;
+    return Endpoint::Data(dataManager);
 }
 
 std::string ServerRankingCalls::Url(const char* path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 bool ServerRankingCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = ZUVManager::Instance();
-    if (!host) {
-        Engine::Debug::LogError(std::string("ServerRankingCalls: no app manager runs ") + name +
-                                "; it is dropped");
-        return false;
-    }
-    host->StartRoutine(name, std::move(routine));
-    return true;
+    return Endpoint::StartOnApp("ServerRankingCalls", name, std::move(routine));
 }
 
 FullLocalizedError ServerRankingCalls::NoAnswerError() const {
@@ -161,33 +178,11 @@ void ServerRankingCalls::GetDataLeagues(LeaguesCallback callbackFunction) {
 }
 
 Engine::Routine ServerRankingCalls::DataLeaguesRoutine(LeaguesCallback callbackFunction) {
-    const std::weak_ptr<int> alive = m_alive;
-    ServerDataManager* server = m_serverDataManager;
-    std::string url = Url("leagues/getCurrentMetadata");
-    auto answered = std::make_shared<bool>(false);
-    auto fail = [callbackFunction] {
-        Log::Show("ERROR GETTING LEAGUES DATA", Log::LogType::ERROR);
-        if (callbackFunction) callbackFunction(nullptr);
-    };
-    if (!server || url.empty()) {
-        fail();
-        co_return;
-    }
-    ServerDataManager::ResultCallback onReply = [alive, answered, callbackFunction,
-                                                 fail](const std::string& reply) {
-        *answered = true;
-        if (alive.expired()) return;
-        std::optional<LeaguesData> leagues = Read<LeaguesData>(reply, "league metadata");
-        if (!leagues) return fail();
-        if (callbackFunction) callbackFunction(&*leagues);
-    };
     // The metadata is asked for on every visit of the league screens: no duplicate guard.
-    Engine::Routine get =
-        server->AWSGet(std::move(url), std::move(onReply), {}, {}, false, {}, GetGameId(), true, true, 0);
-    co_await std::move(get);
-    if (alive.expired() || *answered) co_return;
-    Log::Show("ServerRankingCalls: the league metadata request gave no answer", Log::LogType::WARNING);
-    fail();
+    Engine::Routine fetch =
+        FetchRecord<LeaguesData>(m_alive, m_serverDataManager, Url("leagues/getCurrentMetadata"), GetGameId(),
+                                 true, "league metadata", "ERROR GETTING LEAGUES DATA", callbackFunction);
+    co_await std::move(fetch);
 }
 
 void ServerRankingCalls::GetRankingEnd(RankingEndCallback callbackFunction) {
@@ -196,32 +191,10 @@ void ServerRankingCalls::GetRankingEnd(RankingEndCallback callbackFunction) {
 }
 
 Engine::Routine ServerRankingCalls::RankingEndRoutine(RankingEndCallback callbackFunction) {
-    const std::weak_ptr<int> alive = m_alive;
-    ServerDataManager* server = m_serverDataManager;
-    std::string url = Url("player/rank/end/award");
-    auto answered = std::make_shared<bool>(false);
-    auto fail = [callbackFunction] {
-        Log::Show("ERROR GETTING RANKING END DATA", Log::LogType::ERROR);
-        if (callbackFunction) callbackFunction(nullptr);
-    };
-    if (!server || url.empty()) {
-        fail();
-        co_return;
-    }
-    ServerDataManager::ResultCallback onReply = [alive, answered, callbackFunction,
-                                                 fail](const std::string& reply) {
-        *answered = true;
-        if (alive.expired()) return;
-        std::optional<RankingEndData> award = Read<RankingEndData>(reply, "season-end award");
-        if (!award) return fail();
-        if (callbackFunction) callbackFunction(&*award);
-    };
-    Engine::Routine get =
-        server->AWSGet(std::move(url), std::move(onReply), {}, {}, false, {}, {}, false, true, 0);
-    co_await std::move(get);
-    if (alive.expired() || *answered) co_return;
-    Log::Show("ServerRankingCalls: the season-end award request gave no answer", Log::LogType::WARNING);
-    fail();
+    Engine::Routine fetch =
+        FetchRecord<RankingEndData>(m_alive, m_serverDataManager, Url("player/rank/end/award"), {}, false,
+                                    "season-end award", "ERROR GETTING RANKING END DATA", callbackFunction);
+    co_await std::move(fetch);
 }
 
 }  // namespace VEDErire

@@ -7,6 +7,7 @@
 #include "Code/Core/FriendsRecords.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/UI/LocalizationManager.h"
 
@@ -35,18 +36,12 @@ ServerSocialCalls::ServerSocialCalls(ServerDataManager* manager)
 ServerSocialCalls::~ServerSocialCalls() = default;
 
 std::string ServerSocialCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 void ServerSocialCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = zuvManager.Get();
-    if (!host || !m_serverDataManager) {
-        Log::Show(std::string("ServerSocialCalls: no app manager runs ") + name + "; it is dropped",
-                  Log::LogType::ERROR);
-        return;
-    }
-    host->StartRoutine(name, std::move(routine));
+    Endpoint::StartOnHost(zuvManager.Get(), m_serverDataManager != nullptr, "ServerSocialCalls", name,
+                          std::move(routine));
 }
 
 void ServerSocialCalls::ShowToast(const std::string& key) const {

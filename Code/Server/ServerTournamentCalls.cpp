@@ -12,6 +12,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/GamesFacade.h"
 #include "Code/Lobby/PlayFacade.h"
+#include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMatchCalls.h"
 #include "Code/UI/UIEvents.h"
@@ -25,12 +26,7 @@ constexpr const char* ERROR_TEXT = ServerDataManager::ERROR;
 
 template <class T>
 std::optional<T> Read(const std::string& reply, const std::string& what) {
-    if (reply == ERROR_TEXT) return std::nullopt;
-    std::optional<T> record = Engine::Json::FromJson<T>(reply);
-    // The reply itself is not logged: only that it could not be read.
-    if (!record)
-        Log::Show("ServerTournamentCalls: the " + what + " reply could not be read", Log::LogType::ERROR);
-    return record;
+    return Endpoint::ReadRecordUnlessError<T>(reply, "ServerTournamentCalls", what);
 }
 
 void SetTokenDates(TournamentEndDataList& list) {
@@ -49,18 +45,15 @@ ServerTournamentCalls::~ServerTournamentCalls() = default;
 // ---------------------------------------------------------------- helpers
 
 DataManager* ServerTournamentCalls::Data() const {
-    if (dataManager) return dataManager;
-    ZUVManager* manager = ZUVManager::Instance();
-    return manager ? manager->GetDataManager() : nullptr;
+    return Endpoint::Data(dataManager);
 }
 
 std::string ServerTournamentCalls::Url(const std::string& path) const {
-    const std::string base = m_serverDataManager ? m_serverDataManager->BASE_API_URL() : std::string();
-    return base.empty() ? std::string() : base + path;
+    return Endpoint::Url(m_serverDataManager, path);
 }
 
 std::string ServerTournamentCalls::Segment(const std::string& id) {
-    return ServerDataManager::EscapeQueryValue(id);
+    return Endpoint::Escape(id);
 }
 
 std::string ServerTournamentCalls::TurnPath(const std::string& tournamentId, const std::string& turnId) {
@@ -68,14 +61,7 @@ std::string ServerTournamentCalls::TurnPath(const std::string& tournamentId, con
 }
 
 bool ServerTournamentCalls::Start(const char* name, Engine::Routine routine) {
-    ZUVManager* host = ZUVManager::Instance();
-    if (!host) {
-        Engine::Debug::LogError(std::string("ServerTournamentCalls: no app manager runs ") + name +
-                                "; it is dropped");
-        return false;
-    }
-    host->StartRoutine(name, std::move(routine));
-    return true;
+    return Endpoint::StartOnApp("ServerTournamentCalls", name, std::move(routine));
 }
 
 void ServerTournamentCalls::SetTokenDate(TournamentModeData& tournament) {
@@ -97,35 +83,26 @@ std::string ServerTournamentCalls::CallDateBody() {
 
 Engine::Routine ServerTournamentCalls::Get(std::string what, std::string path, Handlers handlers,
                                            bool loading, bool skipCheckConnection, std::string customGameId) {
-    const std::weak_ptr<int> alive = m_alive;
-    ServerDataManager* server = m_serverDataManager;
-    std::string url = Url(path);
-    if (!server || url.empty()) {
-        Log::Show("ServerTournamentCalls: no server address for " + what, Log::LogType::ERROR);
-        handlers.reply(ERROR_TEXT);
-        co_return;
-    }
-    if (loading) UIEvents::Trigger_ShowLoading();
-    auto answered = std::make_shared<bool>(false);
-    std::function<void(const std::string&)> handler = handlers.reply;
-    ServerDataManager::ResultCallback onReply = [alive, answered, handler](const std::string& text) {
-        *answered = true;
-        if (!alive.expired()) handler(text);
-    };
-    Engine::Routine get = server->AWSGet(std::move(url), std::move(onReply), {}, {}, skipCheckConnection, {},
-                                         std::move(customGameId), false, true, 0);
-    co_await std::move(get);
-    if (!alive.expired() && !*answered) {
-        Log::Show(
-            "ServerTournamentCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",
-            Log::LogType::WARNING);
-        if (handlers.noAnswer) handlers.noAnswer();
-    }
-    if (loading) UIEvents::Trigger_HideLoading(false);
+    return Send(std::move(what), std::move(path), std::move(handlers), loading,
+                [skipCheckConnection, customGameId = std::move(customGameId)](
+                    ServerDataManager* server, std::string url,
+                    std::function<void(const std::string&)> onReply) mutable {
+                    return server->AWSGet(std::move(url), std::move(onReply), {}, {}, skipCheckConnection, {},
+                                          std::move(customGameId), false, true, 0);
+                });
 }
 
 Engine::Routine ServerTournamentCalls::Post(std::string what, std::string path, std::string body,
                                             Handlers handlers, bool loading) {
+    return Send(std::move(what), std::move(path), std::move(handlers), loading,
+                [body = std::move(body)](ServerDataManager* server, std::string url,
+                                         std::function<void(const std::string&)> onReply) mutable {
+                    return server->AWSPost(std::move(url), std::move(body), std::move(onReply));
+                });
+}
+
+Engine::Routine ServerTournamentCalls::Send(std::string what, std::string path, Handlers handlers,
+                                            bool loading, Request request) {
     const std::weak_ptr<int> alive = m_alive;
     ServerDataManager* server = m_serverDataManager;
     std::string url = Url(path);
@@ -141,8 +118,8 @@ Engine::Routine ServerTournamentCalls::Post(std::string what, std::string path, 
         *answered = true;
         if (!alive.expired()) handler(text);
     };
-    Engine::Routine post = server->AWSPost(std::move(url), std::move(body), std::move(onReply));
-    co_await std::move(post);
+    Engine::Routine call = request(server, std::move(url), std::move(onReply));
+    co_await std::move(call);
     if (!alive.expired() && !*answered) {
         Log::Show(
             "ServerTournamentCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",

@@ -100,6 +100,12 @@ private:
                         bool skipCheckConnection = false, std::string customGameId = {});
     Engine::Routine Post(std::string what, std::string path, std::string body, Handlers handlers,
                          bool loading);
+    // The GET or POST of Get and Post, made once the address is known.
+    using Request = std::function<Engine::Routine(ServerDataManager* server, std::string url,
+                                                  std::function<void(const std::string&)> onReply)>;
+    // Get and Post: the address check, the loading request and the log line of a call without an answer.
+    Engine::Routine Send(std::string what, std::string path, Handlers handlers, bool loading,
+                         Request request);
     // The turn's end, for both entries.
     void PostTurnEnd(const char* name, const std::string& tournamentId, const std::string& turnId,
                      float value, Answer callback);

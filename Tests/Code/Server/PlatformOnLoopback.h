@@ -62,6 +62,12 @@ protected:
         run.Step();
     }
 
+    // A signed-in session whose login has not expired.
+    void SignInAs(const char* keyId, const char* secret, const char* token) {
+        data->ServerManager()->serverSessionData.Credentials = {keyId, "", secret, token};
+        data->UpdateLoggedExpires(3600);
+    }
+
     bool StepUntil(const std::function<bool()>& condition) { return StepUntilIo(run, condition); }
 
     std::vector<LoopbackRequest> RequestsTo(const std::string& path) const {
@@ -78,6 +84,13 @@ protected:
     VEDErire::ZUVManager* manager = nullptr;
     VEDErire::DataManager* data = nullptr;
     VEDErire::ServerPlayerCalls* calls = nullptr;
+};
+
+// One way a call's reply fails: a transport fault, or (with none) the body as the server sent it.
+struct FailedReply {
+    const char* name;
+    std::optional<LoopbackFault> fault;
+    const char* body;
 };
 
 }  // namespace Tests

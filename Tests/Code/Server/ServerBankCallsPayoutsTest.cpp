@@ -11,10 +11,13 @@
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Media/Texture2D.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
-#include "Tests/Support/LogCapture.h"
+#include "Tests/Code/Server/JsonKeys.h"
+#include "Tests/Code/Server/SignedCallsOnLoopback.h"
 
 using namespace VEDErire;
+using Tests::FAILURES;
+using Tests::FaultCase;
+using Tests::KeysOf;
 using Tests::LoopbackFault;
 using Tests::LoopbackRequest;
 using Type = TransactionData::Type;
@@ -31,78 +34,20 @@ constexpr const char* WITHDRAW_REPLY =
     R"("payoutMethods":["PAYPAL","BANK_ACCOUNT"],)"
     R"("playerPayoutsData":{"lastTypeChosen":"PAYPAL","paypalData":{"paypalEmail":"pp@test"}}})";
 
-class ServerBankCallsPayoutsTest : public Tests::PlatformOnLoopback {
+class ServerBankCallsPayoutsTest : public Tests::PairedLoadingCalls {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
+        PairedLoadingCalls::SetUp();
         bank = data->ServerManager()->bankCalls();
-        data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
-        data->UpdateLoggedExpires(3600);
+        SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
         UIEvents::ResetLoadingForTests();
-        shows = UIEvents::OnShowLoading.Add([this] { ++loadingShown; });
-        hides = UIEvents::OnHideLoading.Add([this](bool) { ++loadingHidden; });
-        Log::SetConfigSource([this] { return &debug; });
-    }
-    void TearDown() override {
-        UIEvents::OnShowLoading.Remove(shows);
-        UIEvents::OnHideLoading.Remove(hides);
-        Log::SetConfigSource({});
-        PlatformOnLoopback::TearDown();
-    }
-
-    const LoopbackRequest* Only(const std::string& path) {
-        found = RequestsTo(path);
-        EXPECT_EQ(found.size(), 1u) << path;
-        return found.size() == 1 ? &found[0] : nullptr;
-    }
-    void NextCall() {
-        run.RunFor(1.1);
-        backEnd.ClearRequests();
-        log.Clear();
-        loadingShown = loadingHidden = 0;
-    }
-    // Every loading request of the call was released, and exactly once.
-    void ExpectLoadingPaired(int requests) {
-        run.Steps(2);
-        EXPECT_EQ(loadingShown, requests);
-        EXPECT_EQ(loadingHidden, requests);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
-    }
-    // The body's first-level keys, in the order written.
-    static std::vector<std::string> KeysOf(const std::string& json) {
-        std::vector<std::string> keys;
-        int depth = 0;
-        for (std::size_t i = 0; i < json.size(); ++i) {
-            const char c = json[i];
-            if (c == '{' || c == '[') ++depth;
-            if (c == '}' || c == ']') --depth;
-            if (c != '"') continue;
-            const std::size_t end = json.find('"', i + 1);
-            if (depth == 1 && end + 1 < json.size() && json[end + 1] == ':')
-                keys.push_back(json.substr(i + 1, end - i - 1));
-            i = end;
-        }
-        return keys;
+        CountLoading(ForcedHides::AsHides);
+        LogAtDebug();
     }
 
     ServerBankCalls* bank = nullptr;
-    ErrorMonitorConfig debug{true, "debug"};
-    Engine::Testing::LogCapture log;
-    std::vector<LoopbackRequest> found;
-    int loadingShown = 0;
-    int loadingHidden = 0;
-    Engine::Event<>::Id shows = 0;
-    Engine::Event<bool>::Id hides = 0;
 };
-
-struct FaultCase {
-    const char* name;
-    LoopbackFault fault;
-};
-const FaultCase FAILURES[] = {{"server error", LoopbackFault::Status(500)},
-                              {"not JSON", LoopbackFault::Malformed()}};
 
 }  // namespace
 

@@ -14,10 +14,11 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
-#include "Tests/Support/LogCapture.h"
+#include "Tests/Code/Server/JsonKeys.h"
+#include "Tests/Code/Server/SignedCallsOnLoopback.h"
 
 using namespace VEDErire;
+using Tests::KeysOf;
 using Tests::LoopbackFault;
 using Tests::LoopbackRequest;
 
@@ -27,63 +28,18 @@ constexpr const char* KEY_ID = "AKIDBANK";
 constexpr const char* SECRET = "bank-secret";
 constexpr const char* TOKEN = "bank-session-token";
 
-// The keys of a JSON object's first level, in the order written.
-std::vector<std::string> KeysOf(const std::string& json) {
-    std::vector<std::string> keys;
-    int depth = 0;
-    bool inString = false;
-    std::string current;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            if (c == '\\') {
-                current += json[++i];
-            } else if (c == '"') {
-                inString = false;
-                // A key is a first-level string followed by a colon.
-                if (depth == 1 && i + 1 < json.size() && json[i + 1] == ':') keys.push_back(current);
-            } else {
-                current += c;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            current.clear();
-        } else if (c == '{' || c == '[') {
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return keys;
-}
-
-class ServerBankCallsTest : public Tests::PlatformOnLoopback {
+class ServerBankCallsTest : public Tests::SignedCallsOnLoopback {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
+        SignedCallsOnLoopback::SetUp();
         bank = data->ServerManager()->bankCalls();
-        // A signed-in session whose login has not expired; every bank route checks its signature.
-        data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
-        data->UpdateLoggedExpires(3600);
+        // Every bank route checks its signature.
+        SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
-        shows = UIEvents::OnShowLoading.Add([this] { ++loadingShown; });
-        hides = UIEvents::OnHideLoading.Add([this](bool force) { (force ? forcedHides : loadingHidden)++; });
-        Log::SetConfigSource([this] { return &debug; });
-    }
-    void TearDown() override {
-        UIEvents::OnShowLoading.Remove(shows);
-        UIEvents::OnHideLoading.Remove(hides);
-        Log::SetConfigSource({});
-        PlatformOnLoopback::TearDown();
+        CountLoading(ForcedHides::Apart);
+        LogAtDebug();
     }
 
-    const LoopbackRequest* Only(const std::string& path) {
-        found = RequestsTo(path);
-        EXPECT_EQ(found.size(), 1u) << path;
-        return found.size() == 1 ? &found[0] : nullptr;
-    }
     // The duplicate guard drops a repeat of the same call within a second.
     void NextCall() { run.RunFor(1.1); }
     void KeepFriendCode(const std::string& code) {
@@ -93,14 +49,6 @@ protected:
     }
 
     ServerBankCalls* bank = nullptr;
-    ErrorMonitorConfig debug{true, "debug"};
-    Engine::Testing::LogCapture log;
-    std::vector<LoopbackRequest> found;
-    int loadingShown = 0;
-    int loadingHidden = 0;
-    int forcedHides = 0;
-    Engine::Event<>::Id shows = 0;
-    Engine::Event<bool>::Id hides = 0;
 };
 
 }  // namespace

@@ -31,8 +31,7 @@ protected:
         SignIn();
     }
     void SignIn() {
-        data->ServerManager()->serverSessionData.Credentials = {"AKIDTEST", "", "test-secret", "test-token"};
-        data->UpdateLoggedExpires(3600);
+        SignInAs("AKIDTEST", "test-secret", "test-token");
         history = data->ServerManager()->gameHistoryCalls();
     }
     // A new run of the app: the duplicate guard of the old one is gone with it.
@@ -86,11 +85,7 @@ TEST_F(ServerGameHistoryCallsTest, TheHistoryOfTheGameReachesTheGamesFacadeWithI
 }
 
 TEST_F(ServerGameHistoryCallsTest, AFailedHistoryAnswersFalseAndKeepsThePreviousOne) {
-    const struct {
-        const char* name;
-        std::optional<LoopbackFault> fault;
-        const char* body;
-    } cases[] = {
+    const Tests::FailedReply cases[] = {
         {"server error", LoopbackFault::Status(500), HISTORY_REPLY},
         {"not JSON", LoopbackFault::Malformed(), HISTORY_REPLY},
         {"cut short", LoopbackFault::Truncated(), HISTORY_REPLY},

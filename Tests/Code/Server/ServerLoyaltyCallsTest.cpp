@@ -11,8 +11,7 @@
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/JsonKeys.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
-#include "Tests/Support/LogCapture.h"
+#include "Tests/Code/Server/SignedCallsOnLoopback.h"
 
 using namespace VEDErire;
 using Tests::KeysOf;
@@ -52,33 +51,18 @@ ShippingInfo TypedShipping() {
     return info;
 }
 
-class ServerLoyaltyCallsTest : public Tests::PlatformOnLoopback {
+class ServerLoyaltyCallsTest : public Tests::SignedCallsOnLoopback {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
+        SignedCallsOnLoopback::SetUp();
         loyalty = data->ServerManager()->ServerLoyaltyCalls();
-        // A signed-in session whose login has not expired; every route checks its signature.
-        data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
-        data->UpdateLoggedExpires(3600);
+        // Every route checks its signature.
+        SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
-        shows = UIEvents::OnShowLoading.Add([this] { ++loadingShown; });
-        Log::SetConfigSource([this] { return &debug; });
-    }
-    void TearDown() override {
-        UIEvents::OnShowLoading.Remove(shows);
-        Log::SetConfigSource({});
-        PlatformOnLoopback::TearDown();
+        CountLoadingShown();
+        LogAtDebug();
     }
 
-    const LoopbackRequest* Only(const std::string& path) {
-        found = RequestsTo(path);
-        EXPECT_EQ(found.size(), 1u) << path;
-        return found.size() == 1 ? &found[0] : nullptr;
-    }
-    void ExpectSigned(const LoopbackRequest& request) {
-        EXPECT_EQ(request.Header("X-Amz-Security-Token"), TOKEN);
-        EXPECT_NE(request.Header("Authorization").find(KEY_ID), std::string::npos);
-    }
     // The duplicate guard drops a repeat of the same call within a second.
     void NextCall() {
         run.RunFor(1.1);
@@ -86,11 +70,6 @@ protected:
     }
 
     ServerLoyaltyCalls* loyalty = nullptr;
-    ErrorMonitorConfig debug{true, "debug"};
-    Engine::Testing::LogCapture log;
-    std::vector<LoopbackRequest> found;
-    int loadingShown = 0;
-    Engine::Event<>::Id shows = 0;
 };
 
 }  // namespace

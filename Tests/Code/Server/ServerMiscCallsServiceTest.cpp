@@ -13,8 +13,7 @@
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/JsonKeys.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
-#include "Tests/Support/LogCapture.h"
+#include "Tests/Code/Server/SignedCallsOnLoopback.h"
 
 using namespace VEDErire;
 using Tests::KeysOf;
@@ -40,38 +39,24 @@ constexpr const char* BATTLE_CUPS =
     R"("showBattleCupButton":true,"hasBattleCupActive":true,"prizeGuaranteedAmount":{"amount":5,)"
     R"("currencyId":"EUR"},"forcedShowInactivePopup":true})";
 
-class ServerMiscCallsServiceTest : public Tests::PlatformOnLoopback {
+class ServerMiscCallsServiceTest : public Tests::SignedCallsOnLoopback {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
+        SignedCallsOnLoopback::SetUp();
         misc = data->ServerManager()->miscellaneusCalls();
-        data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
-        data->UpdateLoggedExpires(3600);
+        SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
         UIEvents::ResetLoadingForTests();
-        shows = UIEvents::OnShowLoading.Add([this] { ++loadingShown; });
-        hides = UIEvents::OnHideLoading.Add([this](bool force) { (force ? forcedHides : loadingHidden)++; });
+        CountLoading(ForcedHides::Apart);
         watched = EventsManager::OnVideoWatched.Add([this] { ++videosWatched; });
-        Log::SetConfigSource([this] { return &debug; });
+        LogAtDebug();
     }
     void TearDown() override {
-        UIEvents::OnShowLoading.Remove(shows);
-        UIEvents::OnHideLoading.Remove(hides);
         EventsManager::OnVideoWatched.Remove(watched);
-        Log::SetConfigSource({});
         UIEvents::ResetLoadingForTests();
-        PlatformOnLoopback::TearDown();
+        SignedCallsOnLoopback::TearDown();
     }
 
-    const LoopbackRequest* Only(const std::string& path) {
-        found = RequestsTo(path);
-        EXPECT_EQ(found.size(), 1u) << path;
-        return found.size() == 1 ? &found[0] : nullptr;
-    }
-    void ExpectSigned(const LoopbackRequest& request) {
-        EXPECT_EQ(request.Header("X-Amz-Security-Token"), TOKEN);
-        EXPECT_NE(request.Header("Authorization").find(KEY_ID), std::string::npos);
-    }
     void NextCall() {
         run.RunFor(1.1);
         backEnd.ClearRequests();
@@ -91,15 +76,7 @@ protected:
     }
 
     ServerMiscCalls* misc = nullptr;
-    ErrorMonitorConfig debug{true, "debug"};
-    Engine::Testing::LogCapture log;
-    std::vector<LoopbackRequest> found;
-    int loadingShown = 0;
-    int loadingHidden = 0;
-    int forcedHides = 0;
     int videosWatched = 0;
-    Engine::Event<>::Id shows = 0;
-    Engine::Event<bool>::Id hides = 0;
     Engine::Event<>::Id watched = 0;
 };
 

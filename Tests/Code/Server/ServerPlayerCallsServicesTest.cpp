@@ -12,10 +12,11 @@
 #include "Code/Server/Sockets/PushMessages.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
-#include "Tests/Support/LogCapture.h"
+#include "Tests/Code/Server/SignedCallsOnLoopback.h"
 
 using namespace VEDErire;
+using Tests::FAILURES;
+using Tests::FaultCase;
 using Tests::LoopbackFault;
 using Tests::LoopbackRequest;
 
@@ -25,58 +26,17 @@ constexpr const char* KEY_ID = "AKIDSERVICES";
 constexpr const char* SECRET = "services-secret";
 constexpr const char* TOKEN = "services-session-token";
 
-class ServerPlayerCallsServicesTest : public Tests::PlatformOnLoopback {
+class ServerPlayerCallsServicesTest : public Tests::PairedLoadingCalls {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
-        data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
-        data->UpdateLoggedExpires(3600);
+        PairedLoadingCalls::SetUp();
+        SignIn(KEY_ID, SECRET, TOKEN);
         // Signed calls are told apart by their session token: some of these go unsigned.
         UIEvents::ResetLoadingForTests();
-        shows = UIEvents::OnShowLoading.Add([this] { ++loadingShown; });
-        hides = UIEvents::OnHideLoading.Add([this](bool) { ++loadingHidden; });
-        Log::SetConfigSource([this] { return &debug; });
+        CountLoading(ForcedHides::AsHides);
+        LogAtDebug();
     }
-    void TearDown() override {
-        UIEvents::OnShowLoading.Remove(shows);
-        UIEvents::OnHideLoading.Remove(hides);
-        Log::SetConfigSource({});
-        PlatformOnLoopback::TearDown();
-    }
-    void NextCall() {
-        run.RunFor(1.1);
-        backEnd.ClearRequests();
-        log.Clear();
-        loadingShown = loadingHidden = 0;
-    }
-    void ExpectLoadingPaired(int requests) {
-        run.Steps(2);
-        EXPECT_EQ(loadingShown, requests);
-        EXPECT_EQ(loadingHidden, requests);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
-    }
-    const LoopbackRequest* Only(const std::string& path) {
-        found = RequestsTo(path);
-        EXPECT_EQ(found.size(), 1u) << path;
-        return found.size() == 1 ? &found[0] : nullptr;
-    }
-
-    ErrorMonitorConfig debug{true, "debug"};
-    Engine::Testing::LogCapture log;
-    std::vector<LoopbackRequest> found;
-    int loadingShown = 0;
-    int loadingHidden = 0;
-    Engine::Event<>::Id shows = 0;
-    Engine::Event<bool>::Id hides = 0;
 };
-
-struct FaultCase {
-    const char* name;
-    LoopbackFault fault;
-};
-const FaultCase FAILURES[] = {{"server error", LoopbackFault::Status(500)},
-                              {"not JSON", LoopbackFault::Malformed()}};
 
 }  // namespace
 

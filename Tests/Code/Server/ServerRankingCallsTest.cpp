@@ -30,8 +30,7 @@ protected:
         SignIn();
     }
     void SignIn() {
-        data->ServerManager()->serverSessionData.Credentials = {"AKIDTEST", "", "test-secret", "test-token"};
-        data->UpdateLoggedExpires(3600);
+        SignInAs("AKIDTEST", "test-secret", "test-token");
         ranking = data->ServerManager()->rankingCalls();
     }
     // A new run of the app: the duplicate guard of the old one is gone with it.
@@ -113,11 +112,7 @@ TEST_F(ServerRankingCallsTest, AMultiGameBuildAsksTheRankingOfSolitaireAndTheMet
 }
 
 TEST_F(ServerRankingCallsTest, AFailedRankingLeavesTheKeptOneAndItsDirtyMarkAndAnswersAnError) {
-    const struct {
-        const char* name;
-        std::optional<LoopbackFault> fault;
-        const char* body;
-    } cases[] = {
+    const Tests::FailedReply cases[] = {
         {"server error", LoopbackFault::Status(500), RANKING_REPLY},
         {"not JSON", LoopbackFault::Malformed(), RANKING_REPLY},
         {"dropped", LoopbackFault::Drop(), RANKING_REPLY},
