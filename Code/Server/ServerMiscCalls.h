@@ -185,11 +185,14 @@ private:
 
     // --- service endpoints
     // A signed GET of BASE_API_URL + endPoint into `reply` (left empty when the call was dropped).
+    // With loading, the call holds one loading request and releases it exactly once: with the
+    // error it announces, or when the call has ended.
     Engine::Routine ServiceGet(std::string endPoint, std::string query, bool skipBlockedCall,
-                               int retryAttempts, std::shared_ptr<std::optional<std::string>> reply);
-    // A signed POST with the standard flags into `reply`.
+                               int retryAttempts, std::shared_ptr<std::optional<std::string>> reply,
+                               bool loading = false);
+    // A signed POST with the standard flags into `reply`; loading as for ServiceGet.
     Engine::Routine ServicePost(std::string endPoint, std::string body,
-                                std::shared_ptr<std::optional<std::string>> reply);
+                                std::shared_ptr<std::optional<std::string>> reply, bool loading = false);
     Engine::Routine VideoAdsRoutine(VideoAdListCallback callback);
     Engine::Routine VideoWatchedRoutine(VideoWatchedCallback callback);
     Engine::Routine VideoListWatchedRoutine(std::string endPoint, VideoAdListCallback callback);

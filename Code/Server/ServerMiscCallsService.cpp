@@ -12,8 +12,10 @@
 #include "Code/Core/RewardRecords.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/EndpointReply.h"
+#include "Code/Server/ErrorManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
+#include "Code/Server/SignedCall.h"
 #include "Code/UI/UIEvents.h"
 
 namespace VEDErire {
@@ -37,6 +39,18 @@ void ShowLoading() {
 }
 void ReleaseLoading() {
     UIEvents::Trigger_HideLoading(false);
+}
+
+// The error a loading call took back is announced here, which also releases its loading request.
+void TakeBack(std::optional<Endpoint::LoadingRequest>& request,
+              const std::optional<FullLocalizedError>& error, const Reply& reply) {
+    if (!error) return;
+    *reply = ServerDataManager::ERROR;
+    ZUVManager* manager = ZUVManager::Instance();
+    ErrorManager* errors = manager ? manager->GetErrorManager() : nullptr;
+    if (!errors) return;  // the request, if any, is released when the call's routine ends
+    if (request) request->TakenBack();
+    errors->ReleaseError(*error);
 }
 
 // A call the transport dropped (a repeat within a second, no session, maintenance) gets no answer.
@@ -124,31 +138,53 @@ DataManager* ServerMiscCalls::Model() const {
 }
 
 Engine::Routine ServerMiscCalls::ServiceGet(std::string endPoint, std::string query, bool skipBlockedCall,
-                                            int retryAttempts, Reply reply) {
+                                            int retryAttempts, Reply reply, bool loading) {
     ServerDataManager* server = m_serverDataManager;
     if (!server) {
         Log::Show("ServerMiscCalls: no server client for " + endPoint, Log::LogType::ERROR);
         *reply = ERROR;
         co_return;
     }
+    std::optional<Endpoint::LoadingRequest> request;
+    if (loading) request.emplace();
+    auto error = std::make_shared<std::optional<FullLocalizedError>>();
     ServerDataManager::ResultCallback onReply = [reply](const std::string& text) { *reply = text; };
+    // A call holding a loading request takes its error back, so that the request is released once.
+    ServerDataManager::ErrorCallback onError;
+    if (loading) onError = [error](const FullLocalizedError& failure) { *error = failure; };
     std::string url = server->BASE_API_URL() + endPoint;
-    Engine::Routine get = server->AWSGet(std::move(url), std::move(onReply), std::move(query), {}, false, {},
-                                         {}, skipBlockedCall, true, retryAttempts);
+    Engine::Routine get =
+        server->AWSGet(std::move(url), std::move(onReply), std::move(query), std::move(onError), false, {},
+                       {}, skipBlockedCall, true, retryAttempts);
     co_await std::move(get);
+    TakeBack(request, *error, reply);
 }
 
-Engine::Routine ServerMiscCalls::ServicePost(std::string endPoint, std::string body, Reply reply) {
+Engine::Routine ServerMiscCalls::ServicePost(std::string endPoint, std::string body, Reply reply,
+                                             bool loading) {
     ServerDataManager* server = m_serverDataManager;
     if (!server) {
         Log::Show("ServerMiscCalls: no server client for " + endPoint, Log::LogType::ERROR);
         *reply = ERROR;
         co_return;
     }
+    std::optional<Endpoint::LoadingRequest> request;
+    if (loading) request.emplace();
+    auto error = std::make_shared<std::optional<FullLocalizedError>>();
     ServerDataManager::ResultCallback onReply = [reply](const std::string& text) { *reply = text; };
     std::string url = server->BASE_API_URL() + endPoint;
-    Engine::Routine post = server->AWSPost(std::move(url), std::move(body), std::move(onReply));
-    co_await std::move(post);
+    if (loading) {
+        ServerDataManager::ErrorCallback onError = [error](const FullLocalizedError& failure) {
+            *error = failure;
+        };
+        Engine::Routine post =
+            server->AWSPost(std::move(url), std::move(body), std::move(onReply), std::move(onError), false);
+        co_await std::move(post);
+    } else {
+        Engine::Routine post = server->AWSPost(std::move(url), std::move(body), std::move(onReply));
+        co_await std::move(post);
+    }
+    TakeBack(request, *error, reply);
 }
 
 // ---------------------------------------------------------------- videos and adverts
@@ -160,10 +196,8 @@ void ServerMiscCalls::GetVideoAds(VideoAdListCallback callback) {
 Engine::Routine ServerMiscCalls::VideoAdsRoutine(VideoAdListCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    ShowLoading();
-    Engine::Routine get = ServiceGet("player/videos/ads", {}, true, 0, reply);
+    Engine::Routine get = ServiceGet("player/videos/ads", {}, true, 0, reply, true);
     co_await std::move(get);
-    ReleaseLoading();
     if (alive.expired() || Dropped(reply, "the video list")) co_return;
     std::optional<VideoAdList> list = ReadReply<VideoAdList>(reply, "video list");
     if (callback) callback(list.has_value(), list);
@@ -235,10 +269,8 @@ Engine::Routine ServerMiscCalls::LoggedPostRoutine(const char* what, std::string
                                                    bool loading) {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    if (loading) ShowLoading();
-    Engine::Routine post = ServicePost(std::move(endPoint), std::move(body), reply);
+    Engine::Routine post = ServicePost(std::move(endPoint), std::move(body), reply, loading);
     co_await std::move(post);
-    if (loading) ReleaseLoading();
     if (alive.expired()) co_return;
     if (Answer(reply, what)) Log::Show(std::string("ServerMiscCalls: ") + what + " sent");
 }
@@ -270,10 +302,8 @@ void ServerMiscCalls::GetMissions() {
 Engine::Routine ServerMiscCalls::MissionsRoutine() {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    ShowLoading();
-    Engine::Routine get = ServiceGet("rewards/missions", {}, true, MISSIONS_RETRIES, reply);
+    Engine::Routine get = ServiceGet("rewards/missions", {}, true, MISSIONS_RETRIES, reply, true);
     co_await std::move(get);
-    ReleaseLoading();
     if (alive.expired()) co_return;
     // The panel always hears back: with no missions after a failure.
     std::optional<Missions> missions;
@@ -294,11 +324,8 @@ void ServerMiscCalls::RequestShowAppRating(const std::string& placement, std::fu
 Engine::Routine ServerMiscCalls::ShowAppRatingRoutine(std::string query, std::function<void(bool)> callback) {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    ShowLoading();
-    Engine::Routine get = ServiceGet("social/hasToShowAppRating", std::move(query), false, 0, reply);
+    Engine::Routine get = ServiceGet("social/hasToShowAppRating", std::move(query), false, 0, reply, true);
     co_await std::move(get);
-    // Only this call's request: other screens' loading requests stay.
-    ReleaseLoading();
     if (alive.expired() || Dropped(reply, "the app-rating check")) co_return;
     std::optional<ShowAppRatingResponse> answer = ReadReply<ShowAppRatingResponse>(reply, "app-rating check");
     if (callback) callback(answer && answer->showAppRating);
@@ -321,10 +348,8 @@ Engine::Routine ServerMiscCalls::AppRatingRoutine(std::string body,
                                                   std::function<void(const RatingAppAnswer&)> callback) {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    ShowLoading();
-    Engine::Routine post = ServicePost("social/registerAppRating", std::move(body), reply);
+    Engine::Routine post = ServicePost("social/registerAppRating", std::move(body), reply, true);
     co_await std::move(post);
-    ReleaseLoading();
     if (alive.expired() || Dropped(reply, "the app rating")) co_return;
     std::optional<RatingAppAnswer> answer = ReadReply<RatingAppAnswer>(reply, "app rating");
     if (callback) callback(answer.value_or(RatingAppAnswer{}));
@@ -348,10 +373,8 @@ Engine::Routine ServerMiscCalls::BattleCupsRoutine(std::string endPoint, std::st
                                                    BattleCupsCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    ShowLoading();
-    Engine::Routine get = ServiceGet(endPoint, std::move(query), false, 0, reply);
+    Engine::Routine get = ServiceGet(endPoint, std::move(query), false, 0, reply, true);
     co_await std::move(get);
-    ReleaseLoading();
     if (alive.expired() || Dropped(reply, "the battle cups")) co_return;
     std::optional<BattleCupsData> cups;
     // The results of a cup that has none are an empty reply or an empty object.
@@ -369,10 +392,8 @@ void ServerMiscCalls::GetEarnCups(EarnCupsCallback callback, const std::string& 
 Engine::Routine ServerMiscCalls::EarnCupsRoutine(std::string query, EarnCupsCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
     auto reply = std::make_shared<std::optional<std::string>>();
-    ShowLoading();
-    Engine::Routine get = ServiceGet("battle-cups/earned-cups", std::move(query), false, 0, reply);
+    Engine::Routine get = ServiceGet("battle-cups/earned-cups", std::move(query), false, 0, reply, true);
     co_await std::move(get);
-    ReleaseLoading();
     if (alive.expired() || Dropped(reply, "the earned cups")) co_return;
     std::optional<EarnCupsData> cups = ReadReply<EarnCupsData>(reply, "earned cups");
     if (callback) callback(cups);

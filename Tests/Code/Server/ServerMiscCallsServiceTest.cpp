@@ -115,6 +115,25 @@ TEST_F(ServerMiscCallsServiceTest, TheVideoListIsReadInsideOneLoadingRequestAndR
     EXPECT_EQ(UIEvents::LoadingRequests(), 0);
 }
 
+TEST_F(ServerMiscCallsServiceTest, AServerErrorIsAnnouncedOnceAndReleasesTheCallsLoadingRequestOnce) {
+    int errors = 0;
+    auto counted = ErrorManager::OnServerError.Add([&](const FullLocalizedError&) { ++errors; });
+    int answers = 0;
+    backEnd.Fault(LoopbackFault::Status(500), "/v1/player/videos/ads");
+    misc->GetVideoAds([&](bool, const auto&) { ++answers; });
+    ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
+    EXPECT_EQ(errors, 1);
+    ExpectLoadingPaired(1);
+
+    NextCall();
+    backEnd.Fault(LoopbackFault::Status(500), "/v1/battle-cups");
+    misc->GetBattleCups([&](const auto&) { ++answers; }, true, false);
+    ASSERT_TRUE(StepUntil([&] { return answers == 2; }));
+    EXPECT_EQ(errors, 2);
+    ExpectLoadingPaired(2);
+    ErrorManager::OnServerError.Remove(counted);
+}
+
 TEST_F(ServerMiscCallsServiceTest, AWatchedVideoAppliesItsPracticeRewardWhileThePushedBalanceIsOff) {
     KeepBalance(100);
     data->pendingVideoReward = true;
