@@ -47,10 +47,8 @@ void TakeBack(std::optional<Endpoint::LoadingRequest>& request,
     if (!error) return;
     *reply = ServerDataManager::ERROR;
     ZUVManager* manager = ZUVManager::Instance();
-    ErrorManager* errors = manager ? manager->GetErrorManager() : nullptr;
-    if (!errors) return;  // the request, if any, is released when the call's routine ends
-    if (request) request->TakenBack();
-    errors->ReleaseError(*error);
+    // Only calls holding a request take their error back.
+    if (request) request->ReleaseWith(manager ? manager->GetErrorManager() : nullptr, *error);
 }
 
 // A call the transport dropped (a repeat within a second, no session, maintenance) gets no answer.
