@@ -15,6 +15,9 @@ GameObject::GameObject(std::string name, bool rect) {
 }
 
 GameObject::~GameObject() {
+    // A parent that stays loses a child (a parent going too needs no telling).
+    if (m_parent && !m_parent->m_destroying && !m_parent->IsGone() && m_transform && m_transform->IsRect())
+        RectTransform::Notify(m_parent->transform(), RectTransform::Change::Children);
     // Children first, so that nothing points at a freed parent while they go.
     while (!m_children.empty()) m_children.pop_back();
 }
@@ -24,7 +27,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::CreateUI(std::string name, Transform* parent) {
-    return World::Current().NewObject(std::move(name), true, parent);
+    GameObject* go = World::Current().NewObject(std::move(name), true, parent);
+    RectTransform::Notify(go->transform(), RectTransform::Change::Parent);
+    return go;
 }
 
 Scene* GameObject::scene() const {
@@ -36,11 +41,16 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c.m_gameObject = this;
     if (c.name().empty()) c.SetName(m_name);
     m_components.push_back(std::move(component));
+    // The UI's record of the object's layout components is looked at again.
+    if (m_transform->IsRect())
+        static_cast<RectTransform*>(m_transform)->layoutState().componentsKnown = false;
     World::Current().OnAttached(*this, c);
 }
 
 void GameObject::SetActive(bool active) {
+    if (active == m_activeSelf) return;
     World::Current().SetActive(*this, active);
+    RectTransform::Notify(m_transform, RectTransform::Change::Active);
 }
 
 namespace {
@@ -99,7 +109,9 @@ void DontDestroyOnLoad(GameObject* object) {
     if (object) World::Current().MoveToDontDestroyOnLoad(*object);
 }
 GameObject* Instantiate(const Template& templ, Transform* parent) {
-    return World::Current().Instantiate(templ, parent);
+    GameObject* go = World::Current().Instantiate(templ, parent);
+    if (go) RectTransform::Notify(go->transform(), RectTransform::Change::Parent);
+    return go;
 }
 std::vector<GameObject*> AllRootObjects() {
     return World::Current().AllRoots();

@@ -8,6 +8,9 @@
 #include "Engine/Core/World.h"
 
 namespace Engine {
+namespace {
+RectTransform::ChangeListener g_changeListener = nullptr;
+}  // namespace
 
 Transform* Transform::parent() const {
     GameObject* p = gameObject()->ParentObject();
@@ -21,6 +24,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
+    Transform* oldParent = parent();
     World::Current().Reparent(*go, target);
     if (go->ParentObject() != target) return;  // refused
     if (worldPositionStays) {
@@ -28,9 +32,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = newParent ? newParent->lossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        m_localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
-                        safeDiv(worldScale.z, ps.z)};
+        SetLocalScale(
+            {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
+    RectTransform::Notify(oldParent, RectTransform::Change::Children);
+    RectTransform::Notify(this, RectTransform::Change::Parent);
 }
 
 Transform* Transform::root() const {
@@ -88,10 +94,29 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(owned));
+    RectTransform::Notify(parent(), RectTransform::Change::Children);
 }
 
 void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(World::Current().OwnerList(*gameObject()).size()) - 1);
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (p == m_localPosition) return;
+    m_localPosition = p;
+    if (m_isRect) RectTransform::Notify(this, RectTransform::Change::Moved);
+}
+
+void Transform::SetLocalRotation(Quaternion r) {
+    if (r == m_localRotation) return;
+    m_localRotation = r;
+    if (m_isRect) RectTransform::Notify(this, RectTransform::Change::Placement);
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == m_localScale) return;
+    m_localScale = s;
+    if (m_isRect) RectTransform::Notify(this, RectTransform::Change::Placement);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -107,7 +132,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 world) {
     Transform* p = parent();
-    m_localPosition = p ? p->InverseTransformPoint(world) : world;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -117,7 +142,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* p = parent();
-    m_localRotation = p ? p->rotation().Inverse() * world : world;
+    SetLocalRotation(p ? p->rotation().Inverse() * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -126,6 +151,15 @@ Vector3 Transform::lossyScale() const {
 }
 
 // ---------------------------------------------------------------- RectTransform
+
+void RectTransform::SetChangeListener(ChangeListener listener) {
+    g_changeListener = listener;
+}
+
+void RectTransform::Notify(Transform* transform, Change change) {
+    if (transform && transform->IsRect() && g_changeListener)
+        g_changeListener(*static_cast<RectTransform*>(transform), change);
+}
 
 Vector2 RectTransform::ParentRectMin(Vector2* size) const {
     Transform* p = parent();
@@ -253,7 +287,10 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     Validate();
-    WriteLocal(m_anchorRef + p);
+    Vector2 local = m_anchorRef + p;
+    bool moved = local != Vector2{m_localPosition.x, m_localPosition.y};
+    WriteLocal(local);
+    if (moved) Changed(Change::Placement);
 }
 
 Vector3 RectTransform::anchoredPosition3D() const {
@@ -263,7 +300,9 @@ Vector3 RectTransform::anchoredPosition3D() const {
 
 void RectTransform::SetAnchoredPosition3D(Vector3 p) {
     SetAnchoredPosition({p.x, p.y});
+    if (p.z == m_localPosition.z) return;
     m_localPosition.z = p.z;
+    Changed(Change::Placement);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
@@ -281,6 +320,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     m_anchorMax = max;
     Resync();
     ResyncChildren();
+    Changed(Change::Size);
 }
 
 void RectTransform::SetPivot(Vector2 v) {
@@ -289,6 +329,7 @@ void RectTransform::SetPivot(Vector2 v) {
     m_pivot = v;
     Resync();
     ResyncChildren();
+    Changed(Change::Size);
 }
 
 void RectTransform::SetSizeDelta(Vector2 v) {
@@ -296,6 +337,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Validate();
     m_sizeDelta = v;
     ResyncChildren();
+    Changed(Change::Size);
 }
 
 Vector2 RectTransform::offsetMin() const {

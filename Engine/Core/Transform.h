@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,10 @@
 #include "Engine/Core/Math.h"
 
 namespace Engine {
+
+class ILayoutController;
+class ILayoutElement;
+class ILayoutIgnorer;
 
 // Position, rotation and scale in the parent-child tree. Sibling order is the order of the
 // parent's children (or of the scene's roots).
@@ -29,11 +34,11 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_localPosition = p; }
+    void SetLocalPosition(Vector3 p);
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion r) { m_localRotation = r; }
+    void SetLocalRotation(Quaternion r);
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_localScale = s; }
+    void SetLocalScale(Vector3 s);
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -47,12 +52,13 @@ public:
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
 
-    virtual bool IsRect() const { return false; }
+    bool IsRect() const { return m_isRect; }
 
 protected:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
+    bool m_isRect = false;
 };
 
 // The transform of a user-interface element: a rectangle placed by anchors and pivot inside its
@@ -70,7 +76,41 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-    bool IsRect() const override { return true; }
+    RectTransform() { m_isRect = true; }
+
+    // What a change to a rectangle reaches, as the UI layout needs to know it to rebuild only what
+    // depends on the change.
+    enum class Change {
+        Placement,  // rotation or scale, or a position set through the anchors
+        Moved,      // the local position written directly (the anchored position follows at the sync)
+        Size,       // anchors, pivot or size: its own rectangle and every descendant's
+        Parent,     // new, or given another parent
+        Children,   // a child came, went or changed places
+        Active,     // activated or deactivated
+    };
+    using ChangeListener = void (*)(RectTransform& rect, Change change);
+    // The UI toolkit listens while it runs; the transforms tell it of every change above.
+    static void SetChangeListener(ChangeListener listener);
+    // Tells the listener of a change to a transform when it is a rectangle.
+    static void Notify(Transform* transform, Change change);
+
+    // Kept by the UI layout on the rectangle itself, so that marking a change walks up the tree
+    // without looking at components and a pass needs no lookup table.
+    struct LayoutState {
+        // The live layout components of the object, refreshed from its components when one is
+        // added, enabled or disabled; controllers that size their own rectangle come first.
+        bool componentsKnown = false;
+        int groups = 0;              // live layout groups among the controllers
+        bool placesSelf = false;     // a live controller sets its position too (an aspect fitter)
+        bool mayHaveCanvas = false;  // a canvas is among the components (enabled or not)
+        std::vector<ILayoutElement*> elements;
+        std::vector<ILayoutController*> controllers;
+        std::vector<ILayoutIgnorer*> ignorers;
+        bool queued = false;          // a layout root waiting for the next pass
+        bool resyncQueued = false;    // waiting for the next position sync
+        std::uint32_t passStamp = 0;  // the layout pass that collected it last
+    };
+    LayoutState& layoutState() const { return m_layoutState; }
 
     Vector2 anchorMin() const { return m_anchorMin; }
     Vector2 anchorMax() const { return m_anchorMax; }
@@ -122,6 +162,7 @@ private:
     Vector2 ParentRectMin(Vector2* size) const;
     Vector2 AnchorReference() const;
     void WriteLocal(Vector2 xy) const;
+    void Changed(Change change) { Notify(this, change); }
 
     Vector2 m_anchorMin = {0.5f, 0.5f};
     Vector2 m_anchorMax = {0.5f, 0.5f};
@@ -134,6 +175,7 @@ private:
     mutable const Transform* m_refParent = nullptr;
     mutable Vector2 m_written;
     mutable bool m_refValid = false;
+    mutable LayoutState m_layoutState;
 };
 
 }  // namespace Engine

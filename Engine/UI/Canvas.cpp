@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/UI/Layout.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/UISystem.h"
 
@@ -21,12 +22,20 @@ bool Live(const Behaviour* b) {
 // ---------------------------------------------------------------- Canvas
 
 void Canvas::OnEnable() {
-    UISystem::Get().Register(this);
+    UISystem& ui = UISystem::Get();
+    ui.Register(this);
     FitToScreen();
+    // It may be a new root of the layout and of the position sync, and it is the canvas of the
+    // images below it.
+    if (RectTransform* rt = rectTransform()) {
+        ui.QueueResync(rt);
+        LayoutRebuilder::MarkLayoutSubtreeForRebuild(rt);
+    }
 }
 
 void Canvas::OnDisable() {
     if (UISystem* ui = UISystem::Find()) ui->Unregister(this);
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutSubtreeForRebuild(rt);
 }
 
 void Canvas::OnDestroy() {
@@ -58,6 +67,13 @@ void Canvas::SetScaleFactor(float scale) {
         return;
     }
     m_scaleFactor = scale;
+}
+
+void Canvas::SetReferencePixelsPerUnit(float ppu) {
+    if (ppu == m_referencePixelsPerUnit) return;
+    m_referencePixelsPerUnit = ppu;
+    // The images below size themselves by it.
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutSubtreeForRebuild(rt);
 }
 
 const Canvas* Canvas::SortingRoot() const {

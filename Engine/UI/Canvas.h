@@ -34,7 +34,7 @@ public:
     float scaleFactor() const;
     void SetScaleFactor(float scale);
     float referencePixelsPerUnit() const { return m_referencePixelsPerUnit; }
-    void SetReferencePixelsPerUnit(float ppu) { m_referencePixelsPerUnit = ppu; }
+    void SetReferencePixelsPerUnit(float ppu);
     bool pixelPerfect() const { return m_pixelPerfect; }
     void SetPixelPerfect(bool on) { m_pixelPerfect = on; }
     Camera* worldCamera() const { return m_worldCamera; }

@@ -6,18 +6,53 @@
 
 namespace Engine {
 
+namespace {
+
+// Stores a sprite; whether it changed.
+bool Store(std::optional<Sprite>& slot, const Sprite* sprite) {
+    if (!sprite) {
+        bool had = slot.has_value();
+        slot.reset();
+        return had;
+    }
+    if (slot && *slot == *sprite) return false;
+    slot = *sprite;
+    return true;
+}
+
+}  // namespace
+
+void Image::OnEnable() {
+    LayoutRebuilder::LayoutComponentsChanged(*this);
+}
+
+void Image::OnDisable() {
+    LayoutRebuilder::LayoutComponentsChanged(*this);
+}
+
+void Image::SizeInputChanged() {
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}
+
 void Image::SetSprite(const Sprite* sprite) {
-    if (sprite)
-        m_sprite = *sprite;
-    else
-        m_sprite.reset();
+    if (Store(m_sprite, sprite)) SizeInputChanged();
 }
 
 void Image::SetOverrideSprite(const Sprite* sprite) {
-    if (sprite)
-        m_override = *sprite;
-    else
-        m_override.reset();
+    if (Store(m_override, sprite)) SizeInputChanged();
+}
+
+void Image::SetType(Type t) {
+    if (t == m_type) return;
+    m_type = t;
+    SizeInputChanged();
+}
+
+void Image::SetPixelsPerUnitMultiplier(float m) {
+    m = m > 0.01f ? m : 0.01f;
+    if (m == m_ppuMultiplier) return;
+    m_ppuMultiplier = m;
+    SizeInputChanged();
 }
 
 void Image::SetFillAmount(float amount) {
@@ -43,7 +78,8 @@ void Image::SetFillOrigin(int origin) {
 float Image::pixelsPerUnit() const {
     float spritePpu = activeSprite() ? activeSprite()->pixelsPerUnit : 100;
     // The canvas's reference is looked up once per layout pass: sizes are asked for many times.
-    UISystem& ui = UISystem::Get();
+    UISystem* running = UISystem::Running();
+    UISystem& ui = running ? *running : UISystem::Get();
     int stamp = ui.layoutPasses();
     if (stamp != m_refPpuStamp) {
         Canvas* c = canvas();

@@ -21,10 +21,13 @@ public:
     enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
     enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Null when no sprite is set (the image is then a plain coloured rectangle).
     const Sprite* sprite() const { return m_sprite ? &*m_sprite : nullptr; }
-    void SetSprite(const Sprite& sprite) { m_sprite = sprite; }
-    void SetSprite(std::nullptr_t) { m_sprite.reset(); }
+    void SetSprite(const Sprite& sprite) { SetSprite(&sprite); }
+    void SetSprite(std::nullptr_t) { SetSprite(static_cast<const Sprite*>(nullptr)); }
     void SetSprite(const Sprite* sprite);
     // A sprite shown instead of the sprite while set (sprite-swap transitions use it).
     const Sprite* overrideSprite() const { return m_override ? &*m_override : sprite(); }
@@ -32,7 +35,7 @@ public:
     const Sprite* activeSprite() const { return overrideSprite(); }
 
     Type type() const { return m_type; }
-    void SetType(Type t) { m_type = t; }
+    void SetType(Type t);
     float fillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);
     FillMethod fillMethod() const { return m_fillMethod; }
@@ -46,7 +49,7 @@ public:
     bool preserveAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool on) { m_preserveAspect = on; }
     float pixelsPerUnitMultiplier() const { return m_ppuMultiplier; }
-    void SetPixelsPerUnitMultiplier(float m) { m_ppuMultiplier = m > 0.01f ? m : 0.01f; }
+    void SetPixelsPerUnitMultiplier(float m);
     float alphaHitTestMinimumThreshold() const { return m_alphaThreshold; }
     void SetAlphaHitTestMinimumThreshold(float t) { m_alphaThreshold = t; }
 
@@ -64,6 +67,9 @@ public:
     float flexibleHeight() const override { return -1; }
 
 private:
+    // The preferred size may have changed.
+    void SizeInputChanged();
+
     std::optional<Sprite> m_sprite;
     std::optional<Sprite> m_override;
     Type m_type = Type::Simple;

@@ -2,88 +2,203 @@
 
 #include <algorithm>
 #include <climits>
-#include <unordered_map>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/UISystem.h"
 
 namespace Engine {
 namespace {
+
+using Change = RectTransform::Change;
 
 bool Live(Component* c, const UISystem::ComponentInfo& info) {
     if (c->IsGone()) return false;
     return !info.behaviour || info.behaviour->isActiveAndEnabled();
 }
 
-struct Node {
-    RectTransform* rect;
+// One pass's walk of its subtree: the active rectangles in hierarchy order, with their layout
+// elements and controllers as they were when the pass began.
+struct Pass {
+    struct Node {
+        std::uint32_t firstElement, endElement, firstController, endController;
+    };
+    std::uint32_t stamp = 0;
+    bool changed = false;  // the pass moved or resized something of its own subtree
+    std::vector<Node> nodes;
     std::vector<ILayoutElement*> elements;
-    std::vector<ILayoutController*> controllers;  // self controllers first
+    std::vector<ILayoutController*> controllers;
 };
 
-// While a pass runs, the layout elements of each rectangle as it collected them, so that the many
-// size queries of the groups do not look at every component again.
-const std::unordered_map<const RectTransform*, std::size_t>* g_passIndex = nullptr;
-const std::vector<Node>* g_passNodes = nullptr;
+// Buffers kept from pass to pass (one per nesting level: a controller may force a rebuild).
+std::vector<std::unique_ptr<Pass>> g_passes;
+std::size_t g_depth = 0;
+Pass* g_current = nullptr;
+std::uint32_t g_nextStamp = 0;
 
-void Collect(GameObject* go, std::vector<Node>& out) {
-    if (!go->activeInHierarchy()) return;
-    Transform* t0 = go->transform();
-    if (!t0->IsRect()) return;
-    auto* rt = static_cast<RectTransform*>(t0);
-    Node node{rt, {}, {}};
-    std::vector<ILayoutController*> groups;
-    UISystem& ui = UISystem::Get();
-    for (const auto& c : go->components()) {
-        Component* comp = c.get();
-        if (comp == t0) continue;
-        const auto& info = ui.Classify(comp);
-        if (!info.element && !info.controller) continue;
-        if (!Live(comp, info)) continue;
-        if (info.element) node.elements.push_back(info.element);
-        if (info.controller) (info.selfController ? node.controllers : groups).push_back(info.controller);
-    }
-    node.controllers.insert(node.controllers.end(), groups.begin(), groups.end());
-    out.push_back(std::move(node));
-    Transform* t = go->transform();
-    int n = t->childCount();
-    for (int i = 0; i < n; ++i) Collect(t->GetChild(i)->gameObject(), out);
+RectTransform* RectParent(const RectTransform* rt) {
+    Transform* p = rt->parent();
+    return p && p->IsRect() ? static_cast<RectTransform*>(p) : nullptr;
 }
 
 }  // namespace
+
+// The live layout components of a rectangle's object, looked at again only after a component was
+// added or a layout component enabled or disabled (they say so from OnEnable and OnDisable).
+const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform* rt) {
+    RectTransform::LayoutState& st = rt->layoutState();
+    if (st.componentsKnown) return st;
+    st.elements.clear();
+    st.controllers.clear();
+    st.ignorers.clear();
+    st.groups = 0;
+    st.placesSelf = false;
+    st.mayHaveCanvas = false;
+    std::size_t selfControllers = 0;
+    UISystem& ui = UISystem::Get();
+    for (const auto& c : rt->gameObject()->components()) {
+        Component* comp = c.get();
+        if (comp == rt) continue;
+        const auto& info = ui.Classify(comp);
+        if (info.canvas) st.mayHaveCanvas = true;
+        if (!info.element && !info.controller && !info.ignorer) continue;
+        if (!Live(comp, info)) continue;
+        if (info.element) st.elements.push_back(info.element);
+        if (info.ignorer) st.ignorers.push_back(info.ignorer);
+        if (!info.controller) continue;
+        if (info.selfController) {
+            st.controllers.insert(st.controllers.begin() + static_cast<std::ptrdiff_t>(selfControllers++),
+                                  info.controller);
+            if (dynamic_cast<AspectRatioFitter*>(comp)) st.placesSelf = true;
+        } else {
+            st.controllers.push_back(info.controller);
+            ++st.groups;
+        }
+    }
+    st.componentsKnown = true;
+    return st;
+}
+
+namespace {
+
+// The top-most of the unbroken chain of layout groups above a rectangle (the rectangle itself
+// when its parent is no group): the layout its own layout input feeds.
+RectTransform* ChainTop(RectTransform* rt) {
+    while (RectTransform* p = RectParent(rt)) {
+        if (LayoutComponentsOf(p).groups == 0) break;
+        rt = p;
+    }
+    return rt;
+}
+
+void Queue(RectTransform* root) {
+    if (UISystem* ui = UISystem::Running()) ui->QueueLayoutRoot(root);
+}
+
+// A rectangle moved inside its parent: a group above places it again, as does its own fitter.
+void MarkPlacement(RectTransform& rt) {
+    if (RectTransform* p = RectParent(&rt); p && LayoutComponentsOf(p).groups > 0) Queue(ChainTop(p));
+    if (LayoutComponentsOf(&rt).placesSelf) Queue(ChainTop(&rt));
+}
+
+void OnRectChanged(RectTransform& rt, Change change) {
+    UISystem* ui = UISystem::Running();
+    if (!ui) return;
+    if (change == Change::Moved || change == Change::Parent) ui->QueueResync(&rt);
+    // What a pass sets in its own subtree only tells that the pass has to be confirmed.
+    if (g_current && rt.layoutState().passStamp == g_current->stamp &&
+        (change == Change::Size || change == Change::Placement || change == Change::Moved)) {
+        g_current->changed = true;
+        return;
+    }
+    switch (change) {
+        case Change::Placement:
+        case Change::Moved:
+            MarkPlacement(rt);
+            break;
+        case Change::Size:
+        case Change::Parent:
+        case Change::Active:
+            LayoutRebuilder::MarkLayoutSubtreeForRebuild(&rt);
+            break;
+        case Change::Children:
+            LayoutRebuilder::MarkLayoutForRebuild(&rt);
+            break;
+    }
+}
+
+void Collect(GameObject* go, Pass& pass) {
+    if (!go->activeInHierarchy()) return;
+    Transform* t = go->transform();
+    if (!t->IsRect()) return;
+    auto* rt = static_cast<RectTransform*>(t);
+    const auto& st = LayoutComponentsOf(rt);
+    rt->layoutState().passStamp = pass.stamp;
+    Pass::Node node;
+    node.firstElement = static_cast<std::uint32_t>(pass.elements.size());
+    pass.elements.insert(pass.elements.end(), st.elements.begin(), st.elements.end());
+    node.endElement = static_cast<std::uint32_t>(pass.elements.size());
+    node.firstController = static_cast<std::uint32_t>(pass.controllers.size());
+    pass.controllers.insert(pass.controllers.end(), st.controllers.begin(), st.controllers.end());
+    node.endController = static_cast<std::uint32_t>(pass.controllers.size());
+    pass.nodes.push_back(node);
+    int n = t->childCount();
+    for (int i = 0; i < n; ++i) Collect(t->GetChild(i)->gameObject(), pass);
+}
+
+}  // namespace
+
+void InstallLayoutListener(bool on) {
+    RectTransform::SetChangeListener(on ? &OnRectChanged : nullptr);
+}
 
 // The layout of a subtree: input calculated children first, then rectangles set parents first,
 // the horizontal axis before the vertical one (heights may depend on widths, as wrapped text's do).
 void RunLayoutPass(RectTransform* root) {
     if (!root) return;
-    std::vector<Node> nodes;
-    Collect(root->gameObject(), nodes);
-    std::unordered_map<const RectTransform*, std::size_t> index;
-    index.reserve(nodes.size());
-    for (std::size_t i = 0; i < nodes.size(); ++i) index.emplace(nodes[i].rect, i);
-    // Nested passes (a controller forcing a rebuild) keep their own tables.
-    auto* outerIndex = g_passIndex;
-    auto* outerNodes = g_passNodes;
-    g_passIndex = &index;
-    g_passNodes = &nodes;
+    if (g_passes.size() <= g_depth) g_passes.push_back(std::make_unique<Pass>());
+    Pass& pass = *g_passes[g_depth];
+    pass.stamp = ++g_nextStamp;
+    pass.changed = false;
+    pass.nodes.clear();
+    pass.elements.clear();
+    pass.controllers.clear();
+    Collect(root->gameObject(), pass);
+    // Nested passes (a controller forcing a rebuild) keep their own buffers.
+    Pass* outer = g_current;
+    ++g_depth;
+    g_current = &pass;
     struct Restore {
-        decltype(outerIndex) i;
-        decltype(outerNodes) n;
+        Pass* outer;
         ~Restore() {
-            g_passIndex = i;
-            g_passNodes = n;
+            --g_depth;
+            g_current = outer;
         }
-    } restore{outerIndex, outerNodes};
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        for (ILayoutElement* e : it->elements) e->CalculateLayoutInputHorizontal();
-    for (Node& n : nodes)
-        for (ILayoutController* c : n.controllers) c->SetLayoutHorizontal();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        for (ILayoutElement* e : it->elements) e->CalculateLayoutInputVertical();
-    for (Node& n : nodes)
-        for (ILayoutController* c : n.controllers) c->SetLayoutVertical();
+    } restore{outer};
+    auto elements = [&pass](const Pass::Node& n) {
+        return std::span(pass.elements.data() + n.firstElement, pass.elements.data() + n.endElement);
+    };
+    auto controllers = [&pass](const Pass::Node& n) {
+        return std::span(pass.controllers.data() + n.firstController,
+                         pass.controllers.data() + n.endController);
+    };
+    for (auto it = pass.nodes.rbegin(); it != pass.nodes.rend(); ++it)
+        for (ILayoutElement* e : elements(*it)) e->CalculateLayoutInputHorizontal();
+    for (const auto& n : pass.nodes)
+        for (ILayoutController* c : controllers(n)) c->SetLayoutHorizontal();
+    for (auto it = pass.nodes.rbegin(); it != pass.nodes.rend(); ++it)
+        for (ILayoutElement* e : elements(*it)) e->CalculateLayoutInputVertical();
+    for (const auto& n : pass.nodes)
+        for (ILayoutController* c : controllers(n)) c->SetLayoutVertical();
+    // A pass that moved something is run again next frame: what it set may feed what it read.
+    if (pass.changed) {
+        g_current = outer;
+        LayoutRebuilder::MarkLayoutSubtreeForRebuild(root);
+    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
@@ -94,39 +209,46 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
     RunLayoutPass(layoutRoot);
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* /*rect*/) {}
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (!rect || !UISystem::Running()) return;
+    RectTransform* top = ChainTop(rect);
+    if (top == rect && LayoutComponentsOf(rect).controllers.empty()) return;
+    Queue(top);
+}
+
+void LayoutRebuilder::MarkLayoutSubtreeForRebuild(RectTransform* rect) {
+    if (!rect || !UISystem::Running()) return;
+    Queue(ChainTop(rect));
+}
+
+void LayoutRebuilder::LayoutComponentsChanged(const Component& component) {
+    RectTransform* rt = RectOf(component);
+    if (!rt) return;
+    rt->layoutState().componentsKnown = false;
+    MarkLayoutSubtreeForRebuild(rt);
+}
+
+RectTransform* RectOf(const Component& component) {
+    Transform* t = component.transform();
+    return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
+}
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect, float (*property)(const ILayoutElement&),
                                        float defaultValue) {
     if (!rect) return 0;
     float value = defaultValue;
     int maxPriority = INT_MIN;
-    auto consider = [&](const ILayoutElement& e) {
-        int priority = e.layoutPriority();
-        if (priority < maxPriority) return;
-        float v = property(e);
-        if (v < 0) return;
+    for (const ILayoutElement* e : LayoutComponentsOf(rect).elements) {
+        int priority = e->layoutPriority();
+        if (priority < maxPriority) continue;
+        float v = property(*e);
+        if (v < 0) continue;
         if (priority > maxPriority) {
             value = v;
             maxPriority = priority;
         } else if (v > value) {
             value = v;
         }
-    };
-    if (g_passIndex) {
-        auto it = g_passIndex->find(rect);
-        if (it != g_passIndex->end()) {
-            for (const ILayoutElement* e : (*g_passNodes)[it->second].elements) consider(*e);
-            return value;
-        }
-    }
-    UISystem& ui = UISystem::Get();
-    for (const auto& c : rect->gameObject()->components()) {
-        Component* comp = c.get();
-        const auto& info = ui.Classify(comp);
-        ILayoutElement* e = info.element;
-        if (!e || !Live(comp, info)) continue;
-        consider(*e);
     }
     return value;
 }
@@ -135,20 +257,6 @@ void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float* min, fl
                              float* flexible) {
     *min = *preferred = *flexible = 0;
     if (!rect) return;
-    const std::vector<ILayoutElement*>* elements = nullptr;
-    std::vector<ILayoutElement*> scratch;
-    if (g_passIndex) {
-        auto it = g_passIndex->find(rect);
-        if (it != g_passIndex->end()) elements = &(*g_passNodes)[it->second].elements;
-    }
-    if (!elements) {
-        UISystem& ui = UISystem::Get();
-        for (const auto& c : rect->gameObject()->components()) {
-            const auto& info = ui.Classify(c.get());
-            if (info.element && Live(c.get(), info)) scratch.push_back(info.element);
-        }
-        elements = &scratch;
-    }
     // The same combination as the single-property queries, in one walk.
     struct Best {
         float value = 0;
@@ -163,7 +271,7 @@ void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float* min, fl
             }
         }
     } mn, pr, fx;
-    for (const ILayoutElement* e : *elements) {
+    for (const ILayoutElement* e : LayoutComponentsOf(rect).elements) {
         int p = e->layoutPriority();
         mn.Consider(p, axis == 0 ? e->minWidth() : e->minHeight());
         pr.Consider(p, axis == 0 ? e->preferredWidth() : e->preferredHeight());

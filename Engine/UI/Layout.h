@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
 
 namespace Engine {
@@ -79,14 +80,42 @@ public:
                                    float defaultValue);
 };
 
-// Runs the layout: now for one subtree, or once per frame for every canvas.
+// Runs the layout: now for one subtree, or in the frame's pass for what changed.
+//
+// Every change to a layout input queues a layout root: the rectangles' setters, activation,
+// re-parenting, sibling order, children coming and going, layout components enabled or disabled
+// and their properties. The frame's pass (and Canvas::ForceUpdateCanvases) lays out the queued
+// roots under the root canvases, each subtree whole, and gives what laying out the whole tree
+// would give; a pass that still moved something queues its root again, so a layout that takes
+// more than one pass to settle goes on settling frame by frame. Rectangles read between a change
+// and the pass show the last pass's layout, as they did when the whole tree was laid out each
+// frame.
 class LayoutRebuilder {
 public:
     // Calculates and sets the layout of the subtree at this rectangle at once.
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
-    // Asks for the next frame's pass; the whole tree is laid out each frame, so this only makes
-    // sure the pass runs (kept for scripts that call it).
+    // Queues the layout that this rectangle's layout input feeds: the top-most of the unbroken
+    // chain of layout groups above it, or the rectangle itself when it controls a layout.
     static void MarkLayoutForRebuild(RectTransform* rect);
+    // The same for a change that reaches every rectangle below this one (its size, its place in
+    // the tree, its activation): queued even when the rectangle controls no layout itself.
+    static void MarkLayoutSubtreeForRebuild(RectTransform* rect);
+    // A layout component was enabled or disabled: its object's layout components are looked at
+    // again and its layout queued.
+    static void LayoutComponentsChanged(const Component& component);
 };
+
+// The rectangle of a component's object, or null under a plain transform.
+RectTransform* RectOf(const Component& component);
+// The live layout elements, controllers and ignorers of a rectangle's object.
+const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform* rect);
+
+// Stores a layout property and, when it changed on a live component, queues the layout it feeds.
+template <class T>
+void SetLayoutProperty(const Behaviour& owner, T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    if (owner.isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(RectOf(owner));
+}
 
 }  // namespace Engine

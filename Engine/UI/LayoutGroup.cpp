@@ -6,7 +6,6 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/UI/UISystem.h"
 
 namespace Engine {
 namespace {
@@ -35,22 +34,15 @@ void LayoutGroup::CollectChildren() {
     m_rectChildren.clear();
     Transform* t = transform();
     int n = t->childCount();
-    UISystem& ui = UISystem::Get();
     for (int i = 0; i < n; ++i) {
         Transform* ct = t->GetChild(i);
         if (!ct->IsRect() || !ct->gameObject()->activeInHierarchy()) continue;
         auto* rt = static_cast<RectTransform*>(ct);
         // A child is left out only when every enabled ignorer on it says so.
-        bool anyIgnorer = false, keep = false;
-        for (const auto& c : rt->gameObject()->components()) {
-            const auto& info = ui.Classify(c.get());
-            ILayoutIgnorer* ig = info.ignorer;
-            if (!ig || c->IsGone()) continue;
-            if (info.behaviour && !info.behaviour->isActiveAndEnabled()) continue;
-            anyIgnorer = true;
-            if (!ig->ignoreLayout()) keep = true;
-        }
-        if (!anyIgnorer || keep) m_rectChildren.push_back(rt);
+        const auto& ignorers = LayoutComponentsOf(rt).ignorers;
+        if (ignorers.empty() || std::any_of(ignorers.begin(), ignorers.end(),
+                                            [](const ILayoutIgnorer* ig) { return !ig->ignoreLayout(); }))
+            m_rectChildren.push_back(rt);
     }
 }
 
@@ -70,10 +62,13 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    Rect r = rectTransform()->rect();
+    return GetStartOffset(axis, requiredSpaceWithoutPadding, axis == 0 ? r.width : r.height);
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     float required = requiredSpaceWithoutPadding +
                      static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical());
-    Rect r = rectTransform()->rect();
-    float available = axis == 0 ? r.width : r.height;
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? m_padding.left : m_padding.top) +
            surplus * GetAlignmentOnAxis(axis);
@@ -180,7 +175,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             GetChildSizes(child, axis, controlSize, forceExpand, &min, &preferred, &flexible);
             float scaleFactor = useScale ? Scale(child, axis) : 1;
             float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
-            float start = GetStartOffset(axis, required * scaleFactor);
+            float start = GetStartOffset(axis, required * scaleFactor, size);
             if (controlSize) {
                 SetChildAlongAxisWithScale(child, axis, start, required, scaleFactor);
             } else {
@@ -197,8 +192,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
             pos = GetStartOffset(
-                axis, GetTotalPreferredSize(axis) -
-                          static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical()));
+                axis,
+                GetTotalPreferredSize(axis) -
+                    static_cast<float>(axis == 0 ? m_padding.horizontal() : m_padding.vertical()),
+                size);
         else if (GetTotalFlexibleSize(axis) > 0)
             flexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
@@ -258,7 +255,7 @@ void GridLayoutGroup::SetConstraintCount(int n) {
         Debug::LogWarning("GridLayoutGroup: the constraint count must be at least 1");
         n = 1;
     }
-    m_constraintCount = n;
+    SetLayoutProperty(*this, m_constraintCount, n);
 }
 
 namespace {
@@ -364,7 +361,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     Vector2 required{
         static_cast<float>(actualX) * m_cellSize.x + static_cast<float>(actualX - 1) * m_spacing.x,
         static_cast<float>(actualY) * m_cellSize.y + static_cast<float>(actualY - 1) * m_spacing.y};
-    Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
+    Vector2 start{GetStartOffset(0, required.x, width), GetStartOffset(1, required.y, height)};
     for (int i = 0; i < count; ++i) {
         int px, py;
         if (m_startAxis == Axis::Horizontal) {
@@ -401,7 +398,7 @@ void AspectRatioFitter::SetAspectRatio(float r) {
         Debug::LogWarning("AspectRatioFitter: the aspect ratio must be positive");
         return;
     }
-    m_ratio = r;
+    SetLayoutProperty(*this, m_ratio, r);
 }
 
 void AspectRatioFitter::UpdateRect() {

@@ -11,10 +11,13 @@ namespace Engine {
 // rectangle, not ignoring the layout) and its own layout input, calculated from theirs.
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup {
 public:
+    void OnEnable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+    void OnDisable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+
     RectOffset padding() const { return m_padding; }
-    void SetPadding(RectOffset p) { m_padding = p; }
+    void SetPadding(RectOffset p) { SetLayoutProperty(*this, m_padding, p); }
     TextAnchor childAlignment() const { return m_childAlignment; }
-    void SetChildAlignment(TextAnchor a) { m_childAlignment = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutProperty(*this, m_childAlignment, a); }
 
     void CalculateLayoutInputHorizontal() override;
     float minWidth() const override { return m_totalMin[0]; }
@@ -35,6 +38,8 @@ protected:
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float GetAlignmentOnAxis(int axis) const;
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
+    // The same with the space available on the axis already known (placing many children).
+    float GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const;
     static void SetChildAlongAxis(RectTransform* rect, int axis, float pos);
     static void SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size);
     static void SetChildAlongAxisWithScale(RectTransform* rect, int axis, float pos, float scaleFactor);
@@ -56,21 +61,21 @@ private:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return m_spacing; }
-    void SetSpacing(float s) { m_spacing = s; }
+    void SetSpacing(float s) { SetLayoutProperty(*this, m_spacing, s); }
     bool childForceExpandWidth() const { return m_forceExpandWidth; }
-    void SetChildForceExpandWidth(bool on) { m_forceExpandWidth = on; }
+    void SetChildForceExpandWidth(bool on) { SetLayoutProperty(*this, m_forceExpandWidth, on); }
     bool childForceExpandHeight() const { return m_forceExpandHeight; }
-    void SetChildForceExpandHeight(bool on) { m_forceExpandHeight = on; }
+    void SetChildForceExpandHeight(bool on) { SetLayoutProperty(*this, m_forceExpandHeight, on); }
     bool childControlWidth() const { return m_controlWidth; }
-    void SetChildControlWidth(bool on) { m_controlWidth = on; }
+    void SetChildControlWidth(bool on) { SetLayoutProperty(*this, m_controlWidth, on); }
     bool childControlHeight() const { return m_controlHeight; }
-    void SetChildControlHeight(bool on) { m_controlHeight = on; }
+    void SetChildControlHeight(bool on) { SetLayoutProperty(*this, m_controlHeight, on); }
     bool childScaleWidth() const { return m_scaleWidth; }
-    void SetChildScaleWidth(bool on) { m_scaleWidth = on; }
+    void SetChildScaleWidth(bool on) { SetLayoutProperty(*this, m_scaleWidth, on); }
     bool childScaleHeight() const { return m_scaleHeight; }
-    void SetChildScaleHeight(bool on) { m_scaleHeight = on; }
+    void SetChildScaleHeight(bool on) { SetLayoutProperty(*this, m_scaleHeight, on); }
     bool reverseArrangement() const { return m_reverse; }
-    void SetReverseArrangement(bool on) { m_reverse = on; }
+    void SetReverseArrangement(bool on) { SetLayoutProperty(*this, m_reverse, on); }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
@@ -115,15 +120,15 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Corner startCorner() const { return m_startCorner; }
-    void SetStartCorner(Corner c) { m_startCorner = c; }
+    void SetStartCorner(Corner c) { SetLayoutProperty(*this, m_startCorner, c); }
     Axis startAxis() const { return m_startAxis; }
-    void SetStartAxis(Axis a) { m_startAxis = a; }
+    void SetStartAxis(Axis a) { SetLayoutProperty(*this, m_startAxis, a); }
     Vector2 cellSize() const { return m_cellSize; }
-    void SetCellSize(Vector2 s) { m_cellSize = s; }
+    void SetCellSize(Vector2 s) { SetLayoutProperty(*this, m_cellSize, s); }
     Vector2 spacing() const { return m_spacing; }
-    void SetSpacing(Vector2 s) { m_spacing = s; }
+    void SetSpacing(Vector2 s) { SetLayoutProperty(*this, m_spacing, s); }
     Constraint constraint() const { return m_constraint; }
-    void SetConstraint(Constraint c) { m_constraint = c; }
+    void SetConstraint(Constraint c) { SetLayoutProperty(*this, m_constraint, c); }
     int constraintCount() const { return m_constraintCount; }
     void SetConstraintCount(int n);
 
@@ -147,22 +152,25 @@ private:
 // parent's layout.
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
+    void OnEnable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+    void OnDisable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+
     bool ignoreLayout() const override { return m_ignoreLayout; }
-    void SetIgnoreLayout(bool on) { m_ignoreLayout = on; }
+    void SetIgnoreLayout(bool on) { SetLayoutProperty(*this, m_ignoreLayout, on); }
     float minWidth() const override { return m_minWidth; }
-    void SetMinWidth(float v) { m_minWidth = v; }
+    void SetMinWidth(float v) { SetLayoutProperty(*this, m_minWidth, v); }
     float minHeight() const override { return m_minHeight; }
-    void SetMinHeight(float v) { m_minHeight = v; }
+    void SetMinHeight(float v) { SetLayoutProperty(*this, m_minHeight, v); }
     float preferredWidth() const override { return m_preferredWidth; }
-    void SetPreferredWidth(float v) { m_preferredWidth = v; }
+    void SetPreferredWidth(float v) { SetLayoutProperty(*this, m_preferredWidth, v); }
     float preferredHeight() const override { return m_preferredHeight; }
-    void SetPreferredHeight(float v) { m_preferredHeight = v; }
+    void SetPreferredHeight(float v) { SetLayoutProperty(*this, m_preferredHeight, v); }
     float flexibleWidth() const override { return m_flexibleWidth; }
-    void SetFlexibleWidth(float v) { m_flexibleWidth = v; }
+    void SetFlexibleWidth(float v) { SetLayoutProperty(*this, m_flexibleWidth, v); }
     float flexibleHeight() const override { return m_flexibleHeight; }
-    void SetFlexibleHeight(float v) { m_flexibleHeight = v; }
+    void SetFlexibleHeight(float v) { SetLayoutProperty(*this, m_flexibleHeight, v); }
     int layoutPriority() const override { return m_priority; }
-    void SetLayoutPriority(int p) { m_priority = p; }
+    void SetLayoutPriority(int p) { SetLayoutProperty(*this, m_priority, p); }
 
 private:
     bool m_ignoreLayout = false;
@@ -175,11 +183,14 @@ private:
 // Sizes its own rectangle to its layout input (min or preferred) on either axis.
 class ContentSizeFitter : public Behaviour, public ILayoutSelfController {
 public:
+    void OnEnable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+    void OnDisable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
     FitMode horizontalFit() const { return m_horizontal; }
-    void SetHorizontalFit(FitMode m) { m_horizontal = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutProperty(*this, m_horizontal, m); }
     FitMode verticalFit() const { return m_vertical; }
-    void SetVerticalFit(FitMode m) { m_vertical = m; }
+    void SetVerticalFit(FitMode m) { SetLayoutProperty(*this, m_vertical, m); }
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
 
@@ -193,9 +204,12 @@ private:
 // around the parent.
 class AspectRatioFitter : public Behaviour, public ILayoutSelfController {
 public:
+    void OnEnable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+    void OnDisable() override { LayoutRebuilder::LayoutComponentsChanged(*this); }
+
     enum class AspectMode { None = 0, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
     AspectMode aspectMode() const { return m_mode; }
-    void SetAspectMode(AspectMode m) { m_mode = m; }
+    void SetAspectMode(AspectMode m) { SetLayoutProperty(*this, m_mode, m); }
     float aspectRatio() const { return m_ratio; }
     void SetAspectRatio(float r);
     void SetLayoutHorizontal() override { UpdateRect(); }

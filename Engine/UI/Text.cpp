@@ -27,10 +27,20 @@ Text::Text() {
     m_color = {50.f / 255.f, 50.f / 255.f, 50.f / 255.f, 1};
 }
 
+void Text::OnEnable() {
+    LayoutRebuilder::LayoutComponentsChanged(*this);
+}
+
+void Text::OnDisable() {
+    LayoutRebuilder::LayoutComponentsChanged(*this);
+}
+
 void Text::Dirty() {
     m_laidOut = false;
     m_preferredWidth = -1;
     m_preferredHeightFor = -1;
+    // The preferred sizes may have changed with it.
+    if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
 void Text::SetText(std::string text) {

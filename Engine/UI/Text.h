@@ -65,6 +65,9 @@ class Text : public Graphic, public ILayoutElement {
 public:
     Text();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     const std::string& text() const { return m_text; }
     virtual void SetText(std::string text);
 

@@ -14,13 +14,28 @@
 namespace Engine {
 
 void RunLayoutPass(RectTransform* root);  // Layout.cpp
+void InstallLayoutListener(bool on);      // Layout.cpp
+
+namespace {
+UISystem* g_running = nullptr;
+}  // namespace
 
 UISystem::UISystem() {
     m_systemId = Application::Current().AddSystem(Application::Phase::Draw, [this] { Update(); });
+    g_running = this;
+    InstallLayoutListener(true);
 }
 
 UISystem::~UISystem() {
+    if (g_running == this) {
+        InstallLayoutListener(false);
+        g_running = nullptr;
+    }
     if (Application::Exists()) Application::Current().RemoveSystem(m_systemId);
+}
+
+UISystem* UISystem::Running() {
+    return g_running;
 }
 
 UISystem& UISystem::Get() {
@@ -106,9 +121,14 @@ void UISystem::SetFocusedInput(Component* field) {
 const UISystem::ComponentInfo& UISystem::Classify(Component* c) {
     auto it = m_info.find(c);
     if (it != m_info.end() && it->second.id == c->GetInstanceID()) return it->second;
-    if (m_info.size() > 200000) m_info.clear();  // entries of destroyed components pile up
+    if (m_info.size() >= m_infoPruneAt) {
+        // Entries of destroyed components pile up: drop them, and let the live ones grow twofold.
+        std::erase_if(m_info, [](const auto& entry) { return entry.second.life.expired(); });
+        m_infoPruneAt = std::max<std::size_t>(200000, 2 * m_info.size());
+    }
     ComponentInfo info;
     info.id = c->GetInstanceID();
+    info.life = c->LifeToken();
     info.behaviour = dynamic_cast<Behaviour*>(c);
     info.canvas = dynamic_cast<Canvas*>(c);
     info.group = dynamic_cast<CanvasGroup*>(c);
@@ -122,11 +142,16 @@ const UISystem::ComponentInfo& UISystem::Classify(Component* c) {
 }
 
 Canvas* UISystem::NearestCanvas(const GameObject* go) {
-    for (; go; go = go->ParentObject())
+    for (; go; go = go->ParentObject()) {
+        // Most rectangles carry no canvas, which their layout record tells without a lookup.
+        if (const Transform* t = go->transform();
+            t->IsRect() && !LayoutComponentsOf(static_cast<const RectTransform*>(t)).mayHaveCanvas)
+            continue;
         for (const auto& c : go->components()) {
             if (c->IsGone()) continue;
             if (Canvas* canvas = Classify(c.get()).canvas; canvas && canvas->enabled()) return canvas;
         }
+    }
     return nullptr;
 }
 
@@ -141,17 +166,90 @@ void UISystem::Update() {
     AdvanceFades();
 }
 
+void UISystem::QueueLayoutRoot(RectTransform* root) {
+    auto& st = root->layoutState();
+    if (st.queued) return;
+    st.queued = true;
+    m_layoutQueue.emplace_back(root);
+}
+
+void UISystem::QueueResync(RectTransform* rect) {
+    auto& st = rect->layoutState();
+    if (st.resyncQueued) return;
+    st.resyncQueued = true;
+    m_resyncQueue.emplace_back(rect);
+}
+
 void UISystem::SyncTransforms() {
-    for (Canvas* c : rootCanvases()) {
-        c->FitToScreen();
-        if (RectTransform* rt = c->rectTransform()) rt->ForceUpdateRectTransforms();
+    std::vector<Canvas*> roots = rootCanvases();
+    for (Canvas* c : roots) c->FitToScreen();
+    if (m_resyncQueue.empty()) return;
+    // Setters keep positions in line themselves; what is queued is new, re-parented or moved by
+    // hand. A root canvas's tree is brought in line through rectangles only, as a whole walk did.
+    std::vector<Ref<RectTransform>> queued;
+    queued.swap(m_resyncQueue);
+    std::vector<Ref<RectTransform>> run;
+    for (auto& ref : queued) {
+        RectTransform* rt = ref.Get();
+        if (!rt) continue;
+        bool under = false;
+        for (RectTransform* t = rt;;) {
+            if (t != rt && t->layoutState().resyncQueued) break;  // synced with that one
+            const GameObject* go = t->gameObject();
+            if (std::any_of(roots.begin(), roots.end(), [go](Canvas* c) { return c->gameObject() == go; })) {
+                under = true;
+                break;
+            }
+            Transform* p = t->parent();
+            if (!p || !p->IsRect()) break;
+            t = static_cast<RectTransform*>(p);
+        }
+        if (under) run.push_back(ref);
     }
+    for (auto& ref : queued)
+        if (RectTransform* rt = ref.Get()) rt->layoutState().resyncQueued = false;
+    for (auto& ref : run)
+        if (RectTransform* rt = ref.Get()) rt->ForceUpdateRectTransforms();
+}
+
+bool UISystem::LaysOut(RectTransform* root) {
+    if (!root->gameObject()->activeInHierarchy()) return false;
+    // The root canvas above: the top-most enabled canvas on the way up.
+    const GameObject* canvasObject = nullptr;
+    Canvas* canvas = nullptr;
+    for (const GameObject* go = root->gameObject(); go; go = go->ParentObject())
+        for (const auto& c : go->components()) {
+            if (c->IsGone()) continue;
+            if (Canvas* found = Classify(c.get()).canvas; found && found->enabled()) {
+                canvasObject = go;
+                canvas = found;
+                break;
+            }
+        }
+    if (!canvas || !canvas->isActiveAndEnabled()) return false;
+    // Reached from it through rectangles only, and not inside another queued root.
+    for (const RectTransform* t = root; t->gameObject() != canvasObject;) {
+        Transform* p = t->parent();
+        if (!p->IsRect()) return false;
+        t = static_cast<const RectTransform*>(p);
+        if (t->layoutState().queued) return false;
+    }
+    return true;
 }
 
 void UISystem::RunLayout() {
     ++m_layoutPasses;
-    for (Canvas* c : rootCanvases())
-        if (RectTransform* rt = c->rectTransform()) RunLayoutPass(rt);
+    if (m_layoutQueue.empty()) return;
+    std::vector<Ref<RectTransform>> queued;
+    queued.swap(m_layoutQueue);
+    std::vector<Ref<RectTransform>> run;
+    for (auto& ref : queued)
+        if (RectTransform* rt = ref.Get(); rt && LaysOut(rt)) run.push_back(ref);
+    // Cleared before the passes, so that what they move queues its root again.
+    for (auto& ref : queued)
+        if (RectTransform* rt = ref.Get()) rt->layoutState().queued = false;
+    for (auto& ref : run)
+        if (RectTransform* rt = ref.Get()) RunLayoutPass(rt);
 }
 
 std::vector<UIDrawItem> UISystem::DrawList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,9 @@ public:
 
     static UISystem& Get();
     static UISystem* Find();
+    // The application's UI system when one is running, found without a lookup (the rectangles'
+    // change listener asks on every change).
+    static UISystem* Running();
 
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
@@ -63,15 +67,20 @@ public:
 
     // The whole pass (what the frame runs).
     void Update();
-    // Canvas sizes and rectangle positions only: cheap, run before every raycast.
+    // Canvas sizes and the positions of rectangles queued for it: cheap, run before every raycast.
     void SyncTransforms();
-    // The layout of every root canvas's tree.
+    // The layout of the queued roots under the root canvases (see LayoutRebuilder).
     void RunLayout();
+    // Queues a layout root for the next layout pass, and a rectangle (with what is below it) for
+    // the next sync of positions to anchors; each once.
+    void QueueLayoutRoot(RectTransform* root);
+    void QueueResync(RectTransform* rect);
 
     // What a component is to the toolkit, worked out once per component: the frame's passes look
     // at every component of the tree, and repeated dynamic casts would dominate them.
     struct ComponentInfo {
         std::int64_t id = 0;
+        std::weak_ptr<const void> life;
         Behaviour* behaviour = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
@@ -103,6 +112,8 @@ public:
 
 private:
     void AdvanceFades();
+    // Whether the frame's layout reaches this queued root, and not through another queued root.
+    bool LaysOut(RectTransform* root);
 
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Ref<GraphicRaycaster>> m_raycasters;
@@ -113,6 +124,9 @@ private:
     Ref<Component> m_focusedInput;
     std::set<std::string> m_reported;
     std::unordered_map<const Component*, ComponentInfo> m_info;
+    std::size_t m_infoPruneAt = 200000;
+    std::vector<Ref<RectTransform>> m_layoutQueue;
+    std::vector<Ref<RectTransform>> m_resyncQueue;
 };
 
 }  // namespace Engine

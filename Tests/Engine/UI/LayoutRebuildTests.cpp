@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
+
+using namespace Engine;
+using Tests::UiDriver;
+
+namespace {
+
+// One small screen with every kind of layout the toolkit has: a fitted vertical list of
+// horizontal rows (an image, a label, an element with a preferred width, a hidden row), a grid, a
+// plain frame holding a group of its own, and an aspect-fitted photo.
+struct Screen1 {
+    Canvas* canvas = nullptr;
+    GameObject *list = nullptr, *rowA = nullptr, *rowB = nullptr, *hidden = nullptr;
+    GameObject *icon = nullptr, *label = nullptr, *badge = nullptr, *chip = nullptr;
+    GameObject *grid = nullptr, *frame = nullptr, *inner = nullptr, *photo = nullptr;
+    VerticalLayoutGroup* listGroup = nullptr;
+    HorizontalLayoutGroup *rowAGroup = nullptr, *rowBGroup = nullptr, *innerGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    GridLayoutGroup* gridGroup = nullptr;
+    LayoutElement* badgeElement = nullptr;
+    Image* iconImage = nullptr;
+    Text* text = nullptr;
+    AspectRatioFitter* aspect = nullptr;
+
+    explicit Screen1(UiDriver& ui) {
+        canvas = ui.CreateCanvas();
+        Transform* root = canvas->transform();
+        list = UiDriver::CreateElement("List", root, {600, 10}, {-100, 300});
+        listGroup = list->AddComponent<VerticalLayoutGroup>();
+        listGroup->SetSpacing(6);
+        listGroup->SetPadding({4, 4, 8, 8});
+        listGroup->SetChildForceExpandHeight(false);
+        fitter = list->AddComponent<ContentSizeFitter>();
+        fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+
+        rowA = UiDriver::CreateElement("RowA", list->transform(), {10, 10});
+        rowAGroup = rowA->AddComponent<HorizontalLayoutGroup>();
+        rowAGroup->SetChildForceExpandWidth(false);
+        rowAGroup->SetSpacing(3);
+        icon = UiDriver::CreateElement("Icon", rowA->transform(), {10, 10});
+        iconImage = icon->AddComponent<Image>();
+        iconImage->SetSprite(Sprite::Create("coin", {48, 40}));
+        label = UiDriver::CreateElement("Label", rowA->transform(), {10, 10});
+        text = label->AddComponent<Text>();
+        text->SetFontSize(30);
+        text->SetText("Player one wins 1,250 coins");
+        badge = UiDriver::CreateElement("Badge", rowA->transform(), {10, 10});
+        badgeElement = badge->AddComponent<LayoutElement>();
+        badgeElement->SetPreferredWidth(90);
+        badgeElement->SetFlexibleWidth(1);
+
+        rowB = UiDriver::CreateElement("RowB", list->transform(), {10, 10});
+        rowBGroup = rowB->AddComponent<HorizontalLayoutGroup>();
+        rowBGroup->SetChildScaleWidth(true);
+        rowBGroup->SetChildForceExpandWidth(false);
+        chip = UiDriver::CreateElement("Chip", rowB->transform(), {10, 10});
+        chip->AddComponent<LayoutElement>()->SetPreferredWidth(70);
+        UiDriver::CreateElement("Chip2", rowB->transform(), {10, 10})
+            ->AddComponent<LayoutElement>()
+            ->SetPreferredHeight(44);
+        hidden = UiDriver::CreateElement("Hidden", list->transform(), {10, 10});
+        hidden->AddComponent<LayoutElement>()->SetPreferredHeight(120);
+        hidden->SetActive(false);
+
+        grid = UiDriver::CreateElement("Grid", root, {330, 300}, {200, -400});
+        gridGroup = grid->AddComponent<GridLayoutGroup>();
+        gridGroup->SetCellSize({100, 60});
+        gridGroup->SetSpacing({10, 5});
+        for (int i = 0; i < 5; ++i) UiDriver::CreateElement("Cell" + std::to_string(i), grid->transform());
+
+        frame = UiDriver::CreateElement("Frame", root, {-200, -1200});
+        UiDriver::Rect(frame)->SetAnchors({0, 0}, {1, 1});
+        inner = UiDriver::CreateElement("Inner", frame->transform(), {-20, -20});
+        UiDriver::Rect(inner)->SetAnchors({0, 0}, {1, 1});
+        innerGroup = inner->AddComponent<HorizontalLayoutGroup>();
+        for (int i = 0; i < 3; ++i)
+            UiDriver::CreateElement("Part" + std::to_string(i), inner->transform())
+                ->AddComponent<LayoutElement>()
+                ->SetFlexibleWidth(static_cast<float>(i + 1));
+        photo = UiDriver::CreateElement("Photo", frame->transform(), {200, 100});
+        aspect = photo->AddComponent<AspectRatioFitter>();
+        aspect->SetAspectRatio(1.5f);
+        aspect->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+    }
+};
+
+// Everything a layout and a sync decide about every rectangle under a root, inactive ones too.
+struct RectState {
+    std::string path;
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    Vector3 localPosition;
+    Rect rect;
+    std::array<Vector3, 4> corners;
+    bool operator==(const RectState&) const = default;
+};
+
+void PrintTo(const RectState& s, std::ostream* os) {
+    *os << s.path << " size " << s.sizeDelta.x << "x" << s.sizeDelta.y << " at " << s.anchoredPosition.x
+        << "," << s.anchoredPosition.y << " rect " << s.rect.x << "," << s.rect.y << " " << s.rect.width
+        << "x" << s.rect.height << " local " << s.localPosition.x << "," << s.localPosition.y;
+}
+
+void Snap(RectTransform* rt, const std::string& path, std::vector<RectState>& out) {
+    out.push_back({path, rt->anchorMin(), rt->anchorMax(), rt->pivot(), rt->sizeDelta(),
+                   rt->anchoredPosition(), rt->localPosition(), rt->rect(), rt->GetWorldCorners()});
+    for (int i = 0; i < rt->childCount(); ++i)
+        if (auto* child = dynamic_cast<RectTransform*>(rt->GetChild(i)))
+            Snap(child, path + "/" + child->gameObject()->name(), out);
+}
+
+std::vector<RectState> Snapshot(Canvas* canvas) {
+    std::vector<RectState> out;
+    Snap(UiDriver::Rect(canvas->gameObject()), "Canvas", out);
+    return out;
+}
+
+// What laying out the whole tree gives: every position brought in line and every controller run.
+std::vector<RectState> FullLayout(Canvas* canvas) {
+    RectTransform* root = UiDriver::Rect(canvas->gameObject());
+    root->ForceUpdateRectTransforms();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+    return Snapshot(canvas);
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Screen1&)> change;
+    bool movesSomething = true;  // false: the layout puts things back as they were
+};
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+RectTransform* R(GameObject* go) {
+    return UiDriver::Rect(go);
+}
+
+const Case CASES[] = {
+    {"AnchorsOfAFrame",
+     [](Screen1& s) {
+         R(s.frame)->SetAnchors({0.1f, 0}, {0.9f, 1});
+     }},
+    {"PivotOfARow",
+     [](Screen1& s) {
+         R(s.rowA)->SetPivot({0, 0});
+     }},
+    {"SizeOfAFrame",
+     [](Screen1& s) {
+         R(s.frame)->SetSizeDelta({-400, -1000});
+     }},
+    {"SizeOfTheListsParentSpace",
+     [](Screen1& s) {
+         R(s.list)->SetSizeDelta({500, 10});
+     }},
+    {"PositionOfAPlacedChild",
+     [](Screen1& s) {
+         R(s.label)->SetAnchoredPosition({7, 9});
+     },
+     false},
+    {"LocalPositionOfAPlacedChild",
+     [](Screen1& s) {
+         R(s.icon)->SetLocalPosition({1, 2, 0});
+     },
+     false},
+    {"PositionOfTheList",
+     [](Screen1& s) {
+         R(s.list)->SetAnchoredPosition({50, 60});
+     }},
+    {"ScaleOfAChildItsGroupScales",
+     [](Screen1& s) {
+         R(s.chip)->SetLocalScale({2, 2, 1});
+     }},
+    {"RotationOfAChild", [](Screen1& s) { R(s.icon)->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+    {"GroupSpacing", [](Screen1& s) { s.rowAGroup->SetSpacing(20); }},
+    {"GroupPadding",
+     [](Screen1& s) {
+         s.listGroup->SetPadding({30, 0, 0, 12});
+     }},
+    {"GroupAlignment", [](Screen1& s) { s.rowBGroup->SetChildAlignment(TextAnchor::LowerRight); }},
+    {"GroupExpandsNoHeight", [](Screen1& s) { s.rowAGroup->SetChildForceExpandHeight(false); }},
+    {"GroupReversed", [](Screen1& s) { s.innerGroup->SetReverseArrangement(true); }},
+    {"GridCellSize",
+     [](Screen1& s) {
+         s.gridGroup->SetCellSize({150, 40});
+     }},
+    {"GridConstraint",
+     [](Screen1& s) {
+         s.gridGroup->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+         s.gridGroup->SetConstraintCount(4);
+     }},
+    {"ElementPreferredWidth", [](Screen1& s) { s.badgeElement->SetPreferredWidth(200); }},
+    {"ElementIgnoresTheLayout",
+     [](Screen1& s) { s.chip->GetComponent<LayoutElement>()->SetIgnoreLayout(true); }},
+    {"ElementPriority",
+     [](Screen1& s) {
+         s.chip->GetComponent<LayoutElement>()->SetLayoutPriority(-1);
+         s.chip->AddComponent<Image>()->SetSprite(Sprite::Create("star", {33, 33}));
+     }},
+    {"TextContent", [](Screen1& s) { s.text->SetText("Player two"); }},
+    {"TextFontSize", [](Screen1& s) { s.text->SetFontSize(44); }},
+    {"TextNoLongerWraps",
+     [](Screen1& s) {
+         s.rowAGroup->SetChildControlWidth(false);
+         R(s.label)->SetSizeDelta({120, 10});
+         s.text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+     }},
+    {"ImageSprite",
+     [](Screen1& s) {
+         s.iconImage->SetSprite(Sprite::Create("gem", {80, 64}));
+     }},
+    {"ImageSpriteRemoved", [](Screen1& s) { s.iconImage->SetSprite(nullptr); }},
+    {"ImageSlicedBorder",
+     [](Screen1& s) {
+         Sprite sliced = Sprite::Create("panel", {60, 60});
+         sliced.border = {10, 12, 14, 16};
+         s.iconImage->SetSprite(sliced);
+         s.iconImage->SetType(Image::Type::Sliced);
+     }},
+    {"ImageOverrideSprite",
+     [](Screen1& s) {
+         Sprite pressed = Sprite::Create("pressed", {20, 90});
+         s.iconImage->SetOverrideSprite(&pressed);
+     }},
+    {"DeactivateAChild", [](Screen1& s) { s.icon->SetActive(false); }},
+    {"DeactivateAPlainCell", [](Screen1& s) { R(s.grid)->GetChild(1)->gameObject()->SetActive(false); }},
+    {"ActivateAHiddenRow", [](Screen1& s) { s.hidden->SetActive(true); }},
+    {"DeactivateAndActivateAgain",
+     [](Screen1& s) {
+         s.rowA->SetActive(false);
+         s.rowA->SetActive(true);
+     },
+     false},
+    {"DisableAnElement", [](Screen1& s) { s.badgeElement->SetEnabled(false); }},
+    {"DisableARowsGroup", [](Screen1& s) { s.rowAGroup->SetEnabled(false); }, false},
+    {"DisableTheFitter", [](Screen1& s) { s.fitter->SetEnabled(false); }, false},
+    {"DisableTheTextThenChangeIt",
+     [](Screen1& s) {
+         s.text->SetEnabled(false);
+         s.text->SetText("not counted while disabled");
+     }},
+    {"EnableTheTextAfterAChange",
+     [](Screen1& s) {
+         s.text->SetEnabled(false);
+         s.text->SetText("a longer text that counts once it is back");
+         s.text->SetEnabled(true);
+     }},
+    {"ReparentKeepingLocalValues", [](Screen1& s) { R(s.label)->SetParent(R(s.rowB), false); }},
+    {"ReparentKeepingTheWorldPosition", [](Screen1& s) { R(s.label)->SetParent(R(s.rowB), true); }},
+    {"ReparentIntoAPlainFrame", [](Screen1& s) { R(s.rowB)->SetParent(R(s.frame), false); }},
+    {"ReparentAStretchedGroup", [](Screen1& s) { R(s.inner)->SetParent(s.canvas->transform(), false); }},
+    {"ReparentUnderTheCanvas", [](Screen1& s) { R(s.chip)->SetParent(s.canvas->transform(), false); }},
+    {"AddAChild",
+     [](Screen1& s) {
+         UiDriver::CreateElement("New", s.rowB->transform())->AddComponent<LayoutElement>()->SetMinWidth(55);
+     }},
+    {"AddARowUnderAnInactiveParent",
+     [](Screen1& s) {
+         UiDriver::CreateElement("Late", s.hidden->transform(), {30, 30});
+         s.hidden->SetActive(true);
+     }},
+    {"AddAPlainCell", [](Screen1& s) { GameObject::CreateUI("Cell5", s.grid->transform()); }},
+    {"DestroyAChild", [](Screen1& s) { Destroy(s.badge); }},
+    {"DestroyAPlainCell", [](Screen1& s) { Destroy(R(s.grid)->GetChild(0)->gameObject()); }},
+    {"DestroyAChildAtOnce", [](Screen1& s) { DestroyImmediate(s.icon); }},
+    {"AddAComponent", [](Screen1& s) { s.icon->AddComponent<LayoutElement>()->SetPreferredWidth(150); }},
+    {"DestroyAComponent", [](Screen1& s) { Destroy(s.badgeElement); }},
+    {"DestroyAGroup", [](Screen1& s) { DestroyImmediate(s.rowBGroup); }, false},
+    {"SiblingOrder", [](Screen1& s) { R(s.label)->SetAsFirstSibling(); }},
+    {"SiblingOrderOfRows", [](Screen1& s) { R(s.rowB)->SetSiblingIndex(0); }},
+    {"ScreenSize", [](Screen1&) { Screen::SetResolution(900, 1500); }},
+    {"ScaleFactor", [](Screen1& s) { s.canvas->SetScaleFactor(2); }},
+    {"ReferencePixelsPerUnit", [](Screen1& s) { s.canvas->SetReferencePixelsPerUnit(50); }},
+    {"FitterMode", [](Screen1& s) { s.fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize); }},
+    {"AspectRatio", [](Screen1& s) { s.aspect->SetAspectRatio(0.5f); }},
+    {"AspectFitsItsParent",
+     [](Screen1& s) { s.aspect->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent); }},
+    {"AspectFittedPhotoMoved",
+     [](Screen1& s) {
+         s.aspect->SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
+         R(s.photo)->SetAnchoredPosition({40, 40});
+     }},
+    {"GroupAddedToAPlainFrame",
+     [](Screen1& s) { s.frame->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false); }},
+};
+
+class LayoutRebuildTest : public ::testing::TestWithParam<Case> {
+protected:
+    Tests::FrameRunner runner;
+    UiDriver ui{runner};
+};
+
+// After a settled layout, one change and one frame give what laying out the whole tree gives.
+TEST_P(LayoutRebuildTest, OneChangeComesOutAsAWholeLayout) {
+    Screen1 screen(ui);
+    runner.Steps(3);
+    std::vector<RectState> before = Snapshot(screen.canvas);
+    ASSERT_EQ(before, FullLayout(screen.canvas)) << "the screen was not settled";
+
+    GetParam().change(screen);
+    runner.Step();
+    std::vector<RectState> incremental = Snapshot(screen.canvas);
+    std::vector<RectState> whole = FullLayout(screen.canvas);
+    EXPECT_EQ(incremental, whole);
+    if (GetParam().movesSomething) {
+        EXPECT_NE(before, whole) << "the change should reach the layout";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKindOfChange, LayoutRebuildTest, ::testing::ValuesIn(CASES), CaseName);
+
+// Counts the layout's calls on its object.
+class CountingController : public Behaviour, public ILayoutSelfController {
+public:
+    void SetLayoutHorizontal() override { ++calls; }
+    void SetLayoutVertical() override {}
+    int calls = 0;
+};
+
+TEST(LayoutRebuild, ASettledScreenIsNotLaidOutAgainAndAChangeReachesOnlyItsOwnLayout) {
+    Tests::FrameRunner runner;
+    UiDriver ui{runner};
+    Screen1 screen(ui);
+    auto* inList = screen.rowA->AddComponent<CountingController>();
+    auto* inFrame = screen.inner->AddComponent<CountingController>();
+    runner.Steps(3);
+    inList->calls = inFrame->calls = 0;
+
+    runner.Steps(5);
+    EXPECT_EQ(inList->calls, 0);
+    EXPECT_EQ(inFrame->calls, 0);
+
+    // The label's new width runs the list's layout (and confirms it the frame after), not the frame's.
+    screen.text->SetText("Somebody else");
+    runner.Steps(5);
+    EXPECT_GE(inList->calls, 1);
+    EXPECT_LE(inList->calls, 2);
+    EXPECT_EQ(inFrame->calls, 0);
+}
+
+TEST(LayoutRebuild, RectanglesReadBeforeThePassShowTheLastLayoutAndForcingItAppliesTheChange) {
+    Tests::FrameRunner runner;
+    UiDriver ui{runner};
+    Screen1 screen(ui);
+    runner.Steps(3);
+    screen.chip->GetComponent<LayoutElement>()->SetPreferredWidth(300);
+    EXPECT_EQ(R(screen.chip)->rect().width, 70);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(R(screen.chip)->rect().width, 300);
+}
+
+}  // namespace
