@@ -101,22 +101,22 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(static_cast<int>(World::Current().OwnerList(*gameObject()).size()) - 1);
 }
 
-void Transform::SetLocalPosition(Vector3 p) {
+void Transform::SetRectLocal(Vector3 p) {
     if (p == m_localPosition) return;
     m_localPosition = p;
-    if (m_isRect) RectTransform::Notify(this, RectTransform::Change::Moved);
+    RectTransform::Notify(this, RectTransform::Change::Moved);
 }
 
-void Transform::SetLocalRotation(Quaternion r) {
+void Transform::SetRectLocal(Quaternion r) {
     if (r == m_localRotation) return;
     m_localRotation = r;
-    if (m_isRect) RectTransform::Notify(this, RectTransform::Change::Placement);
+    RectTransform::Notify(this, RectTransform::Change::Placement);
 }
 
-void Transform::SetLocalScale(Vector3 s) {
+void Transform::SetRectLocalScale(Vector3 s) {
     if (s == m_localScale) return;
     m_localScale = s;
-    if (m_isRect) RectTransform::Notify(this, RectTransform::Change::Placement);
+    RectTransform::Notify(this, RectTransform::Change::Placement);
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -33,12 +33,13 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // A rectangle's setters tell the UI layout; a plain transform's only store.
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p);
+    void SetLocalPosition(Vector3 p) { m_isRect ? SetRectLocal(p) : void(m_localPosition = p); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion r);
+    void SetLocalRotation(Quaternion r) { m_isRect ? SetRectLocal(r) : void(m_localRotation = r); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s);
+    void SetLocalScale(Vector3 s) { m_isRect ? SetRectLocalScale(s) : void(m_localScale = s); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -59,6 +60,11 @@ protected:
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
     bool m_isRect = false;
+
+private:
+    void SetRectLocal(Vector3 position);
+    void SetRectLocal(Quaternion rotation);
+    void SetRectLocalScale(Vector3 scale);
 };
 
 // The transform of a user-interface element: a rectangle placed by anchors and pivot inside its
