@@ -14,6 +14,35 @@ class ILayoutController;
 class ILayoutElement;
 class ILayoutIgnorer;
 
+// A short list kept inside its owner up to N items (an object has a few layout components, and
+// the layout reads them for every rectangle it walks), spilling to the heap beyond.
+template <class T, std::size_t N>
+class ShortList {
+public:
+    void clear() {
+        m_size = 0;
+        m_spill.clear();
+    }
+    void push_back(T item) {
+        if (m_size < N) {
+            m_inline[m_size++] = item;
+            return;
+        }
+        if (m_size == N) m_spill.assign(m_inline.begin(), m_inline.end());
+        m_spill.push_back(item);
+        ++m_size;
+    }
+    const T* begin() const { return m_size <= N ? m_inline.data() : m_spill.data(); }
+    const T* end() const { return begin() + m_size; }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+private:
+    std::array<T, N> m_inline{};
+    std::size_t m_size = 0;
+    std::vector<T> m_spill;
+};
+
 // Position, rotation and scale in the parent-child tree. Sibling order is the order of the
 // parent's children (or of the scene's roots).
 class Transform : public Component {
@@ -109,9 +138,10 @@ public:
         int groups = 0;              // live layout groups among the controllers
         bool placesSelf = false;     // a live controller sets its position too (an aspect fitter)
         bool mayHaveCanvas = false;  // a canvas is among the components (enabled or not)
-        std::vector<ILayoutElement*> elements;
-        std::vector<ILayoutController*> controllers;
-        std::vector<ILayoutIgnorer*> ignorers;
+        ShortList<ILayoutElement*, 3> elements;
+        ShortList<ILayoutElement*, 1> calculators;  // the elements that calculate their input
+        ShortList<ILayoutController*, 2> controllers;
+        ShortList<ILayoutIgnorer*, 1> ignorers;
         bool queued = false;          // a layout root waiting for the next pass
         bool resyncQueued = false;    // waiting for the next position sync
         std::uint32_t passStamp = 0;  // the layout pass that collected it last

@@ -4,11 +4,14 @@
 #include <climits>
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 
 namespace Engine {
@@ -21,8 +24,15 @@ bool Live(Component* c, const UISystem::ComponentInfo& info) {
     return !info.behaviour || info.behaviour->isActiveAndEnabled();
 }
 
-// One pass's walk of its subtree: the active rectangles in hierarchy order, with their layout
-// elements and controllers as they were when the pass began.
+// Elements whose layout input is their own properties, with nothing to calculate: the pass skips
+// their calls (most elements of a tree are these, and each call reads the object).
+bool CalculatesNothing(const Component& c) {
+    const std::type_info& type = typeid(c);
+    return type == typeid(Text) || type == typeid(Image) || type == typeid(LayoutElement);
+}
+
+// One pass's walk of its subtree: the active rectangles in hierarchy order, with the elements that
+// calculate their input and the controllers as they were when the pass began.
 struct Pass {
     struct Node {
         std::uint32_t firstElement, endElement, firstController, endController;
@@ -49,16 +59,16 @@ RectTransform* RectParent(const RectTransform* rt) {
 
 // The live layout components of a rectangle's object, looked at again only after a component was
 // added or a layout component enabled or disabled (they say so from OnEnable and OnDisable).
-const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform* rt) {
+const RectTransform::LayoutState& RefreshLayoutComponents(const RectTransform* rt) {
     RectTransform::LayoutState& st = rt->layoutState();
-    if (st.componentsKnown) return st;
     st.elements.clear();
+    st.calculators.clear();
     st.controllers.clear();
     st.ignorers.clear();
     st.groups = 0;
     st.placesSelf = false;
     st.mayHaveCanvas = false;
-    std::size_t selfControllers = 0;
+    std::vector<ILayoutController*> groups;  // after the controllers that size their own rectangle
     UISystem& ui = UISystem::Get();
     for (const auto& c : rt->gameObject()->components()) {
         Component* comp = c.get();
@@ -67,18 +77,21 @@ const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform* rt) {
         if (info.canvas) st.mayHaveCanvas = true;
         if (!info.element && !info.controller && !info.ignorer) continue;
         if (!Live(comp, info)) continue;
-        if (info.element) st.elements.push_back(info.element);
+        if (info.element) {
+            st.elements.push_back(info.element);
+            if (!CalculatesNothing(*comp)) st.calculators.push_back(info.element);
+        }
         if (info.ignorer) st.ignorers.push_back(info.ignorer);
         if (!info.controller) continue;
         if (info.selfController) {
-            st.controllers.insert(st.controllers.begin() + static_cast<std::ptrdiff_t>(selfControllers++),
-                                  info.controller);
+            st.controllers.push_back(info.controller);
             if (dynamic_cast<AspectRatioFitter*>(comp)) st.placesSelf = true;
         } else {
-            st.controllers.push_back(info.controller);
-            ++st.groups;
+            groups.push_back(info.controller);
         }
     }
+    for (ILayoutController* g : groups) st.controllers.push_back(g);
+    st.groups = static_cast<int>(groups.size());
     st.componentsKnown = true;
     return st;
 }
@@ -140,7 +153,7 @@ void Collect(GameObject* go, Pass& pass) {
     rt->layoutState().passStamp = pass.stamp;
     Pass::Node node;
     node.firstElement = static_cast<std::uint32_t>(pass.elements.size());
-    pass.elements.insert(pass.elements.end(), st.elements.begin(), st.elements.end());
+    pass.elements.insert(pass.elements.end(), st.calculators.begin(), st.calculators.end());
     node.endElement = static_cast<std::uint32_t>(pass.elements.size());
     node.firstController = static_cast<std::uint32_t>(pass.controllers.size());
     pass.controllers.insert(pass.controllers.end(), st.controllers.begin(), st.controllers.end());

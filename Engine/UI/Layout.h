@@ -108,7 +108,11 @@ public:
 // The rectangle of a component's object, or null under a plain transform.
 RectTransform* RectOf(const Component& component);
 // The live layout elements, controllers and ignorers of a rectangle's object.
-const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform* rect);
+const RectTransform::LayoutState& RefreshLayoutComponents(const RectTransform* rect);
+inline const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform* rect) {
+    const RectTransform::LayoutState& st = rect->layoutState();
+    return st.componentsKnown ? st : RefreshLayoutComponents(rect);
+}
 
 // Stores a layout property and, when it changed on a live component, queues the layout it feeds.
 template <class T>
