@@ -21,7 +21,7 @@ namespace {
 // One small screen with every kind of layout the toolkit has: a fitted vertical list of
 // horizontal rows (an image, a label, an element with a preferred width, a hidden row), a grid, a
 // plain frame holding a group of its own, and an aspect-fitted photo.
-struct Screen1 {
+struct TestScreen {
     Canvas* canvas = nullptr;
     GameObject *list = nullptr, *rowA = nullptr, *rowB = nullptr, *hidden = nullptr;
     GameObject *icon = nullptr, *label = nullptr, *badge = nullptr, *chip = nullptr;
@@ -35,7 +35,7 @@ struct Screen1 {
     Text* text = nullptr;
     AspectRatioFitter* aspect = nullptr;
 
-    explicit Screen1(UiDriver& ui) {
+    explicit TestScreen(UiDriver& ui) {
         canvas = ui.CreateCanvas();
         Transform* root = canvas->transform();
         list = UiDriver::CreateElement("List", root, {600, 10}, {-100, 300});
@@ -87,7 +87,7 @@ struct Screen1 {
         UiDriver::Rect(inner)->SetAnchors({0, 0}, {1, 1});
         innerGroup = inner->AddComponent<HorizontalLayoutGroup>();
         for (int i = 0; i < 3; ++i)
-            UiDriver::CreateElement("Part" + std::to_string(i), inner->transform())
+            UiDriver::CreateElement("Slot" + std::to_string(i), inner->transform())
                 ->AddComponent<LayoutElement>()
                 ->SetFlexibleWidth(static_cast<float>(i + 1));
         photo = UiDriver::CreateElement("Photo", frame->transform(), {200, 100});
@@ -137,7 +137,7 @@ std::vector<RectState> FullLayout(Canvas* canvas) {
 
 struct Case {
     const char* name;
-    std::function<void(Screen1&)> change;
+    std::function<void(TestScreen&)> change;
     bool movesSomething = true;  // false: the layout puts things back as they were
 };
 
@@ -155,150 +155,151 @@ RectTransform* R(GameObject* go) {
 
 const Case CASES[] = {
     {"AnchorsOfAFrame",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.frame)->SetAnchors({0.1f, 0}, {0.9f, 1});
      }},
     {"PivotOfARow",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.rowA)->SetPivot({0, 0});
      }},
     {"SizeOfAFrame",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.frame)->SetSizeDelta({-400, -1000});
      }},
     {"SizeOfTheListsParentSpace",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.list)->SetSizeDelta({500, 10});
      }},
     {"PositionOfAPlacedChild",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.label)->SetAnchoredPosition({7, 9});
      },
      false},
     {"LocalPositionOfAPlacedChild",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.icon)->SetLocalPosition({1, 2, 0});
      },
      false},
     {"PositionOfTheList",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.list)->SetAnchoredPosition({50, 60});
      }},
     {"ScaleOfAChildItsGroupScales",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          R(s.chip)->SetLocalScale({2, 2, 1});
      }},
-    {"RotationOfAChild", [](Screen1& s) { R(s.icon)->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
-    {"GroupSpacing", [](Screen1& s) { s.rowAGroup->SetSpacing(20); }},
+    {"RotationOfAChild", [](TestScreen& s) { R(s.icon)->SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+    {"GroupSpacing", [](TestScreen& s) { s.rowAGroup->SetSpacing(20); }},
     {"GroupPadding",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.listGroup->SetPadding({30, 0, 0, 12});
      }},
-    {"GroupAlignment", [](Screen1& s) { s.rowBGroup->SetChildAlignment(TextAnchor::LowerRight); }},
-    {"GroupExpandsNoHeight", [](Screen1& s) { s.rowAGroup->SetChildForceExpandHeight(false); }},
-    {"GroupReversed", [](Screen1& s) { s.innerGroup->SetReverseArrangement(true); }},
+    {"GroupAlignment", [](TestScreen& s) { s.rowBGroup->SetChildAlignment(TextAnchor::LowerRight); }},
+    {"GroupExpandsNoHeight", [](TestScreen& s) { s.rowAGroup->SetChildForceExpandHeight(false); }},
+    {"GroupReversed", [](TestScreen& s) { s.innerGroup->SetReverseArrangement(true); }},
     {"GridCellSize",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.gridGroup->SetCellSize({150, 40});
      }},
     {"GridConstraint",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.gridGroup->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
          s.gridGroup->SetConstraintCount(4);
      }},
-    {"ElementPreferredWidth", [](Screen1& s) { s.badgeElement->SetPreferredWidth(200); }},
+    {"ElementPreferredWidth", [](TestScreen& s) { s.badgeElement->SetPreferredWidth(200); }},
     {"ElementIgnoresTheLayout",
-     [](Screen1& s) { s.chip->GetComponent<LayoutElement>()->SetIgnoreLayout(true); }},
+     [](TestScreen& s) { s.chip->GetComponent<LayoutElement>()->SetIgnoreLayout(true); }},
     {"ElementPriority",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.chip->GetComponent<LayoutElement>()->SetLayoutPriority(-1);
          s.chip->AddComponent<Image>()->SetSprite(Sprite::Create("star", {33, 33}));
      }},
-    {"TextContent", [](Screen1& s) { s.text->SetText("Player two"); }},
-    {"TextFontSize", [](Screen1& s) { s.text->SetFontSize(44); }},
+    {"TextContent", [](TestScreen& s) { s.text->SetText("Player two"); }},
+    {"TextFontSize", [](TestScreen& s) { s.text->SetFontSize(44); }},
     {"TextNoLongerWraps",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.rowAGroup->SetChildControlWidth(false);
          R(s.label)->SetSizeDelta({120, 10});
          s.text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
      }},
     {"ImageSprite",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.iconImage->SetSprite(Sprite::Create("gem", {80, 64}));
      }},
-    {"ImageSpriteRemoved", [](Screen1& s) { s.iconImage->SetSprite(nullptr); }},
+    {"ImageSpriteRemoved", [](TestScreen& s) { s.iconImage->SetSprite(nullptr); }},
     {"ImageSlicedBorder",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          Sprite sliced = Sprite::Create("panel", {60, 60});
          sliced.border = {10, 12, 14, 16};
          s.iconImage->SetSprite(sliced);
          s.iconImage->SetType(Image::Type::Sliced);
      }},
     {"ImageOverrideSprite",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          Sprite pressed = Sprite::Create("pressed", {20, 90});
          s.iconImage->SetOverrideSprite(&pressed);
      }},
-    {"DeactivateAChild", [](Screen1& s) { s.icon->SetActive(false); }},
-    {"DeactivateAPlainCell", [](Screen1& s) { R(s.grid)->GetChild(1)->gameObject()->SetActive(false); }},
-    {"ActivateAHiddenRow", [](Screen1& s) { s.hidden->SetActive(true); }},
+    {"DeactivateAChild", [](TestScreen& s) { s.icon->SetActive(false); }},
+    {"DeactivateAPlainCell", [](TestScreen& s) { R(s.grid)->GetChild(1)->gameObject()->SetActive(false); }},
+    {"ActivateAHiddenRow", [](TestScreen& s) { s.hidden->SetActive(true); }},
     {"DeactivateAndActivateAgain",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.rowA->SetActive(false);
          s.rowA->SetActive(true);
      },
      false},
-    {"DisableAnElement", [](Screen1& s) { s.badgeElement->SetEnabled(false); }},
-    {"DisableARowsGroup", [](Screen1& s) { s.rowAGroup->SetEnabled(false); }, false},
-    {"DisableTheFitter", [](Screen1& s) { s.fitter->SetEnabled(false); }, false},
+    {"DisableAnElement", [](TestScreen& s) { s.badgeElement->SetEnabled(false); }},
+    {"DisableARowsGroup", [](TestScreen& s) { s.rowAGroup->SetEnabled(false); }, false},
+    {"DisableTheFitter", [](TestScreen& s) { s.fitter->SetEnabled(false); }, false},
     {"DisableTheTextThenChangeIt",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.text->SetEnabled(false);
          s.text->SetText("not counted while disabled");
      }},
     {"EnableTheTextAfterAChange",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.text->SetEnabled(false);
          s.text->SetText("a longer text that counts once it is back");
          s.text->SetEnabled(true);
      }},
-    {"ReparentKeepingLocalValues", [](Screen1& s) { R(s.label)->SetParent(R(s.rowB), false); }},
-    {"ReparentKeepingTheWorldPosition", [](Screen1& s) { R(s.label)->SetParent(R(s.rowB), true); }},
-    {"ReparentIntoAPlainFrame", [](Screen1& s) { R(s.rowB)->SetParent(R(s.frame), false); }},
-    {"ReparentAStretchedGroup", [](Screen1& s) { R(s.inner)->SetParent(s.canvas->transform(), false); }},
-    {"ReparentUnderTheCanvas", [](Screen1& s) { R(s.chip)->SetParent(s.canvas->transform(), false); }},
+    {"ReparentKeepingLocalValues", [](TestScreen& s) { R(s.label)->SetParent(R(s.rowB), false); }},
+    {"ReparentKeepingTheWorldPosition", [](TestScreen& s) { R(s.label)->SetParent(R(s.rowB), true); }},
+    {"ReparentIntoAPlainFrame", [](TestScreen& s) { R(s.rowB)->SetParent(R(s.frame), false); }},
+    {"ReparentAStretchedGroup", [](TestScreen& s) { R(s.inner)->SetParent(s.canvas->transform(), false); }},
+    {"ReparentUnderTheCanvas", [](TestScreen& s) { R(s.chip)->SetParent(s.canvas->transform(), false); }},
     {"AddAChild",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          UiDriver::CreateElement("New", s.rowB->transform())->AddComponent<LayoutElement>()->SetMinWidth(55);
      }},
     {"AddARowUnderAnInactiveParent",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          UiDriver::CreateElement("Late", s.hidden->transform(), {30, 30});
          s.hidden->SetActive(true);
      }},
-    {"AddAPlainCell", [](Screen1& s) { GameObject::CreateUI("Cell5", s.grid->transform()); }},
-    {"DestroyAChild", [](Screen1& s) { Destroy(s.badge); }},
-    {"DestroyAPlainCell", [](Screen1& s) { Destroy(R(s.grid)->GetChild(0)->gameObject()); }},
-    {"DestroyAChildAtOnce", [](Screen1& s) { DestroyImmediate(s.icon); }},
-    {"AddAComponent", [](Screen1& s) { s.icon->AddComponent<LayoutElement>()->SetPreferredWidth(150); }},
-    {"DestroyAComponent", [](Screen1& s) { Destroy(s.badgeElement); }},
-    {"DestroyAGroup", [](Screen1& s) { DestroyImmediate(s.rowBGroup); }, false},
-    {"SiblingOrder", [](Screen1& s) { R(s.label)->SetAsFirstSibling(); }},
-    {"SiblingOrderOfRows", [](Screen1& s) { R(s.rowB)->SetSiblingIndex(0); }},
-    {"ScreenSize", [](Screen1&) { Screen::SetResolution(900, 1500); }},
-    {"ScaleFactor", [](Screen1& s) { s.canvas->SetScaleFactor(2); }},
-    {"ReferencePixelsPerUnit", [](Screen1& s) { s.canvas->SetReferencePixelsPerUnit(50); }},
-    {"FitterMode", [](Screen1& s) { s.fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize); }},
-    {"AspectRatio", [](Screen1& s) { s.aspect->SetAspectRatio(0.5f); }},
+    {"AddAPlainCell", [](TestScreen& s) { GameObject::CreateUI("Cell5", s.grid->transform()); }},
+    {"DestroyAChild", [](TestScreen& s) { Destroy(s.badge); }},
+    {"DestroyAPlainCell", [](TestScreen& s) { Destroy(R(s.grid)->GetChild(0)->gameObject()); }},
+    {"DestroyAChildAtOnce", [](TestScreen& s) { DestroyImmediate(s.icon); }},
+    {"AddAComponent", [](TestScreen& s) { s.icon->AddComponent<LayoutElement>()->SetPreferredWidth(150); }},
+    {"DestroyAComponent", [](TestScreen& s) { Destroy(s.badgeElement); }},
+    {"DestroyAGroup", [](TestScreen& s) { DestroyImmediate(s.rowBGroup); }, false},
+    {"SiblingOrder", [](TestScreen& s) { R(s.label)->SetAsFirstSibling(); }},
+    {"SiblingOrderOfRows", [](TestScreen& s) { R(s.rowB)->SetSiblingIndex(0); }},
+    {"ScreenSize", [](TestScreen&) { Screen::SetResolution(900, 1500); }},
+    {"ScaleFactor", [](TestScreen& s) { s.canvas->SetScaleFactor(2); }},
+    {"ReferencePixelsPerUnit", [](TestScreen& s) { s.canvas->SetReferencePixelsPerUnit(50); }},
+    {"FitterMode",
+     [](TestScreen& s) { s.fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize); }},
+    {"AspectRatio", [](TestScreen& s) { s.aspect->SetAspectRatio(0.5f); }},
     {"AspectFitsItsParent",
-     [](Screen1& s) { s.aspect->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent); }},
+     [](TestScreen& s) { s.aspect->SetAspectMode(AspectRatioFitter::AspectMode::FitInParent); }},
     {"AspectFittedPhotoMoved",
-     [](Screen1& s) {
+     [](TestScreen& s) {
          s.aspect->SetAspectMode(AspectRatioFitter::AspectMode::EnvelopeParent);
          R(s.photo)->SetAnchoredPosition({40, 40});
      }},
     {"GroupAddedToAPlainFrame",
-     [](Screen1& s) { s.frame->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false); }},
+     [](TestScreen& s) { s.frame->AddComponent<VerticalLayoutGroup>()->SetChildForceExpandHeight(false); }},
 };
 
 class LayoutRebuildTest : public ::testing::TestWithParam<Case> {
@@ -309,7 +310,7 @@ protected:
 
 // After a settled layout, one change and one frame give what laying out the whole tree gives.
 TEST_P(LayoutRebuildTest, OneChangeComesOutAsAWholeLayout) {
-    Screen1 screen(ui);
+    TestScreen screen(ui);
     runner.Steps(3);
     std::vector<RectState> before = Snapshot(screen.canvas);
     ASSERT_EQ(before, FullLayout(screen.canvas)) << "the screen was not settled";
@@ -337,7 +338,7 @@ public:
 TEST(LayoutRebuild, ASettledScreenIsNotLaidOutAgainAndAChangeReachesOnlyItsOwnLayout) {
     Tests::FrameRunner runner;
     UiDriver ui{runner};
-    Screen1 screen(ui);
+    TestScreen screen(ui);
     auto* inList = screen.rowA->AddComponent<CountingController>();
     auto* inFrame = screen.inner->AddComponent<CountingController>();
     runner.Steps(3);
@@ -358,7 +359,7 @@ TEST(LayoutRebuild, ASettledScreenIsNotLaidOutAgainAndAChangeReachesOnlyItsOwnLa
 TEST(LayoutRebuild, RectanglesReadBeforeThePassShowTheLastLayoutAndForcingItAppliesTheChange) {
     Tests::FrameRunner runner;
     UiDriver ui{runner};
-    Screen1 screen(ui);
+    TestScreen screen(ui);
     runner.Steps(3);
     screen.chip->GetComponent<LayoutElement>()->SetPreferredWidth(300);
     EXPECT_EQ(R(screen.chip)->rect().width, 70);
