@@ -77,7 +77,6 @@ private:
     bool m_started = false;
     bool m_onEnableCalled = false;
     bool m_queuedStart = false;
-    std::uint8_t m_phases = 0;
     std::uint32_t m_startSlot = NO_SLOT;
     // Index in each of the world's behaviour lists (the three frame callbacks, then all behaviours).
     std::uint32_t m_slots[4] = {NO_SLOT, NO_SLOT, NO_SLOT, NO_SLOT};

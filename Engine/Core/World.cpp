@@ -12,15 +12,26 @@
 namespace Engine {
 namespace {
 
+// Called from a catch block; where is null when the script destroyed its own object first.
+void LogCaught(const Object* where) {
+    const std::string in = where ? "'" + where->name() + "'" : std::string("a destroyed object");
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError("Exception in " + in + ": " + e.what());
+    } catch (...) {
+        Debug::LogError("Unknown exception in " + in);
+    }
+}
+
 // Scripts' exceptions are logged and the frame goes on, as the engine does.
 template <class F>
 void Guarded(const Object& where, F&& f) {
+    std::weak_ptr<const void> life = where.LifeToken();
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in '" + where.name() + "': " + e.what());
     } catch (...) {
-        Debug::LogError("Unknown exception in '" + where.name() + "'");
+        LogCaught(life.expired() ? nullptr : &where);
     }
 }
 
@@ -42,18 +53,6 @@ inline void Prefetch(const Behaviour* b) {
 #else
     (void)b;
 #endif
-}
-
-// Called from a catch block of a frame walk; b is null when the script destroyed its own object.
-void LogCaughtInWalk(const Behaviour* b) {
-    std::string where = b ? "'" + BehaviourName(*b) + "'" : std::string("a destroyed object");
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in " + where + ": " + e.what());
-    } catch (...) {
-        Debug::LogError("Unknown exception in " + where);
-    }
 }
 
 }  // namespace
@@ -109,7 +108,6 @@ void World::OnAttached(GameObject& go, Component& component, std::uint8_t frameP
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
     b->m_order = m_nextOrder++;
-    b->m_phases = framePhases;
     if (framePhases & detail::PHASE_FIXED_UPDATE) AddToList(FIXED_UPDATE_LIST, *b);
     if (framePhases & detail::PHASE_UPDATE) AddToList(UPDATE_LIST, *b);
     if (framePhases & detail::PHASE_LATE_UPDATE) AddToList(LATE_UPDATE_LIST, *b);
@@ -522,7 +520,9 @@ void World::RunPhase(ListKind kind, Call call) {
                 if (list.runs[i]) call(*list.items[i]);
             }
         } catch (...) {
-            LogCaughtInWalk(list.items[i]);
+            // A hole here: the script destroyed its own object before throwing.
+            const Behaviour* b = list.items[i];
+            LogCaught(b ? static_cast<const Object*>(b->gameObject()) : nullptr);
             ++i;
         }
     }

@@ -441,20 +441,28 @@ TEST(Lifecycle, CallbacksOfABatchDestroySeeTheHierarchyAsIfEachWentAtOnce) {
 }
 
 TEST(Lifecycle, ExceptionAfterAScriptDestroyedItsOwnObjectIsLoggedAndTheFrameGoesOn) {
-    Journal j;  // outlives the runner, whose tear-down still calls OnDisable and OnDestroy
-    Tests::FrameRunner run;
-    auto* bad = MakeRecorder(j, "bad");
-    MakeRecorder(j, "good");
-    run.Step();
-    bad->onUpdate = [](Recorder& self) {
-        DestroyImmediate(self.gameObject());
-        throw std::runtime_error("boom after destroy");
-    };
-    j.lines.clear();
-    run.Step();
-    EXPECT_TRUE(j.Has("good:Update"));
-    EXPECT_TRUE(j.Has("good:LateUpdate"));
-    EXPECT_TRUE(run.Logged(LogType::Error, "boom after destroy"));
+    for (bool inStart : {true, false}) {
+        SCOPED_TRACE(inStart ? "Start" : "Update");
+        Journal j;  // outlives the runner, whose tear-down still calls OnDisable and OnDestroy
+        Tests::FrameRunner run;
+        auto* bad = MakeRecorder(j, "bad");
+        MakeRecorder(j, "good");
+        auto selfDestroy = [](Recorder& self) {
+            DestroyImmediate(self.gameObject());
+            throw std::runtime_error("boom after destroy");
+        };
+        if (inStart) {
+            bad->onStart = selfDestroy;
+        } else {
+            run.Step();
+            bad->onUpdate = selfDestroy;
+        }
+        j.lines.clear();
+        run.Step();
+        EXPECT_TRUE(j.Has("good:Update"));
+        EXPECT_TRUE(j.Has("good:LateUpdate"));
+        EXPECT_TRUE(run.Logged(LogType::Error, "Exception in a destroyed object: boom after destroy"));
+    }
 }
 
 namespace {
