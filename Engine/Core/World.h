@@ -121,8 +121,9 @@ private:
     std::uint64_t m_nextOrder = 1;
     int m_walking = 0;  // frame walks in progress; lists are not compacted under them
 
-    // Enabled behaviours that have not started, by attach order (sorted at the start of a pass). A
-    // destroyed one leaves a null entry.
+    // Behaviours enabled and not started yet, sorted by attach order at the start of a pass (one
+    // disabled since is dropped when its turn comes; OnEnable queues it again). A destroyed one
+    // leaves a null entry.
     std::vector<Behaviour*> m_startQueue;
     bool m_startPass = false;
     std::size_t m_startCursor = 0;      // during a pass: the entry starting now
