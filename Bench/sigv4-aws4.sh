@@ -51,7 +51,7 @@ const theirs = JSON.parse(process.env.THEIRS);
 const ours = JSON.parse(process.env.OURS);
 const median = ours.benchmarks.find((b) => b.aggregate_name === "median");
 if (!median) throw new Error("the benchmark reported no median (vectors missing?)");
-const perSignature = median.cpu_time * {ns: 1e-3, us: 1, ms: 1e3}[median.time_unit];
+const perSignature = median.real_time * {ns: 1e-3, us: 1, ms: 1e3}[median.time_unit];
 const pad = (text) => text.padEnd(34);
 console.log(`SigV4 signing, ${theirs.vectors} mixed vectors in turn, time per signature`);
 console.log(`  ${pad(`aws4 ${theirs.version} (node ${theirs.node})`)}${theirs.usPerSignature.toFixed(2)} us` +
