@@ -62,9 +62,16 @@ int HexValue(char c) {
     return -1;
 }
 
+constexpr std::array<bool, 256> UNRESERVED = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                   c == '_' || c == '.' || c == '~';
+    return table;
+}();
+
 bool IsUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '_' || c == '.' || c == '~';
+    return UNRESERVED[c];
 }
 
 // One byte as a canonical text carries it; `twice` encodes the escape again ("%2B" becomes "%252B").
@@ -145,9 +152,10 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
 // The first eight bytes of a text as a number that orders as the texts do (shorter texts padded with
 // zeros); texts with equal prefixes need a full comparison.
 uint64_t SortPrefix(std::string_view text) {
+    unsigned char bytes[8] = {};
+    std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
     uint64_t prefix = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    for (unsigned char b : bytes) prefix = (prefix << 8) | b;
     return prefix;
 }
 
@@ -160,15 +168,24 @@ public:
     };
     struct HeaderLine {
         Range name, value;
-        uint32_t order = 0;   // as sent, so that repeated names keep their values' order
-        uint64_t prefix = 0;  // the name's first bytes, to order most pairs without comparing texts
+        bool repeat = false;  // the same name as the line before it, once sorted
+    };
+    // Where a header line goes in the sorted order: by the name's first bytes, which order most
+    // pairs without comparing texts, then by the whole name, then as sent, so that repeated names
+    // keep their values' order.
+    struct SortKey {
+        uint64_t prefix = 0;
+        uint32_t line = 0;
     };
     struct Param {
         Range name, value;
     };
 
+    static constexpr std::size_t KEPT_CAPACITY = 16 * 1024;
+
     std::string text;
     std::vector<HeaderLine> headers;
+    std::vector<SortKey> sorted;
     std::vector<Param> params;
 
     std::string_view Text(Range r) const { return std::string_view(text).substr(r.offset, r.size); }
@@ -267,8 +284,11 @@ public:
 
     static Scratch& ForThisThread() {
         thread_local Scratch scratch;
+        // One request with a huge header should not hold its memory for the thread's life.
+        if (scratch.text.capacity() > KEPT_CAPACITY) std::string().swap(scratch.text);
         scratch.text.clear();
         scratch.headers.clear();
+        scratch.sorted.clear();
         scratch.params.clear();
         return scratch;
     }
@@ -391,50 +411,47 @@ std::string SigV4Signer::CanonicalQuery(std::string_view query) {
 SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& keys,
                                  std::string_view amzDate) {
     Scratch& scratch = Scratch::ForThisThread();
-    auto& lines = scratch.headers;
+    auto& unsorted = scratch.headers;
     bool hasHost = false, hasDate = false;
     for (auto& [name, value] : request.headers) {
         Scratch::HeaderLine line;
-        line.order = static_cast<uint32_t>(lines.size());
         line.name = scratch.AddLower(name);
         const std::string_view lower = scratch.Text(line.name);
         hasHost |= lower == "host";
         hasDate |= lower == "x-amz-date";
         line.value = scratch.AddCanonicalValue(value);
-        lines.push_back(line);
+        unsorted.push_back(line);
     }
-    if (!hasHost) {
-        Scratch::HeaderLine line{scratch.AddLower("host"), scratch.AddCanonicalValue(request.host),
-                                 static_cast<uint32_t>(lines.size())};
-        lines.push_back(line);
-    }
+    if (!hasHost) unsorted.push_back({scratch.AddLower("host"), scratch.AddCanonicalValue(request.host)});
     if (!hasDate) {
-        Scratch::HeaderLine line{scratch.AddLower("x-amz-date"),
-                                 scratch.Add([&](std::string& out) { out.append(amzDate); }),
-                                 static_cast<uint32_t>(lines.size())};
-        lines.push_back(line);
+        unsorted.push_back(
+            {scratch.AddLower("x-amz-date"), scratch.Add([&](std::string& out) { out.append(amzDate); })});
     }
     // Repeated names sign as one line with their values joined by commas, in the order sent.
-    for (auto& line : lines) line.prefix = SortPrefix(scratch.Text(line.name));
-    std::sort(lines.begin(), lines.end(), [&](const Scratch::HeaderLine& a, const Scratch::HeaderLine& b) {
+    auto& sorted = scratch.sorted;
+    for (std::size_t i = 0; i < unsorted.size(); ++i)
+        sorted.push_back({SortPrefix(scratch.Text(unsorted[i].name)), static_cast<uint32_t>(i)});
+    auto nameOf = [&](const Scratch::SortKey& key) { return scratch.Text(unsorted[key.line].name); };
+    std::sort(sorted.begin(), sorted.end(), [&](const Scratch::SortKey& a, const Scratch::SortKey& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        int byName = scratch.Text(a.name).compare(scratch.Text(b.name));
-        return byName != 0 ? byName < 0 : a.order < b.order;
+        int byName = nameOf(a).compare(nameOf(b));
+        return byName != 0 ? byName < 0 : a.line < b.line;
     });
-    auto repeatsPrevious = [&](std::size_t i) {
-        return i > 0 && lines[i].prefix == lines[i - 1].prefix &&
-               scratch.Text(lines[i].name) == scratch.Text(lines[i - 1].name);
-    };
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        unsorted[sorted[i].line].repeat =
+            sorted[i].prefix == sorted[i - 1].prefix && nameOf(sorted[i]) == nameOf(sorted[i - 1]);
+    }
     scratch.ParseQuery(request.query);
 
     SigV4Signature result;
     std::size_t headerTextSize = 0;
-    for (auto& line : lines) headerTextSize += line.name.size + line.value.size + 2;
+    for (auto& line : unsorted) headerTextSize += line.name.size + line.value.size + 2;
     AppendBounded(result.signedHeaders, headerTextSize, [&](char* p) {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (repeatsPrevious(i)) continue;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            const Scratch::HeaderLine& line = unsorted[sorted[i].line];
+            if (line.repeat) continue;
             if (i > 0) *p++ = ';';
-            p = Copy(p, scratch.Text(lines[i].name));
+            p = Copy(p, scratch.Text(line.name));
         }
         return p;
     });
@@ -448,14 +465,15 @@ SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& k
     scratch.AppendQuery(cr);
     cr.push_back('\n');
     AppendBounded(cr, headerTextSize, [&](char* p) {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (repeatsPrevious(i)) {
+        for (const Scratch::SortKey& key : sorted) {
+            const Scratch::HeaderLine& line = unsorted[key.line];
+            if (line.repeat) {
                 p[-1] = ',';
             } else {
-                p = Copy(p, scratch.Text(lines[i].name));
+                p = Copy(p, scratch.Text(line.name));
                 *p++ = ':';
             }
-            p = Copy(p, scratch.Text(lines[i].value));
+            p = Copy(p, scratch.Text(line.value));
             *p++ = '\n';
         }
         return p;
