@@ -324,8 +324,9 @@ HmacSha256Key::HmacSha256Key(std::span<const uint8_t> key) {
     // A key longer than the block is replaced by its hash; a shorter one is padded with zeros.
     uint8_t block[HMAC_BLOCK] = {};
     if (key.size() > HMAC_BLOCK) {
-        const Digest hashed = Sha256Stream().Update(key).Final();
+        Digest hashed = Sha256Stream().Update(key).Final();
         std::memcpy(block, hashed.data(), hashed.size());
+        OPENSSL_cleanse(hashed.data(), hashed.size());
     } else if (!key.empty()) {
         std::memcpy(block, key.data(), key.size());
     }
