@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 
-const [moduleDir, vectorsPath] = process.argv.slice(2);
+const [moduleDir, vectorsPath] = process.argv.slice(2).map((p) => path.resolve(p));
 const aws4 = require(path.join(moduleDir, 'node_modules', 'aws4'));
 const vectors = JSON.parse(fs.readFileSync(vectorsPath, 'utf8'));
 

@@ -14,6 +14,9 @@ namespace Engine {
 namespace {
 
 constexpr char HEX_LOWER[] = "0123456789abcdef";
+// The SHA-256 of nothing: most GET and DELETE requests carry no body.
+constexpr std::string_view EMPTY_PAYLOAD_HASH =
+    "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 constexpr char HEX_UPPER[] = "0123456789ABCDEF";
 
 // Grows `out` by at most `bound` bytes that `write` fills from the given position, returning
@@ -42,13 +45,9 @@ constexpr std::array<char, 512> HEX_PAIRS = [] {
 }();
 
 void AppendHex(std::string& out, const Crypto::Digest& digest) {
-    AppendBounded(out, 2 * digest.size(), [&](char* p) {
-        for (uint8_t b : digest) {
-            std::memcpy(p, &HEX_PAIRS[2 * b], 2);
-            p += 2;
-        }
-        return p;
-    });
+    char hex[2 * std::tuple_size_v<Crypto::Digest>];
+    for (std::size_t i = 0; i < digest.size(); ++i) std::memcpy(hex + 2 * i, &HEX_PAIRS[2 * digest[i]], 2);
+    out.append(hex, sizeof(hex));
 }
 
 std::string_view View(const Crypto::Digest& d) {
@@ -188,7 +187,7 @@ public:
     std::vector<SortKey> sorted;
     std::vector<Param> params;
 
-    std::string_view Text(Range r) const { return std::string_view(text).substr(r.offset, r.size); }
+    std::string_view Text(Range r) const { return {text.data() + r.offset, r.size}; }
 
     template <typename Append>
     Range Add(Append append) {
@@ -216,7 +215,7 @@ public:
                 // Spaces only, usually none: copy the runs between them whole.
                 std::size_t at = 0;
                 while (const void* found = std::memchr(value.data() + at, ' ', value.size() - at)) {
-                    const std::size_t space =
+                    const auto space =
                         static_cast<std::size_t>(static_cast<const char*>(found) - value.data());
                     out.append(value.substr(at, space + 1 - at));
                     at = space + 1;
@@ -480,10 +479,12 @@ SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& k
     });
     cr.push_back('\n');
     cr.append(result.signedHeaders).push_back('\n');
-    if (request.payloadHash.empty())
-        AppendHex(cr, Crypto::Sha256(request.body));
-    else
+    if (!request.payloadHash.empty())
         cr.append(request.payloadHash);
+    else if (request.body.empty())
+        cr.append(EMPTY_PAYLOAD_HASH);
+    else
+        AppendHex(cr, Crypto::Sha256(request.body));
 
     const std::string_view date = amzDate.substr(0, 8);
     constexpr std::string_view TERMINATOR = "/aws4_request";
