@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -81,7 +80,7 @@ void BM_EntrySceneStartupOnLoopback(benchmark::State& state) {
                 app.Step();
                 if (seen) break;
                 auto budget = std::chrono::microseconds(1000000 / std::max(1, app.targetFrameRate));
-                std::this_thread::sleep_until(frameBegin + budget);
+                app.WaitForNextFrame(frameBegin + budget);
             }
             if (!seen) {
                 state.SkipWithError("the platform manager was not initialized");
