@@ -114,7 +114,9 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     std::shared_ptr<DownloadHandler> receiving;
     double startTime = 0;
     bool handlerRefused = false;
-    bool ended = false;  // the transport reported the end in this poll
+    std::uint64_t bodyLimit = 0;  // the receiving handler's cap, once the body begins
+    std::string overLimit;        // why the body was cut off at its cap, when it was
+    bool ended = false;           // the transport reported the end in this poll
     std::string earlyFailure;
     Notify earlyNotify = Notify::All;
     bool endQueued = false;  // ended outside the frame's poll, which reports it
@@ -140,6 +142,7 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
             }
             return {Result::Success, {}};
         }
+        if (code == CURLE_WRITE_ERROR && !overLimit.empty()) return {Result::DataProcessingError, overLimit};
         if (code == CURLE_WRITE_ERROR && handlerRefused)
             return {Result::DataProcessingError, "the download handler refused the data"};
         return {Result::ConnectionError,
@@ -179,10 +182,26 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
         if (op) op->Complete();
     }
 
+    // The cap on the body the handler keeps; without a handler nothing is kept, nor capped.
+    std::uint64_t BodyLimit() {
+        if (bodyLimit == 0 && receiving) bodyLimit = TransferLimits::Current().For(receiving->contentKind());
+        return bodyLimit;
+    }
+
+    std::string OverLimitReason() const {
+        return "the reply is larger than the " + std::to_string(bodyLimit) + "-byte limit (setting " +
+               TransferLimits::SettingName(receiving->contentKind()) + ")";
+    }
+
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto& t = *static_cast<WebTransfer*>(user);
         const std::size_t n = size * count;
         t.downloadedBytes += n;
+        // Past the cap the transfer ends here: the rest of the body is never read.
+        if (t.receiving && t.downloadedBytes > t.BodyLimit()) {
+            t.overLimit = t.OverLimitReason();
+            return 0;
+        }
         if (t.receiving && !t.receiving->ReceiveData({reinterpret_cast<const std::uint8_t*>(data), n})) {
             t.handlerRefused = true;
             return 0;
@@ -204,10 +223,19 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
                 t.responseCode = std::strtol(t.statusLine.c_str() + space + 1, nullptr, 10);
         } else if (line.empty()) {
             curl_off_t length = -1;
-            if (t.receiving && t.easy && t.responseCode < 300 &&
+            if (t.receiving && t.easy &&
                 curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-                length > 0)
-                t.receiving->m_data.reserve(static_cast<std::size_t>(std::min(length, MAX_RESERVE)));
+                length > 0) {
+                // A body announced past the cap ends the transfer before any of it is read. The
+                // body of a redirect is skipped by the transport, whatever its length.
+                const bool redirect = t.responseCode >= 300 && t.responseCode < 400;
+                if (!redirect && static_cast<std::uint64_t>(length) > t.BodyLimit()) {
+                    t.overLimit = t.OverLimitReason();
+                    return 0;
+                }
+                if (t.responseCode < 300)
+                    t.receiving->m_data.reserve(static_cast<std::size_t>(std::min(length, MAX_RESERVE)));
+            }
         } else if (line.front() == ' ' || line.front() == '\t') {
             if (!t.responseHeaders.empty()) {
                 auto& value = t.responseHeaders.back().second;

@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -13,11 +14,13 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/TlsSettings.h"
+#include "Engine/Net/TransferLimits.h"
 
 namespace Engine {
 
@@ -95,6 +98,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     double lastPing = 0;
     bool pinging = false;
     bool writing = false;  // one write at a time on the stream
+    std::uint64_t messageLimit = 0;
 
     std::string Describe() const { return "WebSocket " + url; }
     // Whether the wait between frames has something to move: a handshake, a write, a ping, a
@@ -122,6 +126,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     void Write();
     void CheckTimers(double now);
     void Fail(const std::string& what);
+    // A message grew past the size cap: the connection is dropped.
+    void TooBig();
     void RaiseClose(std::uint16_t code, const std::string& reason);
     // Cuts the connection without a closing handshake; pending operations end as aborted.
     void Abort();
@@ -295,7 +301,12 @@ void WebSocket::Impl::Handshaken() {
     ws->set_option(websocket::stream_base::decorator([headers = headers](websocket::request_type& req) {
         for (auto& [name, value] : headers) req.set(name, value);
     }));
-    ws->read_message_max(64 * 1024 * 1024);
+    // Read() holds messages to the cap itself. The stream's own cap would refuse a message at its
+    // frame header, but its closing handshake then meets the rest of the message still arriving
+    // and reports that instead, so the cause could not be told.
+    messageLimit = std::min<std::uint64_t>(TransferLimits::Current().webSocketMessageBytes,
+                                           std::numeric_limits<std::size_t>::max() - 1);
+    ws->read_message_max(0);
     // Control frames (the peer's pongs above all) prove the connection alive as well as data does.
     ws->control_callback([weak = weak_from_this()](websocket::frame_type, beast::string_view) {
         if (auto self = weak.lock()) self->lastHeard = AppSeconds();
@@ -316,7 +327,10 @@ void WebSocket::Impl::Handshaken() {
 }
 
 void WebSocket::Impl::Read() {
-    ws->async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    // A message is read a little at a time so that its size is known as it grows: one byte past the
+    // cap tells it is too big, and nothing more of it is read.
+    const std::size_t room = static_cast<std::size_t>(messageLimit) + 1 - buffer.size();
+    ws->async_read_some(buffer, room, [self = shared_from_this()](beast::error_code ec, std::size_t) {
         if (self->state == WebSocketState::Closed) return;
         if (ec == websocket::error::closed) {
             auto reason = self->ws->reason();
@@ -326,6 +340,8 @@ void WebSocket::Impl::Read() {
         }
         if (ec) return self->Fail("connection to " + self->host + " lost: " + ec.message());
         self->lastHeard = AppSeconds();
+        if (self->buffer.size() > self->messageLimit) return self->TooBig();
+        if (!self->ws->is_message_done()) return self->Read();
         WebSocketMessage message;
         auto data = self->buffer.data();
         if (self->ws->got_text()) {
@@ -382,6 +398,20 @@ void WebSocket::Impl::Fail(const std::string& what) {
     Abort();
     RaiseEvent([what](WebSocket& owner) { owner.OnError.Invoke(what); });
     RaiseClose(CLOSE_ABNORMAL, {});
+}
+
+void WebSocket::Impl::TooBig() {
+    if (state == WebSocketState::Closed) return;
+    state = WebSocketState::Closed;
+    const std::string what = "a message larger than the " + std::to_string(messageLimit) +
+                             "-byte limit (setting " + TransferLimits::SETTING +
+                             ".webSocketMessageBytes) arrived; the connection is dropped";
+    Debug::LogError(Describe() + ": " + what);
+    // At once: a closing handshake would first have to read the rest of the message.
+    Abort();
+    buffer.consume(buffer.size());
+    if (owner) owner->OnError.Invoke(what);
+    RaiseClose(CLOSE_TOO_BIG, "message too big");
 }
 
 void WebSocket::Impl::RaiseClose(std::uint16_t code, const std::string& reason) {

@@ -30,6 +30,7 @@ public:
     static constexpr std::uint16_t CLOSE_NORMAL = 1000;
     static constexpr std::uint16_t CLOSE_NO_STATUS = 1005;
     static constexpr std::uint16_t CLOSE_ABNORMAL = 1006;
+    static constexpr std::uint16_t CLOSE_TOO_BIG = 1009;
 
     explicit WebSocket(std::string url);
     // Ends the connection at once, without raising any event.
@@ -59,7 +60,9 @@ public:
     Event<> OnOpen;
     Event<const WebSocketMessage&> OnMessage;
     Event<const std::string&> OnError;
-    // Raised once per connection: the server's code and reason, or CLOSE_ABNORMAL when it was lost.
+    // Raised once per connection: the server's code and reason, CLOSE_ABNORMAL when it was lost, or
+    // CLOSE_TOO_BIG (after OnError) when a message grew past TransferLimits' cap: the client drops
+    // the connection at once rather than read the rest of the message.
     Event<std::uint16_t, const std::string&> OnClose;
 
     struct Impl;

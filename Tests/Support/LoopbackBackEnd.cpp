@@ -208,7 +208,10 @@ public:
         for (auto& [n, v] : reply.headers) res->insert(n, v);
         res->body() = reply.body;
         res->keep_alive(keepAlive);
-        res->prepare_payload();
+        if (reply.chunked)
+            res->chunked(true);
+        else
+            res->prepare_payload();
         http::async_write(m_stream, *res,
                           [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
                               if (ec) {
