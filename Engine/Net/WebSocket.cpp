@@ -410,7 +410,7 @@ void WebSocket::Impl::TooBig() {
     // At once: a closing handshake would first have to read the rest of the message.
     Abort();
     buffer.consume(buffer.size());
-    if (owner) owner->OnError.Invoke(what);
+    RaiseEvent([what](WebSocket& owner) { owner.OnError.Invoke(what); });
     RaiseClose(CLOSE_TOO_BIG, "message too big");
 }
 
