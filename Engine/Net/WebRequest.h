@@ -39,7 +39,8 @@ public:
     const std::string& error() const { return m_error; }
 
 protected:
-    // Each piece of the body as it arrives; false stops the request as a DataProcessingError.
+    // Each piece of the body as it arrives, also while the loop waits between frames; false stops
+    // the request as a DataProcessingError.
     virtual bool ReceiveData(std::span<const std::uint8_t> bytes);
     // Once, after a response with a status below 400 has fully arrived. False (with `error` set)
     // ends the request as a DataProcessingError.
@@ -97,8 +98,10 @@ private:
 };
 
 // An HTTP or HTTPS request that runs across frames: the application's network poller moves it on
-// once per frame and never blocks the frame. TLS peers are always verified (chain and host
-// name) against the system store and TlsSettings' extra authorities. Main thread only.
+// at the start of each frame and while the app's loop waits between frames (Application::
+// WaitForNextFrame), and never blocks the frame. Completion is raised only at the start of a frame.
+// TLS peers are always verified (chain and host name) against the system store and TlsSettings'
+// extra authorities. Main thread only.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

@@ -20,9 +20,11 @@ struct WebSocketMessage {
 };
 
 // A secure web-socket client ("wss://host:port/path?query"). All I/O runs on the main thread, polled
-// once per frame by the running Application; nothing here blocks the frame. Every event is raised
-// from that poll. The certificate chain and the host name are always verified, against the system
-// store plus TlsSettings' extra authorities. Reconnecting, pings and time-outs are the caller's job.
+// at the start of each frame by the running Application; handshakes and writes also move on while
+// the app's loop waits between frames. Nothing here blocks the frame, and every event is raised at
+// the start of a frame. The certificate chain and the host name are always verified, against the
+// system store plus TlsSettings' extra authorities. Reconnecting, pings and time-outs are the
+// caller's job.
 class WebSocket {
 public:
     static constexpr std::uint16_t CLOSE_NORMAL = 1000;
