@@ -5,7 +5,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Audio/AudioOutput.h"
@@ -96,7 +95,8 @@ int main(int argc, char** argv) {
         auto begin = Clock::now();
         app.Step();
         auto budget = std::chrono::microseconds(1000000 / std::max(1, app.targetFrameRate));
-        std::this_thread::sleep_until(begin + budget);
+        // Transfers move on while the loop waits; their handlers run in the next frame.
+        app.WaitForNextFrame(begin + budget);
     }
     Engine::Window::Get().Close();
     Engine::AudioOutput::Close();

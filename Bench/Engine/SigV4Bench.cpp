@@ -1,5 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
 #include "Engine/Net/SigV4Signer.h"
 
 namespace {
@@ -34,5 +40,66 @@ void BM_SigV4SignPlatformRequest(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SigV4SignPlatformRequest)->Unit(benchmark::kMicrosecond);
+
+struct Vector {
+    Engine::SigV4Request request;
+    Engine::SigV4Keys keys;
+    std::string amzDate;
+    std::string authorization;
+};
+
+std::string VectorsPath() {
+    for (const char* path : {ZUV_SIGV4_VECTORS, ZUV_SIGV4_VECTORS_FALLBACK})
+        if (std::filesystem::exists(path)) return path;
+    return {};
+}
+
+// The shared vectors as the signer tests read them: the body is hashed by the signer.
+std::vector<Vector> LoadVectors() {
+    std::vector<Vector> out;
+    const std::string path = VectorsPath();
+    if (path.empty()) return out;
+    std::ifstream in(path);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_array()) return out;
+    for (auto& v : doc) {
+        Vector x;
+        x.request.service = v.value("service", "");
+        x.request.region = v.value("region", "");
+        x.request.method = v.value("method", "");
+        x.request.host = v.value("host", "");
+        x.request.path = v.value("path", "");
+        x.request.query = v.value("query", "");
+        for (auto& h : v.value("headers", nlohmann::json::array()))
+            x.request.headers.emplace_back(h.at(0).get<std::string>(), h.at(1).get<std::string>());
+        x.request.body = v.value("body", "");
+        x.keys = {v.value("accessKeyId", ""), v.value("secretKey", "")};
+        x.amzDate = v.value("amzDate", "");
+        x.authorization = v.value("authorization", "");
+        out.push_back(std::move(x));
+    }
+    return out;
+}
+
+// Every shared vector in turn, each with its own secret, day, region and service, so the signing
+// key changes from one signature to the next. Reports the time of one signature.
+void BM_SigV4SignMixedVectors(benchmark::State& state) {
+    const std::vector<Vector> vectors = LoadVectors();
+    if (vectors.empty()) return state.SkipWithError("no signature vectors (see ZUV_SIGV4_VECTORS)");
+    for (auto& v : vectors) {
+        if (Engine::SigV4Signer::Sign(v.request, v.keys, v.amzDate).authorization != v.authorization)
+            return state.SkipWithError("a vector does not verify");
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Vector& v = vectors[i];
+        auto signature = Engine::SigV4Signer::Sign(v.request, v.keys, v.amzDate);
+        benchmark::DoNotOptimize(signature.authorization.data());
+        if (++i == vectors.size()) i = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["vectors"] = static_cast<double>(vectors.size());
+}
+BENCHMARK(BM_SigV4SignMixedVectors)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

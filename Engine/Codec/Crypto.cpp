@@ -2,14 +2,18 @@
 
 #include <climits>
 #include <cstring>
+#include <new>
 #include <string>
 
-#include <openssl/core_names.h>
+// SHA-256 goes through OpenSSL's low-level interface, marked deprecated since 3.0: its context is a
+// plain struct that can be copied, where every EVP digest context is a heap object that costs a
+// fetch or an allocation per use. It runs the same assembly as EVP.
+#define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
-#include <openssl/params.h>
 #include <openssl/provider.h>
+#include <openssl/sha.h>
 
 #include "Engine/Core/Log.h"
 
@@ -59,8 +63,6 @@ public:
     const EVP_CIPHER* aes256 = nullptr;
     const EVP_CIPHER* tripleDes = nullptr;
     const EVP_CIPHER* des = nullptr;
-    EVP_MD* sha256 = nullptr;
-    EVP_MAC* hmac = nullptr;
     std::string defaultError;
     std::string legacyError;
 
@@ -83,11 +85,9 @@ private:
             aes192 = Fetch("AES-192-CBC");
             aes256 = Fetch("AES-256-CBC");
             tripleDes = Fetch("DES-EDE3-CBC");
-            sha256 = EVP_MD_fetch(m_context, "SHA2-256", nullptr);
-            hmac = EVP_MAC_fetch(m_context, "HMAC", nullptr);
-            if (!aes128 || !aes192 || !aes256 || !tripleDes || !sha256 || !hmac) {
-                defaultError = "OpenSSL's default provider lacks AES, Triple DES, SHA-256 or HMAC (" +
-                               TakeOpenSslError() + ")";
+            if (!aes128 || !aes192 || !aes256 || !tripleDes) {
+                defaultError =
+                    "OpenSSL's default provider lacks AES or Triple DES (" + TakeOpenSslError() + ")";
             }
         }
         m_legacy = OSSL_PROVIDER_load(m_context, "legacy");
@@ -105,8 +105,6 @@ private:
         for (const EVP_CIPHER* cipher : {aes128, aes192, aes256, tripleDes, des}) {
             EVP_CIPHER_free(const_cast<EVP_CIPHER*>(cipher));
         }
-        EVP_MD_free(sha256);
-        EVP_MAC_free(hmac);
         if (m_legacy) OSSL_PROVIDER_unload(m_legacy);
         if (m_default) OSSL_PROVIDER_unload(m_default);
         OSSL_LIB_CTX_free(m_context);
@@ -118,12 +116,6 @@ private:
     OSSL_PROVIDER* m_default = nullptr;
     OSSL_PROVIDER* m_legacy = nullptr;
 };
-
-// OpenSSL treats a null pointer as "no argument" in places where an empty input is meant.
-const uint8_t* NonNull(std::span<const uint8_t> data) {
-    static const uint8_t EMPTY = 0;
-    return data.empty() ? &EMPTY : data.data();
-}
 
 std::optional<Bytes> RunCipher(const char* name, const EVP_CIPHER* cipher, std::span<const uint8_t> key,
                                std::span<const uint8_t> iv, std::span<const uint8_t> input, bool encrypt) {
@@ -290,16 +282,82 @@ std::optional<Bytes> DesCbcDecrypt(std::span<const uint8_t> key, std::span<const
     return Des(key, iv, cipher, false);
 }
 
-Digest Sha256(std::span<const uint8_t> data) {
+namespace {
+
+static_assert(sizeof(SHA256_CTX) <= 112 && alignof(SHA256_CTX) <= 8, "Sha256Stream::m_state is too small");
+
+SHA256_CTX* Context(unsigned char* state) {
+    return std::launder(reinterpret_cast<SHA256_CTX*>(state));
+}
+
+const SHA256_CTX* Context(const unsigned char* state) {
+    return std::launder(reinterpret_cast<const SHA256_CTX*>(state));
+}
+
+constexpr std::size_t HMAC_BLOCK = SHA256_CBLOCK;
+
+}  // namespace
+
+Sha256Stream::Sha256Stream() {
+    SHA256_Init(new (m_state) SHA256_CTX);
+}
+
+Sha256Stream& Sha256Stream::Update(std::span<const uint8_t> data) {
+    if (!data.empty()) SHA256_Update(Context(m_state), data.data(), data.size());
+    return *this;
+}
+
+Sha256Stream& Sha256Stream::Update(std::string_view data) {
+    return Update(AsBytes(data));
+}
+
+Digest Sha256Stream::Final() const {
+    SHA256_CTX copy = *Context(m_state);
     Digest digest{};
-    const EVP_MD* md = Library::Get().sha256;
-    unsigned int length = 0;
-    if (!md || EVP_Digest(NonNull(data), data.size(), digest.data(), &length, md, nullptr) != 1 ||
-        length != digest.size()) {
-        FailInOpenSsl("Crypto: SHA-256 failed" + (md ? std::string() : ": " + Library::Get().defaultError));
-        return Digest{};
-    }
+    SHA256_Final(digest.data(), &copy);
     return digest;
+}
+
+HmacSha256Key::HmacSha256Key() : HmacSha256Key(std::span<const uint8_t>{}) {}
+
+HmacSha256Key::HmacSha256Key(std::span<const uint8_t> key) {
+    // A key longer than the block is replaced by its hash; a shorter one is padded with zeros.
+    uint8_t block[HMAC_BLOCK] = {};
+    if (key.size() > HMAC_BLOCK) {
+        Digest hashed = Sha256Stream().Update(key).Final();
+        std::memcpy(block, hashed.data(), hashed.size());
+        OPENSSL_cleanse(hashed.data(), hashed.size());
+    } else if (!key.empty()) {
+        std::memcpy(block, key.data(), key.size());
+    }
+    uint8_t pad[HMAC_BLOCK];
+    for (std::size_t i = 0; i < HMAC_BLOCK; ++i) pad[i] = block[i] ^ 0x36;
+    m_inner.Update(pad);
+    for (std::size_t i = 0; i < HMAC_BLOCK; ++i) pad[i] = block[i] ^ 0x5c;
+    m_outer.Update(pad);
+    OPENSSL_cleanse(block, sizeof(block));
+    OPENSSL_cleanse(pad, sizeof(pad));
+}
+
+HmacSha256Key::HmacSha256Key(std::string_view key) : HmacSha256Key(AsBytes(key)) {}
+
+HmacSha256Key::~HmacSha256Key() {
+    OPENSSL_cleanse(this, sizeof(*this));
+}
+
+Digest HmacSha256Key::Sign(std::span<const uint8_t> data) const {
+    Sha256Stream inner = m_inner;
+    const Digest innerDigest = inner.Update(data).Final();
+    Sha256Stream outer = m_outer;
+    return outer.Update(innerDigest).Final();
+}
+
+Digest HmacSha256Key::Sign(std::string_view data) const {
+    return Sign(AsBytes(data));
+}
+
+Digest Sha256(std::span<const uint8_t> data) {
+    return Sha256Stream().Update(data).Final();
 }
 
 Digest Sha256(std::string_view data) {
@@ -307,27 +365,7 @@ Digest Sha256(std::string_view data) {
 }
 
 Digest HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> data) {
-    Digest digest{};
-    EVP_MAC* mac = Library::Get().hmac;
-    if (!mac) {
-        Fail("Crypto: HMAC-SHA256 failed: " + Library::Get().defaultError);
-        return digest;
-    }
-    EVP_MAC_CTX* context = EVP_MAC_CTX_new(mac);
-    char digestName[] = "SHA2-256";
-    OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName, 0),
-                           OSSL_PARAM_construct_end()};
-    std::size_t length = 0;
-    // A null key means "keep the previous key" to OpenSSL; an empty key is a valid HMAC key.
-    bool ok = context && EVP_MAC_init(context, NonNull(key), key.size(), params) == 1 &&
-              EVP_MAC_update(context, NonNull(data), data.size()) == 1 &&
-              EVP_MAC_final(context, digest.data(), &length, digest.size()) == 1 && length == digest.size();
-    EVP_MAC_CTX_free(context);
-    if (!ok) {
-        FailInOpenSsl("Crypto: HMAC-SHA256 failed");
-        return Digest{};
-    }
-    return digest;
+    return HmacSha256Key(key).Sign(data);
 }
 
 Digest HmacSha256(std::string_view key, std::string_view data) {

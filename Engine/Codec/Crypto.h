@@ -41,6 +41,41 @@ Digest Sha256(std::string_view data);
 Digest HmacSha256(std::span<const uint8_t> key, std::span<const uint8_t> data);
 Digest HmacSha256(std::string_view key, std::string_view data);
 
+// SHA-256 fed in pieces. The state is a plain value that never allocates: a copy goes on from
+// where the original stood, which is what lets an HMAC key hash its padded blocks only once.
+class Sha256Stream {
+public:
+    Sha256Stream();
+
+    Sha256Stream& Update(std::span<const uint8_t> data);
+    Sha256Stream& Update(std::string_view data);
+    // The digest of everything fed so far; the stream itself is left as it was.
+    Digest Final() const;
+
+private:
+    alignas(8) unsigned char m_state[112];
+};
+
+// An HMAC-SHA256 key made ready once: its inner and outer padded blocks are already hashed, so a
+// message costs its own blocks plus one and no allocation. The state stands for the key, so it is
+// wiped when the object goes.
+class HmacSha256Key {
+public:
+    HmacSha256Key();  // the empty key
+    explicit HmacSha256Key(std::span<const uint8_t> key);
+    explicit HmacSha256Key(std::string_view key);
+    HmacSha256Key(const HmacSha256Key&) = default;
+    HmacSha256Key& operator=(const HmacSha256Key&) = default;
+    ~HmacSha256Key();
+
+    Digest Sign(std::span<const uint8_t> data) const;
+    Digest Sign(std::string_view data) const;
+
+private:
+    Sha256Stream m_inner;
+    Sha256Stream m_outer;
+};
+
 std::string HexLower(std::span<const uint8_t> data);
 
 // Standard alphabet with '=' padding. Decoding rejects any other character, a length that is

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Codec/JsonErrors.h"
 #include "Engine/Core/Log.h"
 
 namespace Engine::Json {
@@ -46,7 +47,7 @@ class Builder {
 public:
     using json = nlohmann::json;
 
-    explicit Builder(DocumentData& data) : m_data(data) {}
+    Builder(std::string_view text, DocumentData& data) : m_text(text), m_data(data) {}
 
     const std::string& Error() const { return m_error; }
 
@@ -101,14 +102,9 @@ public:
         m_open.pop_back();
         return true;
     }
-    bool parse_error(std::size_t /*position*/, const std::string& /*lastToken*/,
+    bool parse_error(std::size_t position, const std::string& /*lastToken*/,
                      const nlohmann::detail::exception& ex) {
-        // Drop the library's "[json.exception.parse_error.101] " tag; keep line, column and reason.
-        std::string_view what = ex.what();
-        if (auto close = what.find("] "); what.starts_with("[json.exception.") && close != what.npos) {
-            what.remove_prefix(close + 2);
-        }
-        m_error = what;
+        m_error = DescribeParseError(m_text, position, ex);
         return false;
     }
 
@@ -151,6 +147,7 @@ private:
         m_data.arena.append(text);
     }
 
+    std::string_view m_text;
     DocumentData& m_data;
     std::vector<OpenNode> m_open;
     uint32_t m_keyOffset = 0;
@@ -583,14 +580,15 @@ bool Document::Parse(std::string_view text, std::string* error) {
     // long string from reserving nodes it will never use.
     data->nodes.reserve(std::min<std::size_t>(text.size() / 12 + 1, std::size_t{1} << 16));
     data->arena.reserve(text.size() / 2);
-    Detail::Builder builder(*data);
+    Detail::Builder builder(text, *data);
     bool ok = false;
     try {
         ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
     } catch (const std::exception& ex) {
-        return fail(ex.what());
+        return fail(DescribeError(text, text.size(), ErrorKind(ex)));
     }
-    if (!ok || data->nodes.empty()) return fail(builder.Error().empty() ? "no value" : builder.Error());
+    if (!ok || data->nodes.empty())
+        return fail(builder.Error().empty() ? DescribeError(text, text.size(), "no value") : builder.Error());
     m_data = std::move(data);
     if (error) error->clear();
     return true;

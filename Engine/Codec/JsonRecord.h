@@ -137,7 +137,9 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    // Returns false with an error text (also logged) on malformed JSON.
+    // Returns false with an error text (also logged) on malformed JSON: the kind of error and its
+    // byte offset, never the text, which may hold tokens. Nesting of any depth is read without
+    // recursion.
     bool Parse(std::string_view text, std::string* error = nullptr);
     // The top-level value, or no value before a successful Parse.
     Value Root() const;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
@@ -37,6 +39,7 @@ Application::~Application() {
     m_world->TearDown();
     m_world.reset();
     m_systems.clear();
+    m_idleWorks.clear();
     while (!m_services.empty()) m_services.pop_back();
     DateTime::SetUtcNowSource(nullptr);
     g_current = nullptr;
@@ -59,6 +62,39 @@ int Application::AddSystem(Phase phase, std::function<void()> system) {
 
 void Application::RemoveSystem(int id) {
     std::erase_if(m_systems, [id](const System& s) { return s.id == id; });
+}
+
+int Application::AddIdleWork(IdleWork work) {
+    int id = m_nextSystemId++;
+    m_idleWorks.emplace_back(id, std::move(work));
+    return id;
+}
+
+void Application::RemoveIdleWork(int id) {
+    std::erase_if(m_idleWorks, [id](const auto& w) { return w.first == id; });
+}
+
+void Application::WaitForNextFrame(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    if (m_inFrame) {
+        Debug::LogError("Application: WaitForNextFrame inside a frame is ignored");
+        return;
+    }
+    // Several busy services take turns in short slices: one thread waits for all of them.
+    constexpr auto SHARED_SLICE = milliseconds(1);
+    // The transports wait in whole milliseconds; the last fraction is slept.
+    constexpr auto FINEST_WAIT = milliseconds(1);
+    for (;;) {
+        const auto now = steady_clock::now();
+        if (deadline - now < FINEST_WAIT) break;
+        std::vector<std::function<void(steady_clock::time_point)>> busy;
+        for (auto& [id, work] : m_idleWorks)
+            if (work.busy && work.advance && work.busy()) busy.push_back(work.advance);
+        if (busy.empty()) break;
+        const auto until = busy.size() == 1 ? deadline : std::min(deadline, now + SHARED_SLICE);
+        for (auto& advance : busy) advance(until);
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 void Application::RunSystems(Phase phase) {
@@ -96,6 +132,7 @@ void Application::Step() {
     t.deltaTime = static_cast<float>(dt * t.timeScale);
     t.time += dt * t.timeScale;
 
+    m_inFrame = true;
     m_world->AdvanceSceneOperations();
     RunSystems(Phase::BeginFrame);
     FixedSteps();
@@ -109,6 +146,7 @@ void Application::Step() {
     RunSystems(Phase::Draw);
     m_world->ResumeRoutines(true);
     RunSystems(Phase::EndFrame);
+    m_inFrame = false;
 }
 
 void Application::SetFocus(bool focused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -42,6 +43,22 @@ public:
 
     int AddSystem(Phase phase, std::function<void()> system);
     void RemoveSystem(int id);
+
+    // What a service does while the loop waits between frames: it moves its transfers on (bytes,
+    // TLS handshakes, request and reply) and runs no game code; handlers and events wait for the
+    // next frame. `busy` tells whether it has anything the wait can move; `advance` works until the
+    // time at most and may return as soon as something moved.
+    struct IdleWork {
+        std::function<bool()> busy;
+        std::function<void(std::chrono::steady_clock::time_point)> advance;
+    };
+    int AddIdleWork(IdleWork work);
+    void RemoveIdleWork(int id);
+
+    // The app's wait between two frames: until the deadline the services move their transfers
+    // on, and with none busy it sleeps. Game code does not run. Inside a frame it is refused with
+    // an error and returns at once.
+    void WaitForNextFrame(std::chrono::steady_clock::time_point deadline);
 
     // Focus, pause and quit as the device reports them; each reaches every active behaviour.
     void SetFocus(bool focused);
@@ -86,11 +103,13 @@ private:
         std::function<void()> run;
     };
     std::vector<System> m_systems;
+    std::vector<std::pair<int, IdleWork>> m_idleWorks;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
     int m_nextSystemId = 1;
     double m_lastMonotonic = 0;
     double m_startMonotonic = 0;
     bool m_quitRequested = false;
+    bool m_inFrame = false;
     Event<> m_quitting;
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,12 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // From BehaviourPool: behaviours of one type made together lie side by side for the frame walks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept;
+
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and past OnEnable.
@@ -62,12 +71,45 @@ public:
 
 private:
     friend class World;
+    static constexpr std::uint32_t NO_SLOT = ~std::uint32_t{0};
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
     bool m_onEnableCalled = false;
-    std::size_t m_updateSlot = static_cast<std::size_t>(-1);
+    bool m_queuedStart = false;
+    std::uint32_t m_startSlot = NO_SLOT;
+    // Index in each of the world's behaviour lists (the three frame callbacks, then all behaviours).
+    std::uint32_t m_slots[4] = {NO_SLOT, NO_SLOT, NO_SLOT, NO_SLOT};
+    std::uint64_t m_order = 0;  // attach order, which is the order of Start and of every frame callback
     std::vector<std::weak_ptr<RoutineState>> m_routines;
 };
+
+namespace detail {
+
+enum FramePhase : std::uint8_t { PHASE_FIXED_UPDATE = 1, PHASE_UPDATE = 2, PHASE_LATE_UPDATE = 4 };
+
+// The frame callbacks a behaviour type declares itself (or through a base between it and Behaviour).
+// The frame loop leaves a behaviour out of the walks whose callback would be Behaviour's empty one.
+// When the member cannot be named from here (private, ambiguous), it counts as declared.
+template <class T>
+constexpr std::uint8_t DeclaredFramePhases() {
+    using Inherited = void (Behaviour::*)();
+    std::uint8_t phases = 0;
+    if constexpr (!requires {
+                      { &T::FixedUpdate } -> std::same_as<Inherited>;
+                  })
+        phases |= PHASE_FIXED_UPDATE;
+    if constexpr (!requires {
+                      { &T::Update } -> std::same_as<Inherited>;
+                  })
+        phases |= PHASE_UPDATE;
+    if constexpr (!requires {
+                      { &T::LateUpdate } -> std::same_as<Inherited>;
+                  })
+        phases |= PHASE_LATE_UPDATE;
+    return phases;
+}
+
+}  // namespace detail
 
 }  // namespace Engine

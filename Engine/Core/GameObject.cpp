@@ -36,7 +36,7 @@ Scene* GameObject::scene() const {
     return m_scene;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t framePhases) {
     Component& c = *component;
     c.m_gameObject = this;
     if (c.name().empty()) c.SetName(m_name);
@@ -44,7 +44,26 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     // The UI's record of the object's layout components is looked at again.
     if (m_transform->IsRect())
         static_cast<RectTransform*>(m_transform)->layoutState().componentsKnown = false;
-    World::Current().OnAttached(*this, c);
+    World::Current().OnAttached(*this, c, framePhases);
+}
+
+void GameObject::SweepChildren() {
+    if (!m_childrenDirty) return;
+    m_childrenDirty = false;
+    SweepGone(m_children);
+}
+
+void GameObject::SweepGone(std::vector<std::unique_ptr<GameObject>>& list) {
+    // The list is whole again before any destructor runs.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->IsGone())
+            doomed.push_back(std::move(list[i]));
+        else if (kept++ != i)
+            list[kept - 1] = std::move(list[i]);
+    }
+    list.resize(kept);
 }
 
 void GameObject::SetActive(bool active) {

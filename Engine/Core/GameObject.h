@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -32,7 +33,10 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        if constexpr (std::is_base_of_v<Behaviour, T>)
+            Attach(std::move(component), detail::DeclaredFramePhases<T>());
+        else
+            Attach(std::move(component), 0);
         return raw;
     }
     template <class T>
@@ -99,7 +103,11 @@ private:
     friend class World;
     friend class Transform;
     GameObject(std::string name, bool rect);
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t framePhases);
+    // Frees the children destroyed since the last sweep (destruction leaves them in place so that
+    // destroying many siblings stays linear).
+    void SweepChildren();
+    static void SweepGone(std::vector<std::unique_ptr<GameObject>>& list);
     template <class F>
     bool Visit(bool includeInactive, F&& f) const;
 
@@ -109,6 +117,7 @@ private:
     Scene* m_scene = nullptr;
     GameObject* m_parent = nullptr;
     bool m_destroying = false;
+    bool m_childrenDirty = false;  // a destroyed child is still in m_children
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;

@@ -21,7 +21,7 @@ public:
     int handle() const { return m_handle; }
     bool isLoaded() const { return m_loaded; }
     std::vector<GameObject*> GetRootGameObjects() const;
-    int rootCount() const { return static_cast<int>(m_roots.size()); }
+    int rootCount() const;
 
 private:
     friend class World;
@@ -32,6 +32,7 @@ private:
     int m_handle = 0;
     bool m_loaded = false;
     bool m_unloading = false;
+    bool m_rootsDirty = false;  // a destroyed root is still in m_roots, until World sweeps it
     std::vector<std::unique_ptr<GameObject>> m_roots;
 };
 

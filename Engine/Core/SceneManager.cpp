@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/World.h"
@@ -9,6 +11,12 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     for (auto& r : m_roots)
         if (!r->IsGone()) out.push_back(r.get());
     return out;
+}
+
+int Scene::rootCount() const {
+    if (!m_rootsDirty) return static_cast<int>(m_roots.size());
+    return static_cast<int>(
+        std::count_if(m_roots.begin(), m_roots.end(), [](const auto& r) { return !r->IsGone(); }));
 }
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {

@@ -46,10 +46,12 @@ Transform* Transform::root() const {
 }
 
 int Transform::childCount() const {
+    gameObject()->SweepChildren();
     return static_cast<int>(gameObject()->m_children.size());
 }
 
 Transform* Transform::GetChild(int index) const {
+    gameObject()->SweepChildren();
     auto& children = gameObject()->m_children;
     if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
     return children[static_cast<std::size_t>(index)]->transform();

@@ -12,20 +12,47 @@
 namespace Engine {
 namespace {
 
+// Called from a catch block; where is null when the script destroyed its own object first.
+void LogCaught(const Object* where) {
+    const std::string in = where ? "'" + where->name() + "'" : std::string("a destroyed object");
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogError("Exception in " + in + ": " + e.what());
+    } catch (...) {
+        Debug::LogError("Unknown exception in " + in);
+    }
+}
+
 // Scripts' exceptions are logged and the frame goes on, as the engine does.
 template <class F>
 void Guarded(const Object& where, F&& f) {
+    std::weak_ptr<const void> life = where.LifeToken();
     try {
         f();
-    } catch (const std::exception& e) {
-        Debug::LogError("Exception in '" + where.name() + "': " + e.what());
     } catch (...) {
-        Debug::LogError("Unknown exception in '" + where.name() + "'");
+        LogCaught(life.expired() ? nullptr : &where);
     }
 }
 
 std::string BehaviourName(const Behaviour& b) {
     return b.gameObject() ? b.gameObject()->name() : b.name();
+}
+
+// How far ahead a frame walk asks for the behaviours it will call: a large world does not fit in the
+// cache, and waiting for each behaviour in turn costs more than its call.
+constexpr std::size_t PREFETCH_AHEAD = 32;
+
+// The first lines of a behaviour: its virtual table pointer, the engine's fields and the first of
+// the script's own. A hole (null) is harmless: prefetching never faults.
+inline void Prefetch(const Behaviour* b) {
+#if defined(__GNUC__)
+    const auto at = reinterpret_cast<std::uintptr_t>(b);
+    for (std::uintptr_t line = 0; line < 256; line += 64)
+        __builtin_prefetch(reinterpret_cast<const void*>(at + line));
+#else
+    (void)b;
+#endif
 }
 
 }  // namespace
@@ -77,11 +104,14 @@ GameObject* World::NewObject(std::string name, bool rect, Transform* parent) {
     return go;
 }
 
-void World::OnAttached(GameObject& go, Component& component) {
+void World::OnAttached(GameObject& go, Component& component, std::uint8_t framePhases) {
     auto* b = dynamic_cast<Behaviour*>(&component);
     if (!b) return;
-    b->m_updateSlot = m_behaviours.size();
-    m_behaviours.push_back(b);
+    b->m_order = m_nextOrder++;
+    if (framePhases & detail::PHASE_FIXED_UPDATE) AddToList(FIXED_UPDATE_LIST, *b);
+    if (framePhases & detail::PHASE_UPDATE) AddToList(UPDATE_LIST, *b);
+    if (framePhases & detail::PHASE_LATE_UPDATE) AddToList(LATE_UPDATE_LIST, *b);
+    AddToList(ALL_LIST, *b);
     if (m_deferDepth > 0) {
         m_pendingActivation.emplace_back(&go);
         return;
@@ -91,9 +121,87 @@ void World::OnAttached(GameObject& go, Component& component) {
     b->m_awoken = true;
     Guarded(go, [b] { b->Awake(); });
     if (alive && b->m_enabled && go.m_activeInHierarchy && !b->m_onEnableCalled) {
-        b->m_onEnableCalled = true;
+        MarkEnabled(*b);
         Guarded(go, [b] { b->OnEnable(); });
     }
+}
+
+void World::AddToList(ListKind kind, Behaviour& b) {
+    BehaviourList& list = m_lists[kind];
+    b.m_slots[kind] = static_cast<std::uint32_t>(list.items.size());
+    list.items.push_back(&b);
+    list.runs.push_back(0);
+}
+
+void World::RemoveFromLists(Behaviour& b) {
+    for (int kind = 0; kind < LIST_COUNT; ++kind) {
+        std::uint32_t& slot = b.m_slots[kind];
+        BehaviourList& list = m_lists[kind];
+        if (slot < list.items.size() && list.items[slot] == &b) {
+            list.items[slot] = nullptr;
+            list.runs[slot] = 0;
+            ++list.holes;
+        }
+        slot = Behaviour::NO_SLOT;
+    }
+    if (b.m_queuedStart && b.m_startSlot < m_startQueue.size() && m_startQueue[b.m_startSlot] == &b)
+        m_startQueue[b.m_startSlot] = nullptr;
+    b.m_queuedStart = false;
+}
+
+void World::CompactList(ListKind kind) {
+    BehaviourList& list = m_lists[kind];
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Behaviour* b = list.items[i];
+        if (!b) continue;
+        b->m_slots[kind] = static_cast<std::uint32_t>(kept);
+        list.items[kept] = b;
+        list.runs[kept] = list.runs[i];
+        ++kept;
+    }
+    list.items.resize(kept);
+    list.runs.resize(kept);
+    list.holes = 0;
+}
+
+void World::RefreshRuns(Behaviour& b) {
+    const std::uint8_t runs = b.m_started && b.m_onEnableCalled;
+    for (int kind = 0; kind < ALL_LIST; ++kind) {
+        BehaviourList& list = m_lists[kind];
+        const std::uint32_t slot = b.m_slots[kind];
+        if (slot < list.items.size() && list.items[slot] == &b) list.runs[slot] = runs;
+    }
+}
+
+void World::MarkEnabled(Behaviour& b) {
+    b.m_onEnableCalled = true;
+    if (b.m_started)
+        RefreshRuns(b);
+    else
+        QueueStart(b);
+}
+
+void World::MarkDisabled(Behaviour& b) {
+    b.m_onEnableCalled = false;
+    RefreshRuns(b);
+}
+
+void World::QueueStart(Behaviour& b) {
+    if (b.m_queuedStart) return;
+    b.m_queuedStart = true;
+    if (m_startPass && b.m_order > m_startingOrder && b.m_order < m_startLimit) {
+        // Attached before this pass and after the one starting now: it starts in this pass, in order.
+        std::size_t at = m_startCursor + 1;
+        while (at < m_startEnd && (!m_startQueue[at] || m_startQueue[at]->m_order < b.m_order)) ++at;
+        m_startQueue.insert(m_startQueue.begin() + static_cast<std::ptrdiff_t>(at), &b);
+        ++m_startEnd;
+        for (std::size_t i = at; i < m_startQueue.size(); ++i)
+            if (m_startQueue[i]) m_startQueue[i]->m_startSlot = static_cast<std::uint32_t>(i);
+        return;
+    }
+    b.m_startSlot = static_cast<std::uint32_t>(m_startQueue.size());
+    m_startQueue.push_back(&b);
 }
 
 void World::ActivateObject(GameObject& go) {
@@ -107,7 +215,7 @@ void World::ActivateObject(GameObject& go) {
             Guarded(go, [b] { b->Awake(); });
         }
         if (bAlive && b->m_enabled && !b->m_onEnableCalled && go.m_activeInHierarchy) {
-            b->m_onEnableCalled = true;
+            MarkEnabled(*b);
             Guarded(go, [b] { b->OnEnable(); });
         }
     }
@@ -119,7 +227,7 @@ void World::DisableObject(GameObject& go) {
         if (!b || b->IsGone()) continue;
         StopAllRoutines(*b);
         if (b->m_onEnableCalled) {
-            b->m_onEnableCalled = false;
+            MarkDisabled(*b);
             Guarded(go, [b] { b->OnDisable(); });
         }
     }
@@ -155,16 +263,21 @@ void World::SetEnabled(Behaviour& b, bool enabled) {
     GameObject* go = b.gameObject();
     if (!go || !go->m_activeInHierarchy || m_deferDepth > 0 || !b.m_awoken) return;
     if (enabled && !b.m_onEnableCalled) {
-        b.m_onEnableCalled = true;
+        MarkEnabled(b);
         Guarded(*go, [&b] { b.OnEnable(); });
     } else if (!enabled && b.m_onEnableCalled) {
-        b.m_onEnableCalled = false;
+        MarkDisabled(b);
         Guarded(*go, [&b] { b.OnDisable(); });
     }
 }
 
 std::vector<std::unique_ptr<GameObject>>& World::OwnerList(GameObject& go) {
-    return go.m_parent ? go.m_parent->m_children : go.m_scene->m_roots;
+    if (go.m_parent) {
+        go.m_parent->SweepChildren();
+        return go.m_parent->m_children;
+    }
+    SweepRoots(*go.m_scene);
+    return go.m_scene->m_roots;
 }
 
 std::unique_ptr<GameObject>& World::OwnerSlot(GameObject& go) {
@@ -221,15 +334,16 @@ void World::RequestDestroy(Object* object, float delay) {
 
 void World::DestroyNow(Object* object) {
     if (!object || object->IsGone()) return;
+    ++m_destroyDepth;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyObjectNow(*go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
-        if (dynamic_cast<Transform*>(c)) {
+        if (dynamic_cast<Transform*>(c))
             Debug::LogError("Destroying a Transform is not allowed; destroy its GameObject instead");
-            return;
-        }
-        DestroyComponentNow(*c);
+        else
+            DestroyComponentNow(*c);
     }
+    if (--m_destroyDepth == 0) SweepDestroyed();
 }
 
 void World::DestroyObjectNow(GameObject& go) {
@@ -255,19 +369,45 @@ void World::DestroyObjectNow(GameObject& go) {
         for (auto& c : o->m_components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 StopAllRoutines(*b);
-                if (b->m_updateSlot < m_behaviours.size() && m_behaviours[b->m_updateSlot] == b)
-                    m_behaviours[b->m_updateSlot] = nullptr;
+                RemoveFromLists(*b);
             }
             c->ExpireLife();
         }
         o->ExpireLife();
     }
-    auto& list = OwnerList(go);
-    auto it = std::find_if(list.begin(), list.end(), [&go](const auto& p) { return p.get() == &go; });
-    if (it != list.end()) {
-        std::unique_ptr<GameObject> doomed = std::move(*it);
-        list.erase(it);
+    // It leaves its owner's list at the next sweep: finding and erasing it here, one object at a
+    // time, made destroying many siblings quadratic.
+    MarkOwnerDirty(go);
+}
+
+void World::MarkOwnerDirty(GameObject& go) {
+    if (GameObject* parent = go.m_parent) {
+        if (!parent->m_childrenDirty) {
+            parent->m_childrenDirty = true;
+            m_dirtyParents.emplace_back(parent);
+        }
+    } else if (Scene* scene = go.m_scene; scene && !scene->m_rootsDirty) {
+        scene->m_rootsDirty = true;
+        m_dirtyScenes.push_back(scene);
     }
+    if (m_destroyDepth == 0) SweepDestroyed();
+}
+
+void World::SweepDestroyed() {
+    // A parent destroyed meanwhile frees its children with itself.
+    auto parents = std::move(m_dirtyParents);
+    m_dirtyParents.clear();
+    for (auto& parent : parents)
+        if (parent) parent->SweepChildren();
+    auto scenes = std::move(m_dirtyScenes);
+    m_dirtyScenes.clear();
+    for (Scene* scene : scenes) SweepRoots(*scene);
+}
+
+void World::SweepRoots(Scene& scene) {
+    if (!scene.m_rootsDirty) return;
+    scene.m_rootsDirty = false;
+    GameObject::SweepGone(scene.m_roots);
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -275,13 +415,12 @@ void World::DestroyComponentNow(Component& c) {
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         StopAllRoutines(*b);
         if (b->m_onEnableCalled) {
-            b->m_onEnableCalled = false;
+            MarkDisabled(*b);
             Guarded(*go, [b] { b->OnDisable(); });
         }
         if (b->m_awoken && !b->IsGone()) Guarded(*go, [b] { b->OnDestroy(); });
         if (b->IsGone()) return;
-        if (b->m_updateSlot < m_behaviours.size() && m_behaviours[b->m_updateSlot] == b)
-            m_behaviours[b->m_updateSlot] = nullptr;
+        RemoveFromLists(*b);
     }
     c.ExpireLife();
     auto& comps = go->m_components;
@@ -336,86 +475,129 @@ void World::EndDeferred() {
 // ---------------------------------------------------------------- frame passes
 
 void World::StartPending() {
-    const std::size_t n = m_behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && !b->m_started && b->m_onEnableCalled) {
-            b->m_started = true;
-            Guarded(*b->gameObject(), [b] { b->Start(); });
-        }
+    if (m_startQueue.empty() || m_startPass) return;
+    std::erase(m_startQueue, nullptr);
+    auto byOrder = [](const Behaviour* a, const Behaviour* b) { return a->m_order < b->m_order; };
+    // Queued in OnEnable order; Start keeps attach order.
+    if (!std::is_sorted(m_startQueue.begin(), m_startQueue.end(), byOrder))
+        std::sort(m_startQueue.begin(), m_startQueue.end(), byOrder);
+    for (std::size_t i = 0; i < m_startQueue.size(); ++i)
+        m_startQueue[i]->m_startSlot = static_cast<std::uint32_t>(i);
+    m_startPass = true;
+    m_startLimit = m_nextOrder;
+    m_startingOrder = 0;
+    m_startEnd = m_startQueue.size();
+    for (m_startCursor = 0; m_startCursor < m_startEnd; ++m_startCursor) {
+        Behaviour* b = m_startQueue[m_startCursor];
+        if (!b) continue;
+        m_startQueue[m_startCursor] = nullptr;
+        b->m_queuedStart = false;
+        if (b->m_started || !b->m_onEnableCalled) continue;  // disabled since; OnEnable queues it again
+        m_startingOrder = b->m_order;
+        b->m_started = true;
+        RefreshRuns(*b);
+        Guarded(*b->gameObject(), [b] { b->Start(); });
     }
+    // Those queued during the pass wait for the next one.
+    m_startQueue.erase(m_startQueue.begin(), m_startQueue.begin() + static_cast<std::ptrdiff_t>(m_startEnd));
+    for (std::size_t i = 0; i < m_startQueue.size(); ++i)
+        if (m_startQueue[i]) m_startQueue[i]->m_startSlot = static_cast<std::uint32_t>(i);
+    m_startPass = false;
 }
 
-void World::EachStarted(void (Behaviour::*callback)()) {
-    // Components added during the pass wait for the next frame.
-    const std::size_t n = m_behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_onEnableCalled)
-            Guarded(*b->gameObject(), [b, callback] { (b->*callback)(); });
+template <class Call>
+void World::RunPhase(ListKind kind, Call call) {
+    // Components added during the pass wait for the next frame. The try block stays outside the
+    // loop: after a script's exception the walk resumes with the next behaviour.
+    BehaviourList& list = m_lists[kind];
+    const std::size_t n = list.items.size();
+    ++m_walking;
+    std::size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                if (i + PREFETCH_AHEAD < n) Prefetch(list.items[i + PREFETCH_AHEAD]);
+                if (list.runs[i]) call(*list.items[i]);
+            }
+        } catch (...) {
+            // A hole here: the script destroyed its own object before throwing.
+            const Behaviour* b = list.items[i];
+            LogCaught(b ? static_cast<const Object*>(b->gameObject()) : nullptr);
+            ++i;
+        }
     }
+    --m_walking;
 }
 
 void World::StartAndUpdate() {
     StartPending();
-    EachStarted(&Behaviour::Update);
+    RunPhase(UPDATE_LIST, [](Behaviour& b) { b.Update(); });
 }
 
 void World::FixedUpdate() {
     // A component's Start comes before its first FixedUpdate too.
     StartPending();
-    EachStarted(&Behaviour::FixedUpdate);
+    RunPhase(FIXED_UPDATE_LIST, [](Behaviour& b) { b.FixedUpdate(); });
 }
 
 void World::LateUpdate() {
-    EachStarted(&Behaviour::LateUpdate);
+    RunPhase(LATE_UPDATE_LIST, [](Behaviour& b) { b.LateUpdate(); });
 }
 
 void World::Broadcast(void (*call)(Behaviour&, bool), bool value) {
-    const std::size_t n = m_behaviours.size();
+    BehaviourList& list = m_lists[ALL_LIST];
+    const std::size_t n = list.items.size();
+    ++m_walking;
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
+        Behaviour* b = list.items[i];
         if (b && b->m_onEnableCalled) Guarded(*b->gameObject(), [&] { call(*b, value); });
     }
+    --m_walking;
 }
 
 void World::BroadcastQuit() {
-    const std::size_t n = m_behaviours.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_onEnableCalled) Guarded(*b->gameObject(), [b] { b->OnApplicationQuit(); });
-    }
+    Broadcast([](Behaviour& b, bool) { b.OnApplicationQuit(); }, false);
 }
 
 void World::ProcessDestroyQueue() {
-    double now = Application::Current().time().time;
-    for (std::size_t i = 0; i < m_delayedDestroy.size();) {
-        if (m_delayedDestroy[i].time <= now) {
-            Object* target = m_delayedDestroy[i].target.Get();
-            m_delayedDestroy.erase(m_delayedDestroy.begin() + static_cast<std::ptrdiff_t>(i));
-            if (target && !target->m_destroyRequested) {
-                target->m_destroyRequested = true;
-                m_destroyQueue.emplace_back(target);
-            }
-        } else {
-            ++i;
+    const double now = Application::Current().time().time;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_delayedDestroy.size(); ++i) {
+        DelayedDestroy& d = m_delayedDestroy[i];
+        if (d.time > now) {
+            if (kept != i) m_delayedDestroy[kept] = std::move(d);
+            ++kept;
+        } else if (Object* target = d.target.Get(); target && !target->m_destroyRequested) {
+            target->m_destroyRequested = true;
+            m_destroyQueue.emplace_back(target);
         }
     }
+    m_delayedDestroy.resize(kept);
+    ++m_destroyDepth;
     while (!m_destroyQueue.empty()) {
         std::vector<Ref<Object>> batch = std::move(m_destroyQueue);
         m_destroyQueue.clear();
         for (auto& ref : batch)
             if (ref) DestroyNow(ref.Get());
     }
-    // Compact the update list now that no pass is walking it.
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < m_behaviours.size(); ++i) {
-        if (Behaviour* b = m_behaviours[i]) {
-            b->m_updateSlot = out;
-            m_behaviours[out++] = b;
-        }
+    if (--m_destroyDepth == 0) SweepDestroyed();
+    // No walk is in progress here; compact a list once a quarter of it is holes.
+    if (m_walking > 0) return;
+    for (int kind = 0; kind < LIST_COUNT; ++kind) {
+        BehaviourList& list = m_lists[kind];
+        if (list.holes > 0 && list.holes * 4 >= list.items.size()) CompactList(static_cast<ListKind>(kind));
     }
-    m_behaviours.resize(out);
+}
+
+void World::DestroyRoots(Scene& scene) {
+    // From the back, so that each root leaves its list at once; objects created by the callbacks go too.
+    ++m_destroyDepth;
+    while (!scene.m_roots.empty()) {
+        GameObject* root = scene.m_roots.back().get();
+        DestroyObjectNow(*root);
+        if (!scene.m_roots.empty() && scene.m_roots.back().get() == root) scene.m_roots.pop_back();
+    }
+    if (--m_destroyDepth == 0) SweepDestroyed();
 }
 
 void World::TearDown() {
@@ -428,20 +610,22 @@ void World::TearDown() {
         r->stopped = true;
     }
     m_routines.clear();
-    auto destroyAll = [this](Scene& scene) {
-        while (!scene.m_roots.empty()) {
-            GameObject* root = scene.m_roots.back().get();
-            DestroyObjectNow(*root);
-            if (!scene.m_roots.empty() && scene.m_roots.back().get() == root) scene.m_roots.pop_back();
-        }
-    };
-    for (auto& scene : m_scenes) destroyAll(*scene);
-    if (m_dontDestroy) destroyAll(*m_dontDestroy);
+    ++m_destroyDepth;
+    for (auto& scene : m_scenes) DestroyRoots(*scene);
+    if (m_dontDestroy) DestroyRoots(*m_dontDestroy);
+    --m_destroyDepth;
+    SweepDestroyed();
     for (auto& r : m_routines)
         if (r->handle && !r->running) r->handle.destroy();
     m_routines.clear();
     m_scenes.clear();
     m_activeScene = nullptr;
+    // Objects made by callbacks in a scene already emptied went with m_scenes, unannounced; forget the
+    // lists without reading their entries.
+    if (m_walking == 0) {
+        for (auto& list : m_lists) list = {};
+        m_startQueue.clear();
+    }
 }
 
 // ---------------------------------------------------------------- routines
@@ -714,11 +898,8 @@ void World::ActivateLoadedScene(const std::string& name, LoadSceneMode mode, Asy
 
 void World::UnloadSceneNow(Scene& scene, bool notify) {
     scene.m_unloading = true;
-    while (!scene.m_roots.empty()) {
-        GameObject* root = scene.m_roots.back().get();
-        DestroyObjectNow(*root);
-        if (!scene.m_roots.empty() && scene.m_roots.back().get() == root) scene.m_roots.pop_back();
-    }
+    DestroyRoots(scene);
+    std::erase(m_dirtyScenes, &scene);
     auto it =
         std::find_if(m_scenes.begin(), m_scenes.end(), [&scene](const auto& p) { return p.get() == &scene; });
     if (it == m_scenes.end()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ public:
 
     // --- objects
     GameObject* NewObject(std::string name, bool rect, Transform* parent);
-    void OnAttached(GameObject& go, Component& component);
+    void OnAttached(GameObject& go, Component& component, std::uint8_t framePhases);
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Behaviour& b, bool enabled);
     void Reparent(GameObject& go, GameObject* newParent);
@@ -74,8 +75,30 @@ public:
     static std::map<std::string, SceneBuilder>& Builders();
 
 private:
+    // Behaviours in attach order, for one walk. A destroyed one leaves a hole (a null entry) so that a
+    // walk in progress keeps its place; holes are compacted away at the destroy step once they are many.
+    struct BehaviourList {
+        std::vector<Behaviour*> items;
+        // Started, enabled and on an active object: read by the frame walks without touching the behaviour.
+        std::vector<std::uint8_t> runs;
+        std::size_t holes = 0;
+    };
+    enum ListKind { FIXED_UPDATE_LIST, UPDATE_LIST, LATE_UPDATE_LIST, ALL_LIST, LIST_COUNT };
+
+    void AddToList(ListKind kind, Behaviour& b);
+    void RemoveFromLists(Behaviour& b);
+    void CompactList(ListKind kind);
+    void RefreshRuns(Behaviour& b);
+    void MarkEnabled(Behaviour& b);
+    void MarkDisabled(Behaviour& b);
+    void QueueStart(Behaviour& b);
+    template <class Call>
+    void RunPhase(ListKind kind, Call call);
     void StartPending();
-    void EachStarted(void (Behaviour::*callback)());
+    void MarkOwnerDirty(GameObject& go);
+    void SweepDestroyed();
+    void SweepRoots(Scene& scene);
+    void DestroyRoots(Scene& scene);
     void ActivateObject(GameObject& go);
     void PropagateActive(GameObject& go, bool parentActive);
     void DisableObject(GameObject& go);
@@ -94,7 +117,25 @@ private:
     Scene* m_buildTarget = nullptr;
     int m_nextSceneHandle = 1;
 
-    std::vector<Behaviour*> m_behaviours;
+    BehaviourList m_lists[LIST_COUNT];
+    std::uint64_t m_nextOrder = 1;
+    int m_walking = 0;  // frame walks in progress; lists are not compacted under them
+
+    // Behaviours enabled and not started yet, sorted by attach order at the start of a pass (one
+    // disabled since is dropped when its turn comes; OnEnable queues it again). A destroyed one
+    // leaves a null entry.
+    std::vector<Behaviour*> m_startQueue;
+    bool m_startPass = false;
+    std::size_t m_startCursor = 0;      // during a pass: the entry starting now
+    std::size_t m_startEnd = 0;         // during a pass: entries from here on wait for the next pass
+    std::uint64_t m_startLimit = 0;     // during a pass: behaviours attached from here on wait
+    std::uint64_t m_startingOrder = 0;  // during a pass: the order of the one starting now
+
+    // Owners whose lists still hold destroyed objects, swept when the outermost destruction ends.
+    int m_destroyDepth = 0;
+    std::vector<Ref<GameObject>> m_dirtyParents;
+    std::vector<Scene*> m_dirtyScenes;
+
     std::vector<Ref<GameObject>> m_pendingActivation;
     int m_deferDepth = 0;
 

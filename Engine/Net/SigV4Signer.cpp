@@ -1,40 +1,56 @@
 #include "Engine/Net/SigV4Signer.h"
 
 #include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-#include <openssl/sha.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "Engine/Codec/Crypto.h"
 
 namespace Engine {
 
 namespace {
 
 constexpr char HEX_LOWER[] = "0123456789abcdef";
+// The SHA-256 of nothing: most GET and DELETE requests carry no body.
+constexpr std::string_view EMPTY_PAYLOAD_HASH =
+    "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 constexpr char HEX_UPPER[] = "0123456789ABCDEF";
 
-using Digest = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
+// Grows `out` by at most `bound` bytes that `write` fills from the given position, returning
+// where it stopped: one size check for a whole text instead of one per character.
+template <typename Write>
+void AppendBounded(std::string& out, std::size_t bound, Write write) {
+    const std::size_t at = out.size();
+    out.resize(at + bound);
+    char* end = write(out.data() + at);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
 
-std::string ToHex(const unsigned char* data, std::size_t size) {
-    std::string out(size * 2, '0');
-    for (std::size_t i = 0; i < size; ++i) {
-        out[2 * i] = HEX_LOWER[data[i] >> 4];
-        out[2 * i + 1] = HEX_LOWER[data[i] & 0xF];
+char* Copy(char* p, std::string_view text) {
+    std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
+
+// Both hex digits of every byte value, for a digest's 32 lookups instead of 64.
+constexpr std::array<char, 512> HEX_PAIRS = [] {
+    std::array<char, 512> pairs{};
+    for (int b = 0; b < 256; ++b) {
+        pairs[2 * b] = HEX_LOWER[b >> 4];
+        pairs[2 * b + 1] = HEX_LOWER[b & 0xF];
     }
-    return out;
+    return pairs;
+}();
+
+void AppendHex(std::string& out, const Crypto::Digest& digest) {
+    char hex[2 * std::tuple_size_v<Crypto::Digest>];
+    for (std::size_t i = 0; i < digest.size(); ++i) std::memcpy(hex + 2 * i, &HEX_PAIRS[2 * digest[i]], 2);
+    out.append(hex, sizeof(hex));
 }
 
-Digest Hmac(std::string_view key, std::string_view data) {
-    Digest out{};
-    unsigned int size = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-         reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &size);
-    return out;
-}
-
-std::string_view View(const Digest& d) {
+std::string_view View(const Crypto::Digest& d) {
     return {reinterpret_cast<const char*>(d.data()), d.size()};
 }
 
@@ -45,59 +61,73 @@ int HexValue(char c) {
     return -1;
 }
 
-// Undoes %XX escapes; a '%' not followed by two hex digits stays as it is.
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(static_cast<char>(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i]);
+constexpr std::array<bool, 256> UNRESERVED = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                   c == '_' || c == '.' || c == '~';
+    return table;
+}();
+
+bool IsUnreserved(unsigned char c) {
+    return UNRESERVED[c];
+}
+
+// One byte as a canonical text carries it; `twice` encodes the escape again ("%2B" becomes "%252B").
+char* WriteEncoded(char* p, unsigned char c, bool twice) {
+    if (IsUnreserved(c)) {
+        *p++ = static_cast<char>(c);
+        return p;
     }
-    return out;
+    *p++ = '%';
+    if (twice) {
+        *p++ = '2';
+        *p++ = '5';
+    }
+    *p++ = HEX_UPPER[c >> 4];
+    *p++ = HEX_UPPER[c & 0xF];
+    return p;
 }
 
 // Re-encodes text that arrived percent-encoded, so that equal texts compare equal however the
-// sender chose to escape them.
-std::string Normalise(std::string_view text) {
-    return SigV4Signer::UriEncode(PercentDecode(text));
+// sender chose to escape them: %XX escapes are undone, then every byte is encoded afresh. A '%'
+// not followed by two hex digits stands for itself.
+void AppendNormalised(std::string& out, std::string_view text, bool twice, bool keepSlash) {
+    AppendBounded(out, text.size() * (twice ? 5 : 3), [&](char* p) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            auto c = static_cast<unsigned char>(text[i]);
+            if (c == '/' && keepSlash) {
+                *p++ = '/';
+                continue;
+            }
+            if (c == '%' && i + 2 < text.size()) {
+                int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+                if (hi >= 0 && lo >= 0) {
+                    c = static_cast<unsigned char>(hi * 16 + lo);
+                    i += 2;
+                }
+            }
+            p = WriteEncoded(p, c, twice);
+        }
+        return p;
+    });
+}
+
+void AppendCanonicalUri(std::string& out, std::string_view service, std::string_view path) {
+    if (path.empty()) {
+        out.push_back('/');
+        return;
+    }
+    // S3 signs the path as encoded once; every other service signs the encoded path encoded again.
+    AppendNormalised(out, path, service != "s3", true);
 }
 
 char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string LowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = Lower(c);
-    return out;
-}
-
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
-}
-
-// Trims the value and collapses inner runs of spaces into one.
-std::string CanonicalValue(std::string_view value) {
-    std::string out;
-    out.reserve(value.size());
-    bool pendingSpace = false;
-    for (char c : value) {
-        if (IsSpace(c)) {
-            pendingSpace = !out.empty();
-            continue;
-        }
-        if (pendingSpace) out.push_back(' ');
-        pendingSpace = false;
-        out.push_back(c);
-    }
-    return out;
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -118,171 +148,380 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
     return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// The signing key changes once a day per region and service: keep the last one per thread.
-Digest SigningKey(const std::string& secret, std::string_view date, const std::string& region,
-                  const std::string& service) {
-    struct Cached {
-        std::string secret, date, region, service;
-        Digest key{};
-    };
-    thread_local Cached cached;
-    if (cached.secret == secret && cached.date == date && cached.region == region &&
-        cached.service == service)
-        return cached.key;
-    Digest key = Hmac("AWS4" + secret, date);
-    key = Hmac(View(key), region);
-    key = Hmac(View(key), service);
-    key = Hmac(View(key), "aws4_request");
-    cached = {secret, std::string(date), region, service, key};
-    return key;
+// The first eight bytes of a text as a number that orders as the texts do (shorter texts padded with
+// zeros); texts with equal prefixes need a full comparison.
+uint64_t SortPrefix(std::string_view text) {
+    unsigned char bytes[8] = {};
+    std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
+    uint64_t prefix = 0;
+    for (unsigned char b : bytes) prefix = (prefix << 8) | b;
+    return prefix;
 }
+
+// The texts of one signature are built in one buffer that each thread keeps, so that after the
+// first few requests signing allocates only the strings it returns.
+class Scratch {
+public:
+    struct Range {
+        uint32_t offset = 0, size = 0;
+    };
+    struct HeaderLine {
+        Range name, value;
+        bool repeat = false;  // the same name as the line before it, once sorted
+    };
+    // Where a header line goes in the sorted order: by the name's first bytes, which order most
+    // pairs without comparing texts, then by the whole name, then as sent, so that repeated names
+    // keep their values' order.
+    struct SortKey {
+        uint64_t prefix = 0;
+        uint32_t line = 0;
+    };
+    struct Param {
+        Range name, value;
+    };
+
+    static constexpr std::size_t KEPT_CAPACITY = 16 * 1024;
+
+    std::string text;
+    std::vector<HeaderLine> headers;
+    std::vector<SortKey> sorted;
+    std::vector<Param> params;
+
+    std::string_view Text(Range r) const { return {text.data() + r.offset, r.size}; }
+
+    template <typename Append>
+    Range Add(Append append) {
+        const std::size_t start = text.size();
+        append(text);
+        return {static_cast<uint32_t>(start), static_cast<uint32_t>(text.size() - start)};
+    }
+
+    Range AddLower(std::string_view name) {
+        return Add([&](std::string& out) {
+            AppendBounded(out, name.size(), [&](char* p) {
+                for (char c : name) *p++ = Lower(c);
+                return p;
+            });
+        });
+    }
+
+    // Trims the value and collapses inner runs of spaces into one.
+    Range AddCanonicalValue(std::string_view value) {
+        while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
+        while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
+        return Add([&](std::string& out) {
+            if (value.empty()) return;
+            if (!std::memchr(value.data(), '\t', value.size())) {
+                // Spaces only, usually none: copy the runs between them whole.
+                std::size_t at = 0;
+                while (const void* found = std::memchr(value.data() + at, ' ', value.size() - at)) {
+                    const auto space =
+                        static_cast<std::size_t>(static_cast<const char*>(found) - value.data());
+                    out.append(value.substr(at, space + 1 - at));
+                    at = space + 1;
+                    while (value[at] == ' ') ++at;  // the trimmed value does not end in a space
+                }
+                out.append(value.substr(at));
+                return;
+            }
+            AppendBounded(out, value.size(), [&](char* p) {
+                bool pendingSpace = false;
+                for (char c : value) {
+                    if (IsSpace(c)) {
+                        pendingSpace = true;
+                        continue;
+                    }
+                    if (pendingSpace) *p++ = ' ';
+                    pendingSpace = false;
+                    *p++ = c;
+                }
+                return p;
+            });
+        });
+    }
+
+    // Splits the query into normalised parameters, sorted by name, then value.
+    void ParseQuery(std::string_view query) {
+        params.clear();
+        std::size_t start = 0;
+        while (start <= query.size()) {
+            std::size_t amp = query.find('&', start);
+            std::string_view part =
+                query.substr(start, amp == std::string_view::npos ? query.npos : amp - start);
+            if (!part.empty()) {
+                std::size_t eq = part.find('=');
+                std::string_view name = part.substr(0, eq);
+                std::string_view value =
+                    eq == std::string_view::npos ? std::string_view{} : part.substr(eq + 1);
+                Param p;
+                p.name = Add([&](std::string& out) { AppendNormalised(out, name, false, false); });
+                p.value = Add([&](std::string& out) { AppendNormalised(out, value, false, false); });
+                params.push_back(p);
+            }
+            if (amp == std::string_view::npos) break;
+            start = amp + 1;
+        }
+        std::sort(params.begin(), params.end(), [this](const Param& a, const Param& b) {
+            int byName = Text(a.name).compare(Text(b.name));
+            return byName != 0 ? byName < 0 : Text(a.value) < Text(b.value);
+        });
+    }
+
+    std::size_t QuerySize() const {
+        std::size_t size = 0;
+        for (auto& p : params) size += p.name.size + p.value.size + 2;
+        return size;
+    }
+
+    void AppendQuery(std::string& out) const {
+        for (std::size_t i = 0; i < params.size(); ++i) {
+            if (i > 0) out.push_back('&');
+            out.append(Text(params[i].name)).push_back('=');
+            out.append(Text(params[i].value));
+        }
+    }
+
+    static Scratch& ForThisThread() {
+        thread_local Scratch scratch;
+        // One request with a huge header should not hold its memory for the thread's life.
+        if (scratch.text.capacity() > KEPT_CAPACITY) std::string().swap(scratch.text);
+        scratch.text.clear();
+        scratch.headers.clear();
+        scratch.sorted.clear();
+        scratch.params.clear();
+        return scratch;
+    }
+};
+
+// A signing key changes once a day per secret, region and service, and requests go to a few
+// services (an API, a bucket) in turn. The last few keys stay ready, each as a prepared HMAC
+// key; entries are found by a hash of the secret, so the secret itself is not kept. One cache
+// per thread: the loopback back end verifies on its own thread.
+class SigningKeyCache {
+public:
+    static constexpr std::size_t SIZE = 16;
+
+    const Crypto::HmacSha256Key& Get(std::string_view secret, std::string_view date, std::string_view region,
+                                     std::string_view service) {
+        const Crypto::Digest secretHash = Crypto::Sha256(secret);
+        const uint64_t tag = Tag(secretHash, date, region, service);
+        Entry* leastRecent = &m_entries[0];
+        for (Entry& e : m_entries) {
+            if (e.lastUse != 0 && e.tag == tag && e.date == date && e.service == service &&
+                e.region == region && e.secretHash == secretHash) {
+                e.lastUse = ++m_uses;
+                return e.key;
+            }
+            if (e.lastUse < leastRecent->lastUse) leastRecent = &e;
+        }
+        Entry& e = *leastRecent;
+        e.key = Derive(secret, date, region, service);
+        e.secretHash = secretHash;
+        e.tag = tag;
+        e.date = date;
+        e.region = region;
+        e.service = service;
+        e.lastUse = ++m_uses;
+        return e.key;
+    }
+
+    static SigningKeyCache& ForThisThread() {
+        thread_local SigningKeyCache cache;
+        return cache;
+    }
+
+private:
+    struct Entry {
+        Crypto::Digest secretHash{};
+        std::string date, region, service;
+        Crypto::HmacSha256Key key;
+        uint64_t tag = 0;      // a hash of the rest, so that most misses cost one comparison
+        uint64_t lastUse = 0;  // 0 for an empty entry
+    };
+
+    static uint64_t Tag(const Crypto::Digest& secretHash, std::string_view date, std::string_view region,
+                        std::string_view service) {
+        uint64_t hash = 0;
+        std::memcpy(&hash, secretHash.data(), sizeof(hash));
+        for (std::string_view part : {date, region, service}) {
+            for (char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+            hash = (hash ^ 0xFF) * 0x100000001b3ull;
+        }
+        return hash;
+    }
+
+    static Crypto::HmacSha256Key Derive(std::string_view secret, std::string_view date,
+                                        std::string_view region, std::string_view service) {
+        std::string first;
+        first.reserve(4 + secret.size());
+        first.append("AWS4").append(secret);
+        Crypto::Digest key = Crypto::HmacSha256(first, date);
+        OPENSSL_cleanse(first.data(), first.size());
+        key = Crypto::HmacSha256(View(key), region);
+        key = Crypto::HmacSha256(View(key), service);
+        key = Crypto::HmacSha256(View(key), "aws4_request");
+        Crypto::HmacSha256Key prepared(View(key));
+        OPENSSL_cleanse(key.data(), key.size());
+        return prepared;
+    }
+
+    std::array<Entry, SIZE> m_entries;
+    uint64_t m_uses = 0;
+};
 
 }  // namespace
 
 std::string SigV4Signer::UriEncode(std::string_view text, bool keepSlash) {
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved || (keepSlash && c == '/')) {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(HEX_UPPER[c >> 4]);
-            out.push_back(HEX_UPPER[c & 0xF]);
+    AppendBounded(out, 3 * text.size(), [&](char* p) {
+        for (char ch : text) {
+            if (keepSlash && ch == '/')
+                *p++ = '/';
+            else
+                p = WriteEncoded(p, static_cast<unsigned char>(ch), false);
         }
-    }
+        return p;
+    });
     return out;
 }
 
 std::string SigV4Signer::HexSha256(std::string_view data) {
-    Digest d{};
-    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), d.data());
-    return ToHex(d.data(), d.size());
+    std::string out;
+    out.reserve(64);
+    AppendHex(out, Crypto::Sha256(data));
+    return out;
 }
 
 std::string SigV4Signer::CanonicalUri(std::string_view service, std::string_view path) {
-    if (path.empty()) return "/";
-    // S3 signs the path as encoded once; every other service signs the encoded path encoded again.
-    const bool once = service == "s3";
     std::string out;
-    out.reserve(path.size() * 2);
-    std::size_t start = 0;
-    while (true) {
-        std::size_t slash = path.find('/', start);
-        std::string_view segment =
-            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
-        std::string encoded = Normalise(segment);
-        out += once ? encoded : UriEncode(encoded);
-        if (slash == std::string_view::npos) break;
-        out.push_back('/');
-        start = slash + 1;
-    }
+    AppendCanonicalUri(out, service, path);
     return out;
 }
 
 std::string SigV4Signer::CanonicalQuery(std::string_view query) {
-    std::vector<std::pair<std::string, std::string>> params;
-    std::size_t start = 0;
-    while (start <= query.size()) {
-        std::size_t amp = query.find('&', start);
-        std::string_view part = query.substr(start, amp == std::string_view::npos ? query.npos : amp - start);
-        if (!part.empty()) {
-            std::size_t eq = part.find('=');
-            std::string_view name = part.substr(0, eq);
-            std::string_view value = eq == std::string_view::npos ? std::string_view{} : part.substr(eq + 1);
-            params.emplace_back(Normalise(name), Normalise(value));
-        }
-        if (amp == std::string_view::npos) break;
-        start = amp + 1;
-    }
-    std::sort(params.begin(), params.end());
+    Scratch& scratch = Scratch::ForThisThread();
+    scratch.ParseQuery(query);
     std::string out;
-    for (auto& [name, value] : params) {
-        if (!out.empty()) out.push_back('&');
-        out += name;
-        out.push_back('=');
-        out += value;
-    }
+    out.reserve(scratch.QuerySize());
+    scratch.AppendQuery(out);
     return out;
 }
 
 SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& keys,
                                  std::string_view amzDate) {
-    std::vector<std::pair<std::string, std::string>> headers;
-    headers.reserve(request.headers.size() + 2);
+    Scratch& scratch = Scratch::ForThisThread();
+    auto& unsorted = scratch.headers;
     bool hasHost = false, hasDate = false;
     for (auto& [name, value] : request.headers) {
-        std::string lower = LowerCase(name);
+        Scratch::HeaderLine line;
+        line.name = scratch.AddLower(name);
+        const std::string_view lower = scratch.Text(line.name);
         hasHost |= lower == "host";
         hasDate |= lower == "x-amz-date";
-        headers.emplace_back(std::move(lower), CanonicalValue(value));
+        line.value = scratch.AddCanonicalValue(value);
+        unsorted.push_back(line);
     }
-    if (!hasHost) headers.emplace_back("host", CanonicalValue(request.host));
-    if (!hasDate) headers.emplace_back("x-amz-date", std::string(amzDate));
+    if (!hasHost) unsorted.push_back({scratch.AddLower("host"), scratch.AddCanonicalValue(request.host)});
+    if (!hasDate) {
+        unsorted.push_back(
+            {scratch.AddLower("x-amz-date"), scratch.Add([&](std::string& out) { out.append(amzDate); })});
+    }
     // Repeated names sign as one line with their values joined by commas, in the order sent.
-    std::stable_sort(headers.begin(), headers.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    auto& sorted = scratch.sorted;
+    for (std::size_t i = 0; i < unsorted.size(); ++i)
+        sorted.push_back({SortPrefix(scratch.Text(unsorted[i].name)), static_cast<uint32_t>(i)});
+    auto nameOf = [&](const Scratch::SortKey& key) { return scratch.Text(unsorted[key.line].name); };
+    std::sort(sorted.begin(), sorted.end(), [&](const Scratch::SortKey& a, const Scratch::SortKey& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        int byName = nameOf(a).compare(nameOf(b));
+        return byName != 0 ? byName < 0 : a.line < b.line;
+    });
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        unsorted[sorted[i].line].repeat =
+            sorted[i].prefix == sorted[i - 1].prefix && nameOf(sorted[i]) == nameOf(sorted[i - 1]);
+    }
+    scratch.ParseQuery(request.query);
 
     SigV4Signature result;
-    std::string canonicalHeaders;
-    for (std::size_t i = 0; i < headers.size(); ++i) {
-        if (i > 0 && headers[i].first == headers[i - 1].first) {
-            canonicalHeaders.back() = ',';
-        } else {
-            if (!result.signedHeaders.empty()) result.signedHeaders.push_back(';');
-            result.signedHeaders += headers[i].first;
-            canonicalHeaders += headers[i].first;
-            canonicalHeaders.push_back(':');
+    std::size_t headerTextSize = 0;
+    for (auto& line : unsorted) headerTextSize += line.name.size + line.value.size + 2;
+    AppendBounded(result.signedHeaders, headerTextSize, [&](char* p) {
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            const Scratch::HeaderLine& line = unsorted[sorted[i].line];
+            if (line.repeat) continue;
+            if (i > 0) *p++ = ';';
+            p = Copy(p, scratch.Text(line.name));
         }
-        canonicalHeaders += headers[i].second;
-        canonicalHeaders.push_back('\n');
-    }
+        return p;
+    });
 
-    const std::string payloadHash =
-        request.payloadHash.empty() ? HexSha256(request.body) : request.payloadHash;
     std::string& cr = result.canonicalRequest;
-    cr.reserve(512);
-    cr += request.method;
+    cr.reserve(request.method.size() + 5 * request.path.size() + 1 + scratch.QuerySize() + headerTextSize +
+               result.signedHeaders.size() + 2 * Crypto::Digest().size() + 8);
+    cr.append(request.method).push_back('\n');
+    AppendCanonicalUri(cr, request.service, request.path);
     cr.push_back('\n');
-    cr += CanonicalUri(request.service, request.path);
+    scratch.AppendQuery(cr);
     cr.push_back('\n');
-    cr += CanonicalQuery(request.query);
+    AppendBounded(cr, headerTextSize, [&](char* p) {
+        for (const Scratch::SortKey& key : sorted) {
+            const Scratch::HeaderLine& line = unsorted[key.line];
+            if (line.repeat) {
+                p[-1] = ',';
+            } else {
+                p = Copy(p, scratch.Text(line.name));
+                *p++ = ':';
+            }
+            p = Copy(p, scratch.Text(line.value));
+            *p++ = '\n';
+        }
+        return p;
+    });
     cr.push_back('\n');
-    cr += canonicalHeaders;
-    cr.push_back('\n');
-    cr += result.signedHeaders;
-    cr.push_back('\n');
-    cr += payloadHash;
+    cr.append(result.signedHeaders).push_back('\n');
+    if (!request.payloadHash.empty())
+        cr.append(request.payloadHash);
+    else if (request.body.empty())
+        cr.append(EMPTY_PAYLOAD_HASH);
+    else
+        AppendHex(cr, Crypto::Sha256(request.body));
 
     const std::string_view date = amzDate.substr(0, 8);
-    std::string scope;
-    scope.reserve(64);
-    scope.append(date)
+    constexpr std::string_view TERMINATOR = "/aws4_request";
+    std::string& sts = result.stringToSign;
+    const std::size_t scopeSize =
+        date.size() + request.region.size() + request.service.size() + 2 + TERMINATOR.size();
+    sts.reserve(ALGORITHM.size() + amzDate.size() + scopeSize + 3 + 2 * Crypto::Digest().size());
+    sts.append(ALGORITHM).append("\n").append(amzDate).append("\n");
+    const std::size_t scopeStart = sts.size();
+    sts.append(date)
         .append("/")
         .append(request.region)
         .append("/")
         .append(request.service)
-        .append("/aws4_request");
+        .append(TERMINATOR);
+    sts.push_back('\n');
+    AppendHex(sts, Crypto::Sha256(cr));
+    const std::string_view scope = std::string_view(sts).substr(scopeStart, scopeSize);
 
-    std::string& sts = result.stringToSign;
-    sts.reserve(160);
-    sts.append(ALGORITHM).append("\n").append(amzDate).append("\n").append(scope).append("\n");
-    sts += HexSha256(cr);
+    const Crypto::HmacSha256Key& signingKey =
+        SigningKeyCache::ForThisThread().Get(keys.secretKey, date, request.region, request.service);
+    result.signature.reserve(2 * Crypto::Digest().size());
+    AppendHex(result.signature, signingKey.Sign(sts));
 
-    Digest signature = Hmac(View(SigningKey(keys.secretKey, date, request.region, request.service)), sts);
-    result.signature = ToHex(signature.data(), signature.size());
-
-    result.authorization.reserve(256);
+    constexpr std::string_view CREDENTIAL = " Credential=", SIGNED_HEADERS = ", SignedHeaders=",
+                               SIGNATURE = ", Signature=";
+    result.authorization.reserve(ALGORITHM.size() + CREDENTIAL.size() + keys.accessKeyId.size() + 1 +
+                                 scope.size() + SIGNED_HEADERS.size() + result.signedHeaders.size() +
+                                 SIGNATURE.size() + result.signature.size());
     result.authorization.append(ALGORITHM)
-        .append(" Credential=")
+        .append(CREDENTIAL)
         .append(keys.accessKeyId)
         .append("/")
         .append(scope)
-        .append(", SignedHeaders=")
+        .append(SIGNED_HEADERS)
         .append(result.signedHeaders)
-        .append(", Signature=")
+        .append(SIGNATURE)
         .append(result.signature);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -113,8 +114,12 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     std::shared_ptr<DownloadHandler> receiving;
     double startTime = 0;
     bool handlerRefused = false;
-    bool ended = false;  // the transport reported the end in this poll
+    std::uint64_t bodyLimit = 0;  // the receiving handler's cap, once the body begins
+    std::string overLimit;        // why the body was cut off at its cap, when it was
+    bool ended = false;           // the transport reported the end in this poll
     std::string earlyFailure;
+    Notify earlyNotify = Notify::All;
+    bool endQueued = false;  // ended outside the frame's poll, which reports it
 
     bool Modifiable(const char* what) const {
         if (stage == Stage::Ready && !disposed) return true;
@@ -137,6 +142,7 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
             }
             return {Result::Success, {}};
         }
+        if (code == CURLE_WRITE_ERROR && !overLimit.empty()) return {Result::DataProcessingError, overLimit};
         if (code == CURLE_WRITE_ERROR && handlerRefused)
             return {Result::DataProcessingError, "the download handler refused the data"};
         return {Result::ConnectionError,
@@ -176,10 +182,26 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
         if (op) op->Complete();
     }
 
+    // The cap on the body the handler keeps; without a handler nothing is kept, nor capped.
+    std::uint64_t BodyLimit() {
+        if (bodyLimit == 0 && receiving) bodyLimit = TransferLimits::Current().For(receiving->contentKind());
+        return bodyLimit;
+    }
+
+    std::string OverLimitReason() const {
+        return "the reply is larger than the " + std::to_string(bodyLimit) + "-byte limit (setting " +
+               TransferLimits::SettingName(receiving->contentKind()) + ")";
+    }
+
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
         auto& t = *static_cast<WebTransfer*>(user);
         const std::size_t n = size * count;
         t.downloadedBytes += n;
+        // Past the cap the transfer ends here: the rest of the body is never read.
+        if (t.receiving && t.downloadedBytes > t.BodyLimit()) {
+            t.overLimit = t.OverLimitReason();
+            return 0;
+        }
         if (t.receiving && !t.receiving->ReceiveData({reinterpret_cast<const std::uint8_t*>(data), n})) {
             t.handlerRefused = true;
             return 0;
@@ -201,10 +223,19 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
                 t.responseCode = std::strtol(t.statusLine.c_str() + space + 1, nullptr, 10);
         } else if (line.empty()) {
             curl_off_t length = -1;
-            if (t.receiving && t.easy && t.responseCode < 300 &&
+            if (t.receiving && t.easy &&
                 curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
-                length > 0)
-                t.receiving->m_data.reserve(static_cast<std::size_t>(std::min(length, MAX_RESERVE)));
+                length > 0) {
+                // A body announced past the cap ends the transfer before any of it is read. The
+                // body of a redirect is skipped by the transport, whatever its length.
+                const bool redirect = t.responseCode >= 300 && t.responseCode < 400;
+                if (!redirect && static_cast<std::uint64_t>(length) > t.BodyLimit()) {
+                    t.overLimit = t.OverLimitReason();
+                    return 0;
+                }
+                if (t.responseCode < 300)
+                    t.receiving->m_data.reserve(static_cast<std::size_t>(std::min(length, MAX_RESERVE)));
+            }
         } else if (line.front() == ' ' || line.front() == '\t') {
             if (!t.responseHeaders.empty()) {
                 auto& value = t.responseHeaders.back().second;
@@ -231,13 +262,18 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     }
 };
 
-// Moves every request of the application on, once per frame at the beginning of the frame.
+// Moves every request of the application on: at the beginning of each frame, where endings are
+// reported and handlers run, and while the loop waits between frames, where bytes move but every
+// ending waits for the next frame.
 class WebRequestPoller {
 public:
     WebRequestPoller() : m_app(&Application::Current()) {
         EnsureCurlInitialised();
         m_multi = curl_multi_init();
         m_system = m_app->AddSystem(Application::Phase::BeginFrame, [this] { Poll(); });
+        m_idle =
+            m_app->AddIdleWork({[this] { return m_running > 0 || m_added; },
+                                [this](std::chrono::steady_clock::time_point until) { Advance(until); }});
     }
 
     ~WebRequestPoller() {
@@ -254,6 +290,7 @@ public:
             Debug::Log("WebRequest: " + std::to_string(all.size()) +
                        " request(s) aborted as the application closed");
         m_app->RemoveSystem(m_system);
+        m_app->RemoveIdleWork(m_idle);
         if (m_multi) curl_multi_cleanup(m_multi);
     }
 
@@ -276,6 +313,7 @@ public:
         }
         t->added = true;
         m_active.push_back(t);
+        m_added = true;
     }
 
     // Takes a transfer off the poller and frees its transport; the outcome is the caller's to set.
@@ -283,6 +321,18 @@ public:
         std::erase_if(m_active, [&t](const auto& p) { return p.get() == &t; });
         std::erase_if(m_early, [&t](const auto& p) { return p.get() == &t; });
         Release(t);
+    }
+
+    // Outside the frame's poll no handler may run: an ending asked for there (a download handler
+    // that aborts its own request while the loop waits) is reported by the next poll.
+    bool EndsLater() const { return m_deferEndings; }
+    void EndAtNextPoll(WebTransfer& t, WebTransfer::Notify notify) {
+        std::erase_if(m_active, [&t](const auto& p) { return p.get() == &t; });
+        Release(t);
+        t.endQueued = true;
+        t.earlyFailure = ABORTED;
+        t.earlyNotify = notify;
+        m_early.push_back(t.shared_from_this());
     }
 
     void Poll() {
@@ -300,16 +350,8 @@ public:
         m_early.clear();
 
         if (!m_active.empty()) {
-            int running = 0;
-            m_performing = true;
-            curl_multi_perform(m_multi, &running);
-            m_performing = false;
-            for (auto& retired : m_retired) {
-                curl_multi_remove_handle(m_multi, retired.easy);
-                curl_easy_cleanup(retired.easy);
-                curl_slist_free_all(retired.headers);
-            }
-            m_retired.clear();
+            Perform(false);
+            // Ends seen while the loop waited were left queued: they are read here with the new ones.
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
                 WebTransfer* t = nullptr;
@@ -336,7 +378,10 @@ public:
             Detach(*e.transfer);
             if (e.byTransport) std::tie(e.result, e.error) = e.transfer->Resolve(e.code);
         }
-        for (auto& e : endings) e.transfer->Finish(e.result, std::move(e.error), WebTransfer::Notify::All);
+        for (auto& e : endings) {
+            auto notify = e.byTransport ? WebTransfer::Notify::All : e.transfer->earlyNotify;
+            e.transfer->Finish(e.result, std::move(e.error), notify);
+        }
     }
 
     void Wait(int maxMilliseconds) {
@@ -345,7 +390,34 @@ public:
         curl_multi_poll(m_multi, nullptr, 0, std::max(0, maxMilliseconds), &ready);
     }
 
+    // The loop's wait between frames: the sockets are waited on and the transfers moved on until the
+    // time; what ends stays in the transport's queue for the next poll.
+    void Advance(std::chrono::steady_clock::time_point until) {
+        using namespace std::chrono;
+        const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+        int ready = 0;
+        curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::max<long long>(0, left)), &ready);
+        Perform(true);
+    }
+
 private:
+    // One turn of the transport. Handles released from inside its callbacks go once it returns.
+    // `endsLater`: outside the frame's poll, where an ending a callback asks for waits for the poll.
+    void Perform(bool endsLater) {
+        m_performing = true;
+        m_deferEndings = endsLater;
+        curl_multi_perform(m_multi, &m_running);
+        m_added = false;
+        m_deferEndings = false;
+        m_performing = false;
+        for (auto& retired : m_retired) {
+            curl_multi_remove_handle(m_multi, retired.easy);
+            curl_easy_cleanup(retired.easy);
+            curl_slist_free_all(retired.headers);
+        }
+        m_retired.clear();
+    }
+
     void Release(WebTransfer& t) {
         if (t.easy) {
             long code = 0;
@@ -540,6 +612,11 @@ private:
     Application* m_app;
     CURLM* m_multi = nullptr;
     int m_system = 0;
+    int m_idle = 0;
+    // Transfers the transport still moves, as its last turn counted them, and whether some were
+    // added since.
+    int m_running = 0;
+    bool m_added = false;
     std::vector<std::shared_ptr<WebTransfer>> m_active;
     std::vector<std::shared_ptr<WebTransfer>> m_early;
     std::string m_systemDirectory;
@@ -553,6 +630,7 @@ private:
     };
     std::vector<Retired> m_retired;
     bool m_performing = false;
+    bool m_deferEndings = false;
 };
 
 }  // namespace detail
@@ -737,16 +815,21 @@ std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
 
 void WebRequest::Abort() {
     WebTransfer& t = *m_transfer;
-    if (t.stage != WebTransfer::Stage::Sending) return;
+    if (t.stage != WebTransfer::Stage::Sending || t.endQueued) return;
+    if (t.poller && t.poller->EndsLater()) return t.poller->EndAtNextPoll(t, WebTransfer::Notify::All);
     if (t.poller) t.poller->Detach(t);
     t.Finish(Result::ConnectionError, detail::ABORTED, WebTransfer::Notify::All);
 }
 
 void WebRequest::Dispose() {
     WebTransfer& t = *m_transfer;
-    if (t.stage == WebTransfer::Stage::Sending) {
-        if (t.poller) t.poller->Detach(t);
-        t.Finish(Result::ConnectionError, detail::ABORTED, WebTransfer::Notify::OperationOnly);
+    if (t.stage == WebTransfer::Stage::Sending && !t.endQueued) {
+        if (t.poller && t.poller->EndsLater()) {
+            t.poller->EndAtNextPoll(t, WebTransfer::Notify::OperationOnly);
+        } else {
+            if (t.poller) t.poller->Detach(t);
+            t.Finish(Result::ConnectionError, detail::ABORTED, WebTransfer::Notify::OperationOnly);
+        }
     }
     t.disposed = true;
     t.upload.reset();

@@ -11,6 +11,7 @@
 
 #include "Engine/Core/AsyncOperation.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Net/TransferLimits.h"
 
 namespace Engine {
 
@@ -22,10 +23,14 @@ struct WebTransfer;
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // Receives a response body. The base keeps every byte; subclasses can turn the bytes into
-// something else once the response is complete.
+// something else once the response is complete. The kind of content picks the body's size cap
+// (TransferLimits): past it the request ends as a DataProcessingError and the transfer stops.
 class DownloadHandler {
 public:
+    explicit DownloadHandler(ContentKind kind = ContentKind::Record) : m_kind(kind) {}
     virtual ~DownloadHandler() = default;
+
+    ContentKind contentKind() const { return m_kind; }
 
     const std::vector<std::uint8_t>& data() const { return m_data; }
     std::string text() const { return std::string(m_data.begin(), m_data.end()); }
@@ -34,7 +39,8 @@ public:
     const std::string& error() const { return m_error; }
 
 protected:
-    // Each piece of the body as it arrives; false stops the request as a DataProcessingError.
+    // Each piece of the body as it arrives, also while the loop waits between frames; false stops
+    // the request as a DataProcessingError.
     virtual bool ReceiveData(std::span<const std::uint8_t> bytes);
     // Once, after a response with a status below 400 has fully arrived. False (with `error` set)
     // ends the request as a DataProcessingError.
@@ -44,12 +50,17 @@ protected:
 
 private:
     friend struct detail::WebTransfer;
+    ContentKind m_kind;
     bool m_done = false;
     std::string m_error;
 };
 
-// Keeps the body in memory: read it with data() or text().
-class DownloadHandlerBuffer final : public DownloadHandler {};
+// Keeps the body in memory: read it with data() or text(). A record or JSON text unless told
+// otherwise (a file or a video is allowed to be larger).
+class DownloadHandlerBuffer final : public DownloadHandler {
+public:
+    explicit DownloadHandlerBuffer(ContentKind kind = ContentKind::Record) : DownloadHandler(kind) {}
+};
 
 // A request body: bytes and the content type they are sent with.
 class UploadHandlerRaw {
@@ -87,8 +98,10 @@ private:
 };
 
 // An HTTP or HTTPS request that runs across frames: the application's network poller moves it on
-// once per frame and never blocks the frame. TLS peers are always verified (chain and host
-// name) against the system store and TlsSettings' extra authorities. Main thread only.
+// at the start of each frame and while the app's loop waits between frames (Application::
+// WaitForNextFrame), and never blocks the frame. Completion is raised only at the start of a frame.
+// TLS peers are always verified (chain and host name) against the system store and TlsSettings'
+// extra authorities. Main thread only.
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     enum class Result { InProgress, Success, ConnectionError, ProtocolError, DataProcessingError };

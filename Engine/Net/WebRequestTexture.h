@@ -12,6 +12,8 @@ namespace Engine {
 // or damaged, ends the request as a DataProcessingError.
 class DownloadHandlerTexture final : public DownloadHandler {
 public:
+    DownloadHandlerTexture() : DownloadHandler(ContentKind::Image) {}
+
     // Null until the request succeeded.
     const std::shared_ptr<Texture2D>& texture() const { return m_texture; }
     // The texture of a request made by WebRequestTexture::GetTexture; null (with a log line) when

@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509_vfy.h>
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -10,12 +11,16 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <charconv>
+#include <chrono>
 #include <deque>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Net/TlsSettings.h"
+#include "Engine/Net/TransferLimits.h"
 
 namespace Engine {
 
@@ -33,10 +38,27 @@ struct NetIo {
     asio::io_context context;
     bool polled = true;
     std::vector<std::weak_ptr<WebSocket::Impl>> live;
+    // While the loop waits between frames the sockets move on, but their events are kept here
+    // and raised at the start of the next frame, in the order they happened.
+    bool waiting = false;
+    std::vector<std::function<void()>> deferred;
 
     void Poll() {
         if (context.stopped()) context.restart();
         context.poll();
+    }
+    void RaiseDeferred() {
+        // Handlers may close or open sockets, and so defer nothing: take the list first.
+        std::vector<std::function<void()>> raise = std::move(deferred);
+        deferred.clear();
+        for (auto& event : raise) event();
+    }
+    // Runs what the sockets get ready until the time, or less once something ran.
+    void RunUntil(std::chrono::steady_clock::time_point until) {
+        waiting = true;
+        if (context.stopped()) context.restart();
+        if (context.run_one_until(until) > 0) context.poll();
+        waiting = false;
     }
     // Runs what is ready until nothing is left: used once nobody polls any more.
     void Drain() {
@@ -76,8 +98,25 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     double lastPing = 0;
     bool pinging = false;
     bool writing = false;  // one write at a time on the stream
+    std::uint64_t messageLimit = 0;
 
     std::string Describe() const { return "WebSocket " + url; }
+    // Whether the wait between frames has something to move: a handshake, a write, a ping, a
+    // close. An open socket that only reads gets its bytes at the frame.
+    bool Moving() const {
+        return state == WebSocketState::Connecting || state == WebSocketState::Closing || writing || pinging;
+    }
+    // Raises one of the owner's events now, or at the next frame when the loop is waiting.
+    template <class Raise>
+    void RaiseEvent(Raise raise) {
+        if (io && io->waiting) {
+            io->deferred.push_back([self = shared_from_this(), raise = std::move(raise)] {
+                if (self->owner) raise(*self->owner);
+            });
+            return;
+        }
+        if (owner) raise(*owner);
+    }
 
     bool ParseUrl(std::string& error);
     void Start();
@@ -87,6 +126,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     void Write();
     void CheckTimers(double now);
     void Fail(const std::string& what);
+    // A message grew past the size cap: the connection is dropped.
+    void TooBig();
     void RaiseClose(std::uint16_t code, const std::string& reason);
     // Cuts the connection without a closing handshake; pending operations end as aborted.
     void Abort();
@@ -99,11 +140,20 @@ double AppSeconds() {
     return Application::Exists() ? Application::Current().clock().MonotonicSeconds() : 0;
 }
 
-// Polls the sockets once per frame, at the start of the frame, then runs their keep-alive timers.
+// Polls the sockets at the start of each frame, after raising what happened while the loop
+// waited, then runs their keep-alive timers. While the loop waits, handshakes and writes move on.
 class WebSocketPoller {
 public:
     WebSocketPoller() : io(std::make_shared<NetIo>()) {
-        Application::Current().AddSystem(Application::Phase::BeginFrame, [io = io] {
+        Application& app = Application::Current();
+        app.AddIdleWork({[io = io] {
+                             for (auto& weak : io->live)
+                                 if (auto impl = weak.lock(); impl && impl->Moving()) return true;
+                             return false;
+                         },
+                         [io = io](std::chrono::steady_clock::time_point until) { io->RunUntil(until); }});
+        app.AddSystem(Application::Phase::BeginFrame, [io = io] {
+            io->RaiseDeferred();
             io->Poll();
             const double now = AppSeconds();
             // A timer may end a connection, and its handlers may open new ones: walk a copy.
@@ -120,6 +170,7 @@ public:
 WebSocketPoller::~WebSocketPoller() {
     // The application is going: end every connection quietly and let the aborted operations finish.
     io->polled = false;
+    io->deferred.clear();
     for (auto& weak : io->live) {
         if (auto impl = weak.lock()) {
             impl->closeRaised = true;
@@ -250,7 +301,12 @@ void WebSocket::Impl::Handshaken() {
     ws->set_option(websocket::stream_base::decorator([headers = headers](websocket::request_type& req) {
         for (auto& [name, value] : headers) req.set(name, value);
     }));
-    ws->read_message_max(64 * 1024 * 1024);
+    // Read() holds messages to the cap itself. The stream's own cap would refuse a message at its
+    // frame header, but its closing handshake then meets the rest of the message still arriving
+    // and reports that instead, so the cause could not be told.
+    messageLimit = std::min<std::uint64_t>(TransferLimits::Current().webSocketMessageBytes,
+                                           std::numeric_limits<std::size_t>::max() - 1);
+    ws->read_message_max(0);
     // Control frames (the peer's pongs above all) prove the connection alive as well as data does.
     ws->control_callback([weak = weak_from_this()](websocket::frame_type, beast::string_view) {
         if (auto self = weak.lock()) self->lastHeard = AppSeconds();
@@ -262,7 +318,7 @@ void WebSocket::Impl::Handshaken() {
         if (ec) return self->Fail("web-socket handshake with " + self->host + " failed: " + ec.message());
         self->state = WebSocketState::Open;
         self->lastHeard = self->lastPing = AppSeconds();
-        if (self->owner) self->owner->OnOpen.Invoke();
+        self->RaiseEvent([](WebSocket& owner) { owner.OnOpen.Invoke(); });
         if (self->state == WebSocketState::Closed) return;  // closed from OnOpen
         self->Read();
         // OnOpen may have sent, and so started the first write itself.
@@ -271,7 +327,10 @@ void WebSocket::Impl::Handshaken() {
 }
 
 void WebSocket::Impl::Read() {
-    ws->async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    // A message is read a little at a time so that its size is known as it grows: one byte past the
+    // cap tells it is too big, and nothing more of it is read.
+    const std::size_t room = static_cast<std::size_t>(messageLimit) + 1 - buffer.size();
+    ws->async_read_some(buffer, room, [self = shared_from_this()](beast::error_code ec, std::size_t) {
         if (self->state == WebSocketState::Closed) return;
         if (ec == websocket::error::closed) {
             auto reason = self->ws->reason();
@@ -281,6 +340,8 @@ void WebSocket::Impl::Read() {
         }
         if (ec) return self->Fail("connection to " + self->host + " lost: " + ec.message());
         self->lastHeard = AppSeconds();
+        if (self->buffer.size() > self->messageLimit) return self->TooBig();
+        if (!self->ws->is_message_done()) return self->Read();
         WebSocketMessage message;
         auto data = self->buffer.data();
         if (self->ws->got_text()) {
@@ -292,7 +353,8 @@ void WebSocket::Impl::Read() {
             asio::buffer_copy(asio::buffer(message.bytes), data);
         }
         self->buffer.consume(self->buffer.size());
-        if (self->owner) self->owner->OnMessage.Invoke(message);
+        self->RaiseEvent(
+            [message = std::move(message)](WebSocket& owner) { owner.OnMessage.Invoke(message); });
         if (self->state == WebSocketState::Open || self->state == WebSocketState::Closing) self->Read();
     });
 }
@@ -334,15 +396,29 @@ void WebSocket::Impl::Fail(const std::string& what) {
     state = WebSocketState::Closed;
     Debug::LogError(Describe() + ": " + what);
     Abort();
-    if (owner) owner->OnError.Invoke(what);
+    RaiseEvent([what](WebSocket& owner) { owner.OnError.Invoke(what); });
     RaiseClose(CLOSE_ABNORMAL, {});
+}
+
+void WebSocket::Impl::TooBig() {
+    if (state == WebSocketState::Closed) return;
+    state = WebSocketState::Closed;
+    const std::string what = "a message larger than the " + std::to_string(messageLimit) +
+                             "-byte limit (setting " + TransferLimits::SETTING +
+                             ".webSocketMessageBytes) arrived; the connection is dropped";
+    Debug::LogError(Describe() + ": " + what);
+    // At once: a closing handshake would first have to read the rest of the message.
+    Abort();
+    buffer.consume(buffer.size());
+    RaiseEvent([what](WebSocket& owner) { owner.OnError.Invoke(what); });
+    RaiseClose(CLOSE_TOO_BIG, "message too big");
 }
 
 void WebSocket::Impl::RaiseClose(std::uint16_t code, const std::string& reason) {
     if (closeRaised) return;
     closeRaised = true;
     outbox.clear();
-    if (owner) owner->OnClose.Invoke(code, reason);
+    RaiseEvent([code, reason](WebSocket& owner) { owner.OnClose.Invoke(code, reason); });
 }
 
 void WebSocket::Impl::Abort() {

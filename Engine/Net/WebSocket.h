@@ -20,14 +20,17 @@ struct WebSocketMessage {
 };
 
 // A secure web-socket client ("wss://host:port/path?query"). All I/O runs on the main thread, polled
-// once per frame by the running Application; nothing here blocks the frame. Every event is raised
-// from that poll. The certificate chain and the host name are always verified, against the system
-// store plus TlsSettings' extra authorities. Reconnecting, pings and time-outs are the caller's job.
+// at the start of each frame by the running Application; handshakes and writes also move on while
+// the app's loop waits between frames. Nothing here blocks the frame, and every event is raised at
+// the start of a frame. The certificate chain and the host name are always verified, against the
+// system store plus TlsSettings' extra authorities. Reconnecting, pings and time-outs are the
+// caller's job.
 class WebSocket {
 public:
     static constexpr std::uint16_t CLOSE_NORMAL = 1000;
     static constexpr std::uint16_t CLOSE_NO_STATUS = 1005;
     static constexpr std::uint16_t CLOSE_ABNORMAL = 1006;
+    static constexpr std::uint16_t CLOSE_TOO_BIG = 1009;
 
     explicit WebSocket(std::string url);
     // Ends the connection at once, without raising any event.
@@ -57,7 +60,9 @@ public:
     Event<> OnOpen;
     Event<const WebSocketMessage&> OnMessage;
     Event<const std::string&> OnError;
-    // Raised once per connection: the server's code and reason, or CLOSE_ABNORMAL when it was lost.
+    // Raised once per connection: the server's code and reason, CLOSE_ABNORMAL when it was lost, or
+    // CLOSE_TOO_BIG (after OnError) when a message grew past TransferLimits' cap: the client drops
+    // the connection at once rather than read the rest of the message.
     Event<std::uint16_t, const std::string&> OnClose;
 
     struct Impl;

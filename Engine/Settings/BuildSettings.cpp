@@ -1,9 +1,8 @@
 #include "Engine/Settings/BuildSettings.h"
 
+#include "Engine/Codec/JsonTree.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 // Keeps the asset's field order in what Load returns, so the text reads like the file.
-using Json = nlohmann::ordered_json;
+using JsonTree = nlohmann::ordered_json;
 
 struct SettingsState {
     std::mutex mutex;
@@ -86,17 +85,8 @@ std::optional<std::string> OverrideFile() {
     return fs::absolute(env).string();
 }
 
-std::optional<Json> ParseJson(const std::string& text, std::string& error) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = e.what();
-        return std::nullopt;
-    }
-}
-
 // The override for one setting; nullopt when there is none or it cannot be used (logged).
-std::optional<Json> LoadOverride(std::string_view name) {
+std::optional<JsonTree> LoadOverride(std::string_view name) {
     std::optional<std::string> file = OverrideFile();
     if (!file) return std::nullopt;
     std::optional<std::string> text = DataFolder::ReadText(*file);
@@ -107,7 +97,7 @@ std::optional<Json> LoadOverride(std::string_view name) {
         return std::nullopt;
     }
     std::string error;
-    std::optional<Json> root = ParseJson(*text, error);
+    std::optional<JsonTree> root = Json::ParseTree<JsonTree>(*text, error);
     if (!root || !root->is_object()) {
         Debug::LogError("BuildSettings: the settings override " + Quoted(*file) + " is malformed (" +
                         (root ? std::string("it is not a JSON object") : error) +
@@ -125,7 +115,8 @@ std::optional<Json> LoadOverride(std::string_view name) {
     return std::move(*it);
 }
 
-void Merge(Json& target, const Json& patch) {
+// Recurses once per level: ParseTree has refused trees deeper than Json::MAX_DEPTH.
+void Merge(JsonTree& target, const JsonTree& patch) {
     if (!target.is_object() || !patch.is_object()) {
         target = patch;
         return;
@@ -140,8 +131,8 @@ void Merge(Json& target, const Json& patch) {
     }
 }
 
-std::string Dump(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string Dump(const JsonTree& json) {
+    return json.dump(-1, ' ', false, JsonTree::error_handler_t::replace);
 }
 
 }  // namespace
@@ -184,10 +175,10 @@ std::optional<std::string> BuildSettings::Load(std::string_view name) {
 
     // A missing asset is decided below, once it is known whether an override stands in for it.
     std::optional<std::string> text = DataFolder::ReadText(*file);
-    std::optional<Json> asset;
+    std::optional<JsonTree> asset;
     if (text) {
         std::string error;
-        asset = ParseJson(*text, error);
+        asset = Json::ParseTree<JsonTree>(*text, error);
         if (!asset) {
             Debug::LogError("BuildSettings: the setting " + Quoted(name) + " in " + Quoted(*file) +
                             " is malformed (" + error + ")");
@@ -195,7 +186,7 @@ std::optional<std::string> BuildSettings::Load(std::string_view name) {
         }
     }
 
-    std::optional<Json> patch = LoadOverride(name);
+    std::optional<JsonTree> patch = LoadOverride(name);
     if (!asset) {
         if (patch) {
             Debug::LogWarning("BuildSettings: no asset " + Quoted(*file) + "; the setting " + Quoted(name) +

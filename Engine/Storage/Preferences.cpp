@@ -1,20 +1,21 @@
 #include "Engine/Storage/Preferences.h"
 
+#include "Engine/Codec/JsonTree.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 namespace {
 
-using Json = nlohmann::json;
+using JsonTree = nlohmann::json;
 using Value = std::variant<std::string, int32_t, float>;
 
 constexpr int FORMAT_VERSION = 1;
@@ -73,14 +74,14 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-Json FloatToJson(float value) {
+JsonTree FloatToJson(float value) {
     if (std::isnan(value)) return NAN_TEXT;
     if (std::isinf(value)) return value > 0 ? INFINITY_TEXT : NEGATIVE_INFINITY_TEXT;
     // Every float is exactly a double, and the JSON writer prints doubles so they read back exactly.
     return static_cast<double>(value);
 }
 
-std::optional<float> FloatFromJson(const Json& json) {
+std::optional<float> FloatFromJson(const JsonTree& json) {
     if (json.is_number()) {
         // Written values are exact; a hand-edited one such as 0.1 takes the nearest float.
         double value = json.get<double>();
@@ -97,13 +98,18 @@ std::optional<float> FloatFromJson(const Json& json) {
     return std::nullopt;
 }
 
-std::optional<Value> ValueFromJson(const Json& entry) {
+std::optional<Value> ValueFromJson(const JsonTree& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
     auto only = entry.begin();
     const std::string& type = only.key();
-    const Json& value = only.value();
+    const JsonTree& value = only.value();
     if (type == "string" && value.is_string()) return Value(value.get<std::string>());
     if (type == "int" && value.is_number_integer()) {
+        // Read as unsigned, a number past 2^63 would wrap into range.
+        if (value.is_number_unsigned() &&
+            value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+            return std::nullopt;
+        }
         int64_t wide = value.get<int64_t>();
         if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
             return std::nullopt;
@@ -116,8 +122,8 @@ std::optional<Value> ValueFromJson(const Json& entry) {
     return std::nullopt;
 }
 
-Json ValueToJson(const Value& value) {
-    Json entry = Json::object();
+JsonTree ValueToJson(const Value& value) {
+    JsonTree entry = JsonTree::object();
     if (const auto* s = std::get_if<std::string>(&value)) {
         entry["string"] = *s;
     } else if (const auto* i = std::get_if<int32_t>(&value)) {
@@ -133,6 +139,30 @@ std::string KeepDamagedCopy(const std::string& text) {
     std::string name = std::string(Preferences::FILE_NAME) + DAMAGED_SUFFIX;
     if (!DataFolder::WriteFileAtomic(name, std::string_view(text))) return "";
     return "; the old file is kept as " + name;
+}
+
+// Reads the file's values, dropping the keys of damaged ones; what is wrong with the whole file
+// otherwise (empty when nothing is).
+std::string ReadValues(const std::string& text, std::map<std::string, Value, std::less<>>& values,
+                       std::vector<std::string>& dropped) {
+    std::string parseError;
+    std::optional<JsonTree> root = Json::ParseTree<JsonTree>(text, parseError);
+    if (!root) return parseError;
+    if (!root->is_object()) return "it is not a JSON object";
+    auto version = root->find("version");
+    if (version == root->end() || *version != FORMAT_VERSION)
+        return "its format version is missing or unknown";
+    auto all = root->find("values");
+    if (all == root->end() || !all->is_object()) return "it has no \"values\" object";
+    for (const auto& [key, entry] : all->items()) {
+        std::optional<Value> value = key.empty() ? std::nullopt : ValueFromJson(entry);
+        if (value) {
+            values.emplace(key, std::move(*value));
+        } else {
+            dropped.push_back(key);
+        }
+    }
+    return "";
 }
 
 void Load(Store& s) {
@@ -151,39 +181,21 @@ void Load(Store& s) {
         return;
     }
 
-    Json root;
-    try {
-        root = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        Debug::LogError("Preferences: " + DataFolder::Resolve(file) + " is damaged (" + e.what() +
-                        "); starting with no values" + KeepDamagedCopy(*text));
-        s.dirty = true;
-        return;
-    }
-
-    const char* shapeError = nullptr;
-    if (!root.is_object()) {
-        shapeError = "it is not a JSON object";
-    } else if (!root.contains("version") || root.at("version") != FORMAT_VERSION) {
-        shapeError = "its format version is missing or unknown";
-    } else if (!root.contains("values") || !root.at("values").is_object()) {
-        shapeError = "it has no \"values\" object";
-    }
-    if (shapeError != nullptr) {
-        Debug::LogError("Preferences: " + DataFolder::Resolve(file) + " has the wrong shape (" + shapeError +
-                        "); starting with no values" + KeepDamagedCopy(*text));
-        s.dirty = true;
-        return;
-    }
-
+    // Whatever stops the reading, the file counts as damaged: it is set aside and the app starts
+    // with no values, never with half of them.
     std::vector<std::string> dropped;
-    for (const auto& [key, entry] : root.at("values").items()) {
-        std::optional<Value> value = key.empty() ? std::nullopt : ValueFromJson(entry);
-        if (value) {
-            s.values.emplace(key, std::move(*value));
-        } else {
-            dropped.push_back(key);
-        }
+    std::string damage;
+    try {
+        damage = ReadValues(*text, s.values, dropped);
+    } catch (const std::exception& e) {
+        damage = "it cannot be read: " + Json::ErrorKind(e);
+    }
+    if (!damage.empty()) {
+        s.values.clear();
+        Debug::LogError("Preferences: " + DataFolder::Resolve(file) + " is damaged (" + damage +
+                        "); starting with no values" + KeepDamagedCopy(*text));
+        s.dirty = true;
+        return;
     }
     if (!dropped.empty()) {
         std::string names;
@@ -295,10 +307,10 @@ bool Preferences::Save() {
     std::lock_guard lock(State().mutex);
     Store& s = State();
     if (!s.loaded || !s.dirty) return true;
-    Json values = Json::object();
+    JsonTree values = JsonTree::object();
     for (const auto& [key, value] : s.values) values[key] = ValueToJson(value);
-    Json root = {{"version", FORMAT_VERSION}, {"values", std::move(values)}};
-    std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace);
+    JsonTree root = {{"version", FORMAT_VERSION}, {"values", std::move(values)}};
+    std::string text = root.dump(2, ' ', false, JsonTree::error_handler_t::replace);
     if (!DataFolder::WriteFileAtomic(FILE_NAME, std::string_view(text))) {
         Debug::LogWarning("Preferences: the values were not saved; they stay in memory for the next Save");
         return false;

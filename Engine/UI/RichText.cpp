@@ -121,18 +121,13 @@ class Parser {
 public:
     Parser(const TextRunStyle& base) : m_base(base) { m_style = base; }
 
-    void Text(char32_t c) {
-        if (m_runs.empty() || m_runs.back().isSprite || !(m_runs.back().style == m_style))
-            m_runs.push_back({{}, m_style});
-        m_runs.back().text.push_back(c);
-        m_plain.push_back(c);
-    }
-    void Text(std::string_view s) {
-        for (char32_t c : Utf8::Decode(s)) Text(c);
-    }
+    void Text(char32_t c) { Text(std::u32string_view(&c, 1)); }
+    void Text(std::string_view s) { Text(Utf8::Decode(s)); }
 
     // Applies a tag; false when it is not a tag this parser knows.
     bool Apply(const Tag& t) {
+        // Whatever the tag does to the style, the next text compares it with its run's once.
+        m_styleChanged = true;
         const std::string& n = t.name;
         if (t.closing) return Close(n);
         if (n == "b") return Push(m_bold, m_style.bold, true);
@@ -182,6 +177,15 @@ public:
     ParsedText Finish() { return {std::move(m_runs), std::move(m_plain), {}}; }
 
 private:
+    void Text(std::u32string_view s) {
+        if (s.empty()) return;
+        // Styles hold strings: compared after a tag only, not once per character.
+        if (m_runs.empty() || m_runs.back().isSprite || (m_styleChanged && !(m_runs.back().style == m_style)))
+            m_runs.push_back({{}, m_style});
+        m_styleChanged = false;
+        m_runs.back().text.append(s);
+        m_plain.append(s);
+    }
     bool Push(std::vector<bool>& stack, bool& field, bool value) {
         stack.push_back(field);
         field = value;
@@ -260,12 +264,34 @@ private:
     }
 
     TextRunStyle m_base, m_style;
+    // Until a tag is applied, m_style is the style of the last run (when that is text).
+    bool m_styleChanged = false;
     std::vector<TextRun> m_runs;
     std::u32string m_plain;
     std::vector<bool> m_bold, m_italic, m_underline, m_strike;
     std::vector<Color> m_colors;
     std::vector<float> m_alphas, m_sizes;
     std::vector<std::string> m_gradients, m_materials, m_links;
+};
+
+// The next position of one character, for a scan that only moves forward: each stretch of the
+// text is searched once, however many "<" wait on the same ">".
+class NextOf {
+public:
+    NextOf(std::string_view text, char c) : m_text(text), m_c(c) {}
+    std::size_t From(std::size_t from) {
+        if (from < m_searchedFrom || (m_found != std::string_view::npos && from > m_found)) {
+            m_searchedFrom = from;
+            m_found = m_text.find(m_c, from);
+        }
+        return m_found;
+    }
+
+private:
+    std::string_view m_text;
+    char m_c;
+    std::size_t m_searchedFrom = std::string_view::npos;
+    std::size_t m_found = std::string_view::npos;
 };
 
 }  // namespace
@@ -278,17 +304,19 @@ ParsedText ParseRichText(std::string_view text, const TextRunStyle& base, bool r
         return parser.Finish();
     }
     bool noparse = false;
+    NextOf nextOpen(text, '<');
+    NextOf nextClose(text, '>');
     std::size_t i = 0;
     while (i < text.size()) {
         if (text[i] != '<') {
-            std::size_t next = text.find('<', i);
+            std::size_t next = nextOpen.From(i);
             if (next == std::string_view::npos) next = text.size();
             parser.Text(text.substr(i, next - i));
             i = next;
             continue;
         }
-        std::size_t close = text.find('>', i + 1);
-        std::size_t reopen = text.find('<', i + 1);
+        std::size_t close = nextClose.From(i + 1);
+        std::size_t reopen = nextOpen.From(i + 1);
         if (close == std::string_view::npos || (reopen != std::string_view::npos && reopen < close)) {
             parser.Text(U'<');
             ++i;

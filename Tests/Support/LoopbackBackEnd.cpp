@@ -208,7 +208,10 @@ public:
         for (auto& [n, v] : reply.headers) res->insert(n, v);
         res->body() = reply.body;
         res->keep_alive(keepAlive);
-        res->prepare_payload();
+        if (reply.chunked)
+            res->chunked(true);
+        else
+            res->prepare_payload();
         http::async_write(m_stream, *res,
                           [self = shared_from_this(), res](beast::error_code ec, std::size_t) {
                               if (ec) {
@@ -449,6 +452,10 @@ private:
 void LoopbackBackEnd::State::Accept(tcp::acceptor& acceptor, bool socketsPort) {
     acceptor.async_accept([this, &acceptor, socketsPort](beast::error_code ec, tcp::socket socket) {
         if (ec) return;  // closed by Stop
+        // As servers on the internet do: without it a reply written behind the TLS session tickets
+        // waits for the client's delayed acknowledgement, some 40 ms on every new connection.
+        beast::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
         std::make_shared<HttpSession>(*this, std::move(socket), socketsPort)->Run();
         Accept(acceptor, socketsPort);
     });

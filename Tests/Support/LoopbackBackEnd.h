@@ -33,6 +33,7 @@ struct LoopbackReply {
     int status = 200;
     HeaderList headers;
     std::string body;
+    bool chunked = false;  // sent in chunked encoding, its length untold
 
     static LoopbackReply Json(int status, std::string body);
 };

@@ -119,8 +119,8 @@ StoreKeys LoadKeys() {
     return keys;
 }
 
-// Checked quietly before the engine's reader sees the text: a parse error message quotes the
-// input, and the input is a stored item that may hold credentials.
+// Checked quietly before the engine's reader sees the text, so that damaged content counts as a
+// damaged item (one warning of the store's own) rather than as a record that failed to read.
 bool IsJsonObject(std::string_view json) {
     if (!nlohmann::json::accept(json)) return false;
     for (char c : json) {

@@ -20,12 +20,6 @@ std::string Describe(std::string_view kind, std::size_t bytes) {
     return std::string(kind) + " (" + std::to_string(bytes) + " bytes)";
 }
 
-// The JSON reader's reason without the input it quotes.
-std::string WithoutQuotedInput(std::string reason) {
-    if (auto cut = reason.find("; last read"); cut != std::string::npos) reason.erase(cut);
-    return reason;
-}
-
 }  // namespace
 
 WebSocketTransport::WebSocketTransport(SocketManager& manager) : m_manager(manager) {}
@@ -133,8 +127,8 @@ std::unique_ptr<IMessage> WebSocketTransport::ParseFrame(const std::string& text
     Message base;
     std::string error;
     if (!Engine::Json::FromJsonOverwrite(text, base, &error)) {
-        Log::Show("[Sockets WebSocketTransport] OnMessage: " + WithoutQuotedInput(error),
-                  Log::LogType::ERROR);
+        // The reader's error names the kind and the offset only, never the frame's text.
+        Log::Show("[Sockets WebSocketTransport] OnMessage: " + error, Log::LogType::ERROR);
         Log::Show("[Sockets WebSocketTransport] OnMessage(Message): " + Describe("unreadable", text.size()),
                   Log::LogType::ERROR);
         return nullptr;

@@ -199,6 +199,9 @@ TEST_F(LocalDataManagerTests, NoLogLineCarriesASecret) {
         local->SetAnalyticsID("ana-SECRET", true);
         local->SetDeviceId("dev-SECRET", true);
         local->SetCredentials(R"({"token":"ses-SECRET"})", true);
+        // A stored session cut short inside its token.
+        local->SetCredentials(R"({"Credentials":{"SessionToken":"ses-SECRET)", true);
+        EXPECT_EQ(local->GetCredentials(), ServerSessionData{});
         local->DeleteRefreshToken(true);
         local->DeletePlayerID(true);
         for (const auto& item : local->storage.AppPreferences().PreferencesItems) item.PrintPreferenceValue();
@@ -210,6 +213,7 @@ TEST_F(LocalDataManagerTests, NoLogLineCarriesASecret) {
     EXPECT_TRUE(log.Has(Engine::LogType::Log, "DeletePlayerID has: True save: True"));
     EXPECT_TRUE(log.Has(Engine::LogType::Log, "id: accessToken, value: <hidden>"));
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "the stored \"ServerSessionData\""));
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "the stored session could not be read"));
     EXPECT_EQ(LinesWith("SECRET"), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "Engine/Native/Reachability.h"
 #include "Engine/Native/SocialSignIn.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Support/LogCapture.h"
 
 using namespace VEDErire;
 using Tests::LoopbackFault;
@@ -389,6 +391,23 @@ TEST_F(ServerPlayerCallsFederatedTest, EveryFederatedRoadAnswersOnceWhenTheReply
         while (pops->Current()) pops->CloseCurrent();
         data->GetLocalData()->SetPlayerId("", true);
     }
+}
+
+TEST_F(ServerPlayerCallsFederatedTest, ALoginReplyCutInsideItsCredentialsKeepsThemOutOfTheLog) {
+    const std::string whole = LoginReply("Google", false);
+    const std::string cut = whole.substr(0, whole.find(SECRET) + std::strlen(SECRET));
+    backEnd.Route("POST", SIGN_FED,
+                  [cut](const Tests::LoopbackRequest&) { return Tests::LoopbackReply::Json(200, cut); });
+    Engine::Testing::LogCapture log;
+    calls->SocialLogin(Google(), Collect(), false, true);
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    // The reader says what went wrong and where, and nothing of what it read.
+    EXPECT_TRUE(log.Has(Engine::LogType::Error,
+                        "missing closing quote at byte " + std::to_string(cut.size()) + " of "))
+        << log.All();
+    EXPECT_EQ(log.All().find(SECRET), std::string::npos) << log.All();
+    while (pops->Current()) pops->CloseCurrent();
 }
 
 }  // namespace

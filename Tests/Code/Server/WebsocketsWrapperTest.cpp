@@ -302,13 +302,16 @@ TEST_F(WebsocketsWrapperTest, AScreenListenerRegisteredBeforeAReconnectHearsOnce
     ASSERT_TRUE(StepUntilIo(run, [&] { return results.size() == 1; }));
 
     // The pongs stop: after a ping and its 3 s wait the channel reconnects on a new connection.
+    // Only the clock drives these two waits, so they step it without waiting on the network.
     answering = false;
-    ASSERT_TRUE(StepUntilIo(
-        run, [&] { return wrapper->Manager()->State() == SocketManager::States::Reconnecting; },
-        std::chrono::seconds(10), 0.05));
+    ASSERT_TRUE(run.StepUntil(
+        [&] { return wrapper->Manager()->State() == SocketManager::States::Reconnecting; }, 200, 0.05));
     answering = true;
-    ASSERT_TRUE(StepUntilIo(
-        run, [&] { return heard.back() == "reconnected"; }, std::chrono::seconds(10), 0.05));
+    ASSERT_TRUE(run.StepUntil([&] { return wrapper->Manager()->State() == SocketManager::States::Opening; },
+                              200, 0.05));
+    // The clock stands still while the new connection is made: a moving one would run out the
+    // manager's 3 s connect time-out before the handshake's round trips are through.
+    ASSERT_TRUE(StepUntilIo(run, [&] { return heard.back() == "reconnected"; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"connected", "disconnected", "reconnected"}));
     const int second = LatestSocket();
     ASSERT_NE(second, first);

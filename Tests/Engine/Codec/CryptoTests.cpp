@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "Tests/Engine/Codec/CodecTestSupport.h"
 
@@ -270,6 +274,55 @@ TEST(Crypto, HmacSha256MatchesRfc4231) {
     // An empty key is a valid key.
     EXPECT_EQ(Crypto::HexLower(Crypto::HmacSha256("", "")),
               "b613679a0814d9ec772f95d778c35fc5ff1697c493715653c6c712144292c5ad");
+}
+
+// Text whose bytes differ at every offset, so a piece fed twice or dropped changes the digest.
+std::string Counting(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26 + i / 26);
+    return text;
+}
+
+TEST(Crypto, Sha256StreamInPiecesEqualsOneShot) {
+    // Lengths around the 64-byte block and the 56-byte padding limit.
+    for (std::size_t size : {0u, 1u, 55u, 56u, 63u, 64u, 65u, 119u, 120u, 128u, 200u}) {
+        const std::string text = Counting(size);
+        const Crypto::Digest whole = Crypto::Sha256(text);
+        for (std::size_t cut = 0; cut <= size; cut += 7) {
+            Crypto::Sha256Stream stream;
+            stream.Update(std::string_view(text).substr(0, cut));
+            const Crypto::Digest partial = stream.Final();  // reading leaves the stream as it was
+            Crypto::Sha256Stream fork = stream;
+            EXPECT_EQ(stream.Update(std::string_view(text).substr(cut)).Final(), whole) << size << " " << cut;
+            EXPECT_EQ(fork.Final(), partial);
+            EXPECT_EQ(partial, Crypto::Sha256(std::string_view(text).substr(0, cut)));
+        }
+    }
+}
+
+TEST(Crypto, PreparedHmacKeyMatchesOpenSsl) {
+    // Keys shorter than, as long as and longer than the block (hashed first); messages of several
+    // blocks. The reference is OpenSSL's own HMAC.
+    for (std::size_t keySize : {0u, 1u, 32u, 63u, 64u, 65u, 131u}) {
+        const std::string key = Counting(keySize + 3).substr(3);
+        const Crypto::HmacSha256Key prepared(key);
+        for (std::size_t size : {0u, 1u, 55u, 64u, 150u, 1000u}) {
+            const std::string data = Counting(size);
+            Crypto::Digest expected{};
+            unsigned int length = 0;
+            HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+                 reinterpret_cast<const unsigned char*>(data.data()), data.size(), expected.data(), &length);
+            ASSERT_EQ(length, expected.size());
+            EXPECT_EQ(prepared.Sign(data), expected) << keySize << " " << size;
+            EXPECT_EQ(Crypto::HmacSha256(key, data), expected) << keySize << " " << size;
+        }
+    }
+    // A copy signs as the original; the default key is the empty key.
+    const Crypto::HmacSha256Key jefe("Jefe");
+    const Crypto::HmacSha256Key copy = jefe;
+    EXPECT_EQ(Crypto::HexLower(copy.Sign("what do ya want for nothing?")),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(Crypto::HmacSha256Key().Sign("x"), Crypto::HmacSha256("", "x"));
 }
 
 TEST(Crypto, HexLower) {

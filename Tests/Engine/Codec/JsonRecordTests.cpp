@@ -360,6 +360,33 @@ TEST(JsonRecord, ParseErrorsSayWhere) {
     EXPECT_EQ(error.find("[json.exception"), std::string::npos) << error;
 }
 
+TEST(JsonRecord, ParseErrorsGiveTheKindAndOffsetButNeverTheText) {
+    struct Case {
+        std::string json;
+        const char* kind;
+        std::size_t offset;
+    };
+    const Case cases[] = {
+        {R"({"name":"tok-s3cr3t)", "missing closing quote", 19},
+        {R"({"name":"tok-s3cr3t\q"})", "invalid string", 20},
+        {R"({"name":tok-s3cr3t})", "invalid literal", 9},
+        {R"({"name":"x","score":1e400s3cr3t})", "number out of range", 24},
+        {"{\"name\":\"tok-s3cr3t\x01\"}", "control character", 19},
+        {R"({"name":"a"} s3cr3t)", "invalid literal", 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        Player p;
+        std::string error;
+        EXPECT_FALSE(Json::FromJsonOverwrite(c.json, p, &error));
+        EXPECT_NE(error.find(c.kind), std::string::npos) << error;
+        EXPECT_NE(error.find("at byte " + std::to_string(c.offset) + " of "), std::string::npos) << error;
+        EXPECT_EQ(error.find("s3cr3t"), std::string::npos) << error;
+        EXPECT_EQ(log.All().find("s3cr3t"), std::string::npos) << log.All();
+    }
+}
+
 TEST(JsonRecord, ReadsEscapesAndUnicode) {
     auto p = Json::FromJson<Player>(
         R"({"name":"q\"b\\s\/ \b\f\n\r\t","names":["\u00e9","\u20AC","\ud83d\ude00","é€😀","\u0000x"]})");

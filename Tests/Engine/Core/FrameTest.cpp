@@ -87,3 +87,35 @@ TEST(Frame, DatesFollowTheManualClock) {
     run.RunFor(90.0, 0.25);
     EXPECT_EQ(DateTime::UtcNow().ToRoundTrip(), "2026-01-01T00:01:30.0000000Z");
 }
+
+#include <chrono>
+
+namespace {
+// Calls the wait between frames from inside a frame, which is refused.
+struct WaitsInUpdate : Behaviour {
+    void Update() override {
+        Application::Current().WaitForNextFrame(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    }
+};
+}  // namespace
+
+TEST(Frame, TheWaitBetweenFramesRunsBusyServicesUpToTheDeadlineAndNeverInsideAFrame) {
+    Tests::FrameRunner run;
+    int turns = 0;
+    bool pastDeadline = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    run.app().AddIdleWork({[&] { return turns < 2; },
+                           [&](std::chrono::steady_clock::time_point until) {
+                               ++turns;
+                               pastDeadline |= until > deadline;
+                           }});
+    run.app().WaitForNextFrame(deadline);
+    EXPECT_EQ(turns, 2);  // then nothing was busy: the rest was slept
+    EXPECT_FALSE(pastDeadline);
+
+    turns = 0;
+    GameObject::Create("w")->AddComponent<WaitsInUpdate>();
+    run.Step();
+    EXPECT_EQ(turns, 0);
+    EXPECT_TRUE(run.Logged(LogType::Error, "WaitForNextFrame inside a frame"));
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -117,6 +120,8 @@ TEST(SigV4Signer, CanonicalisesPathsAndQueries) {
         {"service", "/", "&&z=%7e&y=a+b&", "/", "y=a%2Bb&z=~"},
         {"service", "/", "Param2=value2&Param1=value1", "/", "Param1=value1&Param2=value2"},
         {"service", "/", "b=%zz", "/", "b=%25zz"},
+        {"execute-api", "/x%2fy%", "a%", "/x%252Fy%2525", "a%25="},
+        {"s3", "/x%2fy%/%4", "", "/x%2Fy%25/%254", ""},
     };
     for (auto& c : cases) {
         EXPECT_EQ(SigV4Signer::CanonicalUri(c.service, c.path), c.uri) << c.service << " " << c.path;
@@ -137,6 +142,93 @@ TEST(SigV4Signer, CanonicalisesHeaderNamesAndValues) {
                                 "x-amz-date:20150830T123600Z\n\n"),
         std::string::npos)
         << s.canonicalRequest;
+}
+
+TEST(SigV4Signer, FoldsSpacesInHeaderValues) {
+    struct Case {
+        const char* value;
+        const char* canonical;
+    };
+    const Case cases[] = {
+        {"abc", "abc"},        {"a b", "a b"},    {"  a   b  ", "a b"}, {"a  b c   d", "a b c d"},
+        {"\ta\t\tb\t", "a b"}, {"a \t b", "a b"}, {"   ", ""},          {"", ""},
+        {" x", "x"},           {"x ", "x"},
+    };
+    for (auto& c : cases) {
+        Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "",
+                                     {},        "",          ""};
+        request.headers = {{"X-H", c.value}};
+        auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "secret"}, "20150830T123600Z");
+        EXPECT_NE(s.canonicalRequest.find(std::string("\nx-h:") + c.canonical + "\n\nhost;"),
+                  std::string::npos)
+            << "[" << c.value << "]\n"
+            << s.canonicalRequest;
+    }
+}
+
+TEST(SigV4Signer, SortsHeaderNamesThatShareLongPrefixes) {
+    Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "", {}, "", ""};
+    request.headers = {{"x-amz-meta-bb", "4"}, {"x-amz-meta-b", "2"}, {"X-Amz-Meta-A", "1"},
+                       {"x-amz-met", "0"},     {"X-AMZ-META-B", "3"}, {"x-amz-meta-", "5"}};
+    auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "secret"}, "20150830T123600Z");
+    EXPECT_EQ(s.signedHeaders,
+              "host;x-amz-date;x-amz-met;x-amz-meta-;x-amz-meta-a;x-amz-meta-b;x-amz-meta-bb");
+    EXPECT_NE(s.canonicalRequest.find("x-amz-met:0\nx-amz-meta-:5\nx-amz-meta-a:1\nx-amz-meta-b:2,3\n"
+                                      "x-amz-meta-bb:4\n\n"),
+              std::string::npos)
+        << s.canonicalRequest;
+}
+
+// The signature over a string to sign, derived from scratch with OpenSSL's HMAC, step by step.
+std::string FreshSignature(const std::string& secret, const std::string& date, const std::string& region,
+                           const std::string& service, const std::string& stringToSign) {
+    auto hmac = [](const std::string& key, const std::string& data) {
+        unsigned char out[32];
+        unsigned int size = 0;
+        HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+             reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &size);
+        return std::string(reinterpret_cast<char*>(out), size);
+    };
+    std::string key = hmac("AWS4" + secret, date);
+    key = hmac(key, region);
+    key = hmac(key, service);
+    key = hmac(key, "aws4_request");
+    std::string hex;
+    for (unsigned char c : hmac(key, stringToSign)) {
+        hex.push_back("0123456789abcdef"[c >> 4]);
+        hex.push_back("0123456789abcdef"[c & 0xF]);
+    }
+    return hex;
+}
+
+TEST(SigV4Signer, KeptSigningKeysSignAsFreshOnes) {
+    // More secrets, days, regions and services than the signer keeps keys for, visited in an order
+    // that mixes hits on recent keys with keys long evicted.
+    struct Scope {
+        std::string secret, date, region, service;
+    };
+    std::vector<Scope> scopes;
+    for (std::string secret : {"secret-one", "secret-two", "wJalrXUtnFEMI/K7MDENG+bPxRfiCYEXAMPLEKEY"})
+        for (std::string date : {"20260101", "20260102", "20261231"})
+            for (std::string region : {"eu-west-1", "us-east-1"})
+                for (std::string service : {"execute-api", "s3"})
+                    scopes.push_back({secret, date, region, service});
+    ASSERT_GT(scopes.size(), 32u);
+    std::vector<std::size_t> order;
+    for (std::size_t round = 0; round < 3; ++round)
+        for (std::size_t i = 0; i < scopes.size(); ++i) {
+            order.push_back((i * 7 + round) % scopes.size());
+            order.push_back(i % 5);  // a handful that stay warm
+        }
+    for (std::size_t i : order) {
+        const Scope& scope = scopes[i];
+        Engine::SigV4Request request{
+            scope.service, scope.region, "GET", "example.amazonaws.com", "/x", "a=1", {}, "", ""};
+        auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", scope.secret}, scope.date + "T000000Z");
+        EXPECT_EQ(s.signature,
+                  FreshSignature(scope.secret, scope.date, scope.region, scope.service, s.stringToSign))
+            << scope.secret << " " << scope.date << " " << scope.region << " " << scope.service;
+    }
 }
 
 Vector SignedPost() {

@@ -14,8 +14,11 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/TlsSettings.h"
+#include "Engine/Net/TransferLimits.h"
+#include "Engine/Net/WebRequestTexture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
+#include "Tests/Support/TransferLimitsOverride.h"
 
 namespace {
 
@@ -646,6 +649,58 @@ TEST_F(WebRequestTest, AHandlerCanRefuseTheBodyOrEndItsRequestMidTransfer) {
         EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
         EXPECT_TRUE(handler->isDone());
         runner.Steps(3);
+        ExpectNextRequestSucceeds();
+    }
+}
+
+TEST_F(WebRequestTest, AReplyPastItsCapEndsAsADataErrorWithoutReadingTheRest) {
+    Tests::TransferLimitsOverride limits(R"("recordBytes": 4096, "imageBytes": 8192)");
+    const std::string big(1 << 20, 'x');
+    auto serve = [&](const char* path, Tests::LoopbackReply reply) {
+        backEnd.Route("GET", path, [reply](const Tests::LoopbackRequest&) { return reply; });
+    };
+    serve("/told", {200, {}, std::string(4097, 'x')});
+    serve("/untold", {200, {}, big, true});
+    serve("/at-cap", {200, {}, std::string(4096, 'x'), true});
+    serve("/error", {500, {}, big});
+    serve("/image", {200, {}, big});
+
+    struct Case {
+        const char* name;
+        const char* path;
+        Engine::ContentKind kind;
+        Result result;
+        const char* limit;  // how the error names the cap
+    };
+    const Case cases[] = {
+        {"length told", "told", Engine::ContentKind::Record, Result::DataProcessingError,
+         "4096-byte limit (setting TransferLimits.recordBytes)"},
+        {"length untold", "untold", Engine::ContentKind::Record, Result::DataProcessingError,
+         "4096-byte limit (setting TransferLimits.recordBytes)"},
+        {"an error body", "error", Engine::ContentKind::Record, Result::DataProcessingError,
+         "4096-byte limit (setting TransferLimits.recordBytes)"},
+        {"an image", "image", Engine::ContentKind::Image, Result::DataProcessingError,
+         "8192-byte limit (setting TransferLimits.imageBytes)"},
+        {"at the cap", "at-cap", Engine::ContentKind::Record, Result::Success, ""},
+        {"a file may be larger", "told", Engine::ContentKind::File, Result::Success, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto request = c.kind == Engine::ContentKind::Image
+                           ? Engine::WebRequestTexture::GetTexture(Url(c.path))
+                           : WebRequest::Get(Url(c.path));
+        if (c.kind != Engine::ContentKind::Image)
+            request->SetDownloadHandler(std::make_shared<Engine::DownloadHandlerBuffer>(c.kind));
+        request->SendWebRequest();
+        ASSERT_TRUE(Complete(request));
+        EXPECT_EQ(request->result(), c.result) << request->error();
+        if (c.result == Result::Success) continue;
+        EXPECT_NE(request->error().find(c.limit), std::string::npos) << request->error();
+        EXPECT_TRUE(runner.Logged(Engine::LogType::Error, c.limit));
+        EXPECT_EQ(request->downloadHandler()->error(), request->error());
+        // The transfer stopped at the cap: the rest of the megabyte was never read nor kept.
+        EXPECT_LT(request->downloadedBytes(), big.size() / 4);
+        EXPECT_LE(request->downloadHandler()->data().size(), Engine::TransferLimits::Current().For(c.kind));
         ExpectNextRequestSucceeds();
     }
 }

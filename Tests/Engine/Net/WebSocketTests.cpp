@@ -8,6 +8,7 @@
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/TestCertificates.h"
+#include "Tests/Support/TransferLimitsOverride.h"
 
 namespace {
 
@@ -267,6 +268,31 @@ TEST_F(WebSocketTest, AMalformedFrameFromTheServerEndsTheConnectionAndTheLoopGoe
     Recorder again;
     Open(next, again);
     EXPECT_EQ(next.State(), WebSocketState::Open);
+}
+
+TEST_F(WebSocketTest, AMessagePastItsCapClosesTheConnectionWith1009AndTheLoopGoesOn) {
+    Tests::TransferLimitsOverride limits(R"("webSocketMessageBytes": 1024)");
+    backEnd.AcceptSockets("*");
+    WebSocket ws(backEnd.WsUrl());
+    Recorder rec;
+    const int id = Open(ws, rec);
+    const std::string atCap(1024, 'a');
+    backEnd.SendText(id, atCap);
+    backEnd.SendText(id, std::string(1 << 20, 'b'));
+    backEnd.SendText(id, "never read");
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return rec.Closed(); }));
+    EXPECT_EQ(rec.events,
+              (std::vector<std::string>{"open", "text:" + atCap, "error", "close:1009:message too big"}));
+    const std::string limit = "1024-byte limit (setting TransferLimits.webSocketMessageBytes)";
+    EXPECT_NE(rec.lastError.find(limit), std::string::npos) << rec.lastError;
+    EXPECT_TRUE(runner.Logged(Engine::LogType::Error, limit));
+    EXPECT_EQ(ws.State(), WebSocketState::Closed);
+
+    WebSocket next(backEnd.WsUrl());
+    Recorder again;
+    const int nextId = Open(next, again);
+    backEnd.SendText(nextId, "hello");
+    ASSERT_TRUE(StepUntilIo(runner, [&] { return again.Has("text:hello"); }));
 }
 
 TEST_F(WebSocketTest, RefusesMisuseWithAClearError) {

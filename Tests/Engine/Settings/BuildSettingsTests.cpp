@@ -1,5 +1,7 @@
 #include "Engine/Settings/BuildSettings.h"
 
+#include "Engine/Codec/JsonErrors.h"
+
 #include "Tests/Support/EnvVar.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -13,7 +15,7 @@ namespace {
 using Testing::EnvVar;
 using Testing::LogCapture;
 using Testing::ScratchFolder;
-using Json = nlohmann::ordered_json;
+using Tree = nlohmann::ordered_json;
 
 constexpr const char* NET_ASSET = R"({
     "server": {"host": "a.example", "port": 1, "tls": {"on": true, "ciphers": ["x", "y"]}},
@@ -21,6 +23,11 @@ constexpr const char* NET_ASSET = R"({
     "name": "base",
     "keep": 1
 })";
+
+// An array `depth` levels deep.
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 class BuildSettingsTests : public ::testing::Test {
 protected:
@@ -36,8 +43,8 @@ protected:
         overrides.Write("override.json", content);
         BuildSettings::SetOverridePathForTests(overrides / "override.json");
     }
-    static Json Parsed(const std::optional<std::string>& text) {
-        return text ? Json::parse(*text) : Json("<none>");
+    static Tree Parsed(const std::optional<std::string>& text) {
+        return text ? Tree::parse(*text) : Tree("<none>");
     }
 
     ScratchFolder assets;
@@ -94,9 +101,9 @@ TEST_F(BuildSettingsTests, MissingAssetIsAnError) {
 TEST_F(BuildSettingsTests, WithoutOverrideTheAssetIsReturnedAsItIs) {
     assets.Write("Settings/Net.json", NET_ASSET);
     LogCapture log;
-    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(NET_ASSET));
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(NET_ASSET));
     UseOverride(R"({"Other": {"name": "x"}})");
-    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(NET_ASSET));
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(NET_ASSET));
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
@@ -125,7 +132,7 @@ TEST_F(BuildSettingsTests, ScalarInOverrideReplacesAnObjectAndViceVersa) {
     assets.Write("Settings/Net.json", R"({"server": {"host": "a"}, "port": 1})");
     UseOverride(R"({"Net": {"server": "off", "port": {"main": 1, "spare": 2}}})");
     EXPECT_EQ(Parsed(BuildSettings::Load("Net")),
-              Json::parse(R"({"server": "off", "port": {"main": 1, "spare": 2}})"));
+              Tree::parse(R"({"server": "off", "port": {"main": 1, "spare": 2}})"));
 }
 
 TEST_F(BuildSettingsTests, OverrideFileComesFromTheEnvironmentWhenNoHookIsSet) {
@@ -134,10 +141,10 @@ TEST_F(BuildSettingsTests, OverrideFileComesFromTheEnvironmentWhenNoHookIsSet) {
     BuildSettings::SetOverridePathForTests(std::nullopt);
     {
         EnvVar env("ZUV_SETTINGS", overrides / "env.json");
-        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(R"({"port": 3})"));
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 3})"));
     }
     EnvVar empty("ZUV_SETTINGS", "");
-    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Json::parse(R"({"port": 1})"));
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 1})"));
 }
 
 TEST_F(BuildSettingsTests, FailuresAreLoggedAndFallBack) {
@@ -161,6 +168,12 @@ TEST_F(BuildSettingsTests, FailuresAreLoggedAndFallBack) {
         {"asset missing, override malformed", std::nullopt, "{", std::nullopt, 2, 0},
         {"asset malformed", "{\"port\": 1,", R"({"Net": {"port": 2}})", std::nullopt, 1, 0},
         {"asset empty", "", R"({"Net": {"port": 2}})", std::nullopt, 1, 0},
+        {"override number out of range", asset, "1e400", asset, 1, 0},
+        {"override value out of range", asset, R"({"Net": {"port": 1e400}})", asset, 1, 0},
+        {"override nested too deep", asset, R"({"Net": {"port": )" + Nested(50000) + "}}", asset, 1, 0},
+        {"asset value out of range", R"({"port": -1e400})", R"({"Net": {"port": 2}})", std::nullopt, 1, 0},
+        {"asset nested too deep", R"({"port": )" + Nested(50000) + "}", R"({"Net": {"port": 2}})",
+         std::nullopt, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,10 +187,47 @@ TEST_F(BuildSettingsTests, FailuresAreLoggedAndFallBack) {
         }
         LogCapture log;
         std::optional<std::string> text = BuildSettings::Load("Net");
-        EXPECT_EQ(Parsed(text), c.expected ? Json::parse(*c.expected) : Json("<none>"));
+        EXPECT_EQ(Parsed(text), c.expected ? Tree::parse(*c.expected) : Tree("<none>"));
         EXPECT_EQ(log.Errors(), c.errors);
         EXPECT_EQ(log.Warnings(), c.warnings);
     }
+}
+
+TEST_F(BuildSettingsTests, NestingUpToTheLimitMergesAndDeeperIsMalformed) {
+    assets.Write("Settings/Net.json", R"({"port": 1, "deep": {"keep": 1}})");
+    // The override's top level, the setting's object and "deep" are three levels.
+    const std::size_t inside = Json::MAX_DEPTH - 3;
+    const std::string deepest = R"({"Net": {"deep": {"list": )" + Nested(inside) + "}}}";
+    UseOverride(deepest);
+    LogCapture log;
+    std::optional<std::string> text = BuildSettings::Load("Net");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, R"({"port":1,"deep":{"keep":1,"list":)" + Nested(inside) + "}}");
+    EXPECT_EQ(log.Lines().size(), 0u) << log.All();
+
+    UseOverride(R"({"Net": {"deep": {"list": )" + Nested(inside + 1) + "}}}");
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 1, "deep": {"keep": 1}})"));
+    EXPECT_EQ(log.Errors(), 1);
+    // Where it goes too deep: past the 26 bytes before the list and its first MAX_DEPTH - 3 brackets.
+    EXPECT_TRUE(
+        log.Has(LogType::Error, "nested deeper than 512 levels at byte " + std::to_string(26 + inside)))
+        << log.All();
+}
+
+TEST_F(BuildSettingsTests, MalformedSettingsAreReportedByKindAndOffsetNeverByTheirText) {
+    assets.Write("Settings/Net.json", R"({"key": 1})");
+    UseOverride(R"({"Net": {"key": "override-s3cr3t)");
+    LogCapture log;
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"key": 1})"));
+    EXPECT_TRUE(log.Has(LogType::Error, "missing closing quote at byte 32 of 32 (line 1, column 33)"))
+        << log.All();
+
+    assets.Write("Settings/Net.json", "{\n  \"key\": \"asset-s3cr3t");
+    EXPECT_EQ(BuildSettings::Load("Net"), std::nullopt);
+    EXPECT_TRUE(log.Has(LogType::Error, "missing closing quote at byte 24 of 24 (line 2, column 23)"))
+        << log.All();
+    EXPECT_EQ(log.Errors(), 2);
+    EXPECT_EQ(log.All().find("s3cr3t"), std::string::npos) << log.All();
 }
 
 TEST_F(BuildSettingsTests, BadSettingNamesAreRefused) {

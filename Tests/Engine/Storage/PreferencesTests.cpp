@@ -194,6 +194,12 @@ TEST_F(PreferencesTests, DamagedFileGivesDefaultsOneErrorAndIsRewrittenByTheNext
         {"no version", R"({"values": {"level": {"int": 4}}})"},
         {"newer version", R"({"version": 2, "values": {"level": {"int": 4}}})"},
         {"values not an object", R"({"version": 1, "values": [["level", 4]]})"},
+        {"number out of range", "7e400"},
+        {"value out of range", R"({"version": 1, "values": {"level": {"int": 4}, "f": {"float": 1e400}}})"},
+        {"nested too deep", R"({"version": 1, "values": {"level": {"int": 4}, "x": )" +
+                                std::string(100000, '[') + std::string(100000, ']') + "}}"},
+        {"truncated in a token",
+         R"({"version": 1, "values": {"level": {"int": 4}, "t": {"string": "tok-s3cr3t)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,6 +207,8 @@ TEST_F(PreferencesTests, DamagedFileGivesDefaultsOneErrorAndIsRewrittenByTheNext
         ReloadFrom(c.content);
         EXPECT_EQ(log.Errors(), 1);
         EXPECT_TRUE(log.Has(LogType::Error, "preferences.json")) << log.Lines().at(0).text;
+        // The file may hold tokens: the error line says what and where, never the text.
+        EXPECT_EQ(log.All().find("s3cr3t"), std::string::npos) << log.All();
         EXPECT_FALSE(Preferences::HasKey("level"));
         EXPECT_EQ(Preferences::GetInt("level", 9), 9);
         // The original is kept for inspection before the next save replaces it.
@@ -223,6 +231,7 @@ TEST_F(PreferencesTests, DamagedEntriesAreDroppedAndTheRestKept) {
         "handEdited": {"float": 0.1},
         "wrongType": {"int": "four"},
         "tooBig": {"int": 3000000000},
+        "wrapsAround": {"int": 18446744073709551615},
         "twoTypes": {"int": 1, "float": 2.0},
         "unknownType": {"bool": true},
         "hugeFloat": {"float": 1e300},
@@ -233,7 +242,8 @@ TEST_F(PreferencesTests, DamagedEntriesAreDroppedAndTheRestKept) {
     EXPECT_EQ(Preferences::GetInt("good"), 4);
     EXPECT_EQ(Preferences::GetString("name"), "Ana");
     EXPECT_EQ(Preferences::GetFloat("handEdited"), 0.1f);
-    for (const char* key : {"wrongType", "tooBig", "twoTypes", "unknownType", "hugeFloat", ""}) {
+    for (const char* key :
+         {"wrongType", "tooBig", "wrapsAround", "twoTypes", "unknownType", "hugeFloat", ""}) {
         EXPECT_FALSE(Preferences::HasKey(key)) << key;
     }
     // The next save writes the file again without the damaged entries.

@@ -90,6 +90,52 @@ TEST(RichText, EachTagFormParsesOrStaysAsText) {
     EXPECT_EQ(ParseRichText("<sprite=3>", base).runs[0].spriteIndex, 3);
 }
 
+// Tags found in one forward scan: a long text of many tags and many "<" without a ">" after them
+// parses as its small parts do alone.
+TEST(RichText, ALongTextParsesAsItsPartsDoAlone) {
+    const std::string unit =
+        "<b>bold <</b> a < b > c <<i>it</i><sprite=2><noparse><u></noparse><blink>x<u>u</u>";
+    const std::string loose = "a<b, ";  // no ">" anywhere after it
+    const ParsedText one = ParseRichText(unit, TextRunStyle{});
+    ASSERT_EQ(Utf8::Encode(one.plain), "bold < a < b > c <it\xEF\xBF\xBC<u><blink>xu");
+    ASSERT_EQ(one.unknownTags, (std::vector<std::string>{"< b >", "<blink>"}));
+    ASSERT_EQ(one.runs.size(), 6u);
+    // Its first and last runs differ in style, so copies of it do not merge.
+    ASSERT_TRUE(one.runs.front().style.bold && one.runs.back().style.underline);
+    const ParsedText tail = ParseRichText(loose, TextRunStyle{});
+    ASSERT_EQ(tail.runs.size(), 1u);
+    ASSERT_EQ(Utf8::Encode(tail.plain), loose);
+
+    constexpr int UNITS = 2000, LOOSE = 20000;
+    std::string text;
+    ParsedText expected;
+    for (int k = 0; k < UNITS; ++k) {
+        text += unit;
+        expected.runs.insert(expected.runs.end(), one.runs.begin(), one.runs.end());
+        expected.plain += one.plain;
+        expected.unknownTags.insert(expected.unknownTags.end(), one.unknownTags.begin(),
+                                    one.unknownTags.end());
+    }
+    expected.runs.push_back({{}, tail.runs[0].style});
+    for (int k = 0; k < LOOSE; ++k) {
+        text += loose;
+        expected.runs.back().text += tail.plain;
+        expected.plain += tail.plain;
+    }
+
+    const ParsedText all = ParseRichText(text, TextRunStyle{});
+    EXPECT_TRUE(all.plain == expected.plain);
+    EXPECT_EQ(all.unknownTags, expected.unknownTags);
+    ASSERT_EQ(all.runs.size(), expected.runs.size());
+    for (std::size_t i = 0; i < all.runs.size(); ++i) {
+        const TextRun& got = all.runs[i];
+        const TextRun& want = expected.runs[i];
+        ASSERT_TRUE(got.text == want.text && got.style == want.style && got.isSprite == want.isSprite &&
+                    got.spriteIndex == want.spriteIndex && got.spriteName == want.spriteName)
+            << "run " << i;
+    }
+}
+
 TEST(ColorUtilityTest, HtmlColours) {
     struct Case {
         const char* text;

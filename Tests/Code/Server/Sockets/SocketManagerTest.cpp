@@ -287,6 +287,7 @@ TEST_F(SocketManagerTest, UnknownOrMalformedFramesAreLoggedAndDroppedAndTheChann
     const char* bad[] = {
         R"({"action":"noSuchKind","timeStamp":1,"token":"s3cr3t"})",
         R"(not json at all s3cr3t)",
+        R"({"action":"notification","token":"s3cr3t)",  // cut short inside the token
         R"(["s3cr3t"])",
         R"({"action":7,"token":"s3cr3t"})",
         R"({"action":"unknown","token":"s3cr3t"})",
