@@ -1,12 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Engine/Net/SigV4Signer.h"
+#include "Tests/Support/SigV4Vectors.h"
 
 namespace {
 
@@ -41,51 +39,17 @@ void BM_SigV4SignPlatformRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_SigV4SignPlatformRequest)->Unit(benchmark::kMicrosecond);
 
-struct Vector {
-    Engine::SigV4Request request;
-    Engine::SigV4Keys keys;
-    std::string amzDate;
-    std::string authorization;
-};
-
-std::string VectorsPath() {
-    for (const char* path : {ZUV_SIGV4_VECTORS, ZUV_SIGV4_VECTORS_FALLBACK})
-        if (std::filesystem::exists(path)) return path;
-    return {};
-}
-
-// The shared vectors as the signer tests read them: the body is hashed by the signer.
-std::vector<Vector> LoadVectors() {
-    std::vector<Vector> out;
-    const std::string path = VectorsPath();
-    if (path.empty()) return out;
-    std::ifstream in(path);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (!doc.is_array()) return out;
-    for (auto& v : doc) {
-        Vector x;
-        x.request.service = v.value("service", "");
-        x.request.region = v.value("region", "");
-        x.request.method = v.value("method", "");
-        x.request.host = v.value("host", "");
-        x.request.path = v.value("path", "");
-        x.request.query = v.value("query", "");
-        for (auto& h : v.value("headers", nlohmann::json::array()))
-            x.request.headers.emplace_back(h.at(0).get<std::string>(), h.at(1).get<std::string>());
-        x.request.body = v.value("body", "");
-        x.keys = {v.value("accessKeyId", ""), v.value("secretKey", "")};
-        x.amzDate = v.value("amzDate", "");
-        x.authorization = v.value("authorization", "");
-        out.push_back(std::move(x));
-    }
-    return out;
-}
+using Vector = TestSupport::SigV4Vector;
 
 // Every shared vector in turn, each with its own secret, day, region and service, so the signing
 // key changes from one signature to the next. Reports the time of one signature.
 void BM_SigV4SignMixedVectors(benchmark::State& state) {
-    const std::vector<Vector> vectors = LoadVectors();
-    if (vectors.empty()) return state.SkipWithError("no signature vectors (see ZUV_SIGV4_VECTORS)");
+    const std::string path = TestSupport::SigV4VectorsPath();
+    if (path.empty())
+        return state.SkipWithError(("no signature vectors at " + TestSupport::SigV4VectorsPlaces()).c_str());
+    std::string error;
+    const std::vector<Vector> vectors = TestSupport::LoadSigV4Vectors(path, &error);
+    if (vectors.empty()) return state.SkipWithError(("no signature vectors read: " + error).c_str());
     for (auto& v : vectors) {
         if (Engine::SigV4Signer::Sign(v.request, v.keys, v.amzDate).authorization != v.authorization)
             return state.SkipWithError("a vector does not verify");

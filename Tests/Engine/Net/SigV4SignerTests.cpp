@@ -3,53 +3,15 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include "Engine/Net/SigV4Signer.h"
+#include "Tests/Support/SigV4Vectors.h"
 
 namespace {
 
 using Engine::HttpHeaderList;
 using Engine::SigV4Signer;
 
-struct Vector {
-    std::string name;
-    Engine::SigV4Request request;
-    Engine::SigV4Keys keys;
-    std::string amzDate;
-    std::string authorization;
-};
-
-std::string VectorsPath() {
-    for (const char* path : {ZUV_SIGV4_VECTORS, ZUV_SIGV4_VECTORS_FALLBACK})
-        if (std::filesystem::exists(path)) return path;
-    return {};
-}
-
-std::vector<Vector> LoadVectors(const std::string& path) {
-    std::ifstream in(path);
-    nlohmann::json doc = nlohmann::json::parse(in);
-    std::vector<Vector> out;
-    for (auto& v : doc) {
-        Vector x;
-        x.name = v.at("name");
-        x.request.service = v.at("service");
-        x.request.region = v.at("region");
-        x.request.method = v.at("method");
-        x.request.host = v.at("host");
-        x.request.path = v.at("path");
-        x.request.query = v.at("query");
-        for (auto& h : v.at("headers")) x.request.headers.emplace_back(h.at(0), h.at(1));
-        x.request.body = v.at("body");
-        x.keys = {v.at("accessKeyId"), v.at("secretKey")};
-        x.amzDate = v.at("amzDate");
-        x.authorization = v.at("authorization");
-        out.push_back(std::move(x));
-    }
-    return out;
-}
+using Vector = TestSupport::SigV4Vector;
 
 // The request a server sees for a signed vector: what was signed plus Host, X-Amz-Date and the
 // Authorization header.
@@ -69,11 +31,11 @@ std::string TokenOf(const Vector& v) {
 }
 
 TEST(SigV4Signer, ReproducesEveryReferenceAuthorization) {
-    const std::string path = VectorsPath();
-    if (path.empty())
-        GTEST_SKIP() << "no signature vectors at " << ZUV_SIGV4_VECTORS << " nor "
-                     << ZUV_SIGV4_VECTORS_FALLBACK;
-    auto vectors = LoadVectors(path);
+    const std::string path = TestSupport::SigV4VectorsPath();
+    if (path.empty()) GTEST_SKIP() << "no signature vectors at " << TestSupport::SigV4VectorsPlaces();
+    std::string error;
+    auto vectors = TestSupport::LoadSigV4Vectors(path, &error);
+    ASSERT_EQ(error, "");
     ASSERT_FALSE(vectors.empty());
     for (auto& v : vectors) {
         auto signature = SigV4Signer::Sign(v.request, v.keys, v.amzDate);
