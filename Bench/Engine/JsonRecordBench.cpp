@@ -1,6 +1,42 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "Engine/Codec/JsonRecord.h"
+
+// Bytes in use and their peak, counted only while a benchmark asks for it, so that the other
+// benchmarks of this binary pay one untaken branch per allocation.
+namespace {
+bool g_countHeap = false;
+std::size_t g_heapInUse = 0;
+std::size_t g_heapPeak = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (!p) throw std::bad_alloc();
+    if (g_countHeap) {
+        g_heapInUse += malloc_usable_size(p);
+        if (g_heapInUse > g_heapPeak) g_heapPeak = g_heapInUse;
+    }
+    return p;
+}
+
+void operator delete(void* p) noexcept {
+    if (g_countHeap && p) g_heapInUse -= std::min(g_heapInUse, malloc_usable_size(p));
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t /*size*/) noexcept {
+    operator delete(p);
+}
 
 namespace {
 
@@ -94,5 +130,76 @@ void BM_JsonRecordWrite(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
 }
 BENCHMARK(BM_JsonRecordWrite)->Unit(benchmark::kMicrosecond);
+
+// About the size of a match-history entry of the app: a few dozen texts, numbers and lists.
+struct HistoryPlayer {
+    std::string id;
+    std::string name;
+    std::string avatarUrl;
+    std::string country;
+    int64_t score = 0;
+    int32_t position = 0;
+    bool isHost = false;
+    ZUV_RECORD(HistoryPlayer, id, name, avatarUrl, country, score, position, isHost)
+};
+
+struct HistoryEntry {
+    std::string id, gameId, gameName, modeId, modeName, tournamentId, roomId, seed, currency, status;
+    std::string startDate, endDate, resultText, prizeText, feeText, imgUrl, bannerColor, title, subtitle;
+    std::string opponentId, opponentName, opponentAvatar, opponentCountry, replayUrl, shareUrl, notes;
+    std::string scoreText, ticketId, promoId, region, platform, version, language, timezone, league;
+    std::string season, division, badge, tag1, tag2;
+    int64_t score = 0, opponentScore = 0, fee = 0, prize = 0, cups = 0, xp = 0, timeStamp = 0;
+    double ratio = 0, bonus = 0;
+    int32_t position = 0, players = 0, state = 0, kind = 0, round = 0, rounds = 0;
+    float duration = 0;
+    bool isLive = false, isWin = false, isDraw = false, claimed = false, seen = false;
+    HistoryPlayer host;
+    HistoryPlayer opponent;
+    std::vector<HistoryPlayer> players_;
+    std::vector<int64_t> roundScores;
+    std::vector<std::string> labels;
+    ZUV_RECORD(HistoryEntry, id, gameId, gameName, modeId, modeName, tournamentId, roomId, seed, currency,
+               status, startDate, endDate, resultText, prizeText, feeText, imgUrl, bannerColor, title,
+               subtitle, opponentId, opponentName, opponentAvatar, opponentCountry, replayUrl, shareUrl,
+               notes, scoreText, ticketId, promoId, region, platform, version, language, timezone, league,
+               season, division, badge, tag1, tag2, score, opponentScore, fee, prize, cups, xp, timeStamp,
+               ratio, bonus, position, players, state, kind, round, rounds, duration, isLive, isWin, isDraw,
+               claimed, seen, host, opponent, players_, roundScores, labels)
+};
+static_assert(sizeof(HistoryEntry) > 1600 && sizeof(HistoryEntry) < 1900);
+
+struct History {
+    std::vector<HistoryEntry> matches;
+    ZUV_RECORD(History, matches)
+};
+
+// 1 MiB of nothing but empty records: every "{}," asks the read for a whole entry.
+void BM_JsonRecordEmptyRecordFlood(benchmark::State& state) {
+    const std::size_t elements = ((std::size_t{1} << 20) - 16) / 3;
+    std::string text = "{\"matches\":[";
+    for (std::size_t i = 0; i < elements; ++i) text += i == 0 ? "{}" : ",{}";
+    text += "]}";
+    std::size_t peak = 0;
+    bool read = false;
+    for (auto _ : state) {
+        g_heapInUse = 0;
+        g_heapPeak = 0;
+        g_countHeap = true;
+        {
+            std::optional<History> history = Engine::Json::FromJson<History>(text);
+            read = history.has_value();
+            benchmark::DoNotOptimize(history);
+        }
+        g_countHeap = false;
+        peak = std::max(peak, g_heapPeak);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+    state.counters["record_bytes"] = sizeof(HistoryEntry);
+    state.counters["peak_MB"] = static_cast<double>(peak) / (1 << 20);
+    state.counters["read"] = read ? 1 : 0;
+}
+BENCHMARK(BM_JsonRecordEmptyRecordFlood)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -206,6 +206,38 @@ bool CheckTopLevel(const Document& doc, std::string* error) {
     return false;
 }
 
+namespace {
+
+std::string DescribeBytes(std::size_t bytes) {
+    constexpr std::size_t MIB = std::size_t{1} << 20;
+    if (bytes >= MIB && bytes % MIB == 0) return std::to_string(bytes / MIB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+std::string BuildBudget::Describe() const {
+    std::string out = "would build more than " + DescribeBytes(m_bytes) + " of records (field '";
+    out.append(m_field);
+    out += "': ";
+    if (m_list) {
+        out += "a list of " + std::to_string(m_count) + " elements of " + std::to_string(m_size) + " bytes";
+    } else {
+        out += "a text of " + std::to_string(m_count) + " bytes";
+    }
+    out += ")";
+    return out;
+}
+
+bool RejectOverBudget(std::string_view text, const BuildBudget& budget, std::string* error) {
+    // The count runs on the parsed document, which keeps no byte offsets: the line gives the
+    // size of the whole text.
+    std::string message = "Json: too large: " + DescribeError(text, text.size(), budget.Describe());
+    Debug::LogError(message);
+    if (error) *error = std::move(message);
+    return false;
+}
+
 }  // namespace Detail
 
 // ---- Writer ----

@@ -8,7 +8,8 @@
 //
 // Keys are the field names in declaration order, output is compact, enumerations travel as
 // integers. Reading parses the whole text first and only then applies it, so malformed input
-// never leaves a record half written. A key missing from the input keeps the field's value, an
+// never leaves a record half written, and a text that would build more than MAX_RECORD_BYTES
+// is refused before it builds anything. A key missing from the input keeps the field's value, an
 // extra key is ignored, a value of the wrong type leaves its field as it was (one warning per
 // read). Nested records are overwritten in place; a list in the input replaces the whole list.
 //
@@ -44,6 +45,14 @@ public:                                                  \
     }
 
 namespace Engine::Json {
+
+// The most a read may build into a record: its lists, their elements and its texts. A short text
+// can ask for a great deal, since each "{}" of a list is a whole record (8 MiB of them into a list
+// of 1.7 KiB records would ask for 4.8 GB), so the read counts it on the parsed text before it
+// applies anything. The longest lists the app reads (match history, tournaments, friends) are
+// pages of at most a few thousand records of under 2 KiB, tens of MiB even at the 8 MiB reply
+// cap; this is room for 150 000 such records, and still within what a phone gives an app.
+inline constexpr std::size_t MAX_RECORD_BYTES = std::size_t{256} << 20;
 
 // True for a type that declares its own field list with ZUV_RECORD (a type that only inherits
 // one from a base is not a record: its own fields would be lost).
@@ -380,6 +389,102 @@ bool ReadValue(const Value& value, T& out, std::string_view field, ReadReport& r
 // Reports why a document cannot be applied to a record (its top level is not an object).
 bool CheckTopLevel(const Document& doc, std::string* error);
 
+// The heap bytes a read would build, counted ahead of it; it stops at the first value that does
+// not fit, and remembers that value for the error line.
+class BuildBudget {
+public:
+    explicit BuildBudget(std::size_t bytes) : m_bytes(bytes), m_left(bytes) {}
+
+    // Takes `count` items of `size` bytes each (a list's elements, a text's bytes) for `field`.
+    bool Take(std::size_t count, std::size_t size, std::string_view field, bool list) {
+        if (size != 0 && count > m_left / size) {
+            m_field = field;
+            m_count = count;
+            m_size = size;
+            m_list = list;
+            return false;
+        }
+        m_left -= count * size;
+        return true;
+    }
+
+    // "would build more than 256 MiB of records (field 'matches': a list of N elements of S bytes)"
+    std::string Describe() const;
+
+private:
+    std::size_t m_bytes;
+    std::size_t m_left;
+    std::string_view m_field;
+    std::size_t m_count = 0;
+    std::size_t m_size = 0;
+    bool m_list = false;
+};
+
+// Whether a value of type T can own heap memory; the others live inside their record or list.
+template <class T>
+inline constexpr bool BUILDS_ON_HEAP = std::is_same_v<T, std::string> || IsVectorT<T>::value || IsRecord<T>;
+
+template <class T>
+bool CountValue(const Value& value, const T& prototype, std::string_view field, BuildBudget& budget);
+
+template <class F>
+bool CountField(const Value& object, std::string_view name, const F& field, BuildBudget& budget) {
+    if constexpr (BUILDS_ON_HEAP<F>) {
+        Value v = object.Find(name);
+        return !v || CountValue(v, field, name, budget);
+    } else {
+        return true;
+    }
+}
+
+// What ReadRecord would build into `record`, whose fields give only their types here. False as
+// soon as the budget is spent.
+template <IsRecord T>
+bool CountRecord(const Value& object, const T& record, BuildBudget& budget) {
+    constexpr auto& names = FIELD_NAMES<T>;
+    bool fits = true;
+    record.ZuvVisitFields([&object, &budget, &fits](const auto&... fields) {
+        static_assert(sizeof...(fields) == names.size());
+        [[maybe_unused]] std::size_t i = 0;
+        fits = (CountField(object, names[i++], fields, budget) && ...);
+    });
+    return fits;
+}
+
+// Mirrors ReadValue: a value the read would skip (of the wrong type) builds nothing, a list
+// builds every element it holds (the read reserves them all, and an element of the wrong type
+// stays a default one), a text builds its length. What a field's default value holds is not
+// counted: the app's records default to empty texts and lists.
+template <class T>
+bool CountValue(const Value& value, [[maybe_unused]] const T& prototype, std::string_view field,
+                BuildBudget& budget) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        std::string_view text;
+        return !value.GetString(text) || budget.Take(text.size(), 1, field, false);
+    } else if constexpr (IsRecord<T>) {
+        return !value.IsObject() || CountRecord(value, prototype, budget);
+    } else if constexpr (IsVectorT<T>::value) {
+        using E = typename T::value_type;
+        if (!value.IsArray() || value.Size() == 0) return true;
+        if (!budget.Take(value.Size(), sizeof(E), field, true)) return false;
+        if constexpr (BUILDS_ON_HEAP<E>) {
+            // Gives the element's field types to the walk; made only once the list's elements
+            // have been paid for, so a flood of small lists cannot make many of them.
+            const E element{};
+            for (Value e = value.FirstChild(); e; e = e.Next()) {
+                if (!CountValue(e, element, field, budget)) return false;
+            }
+        }
+        return true;
+    } else {
+        return true;
+    }
+}
+
+// Reports a document that would build more than the budget: false, with the error text (also
+// logged) giving the size it asked for and the text's, never the text.
+bool RejectOverBudget(std::string_view text, const BuildBudget& budget, std::string* error);
+
 }  // namespace Detail
 
 // The record as compact JSON.
@@ -391,12 +496,17 @@ std::string ToJson(const T& record) {
 }
 
 // Reads `text` into an existing record: only what the text holds is overwritten. Malformed
-// JSON, or a top level that is not an object, returns false with an error text (also logged)
-// and leaves the record untouched.
+// JSON, a top level that is not an object, or a text that would build more than `maxBytes`
+// returns false with an error text (also logged) and leaves the record untouched.
 template <IsRecord T>
-bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
+bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr,
+                       std::size_t maxBytes = MAX_RECORD_BYTES) {
     Document doc;
     if (!doc.Parse(text, error) || !Detail::CheckTopLevel(doc, error)) return false;
+    // The record itself is there already: only what the text adds to it counts.
+    Detail::BuildBudget budget(maxBytes);
+    if (!Detail::CountRecord(doc.Root(), record, budget))
+        return Detail::RejectOverBudget(text, budget, error);
     Detail::ReadReport report;
     Detail::ReadRecord(doc.Root(), record, report);
     report.Flush();
@@ -406,10 +516,11 @@ bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nu
 
 // A new record read from `text`; fields the text does not hold keep their defaults.
 template <IsRecord T>
-std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+std::optional<T> FromJson(std::string_view text, std::string* error = nullptr,
+                          std::size_t maxBytes = MAX_RECORD_BYTES) {
     static_assert(std::is_default_constructible_v<T>, "FromJson needs a default-constructible record");
     std::optional<T> record(std::in_place);
-    if (!FromJsonOverwrite(text, *record, error)) return std::nullopt;
+    if (!FromJsonOverwrite(text, *record, error, maxBytes)) return std::nullopt;
     return record;
 }
 

@@ -493,6 +493,138 @@ TEST(JsonRecord, FloatFieldsRoundTheTextOnce) {
     EXPECT_TRUE(log.Has(LogType::Warning, "field 'f'")) << log.All();
 }
 
+struct Roster {
+    std::vector<Player> players;
+    std::string note;
+    bool operator==(const Roster&) const = default;
+    ZUV_RECORD(Roster, players, note)
+};
+
+std::string ListOfEmptyRecords(std::string_view field, std::size_t count) {
+    std::string text = "{\"" + std::string(field) + "\":[";
+    for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "{}" : ",{}";
+    return text + "]}";
+}
+
+TEST(JsonRecord, TextThatWouldBuildPastTheBudgetFailsAndLeavesTheRecordUntouched) {
+    const std::size_t budget = 64 << 10;
+    const std::string flood = ListOfEmptyRecords("players", 1000);
+    const std::string longName(100, 'x');
+    const std::string twoNames =
+        R"({"players":[{"name":")" + longName + R"("},{"name":")" + longName + R"("}]})";
+    struct Case {
+        std::string json;
+        std::size_t budget;
+        std::string expect;
+    };
+    const Case cases[] = {
+        // Each {} is a whole record: the list alone is past the budget, before any element is looked at.
+        {flood, budget,
+         "would build more than 65536 bytes of records (field 'players': a list of 1000 elements of " +
+             std::to_string(sizeof(Player)) + " bytes)"},
+        // The count stops at the value that goes past: here the second text.
+        {twoNames, 2 * sizeof(Player) + 150, "(field 'name': a text of 100 bytes)"},
+    };
+    const Roster before{{SamplePlayer()}, "kept"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expect);
+        LogCapture log;
+        Roster roster = before;
+        std::string error;
+        EXPECT_FALSE(Json::FromJsonOverwrite(c.json, roster, &error, c.budget));
+        EXPECT_EQ(roster, before);
+        EXPECT_TRUE(error.starts_with("Json: too large: would build more than ")) << error;
+        EXPECT_NE(error.find(c.expect), std::string::npos) << error;
+        EXPECT_NE(error.find(" of " + std::to_string(c.json.size()) + " "), std::string::npos) << error;
+        EXPECT_EQ(error.find("xxxx"), std::string::npos) << error;
+        EXPECT_EQ(log.Count(LogType::Error), 1) << log.All();
+        EXPECT_TRUE(log.Has(LogType::Error, error)) << log.All();
+
+        std::string again;
+        EXPECT_FALSE(Json::FromJson<Roster>(c.json, &again, c.budget).has_value());
+        EXPECT_EQ(again, error);
+    }
+}
+
+// A record of a couple of kilobytes, as the app's largest are: a short text of them asks for much.
+struct Wide {
+    Player a, b, c, d, e, f;
+    ZUV_RECORD(Wide, a, b, c, d, e, f)
+};
+
+struct Page {
+    std::vector<Wide> rows;
+    ZUV_RECORD(Page, rows)
+};
+
+TEST(JsonRecord, DefaultBudgetRefusesAFloodOfEmptyRecords) {
+    const std::size_t count = Json::MAX_RECORD_BYTES / sizeof(Wide) + 1;
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(Json::FromJson<Page>(ListOfEmptyRecords("rows", count), &error).has_value());
+    EXPECT_NE(error.find("would build more than 256 MiB of records (field 'rows': a list of " +
+                         std::to_string(count) + " elements"),
+              std::string::npos)
+        << error;
+    EXPECT_TRUE(log.Has(LogType::Error, error)) << log.All();
+}
+
+TEST(JsonRecord, TextThatBuildsExactlyTheBudgetReads) {
+    // What each read builds beyond the record it reads into.
+    struct Case {
+        const char* json;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {R"({"score":5,"active":true,"ratio":0.5,"delta":-5})", 0},
+        {R"({"name":"hello"})", 5},
+        {R"({"name":"a","name":"bcd"})", 3},
+        {R"({"unknown":[{},{},{}],"more":"text"})", 0},
+        {R"({"items":[{},{}]})", 2 * sizeof(Item)},
+        {R"({"items":[{"id":"abc","tags":[1,2,3]}]})", sizeof(Item) + 3 + 3 * sizeof(int32_t)},
+        // An element of the wrong type stays a default element, and nothing of it is read.
+        {R"({"items":[null,7,["x"],{"id":5}]})", 4 * sizeof(Item)},
+        {R"({"best":{"id":"xy","tags":[1]},"name":7})", 2 + sizeof(int32_t)},
+        {R"({"grid":[[1,2],[],[3]],"flags":[true,false]})",
+         3 * sizeof(std::vector<int>) + 3 * sizeof(int) + 2 * sizeof(bool)},
+        {R"({"names":["ab",""],"kinds":[1]})", 2 * sizeof(std::string) + 2 + sizeof(Kind)},
+        {R"({"groups":[[{"id":"g"}],[]]})", 2 * sizeof(std::vector<Item>) + sizeof(Item) + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        LogCapture log;
+        Player p = SamplePlayer();
+        std::string error;
+        EXPECT_TRUE(Json::FromJsonOverwrite(c.json, p, &error, c.bytes)) << error;
+        EXPECT_EQ(log.Count(LogType::Error), 0) << log.All();
+        if (c.bytes > 0) {
+            Player q = SamplePlayer();
+            EXPECT_FALSE(Json::FromJsonOverwrite(c.json, q, &error, c.bytes - 1));
+            EXPECT_EQ(q, SamplePlayer());
+            EXPECT_NE(error.find("too large"), std::string::npos) << error;
+        }
+    }
+}
+
+TEST(JsonRecord, ReplyOfThousandsOfFullRecordsReads) {
+    Roster roster;
+    for (int i = 0; i < 3000; ++i) {
+        Player p = SamplePlayer();
+        p.name = "player " + std::to_string(i) + " with a name long enough to leave the string's own buffer";
+        p.score = i;
+        p.items.push_back({"item-" + std::to_string(i), 0.5f * static_cast<float>(i), Kind::Gem, {i, -i}});
+        roster.players.push_back(std::move(p));
+    }
+    roster.note = "page 1 of 1";
+    const std::string text = Json::ToJson(roster);
+    LogCapture log;
+    std::string error;
+    std::optional<Roster> back = Json::FromJson<Roster>(text, &error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_EQ(*back, roster);
+    EXPECT_EQ(log.Count(LogType::Error), 0) << log.All();
+}
+
 TEST(JsonRecord, DocumentGivesAViewOfAnyJson) {
     Json::Document doc;
     ASSERT_TRUE(doc.Parse(R"({"a":[1,-2,3.5,"x",null,true],"b":{}})"));
