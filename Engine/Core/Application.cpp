@@ -84,15 +84,17 @@ void Application::WaitForNextFrame(std::chrono::steady_clock::time_point deadlin
     constexpr auto SHARED_SLICE = milliseconds(1);
     // The transports wait in whole milliseconds; the last fraction is slept.
     constexpr auto FINEST_WAIT = milliseconds(1);
+    // Advancing a transport never adds or removes idle work, so pointers into the list hold.
+    std::vector<IdleWork*> busy;
     for (;;) {
         const auto now = steady_clock::now();
         if (deadline - now < FINEST_WAIT) break;
-        std::vector<std::function<void(steady_clock::time_point)>> busy;
+        busy.clear();
         for (auto& [id, work] : m_idleWorks)
-            if (work.busy && work.advance && work.busy()) busy.push_back(work.advance);
+            if (work.busy && work.advance && work.busy()) busy.push_back(&work);
         if (busy.empty()) break;
         const auto until = busy.size() == 1 ? deadline : std::min(deadline, now + SHARED_SLICE);
-        for (auto& advance : busy) advance(until);
+        for (IdleWork* work : busy) work->advance(until);
     }
     std::this_thread::sleep_until(deadline);
 }
