@@ -18,7 +18,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/ServerTournamentCalls.h"
-#include "Code/UI/ImageService.h"
+#include "Code/UI/Utilities/ImageService.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -50,7 +50,7 @@ DataManager::DataManager(ZUVManager* zuvManager)
       // Open from the start: the app manager reads stored settings right after Init.
       localDataManager(std::make_unique<LocalDataManager>()),
       m_alive(std::make_shared<DataManager*>(this)),
-      m_imageService(std::make_unique<ImageService>()) {}
+      m_imageService(std::make_unique<ImageService>(zuvManager, this)) {}
 
 DataManager::~DataManager() {
     ReleaseMatches();

@@ -9,7 +9,7 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
-#include "Code/UI/ImageService.h"
+#include "Code/UI/Utilities/ImageService.h"
 #include "Engine/Core/Scene.h"
 
 namespace VEDErire {

@@ -4,7 +4,7 @@
 
 #include "Code/Core/RewardRecords.h"
 #include "Code/Offers/MissionItem.h"
-#include "Code/UI/Chrono.h"
+#include "Code/UI/Utilities/Chrono.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"

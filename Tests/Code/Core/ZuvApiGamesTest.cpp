@@ -9,7 +9,8 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvStates.h"
 #include "Code/Tutorial/FinishTutorialController.h"
-#include "Code/UI/ImageService.h"
+#include "Code/UI/Utilities/ImageService.h"
+#include "Engine/Media/Texture2D.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/Core/SceneSwitchFixture.h"
 
@@ -55,7 +56,7 @@ TEST_F(ZuvApiGamesTest, TheRivalGettersAnswerEmptyValuesWithoutASecondPlayer) {
         {"the player alone", std::vector<std::string>{"Nick"}, "", 0, false},
         {"a rival", std::vector<std::string>{"Nick", "Bob"}, "Bob", 5, true},
     };
-    Data()->GetImageService()->Add("https://a/1", Engine::Sprite::Create("bob", {64, 64}));
+    Data()->GetImageService()->Add("https://a/1", std::make_shared<Engine::Texture2D>(64, 64));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.players)
@@ -230,7 +231,7 @@ TEST_F(ZuvApiGamesTest, ThePlayerAndBestScoresComeFromTheModel) {
     EXPECT_EQ(Api().GetPlayerName(), "Nick");
     EXPECT_EQ(Api().GetPlayerLevel(), 6);
     EXPECT_FALSE(Api().GetPlayerAvatar().has_value());
-    Data()->GetImageService()->Add("https://a/me", Engine::Sprite::Create("me", {32, 32}));
+    Data()->GetImageService()->Add("https://a/me", std::make_shared<Engine::Texture2D>(32, 32));
     ASSERT_TRUE(Api().GetPlayerAvatar().has_value());
     EXPECT_EQ(Api().GetPlayerAvatar()->name, "me");
     EXPECT_EQ(Api().GetBestScoreToday(), 120);
