@@ -60,7 +60,7 @@ public:
     void SetLoopType(Engine::Tween animation, LoopType loopType) const;
 
 protected:
-    // The type's full name, the first part of every run name.
+    // The type's full name, with which every run name begins.
     virtual const char* FullTypeName() const { return "VEDErire::BaseAnimation"; }
     // Tags a tween of this run: its id and the element as target.
     void Tag(Engine::Tween animation) const;
