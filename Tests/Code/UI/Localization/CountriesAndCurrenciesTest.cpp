@@ -140,9 +140,12 @@ TEST_F(LocalizedAssetsTest, DollarsAndEurosStandForThePlatformCurrencyUnlessTheS
         std::string symbol;
         std::string raw;
     } cases[] = {
-        {"USD", false, euro, "EUR"}, {"USD", true, "$", "EUR"},  // the raw form never asks the server's
-                                                                 // choice
-        {"EUR", false, euro, "EUR"}, {"GBP", false, "\xC2\xA3", "GBP"}, {"XYZ", false, "", ""},
+        {"USD", false, euro, "EUR"},
+        {"USD", true, "$", "EUR"},  // the raw form never asks the server's
+                                    // choice
+        {"EUR", false, euro, "EUR"},
+        {"GBP", false, "\xC2\xA3", "GBP"},
+        {"XYZ", false, "", ""},
         {"", false, "", ""},
     };
     for (const Case& c : cases) {
