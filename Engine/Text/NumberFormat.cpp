@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 #include "Engine/Core/Log.h"
@@ -154,7 +155,8 @@ std::string Finish(const number::FormattedNumber& formatted, UErrorCode status) 
         Debug::LogError(std::string("NumberFormat: the number could not be written: ") + u_errorName(status));
         return out;
     }
-    icu::UnicodeString text = formatted.toString(status);
+    // An alias of the formatter's buffer: no copy before the UTF-8 text is made.
+    icu::UnicodeString text = formatted.toTempString(status);
     if (U_FAILURE(status)) {
         Debug::LogError(std::string("NumberFormat: the number could not be written: ") + u_errorName(status));
         return out;
@@ -178,13 +180,16 @@ std::string FormatFloating(F value, std::string_view pattern, std::string_view c
     }
     std::string named;
     const number::LocalizedNumberFormatter* formatter = Formatters().Get(pattern, Named(culture, named));
-    // The shortest decimal text of the value's own type: a float is rounded as it reads.
-    char digits[64];
-    auto [end, error] = std::to_chars(digits, digits + sizeof(digits), value);
-    if (error != std::errc()) return {};
+    // ICU rounds a double on its shortest decimal text. A float is first made the double of its
+    // own shortest text, so that it too is rounded as it reads (2.675f is 2.67499995... in binary).
+    double exact = value;
+    if constexpr (std::is_same_v<F, float>) {
+        char digits[32];
+        auto written = std::to_chars(digits, digits + sizeof(digits), value);
+        if (written.ec == std::errc()) std::from_chars(digits, written.ptr, exact);
+    }
     UErrorCode status = U_ZERO_ERROR;
-    number::FormattedNumber formatted =
-        formatter->formatDecimal(icu::StringPiece(digits, static_cast<int32_t>(end - digits)), status);
+    number::FormattedNumber formatted = formatter->formatDouble(exact, status);
     return Finish(formatted, status);
 }
 
