@@ -296,6 +296,21 @@ TEST_F(LocalizationManagerTest, AShortRowAnswersWithTheTextsItHas) {
     EXPECT_EQ(texts.GetLocalizedText("#KEY_ONLY", false), "");
 }
 
+TEST_F(LocalizationManagerTest, ADamagedTableFileLeavesTheAppAnsweringWithEmptyTexts) {
+    Engine::Testing::ScratchFolder assets;
+    assets.Write("Localization/Texts.tsv", "garbage without a single tab\n#BOTH");
+    Engine::BuildSettings::SetAssetsPathForTests(assets.Path().string());
+    Engine::Testing::LogCapture log;
+    texts.Localization = TextsLocalization::LoadFromFile("/Localization/Texts.tsv");
+    Engine::BuildSettings::SetAssetsPathForTests(std::nullopt);
+    EXPECT_EQ(log.Errors(), 1);
+    PlayerSpeaks("es");
+    EXPECT_EQ(texts.GetLocalizedText("#BOTH", false), "");
+    EXPECT_EQ(texts.GetLocalizedText("#BOTH", true), "");
+    EXPECT_EQ(texts.GetPlayerLanguageCode(), "en");  // no columns: the fallback
+    EXPECT_EQ(log.Errors(), 1);
+}
+
 TEST_F(LocalizationManagerTest, NoTableAtAllGivesEmptyTexts) {
     texts.Localization.reset();
     EXPECT_EQ(texts.GetLocalizedText("#BOTH", false), "");
