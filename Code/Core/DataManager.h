@@ -23,7 +23,7 @@
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Code/Server/SocialLoginResult.h"
-#include "Code/UI/LocalizedText.h"
+#include "Code/UI/Localization/LocalizedText.h"
 #include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Event.h"

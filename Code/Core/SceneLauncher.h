@@ -68,12 +68,12 @@ private:
     Engine::Routine SequenceEnterInteractiveTutorial();
     Engine::Routine SequenceExitInteractiveTutorial();
 
-    void OnSettingsChanged(const VedErireSettings&) { Launch(); }
+    void OnSettingsChanged() { Launch(); }
 
     SO_VedErireSettings* m_launcherSettings = nullptr;
     std::string _nameSceneTutorial;
     Engine::Ref<LoadingBar> _loadingBarGame;
-    Engine::Event<const VedErireSettings&>::Id m_changeSubscription = 0;
+    Engine::Event<>::Id m_changeSubscription = 0;
 };
 
 }  // namespace VEDErire

@@ -31,7 +31,7 @@ std::string AppleMerchantIdSettings::GetCurrentMerchantId() const {
 void SO_VedErireSettings::SetValue(const VedErireSettings& value) {
     // Writers edit the record in place and hand it back: no notice unless the action changed.
     if (value.action == Value.action) return;
-    CustomDataAsset<VedErireSettings>::SetValue(value);
+    SO::CustomDataAsset<VedErireSettings>::SetValue(value);
 }
 
 std::shared_ptr<SO_VedErireSettings> SO_VedErireSettings::LoadFromAssets() {

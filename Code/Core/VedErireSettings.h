@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/UI/CustomDataAsset.h"
+#include "Code/UI/Utilities/CustomDataAsset.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Settings/BuildSettings.h"
@@ -76,7 +76,7 @@ struct VedErireSettings {
 };
 
 // The settings asset: a change is announced only when the pending action changes.
-class SO_VedErireSettings : public CustomDataAsset<VedErireSettings> {
+class SO_VedErireSettings : public SO::CustomDataAsset<VedErireSettings> {
 public:
     void SetValue(const VedErireSettings& value) override;
     // The build's settings from Assets (with the local override); defaults when they cannot be read.

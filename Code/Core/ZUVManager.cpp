@@ -31,7 +31,7 @@
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/Tutorial/FinishTutorialController.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/UIManager.h"
 #include "Code/UI/Validator.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -123,7 +123,7 @@ void ZUVManager::Init() {
     m_networkController->InjectDependencies(this);
 
     Step("error manager, network status, push channel");
-    if (!localizationManager) localizationManager = std::make_shared<LocalizationManager>();
+    if (!localizationManager) localizationManager = LocalizationManager::LoadFromAssets();
     errorManager = std::make_unique<ErrorManager>(errorDatabase ? *errorDatabase : ErrorDatabase{},
                                                   errorTranslator ? *errorTranslator : ErrorTranslator{},
                                                   localizationManager.get());

@@ -11,7 +11,7 @@
 #include "Code/Core/ZuvAudioController.h"
 #include "Code/Server/ErrorDatabase.h"
 #include "Code/Server/ErrorTranslator.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/EventSystem.h"
@@ -49,7 +49,7 @@ Engine::Template MakeZUVManagerTemplate() {
             assets.errorDatabase.empty() ? ErrorDatabase::ASSET_NAME : assets.errorDatabase.c_str()));
         manager->errorTranslator = std::make_shared<ErrorTranslator>(LoadSettingsRecord<ErrorTranslator>(
             assets.errorTranslator.empty() ? ErrorTranslator::ASSET_NAME : assets.errorTranslator.c_str()));
-        manager->localizationManager = std::make_shared<LocalizationManager>();
+        manager->localizationManager = LocalizationManager::LoadFromAssets();
         manager->AppLinks = assets.AppLinks;
         manager->TermsAndConditionsUrl = assets.TermsAndConditionsUrl;
         SeedKeys seedKeys = SeedKeys::LoadFromAssets();

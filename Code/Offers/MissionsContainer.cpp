@@ -7,14 +7,14 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/Storage/InvariantText.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/WidgetBuild.h"
 
 namespace VEDErire {
 
 void MissionsContainer::SetUpMissionsPanel(const Missions& missionConfig, bool isInPopUp) {
     ZUVManager* app = ZUVManager::Instance();
-    const LocalizationManager* localization = app ? app->GetLocalizationManager() : nullptr;
+    LocalizationManager* localization = app ? app->GetLocalizationManager() : nullptr;
     auto userText = [&](const std::vector<Localization>& texts) {
         return localization ? localization->OutsideChooser().Get(texts) : std::string();
     };

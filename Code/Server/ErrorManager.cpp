@@ -1,6 +1,6 @@
 #include "Code/Server/ErrorManager.h"
 
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Core/Log.h"
 

@@ -790,8 +790,9 @@ bool ServerDataManager::CheckMaintenanceError(const std::string& errorCode, cons
     const bool maintenance = errorCode == MAINTENANCE_ERROR;
     if (m_dataManager) m_dataManager->IsMaintenance = maintenance;
     if (!maintenance) return false;
+    // The reply carries the languages at its top level ({"en": ..., "es": ...}).
     LocalizedText text;
-    if (!Engine::Json::FromJsonOverwrite(contentError, text))
+    if (!Engine::Json::FromJsonOverwrite(contentError, text.message))
         Log::Show("ServerDataManager: the maintenance reply is not a message; it is shown empty",
                   Log::LogType::WARNING);
     if (m_dataManager) m_dataManager->MaintenanceText = text;

@@ -10,7 +10,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/PopsManager.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Core/GameObject.h"

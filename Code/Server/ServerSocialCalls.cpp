@@ -9,7 +9,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 
 namespace VEDErire {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Code/Core/DataManager.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {

@@ -4,7 +4,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/SpriteAnimatorManager.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/Log.h"

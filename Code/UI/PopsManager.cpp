@@ -3,7 +3,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ErrorManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 
 namespace VEDErire {
 

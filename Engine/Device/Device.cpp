@@ -204,6 +204,45 @@ std::string Device::LanguageName(std::string_view code) {
     return "Unknown";
 }
 
+SystemLanguage Device::SystemLanguageFromCode(std::string_view code) {
+    struct Entry {
+        const char* code;
+        SystemLanguage language;
+    };
+    static constexpr Entry ENTRIES[] = {
+        {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+        {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+        {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+        {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+        {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+        {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+        {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+        {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+        {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+        {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+        {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+        {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+        {"no", SystemLanguage::Norwegian},     {"pl", SystemLanguage::Polish},
+        {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+        {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian},
+        {"sr", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
+        {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
+        {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+        {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},    {"hi", SystemLanguage::Hindi},
+    };
+    for (const Entry& entry : ENTRIES)
+        if (code == entry.code) return entry.language;
+    return SystemLanguage::Unknown;
+}
+
+SystemLanguage Device::CurrentSystemLanguage() {
+    return SystemLanguageFromCode(SystemLanguageCode());
+}
+
 std::string Device::SystemLanguageName() {
     return LanguageName(SystemLanguageCode());
 }

@@ -8,6 +8,55 @@ namespace Engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer };
 
+// The device languages the engine tells apart, in the engine's order: the app maps them by position,
+// and every language after ChineseTraditional is one it does not know.
+enum class SystemLanguage {
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Unknown,
+    Hindi,
+};
+
 // Facts about the device the app runs on.
 class Device {
 public:
@@ -27,6 +76,11 @@ public:
     // The code one locale string names ("pt_BR.UTF-8" gives "pt"); empty when it names none.
     static std::string LanguageCodeFromLocale(std::string_view locale);
     static std::string LanguageName(std::string_view code);
+    // The device language as the engine's enumeration names it: SystemLanguageCode() mapped by
+    // SystemLanguageFromCode.
+    static SystemLanguage CurrentSystemLanguage();
+    // Unknown for a code the enumeration has no entry for.
+    static SystemLanguage SystemLanguageFromCode(std::string_view code);
 
     static RuntimePlatform Platform();
     // Lets tests take the mobile paths of the app; nullopt restores the real platform.

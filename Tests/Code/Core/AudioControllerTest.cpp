@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Code/Core/ZuvAudioController.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
+#include "Code/UI/Localization/TextsLocalization.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/UI/InGameFixture.h"
@@ -227,8 +228,12 @@ TEST_F(ZuvAudioControllerTest, LocalizedSoundFollowsThePlayersLanguage) {
         const char* language;
         const char* clip;
     };
+    // A table with a German column, so that a German player keeps the language.
+    auto table = std::make_shared<TextsLocalization>();
+    table->ImportFromTSV({"KEY", "es", "en", "fr", "de"}, {});
+    manager->GetLocalizationManager()->Localization = table;
     for (Case c : {Case{"en", "intro_en"}, Case{"es", "intro_es"}, Case{"fr", "intro_fr"}, Case{"de", ""}}) {
-        manager->GetLocalizationManager()->SetPlayerLanguageCode(c.language);
+        Data()->GetPlayerData().language = c.language;
         auto clip = audio->GetAudioClip("Intro");
         EXPECT_EQ(clip ? clip->name : "", c.clip) << c.language;
     }

@@ -329,7 +329,7 @@ TEST_F(DataManagerTest, MaintenanceOpensThePopupInsteadOfThePlatform) {
     DataManager* data = Start();
     ASSERT_TRUE(StepUntil([&] { return data->AppConfig() != nullptr; }));
     EXPECT_TRUE(data->IsMaintenance);
-    EXPECT_EQ(data->MaintenanceText.es, "Volvemos");
+    EXPECT_EQ(data->MaintenanceText.message.es, "Volvemos");
     EXPECT_TRUE(run.Logged(Engine::LogType::Log, "ZUVManager: maintenance popup"));
     EXPECT_FALSE(run.Logged(Engine::LogType::Log, "ZUVManager: entering the lobby"));
     EXPECT_EQ(notices, 1);

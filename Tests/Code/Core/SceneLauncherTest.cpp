@@ -288,7 +288,7 @@ protected:
 TEST_F(GameSelectionTest, SelectingAGameCopiesItIntoTheSettingsAndReopensThePushChannelOnlyOnAChange) {
     settings->Value.IsMultiGames = true;
     int notices = 0;
-    settings->OnValueChanged.Add([&](const VedErireSettings&) { ++notices; });
+    settings->OnValueChanged.Add([&] { ++notices; });
     manager->SetGameConfigToSettings(manager->_gamesConfig->Games[1]);
     EXPECT_EQ(settings->Value.GameScene, "Pool");
     EXPECT_EQ(settings->Value.GameID, "pool-id");

@@ -270,9 +270,10 @@ TEST_F(ZUVManagerTest, TermsPageAndLinksComeFromTheSettings) {
 
 #include "Code/Core/Log.h"
 #include "Code/Core/VersionUpdater.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Native/Reachability.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 
 TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyItsCodeIsLogged) {
     static const ErrorMonitorConfig debug{true, "debug"};
@@ -282,6 +283,7 @@ TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyIt
     ErrorManager* errors = manager->GetErrorManager();
     ASSERT_NE(errors, nullptr);
     EXPECT_EQ(errors->localization, manager->GetLocalizationManager());
+    Tests::UseKeysAsTexts(manager->GetLocalizationManager(), {"#ERROR_GENERAL"});
     ASSERT_NE(manager->GetErrorTranslator(), nullptr);
 
     errors->ReleaseError(

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "Code/Core/DataManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Tests/Code/UI/InGameFixture.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 
 using namespace VEDErire;
 
@@ -16,7 +17,10 @@ class MissionsContainerTest : public Tests::InGameFixture {
 protected:
     MissionsContainer* Open(bool withSubtitle = true) {
         LoadScreen();
-        manager->GetLocalizationManager()->SetPlayerLanguageCode("es");
+        Data()->GetPlayerData().language = "es";
+        Tests::UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {"#MISSIONS_TIME_LEFT", "#MISSIONS_COMPLETED_TITLE", "#MISSIONS_COMPLETED_DESCRIPTION"});
         panel = Engine::Instantiate(MakeMissionsContainerTemplate(withSubtitle), canvas->transform())
                     ->GetComponent<MissionsContainer>();
         panel->gameObject()->SetActive(true);

@@ -698,7 +698,7 @@ TEST_F(ServerDataManagerTest, Status599SetsMaintenanceWithoutACallbackAndTheNext
         SCOPED_TRACE(c.name);
         results.clear();
         data->IsMaintenance = false;
-        data->MaintenanceText = LocalizedText{"old", "old", "old"};
+        data->MaintenanceText.message.en = data->MaintenanceText.message.es = "old";
         ASSERT_TRUE(Run(c.start()));
         EXPECT_EQ(results, c.results);
         EXPECT_TRUE(data->IsMaintenance);

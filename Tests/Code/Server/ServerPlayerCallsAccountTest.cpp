@@ -18,7 +18,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"

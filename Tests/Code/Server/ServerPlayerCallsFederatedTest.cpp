@@ -21,6 +21,7 @@
 #include "Engine/Native/Reachability.h"
 #include "Engine/Native/SocialSignIn.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 #include "Tests/Support/LogCapture.h"
 
 using namespace VEDErire;
@@ -99,6 +100,11 @@ protected:
     void SetUp() override {
         Engine::SocialSignIn::Reset();
         PlatformOnLoopback::SetUp();
+        Tests::UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {"#ACCEPT", "#WARNING", "#EXISTING_ACCOUNT", "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT",
+             "#YOUR_LOGIN_IS_WITH_APPLE", "#YOUR_LOGIN_IS_WITH_GOOGLE", "#YOUR_LOGIN_IS_WITH_ZUV",
+             "#LOGIN_OTHER_PLATFORM", "#ERROR_GENERAL"});
         Engine::GameObject* ui = Engine::GameObject::Create("PopsManager");
         pops = ui->AddComponent<PopsManager>();
         notice = manager->GetDispatcher()->AddListener<std::string>(

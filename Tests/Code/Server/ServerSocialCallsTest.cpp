@@ -11,6 +11,7 @@
 #include "Code/Core/FriendsRecords.h"
 #include "Code/Core/Log.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 #include "Tests/Support/LogCapture.h"
 
 using namespace VEDErire;
@@ -32,6 +33,8 @@ class ServerSocialCallsTest : public Tests::PlatformOnLoopback {
 protected:
     void SetUp() override {
         PlatformOnLoopback::SetUp();
+        Tests::UseKeysAsTexts(manager->GetLocalizationManager(),
+                              {"#TOAST_ACCEPT_FRIEND", "#TOAST_REJECT_FRIEND"});
         social = data->ServerManager()->socialCalls();
         data->ServerManager()->serverSessionData.Credentials = {KEY_ID, "", SECRET, TOKEN};
         data->UpdateLoggedExpires(3600);
@@ -172,7 +175,6 @@ TEST_F(ServerSocialCallsTest, AResponseRaisesItsOutcomeAndToastsOnlyAcceptAndRej
         ASSERT_TRUE(StepUntil([&] { return outcomes.size() == 1; }));
         EXPECT_EQ(outcomes[0],
                   std::make_tuple(std::string("response"), true, std::string("f 1"), std::string(c.action)));
-        // The test build has no translations: a key shows as itself.
         EXPECT_EQ(toasts, c.toasts);
         const auto sent = RequestsTo("/v1/player/friends/response");
         ASSERT_EQ(sent.size(), 1u);

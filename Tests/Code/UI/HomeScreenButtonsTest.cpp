@@ -8,6 +8,7 @@
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Tests/Code/UI/InGameFixture.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 
 using namespace VEDErire;
 using Tests::UiDriver;
@@ -39,7 +40,12 @@ TEST_F(CustomPlayZuvButtonTest, ButtonsAreSetUpOnlyOnceTheManagerIsReady) {
     run.Step();  // Start: the manager is not there yet
     EXPECT_EQ(UiDriver::TextOf("Canvas/Home/Play/Label"), "");
 
-    MakeManager();
+    // The manager as MakeManager builds it, with a table that names the keys the buttons show.
+    manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
+    manager->SetSettings(settings);
+    Tests::UseKeysAsTexts(manager->GetLocalizationManager(),
+                          {"#POP_VERSUS_RANDOM_START_BUTTON_TEXT", "#ONBOARDING_LOGIN_BUTTON"});
+    manager->Init();
     EXPECT_EQ(UiDriver::TextOf("Canvas/Home/Play/Label"), "#POP_VERSUS_RANDOM_START_BUTTON_TEXT");
     EXPECT_EQ(UiDriver::TextOf("Canvas/Home/Login/Label"), "#ONBOARDING_LOGIN_BUTTON");
     ui.Click("Canvas/Home/Play");

@@ -10,6 +10,7 @@
 #include "Engine/Media/Texture2D.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Tests/Code/UI/InGameFixture.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 
 using namespace VEDErire;
@@ -56,6 +57,7 @@ protected:
     // The panel under the canvas; Start (and with it the set-up) comes with the next frames.
     OtherGames* Open(std::string localData = R"({"items":[]})", bool useLocal = false) {
         LoadScreen();
+        Tests::UseKeysAsTexts(manager->GetLocalizationManager(), {"#TRY_MORE_GAMES", "#DOWNLOAD"});
         panel =
             Engine::Instantiate(MakeOtherGamesTemplate(std::move(localData), useLocal), canvas->transform())
                 ->GetComponent<OtherGames>();
@@ -97,7 +99,7 @@ TEST_F(OtherGamesTest, TheCurrentGameIsSkippedAndTheNextThreeFillTheSlots) {
         EXPECT_EQ(sprite->size(), (Engine::Vector2{8, 6}));
         EXPECT_EQ(sprite->pivot, (Engine::Vector2{0.5f, 0.5f}));
     }
-    // Titles are localized (the stand-in table gives the keys back).
+    // Titles are localized.
     EXPECT_EQ(panel->_playOurGamesText->text(), "#TRY_MORE_GAMES");
     EXPECT_EQ(panel->_gameDownloadTexts[0]->text(), "#DOWNLOAD");
     EXPECT_TRUE(panel->_dynamic->activeSelf());

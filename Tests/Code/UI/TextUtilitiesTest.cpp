@@ -4,7 +4,7 @@
 
 #include "Code/Core/Log.h"
 #include "Code/UI/FontSizeSynchronizer.h"
-#include "Code/UI/TranslationLanguajesName.h"
+#include "Code/UI/Localization/TranslationLanguajesName.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/DataFolder.h"
@@ -133,7 +133,7 @@ protected:
 
     TranslationLanguajesName* Start(std::vector<std::string> fullIsos) {
         auto countries = std::make_shared<CountriesInfo>();
-        for (auto& iso : fullIsos) countries->countries.push_back({iso, "", "", {}});
+        for (auto& iso : fullIsos) countries->countries.push_back({iso, "", {}, {}});
         TranslationLanguajesName* tool = nullptr;
         run.LoadScene("Tool", [&](Engine::Scene&) {
             Engine::GameObject* go = Engine::GameObject::Create("Tool");
@@ -200,7 +200,7 @@ TEST_F(TranslationLanguajesNameTest, AnEmptyListStillClosesTheFile) {
 TEST(TranslationLanguajesNameCodes, CodesComeFromTheFullIsoFromPositionThree) {
     CountriesInfo countries;
     for (const char* iso : {"es_ES", "en_EN", "pt_BR", "xx", ""})
-        countries.countries.push_back({iso, "", "", {}});
+        countries.countries.push_back({iso, "", {}, {}});
     EXPECT_EQ(TranslationLanguajesName::Codes(countries),
               (std::vector<std::string>{"ES", "GB", "BR", "error", "error"}));
 }

@@ -167,6 +167,29 @@ TEST(DeviceTests, LanguageNames) {
     for (const auto& [code, name] : cases) EXPECT_EQ(Device::LanguageName(code), name) << code;
 }
 
+TEST(DeviceTests, TheLanguageEnumerationKeepsTheEnginesOrder) {
+    // The app maps device languages by position: the last known one comes before Unknown.
+    EXPECT_EQ(static_cast<int>(SystemLanguage::Afrikaans), 0);
+    EXPECT_EQ(static_cast<int>(SystemLanguage::English), 10);
+    EXPECT_EQ(static_cast<int>(SystemLanguage::Spanish), 34);
+    EXPECT_EQ(static_cast<int>(SystemLanguage::ChineseTraditional), 41);
+    EXPECT_LT(SystemLanguage::ChineseTraditional, SystemLanguage::Unknown);
+    EXPECT_LT(SystemLanguage::Unknown, SystemLanguage::Hindi);
+    struct Case {
+        const char* code;
+        SystemLanguage language;
+    } cases[] = {
+        {"es", SystemLanguage::Spanish},   {"de", SystemLanguage::German},
+        {"nb", SystemLanguage::Norwegian}, {"hr", SystemLanguage::SerboCroatian},
+        {"hi", SystemLanguage::Hindi},     {"sw", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Device::SystemLanguageFromCode(c.code), c.language) << c.code;
+    EnvVar language("LANGUAGE", std::nullopt);
+    EnvVar all("LC_ALL", "de_DE.UTF-8");
+    EXPECT_EQ(Device::CurrentSystemLanguage(), SystemLanguage::German);
+}
+
 TEST(DeviceTests, PlatformCanBeSetForTests) {
     EXPECT_EQ(Device::Platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_FALSE(Device::IsMobilePlatform());

@@ -1,4 +1,4 @@
-#include "Code/UI/TranslationLanguajesName.h"
+#include "Code/UI/Localization/TranslationLanguajesName.h"
 
 #include "Code/Core/Log.h"
 #include "Code/Core/VedErireSettings.h"
@@ -21,10 +21,10 @@ std::string CodeOf(const std::string& fullISO) {
 
 std::vector<std::string> TranslationLanguajesName::Codes(const CountriesInfo& countries) {
     std::vector<std::string> codes;
-    for (const CountryInfo& country : countries.countries) {
+    for (const Country& country : countries.countries) {
         std::string code = CodeOf(country.fullISO);
         bool listed = false;
-        for (const CountryInfo& other : countries.countries)
+        for (const Country& other : countries.countries)
             if (!code.empty() && CodeOf(other.fullISO) == code) listed = true;
         if (!listed) code = "error";
         if (code == "EN") code = "GB";

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Code/UI/CountriesInfo.h"
+#include "Code/UI/Localization/CountriesInfo.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Component.h"
 
