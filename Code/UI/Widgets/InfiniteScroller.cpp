@@ -128,14 +128,13 @@ void InfiniteScroller::SetData(std::optional<std::vector<std::any>> data, std::a
     }
 }
 
-bool InfiniteScroller::MeasureItemHeight() {
-    if (m_itemScrollHeight != 0) return true;
+void InfiniteScroller::MeasureItemHeight() {
+    if (m_itemScrollHeight != 0) return;
     // The template's height is known once a row is built: the first row made is row "0".
     if (m_objectBuffer.empty()) MakeRow(0, m_delegateListener);
     if (!m_objectBuffer.empty())
         if (Engine::RectTransform* rect = RectOf(m_objectBuffer.front().Get()))
             m_itemScrollHeight = rect->rect().height;
-    return m_itemScrollHeight != 0;
 }
 
 void InfiniteScroller::SetContentHeight(int count) {

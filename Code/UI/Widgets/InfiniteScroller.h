@@ -80,7 +80,7 @@ public:
 private:
     void Listen();
     void StopListening();
-    bool MeasureItemHeight();
+    void MeasureItemHeight();
     void PlaceRow(Engine::RectTransform* rect, int index) const;
     void SetContentHeight(int count);
     void MeasureView();
