@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/UI/Camera.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/UISystem.h"
@@ -40,6 +41,14 @@ void Canvas::OnDisable() {
 
 void Canvas::OnDestroy() {
     if (UISystem* ui = UISystem::Find()) ui->Unregister(this);
+}
+
+Camera* Canvas::worldCamera() const {
+    return m_worldCamera.Get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    m_worldCamera = camera;
 }
 
 Canvas* Canvas::parentCanvas() const {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
 
 namespace Engine {
@@ -37,8 +38,9 @@ public:
     void SetReferencePixelsPerUnit(float ppu);
     bool pixelPerfect() const { return m_pixelPerfect; }
     void SetPixelPerfect(bool on) { m_pixelPerfect = on; }
-    Camera* worldCamera() const { return m_worldCamera; }
-    void SetWorldCamera(Camera* camera) { m_worldCamera = camera; }
+    // The camera a screen-space-camera or world-space canvas is drawn through; empty once destroyed.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
     float planeDistance() const { return m_planeDistance; }
     void SetPlaneDistance(float d) { m_planeDistance = d; }
 
@@ -68,7 +70,7 @@ private:
     float m_scaleFactor = 1;
     float m_referencePixelsPerUnit = 100;
     bool m_pixelPerfect = false;
-    Camera* m_worldCamera = nullptr;
+    Ref<Camera> m_worldCamera;
     float m_planeDistance = 100;
 };
 

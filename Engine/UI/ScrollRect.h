@@ -6,10 +6,9 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Transform.h"
 
 namespace Engine {
-
-class RectTransform;
 
 // A scroll view: drags and the wheel move a content rectangle inside a viewport; past the edges it
 // springs back (elastic), stops (clamped) or goes on (unrestricted); released, it glides on with
