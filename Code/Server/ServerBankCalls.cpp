@@ -9,7 +9,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Device/Device.h"
 

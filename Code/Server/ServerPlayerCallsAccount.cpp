@@ -12,7 +12,7 @@
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/UI/LocalizationManager.h"
 #include "Code/UI/PopsManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 
 namespace VEDErire {
 namespace {

@@ -25,6 +25,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/LoadingCounter.h"
 
 namespace Tests {
 
@@ -159,6 +160,7 @@ protected:
         return state ? state->GetID() : std::string();
     }
 
+    LoadingCounter loading;
     Engine::Testing::ScratchDataFolder scratch;
     FrameRunner run;
     std::shared_ptr<VEDErire::SO_VedErireSettings> settings;

@@ -12,7 +12,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/JsonKeys.h"
 #include "Tests/Code/Server/SignedCallsOnLoopback.h"
@@ -168,7 +168,7 @@ TEST_F(ServerBankCallsTest, CardGatewayFailuresAnswerErrorWithoutForms) {
     EventsManager::OnBuyTransactionCompletedWithCreditCard.Remove(id);
     EXPECT_EQ(raised, 0);
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "ERROR GETTING CREDIT CARD"));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 // ---------------------------------------------------------------- payment page
@@ -425,7 +425,7 @@ TEST_F(ServerBankCallsTest, PayMethodRepliesAreReadPerRoad) {
             EXPECT_EQ(result->status, c.statusText);
         }
         EXPECT_EQ(loadingShown, 1);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
 
         const LoopbackRequest* request = Only("/v1/player/paymethod");
         ASSERT_TRUE(request);

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "Code/Core/ZUVManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
+#include "Tests/Support/LoadingCounter.h"
 
 namespace VEDErire {
 namespace {
@@ -34,7 +35,7 @@ class ServerEndpointCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         hideId = UIEvents::OnHideLoading.Add([this](bool) { ++hides; });
         // The app manager only hosts the routines here; nothing of its start-up is needed.
         host = Engine::GameObject::Create("ZUVManager")->AddComponent<ZUVManager>();
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override {
         UIEvents::OnHideLoading.Remove(hideId);
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         Engine::TlsSettings::ClearExtraAuthorities();
     }
 
@@ -54,6 +55,7 @@ protected:
         return Until([&] { return backEnd.HeldCount() == count; });
     }
 
+    Tests::LoadingCounter loading;
     Tests::FrameRunner run;
     Tests::LoopbackBackEnd backEnd;
     Engine::Ref<ZUVManager> host;
@@ -69,7 +71,7 @@ TEST_F(ServerEndpointCallTest, AGetAgainstASilentServerFailsWithEmptyTextAtItsTi
         Url("auth/credentials?id=typed-SECRET"), {}, 4, 10, true, [&](const Reply& r) { replies.push_back(r); },
         [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(call->timeOut(), 10);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     ASSERT_TRUE(Held());
     run.RunFor(9.9);
     EXPECT_TRUE(errors.empty());
@@ -77,7 +79,7 @@ TEST_F(ServerEndpointCallTest, AGetAgainstASilentServerFailsWithEmptyTextAtItsTi
     run.Step();
     EXPECT_EQ(errors, std::vector<std::string>{""});
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(call->finishCount(), 1);
     EXPECT_TRUE(call->OnError.Empty());  // handlers dropped at the finish
@@ -109,7 +111,7 @@ TEST_F(ServerEndpointCallTest, TheFormPostNoLongerWaitsForEver) {
         run.RunFor(0.2);
         run.Step();
         EXPECT_EQ(errors, std::vector<std::string>{""}) << c.timeOut;
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
         backEnd.Release();
         run.Steps(2);
     }
@@ -125,7 +127,7 @@ TEST_F(ServerEndpointCallTest, AGoodReplyBecomesTheRecordAndTheHeadersGoInMapOrd
     EXPECT_EQ(replies[0].name, "ok");
     EXPECT_EQ(replies[0].value, 7);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(hides, 1);
 
     std::vector<Tests::LoopbackRequest> sent = backEnd.Requests();
@@ -181,8 +183,8 @@ TEST_F(ServerEndpointCallTest, AFailedAttemptReportsTheReplyTextOnceAndReleasesO
         EXPECT_TRUE(replies.empty()) << c.what;
         EXPECT_EQ(call->finishCount(), 1) << c.what;
         EXPECT_EQ(hides, 1) << c.what;
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0) << c.what;
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0) << c.what;
+        EXPECT_EQ(loading.Requests(), 0) << c.what;
+        EXPECT_EQ(loading.UnmatchedHides(), 0) << c.what;
         backEnd.ClearFaults();
     }
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "(http Error) True Code 500"));
@@ -193,17 +195,17 @@ TEST_F(ServerEndpointCallTest, ACallNotStartedWaitsForItsCallersRoutine) {
         Url("auth/sign-fed"), {}, "", 0, true, [&](const Reply& r) { replies.push_back(r); }, {}, false);
     run.Steps(5);
     EXPECT_EQ(backEnd.RequestCount(), 0u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 
     bool afterCall = false;
     host->StartRoutine([](std::shared_ptr<RecordCall> c, bool& done) -> Engine::Routine {
         co_await c->CallEndpoint();
         done = true;
     }(call, afterCall));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     ASSERT_TRUE(Until([&] { return afterCall; }));
     EXPECT_EQ(replies.size(), 1u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 
     // The async start waits for the call as well; without success handlers a good reply is dropped.
     auto silent = TextCall::Create(Url("auth/forgot"), {}, "u=1", 0, true, {}, {}, false);
@@ -215,7 +217,7 @@ TEST_F(ServerEndpointCallTest, ACallNotStartedWaitsForItsCallersRoutine) {
     ASSERT_TRUE(Until([&] { return afterAsync; }));
     EXPECT_EQ(silent->finishCount(), 1);
     EXPECT_EQ(backEnd.RequestCount(), 2u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefuses) {
@@ -234,7 +236,7 @@ TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefu
     EXPECT_FALSE(call->TryAccessEndpoint());
     run.RunFor(10);
     EXPECT_EQ(backEnd.RequestCount(), 3u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     Engine::Time::SetTimeScale(1);
 }
 
@@ -265,20 +267,20 @@ TEST_F(ServerEndpointCallTest, WithoutAnAppManagerTheCallFailsAtOnceAndATornDown
     auto inFlight = TextCall::Create(Url("auth/slow"), {}, "x=1", 3, true, [](const std::string&) {},
                                      [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(Held());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     // The host goes (the app is closing): its routines end, the loading request is given back.
     Engine::Destroy(host->gameObject());
     run.Step();
     EXPECT_FALSE(host);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(ZUVManager::Instance(), nullptr);
 
     auto orphan = TextCall::Create(Url("auth/x"), {}, 4, 10, true, [](const std::string&) {},
                                    [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(errors, std::vector<std::string>{""});
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "there is no app manager"));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
     backEnd.Release();
 }
 

@@ -19,7 +19,7 @@
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/UI/LocalizationManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
@@ -128,7 +128,7 @@ protected:
             [this](const std::string& title, const std::string& text, const std::string& button, bool) {
                 alerts.push_back(title + "|" + text + "|" + button);
             };
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
     }
     void TearDown() override {
         for (auto& [event, id] : ids) event->Remove(id);
@@ -240,8 +240,8 @@ TEST_F(AccountCallsTest, RegistrationSignsTheGuestSignUpAndSendsTheOtherWithoutS
             EXPECT_EQ(item.Value.find(PASSWORD), std::string::npos) << item.Id;
         EXPECT_FALSE(LoggedAnywhere(PASSWORD));
         EXPECT_EQ(serverErrors, 0);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
     }
 }
 
@@ -267,7 +267,7 @@ TEST_F(AccountCallsTest, ARegistrationReplyOfAnEmptyObjectOrAnErrorRegistersNobo
         before.nickname = "Kept";
         data->SetPlayerData(before, false);
         serverErrors = 0;
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         data->Register("Other", "o@b.c", PASSWORD, "", "", "", "", false, true);
         ASSERT_TRUE(StepUntil([&] { return serverErrors > 0; }));
         Settle();
@@ -275,8 +275,8 @@ TEST_F(AccountCallsTest, ARegistrationReplyOfAnEmptyObjectOrAnErrorRegistersNobo
         EXPECT_EQ(registered, 0);
         EXPECT_EQ(data->GetPlayerData().nickname, "Kept");
         EXPECT_TRUE(LoggedAnywhere("ERROR REGISTERING"));
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
     }
 }
 
@@ -320,7 +320,7 @@ TEST_F(AccountCallsTest, PasswordCallsSendOnlyTheirContentTypeAndTheirBody) {
             EXPECT_NE(name, "Authorization");
             EXPECT_NE(name, "player-Id");
         }
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
     }
     EXPECT_EQ(changed, (std::vector<bool>{true}));
     EXPECT_EQ(passChanged, 1);
@@ -344,8 +344,8 @@ TEST_F(AccountCallsTest, PasswordCallsThatFailReleaseTheErrorAndRaiseNothing) {
     EXPECT_TRUE(LoggedAnywhere("ERROR FORGOT PASS"));
     EXPECT_TRUE(LoggedAnywhere("ERROR RESENDING CONFIRMATION EMAIL"));
     EXPECT_EQ(serverErrors, 3);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
     // Each went once: no retry behind the player's back.
     for (const char* path : {"/v1/auth/vederire/change-password", "/v1/auth/vederire/forgot-password",
                              "/v1/auth/vederire/resend-confirmation-code"})
@@ -383,8 +383,8 @@ TEST_F(AccountCallsTest, OfflineTheAccountCallsLogAndSendNothing) {
     EXPECT_EQ(backEnd.RequestCount(), 0u);
     EXPECT_FALSE(changeAnswered);
     EXPECT_EQ(registered + passChanged + forgotSent + confirmationSent, 0);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
 TEST_F(AccountCallsTest, TheNoNetworkAlertOfTheResetCarriesItsLocalizedTexts) {

@@ -15,7 +15,7 @@
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/SocialLoginResult.h"
 #include "Code/UI/PopsManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
