@@ -8,7 +8,9 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/UI/RestoreFrom.h"
-#include "Code/UI/UIManager.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -78,9 +80,10 @@ void ZuvGameFinishingState::FinishGameEnds() {
             Engine::Debug::Log("ZuvGameFinishingState: no network connection");
             ConnectionEstablished = [this] { OnSentGameData(); };
             if (UIManager* ui = m_zuvManager->GetUIManager()) {
-                ViewsManager& views = ui->viewManager;
-                views.GetView(UIManager::NOT_NETWORK_VIEW)->m_owner = views.currentType;
-                views.OpenView(UIManager::NOT_NETWORK_VIEW);
+                if (ViewsManager* views = ui->viewManager()) {
+                    views->GetView(ViewTypes::NOT_NETWORK)->m_owner = views->CurrentType();
+                    views->OpenView(ViewTypes::NOT_NETWORK, true, true);
+                }
             }
         }
         m_zuvManager->SetLaunchAction(LaunchAction::None);

@@ -142,6 +142,10 @@ void Loading::OnDestroy() {
     Unsubscribe();
 }
 
+Loading::~Loading() {
+    Unsubscribe();
+}
+
 void Loading::Unsubscribe() {
     if (!m_subscribed) return;
     UIEvents::OnShowLoading.Remove(this, &Loading::Show);

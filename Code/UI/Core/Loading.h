@@ -36,6 +36,8 @@ public:
     bool IsActive() const { return m_isActive; }
 
     void OnDestroy() override;
+    // A blocker never activated gets no OnDestroy: it lets go of the events here too.
+    ~Loading() override;
 
     // The spinner, shown after the delay (the engine's rotating spinner in the shell's art).
     Engine::Ref<Engine::GameObject> m_animationSpinner;

@@ -13,8 +13,8 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
-#include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/LoadingCounter.h"
+#include "Tests/Support/ScratchFolder.h"
 
 using namespace VEDErire;
 
@@ -272,8 +272,8 @@ TEST_F(ZUVManagerTest, TermsPageAndLinksComeFromTheSettings) {
 
 #include "Code/Core/Log.h"
 #include "Code/Core/VersionUpdater.h"
-#include "Code/UI/LocalizationManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Native/Reachability.h"
 
 TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyItsCodeIsLogged) {

@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "Code/UI/LocalizationManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Settings/BuildSettings.h"
-#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/LoadingCounter.h"
+#include "Tests/Support/LogCapture.h"
 
 namespace VEDErire {
 namespace {
@@ -35,10 +35,10 @@ TEST(ErrorTranslatorTest, TextsBecomeCandidatesAndCandidatesCodes) {
         {"503", {"Some_Code"}},
     });
     const std::vector<CodeCase> cases = {
-        {"compact error JSON, code compared without case", R"({"message":[{"lang":"en","name":"x"}],"code":"ABC"})",
-         "ABC", "500"},
-        {"a space after each comma hides the code", R"({"message":[{"lang":"en", "name":"x"}], "code":"ABC"})", "",
-         "999"},
+        {"compact error JSON, code compared without case",
+         R"({"message":[{"lang":"en","name":"x"}],"code":"ABC"})", "ABC", "500"},
+        {"a space after each comma hides the code",
+         R"({"message":[{"lang":"en", "name":"x"}], "code":"ABC"})", "", "999"},
         {"the back end's code some_code", R"({"message":[],"code":"some_code"})", "some_code", "503"},
         {"only a message", R"({"message":"Unauthorized"})", "Unauthorized", "500"},
         {"the fixed no-network text", "no_network_connection", "no_network_connection", "502"},
@@ -124,7 +124,8 @@ TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
     LocalizationManager localization;
     ErrorManager errors = Make(&localization);
     std::vector<std::tuple<std::string, std::string, std::string, bool>> alerts;
-    errors.showAlertPopupLocalized = [&](const std::string& title, const std::string& text, const std::string& button,
+    errors.showAlertPopupLocalized = [&](const std::string& title, const std::string& text,
+                                         const std::string& button,
                                          bool force) { alerts.emplace_back(title, text, button, force); };
     const std::string reply =
         R"({"message":[{"lang":"es","name":"Retiro no permitido"},{"lang":"en","name":"Withdrawal not allowed"}],"code":"x"})";
@@ -135,7 +136,7 @@ TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
     };
     const std::vector<Case> cases = {
         {"es", reply, "Retiro no permitido"},
-        {"de", reply, "Withdrawal not allowed"},  // no German text: English
+        {"de", reply, "Withdrawal not allowed"},                               // no German text: English
         {"de", R"({"message":[{"lang":"fr","name":"Non"}],"code":"x"})", ""},  // neither: empty
         {"en", "not json at all", ""},  // not the error JSON: an empty message, still released
     };

@@ -41,9 +41,9 @@
 #include "Engine/Settings/BuildSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
-#include "Tests/Support/LoadingCounter.h"
 
 namespace VEDErire {
 namespace {

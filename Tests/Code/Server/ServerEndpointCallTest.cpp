@@ -13,8 +13,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Tests/Support/FrameRunner.h"
-#include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/LoadingCounter.h"
+#include "Tests/Support/LoopbackBackEnd.h"
 
 namespace VEDErire {
 namespace {
@@ -68,8 +68,8 @@ protected:
 TEST_F(ServerEndpointCallTest, AGetAgainstASilentServerFailsWithEmptyTextAtItsTimeOutAndReleasesOnce) {
     backEnd.Fault(LoopbackFault::Hold(), "/auth/credentials");
     auto call = RecordCall::Create(
-        Url("auth/credentials?id=typed-SECRET"), {}, 4, 10, true, [&](const Reply& r) { replies.push_back(r); },
-        [&](const std::string& e) { errors.push_back(e); });
+        Url("auth/credentials?id=typed-SECRET"), {}, 4, 10, true,
+        [&](const Reply& r) { replies.push_back(r); }, [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(call->timeOut(), 10);
     EXPECT_EQ(loading.Requests(), 1);
     ASSERT_TRUE(Held());
@@ -83,10 +83,11 @@ TEST_F(ServerEndpointCallTest, AGetAgainstASilentServerFailsWithEmptyTextAtItsTi
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(call->finishCount(), 1);
     EXPECT_TRUE(call->OnError.Empty());  // handlers dropped at the finish
-    EXPECT_TRUE(run.Logged(Engine::LogType::Error,
-                           "ERROR DE GET, CALL: " + Url("auth/credentials") +
-                               " -- ESPECIAL INFO (Networ Error) True - (http Error) False Code 0 Error Request "
-                               "timeout Content 0 bytes"));
+    EXPECT_TRUE(
+        run.Logged(Engine::LogType::Error,
+                   "ERROR DE GET, CALL: " + Url("auth/credentials") +
+                       " -- ESPECIAL INFO (Networ Error) True - (http Error) False Code 0 Error Request "
+                       "timeout Content 0 bytes"));
     backEnd.Release();
     run.Steps(3);
     EXPECT_EQ(errors.size(), 1u);
@@ -119,9 +120,9 @@ TEST_F(ServerEndpointCallTest, TheFormPostNoLongerWaitsForEver) {
 
 TEST_F(ServerEndpointCallTest, AGoodReplyBecomesTheRecordAndTheHeadersGoInMapOrder) {
     EndpointHeaders headers{{"X-Zeta", "1"}, {"Alpha", "2"}, {"X-Wyf-Os", "Android"}};
-    auto call = RecordCall::Create(Url("auth/sign-in"), headers, "username=u&password=p", 3, true,
-                                   [&](const Reply& r) { replies.push_back(r); },
-                                   [&](const std::string& e) { errors.push_back(e); });
+    auto call = RecordCall::Create(
+        Url("auth/sign-in"), headers, "username=u&password=p", 3, true,
+        [&](const Reply& r) { replies.push_back(r); }, [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(Until([&] { return call->finishCount() == 1; }));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].name, "ok");
@@ -161,7 +162,8 @@ TEST_F(ServerEndpointCallTest, AFailedAttemptReportsTheReplyTextOnceAndReleasesO
         bool emptyText;
     };
     const std::vector<Case> cases = {
-        {"a good reply that does not parse", [&] { backEnd.Fault(LoopbackFault::Malformed(), "/auth/x"); }, false},
+        {"a good reply that does not parse", [&] { backEnd.Fault(LoopbackFault::Malformed(), "/auth/x"); },
+         false},
         {"a good reply that is no object", [&] { backEnd.RouteJson("GET", "/auth/x", 200, "[1,2]"); }, false},
         {"an HTTP error status", [&] { backEnd.Fault(LoopbackFault::Status(500), "/auth/x"); }, false},
         // Every time: the HTTP layer retries once on a fresh connection when a kept one is reset.
@@ -221,7 +223,8 @@ TEST_F(ServerEndpointCallTest, ACallNotStartedWaitsForItsCallersRoutine) {
 }
 
 TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefuses) {
-    auto call = TextCall::Create(Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
+    auto call = TextCall::Create(
+        Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
     Engine::Time::SetTimeScale(0);  // paused game time does not hold the waits
     std::size_t sent = 0;
     for (float wait : {2.f, 4.f, 6.f}) {
@@ -231,7 +234,8 @@ TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefu
         EXPECT_EQ(backEnd.RequestCount(), sent) << wait;
         run.RunFor(0.2);
         ++sent;
-        ASSERT_TRUE(Until([&] { return backEnd.RequestCount() == sent && !call->m_callEndpointRoutine; })) << wait;
+        ASSERT_TRUE(Until([&] { return backEnd.RequestCount() == sent && !call->m_callEndpointRoutine; }))
+            << wait;
     }
     EXPECT_FALSE(call->TryAccessEndpoint());
     run.RunFor(10);
@@ -241,7 +245,8 @@ TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefu
 }
 
 TEST_F(ServerEndpointCallTest, WithThePopupFlagTheRetryAsksThePlayerAndWithoutAUICallsNothing) {
-    auto call = TextCall::Create(Url("auth/refresh"), {}, "t=1", 3, true, [](const std::string&) {}, {}, false);
+    auto call = TextCall::Create(
+        Url("auth/refresh"), {}, "t=1", 3, true, [](const std::string&) {}, {}, false);
     for (int asked = 1; asked <= 3; ++asked) {
         EXPECT_TRUE(call->TryAccessEndpoint());
         run.RunFor(call->m_waitingTime + 0.1);
@@ -254,7 +259,8 @@ TEST_F(ServerEndpointCallTest, WithThePopupFlagTheRetryAsksThePlayerAndWithoutAU
 }
 
 TEST_F(ServerEndpointCallTest, ACallObjectGoneDuringItsWaitCallsNothing) {
-    auto call = TextCall::Create(Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
+    auto call = TextCall::Create(
+        Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
     EXPECT_TRUE(call->TryAccessEndpoint());
     call.reset();
     run.RunFor(3);
@@ -264,8 +270,9 @@ TEST_F(ServerEndpointCallTest, ACallObjectGoneDuringItsWaitCallsNothing) {
 
 TEST_F(ServerEndpointCallTest, WithoutAnAppManagerTheCallFailsAtOnceAndATornDownCallReleases) {
     backEnd.Fault(LoopbackFault::Hold(), "/auth/slow");
-    auto inFlight = TextCall::Create(Url("auth/slow"), {}, "x=1", 3, true, [](const std::string&) {},
-                                     [&](const std::string& e) { errors.push_back(e); });
+    auto inFlight = TextCall::Create(
+        Url("auth/slow"), {}, "x=1", 3, true, [](const std::string&) {},
+        [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(Held());
     EXPECT_EQ(loading.Requests(), 1);
     // The host goes (the app is closing): its routines end, the loading request is given back.
@@ -275,8 +282,9 @@ TEST_F(ServerEndpointCallTest, WithoutAnAppManagerTheCallFailsAtOnceAndATornDown
     EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(ZUVManager::Instance(), nullptr);
 
-    auto orphan = TextCall::Create(Url("auth/x"), {}, 4, 10, true, [](const std::string&) {},
-                                   [&](const std::string& e) { errors.push_back(e); });
+    auto orphan = TextCall::Create(
+        Url("auth/x"), {}, 4, 10, true, [](const std::string&) {},
+        [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(errors, std::vector<std::string>{""});
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "there is no app manager"));
     EXPECT_EQ(loading.Requests(), 0);

@@ -355,8 +355,7 @@ TEST_F(ServerPlayerCallsProfileTest, AnotherPlayersIdIsEscapedInThePathAndItsPro
         calls->GetAnyUserData("y");
         calls->GetAnyUserProfileData("y");
         // Both replies handled: each released its loading request.
-        ASSERT_TRUE(
-            StepUntil([&] { return backEnd.RequestCount() == 2 && loading.Requests() == 0; }));
+        ASSERT_TRUE(StepUntil([&] { return backEnd.RequestCount() == 2 && loading.Requests() == 0; }));
         Settle();
     }
     EXPECT_EQ(packed.size(), 2u);

@@ -1,39 +1,32 @@
-#include "Code/UI/UIManager.h"
+#include "Code/UI/Core/UIManager.h"
 
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/ZuvEvents.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 
 namespace VEDErire {
 
-View* ViewsManager::GetView(const std::string& type) {
-    auto& slot = m_views[type];
-    if (!slot) {
-        slot = std::make_unique<View>();
-        slot->type = type;
-    }
-    return slot.get();
-}
+UIManager::UIManager() : m_viewManager(std::make_unique<ViewsManager>()) {}
 
-void ViewsManager::OpenView(const std::string& type, bool /*isNew*/, bool /*clearFriendId*/) {
-    if (currentView) currentView->visible = false;
-    currentView = GetView(type);
-    currentView->visible = true;
-    currentType = type;
-    history.push_back(type);
-}
-
-void ViewsManager::ForceCloseCurrent() {
-    if (currentView) currentView->visible = false;
-    currentView = nullptr;
-    currentType.clear();
+UIManager::~UIManager() {
+    OnUnsubscribe();
 }
 
 void UIManager::Init() {
     if (m_initialized) return;
     m_initialized = true;
+    m_popsManager = std::make_unique<PopsManager>(this, popupsDatabase.get());
     ZuvEvents::OnZuvMode.Add(this, &UIManager::OnZuvMode);
     EventsManager::OnUnSubscribe.Add(this, &UIManager::OnUnsubscribe);
     m_subscribed = true;
+}
+
+Engine::Transform* UIManager::PoolTransform() const {
+    if (Engine::RectTransform* pool = poolDeployArea.Get()) return pool;
+    return transform();
 }
 
 void UIManager::OnDestroy() {
@@ -53,7 +46,7 @@ void UIManager::OnUnsubscribe() {
 
 void UIManager::HideAllUI() {
     m_allHidden = true;
-    viewManager.ForceCloseCurrent();
+    m_viewManager->ForceClose();
 }
 
 void UIManager::ShowAllUI() {
