@@ -1,5 +1,6 @@
 #include "Code/Core/ZuvStates.h"
 
+#include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
@@ -7,10 +8,10 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/NetworkController.h"
-#include "Code/UI/RestoreFrom.h"
-#include "Code/Constants/ViewTypes.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/RestoreFrom.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -81,7 +82,8 @@ void ZuvGameFinishingState::FinishGameEnds() {
             ConnectionEstablished = [this] { OnSentGameData(); };
             if (UIManager* ui = m_zuvManager->GetUIManager()) {
                 if (ViewsManager* views = ui->viewManager()) {
-                    views->GetView(ViewTypes::NOT_NETWORK)->m_owner = views->CurrentType();
+                    if (View* notNetwork = views->GetView(ViewTypes::NOT_NETWORK))
+                        notNetwork->SetOwner(views->Current());
                     views->OpenView(ViewTypes::NOT_NETWORK, true, true);
                 }
             }

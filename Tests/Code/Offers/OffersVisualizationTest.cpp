@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         PlatformOnLoopback::SetUp();
         Tests::LobbyScreens screens;
+        screens.views = {ViewTypes::REGISTER, ViewTypes::MATCH_RESULT};
         screens.popups = {OffersVisualization::CLAIM_DEPOSIT_PLAN_POPUP,
                           OffersVisualization::OFFER_ROULETTE_POPUP, OffersVisualization::STARTER_PACK_POPUP,
                           OffersVisualization::DEPOSIT_PLAN_POPUP};

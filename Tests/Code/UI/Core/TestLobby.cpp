@@ -3,10 +3,17 @@
 #include <algorithm>
 
 #include "Code/Core/ZUVManager.h"
+#include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/ScreenRoots.h"
+#include "Code/UI/Core/SideMenuManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Shell/LayoutAnimator.h"
+#include "Code/UI/Shell/LayoutBackground.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
+#include "Code/UI/Shell/LayoutTopBar.h"
 #include "Code/UI/Shell/PopUpBackgroundFade.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -65,6 +72,34 @@ VEDErire::UIManager* TestLobby::Build(const LobbyScreens& screens, std::shared_p
     ui->loadingObj = VEDErire::Loading::CreateBlocker(root->transform())->gameObject();
     ui->BackgroundPopupFace = DimmerTemplate();
 
+    auto views = std::make_shared<VEDErire::ViewsDatabase>();
+    views->ClassName = "ViewTypes";
+    if (screens.pages) {
+        std::vector<Engine::Template> pages = TestPageTemplates(journal);
+        for (int i = 0; i < VEDErire::ViewsManager::PAGE_COUNT; ++i)
+            views->ViewIds.emplace_back(VEDErire::ViewsManager::GetLayoutType(i),
+                                        pages[static_cast<std::size_t>(i)]);
+    }
+    for (const std::string& name : screens.views)
+        views->ViewIds.emplace_back(name, TestViewTemplate(name, journal));
+    ui->viewsDatabase = views;
+
+    auto menus = std::make_shared<VEDErire::SideMenuDatabase>();
+    if (!screens.sideMenus.empty())
+        menus->items.push_back(TestSideMenuTemplate(VEDErire::SideMenuManager::Type::CLOSE, journal));
+    for (VEDErire::SideMenuManager::Type type : screens.sideMenus)
+        menus->items.push_back(TestSideMenuTemplate(type, journal));
+    ui->sideMenuDatabase = menus;
+
+    auto layout = std::make_shared<VEDErire::LayoutDatabase>();
+    if (screens.layout)
+        layout->items = {VEDErire::LayoutBackground::PlaceholderTemplate(),
+                         VEDErire::LayoutTopBar::PlaceholderTemplate(),
+                         VEDErire::LayoutNavigator::PlaceholderTemplate(),
+                         VEDErire::LayoutAnimator::PlaceholderTemplate()};
+    ui->layoutDatabase = layout;
+    ui->layoutDatabaseNoPayments = layout;
+
     auto popups = std::make_shared<VEDErire::PopupsDatabase>();
     popups->ClassName = "PopupTypes";
     for (const std::string& name : screens.popups)
@@ -78,11 +113,15 @@ VEDErire::UIManager* TestLobby::Build(const LobbyScreens& screens, std::shared_p
 DeployReport TestLobby::Deploy(VEDErire::UIManager* ui) {
     DeployReport report;
     std::vector<std::function<void()>> chain = {
+        [ui] { ui->layoutManager()->Deploy(); },
+        [ui] { ui->viewManager()->Deploy(); },
+        [ui] { ui->sideMenuManager()->Deploy(); },
         [ui] { ui->popsManager()->Deploy(); },
     };
     std::size_t next = 0;
-    Engine::Transform* loading = ui->loadingObj ? ui->loadingObj->transform() : nullptr;
-    if (auto* blocker = ui->loadingObj ? ui->loadingObj->GetComponent<VEDErire::Loading>() : nullptr)
+    Engine::GameObject* loadingObject = ui->loadingObj.Get();
+    Engine::Transform* loading = loadingObject ? loadingObject->transform() : nullptr;
+    if (auto* blocker = loadingObject ? loadingObject->GetComponent<VEDErire::Loading>() : nullptr)
         blocker->Init();
     auto rootId = VEDErire::UIEvents::OnRootEventDeployed.Add([&] {
         report.events.push_back("root");
@@ -93,14 +132,20 @@ DeployReport TestLobby::Deploy(VEDErire::UIManager* ui) {
     auto itemId = VEDErire::UIEvents::OnItemDeploy.Add([&] { report.events.push_back("item"); });
     auto managerId = VEDErire::UIEvents::OnManagerDeployed.Add([&] {
         report.events.push_back("manager");
-        if (++next < chain.size()) chain[next]();
+        if (++next < chain.size()) {
+            chain[next]();
+            return;
+        }
+        ui->layoutManager()->InitLayoutItems();
+        report.loadingUpDuringChain = loadingObject && loadingObject->activeSelf();
+        VEDErire::UIEvents::Trigger_HideLoading(false);
     });
     VEDErire::UIEvents::Trigger_ShowLoading();
     chain[0]();
+    report.loadingUpAfter = loadingObject && loadingObject->activeSelf();
     VEDErire::UIEvents::OnRootEventDeployed.Remove(rootId);
     VEDErire::UIEvents::OnItemDeploy.Remove(itemId);
     VEDErire::UIEvents::OnManagerDeployed.Remove(managerId);
-    VEDErire::UIEvents::Trigger_HideLoading(false);
     return report;
 }
 
@@ -118,7 +163,19 @@ VEDErire::UIManager* TestLobby::Enter(VEDErire::ZUVManager* manager, const Lobby
     else if (VEDErire::UIManager* ui = m_ui.Get())
         ui->Init();
     if (VEDErire::UIManager* ui = m_ui.Get()) m_report = Deploy(ui);
+    m_report.journal = m_journal->Lines();
+    m_journal->Clear();
     return m_ui.Get();
+}
+
+VEDErire::View* ViewNamed(VEDErire::UIManager* ui, const std::string& name) {
+    VEDErire::ViewsManager* views = ui ? ui->viewManager() : nullptr;
+    return views ? views->GetView(name) : nullptr;
+}
+
+TestSideMenu* MenuOfKind(VEDErire::UIManager* ui, VEDErire::SideMenuManager::Type type) {
+    VEDErire::SideMenuManager* menus = ui ? ui->sideMenuManager() : nullptr;
+    return menus ? dynamic_cast<TestSideMenu*>(menus->GetSideMenu(type)) : nullptr;
 }
 
 TestPopup* PopupNamed(VEDErire::UIManager* ui, const std::string& name) {

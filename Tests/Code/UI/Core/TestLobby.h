@@ -16,6 +16,13 @@ namespace Tests {
 
 // The screens a test lobby holds, by name.
 struct LobbyScreens {
+    // Views besides the five pages, which are there unless told otherwise.
+    std::vector<std::string> views;
+    bool pages = true;
+    // Side menus by kind; the tap-to-close layer comes with them.
+    std::vector<VEDErire::SideMenuManager::Type> sideMenus;
+    // The background, the top bar, the bottom bar and the animator.
+    bool layout = true;
     std::vector<std::string> popups;
     // Popups that enter and leave with their animation (the entrance waits enterDelay seconds).
     std::vector<std::string> animatedPopups;
@@ -27,6 +34,11 @@ struct DeployReport {
     std::vector<std::string> events;
     // Where the loading blocker stood among its siblings each time a manager's roots appeared.
     std::vector<bool> loadingLastAtRoot;
+    // Whether the blocker was up while the managers deployed, and after the chain.
+    bool loadingUpDuringChain = false;
+    bool loadingUpAfter = false;
+    // The screens' calls during the deployment (the journal starts afresh after it).
+    std::vector<std::string> journal;
     int count(const std::string& event) const;
 };
 
@@ -49,7 +61,8 @@ public:
 
     // Loads the lobby scene, hands its UI manager to the app manager and launches it (or, without
     // launch, only initializes it: the platform UI stays closed), then deploys.
-    VEDErire::UIManager* Enter(VEDErire::ZUVManager* manager, const LobbyScreens& screens, bool launch = true);
+    VEDErire::UIManager* Enter(VEDErire::ZUVManager* manager, const LobbyScreens& screens,
+                               bool launch = true);
 
     VEDErire::UIManager* ui() const { return m_ui.Get(); }
     const std::shared_ptr<ScreenJournal>& journal() const { return m_journal; }
@@ -63,7 +76,9 @@ private:
     bool m_registered = false;
 };
 
-// The popup of that name in the lobby's pool.
+// The screens of that name or kind in the lobby's pools.
 TestPopup* PopupNamed(VEDErire::UIManager* ui, const std::string& name);
+VEDErire::View* ViewNamed(VEDErire::UIManager* ui, const std::string& name);
+TestSideMenu* MenuOfKind(VEDErire::UIManager* ui, VEDErire::SideMenuManager::Type type);
 
 }  // namespace Tests

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "Code/UI/Core/PlaceholderView.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopupHandOver.h"
+#include "Code/UI/Core/SideMenu.h"
 #include "Engine/Core/Scene.h"
 
 namespace Tests {
@@ -50,6 +52,53 @@ public:
     std::function<void()> walletGoBack;
     int inits = 0;
 };
+
+// A view that writes its calls into the journal; its back button steps back through the manager.
+class TestView : public VEDErire::PlaceholderView {
+public:
+    void Init() override;
+    void FastInit() override;
+    void Populate(const std::vector<std::any>& args) override;
+    void GoBack() override;
+    void Hidden(const std::string& type) override;
+    void OnNetworkConnectionTurnedOff() override;
+
+    std::shared_ptr<ScreenJournal> journal;
+};
+
+// One of the five page classes, writing its Init and FastInit into the journal.
+template <class Page>
+class TestPage : public Page {
+public:
+    void Init() override {
+        Page::Init();
+        if (journal) journal->Note("Init", this->Type);
+    }
+    void FastInit() override {
+        Page::FastInit();
+        if (journal) journal->Note("FastInit", this->Type);
+    }
+
+    std::shared_ptr<ScreenJournal> journal;
+};
+
+// A side menu that writes its calls into the journal and closes itself at once when asked.
+class TestSideMenu : public VEDErire::SideMenu {
+public:
+    void Init() override;
+    void Close() override;
+    void AnimationFinished(bool showing) override;
+
+    std::string Name() const;
+    std::shared_ptr<ScreenJournal> journal;
+};
+
+Engine::Template TestViewTemplate(const std::string& name, std::shared_ptr<ScreenJournal> journal);
+// The five pages, in page order.
+std::vector<Engine::Template> TestPageTemplates(std::shared_ptr<ScreenJournal> journal);
+// A side menu of that kind with a back button; CLOSE makes the full-screen tap-to-close layer.
+Engine::Template TestSideMenuTemplate(VEDErire::SideMenuManager::Type type,
+                                      std::shared_ptr<ScreenJournal> journal);
 
 // A labelled placeholder popup; animated ones enter and leave with ShowPopUpAnimation, waiting
 // enterDelay seconds before the entrance.
