@@ -9,7 +9,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/Routine.h"
 
 namespace VEDErire {

@@ -12,7 +12,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 
 namespace VEDErire {
 

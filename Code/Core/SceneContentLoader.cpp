@@ -2,7 +2,7 @@
 
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/LoadingBar.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"

@@ -31,8 +31,9 @@
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/Tutorial/FinishTutorialController.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/UIManager.h"
 #include "Code/UI/Validator.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
@@ -475,6 +476,11 @@ UIManager* ZUVManager::GetUIManager() const {
     return uIManager.Get();
 }
 
+VEDErire::PopsManager* ZUVManager::PopsManager() const {
+    UIManager* ui = uIManager.Get();
+    return ui ? ui->popsManager() : nullptr;
+}
+
 SceneContentLoader* ZUVManager::sceneContentLoader() const {
     return _sceneContentLoader.Get();
 }
@@ -638,7 +644,7 @@ void ZUVManager::ShowOnlyTutorial() {
     if (settings.HasVideoTutorial) {
         if (UIManager* ui = GetUIManager()) {
             ui->HideAllUI();
-            ui->viewManager.OpenView(VIDEO_TUTORIAL_VIEW);
+            if (ViewsManager* views = ui->viewManager()) views->OpenView(VIDEO_TUTORIAL_VIEW, true, true);
         }
         return;
     }

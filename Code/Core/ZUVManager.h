@@ -36,6 +36,7 @@ class LocalizationManager;
 class LoyaltyVisualization;
 class NetworkStatus;
 class OffersVisualization;
+class PopsManager;
 class PreferencesData;
 class StorageData;
 class VersionUpdater;
@@ -143,6 +144,8 @@ public:
     void InstantiateUI();
     void Clean();
     UIManager* GetUIManager() const;
+    // The popups manager of the current lobby UI; none outside the lobby.
+    VEDErire::PopsManager* PopsManager() const;
     Validator* GetValidator() const { return validator.get(); }
     void StartToLoadAsyncScene(const std::string& name, Engine::LoadSceneMode mode,
                                std::function<void()> finished);

@@ -1,5 +1,6 @@
 #include "Code/Core/ZuvStates.h"
 
+#include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
@@ -7,8 +8,10 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/NetworkController.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/View.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/RestoreFrom.h"
-#include "Code/UI/UIManager.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
@@ -78,9 +81,11 @@ void ZuvGameFinishingState::FinishGameEnds() {
             Engine::Debug::Log("ZuvGameFinishingState: no network connection");
             ConnectionEstablished = [this] { OnSentGameData(); };
             if (UIManager* ui = m_zuvManager->GetUIManager()) {
-                ViewsManager& views = ui->viewManager;
-                views.GetView(UIManager::NOT_NETWORK_VIEW)->m_owner = views.currentType;
-                views.OpenView(UIManager::NOT_NETWORK_VIEW);
+                if (ViewsManager* views = ui->viewManager()) {
+                    if (View* notNetwork = views->GetView(ViewTypes::NOT_NETWORK))
+                        notNetwork->SetOwner(views->Current());
+                    views->OpenView(ViewTypes::NOT_NETWORK, true, true);
+                }
             }
         }
         m_zuvManager->SetLaunchAction(LaunchAction::None);

@@ -7,8 +7,10 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/UI/PopsManager.h"
-#include "Code/UI/UIManager.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Storage/Preferences.h"
@@ -50,7 +52,8 @@ std::string OffersVisualization::CurrentView() const {
     // The lobby's user interface, wherever it is: without one no view is on screen.
     UIManager* ui = _zuvManager ? _zuvManager->GetUIManager() : nullptr;
     if (!ui) ui = Engine::FindObjectOfType<UIManager>();
-    return ui ? ui->viewManager.currentType : std::string();
+    ViewsManager* views = ui ? ui->viewManager() : nullptr;
+    return views ? views->CurrentType() : std::string();
 }
 
 void OffersVisualization::ReadOffers() {
@@ -113,7 +116,7 @@ bool OffersVisualization::HasOffersToShow() {
 
 void OffersVisualization::ShowActives() {
     Log::Show("OffersVisualization: showing the claimable offers");
-    if (PopsManager* pops = Engine::FindObjectOfType<PopsManager>()) pops->ForceClose(false);
+    if (PopsManager* pops = _zuvManager ? _zuvManager->PopsManager() : nullptr) pops->ForceClose(false);
     // A copy: opening a popup marks the kept offers as shown.
     const std::vector<ClaimableOffers> claimable = _popupOffers.claimableOffers;
     for (const ClaimableOffers& offer : claimable) {
@@ -151,18 +154,20 @@ void OffersVisualization::ShowPopUps() {
 void OffersVisualization::OpenOfferPopUpWith(const std::string& popup, std::any offer,
                                              const std::string& type) {
     if (!_dataManager || !_dataManager->IsActiveAdvertising) return;
-    PopsManager* pops = Engine::FindObjectOfType<PopsManager>();
+    PopsManager* pops = _zuvManager ? _zuvManager->PopsManager() : nullptr;
     if (!pops) {
         Log::Show("OffersVisualization: no popup manager; the offer popup is not shown",
                   Log::LogType::WARNING);
         return;
     }
-    Popup* opened = pops->OpenPopup(popup, true, true);
-    pops->Populate(std::move(offer));
+    pops->OpenPopup(popup, true, true);
+    pops->Populate({std::move(offer)});
     _dataManager->SetOfferViewed(type);
-    // The next offer, if any, once this one closes.
+    // The next offer, if any, once this one closes (none when the request was refused).
+    PopUp* opened = pops->Current();
+    if (!opened || opened->Type != popup) return;
     const std::weak_ptr<bool> alive = m_alive;
-    opened->OnClose.Add([this, alive] {
+    opened->OnClose().Add([this, alive] {
         if (auto on = alive.lock(); on && *on) CheckShowOffers(false);
     });
 }

@@ -9,7 +9,8 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/Server/SignedCall.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Device/Device.h"
 
@@ -17,7 +18,9 @@ namespace VEDErire {
 namespace {
 
 // Every typed or server-sent value goes into a query percent-encoded.
+using Endpoint::Answer;
 using Endpoint::Escape;
+using Endpoint::LoadingRequest;
 
 constexpr const char* ERROR = ServerDataManager::ERROR;
 
@@ -32,6 +35,17 @@ void ShowLoading() {
 
 void ReleaseLoading() {
     UIEvents::Trigger_HideLoading(false);
+}
+
+// A signed POST that takes the error back from the transport, so that the caller releases its
+// loading request once (the transport would release one itself on a server error).
+Engine::Routine PostTakingError(ServerDataManager* server, std::string url, std::string body,
+                                std::shared_ptr<Answer> answer) {
+    Engine::Routine post = server->AWSPost(
+        std::move(url), std::move(body), [answer](const std::string& reply) { answer->reply = reply; },
+        [answer](const FullLocalizedError& error) { answer->error = error; }, false, {}, true, false, false,
+        ServerDataManager::TIME_OUT, true);
+    co_await std::move(post);
 }
 
 void ForceReleaseLoading() {
@@ -143,27 +157,28 @@ void ServerBankCalls::BeginBuyTranasctionWithCreditCard(CreditCardCallback callb
 Engine::Routine ServerBankCalls::CreditCardRoutine(std::string url, std::string query,
                                                    CreditCardCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
-    ShowLoading();
-    ServerDataManager::ResultCallback onReply = [alive, callback](const std::string& reply) {
-        if (alive.expired()) return;
-        std::optional<SignatureCCData> form;
-        std::optional<SignatureCCAuto> automatic;
-        if (reply != ERROR) {
-            form = Read<SignatureCCData>(reply, "card gateway");
-            if (form) automatic = Read<SignatureCCAuto>(reply, "card gateway");
-        }
-        if (!form || !automatic) {
-            Log::Show("ERROR GETTING CREDIT CARD", Log::LogType::ERROR);
-            if (callback) callback(false, ERROR, std::nullopt, std::nullopt);
-            return;
-        }
-        // The wallet listens for the whole reply even when the stored card has already paid.
-        EventsManager::BuyTransactionCompletedWithCreditCard(reply);
-        if (callback) callback(true, reply, form, automatic);
-    };
-    Engine::Routine get = m_serverDataManager->AWSGet(std::move(url), std::move(onReply), std::move(query));
+    LoadingRequest loading;
+    auto answer = std::make_shared<Answer>();
+    Engine::Routine get = Endpoint::Get(m_serverDataManager, std::move(url), std::move(query), answer);
     co_await std::move(get);
-    ReleaseLoading();
+    if (alive.expired() || (!answer->reply && !answer->error)) co_return;
+    if (answer->error) loading.ReleaseWith(Errors(), *answer->error);
+    const std::string reply = answer->error ? std::string(ERROR) : *answer->reply;
+    std::optional<SignatureCCData> form;
+    std::optional<SignatureCCAuto> automatic;
+    if (reply != ERROR) {
+        form = Read<SignatureCCData>(reply, "card gateway");
+        if (form) automatic = Read<SignatureCCAuto>(reply, "card gateway");
+    }
+    loading.Release();
+    if (!form || !automatic) {
+        Log::Show("ERROR GETTING CREDIT CARD", Log::LogType::ERROR);
+        if (callback) callback(false, ERROR, std::nullopt, std::nullopt);
+        co_return;
+    }
+    // The wallet listens for the whole reply even when the stored card has already paid.
+    EventsManager::BuyTransactionCompletedWithCreditCard(reply);
+    if (callback) callback(true, reply, form, automatic);
 }
 
 // ---------------------------------------------------------------- payment page
@@ -228,17 +243,19 @@ void ServerBankCalls::GetApplePayPaymentData(ApplePayInfoCallback callback,
 Engine::Routine ServerBankCalls::ApplePayInfoRoutine(std::string url, std::string query,
                                                      ApplePayInfoCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
-    ShowLoading();
-    ServerDataManager::ResultCallback onReply = [alive, callback](const std::string& reply) {
-        if (alive.expired()) return;
-        std::optional<ApplePayPaymentInfo> info;
-        if (reply != ERROR) info = Read<ApplePayPaymentInfo>(reply, "Apple Pay information");
-        if (!info) Log::Show("ERROR GETTING ApplePayPaymentData", Log::LogType::ERROR);
-        if (callback) callback(info);
-    };
-    Engine::Routine get = m_serverDataManager->AWSGet(std::move(url), std::move(onReply), std::move(query));
+    LoadingRequest loading;
+    auto answer = std::make_shared<Answer>();
+    Engine::Routine get = Endpoint::Get(m_serverDataManager, std::move(url), std::move(query), answer);
     co_await std::move(get);
-    ReleaseLoading();
+    if (alive.expired() || (!answer->reply && !answer->error)) co_return;
+    std::optional<ApplePayPaymentInfo> info;
+    if (answer->error)
+        loading.ReleaseWith(Errors(), *answer->error);
+    else if (*answer->reply != ERROR)
+        info = Read<ApplePayPaymentInfo>(*answer->reply, "Apple Pay information");
+    loading.Release();
+    if (!info) Log::Show("ERROR GETTING ApplePayPaymentData", Log::LogType::ERROR);
+    if (callback) callback(info);
 }
 
 void ServerBankCalls::SendApplePayNativePayment(NativeApplePayParameters parameters,
@@ -388,19 +405,18 @@ void ServerBankCalls::BeginBuyTransactionApplePay(const std::string& paymentId,
 Engine::Routine ServerBankCalls::PayMethodRoutine(std::string body, bool emptyReplyFails,
                                                   WalletResultCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
-    ShowLoading();
-    ServerDataManager::ResultCallback onReply = [alive, emptyReplyFails, callback](const std::string& reply) {
-        if (alive.expired()) return;
-        std::optional<TransactionWalletResult> result;
-        if (reply != ERROR && !(emptyReplyFails && reply == "{}"))
-            result = Read<TransactionWalletResult>(reply, "payment");
-        if (callback) callback(result.has_value(), result);
-    };
-    Engine::Routine post =
-        m_serverDataManager->AWSPost(Url(PAYMETHOD_PATH), std::move(body), std::move(onReply), {}, true, {},
-                                     true, false, false, ServerDataManager::TIME_OUT, true);
+    LoadingRequest loading;
+    auto answer = std::make_shared<Answer>();
+    Engine::Routine post = PostTakingError(m_serverDataManager, Url(PAYMETHOD_PATH), std::move(body), answer);
     co_await std::move(post);
-    ReleaseLoading();
+    if (alive.expired() || (!answer->reply && !answer->error)) co_return;
+    std::optional<TransactionWalletResult> result;
+    if (answer->error)
+        loading.ReleaseWith(Errors(), *answer->error);
+    else if (*answer->reply != ERROR && !(emptyReplyFails && *answer->reply == "{}"))
+        result = Read<TransactionWalletResult>(*answer->reply, "payment");
+    loading.Release();
+    if (callback) callback(result.has_value(), result);
 }
 
 // ---------------------------------------------------------------- practice money
@@ -413,33 +429,34 @@ void ServerBankCalls::BeginBuyGG(const WalletData::Payments& payment, OutcomeCal
 
 Engine::Routine ServerBankCalls::BuyGGRoutine(std::string body, float fake, OutcomeCallback callback) {
     const std::weak_ptr<int> alive = m_alive;
-    ShowLoading();
-    auto outcome = std::make_shared<Outcome>();
-    auto answer = [outcome, callback](bool success, const ErrorInfo& error) {
-        if (outcome->answered) return;
-        outcome->answered = true;
-        if (callback) callback(success, error);
-    };
-    ServerDataManager::ErrorCallback onError = [alive, answer](const FullLocalizedError& error) {
-        if (!alive.expired()) answer(false, error);
-    };
-    ServerDataManager::ResultCallback onReply = [this, alive, answer, fake](const std::string& reply) {
-        if (alive.expired()) return;
-        if (reply == ERROR) return answer(false, NoNetworkError());
-        std::optional<UserGame> game = Read<UserGame>(reply, "practice-money purchase");
-        if (!game) return answer(false, UnreadableReplyError());
-        if (dataManager) dataManager->SetPlayerBalance(game->playerBalance(), true);
-        ZUVManager* app = zuvManager.Get();
-        if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
-            analytics->SendEngagementEventWithProperty("SpinsTry", "spinsAmount",
-                                                       InvariantText::FromFloat(fake), false, false);
-        answer(true, std::nullopt);
-    };
-    Engine::Routine post = m_serverDataManager->AWSPost(Url(BUY_GG_PATH), std::move(body), std::move(onReply),
-                                                        std::move(onError), true, {}, true, false, false,
-                                                        ServerDataManager::TIME_OUT, true);
+    LoadingRequest loading;
+    auto answer = std::make_shared<Answer>();
+    Engine::Routine post = PostTakingError(m_serverDataManager, Url(BUY_GG_PATH), std::move(body), answer);
     co_await std::move(post);
-    ReleaseLoading();
+    if (alive.expired() || (!answer->reply && !answer->error)) co_return;
+    if (answer->error) {
+        loading.ReleaseWith(Errors(), *answer->error);
+        if (callback) callback(false, *answer->error);
+        co_return;
+    }
+    if (*answer->reply == ERROR) {
+        loading.Release();
+        if (callback) callback(false, NoNetworkError());
+        co_return;
+    }
+    std::optional<UserGame> game = Read<UserGame>(*answer->reply, "practice-money purchase");
+    if (!game) {
+        loading.Release();
+        if (callback) callback(false, UnreadableReplyError());
+        co_return;
+    }
+    if (dataManager) dataManager->SetPlayerBalance(game->playerBalance(), true);
+    ZUVManager* app = zuvManager.Get();
+    if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
+        analytics->SendEngagementEventWithProperty("SpinsTry", "spinsAmount", InvariantText::FromFloat(fake),
+                                                   false, false);
+    loading.Release();
+    if (callback) callback(true, std::nullopt);
 }
 
 // ---------------------------------------------------------------- methods, provider and offers

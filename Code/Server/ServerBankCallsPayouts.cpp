@@ -16,7 +16,7 @@
 #include "Code/Server/ServerBankCalls.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/SignedCall.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Net/WebRequest.h"
 #include "Engine/Net/WebRequestTexture.h"

@@ -12,7 +12,7 @@
 #include "Code/Lobby/GamesFacade.h"
 #include "Code/Server/EndpointReply.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"

@@ -10,7 +10,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerSessionData.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/WebRequest.h"

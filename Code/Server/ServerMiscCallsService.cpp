@@ -16,7 +16,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/Server/SignedCall.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 
 namespace VEDErire {
 namespace {

@@ -10,9 +10,9 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
 #include "Code/Server/ServerPlayerCalls.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/PopsManager.h"
-#include "Code/UI/UIEvents.h"
 
 namespace VEDErire {
 namespace {
@@ -188,7 +188,10 @@ Engine::Routine ServerPlayerCalls::ForgotPass(std::string username) {
     const std::string url = Url("auth/vederire/forgot-password");
     if (NetworkConnectionStatus == OFFLINE) {
         Log::Show("No Network Connection: ERROR FORGOT PASS, CALL: " + url, Log::LogType::ERROR);
-        PopsManager::ShowNoNetworkPopup();
+        if (PopsManager* pops = zuvManager ? zuvManager->PopsManager() : nullptr)
+            pops->ShowNoNetworkPopup();
+        else
+            Log::Show("ServerPlayerCalls: no lobby UI; the no-network alert is not shown", Log::LogType::WARNING);
     }
     if (NetworkConnectionStatus != ONLINE) co_return;
 

@@ -10,9 +10,10 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
 #include "Code/Server/ServerPlayerCalls.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/PopsManager.h"
-#include "Code/UI/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 
@@ -302,14 +303,14 @@ void ServerPlayerCalls::ProccessErrorSignUpResponse(const FullLocalizedError& er
 
 bool ServerPlayerCalls::ShowWarningPopup(const std::string& description, std::function<void()> onClose,
                                          const std::string& title) {
-    PopsManager* pops = Engine::FindObjectOfType<PopsManager>();
+    PopsManager* pops = zuvManager ? zuvManager->PopsManager() : nullptr;
     if (!pops) {
         Log::Show("ServerPlayerCalls: no popup manager; the warning is not shown", Log::LogType::WARNING);
         return false;
     }
     const std::string shownTitle = title.empty() ? Localized(zuvManager, "#WARNING", true) : title;
     pops->ShowAlertPopupLocalized(shownTitle, description, PopsManager::ACCEPT, true);
-    if (Popup* current = pops->Current(); current && onClose) current->OnClose.Add(std::move(onClose));
+    if (PopUp* current = pops->Current(); current && onClose) current->OnClose().Add(std::move(onClose));
     return true;
 }
 

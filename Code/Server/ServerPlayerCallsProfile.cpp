@@ -15,7 +15,7 @@
 #include "Code/Server/AnswerOnce.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Tutorial/TutorialBase.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"

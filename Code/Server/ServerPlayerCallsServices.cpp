@@ -15,7 +15,7 @@
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/SignedCall.h"
 #include "Code/Server/Sockets/PushMessages.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 
 namespace VEDErire {

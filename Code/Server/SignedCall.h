@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Code/Server/ErrorManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/Routine.h"
 
 namespace VEDErire {

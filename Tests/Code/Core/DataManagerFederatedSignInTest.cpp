@@ -13,7 +13,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Native/SocialSignIn.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
@@ -95,7 +95,7 @@ TEST_F(DataManagerFederatedSignInTest, AGoogleSignInRunsThroughTheDevicesSignInT
     SocialSignIn::ScriptLogin(SocialProvider::Google, SocialSignIn::Reply::Succeed, GoogleAccount());
     data->SocialMediaSDKLogin(Collect(), "Google", false, false, true);
     EXPECT_EQ(SocialSignIn::LoginCount(SocialProvider::Google), 1);
-    EXPECT_EQ(UIEvents::LoadingRequests() > 0, true);
+    EXPECT_EQ(loading.Requests() > 0, true);
     run.Step();  // the provider answers on the frame loop, not inside the call
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
@@ -225,14 +225,14 @@ TEST_F(DataManagerFederatedSignInTest,
             else
                 data->AddGoogleLoginConnector({});
         }
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         manager->SetNetworkConnectionStatus(c.offline ? 0 : 3);
         data->SocialMediaSDKLogin(Collect(), c.provider, false, true, true);
         ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
         run.Steps(3);
         EXPECT_EQ(answers, (std::vector<Answer>{{false, c.offline}}));
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
         EXPECT_FALSE(data->IsLoginPending());
         EXPECT_FALSE(data->IsSocialProcessInProgress());
     }

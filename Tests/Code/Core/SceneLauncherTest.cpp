@@ -4,7 +4,7 @@
 #include "Code/Core/ZuvApiGames.h"
 #include "Code/Core/ZuvStates.h"
 #include "Code/Server/WebsocketsWrapper.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Validator.h"
 #include "Engine/Core/Screen.h"
 #include "Tests/Code/Core/SceneSwitchFixture.h"
@@ -255,11 +255,11 @@ TEST_F(SceneLauncherTest, GamesLoadTheirQuickTutorialByItsPathWhenTheGameIsInThe
     EXPECT_EQ(ZuvApiGames::CheckQuickTutorial(GAME, "QuickTutorial"), "Games/Bingo/Scenes/QuickTutorial");
     EXPECT_EQ(ZuvApiGames::CheckQuickTutorial(GAME, "Level2"), "Level2");
     Register("Games/Bingo/Scenes/QuickTutorial", [](Engine::Scene&) { Engine::GameObject::Create("Rules"); });
-    UIEvents::ResetLoadingForTests();
+    loading.Reset();
     manager->ZuvApi()->LoadScene(GAME, "QuickTutorial", true, true);
     run.Steps(3);
     EXPECT_TRUE(Loaded("Games/Bingo/Scenes/QuickTutorial"));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);  // the default loading is only for downloads
+    EXPECT_EQ(loading.Requests(), 0);  // the default loading is only for downloads
     manager->ZuvApi()->UnloadScene(GAME, "Games/Bingo/Scenes/QuickTutorial");
     run.Steps(3);
     EXPECT_FALSE(Loaded("Games/Bingo/Scenes/QuickTutorial"));

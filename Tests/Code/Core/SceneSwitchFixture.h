@@ -16,15 +16,20 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/UI/LoadingBar.h"
-#include "Code/UI/UIManager.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/Core/ZuvEvents.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Storage/Preferences.h"
+#include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/LoadingCounter.h"
 
 namespace Tests {
 
@@ -96,8 +101,17 @@ protected:
                                                     root.AddComponent<VEDErire::LoadingBar>();
                                                 }));
         });
+        // The lobby with the views the app states open; it deploys when the lobby UI is launched.
         Register(VEDErire::SceneLauncher::UI_SCENE, [](Engine::Scene&) {
-            Engine::GameObject::Create("UIManager")->AddComponent<VEDErire::UIManager>();
+            LobbyScreens screens;
+            screens.views = {VEDErire::ViewTypes::NOT_NETWORK, VEDErire::ViewTypes::VIDEO_TUTORIAL};
+            TestLobby::Build(screens, std::make_shared<ScreenJournal>());
+        });
+        deployOnLaunch = VEDErire::ZuvEvents::OnZuvMode.Add([this] {
+            VEDErire::UIManager* ui = manager ? manager->GetUIManager() : nullptr;
+            if (!ui || ui == deployed.Get()) return;
+            deployed = ui;
+            TestLobby::Deploy(ui);
         });
         for (const char* name : {GAME, RULES, TUTORIAL, VEDErire::SceneLauncher::TUTORIAL_SCENE})
             Register(name, [](Engine::Scene&) { Engine::GameObject::Create("Root"); });
@@ -113,6 +127,7 @@ protected:
         Data()->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, true);
     }
     void TearDown() override {
+        VEDErire::ZuvEvents::OnZuvMode.Remove(deployOnLaunch);
         if (manager) manager->SetMatchFlow(nullptr);
         for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
         Engine::Reachability::SetForTests(std::nullopt);
@@ -159,6 +174,9 @@ protected:
         return state ? state->GetID() : std::string();
     }
 
+    LoadingCounter loading;
+    Engine::Event<>::Id deployOnLaunch = 0;
+    Engine::Ref<VEDErire::UIManager> deployed;
     Engine::Testing::ScratchDataFolder scratch;
     FrameRunner run;
     std::shared_ptr<VEDErire::SO_VedErireSettings> settings;

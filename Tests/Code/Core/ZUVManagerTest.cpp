@@ -13,6 +13,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/ScratchFolder.h"
 
 using namespace VEDErire;
@@ -61,6 +62,7 @@ protected:
         return steps;
     }
 
+    Tests::LoadingCounter loading;
     Engine::Testing::ScratchFolder scratch;
     Tests::FrameRunner run;
 };
@@ -270,8 +272,8 @@ TEST_F(ZUVManagerTest, TermsPageAndLinksComeFromTheSettings) {
 
 #include "Code/Core/Log.h"
 #include "Code/Core/VersionUpdater.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/UIEvents.h"
 #include "Engine/Native/Reachability.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
 
@@ -297,7 +299,7 @@ TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyIt
         errors->GetError(R"({"message":[{"lang":"en","name":"Update tok-SECRET"}],"code":"need_update"})"));
     EXPECT_TRUE(manager->GetVersionUpdater()->quiting());
     for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
-    UIEvents::ResetLoadingForTests();
+    loading.Reset();
     Log::SetConfigSource({});
 }
 

@@ -176,7 +176,7 @@ TEST_F(ZuvApiGamesTest, TheLobbysTutorialEntryPicksVideoRulesOrTheInteractiveTut
     EnterLobby();
     settings->Value.HasVideoTutorial = true;
     manager->ShowOnlyTutorial();
-    EXPECT_EQ(manager->GetUIManager()->viewManager.currentType, ZUVManager::VIDEO_TUTORIAL_VIEW);
+    EXPECT_EQ(manager->GetUIManager()->viewManager()->CurrentType(), ZUVManager::VIDEO_TUTORIAL_VIEW);
     EXPECT_TRUE(manager->GetUIManager()->IsAllUIHidden());
     EXPECT_EQ(Action(), LaunchAction::None);
 

@@ -149,7 +149,7 @@ TEST_F(ZuvStatesTest, WithoutNetworkTheLobbyShowsNotNetworkAndTheEndWaitsForARel
     EXPECT_EQ(Action(), LaunchAction::None);
     UIManager* ui = manager->GetUIManager();
     ASSERT_NE(ui, nullptr);
-    EXPECT_EQ(ui->viewManager.currentType, UIManager::NOT_NETWORK_VIEW);
+    EXPECT_EQ(ui->viewManager()->CurrentType(), ViewTypes::NOT_NETWORK);
     EXPECT_EQ(flow.waits, 0);
 
     manager->NotifyReloginError();  // a failed re-login leaves the app where it is

@@ -4,16 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Offers/OffersVisualization.h"
-#include "Code/UI/PopsManager.h"
-#include "Code/UI/UIManager.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Core/TestLobby.h"
 
 using namespace VEDErire;
 
@@ -23,8 +27,13 @@ class OffersVisualizationTest : public Tests::PlatformOnLoopback {
 protected:
     void SetUp() override {
         PlatformOnLoopback::SetUp();
-        pops = Engine::GameObject::Create("PopsManager")->AddComponent<PopsManager>();
-        ui = Engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+        Tests::LobbyScreens screens;
+        screens.views = {ViewTypes::REGISTER, ViewTypes::MATCH_RESULT};
+        screens.popups = {OffersVisualization::CLAIM_DEPOSIT_PLAN_POPUP,
+                          OffersVisualization::OFFER_ROULETTE_POPUP, OffersVisualization::STARTER_PACK_POPUP,
+                          OffersVisualization::DEPOSIT_PLAN_POPUP};
+        ui = lobby.Enter(manager, screens);
+        pops = ui->popsManager();
         offers = manager->GetOffersVisualization();
         offers->SetFinishedShowOffers([this] { ++finished; });
         data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
@@ -35,8 +44,6 @@ protected:
     }
     void TearDown() override {
         Engine::Preferences::DeleteKey(OffersVisualization::SHOW_OFFERS_KEY);
-        Engine::Destroy(pops->gameObject());
-        Engine::Destroy(ui->gameObject());
         PlatformOnLoopback::TearDown();
     }
 
@@ -49,7 +56,23 @@ protected:
         return all;
     }
 
-    std::string CurrentPopup() const { return pops->Current() ? pops->Current()->type : std::string(); }
+    std::string CurrentPopup() const { return pops->Current() ? pops->Current()->Type : std::string(); }
+    bool AnyOpen() const { return pops->Current() != nullptr; }
+    // The player closes the offer on screen: its close event runs once and forgets its listeners,
+    // then the popup goes unless a listener has put the next offer in its place.
+    void CloseCurrent() {
+        PopUp* closing = pops->Current();
+        closing->PopUp::GoBack();
+        if (pops->Current() == closing) pops->HidePopup(false, false);
+    }
+    // What the popup on screen was handed.
+    const std::vector<std::any>& Arguments() const { return Tests::PopupNamed(ui, CurrentPopup())->args; }
+    void ShowView(const std::string& view) {
+        if (view.empty())
+            ui->viewManager()->ForceClose();
+        else
+            ui->viewManager()->OpenView(view, true, true);
+    }
 
     void SetEnvironment(ENVIRONMENT environment, BUILD_TYPE build = BUILD_TYPE::Full) {
         VedErireSettings value = manager->Settings()->Value;
@@ -58,6 +81,7 @@ protected:
         manager->Settings()->Value = value;
     }
 
+    Tests::TestLobby lobby{run};
     PopsManager* pops = nullptr;
     UIManager* ui = nullptr;
     OffersVisualization* offers = nullptr;
@@ -86,16 +110,16 @@ TEST_F(OffersVisualizationTest, EachTestOfTheGateStopsEveryOffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        while (pops->Current()) pops->ForceClose(false);
+        pops->ForceClose(false);
         data->SetOffersData(AllOffers());
         data->GetLocalData()->SetTutorialStep(c.tutorialStep, true);
         SetEnvironment(c.environment, c.build);
         Engine::Preferences::SetInt(OffersVisualization::SHOW_OFFERS_KEY, c.showOffersSwitch);
-        ui->viewManager.currentType = c.view;
+        ShowView(c.view);
 
         EXPECT_EQ(offers->HasOffersToShow(), c.shown);
         offers->CheckShowOffers(false);
-        EXPECT_EQ(pops->OpenCount() > 0, c.shown);
+        EXPECT_EQ(AnyOpen(), c.shown);
         EXPECT_EQ(data->GetOffersData().claimableOffers.at(0).displayed, c.shown);
     }
 }
@@ -103,26 +127,27 @@ TEST_F(OffersVisualizationTest, EachTestOfTheGateStopsEveryOffer) {
 TEST_F(OffersVisualizationTest, ClaimableOffersComeFirstThenStarterPackRouletteAndPlanOneAfterTheOther) {
     data->SetOffersData(AllOffers());
     offers->CheckShowOffers(false);
-    // Both claimable offers in one walk, the later one on top.
-    ASSERT_EQ(pops->OpenCount(), 2u);
+    // Both claimable offers in one walk: the later one replaces the claim-plan popup.
     EXPECT_EQ(CurrentPopup(), OffersVisualization::OFFER_ROULETTE_POPUP);
-    ASSERT_NE(std::any_cast<ClaimableOffers>(&pops->Current()->argument), nullptr);
-    EXPECT_EQ(std::any_cast<ClaimableOffers>(pops->Current()->argument).type, "DEPOSIT-ROULETTE");
-    EXPECT_TRUE(pops->Current()->backgroundFade);
+    ASSERT_EQ(Arguments().size(), 1u);
+    ASSERT_NE(std::any_cast<ClaimableOffers>(&Arguments()[0]), nullptr);
+    EXPECT_EQ(std::any_cast<ClaimableOffers>(Arguments()[0]).type, "DEPOSIT-ROULETTE");
+    EXPECT_TRUE(pops->BackGroundFade()->activeSelf());
+    EXPECT_TRUE(data->GetOffersData().claimableOffers.at(0).displayed);
 
-    // Each close asks for the next one; the claim-plan popup stays below until the end.
+    // Each close asks for the next one; a replaced popup raises no close event of its own.
     std::vector<std::string> order;
-    while (Popup* current = pops->Current()) {
-        order.push_back(current->type);
-        pops->CloseCurrent();
+    while (AnyOpen()) {
+        order.push_back(CurrentPopup());
+        CloseCurrent();
         ASSERT_LT(order.size(), 10u);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{
-                         OffersVisualization::OFFER_ROULETTE_POPUP, OffersVisualization::STARTER_PACK_POPUP,
-                         OffersVisualization::OFFER_ROULETTE_POPUP, OffersVisualization::DEPOSIT_PLAN_POPUP,
-                         OffersVisualization::CLAIM_DEPOSIT_PLAN_POPUP}));
-    // Once after the plan closed, once after the claim popup below it closed.
-    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{
+                  OffersVisualization::OFFER_ROULETTE_POPUP, OffersVisualization::STARTER_PACK_POPUP,
+                  OffersVisualization::OFFER_ROULETTE_POPUP, OffersVisualization::DEPOSIT_PLAN_POPUP}));
+    // Once, after the plan closed with nothing left to show.
+    EXPECT_EQ(finished, 1);
     EXPECT_FALSE(offers->HasOffersToShow());
 }
 
@@ -135,10 +160,10 @@ TEST_F(OffersVisualizationTest, AnActiveSeasonPassStopsTheOffersButNotTheClaimab
     data->SetOffersData(all);
 
     offers->CheckShowOffers(false);
-    ASSERT_EQ(pops->OpenCount(), 1u);
+    ASSERT_TRUE(AnyOpen());
     EXPECT_EQ(CurrentPopup(), OffersVisualization::CLAIM_DEPOSIT_PLAN_POPUP);
-    pops->CloseCurrent();
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    CloseCurrent();
+    EXPECT_FALSE(AnyOpen());
     EXPECT_EQ(finished, 0);  // nothing was left to show, but the check ended on the pass
     EXPECT_FALSE(offers->HasOffersToShow());
 }
@@ -148,20 +173,20 @@ TEST_F(OffersVisualizationTest, OnlyClaimableAndNoSeasonPassRecordEndTheCheckWit
     all.claimableOffers.clear();
     data->SetOffersData(all);
     offers->CheckShowOffers(true);
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    EXPECT_FALSE(AnyOpen());
 
     data->SetWalletData(WalletData{}, false);
     offers->CheckShowOffers(false);
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    EXPECT_FALSE(AnyOpen());
     EXPECT_FALSE(offers->HasOffersToShow());
     EXPECT_EQ(finished, 0);
 }
 
 TEST_F(OffersVisualizationTest, TheMatchResultViewStopsTheCheckButNotTheQuestion) {
     data->SetOffersData(AllOffers());
-    ui->viewManager.currentType = OffersVisualization::MATCH_RESULT_VIEW;
+    ShowView(OffersVisualization::MATCH_RESULT_VIEW);
     offers->CheckShowOffers(false);
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    EXPECT_FALSE(AnyOpen());
     EXPECT_TRUE(offers->HasOffersToShow());
 }
 
@@ -183,7 +208,7 @@ TEST_F(OffersVisualizationTest, TheOfferPopupsWaitForThePlayTutorial) {
     data->GetLocalData()->SetPlayTutorialHasBeenSeen(false, true);
     offers->CheckShowOffers(false);
     run.Steps(5);
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    EXPECT_FALSE(AnyOpen());
     data->GetLocalData()->SetPlayTutorialHasBeenSeen(true, true);
     run.Steps(2);
     EXPECT_EQ(CurrentPopup(), OffersVisualization::STARTER_PACK_POPUP);
@@ -195,7 +220,7 @@ TEST_F(OffersVisualizationTest, WithAdvertisingOffNoPopupOpensAndNothingIsMarked
     offers->OpenOfferPopUp(OffersVisualization::STARTER_PACK_POPUP, data->GetOffersData().offers.starterPack,
                            "STARTER-PACK");
     offers->CheckShowOffers(false);
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    EXPECT_FALSE(AnyOpen());
     EXPECT_EQ(data->GetOffersData(), AllOffers());
     data->IsActiveAdvertising = true;
 }
@@ -220,9 +245,9 @@ TEST_F(OffersVisualizationTest, TheOnDemandOperationsOpenTheirPopup) {
     data->SetOffersData(all);
     EXPECT_FALSE(offers->IsRouletteAvailable());
     EXPECT_EQ(offers->IsDepositPlanClaimAvailable(), nullptr);
-    while (pops->Current()) pops->ForceClose(false);
+    pops->ForceClose(false);
     offers->ShowRoulettePopup();
-    EXPECT_EQ(pops->OpenCount(), 0u);
+    EXPECT_FALSE(AnyOpen());
     offers->ShowStarterDepositPlan();
     EXPECT_EQ(CurrentPopup(), OffersVisualization::STARTER_PACK_POPUP);
 }

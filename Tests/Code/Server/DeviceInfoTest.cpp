@@ -27,10 +27,11 @@ TEST_F(DeviceInfoTest, WhatTheSystemDoesNotTellIsWrittenNone) {
 
     DeviceInfo info = DeviceInfo::Current();
     EXPECT_EQ(info.processorType, "none");
-    EXPECT_EQ(Engine::Json::ToJson(info),
-              R"({"operatingSystem":"Android OS 14 / API-34","deviceModel":"Pixel 8","deviceType":"Handheld",)"
-              R"("deviceUniqueIdentifier":"abc123","operatingSystemFamily":"none","processorCount":"8",)"
-              R"("processorType":"none","systemMemorySize":"none"})");
+    EXPECT_EQ(
+        Engine::Json::ToJson(info),
+        R"({"operatingSystem":"Android OS 14 / API-34","deviceModel":"Pixel 8","deviceType":"Handheld",)"
+        R"("deviceUniqueIdentifier":"abc123","operatingSystemFamily":"none","processorCount":"8",)"
+        R"("processorType":"none","systemMemorySize":"none"})");
     EXPECT_EQ(DeviceInfo::CheckNull(""), "none");
     EXPECT_EQ(DeviceInfo::CheckNull("x"), "x");
 }

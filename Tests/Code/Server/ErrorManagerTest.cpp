@@ -5,11 +5,12 @@
 #include <tuple>
 #include <vector>
 
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/TextsLocalization.h"
-#include "Code/UI/UIEvents.h"
 #include "Engine/Settings/BuildSettings.h"
 #include "Tests/Support/EnvVar.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LogCapture.h"
 
 namespace VEDErire {
@@ -72,11 +73,13 @@ TEST(ErrorTranslatorTest, TheDebugLineShowsTheCandidateNotTheReply) {
 
 class ErrorManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { UIEvents::ResetLoadingForTests(); }
+    void SetUp() override { loading.Reset(); }
     void TearDown() override {
         ErrorManager::OnServerError.Clear();
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
     }
+
+    Tests::LoadingCounter loading;
 
     static ErrorManager Make(LocalizationManager* localization = nullptr) {
         ErrorDatabase db;
@@ -107,16 +110,16 @@ TEST_F(ErrorManagerTest, ReleaseAnnouncesThenReleasesOneLoadingRequestAlsoWithou
     UIEvents::Trigger_ShowLoading();
     UIEvents::Trigger_ShowLoading();
     errors.ReleaseError(errors.GetError("x"));  // nobody listens
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
 
     std::vector<std::tuple<std::string, int>> heard;
     ErrorManager::OnServerError.Add(
-        [&](const FullLocalizedError& e) { heard.emplace_back(e.ExtraInfo, UIEvents::LoadingRequests()); });
+        [&](const FullLocalizedError& e) { heard.emplace_back(e.ExtraInfo, loading.Requests()); });
     errors.ReleaseError(errors.GetError("y"));
     // Announced while the request was still held, then released.
     EXPECT_EQ(heard, (std::vector<std::tuple<std::string, int>>{{"y", 1}}));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
 TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
@@ -149,15 +152,15 @@ TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
         errors.ShowLocalizedServerError(c.body);
         ASSERT_EQ(alerts.size(), 1u) << c.language;
         EXPECT_EQ(alerts[0], std::make_tuple(std::string("#WARNING"), c.shown, std::string("#ACCEPT"), true));
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
     }
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 
     // Without a platform user interface nothing is shown, but the request is still released.
     errors.showAlertPopupLocalized = nullptr;
     UIEvents::Trigger_ShowLoading();
     errors.ShowLocalizedServerError(reply);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 TEST_F(ErrorManagerTest, TheShippedTablesKnowTheCodesTheAppComparesWith) {

@@ -91,7 +91,8 @@ TEST_F(NetworkControllerTest, ChecksWithin200MsReuseTheStateAndOnlyAChangeIsAnno
     Engine::Reachability::SetForTests(NetworkReachability::ReachableViaCarrierDataNetwork);
     run.Step(0.3);
     EXPECT_EQ(Check(), 3);  // carrier data counts as connected
-    EXPECT_EQ(log, (std::vector<std::string>{"screen off 0", "manager off 0", "screen on 3", "manager on 3"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"screen off 0", "manager off 0", "screen on 3", "manager on 3"}));
 }
 
 TEST_F(NetworkControllerTest, ASkippingCheckNeverAsksTheDeviceNorUsesUpTheWindow) {
@@ -163,8 +164,8 @@ TEST_F(NetworkControllerTest, TheStatusCheckAnswersWithoutAListenerAndTheManager
 TEST_F(NetworkControllerTest, UntilActiveCallsBackOnceAndEndsAfterAFrame) {
     Engine::Reachability::SetForTests(NetworkReachability::NotReachable);
     std::vector<bool> answers;
-    Engine::RoutineHandle routine =
-        controller->StartRoutine(controller->CheckNetworkUntilActiveStatus([&](bool up) { answers.push_back(up); }));
+    Engine::RoutineHandle routine = controller->StartRoutine(
+        controller->CheckNetworkUntilActiveStatus([&](bool up) { answers.push_back(up); }));
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(routine.IsRunning());
     run.Steps(3);

@@ -20,6 +20,7 @@
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/SettingsOverride.h"
+#include "Tests/Support/LoadingCounter.h"
 
 namespace Tests {
 
@@ -78,6 +79,8 @@ protected:
     }
 
     Engine::Testing::ScratchDataFolder scratch;
+    // The loading blocker's requests as the calls raise them.
+    LoadingCounter loading;
     LoopbackBackEnd backEnd;
     SettingsOverride settings{scratch.Path(), SettingsOverride::PointAt(backEnd)};
     FrameRunner run;

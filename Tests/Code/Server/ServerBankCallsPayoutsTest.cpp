@@ -8,7 +8,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Server/ServerBankCalls.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Media/Texture2D.h"
 #include "Tests/Code/Server/JsonKeys.h"
@@ -41,7 +41,7 @@ protected:
         bank = data->ServerManager()->bankCalls();
         SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         CountLoading(ForcedHides::AsHides);
         LogAtDebug();
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/JsonKeys.h"
 #include "Tests/Code/Server/SignedCallsOnLoopback.h"
@@ -168,7 +169,7 @@ TEST_F(ServerBankCallsTest, CardGatewayFailuresAnswerErrorWithoutForms) {
     EventsManager::OnBuyTransactionCompletedWithCreditCard.Remove(id);
     EXPECT_EQ(raised, 0);
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "ERROR GETTING CREDIT CARD"));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 // ---------------------------------------------------------------- payment page
@@ -425,7 +426,7 @@ TEST_F(ServerBankCallsTest, PayMethodRepliesAreReadPerRoad) {
             EXPECT_EQ(result->status, c.statusText);
         }
         EXPECT_EQ(loadingShown, 1);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
 
         const LoopbackRequest* request = Only("/v1/player/paymethod");
         ASSERT_TRUE(request);
@@ -634,4 +635,59 @@ TEST_F(ServerBankCallsTest, APaymentWhoseConnectionDiesUnansweredIsNotSentAgain)
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(ok);
     EXPECT_EQ(RequestsTo("/v1/player/paymethod").size(), 1u);
+}
+
+// ---------------------------------------------------------------- the loading blocker on failures
+
+// A failed deposit call releases its one loading request once, with the server error announced
+// once, as the payout family does: a second release would take away another screen's request.
+TEST_F(ServerBankCallsTest, TheDepositCallsReleaseTheBlockerOnceWhenTheServerFails) {
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void(std::function<void()>)> call;
+    } cases[] = {
+        {"card gateway", "/v1/player/pays/bbva/",
+         [&](std::function<void()> done) {
+             bank->BeginBuyTranasctionWithCreditCard(
+                 [done](bool, const std::string&, const auto&, const auto&) { done(); }, 20, "EUR", "alias",
+                 "p1");
+         }},
+        {"Apple Pay information", "/v1/payments/get-apple-pay-payment-session-info",
+         [&](std::function<void()> done) {
+             bank->GetApplePayPaymentData([done](const auto&) { done(); }, {"pay-1", "", 5});
+         }},
+        {"stored method", "/v1/player/paymethod",
+         [&](std::function<void()> done) {
+             bank->BeginBuyTransactionWallet("pay-1", "card", "order-1",
+                                             [done](bool, const auto&) { done(); });
+         }},
+        {"practice money", "/v1/player/gg/purchase",
+         [&](std::function<void()> done) {
+             WalletData::Payments pack;
+             pack.id = "gg-1";
+             bank->BeginBuyGG(pack, [done](bool, const auto&) { done(); });
+         }},
+    };
+    int serverErrors = 0;
+    const auto errorId = ErrorManager::OnServerError.Add([&](const FullLocalizedError&) { ++serverErrors; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NextCall();
+        backEnd.Fault(LoopbackFault::Status(500), c.path);
+        loading.Reset();
+        loadingShown = loadingHidden = forcedHides = serverErrors = 0;
+        int answers = 0;
+        c.call([&] { ++answers; });
+        ASSERT_TRUE(StepUntil([&] { return answers == 1 && loadingHidden >= 1; }));
+        run.Steps(3);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(loadingShown, 1);
+        EXPECT_EQ(loadingHidden, 1);
+        EXPECT_EQ(forcedHides, 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
+        EXPECT_EQ(serverErrors, 1);
+    }
+    ErrorManager::OnServerError.Remove(errorId);
 }

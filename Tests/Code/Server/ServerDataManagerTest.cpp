@@ -29,7 +29,7 @@
 #include "Code/Server/ServerRankingCalls.h"
 #include "Code/Server/ServerSocialCalls.h"
 #include "Code/Server/ServerTournamentCalls.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -41,6 +41,7 @@
 #include "Engine/Settings/BuildSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
 
@@ -130,7 +131,7 @@ protected:
         Engine::Preferences::Reload();
         Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
         Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         // The app first, before the back end's address is known: whatever its own start-up asks
         // for ends at once, and the test's counts start after it.
         Engine::GameObject* root = Engine::Instantiate(MakeZUVManagerTemplate());
@@ -165,7 +166,7 @@ protected:
         // The data manager's own start-up call ("games/config") ends first; the tests count from here.
         ASSERT_TRUE(Tests::StepUntilIo(run, [&] { return data->AppConfig() != nullptr; }));
         backEnd.ClearRequests();
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         LocalDataManager* local = data->GetLocalData();
         local->SetPlayerId(PLAYER_ID, false);
         local->SetAnalyticsID("analytics-PERSONAL-3", false);
@@ -195,7 +196,7 @@ protected:
         Engine::Reachability::SetForTests(std::nullopt);
         Engine::BuildSettings::SetOverridePathForTests(std::nullopt);
         Log::SetConfigSource({});
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         Engine::TlsSettings::ClearExtraAuthorities();
     }
 
@@ -230,6 +231,7 @@ protected:
     std::string bucket;
     std::vector<std::string> results;
     int errorEvents = 0;
+    Tests::LoadingCounter loading;
     Engine::Event<const FullLocalizedError&>::Id errorEvent = 0;
 };
 

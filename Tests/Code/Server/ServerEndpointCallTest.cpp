@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "Code/Core/ZUVManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 
 namespace VEDErire {
@@ -34,7 +35,7 @@ class ServerEndpointCallTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::TlsSettings::AddTrustedAuthorityFile(backEnd.CaFile());
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         hideId = UIEvents::OnHideLoading.Add([this](bool) { ++hides; });
         // The app manager only hosts the routines here; nothing of its start-up is needed.
         host = Engine::GameObject::Create("ZUVManager")->AddComponent<ZUVManager>();
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override {
         UIEvents::OnHideLoading.Remove(hideId);
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         Engine::TlsSettings::ClearExtraAuthorities();
     }
 
@@ -54,6 +55,7 @@ protected:
         return Until([&] { return backEnd.HeldCount() == count; });
     }
 
+    Tests::LoadingCounter loading;
     Tests::FrameRunner run;
     Tests::LoopbackBackEnd backEnd;
     Engine::Ref<ZUVManager> host;
@@ -66,10 +68,10 @@ protected:
 TEST_F(ServerEndpointCallTest, AGetAgainstASilentServerFailsWithEmptyTextAtItsTimeOutAndReleasesOnce) {
     backEnd.Fault(LoopbackFault::Hold(), "/auth/credentials");
     auto call = RecordCall::Create(
-        Url("auth/credentials?id=typed-SECRET"), {}, 4, 10, true, [&](const Reply& r) { replies.push_back(r); },
-        [&](const std::string& e) { errors.push_back(e); });
+        Url("auth/credentials?id=typed-SECRET"), {}, 4, 10, true,
+        [&](const Reply& r) { replies.push_back(r); }, [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(call->timeOut(), 10);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     ASSERT_TRUE(Held());
     run.RunFor(9.9);
     EXPECT_TRUE(errors.empty());
@@ -77,14 +79,15 @@ TEST_F(ServerEndpointCallTest, AGetAgainstASilentServerFailsWithEmptyTextAtItsTi
     run.Step();
     EXPECT_EQ(errors, std::vector<std::string>{""});
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(call->finishCount(), 1);
     EXPECT_TRUE(call->OnError.Empty());  // handlers dropped at the finish
-    EXPECT_TRUE(run.Logged(Engine::LogType::Error,
-                           "ERROR DE GET, CALL: " + Url("auth/credentials") +
-                               " -- ESPECIAL INFO (Networ Error) True - (http Error) False Code 0 Error Request "
-                               "timeout Content 0 bytes"));
+    EXPECT_TRUE(
+        run.Logged(Engine::LogType::Error,
+                   "ERROR DE GET, CALL: " + Url("auth/credentials") +
+                       " -- ESPECIAL INFO (Networ Error) True - (http Error) False Code 0 Error Request "
+                       "timeout Content 0 bytes"));
     backEnd.Release();
     run.Steps(3);
     EXPECT_EQ(errors.size(), 1u);
@@ -109,7 +112,7 @@ TEST_F(ServerEndpointCallTest, TheFormPostNoLongerWaitsForEver) {
         run.RunFor(0.2);
         run.Step();
         EXPECT_EQ(errors, std::vector<std::string>{""}) << c.timeOut;
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
         backEnd.Release();
         run.Steps(2);
     }
@@ -117,15 +120,15 @@ TEST_F(ServerEndpointCallTest, TheFormPostNoLongerWaitsForEver) {
 
 TEST_F(ServerEndpointCallTest, AGoodReplyBecomesTheRecordAndTheHeadersGoInMapOrder) {
     EndpointHeaders headers{{"X-Zeta", "1"}, {"Alpha", "2"}, {"X-Wyf-Os", "Android"}};
-    auto call = RecordCall::Create(Url("auth/sign-in"), headers, "username=u&password=p", 3, true,
-                                   [&](const Reply& r) { replies.push_back(r); },
-                                   [&](const std::string& e) { errors.push_back(e); });
+    auto call = RecordCall::Create(
+        Url("auth/sign-in"), headers, "username=u&password=p", 3, true,
+        [&](const Reply& r) { replies.push_back(r); }, [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(Until([&] { return call->finishCount() == 1; }));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].name, "ok");
     EXPECT_EQ(replies[0].value, 7);
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(hides, 1);
 
     std::vector<Tests::LoopbackRequest> sent = backEnd.Requests();
@@ -159,7 +162,8 @@ TEST_F(ServerEndpointCallTest, AFailedAttemptReportsTheReplyTextOnceAndReleasesO
         bool emptyText;
     };
     const std::vector<Case> cases = {
-        {"a good reply that does not parse", [&] { backEnd.Fault(LoopbackFault::Malformed(), "/auth/x"); }, false},
+        {"a good reply that does not parse", [&] { backEnd.Fault(LoopbackFault::Malformed(), "/auth/x"); },
+         false},
         {"a good reply that is no object", [&] { backEnd.RouteJson("GET", "/auth/x", 200, "[1,2]"); }, false},
         {"an HTTP error status", [&] { backEnd.Fault(LoopbackFault::Status(500), "/auth/x"); }, false},
         // Every time: the HTTP layer retries once on a fresh connection when a kept one is reset.
@@ -181,8 +185,8 @@ TEST_F(ServerEndpointCallTest, AFailedAttemptReportsTheReplyTextOnceAndReleasesO
         EXPECT_TRUE(replies.empty()) << c.what;
         EXPECT_EQ(call->finishCount(), 1) << c.what;
         EXPECT_EQ(hides, 1) << c.what;
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0) << c.what;
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0) << c.what;
+        EXPECT_EQ(loading.Requests(), 0) << c.what;
+        EXPECT_EQ(loading.UnmatchedHides(), 0) << c.what;
         backEnd.ClearFaults();
     }
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "(http Error) True Code 500"));
@@ -193,17 +197,17 @@ TEST_F(ServerEndpointCallTest, ACallNotStartedWaitsForItsCallersRoutine) {
         Url("auth/sign-fed"), {}, "", 0, true, [&](const Reply& r) { replies.push_back(r); }, {}, false);
     run.Steps(5);
     EXPECT_EQ(backEnd.RequestCount(), 0u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 
     bool afterCall = false;
     host->StartRoutine([](std::shared_ptr<RecordCall> c, bool& done) -> Engine::Routine {
         co_await c->CallEndpoint();
         done = true;
     }(call, afterCall));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     ASSERT_TRUE(Until([&] { return afterCall; }));
     EXPECT_EQ(replies.size(), 1u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 
     // The async start waits for the call as well; without success handlers a good reply is dropped.
     auto silent = TextCall::Create(Url("auth/forgot"), {}, "u=1", 0, true, {}, {}, false);
@@ -215,11 +219,12 @@ TEST_F(ServerEndpointCallTest, ACallNotStartedWaitsForItsCallersRoutine) {
     ASSERT_TRUE(Until([&] { return afterAsync; }));
     EXPECT_EQ(silent->finishCount(), 1);
     EXPECT_EQ(backEnd.RequestCount(), 2u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefuses) {
-    auto call = TextCall::Create(Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
+    auto call = TextCall::Create(
+        Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
     Engine::Time::SetTimeScale(0);  // paused game time does not hold the waits
     std::size_t sent = 0;
     for (float wait : {2.f, 4.f, 6.f}) {
@@ -229,17 +234,19 @@ TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefu
         EXPECT_EQ(backEnd.RequestCount(), sent) << wait;
         run.RunFor(0.2);
         ++sent;
-        ASSERT_TRUE(Until([&] { return backEnd.RequestCount() == sent && !call->m_callEndpointRoutine; })) << wait;
+        ASSERT_TRUE(Until([&] { return backEnd.RequestCount() == sent && !call->m_callEndpointRoutine; }))
+            << wait;
     }
     EXPECT_FALSE(call->TryAccessEndpoint());
     run.RunFor(10);
     EXPECT_EQ(backEnd.RequestCount(), 3u);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     Engine::Time::SetTimeScale(1);
 }
 
 TEST_F(ServerEndpointCallTest, WithThePopupFlagTheRetryAsksThePlayerAndWithoutAUICallsNothing) {
-    auto call = TextCall::Create(Url("auth/refresh"), {}, "t=1", 3, true, [](const std::string&) {}, {}, false);
+    auto call = TextCall::Create(
+        Url("auth/refresh"), {}, "t=1", 3, true, [](const std::string&) {}, {}, false);
     for (int asked = 1; asked <= 3; ++asked) {
         EXPECT_TRUE(call->TryAccessEndpoint());
         run.RunFor(call->m_waitingTime + 0.1);
@@ -252,7 +259,8 @@ TEST_F(ServerEndpointCallTest, WithThePopupFlagTheRetryAsksThePlayerAndWithoutAU
 }
 
 TEST_F(ServerEndpointCallTest, ACallObjectGoneDuringItsWaitCallsNothing) {
-    auto call = TextCall::Create(Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
+    auto call = TextCall::Create(
+        Url("auth/refresh"), {}, "t=1", 3, false, [](const std::string&) {}, {}, false);
     EXPECT_TRUE(call->TryAccessEndpoint());
     call.reset();
     run.RunFor(3);
@@ -262,23 +270,25 @@ TEST_F(ServerEndpointCallTest, ACallObjectGoneDuringItsWaitCallsNothing) {
 
 TEST_F(ServerEndpointCallTest, WithoutAnAppManagerTheCallFailsAtOnceAndATornDownCallReleases) {
     backEnd.Fault(LoopbackFault::Hold(), "/auth/slow");
-    auto inFlight = TextCall::Create(Url("auth/slow"), {}, "x=1", 3, true, [](const std::string&) {},
-                                     [&](const std::string& e) { errors.push_back(e); });
+    auto inFlight = TextCall::Create(
+        Url("auth/slow"), {}, "x=1", 3, true, [](const std::string&) {},
+        [&](const std::string& e) { errors.push_back(e); });
     ASSERT_TRUE(Held());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     // The host goes (the app is closing): its routines end, the loading request is given back.
     Engine::Destroy(host->gameObject());
     run.Step();
     EXPECT_FALSE(host);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(ZUVManager::Instance(), nullptr);
 
-    auto orphan = TextCall::Create(Url("auth/x"), {}, 4, 10, true, [](const std::string&) {},
-                                   [&](const std::string& e) { errors.push_back(e); });
+    auto orphan = TextCall::Create(
+        Url("auth/x"), {}, 4, 10, true, [](const std::string&) {},
+        [&](const std::string& e) { errors.push_back(e); });
     EXPECT_EQ(errors, std::vector<std::string>{""});
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "there is no app manager"));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
     backEnd.Release();
 }
 

@@ -8,7 +8,7 @@
 
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/JsonKeys.h"
 #include "Tests/Code/Server/SignedCallsOnLoopback.h"

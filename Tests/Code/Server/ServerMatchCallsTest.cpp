@@ -13,7 +13,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 
@@ -170,7 +170,7 @@ TEST_F(ServerMatchCallsTest, ScoreAndEndBodiesCarryTheRoundTripDateAndTheSeedsIn
     EXPECT_EQ(data->PlayerStats()->ftdWonMatchesEUR, 4);
     EXPECT_EQ(data->PlayerGameStats()->nAllMatchesPlayed, 9);
     EXPECT_FALSE(data->GetLocalData()->storage.AppPreferences().GetBool(LocalDataManager::SHOW_AD, true));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 TEST_F(ServerMatchCallsTest, ASecondEndOfOneMatchSendsNothingAndNeverAnswers) {
@@ -223,7 +223,7 @@ TEST_F(ServerMatchCallsTest, AFailedOrUnreadableEndLeavesTheStatsAsTheyWereAndAn
         EXPECT_EQ(data->GetLastMatchEndData(), nullptr);
         EXPECT_EQ(data->PlayerStats()->ftdWonMatchesEUR, 1);
         EXPECT_TRUE(data->GetLocalData()->storage.AppPreferences().GetBool(LocalDataManager::SHOW_AD, true));
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
     }
 }
 

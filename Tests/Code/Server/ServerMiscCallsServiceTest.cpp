@@ -10,7 +10,7 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/RewardRecords.h"
 #include "Code/Server/ServerMiscCalls.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/JsonKeys.h"
 #include "Tests/Code/Server/SignedCallsOnLoopback.h"
@@ -46,14 +46,14 @@ protected:
         misc = data->ServerManager()->miscellaneusCalls();
         SignIn(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         CountLoading(ForcedHides::Apart);
         watched = EventsManager::OnVideoWatched.Add([this] { ++videosWatched; });
         LogAtDebug();
     }
     void TearDown() override {
         EventsManager::OnVideoWatched.Remove(watched);
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         SignedCallsOnLoopback::TearDown();
     }
 
@@ -66,7 +66,7 @@ protected:
         EXPECT_EQ(loadingShown, requests);
         EXPECT_EQ(loadingHidden, requests);
         EXPECT_EQ(forcedHides, 0);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
     }
     void KeepBalance(float fake) {
         PlayerBalance balance;
@@ -112,7 +112,7 @@ TEST_F(ServerMiscCallsServiceTest, TheVideoListIsReadInsideOneLoadingRequestAndR
         EXPECT_FALSE(answers[0].second);
     }
     EXPECT_EQ(loadingShown, 4);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 TEST_F(ServerMiscCallsServiceTest, AServerErrorIsAnnouncedOnceAndReleasesTheCallsLoadingRequestOnce) {
@@ -288,7 +288,7 @@ TEST_F(ServerMiscCallsServiceTest, MissionsArePostedToThePanelAndAfterFourFailur
     EXPECT_FALSE(posted[1]);
     EXPECT_EQ(RequestsTo("/v1/rewards/missions").size(), 4u);
     dispatcher->RemoveListener("updateMissions", id);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 }
 
 // ---------------------------------------------------------------- app rating
@@ -310,7 +310,7 @@ TEST_F(ServerMiscCallsServiceTest, AppRatingCallsReleaseOnlyTheirOwnLoadingReque
         return shows.size() == 1 && ratings.size() == 1 &&
                RequestsTo("/v1/social/updateAppRatingShown").size() == 1 && loadingHidden == 3;
     }));
-    EXPECT_EQ(UIEvents::LoadingRequests(), other);
+    EXPECT_EQ(loading.Requests(), other);
     EXPECT_EQ(forcedHides, 0);
     EXPECT_TRUE(shows[0]);
     EXPECT_EQ(WithoutNoCache(RequestsTo("/v1/social/hasToShowAppRating")[0].query),

@@ -13,12 +13,13 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -67,6 +68,7 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition) { return Tests::StepUntilIo(run, condition); }
 
+    Tests::LoadingCounter loading;
     Engine::Testing::ScratchDataFolder scratch;
     Tests::LoopbackBackEnd backEnd;
     Tests::SettingsOverride settings{scratch.Path(), Tests::SettingsOverride::PointAt(backEnd)};
@@ -142,7 +144,7 @@ TEST_F(ServerMiscCallsTest, ActiveGamesReadTheBareListAndReleaseTheLoadingReques
         EXPECT_EQ(answers, 1);
         EXPECT_EQ(loadingShown, 1);
         EXPECT_EQ(loadingHidden, c.status == 200 ? 1 : 2);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
         EXPECT_EQ(got.has_value(), c.games.has_value());
         if (got && c.games) {
             ASSERT_EQ(got->size(), *c.games);

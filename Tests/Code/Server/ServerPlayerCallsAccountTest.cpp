@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
@@ -18,13 +19,14 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/ServerPlayerCallsJson.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -128,7 +130,7 @@ protected:
             [this](const std::string& title, const std::string& text, const std::string& button, bool) {
                 alerts.push_back(title + "|" + text + "|" + button);
             };
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
     }
     void TearDown() override {
         for (auto& [event, id] : ids) event->Remove(id);
@@ -240,8 +242,8 @@ TEST_F(AccountCallsTest, RegistrationSignsTheGuestSignUpAndSendsTheOtherWithoutS
             EXPECT_EQ(item.Value.find(PASSWORD), std::string::npos) << item.Id;
         EXPECT_FALSE(LoggedAnywhere(PASSWORD));
         EXPECT_EQ(serverErrors, 0);
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
     }
 }
 
@@ -267,7 +269,7 @@ TEST_F(AccountCallsTest, ARegistrationReplyOfAnEmptyObjectOrAnErrorRegistersNobo
         before.nickname = "Kept";
         data->SetPlayerData(before, false);
         serverErrors = 0;
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         data->Register("Other", "o@b.c", PASSWORD, "", "", "", "", false, true);
         ASSERT_TRUE(StepUntil([&] { return serverErrors > 0; }));
         Settle();
@@ -275,8 +277,8 @@ TEST_F(AccountCallsTest, ARegistrationReplyOfAnEmptyObjectOrAnErrorRegistersNobo
         EXPECT_EQ(registered, 0);
         EXPECT_EQ(data->GetPlayerData().nickname, "Kept");
         EXPECT_TRUE(LoggedAnywhere("ERROR REGISTERING"));
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
     }
 }
 
@@ -320,7 +322,7 @@ TEST_F(AccountCallsTest, PasswordCallsSendOnlyTheirContentTypeAndTheirBody) {
             EXPECT_NE(name, "Authorization");
             EXPECT_NE(name, "player-Id");
         }
-        EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
     }
     EXPECT_EQ(changed, (std::vector<bool>{true}));
     EXPECT_EQ(passChanged, 1);
@@ -344,8 +346,8 @@ TEST_F(AccountCallsTest, PasswordCallsThatFailReleaseTheErrorAndRaiseNothing) {
     EXPECT_TRUE(LoggedAnywhere("ERROR FORGOT PASS"));
     EXPECT_TRUE(LoggedAnywhere("ERROR RESENDING CONFIRMATION EMAIL"));
     EXPECT_EQ(serverErrors, 3);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
     // Each went once: no retry behind the player's back.
     for (const char* path : {"/v1/auth/vederire/change-password", "/v1/auth/vederire/forgot-password",
                              "/v1/auth/vederire/resend-confirmation-code"})
@@ -368,7 +370,7 @@ TEST_F(AccountCallsTest, OfflineTheAccountCallsLogAndSendNothing) {
          [&] { calls->ChangePassword(PASSWORD, NEW_PASSWORD, [&](bool) { changeAnswered = true; }); },
          "No Network Connection: ERROR CHANGING PASS, CALL: ", 0},
         {"reset", [&] { calls->PasswordForgotten("a@b.c"); },
-         "No Network Connection: ERROR FORGOT PASS, CALL: ", 1},
+         "No Network Connection: ERROR FORGOT PASS, CALL: ", 0},
         {"resend", [&] { calls->ResendEmail("a@b.c"); },
          "No Network Connection: ERROR DE RESENDING CONFIRMATION EMAIL, CALL: ", 0}};
     for (const Case& c : cases) {
@@ -379,21 +381,31 @@ TEST_F(AccountCallsTest, OfflineTheAccountCallsLogAndSendNothing) {
         run.Steps(5);
         EXPECT_EQ(alerts.size(), c.alerts);
     }
+    // Outside the lobby the reset's no-network alert has no popups manager to show it.
+    EXPECT_TRUE(LoggedAnywhere("no lobby UI; the no-network alert is not shown"));
     run.RunFor(2.0, 0.5);
     EXPECT_EQ(backEnd.RequestCount(), 0u);
     EXPECT_FALSE(changeAnswered);
     EXPECT_EQ(registered + passChanged + forgotSent + confirmationSent, 0);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
-TEST_F(AccountCallsTest, TheNoNetworkAlertOfTheResetCarriesItsLocalizedTexts) {
+TEST_F(AccountCallsTest, TheNoNetworkAlertOfTheResetIsTheLobbysAlertWithItsLocalizedTexts) {
+    Tests::TestLobby lobby{run};
+    Tests::LobbyScreens screens;
+    screens.popups = {PopupTypes::ALERT};
+    lobby.Enter(manager, screens);
+    Tests::TestPopup* alert = Tests::PopupNamed(lobby.ui(), PopupTypes::ALERT);
+    ASSERT_NE(alert, nullptr);
     GoOffline();
     calls->PasswordForgotten("a@b.c");
-    ASSERT_TRUE(StepUntil([&] { return !alerts.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return alert->inits == 1; }));
     LocalizationManager* texts = manager->GetLocalizationManager();
-    EXPECT_EQ(alerts, (std::vector<std::string>{texts->GetLocalizedText("#OPS", true) + "|" +
-                                                texts->GetLocalizedText("#NOT_NETWORK") + "|#ACCEPT"}));
+    EXPECT_EQ(alert->Text(0), texts->GetLocalizedText("#OPS", true));
+    EXPECT_EQ(alert->Text(1), texts->GetLocalizedText("#NOT_NETWORK"));
+    EXPECT_EQ(alert->Text(2), texts->GetLocalizedText("#ACCEPT", true));
+    EXPECT_FALSE(alert->useForceClose);
 }
 
 TEST_F(AccountCallsTest, TheAttributionUploadIsSignedWithTheDownloadedKeysAndKeepsTheAnalyticsId) {

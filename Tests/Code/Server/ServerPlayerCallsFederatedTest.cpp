@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
@@ -14,13 +15,14 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/SocialLoginResult.h"
-#include "Code/UI/PopsManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Native/SocialSignIn.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -105,13 +107,13 @@ protected:
             {"#ACCEPT", "#WARNING", "#EXISTING_ACCOUNT", "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT",
              "#YOUR_LOGIN_IS_WITH_APPLE", "#YOUR_LOGIN_IS_WITH_GOOGLE", "#YOUR_LOGIN_IS_WITH_ZUV",
              "#LOGIN_OTHER_PLATFORM", "#ERROR_GENERAL"});
-        Engine::GameObject* ui = Engine::GameObject::Create("PopsManager");
-        pops = ui->AddComponent<PopsManager>();
+        Tests::LobbyScreens screens;
+        screens.popups = {PopupTypes::ALERT};
+        pops = lobby.Enter(manager, screens, false)->popsManager();
         notice = manager->GetDispatcher()->AddListener<std::string>(
             "startLoginWithProvider", [this](const std::string& provider) { notices.push_back(provider); });
     }
     void TearDown() override {
-        if (pops) Engine::Destroy(pops->gameObject());
         PlatformOnLoopback::TearDown();
         Engine::SocialSignIn::Reset();
     }
@@ -144,6 +146,21 @@ protected:
             run, [&] { return pops->Current() != nullptr; }, std::chrono::seconds(10), 0.25);
     }
 
+    // The alert on screen, with its title, text and button as it was handed them.
+    Tests::TestPopup* Alert() const { return Tests::PopupNamed(lobby.ui(), PopupTypes::ALERT); }
+    // The player closes the alert as the stock alert does: its close event runs once and forgets
+    // its listeners, then the alert closes at once (these warnings force-close) or steps back.
+    void CloseCurrent() {
+        Tests::TestPopup* alert = Alert();
+        const bool force = alert->useForceClose;
+        alert->VEDErire::PopUp::GoBack();
+        if (force)
+            pops->ForceClose(false);
+        else
+            pops->GoBack();
+    }
+
+    Tests::TestLobby lobby{run};
     PopsManager* pops = nullptr;
     std::vector<bool> answers;
     std::vector<std::string> notices;
@@ -241,12 +258,12 @@ TEST_F(ServerPlayerCallsFederatedTest, AReplyOfAnotherProviderKeepsNoSessionSign
     ErrorManager* errors = manager->GetErrorManager();
     const std::string text =
         errors->GetErrorByCode("411", "Trying loging in multiple platforms").ErrorDescription;
-    EXPECT_EQ(pops->Current()->description, errors->GetError(text).ErrorDescription);
-    EXPECT_EQ(pops->Current()->title, "#WARNING");
-    EXPECT_EQ(pops->Current()->buttonText, "#ACCEPT");
-    EXPECT_TRUE(pops->Current()->useForceClose);
+    EXPECT_EQ(Alert()->Text(1), errors->GetError(text).ErrorDescription);
+    EXPECT_EQ(Alert()->Text(0), "#WARNING");
+    EXPECT_EQ(Alert()->Text(2), "#ACCEPT");
+    EXPECT_TRUE(Alert()->useForceClose);
     EXPECT_TRUE(calls->IsSocialErrorShown());
-    pops->CloseCurrent();
+    CloseCurrent();
     EXPECT_FALSE(calls->IsSocialErrorShown());
     EXPECT_EQ(notices, std::vector<std::string>{""});  // no mismatch named a provider
 }
@@ -275,9 +292,9 @@ TEST_F(ServerPlayerCallsFederatedTest, AServerMismatchNamesTheProviderToSignInWi
         EXPECT_EQ(pops->Current(), nullptr);
         manager->zuvIsOpen = true;
         ASSERT_TRUE(WaitForPopup());
-        EXPECT_EQ(pops->Current()->description, c.description);
+        EXPECT_EQ(Alert()->Text(1), c.description);
         EXPECT_TRUE(notices.empty());
-        pops->CloseCurrent();
+        CloseCurrent();
         EXPECT_EQ(notices, std::vector<std::string>{c.relogin});
         manager->zuvIsOpen = false;
         run.Step(1.5);
@@ -299,10 +316,10 @@ TEST_F(ServerPlayerCallsFederatedTest, ASecondSocialErrorWhileTheWarningIsOpenOn
     run.RunFor(3.0, 0.5);
     UIEvents::OnHideLoading.Remove(hidden);
     EXPECT_EQ(answers, std::vector<bool>{false});
-    EXPECT_EQ(pops->OpenCount(), 1u);
+    EXPECT_EQ(Alert()->inits, 1);  // the second error opened no alert of its own
     EXPECT_EQ(Engine::SocialSignIn::LogOutCount(Engine::SocialProvider::Google), logOuts);
     EXPECT_GE(hides, 1);
-    pops->CloseCurrent();
+    CloseCurrent();
     EXPECT_EQ(notices, std::vector<std::string>{"Google"});
 }
 
@@ -330,11 +347,11 @@ TEST_F(ServerPlayerCallsFederatedTest, ASignUpMismatchWarnsAtOnceAboutTheExistin
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{false});
     ASSERT_NE(pops->Current(), nullptr);  // no wait for the user interface
-    EXPECT_EQ(pops->Current()->title, "#EXISTING_ACCOUNT");
-    EXPECT_EQ(pops->Current()->description, "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT");
+    EXPECT_EQ(Alert()->Text(0), "#EXISTING_ACCOUNT");
+    EXPECT_EQ(Alert()->Text(1), "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT");
     EXPECT_EQ(calls->MakeReLoginWith(), "");
     EXPECT_EQ(Engine::SocialSignIn::LogOutCount(Engine::SocialProvider::Google), 0);
-    pops->CloseCurrent();
+    CloseCurrent();
     EXPECT_EQ(Engine::SocialSignIn::LogOutCount(Engine::SocialProvider::Google), 1);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(data->GetLocalPlayerId(), "player-quick");  // kept
@@ -394,7 +411,7 @@ TEST_F(ServerPlayerCallsFederatedTest, EveryFederatedRoadAnswersOnceWhenTheReply
         EXPECT_EQ(answers, std::vector<bool>{false});
         EXPECT_EQ(data->GetLocalData()->GetCredentials(), before);  // nothing stored is lost
         EXPECT_FALSE(calls->IsLoginPending());
-        while (pops->Current()) pops->CloseCurrent();
+        while (pops->Current()) CloseCurrent();
         data->GetLocalData()->SetPlayerId("", true);
     }
 }
@@ -413,7 +430,7 @@ TEST_F(ServerPlayerCallsFederatedTest, ALoginReplyCutInsideItsCredentialsKeepsTh
                         "missing closing quote at byte " + std::to_string(cut.size()) + " of "))
         << log.All();
     EXPECT_EQ(log.All().find(SECRET), std::string::npos) << log.All();
-    while (pops->Current()) pops->CloseCurrent();
+    while (pops->Current()) CloseCurrent();
 }
 
 }  // namespace

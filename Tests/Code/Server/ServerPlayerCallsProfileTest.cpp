@@ -16,7 +16,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Tutorial/TutorialBase.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Support/LoopbackBackEnd.h"
@@ -78,7 +78,7 @@ protected:
             backEnd.ExpectSignature(signedPath, {KEY_ID, SECRET, TOKEN});
         backEnd.ExpectSignature("/v1/default", {KEY_ID, SECRET, TOKEN});
         backEnd.ExpectSignature("/v1/games/skip-tutorial", {KEY_ID, SECRET, TOKEN});
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
     }
     void TearDown() override {
         PlatformOnLoopback::TearDown();
@@ -351,19 +351,18 @@ TEST_F(ServerPlayerCallsProfileTest, AnotherPlayersIdIsEscapedInThePathAndItsPro
         backEnd.RouteJson("GET", "/v1/player/info/*", 200, reply);
         backEnd.RouteJson("GET", "/v1/player/profile/*", 200, reply);
         backEnd.ClearRequests();
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         calls->GetAnyUserData("y");
         calls->GetAnyUserProfileData("y");
         // Both replies handled: each released its loading request.
-        ASSERT_TRUE(
-            StepUntil([&] { return backEnd.RequestCount() == 2 && UIEvents::LoadingRequests() == 0; }));
+        ASSERT_TRUE(StepUntil([&] { return backEnd.RequestCount() == 2 && loading.Requests() == 0; }));
         Settle();
     }
     EXPECT_EQ(packed.size(), 2u);
     EXPECT_EQ(profiles.size(), 1u);
     EXPECT_TRUE(LoggedAnywhere("ERROR USER DOESN'T EXIST"));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
     EventsManager::OnPackedUserLoaded.Remove(packedId);
     EventsManager::OnProfileDataLoaded.Remove(profileId);
 }
@@ -385,8 +384,8 @@ TEST_F(ServerPlayerCallsProfileTest, TheLeagueTutorialFlagChangesOnlyWhenTheServ
     EXPECT_EQ(puts[1].body, R"({"leagueTutorialShown":true})");
     EXPECT_EQ(data->GetPlayerData().nickname, "Kept");
     Settle();
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
 TEST_F(ServerPlayerCallsProfileTest, ThePlayerUpdateSendsTheEditableFieldsAndKeepsTheReply) {
@@ -423,8 +422,8 @@ TEST_F(ServerPlayerCallsProfileTest, ThePlayerUpdateSendsTheEditableFieldsAndKee
         EXPECT_EQ(data->GetPlayerData().nickname, "Kept");
         EXPECT_EQ(data->GetBalance()->real, 5.0f);
     }
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
 TEST_F(ServerPlayerCallsProfileTest, AProfileUpdateWaitsForAFirstTimeOrRegisteredPlayerButNotForEver) {
@@ -437,10 +436,10 @@ TEST_F(ServerPlayerCallsProfileTest, AProfileUpdateWaitsForAFirstTimeOrRegistere
     calls->UpdatePlayerProfileData([&](const std::string& r) { results.push_back(r); });
     run.RunFor(ServerPlayerCalls::PROFILE_UPDATE_WAIT - 1.0, 0.5);
     EXPECT_TRUE(results.empty());
-    EXPECT_EQ(UIEvents::LoadingRequests(), 1);
+    EXPECT_EQ(loading.Requests(), 1);
     run.RunFor(2.0, 0.5);
     EXPECT_EQ(results, (std::vector<std::string>{"ERROR"}));
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
     EXPECT_EQ(backEnd.RequestCount(), 0u);
 
     // The change is still marked: a first-time player's update sends it.
@@ -454,8 +453,8 @@ TEST_F(ServerPlayerCallsProfileTest, AProfileUpdateWaitsForAFirstTimeOrRegistere
     EXPECT_EQ(puts[0].body, R"({"nickname":"NewNick"})");
     EXPECT_EQ(data->GetPlayerData().nickname, "Nick");  // the server's record
     Settle();
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
-    EXPECT_EQ(UIEvents::UnmatchedHides(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
 TEST_F(ServerPlayerCallsProfileTest, TheSkippedTutorialSendsTheMatchesPlayed) {
@@ -496,7 +495,7 @@ TEST_F(ServerPlayerCallsProfileTest, ThePlayerRecordAfterANetworkLossResumesTheF
     Read();
     EXPECT_EQ(probe->resumed, 1);
     EXPECT_FALSE(manager->HasBeenNotNetwork);
-    EXPECT_EQ(UIEvents::LoadingRequests(), 0);
+    EXPECT_EQ(loading.Requests(), 0);
 
     // Done with the tutorial: nothing to resume.
     Settle();

@@ -10,7 +10,7 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/Server/Sockets/PushMessages.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/Server/SignedCallsOnLoopback.h"
 
@@ -32,7 +32,7 @@ protected:
         PairedLoadingCalls::SetUp();
         SignIn(KEY_ID, SECRET, TOKEN);
         // Signed calls are told apart by their session token: some of these go unsigned.
-        UIEvents::ResetLoadingForTests();
+        loading.Reset();
         CountLoading(ForcedHides::AsHides);
         LogAtDebug();
     }

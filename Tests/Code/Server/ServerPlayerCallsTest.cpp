@@ -14,7 +14,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Server/ServerDataManager.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"

@@ -24,10 +24,11 @@ ServerSessionData FullSession() {
 TEST(ServerSessionDataTest, FieldsTravelInDeclarationOrderAndReadBackEqual) {
     ServerSessionData session = FullSession();
     std::string json = Engine::Json::ToJson(session);
-    EXPECT_EQ(json,
-              R"({"Credentials":{"AccessKeyId":"AKID-SECRET","Expiration":"2026-01-01T01:00:00Z",)"
-              R"("SecretKey":"sk-SECRET","SessionToken":"st-SECRET"},"playerId":"player-1","Auth":"auth-SECRET",)"
-              R"("SessionId":"session-1","identityProvider":"Google","Expiration":"3600","RefreshToken":"rt-SECRET"})");
+    EXPECT_EQ(
+        json,
+        R"({"Credentials":{"AccessKeyId":"AKID-SECRET","Expiration":"2026-01-01T01:00:00Z",)"
+        R"("SecretKey":"sk-SECRET","SessionToken":"st-SECRET"},"playerId":"player-1","Auth":"auth-SECRET",)"
+        R"("SessionId":"session-1","identityProvider":"Google","Expiration":"3600","RefreshToken":"rt-SECRET"})");
     std::optional<ServerSessionData> back = Engine::Json::FromJson<ServerSessionData>(json);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, session);
@@ -66,7 +67,8 @@ TEST(ServerSessionDataTest, ASessionFromASignInReplyLeavesProviderAndExpiryEmpty
 class SessionStoreTest : public Testing::StoreTest {
 protected:
     static std::unique_ptr<LocalDataManager> Start() {
-        return std::make_unique<LocalDataManager>(PreferencesData::LoadFromAssets(), StorageData::LoadFromAssets());
+        return std::make_unique<LocalDataManager>(PreferencesData::LoadFromAssets(),
+                                                  StorageData::LoadFromAssets());
     }
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Code/Core/Log.h"
-#include "Code/UI/UIEvents.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -90,8 +90,8 @@ protected:
         run.Steps(2);
         EXPECT_EQ(loadingShown, requests);
         EXPECT_EQ(loadingHidden, requests);
-        EXPECT_EQ(VEDErire::UIEvents::LoadingRequests(), 0);
-        EXPECT_EQ(VEDErire::UIEvents::UnmatchedHides(), 0);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_EQ(loading.UnmatchedHides(), 0);
     }
 };
 

@@ -17,7 +17,7 @@
 #include "Code/Core/ZuvRandom.h"
 #include "Code/Core/ZuvStates.h"
 #include "Code/Server/ServerMatchCalls.h"
-#include "Code/UI/UIManager.h"
+#include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/DateTime.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Games/TestGame/TestGame.h"

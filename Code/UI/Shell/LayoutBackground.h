@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Code/UI/Core/LayoutItem.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Scene.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace Engine
+
+namespace VEDErire {
+
+// The page background: the two coloured bands that fill the screen outside the safe area, and the
+// dimmer behind an open side menu. This least form holds what the screen managers call; the
+// background picture and the fade overlay come with the shell.
+class LayoutBackground : public LayoutItem {
+public:
+    // The top band overlaps the safe area by this share of the screen height.
+    static constexpr float SMALL_INCREASE_SIZE = 0.001f;
+
+    LayoutBackground() { itemType = LayoutManager::Type::BACKGROUND; }
+
+    // A placeholder background: a page panel, two bands and a hidden dimmer.
+    static Engine::Template PlaceholderTemplate();
+
+    void ActivateExtendTopNavigationBar(bool activate, Engine::Color color);
+    void ActivateExtendBottomNavigationBar(bool activate, Engine::Color color);
+    void DefaultExtensionsBanners(bool activate);
+    // Both bands on their safe-area edges, in the default colours.
+    void SetBannersSize();
+    void SetTopBannerSize();
+    void ResetTopBanner();
+    void ResetBottomBanner();
+    void OnSafeAreaShowAll() { SetBannersSize(); }
+    void OnSafeAreaShowTop() { SetTopBannerSize(); }
+    void OnSafeAreaHideTop() { ResetTopBanner(); }
+    void OnSafeAreaHideBottom() { ResetBottomBanner(); }
+    // Shows or hides the dimmer behind an open side menu.
+    void SetTransparencySideMenu(bool active);
+
+    Engine::Ref<Engine::RectTransform> topBanner;
+    Engine::Ref<Engine::RectTransform> bottomBanner;
+    Engine::Ref<Engine::Image> topImage;
+    Engine::Ref<Engine::Image> bottomImage;
+    Engine::Color defaultTopColor = {0.07f, 0.09f, 0.16f, 1};
+    Engine::Color defaultBottomColor = {0.05f, 0.06f, 0.1f, 1};
+    Engine::Ref<Engine::GameObject> transparencySideMenu;
+
+private:
+    void AnchorTopBand();
+};
+
+}  // namespace VEDErire

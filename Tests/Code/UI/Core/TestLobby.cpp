@@ -1,0 +1,186 @@
+#include "Tests/Code/UI/Core/TestLobby.h"
+
+#include <algorithm>
+
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Core/LayoutManager.h"
+#include "Code/UI/Core/Loading.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ScreenRoots.h"
+#include "Code/UI/Core/SideMenuManager.h"
+#include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Shell/LayoutAnimator.h"
+#include "Code/UI/Shell/LayoutBackground.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
+#include "Code/UI/Shell/LayoutTopBar.h"
+#include "Code/UI/Shell/PopUpBackgroundFade.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+
+namespace Tests {
+namespace {
+
+using VEDErire::ScreenRoots::CreateStretched;
+using VEDErire::ScreenRoots::Rect;
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+Engine::Template DimmerTemplate() {
+    return Engine::Template(
+        "BackgroundPopupFace",
+        [](Engine::GameObject& root) {
+            if (auto* rect = Rect(&root)) {
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetSizeDelta({0, 0});
+            }
+            root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
+            root.AddComponent<Engine::CanvasGroup>();
+            root.AddComponent<VEDErire::PopUpBackgroundFade>();
+        },
+        true);
+}
+
+}  // namespace
+
+int DeployReport::count(const std::string& event) const {
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+TestLobby::~TestLobby() {
+    if (m_registered) Engine::SceneManager::Unregister(SCENE);
+}
+
+VEDErire::UIManager* TestLobby::Build(const LobbyScreens& screens, std::shared_ptr<ScreenJournal> journal) {
+    Engine::GameObject* root = Engine::GameObject::CreateUI("UIManager");
+    root->AddComponent<Engine::Canvas>();
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    root->AddComponent<Engine::GraphicRaycaster>();
+    auto* ui = root->AddComponent<VEDErire::UIManager>();
+    ui->canvas = root->GetComponent<Engine::Canvas>();
+    ui->deployArea = Rect(CreateStretched("DeployArea", root->transform()));
+    Engine::GameObject* pool = CreateStretched("PoolArea", root->transform());
+    pool->SetActive(false);
+    ui->poolDeployArea = Rect(pool);
+    ui->loadingObj = VEDErire::Loading::CreateBlocker(root->transform())->gameObject();
+    ui->BackgroundPopupFace = DimmerTemplate();
+
+    auto views = std::make_shared<VEDErire::ViewsDatabase>();
+    views->ClassName = "ViewTypes";
+    if (screens.pages) {
+        std::vector<Engine::Template> pages = TestPageTemplates(journal);
+        for (int i = 0; i < VEDErire::ViewsManager::PAGE_COUNT; ++i)
+            views->ViewIds.emplace_back(VEDErire::ViewsManager::GetLayoutType(i),
+                                        pages[static_cast<std::size_t>(i)]);
+    }
+    for (const std::string& name : screens.views)
+        views->ViewIds.emplace_back(name, TestViewTemplate(name, journal));
+    ui->viewsDatabase = views;
+
+    auto menus = std::make_shared<VEDErire::SideMenuDatabase>();
+    if (!screens.sideMenus.empty())
+        menus->items.push_back(TestSideMenuTemplate(VEDErire::SideMenuManager::Type::CLOSE, journal));
+    for (VEDErire::SideMenuManager::Type type : screens.sideMenus)
+        menus->items.push_back(TestSideMenuTemplate(type, journal));
+    ui->sideMenuDatabase = menus;
+
+    auto layout = std::make_shared<VEDErire::LayoutDatabase>();
+    if (screens.layout)
+        layout->items = {VEDErire::LayoutBackground::PlaceholderTemplate(),
+                         VEDErire::LayoutTopBar::PlaceholderTemplate(),
+                         VEDErire::LayoutNavigator::PlaceholderTemplate(),
+                         VEDErire::LayoutAnimator::PlaceholderTemplate()};
+    ui->layoutDatabase = layout;
+    ui->layoutDatabaseNoPayments = layout;
+
+    auto popups = std::make_shared<VEDErire::PopupsDatabase>();
+    popups->ClassName = "PopupTypes";
+    for (const std::string& name : screens.popups)
+        popups->PopupIds.emplace_back(
+            name,
+            TestPopupTemplate(name, journal, Contains(screens.animatedPopups, name), screens.enterDelay));
+    ui->popupsDatabase = popups;
+    return ui;
+}
+
+DeployReport TestLobby::Deploy(VEDErire::UIManager* ui) {
+    DeployReport report;
+    std::vector<std::function<void()>> chain = {
+        [ui] { ui->layoutManager()->Deploy(); },
+        [ui] { ui->viewManager()->Deploy(); },
+        [ui] { ui->sideMenuManager()->Deploy(); },
+        [ui] { ui->popsManager()->Deploy(); },
+    };
+    std::size_t next = 0;
+    Engine::GameObject* loadingObject = ui->loadingObj.Get();
+    Engine::Transform* loading = loadingObject ? loadingObject->transform() : nullptr;
+    if (auto* blocker = loadingObject ? loadingObject->GetComponent<VEDErire::Loading>() : nullptr)
+        blocker->Init();
+    auto rootId = VEDErire::UIEvents::OnRootEventDeployed.Add([&] {
+        report.events.push_back("root");
+        if (!loading) return;
+        loading->SetAsLastSibling();
+        report.loadingLastAtRoot.push_back(loading->GetSiblingIndex() == loading->parent()->childCount() - 1);
+    });
+    auto itemId = VEDErire::UIEvents::OnItemDeploy.Add([&] { report.events.push_back("item"); });
+    auto managerId = VEDErire::UIEvents::OnManagerDeployed.Add([&] {
+        report.events.push_back("manager");
+        if (++next < chain.size()) {
+            chain[next]();
+            return;
+        }
+        ui->layoutManager()->InitLayoutItems();
+        report.loadingUpDuringChain = loadingObject && loadingObject->activeSelf();
+        VEDErire::UIEvents::Trigger_HideLoading(false);
+    });
+    VEDErire::UIEvents::Trigger_ShowLoading();
+    chain[0]();
+    report.loadingUpAfter = loadingObject && loadingObject->activeSelf();
+    VEDErire::UIEvents::OnRootEventDeployed.Remove(rootId);
+    VEDErire::UIEvents::OnItemDeploy.Remove(itemId);
+    VEDErire::UIEvents::OnManagerDeployed.Remove(managerId);
+    return report;
+}
+
+VEDErire::UIManager* TestLobby::Enter(VEDErire::ZUVManager* manager, const LobbyScreens& screens,
+                                      bool launch) {
+    std::shared_ptr<ScreenJournal> journal = m_journal;
+    Engine::SceneManager::Register(
+        SCENE, [this, screens, journal](Engine::Scene&) { m_ui = Build(screens, journal); });
+    m_registered = true;
+    auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
+    m_run.StepUntil([&] { return op && op->isDone(); }, 10);
+    if (manager) manager->SetUI();
+    if (manager && launch)
+        manager->LaunchUI();
+    else if (VEDErire::UIManager* ui = m_ui.Get())
+        ui->Init();
+    if (VEDErire::UIManager* ui = m_ui.Get()) m_report = Deploy(ui);
+    m_report.journal = m_journal->Lines();
+    m_journal->Clear();
+    return m_ui.Get();
+}
+
+VEDErire::View* ViewNamed(VEDErire::UIManager* ui, const std::string& name) {
+    VEDErire::ViewsManager* views = ui ? ui->viewManager() : nullptr;
+    return views ? views->GetView(name) : nullptr;
+}
+
+TestSideMenu* MenuOfKind(VEDErire::UIManager* ui, VEDErire::SideMenuManager::Type type) {
+    VEDErire::SideMenuManager* menus = ui ? ui->sideMenuManager() : nullptr;
+    return menus ? dynamic_cast<TestSideMenu*>(menus->GetSideMenu(type)) : nullptr;
+}
+
+TestPopup* PopupNamed(VEDErire::UIManager* ui, const std::string& name) {
+    VEDErire::PopsManager* pops = ui ? ui->popsManager() : nullptr;
+    return pops ? dynamic_cast<TestPopup*>(pops->GetPopup(name)) : nullptr;
+}
+
+}  // namespace Tests
