@@ -1,7 +1,7 @@
 #include "Code/Server/ErrorManager.h"
 
-#include "Code/UI/LocalizationManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {

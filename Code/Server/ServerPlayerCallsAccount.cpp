@@ -10,9 +10,9 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/UI/LocalizationManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LocalizationManager.h"
 
 namespace VEDErire {
 namespace {
@@ -191,7 +191,8 @@ Engine::Routine ServerPlayerCalls::ForgotPass(std::string username) {
         if (PopsManager* pops = zuvManager ? zuvManager->PopsManager() : nullptr)
             pops->ShowNoNetworkPopup();
         else
-            Log::Show("ServerPlayerCalls: no lobby UI; the no-network alert is not shown", Log::LogType::WARNING);
+            Log::Show("ServerPlayerCalls: no lobby UI; the no-network alert is not shown",
+                      Log::LogType::WARNING);
     }
     if (NetworkConnectionStatus != ONLINE) co_return;
 

@@ -10,10 +10,10 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
 #include "Code/Server/ServerPlayerCalls.h"
-#include "Code/UI/LocalizationManager.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 
