@@ -5,8 +5,8 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
-#include "Code/UI/LoadingBar.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 

@@ -1,8 +1,8 @@
 #include "Code/Core/SceneContentLoader.h"
 
 #include "Code/Core/ZUVManager.h"
-#include "Code/UI/LoadingBar.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"

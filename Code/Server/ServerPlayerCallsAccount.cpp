@@ -191,7 +191,8 @@ Engine::Routine ServerPlayerCalls::ForgotPass(std::string username) {
         if (PopsManager* pops = zuvManager ? zuvManager->PopsManager() : nullptr)
             pops->ShowNoNetworkPopup();
         else
-            Log::Show("ServerPlayerCalls: no lobby UI; the no-network alert is not shown", Log::LogType::WARNING);
+            Log::Show("ServerPlayerCalls: no lobby UI; the no-network alert is not shown",
+                      Log::LogType::WARNING);
     }
     if (NetworkConnectionStatus != ONLINE) co_return;
 

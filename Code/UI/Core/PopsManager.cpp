@@ -28,10 +28,6 @@ namespace VEDErire {
 
 PopsManager::PopsManager(UIManager* ui, const PopupsDatabase* database)
     : _uiManager(ui), _database(database), _history(HISTORY_SIZE) {
-    if (ZUVManager* app = ZUVManager::Instance()) {
-        _localizationManager = app->GetLocalizationManager();
-        _dataManager = app->GetDataManager();
-    }
     ZuvEvents::OnZuvExit.Add(this, &PopsManager::Reset);
     EventsManager::OnLayoutAnimationPlay.Add(this, &PopsManager::OnLayoutAnimation);
 }
@@ -98,7 +94,7 @@ PopUp* PopsManager::Current() const {
 
 void PopsManager::OpenPopup(const std::string& popupType, bool isNew, bool hasBackgroundFade) {
     Log::Show("PopsManager: open \"" + popupType + "\"" + (isNew ? "" : " again"));
-    if (_dataManager && _dataManager->IsWebViewOpen) return;
+    if (DataManager* data = Data(); data && data->IsWebViewOpen) return;
     if (_closing) {
         _nextPopUp = GetPopup(popupType);
         _pendingOpen = true;
@@ -252,8 +248,15 @@ std::vector<std::string> PopsManager::History() const {
     return std::vector<std::string>(_history.begin(), _history.begin() + (_historyIndex + 1));
 }
 
+DataManager* PopsManager::Data() {
+    ZUVManager* app = ZUVManager::Instance();
+    return app ? app->GetDataManager() : nullptr;
+}
+
 std::string PopsManager::Localized(const std::string& key, bool toUpper) const {
-    return _localizationManager ? _localizationManager->GetLocalizedText(key, toUpper) : key;
+    ZUVManager* app = ZUVManager::Instance();
+    LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+    return texts ? texts->GetLocalizedText(key, toUpper) : key;
 }
 
 // ---------------------------------------------------------------- stock dialogs
@@ -323,7 +326,8 @@ void PopsManager::ShowDatePicker(std::function<void()> confirmSuccessAction) {
 }
 
 void PopsManager::ShowDatePickerPopup(std::function<void()> confirmSuccessAction, bool checkRegisterUser) {
-    if (checkRegisterUser && _dataManager && !_dataManager->GetPlayerData().birthDate.empty()) {
+    DataManager* data = Data();
+    if (checkRegisterUser && data && !data->GetPlayerData().birthDate.empty()) {
         if (confirmSuccessAction) confirmSuccessAction();
         return;
     }

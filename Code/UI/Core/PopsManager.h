@@ -111,13 +111,13 @@ public:
 
 private:
     std::string Localized(const std::string& key, bool toUpper) const;
+    // The app manager's data and texts, looked up when needed: the lobby may outlive the manager.
+    static DataManager* Data();
     // Moves the top one place up; a full history drops its oldest entry instead of writing past it.
     void PushHistory();
     void Show(const std::string& popupType, bool isNew, bool hasBackgroundFade);
 
     UIManager* _uiManager;
-    LocalizationManager* _localizationManager = nullptr;
-    DataManager* _dataManager = nullptr;
     const PopupsDatabase* _database;
     Engine::Ref<Engine::GameObject> popups;
     Engine::Ref<Engine::RectTransform> _activePopupRT;

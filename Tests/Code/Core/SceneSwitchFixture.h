@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/MatchFlow.h"
 #include "Code/Core/PlayerData.h"
@@ -15,11 +16,10 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
-#include "Code/UI/LoadingBar.h"
-#include "Code/Constants/ViewTypes.h"
-#include "Code/UI/Core/UIManager.h"
 #include "Code/Core/ZuvEvents.h"
+#include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
@@ -28,8 +28,8 @@
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/FrameRunner.h"
-#include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/LoadingCounter.h"
+#include "Tests/Support/ScratchFolder.h"
 
 namespace Tests {
 

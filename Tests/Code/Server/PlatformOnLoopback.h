@@ -17,10 +17,10 @@
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/SettingsOverride.h"
-#include "Tests/Support/LoadingCounter.h"
 
 namespace Tests {
 

@@ -80,7 +80,9 @@ TEST_F(DeploymentChainTest, TheBlockerIsDrawnAboveEveryScreenLayer) {
     for (const Engine::UIDrawItem& item : drawn) {
         const bool mine =
             item.graphic->transform()->IsChildOf(blocker) || item.graphic->transform() == blocker;
-        if (inBlocker) EXPECT_TRUE(mine) << item.graphic->gameObject()->name();
+        if (inBlocker) {
+            EXPECT_TRUE(mine) << item.graphic->gameObject()->name();
+        }
         inBlocker = inBlocker || mine;
         sawPopup =
             sawPopup || item.graphic->transform()->IsChildOf(ui->popsManager()->Container()->transform());
