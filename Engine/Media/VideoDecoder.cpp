@@ -12,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -32,6 +33,10 @@ constexpr double MAX_AUDIO_OFFSET = 10;
 // Times within this of a picture's start count as reaching it.
 constexpr double TIME_EPSILON = 1e-6;
 constexpr std::size_t IO_BUFFER_BYTES = 32u << 10;
+// The colour conversion's rows: aligned for its vector code, each with room after it, and room
+// after the last.
+constexpr std::size_t SCRATCH_ALIGN = 64;
+constexpr std::size_t SCRATCH_PADDING = 256;
 
 // FFmpeg speaks on its own console; its last complaint is kept to say why something failed,
 // and nothing is printed.
@@ -101,6 +106,8 @@ struct VideoDecoder::Impl {
     double zero = 0;  // the picture track's first time, which is time 0 here
     AVCodecContext* video = nullptr;
     SwsContext* scaler = nullptr;
+    std::uint8_t* scratch = nullptr;
+    std::size_t scratchBytes = 0;
     double fps = 0;
     double length = 0;
     std::int64_t frames = 0;
@@ -134,6 +141,7 @@ struct VideoDecoder::Impl {
         av_frame_free(&next);
         av_frame_free(&audioFrame);
         sws_freeContext(scaler);
+        av_freep(&scratch);
         avcodec_free_context(&video);
         avformat_close_input(&format);
         if (io) {
@@ -381,12 +389,24 @@ struct VideoDecoder::Impl {
                                       static_cast<AVPixelFormat>(current->format), w, h, AV_PIX_FMT_RGBA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return Fail("cannot convert the pictures to colours");
-        // Written from the last row up with a negative stride: the texture keeps its bottom row first.
-        std::span<std::uint8_t> pixels = target.GetPixelData();
-        std::uint8_t* planes[4] = {pixels.data() + static_cast<std::size_t>(h - 1) * w * 4, nullptr, nullptr,
-                                   nullptr};
-        int strides[4] = {-w * 4, 0, 0, 0};
+        // The scaler's vector code may write past the end of a row, so it writes into rows with
+        // room to spare; they are copied into the texture bottom row first.
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        const std::size_t stride = (row + SCRATCH_ALIGN + SCRATCH_ALIGN - 1) / SCRATCH_ALIGN * SCRATCH_ALIGN;
+        const std::size_t bytes = stride * static_cast<std::size_t>(h) + SCRATCH_PADDING;
+        if (!scratch || scratchBytes < bytes) {
+            av_freep(&scratch);
+            scratch = static_cast<std::uint8_t*>(av_malloc(bytes));
+            scratchBytes = scratch ? bytes : 0;
+            if (!scratch) return Fail("out of memory");
+        }
+        std::uint8_t* planes[4] = {scratch, nullptr, nullptr, nullptr};
+        int strides[4] = {static_cast<int>(stride), 0, 0, 0};
         sws_scale(scaler, current->data, current->linesize, 0, current->height, planes, strides);
+        std::span<std::uint8_t> pixels = target.GetPixelData();
+        for (int y = 0; y < h; ++y)
+            std::memcpy(pixels.data() + static_cast<std::size_t>(h - 1 - y) * row,
+                        scratch + static_cast<std::size_t>(y) * stride, row);
         return true;
     }
 
@@ -414,7 +434,8 @@ struct VideoDecoder::Impl {
         const int room = swr_get_out_samples(a.resampler, frame->nb_samples);
         if (room <= 0) return;
         const std::size_t at = a.pending.size();
-        a.pending.resize(at + static_cast<std::size_t>(room));
+        // Room to spare after the samples asked for, as FFmpeg's vector code likes.
+        a.pending.resize(at + static_cast<std::size_t>(room) + SCRATCH_PADDING);
         auto* out = reinterpret_cast<std::uint8_t*>(a.pending.data() + at);
         const int made =
             swr_convert(a.resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),

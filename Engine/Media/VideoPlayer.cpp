@@ -279,6 +279,9 @@ void VideoPlayer::OpenDecoder() {
     m_decoder->SelectAudioTracks(m_fedTracks);
     AttachStreams();
 
+    // The player's own texture takes each video's size.
+    if (m_ownTexture.width() != m_decoder->width() || m_ownTexture.height() != m_decoder->height())
+        m_ownTexture = Texture2D();
     m_time = 0;
     if (m_decoder->AdvanceTo(0) == VideoDecoder::Status::Failed || m_decoder->frameIndex() < 0)
         return Fail(

@@ -301,6 +301,28 @@ TEST_F(VideoPlayerTest, StopLetsGoAndPlayPreparesAgain) {
     EXPECT_EQ(What(), (std::vector<std::string>{"prepared", "prepared"}));
 }
 
+TEST_F(VideoPlayerTest, PlayOnAwakeStartsWithItsObjectAndDeactivatingStopsIt) {
+    object->SetActive(false);
+    player->playOnAwake = true;
+    player->SetClip(VideoClip::FromDataFolder(ClipPath()));
+    runner.Steps(2, DT);
+    EXPECT_FALSE(player->isPrepared());
+
+    object->SetActive(true);
+    runner.Step(DT);
+    ASSERT_TRUE(player->isPlaying());
+    PlayFor(0.75);
+    EXPECT_DOUBLE_EQ(player->time(), 0.75);
+
+    object->SetActive(false);
+    EXPECT_FALSE(player->isPrepared());
+    EXPECT_FALSE(player->isPlaying());
+    object->SetActive(true);
+    runner.Step(DT);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->time(), 0);
+}
+
 TEST_F(VideoPlayerTest, SoundGoesOnlyToTheControlledEnabledTracks) {
     struct Case {
         const char* name;
