@@ -146,7 +146,7 @@ void VideoPlayer::Play() {
     }
     if (m_playing) return;
     if (m_ended) {
-        if (!m_decoder->Rewind()) return Fail(m_decoder->error());
+        if (!m_decoder->Rewind()) return Fail("cannot play " + Describe() + " again: " + m_decoder->error());
         m_ended = false;
         m_time = 0;
         if (!Present(0)) return;
@@ -300,18 +300,12 @@ void VideoPlayer::OpenDecoder() {
 
 void VideoPlayer::Advance(double delta) {
     m_time += delta;
-    const bool reachedEnd = m_length > 0 && m_time + END_EPSILON >= m_length;
-    if (!reachedEnd) {
-        if (!Present(m_time)) return;
-        // A file that does not say its length ends with its last picture.
-        if (!(m_length <= 0 && m_decoder->frameIndex() >= 0 && m_decoder->lastFrameEnd() > 0 &&
-              m_time + END_EPSILON >= m_decoder->lastFrameEnd()))
-            return;
-    } else if (!Present(m_length)) {
-        return;
-    }
-    const double end = m_length > 0 ? m_length : m_decoder->lastFrameEnd();
-    if (isLooping && end > 0) {
+    const bool knownLength = m_length > 0;
+    if (!Present(knownLength ? std::min(m_time, m_length) : m_time)) return;
+    // A file that does not say its length ends with its last picture (known once they ran out).
+    const double end = knownLength ? m_length : m_decoder->lastFrameEnd();
+    if (end <= 0 || m_time + END_EPSILON < end) return;
+    if (isLooping) {
         const double over = std::fmod(std::max(0.0, m_time - end), end);
         if (!m_decoder->Rewind()) return Fail("cannot loop " + Describe() + ": " + m_decoder->error());
         m_time = over;
