@@ -16,10 +16,10 @@ void AudioSource::Awake() {
 void AudioSource::Play() {
     m_calls.push_back({"Play", clip ? clip->name : "", volume});
     m_time = 0;
-    m_playing = clip != nullptr;
+    m_playing = clip != nullptr || m_streamAttached;
     m_paused = false;
     m_scheduled = false;
-    if (m_playing) AudioOutput::Submit(*clip, effectiveVolume());
+    if (clip) AudioOutput::Submit(*clip, effectiveVolume());
 }
 
 void AudioSource::PlayDelayed(float delay) {
@@ -28,7 +28,7 @@ void AudioSource::PlayDelayed(float delay) {
     m_playing = false;
     m_paused = false;
     m_time = 0;
-    m_scheduled = clip != nullptr;
+    m_scheduled = clip != nullptr || m_streamAttached;
     m_delay = delay;
 }
 
@@ -65,21 +65,53 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
     if (oneShot) AudioOutput::Submit(*oneShot, effectiveVolume() * volumeScale);
 }
 
+void AudioSource::AttachStream() {
+    m_streamAttached = true;
+}
+
+void AudioSource::DetachStream() {
+    m_streamAttached = false;
+    if (!clip) {
+        m_playing = false;
+        m_scheduled = false;
+    }
+}
+
+void AudioSource::ReceiveStream(std::span<const float> samples, int frequency) {
+    if (samples.empty()) return;
+    if (!isPlaying()) {
+        m_streamDropped += samples.size();
+        return;
+    }
+    m_streamPlayed += samples.size();
+    m_lastStreamChunk.assign(samples.begin(), samples.end());
+    if (!AudioOutput::isOpen()) return;
+    AudioClip chunk;
+    chunk.name = name();
+    chunk.frequency = frequency;
+    chunk.samples = m_lastStreamChunk;
+    chunk.length = static_cast<float>(samples.size()) / static_cast<float>(std::max(1, frequency));
+    AudioOutput::Submit(chunk, effectiveVolume());
+}
+
 void AudioSource::Update() {
     if (m_scheduled) {
         m_delay -= Time::unscaledDeltaTime();
         if (m_delay > 0) return;
         m_scheduled = false;
-        if (!clip) return;
+        if (!clip && !m_streamAttached) return;
         m_playing = true;
         m_paused = false;
+        if (!clip) return;
         AudioOutput::Submit(*clip, effectiveVolume());
         // It started part-way through the frame: the rest of the frame counts as played.
         m_time = -m_delay * pitch;
     } else {
-        if (!m_playing || m_paused || !clip) return;
+        if (!m_playing || m_paused) return;
         // Sound plays in real time, whatever the time scale.
         m_time += Time::unscaledDeltaTime() * pitch;
+        // A fed source has no end of its own.
+        if (!clip) return;
     }
     if (m_time >= clip->length) {
         if (loop && clip->length > 0) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,19 @@ public:
 
     const std::vector<Call>& calls() const { return m_calls; }
 
+    // Sound that a producer (a video's sound track) feeds in as it plays, instead of a clip. With a
+    // feed attached the source plays without a clip; samples that come while it plays are heard
+    // (counted, and sent to the speaker when it is open), the rest are dropped.
+    void AttachStream();
+    void DetachStream();
+    bool hasStream() const { return m_streamAttached; }
+    // Mono samples in -1..1.
+    void ReceiveStream(std::span<const float> samples, int frequency);
+    std::uint64_t streamSamplesPlayed() const { return m_streamPlayed; }
+    std::uint64_t streamSamplesDropped() const { return m_streamDropped; }
+    // The last chunk heard, to check what was heard.
+    const std::vector<float>& lastStreamChunk() const { return m_lastStreamChunk; }
+
     void Awake() override;
     void Update() override;
 
@@ -64,6 +79,10 @@ private:
     float m_delay = 0;
     float m_time = 0;
     std::vector<Call> m_calls;
+    bool m_streamAttached = false;
+    std::uint64_t m_streamPlayed = 0;
+    std::uint64_t m_streamDropped = 0;
+    std::vector<float> m_lastStreamChunk;
 };
 
 }  // namespace Engine

@@ -26,6 +26,9 @@ public:
 
     // width * height * 4 bytes, bottom row first.
     const std::vector<std::uint8_t>& GetRawTextureData() const { return m_pixels; }
+    // The same bytes to write in place, for producers that fill the whole picture every frame
+    // (a video player).
+    std::span<std::uint8_t> GetPixelData() { return m_pixels; }
     std::vector<Color32> GetPixels32() const;
     // Needs exactly width * height colours; false with a log line otherwise.
     bool SetPixels32(std::span<const Color32> colors);

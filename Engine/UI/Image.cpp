@@ -1,6 +1,7 @@
 #include "Engine/UI/Image.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Media/Texture2D.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/UISystem.h"
 
@@ -144,6 +145,15 @@ void RawImage::SetTexture(std::string name, Vector2 size, Texture2D* texture) {
     m_texture = std::move(name);
     m_textureSize = size;
     m_textureObject = texture;
+    m_sharedTexture.reset();
+}
+
+void RawImage::SetTexture(std::string name, std::shared_ptr<Texture2D> texture) {
+    const Vector2 size =
+        texture ? Vector2{static_cast<float>(texture->width()), static_cast<float>(texture->height())}
+                : Vector2{};
+    SetTexture(std::move(name), size, texture.get());
+    m_sharedTexture = std::move(texture);
 }
 
 void RawImage::SetNativeSize() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -91,6 +92,9 @@ public:
     const std::string& texture() const { return m_texture; }
     // The texture by name with its size in pixels (for SetNativeSize).
     void SetTexture(std::string name, Vector2 size = {}, Texture2D* texture = nullptr);
+    // A texture the image keeps alive while it shows it (a video player's render target), at its
+    // own size.
+    void SetTexture(std::string name, std::shared_ptr<Texture2D> texture);
     Texture2D* textureObject() const { return m_textureObject; }
     Vector2 textureSize() const { return m_textureSize; }
     Rect uvRect() const { return m_uvRect; }
@@ -101,6 +105,7 @@ private:
     std::string m_texture;
     Vector2 m_textureSize;
     Texture2D* m_textureObject = nullptr;
+    std::shared_ptr<Texture2D> m_sharedTexture;
     Rect m_uvRect{0, 0, 1, 1};
 };
 
