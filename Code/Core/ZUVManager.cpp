@@ -34,7 +34,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/Validator.h"
+#include "Code/UI/Utilities/Validator.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"

@@ -5,7 +5,7 @@
 #include "Code/Core/ZuvStates.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/UI/Core/UIEvents.h"
-#include "Code/UI/Validator.h"
+#include "Code/UI/Utilities/Validator.h"
 #include "Engine/Core/Screen.h"
 #include "Tests/Code/Core/SceneSwitchFixture.h"
 
