@@ -8,6 +8,8 @@
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/SideMenuManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Utilities/AppCommonConfig.h"
+#include "Code/UI/Utilities/AppTextStyles.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
@@ -34,6 +36,14 @@ void UIManager::Init() {
     ZuvEvents::OnZuvMode.Add(this, &UIManager::OnZuvMode);
     EventsManager::OnUnSubscribe.Add(this, &UIManager::OnUnsubscribe);
     m_subscribed = true;
+}
+
+AppCommonConfig* UIManager::AppCommonConfig() const {
+    return gameObject()->GetComponent<VEDErire::AppCommonConfig>();
+}
+
+AppTextStyles* UIManager::AppTextStyles() const {
+    return gameObject()->GetComponent<VEDErire::AppTextStyles>();
 }
 
 Engine::Transform* UIManager::PoolTransform() const {

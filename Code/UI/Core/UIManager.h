@@ -19,6 +19,8 @@ class Transform;
 
 namespace VEDErire {
 
+class AppCommonConfig;
+class AppTextStyles;
 class LayoutManager;
 class PopsManager;
 class SideMenuManager;
@@ -57,6 +59,11 @@ public:
     // The canvas scaler of the lobby's canvas; its reference width is how far side menus slide.
     Engine::CanvasScaler* canvasScaler() const;
     float ReferenceWidth() const;
+
+    // The look components on this object (colours, backgrounds, badges; text styles and icons);
+    // none when the scene gives it none.
+    VEDErire::AppCommonConfig* AppCommonConfig() const;
+    VEDErire::AppTextStyles* AppTextStyles() const;
 
     // The hidden area of the pools (this object's own when none is set).
     Engine::Transform* PoolTransform() const;
