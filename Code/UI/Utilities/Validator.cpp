@@ -146,9 +146,9 @@ void Validator::GoToRegister() {
     // The confirmation popup that ran this drops its handler from UIEvents::OnConfirmSent right
     // after raising it, so nothing of ours stays on the confirm event.
     if (UIManager* ui = uiManager.Get()) ui->HideAllUI();
-    // Opened as new and without an owner; the register view clears its AccesedFromSideMenu flag
-    // on this path, as it is not reached from the side menu.
-    if (ViewsManager* views = Views()) views->OpenView(ViewTypes::REGISTER, true, true);
+    // Without an owner; the register view clears its AccesedFromSideMenu flag on this path, as it
+    // is not reached from the side menu.
+    if (ViewsManager* views = Views()) views->OpenRegister(nullptr);
 }
 
 void Validator::GoToWallet() {

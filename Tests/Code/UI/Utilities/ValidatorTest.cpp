@@ -100,6 +100,7 @@ protected:
         manager->GetLocalizationManager()->Localization = table;
 
         Tests::LobbyScreens screens;
+        screens.views = {ViewTypes::PROFILE, ViewTypes::REGISTER};
         screens.popups = {PopupTypes::ALERT,    PopupTypes::CONFIRM,          PopupTypes::WATCH_AD,
                           PopupTypes::NO_FUNDS, PopupTypes::CONFIRM_BIRTHDAY, PopupTypes::CANCEL_WITHDRAW};
         Enter(screens);
@@ -286,9 +287,11 @@ TEST_F(ValidatorTest, GoToWalletLeavesTheViewAndRaisesTheWalletPage) {
 
     UIEvents::OnGoLayout.Remove(go);
     UIEvents::OnLayoutItemShown.Remove(item);
-    EXPECT_EQ(ui->viewManager()->CurrentType(), "");
+    // Showing the lobby again reopens the page the bottom bar marks; then the wallet page opens.
+    EXPECT_EQ(ui->viewManager()->CurrentType(), ViewTypes::LAYOUT_WALLET);
     EXPECT_FALSE(ui->IsAllUIHidden());
-    EXPECT_EQ(pages, std::vector<int>{3});
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), 3);
     EXPECT_EQ(shown, std::vector<int>{3});
 }
 
