@@ -7,6 +7,7 @@
 #include "Code/Core/ZuvAPILauncher.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/LoadingBar.h"
+#include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 

@@ -34,6 +34,8 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
+#include "Code/UI/Popups/MaintenancePopup.h"
+#include "Code/UI/Popups/PopupTemplates.h"
 #include "Code/UI/Utilities/Validator.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
@@ -296,6 +298,24 @@ void ZUVManager::OnNetworkConnectionTurnedOff() {
 
 void ZUVManager::ShowMaintenancePopup(bool goExit) {
     Step(goExit ? "maintenance popup, leaving the app" : "maintenance popup");
+    const Engine::Template popup =
+        maintenancePopupTemplate ? maintenancePopupTemplate : MakeMaintenancePopupTemplate();
+    Engine::Transform* own = transform();
+    Engine::GameObject* made = Engine::Instantiate(popup, own ? own->parent() : nullptr);
+    MaintenancePopup* maintenance = made ? made->GetComponent<MaintenancePopup>() : nullptr;
+    if (!maintenance) {
+        Engine::Debug::LogError("ZUVManager: the maintenance popup's template carries no maintenance popup");
+        if (made) Engine::Destroy(made);
+        return;
+    }
+    m_maintenancePopup = maintenance;
+    const std::string language = localizationManager ? localizationManager->GetPlayerLanguageCode()
+                                                     : std::string(LocalizationManager::FALLBACK_LANGUAGE);
+    maintenance->Init(goExit, dataManager ? dataManager->MaintenanceText.GetText(language) : std::string());
+}
+
+MaintenancePopup* ZUVManager::CurrentMaintenancePopup() const {
+    return m_maintenancePopup.Get();
 }
 
 void ZUVManager::GoToc() {

@@ -34,6 +34,7 @@ class ZuvGameFinishingState;
 class ZuvStateless;
 class LocalizationManager;
 class LoyaltyVisualization;
+class MaintenancePopup;
 class NetworkStatus;
 class OffersVisualization;
 class PopsManager;
@@ -107,9 +108,14 @@ public:
     void GoToc();
     // The store the build targets: read once from "Store.json" on Android, "Apple" elsewhere.
     std::string GetTargetStore();
-    // The maintenance popup with the data manager's maintenance text; goExit offers leaving the
-    // app. The popup itself comes with the screens; until then this only logs the request.
+    // Makes the maintenance popup from its template beside the manager (under the manager's
+    // parent) with the data manager's maintenance text in the player's language; with goExit its
+    // OK signs the player out and leaves the platform UI.
     void ShowMaintenancePopup(bool goExit);
+    // The maintenance popup made last, until it is acknowledged.
+    MaintenancePopup* CurrentMaintenancePopup() const;
+    // The maintenance popup's template; the stock one when the manager's template sets none.
+    Engine::Template maintenancePopupTemplate;
 
     // Build settings and game selection.
     bool IsMultiGames() const;
@@ -265,6 +271,7 @@ private:
     GeolocationGPS* m_geoLocalization = nullptr;
     AnalyticsConnector* m_analytics = nullptr;
     Engine::Ref<UIManager> uIManager;
+    Engine::Ref<MaintenancePopup> m_maintenancePopup;
     std::unique_ptr<Validator> validator;
     std::unique_ptr<ZuvApiGames> _zuvApi;
     std::shared_ptr<ZuvStateless> m_zuvStateless;

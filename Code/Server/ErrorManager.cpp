@@ -1,5 +1,8 @@
 #include "Code/Server/ErrorManager.h"
 
+#include "Code/Core/Log.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/Log.h"
@@ -43,10 +46,12 @@ void ErrorManager::ShowLocalizedServerError(const std::string& errorText) const 
     if (!Engine::Json::FromJsonOverwrite(errorText, serverMessage))
         Engine::Debug::LogWarning("ErrorManager: the server's error is not its error JSON; showing no text");
     std::string text = localization->OutsideChooser().Get(serverMessage.message);
-    if (showAlertPopupLocalized)
-        showAlertPopupLocalized(localization->GetLocalizedText("#WARNING", true), text, "#ACCEPT", true);
+    ZUVManager* app = ZUVManager::Instance();
+    if (PopsManager* pops = app ? app->PopsManager() : nullptr)
+        pops->ShowAlertPopupLocalized(localization->GetLocalizedText("#WARNING", true), text, "#ACCEPT",
+                                      true);
     else
-        Engine::Debug::Log("ErrorManager: no platform user interface; the server's message is not shown");
+        Log::Show("ErrorManager: no lobby UI; the server's message is not shown", Log::LogType::WARNING);
     UIEvents::Trigger_HideLoading(false);
 }
 

@@ -57,17 +57,13 @@ public:
     std::string GetErrorCode(const std::string& errorText) const;
     // Announces the error, then releases one request of the loading indicator.
     void ReleaseError(const FullLocalizedError& error) const;
-    // Shows the back end's own localized message in an alert, then releases one loading request.
+    // Shows the back end's own localized message in the lobby's alert (outside the lobby only a
+    // log line), then releases one loading request.
     void ShowLocalizedServerError(const std::string& errorText) const;
 
     ErrorDatabase database;
     ErrorTranslator errorTranslator;
     LocalizationManager* localization = nullptr;
-
-    // The popup manager's localized alert (title, description, button, useForceClose), set
-    // while a platform user interface exists; without one the server's message is not shown.
-    std::function<void(const std::string&, const std::string&, const std::string&, bool)>
-        showAlertPopupLocalized;
 
 private:
     std::unique_ptr<LocalizationManager> m_ownLocalization;

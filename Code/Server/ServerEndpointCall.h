@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Code/UI/UnexpectedErrorPopup.h"
+#include "Code/UI/Popups/UnexpectedErrorPopup.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -15,7 +15,6 @@
 namespace VEDErire {
 
 class ErrorManager;
-class LocalizationManager;
 
 using EndpointHeaders = Engine::HttpHeaders;
 
@@ -25,7 +24,6 @@ namespace EndpointCallSupport {
 // The app manager that runs the call routines, or null when there is none.
 Engine::Behaviour* Host();
 ErrorManager* AppErrorManager();
-LocalizationManager* AppLocalization();
 // The address as it may be logged: the query can carry what a player typed.
 std::string AddressForLog(const std::string& url);
 void ShowLoading();
@@ -132,7 +130,8 @@ public:
         return true;
     }
 
-    // Shows the unexpected-error alert; closing it calls the endpoint again.
+    // Shows the unexpected-error alert; closing it calls the endpoint again (outside the lobby
+    // nothing is shown and the call is not repeated).
     void CallErrorPopup() {
         m_unexpectedErrorPopup.UnSubscribePopupCallback();
         std::weak_ptr<ServerEndpointCall> weak = this->weak_from_this();
@@ -164,7 +163,6 @@ protected:
                        OnEventHandlerSuccess onSuccess, OnEventHandlerError onError)
         : m_attempts(howManyAttempts),
           usePopup(popup),
-          m_unexpectedErrorPopup(nullptr, EndpointCallSupport::AppLocalization()),
           m_errorManager(EndpointCallSupport::AppErrorManager()),
           m_url(std::move(url)),
           m_headers(std::move(headers)) {

@@ -19,11 +19,6 @@ ErrorManager* AppErrorManager() {
     return manager ? manager->GetErrorManager() : nullptr;
 }
 
-LocalizationManager* AppLocalization() {
-    ZUVManager* manager = ZUVManager::Instance();
-    return manager ? manager->GetLocalizationManager() : nullptr;
-}
-
 std::string AddressForLog(const std::string& url) {
     return url.substr(0, url.find('?'));
 }

@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 
 namespace VEDErire {
+
+void PopUpBackgroundFade::Start() {
+    ZUVManager* app = ZUVManager::Instance();
+    UIManager* ui = app ? app->GetUIManager() : nullptr;
+    auto* lobby = ui ? dynamic_cast<Engine::RectTransform*>(ui->transform()) : nullptr;
+    auto* own = dynamic_cast<Engine::RectTransform*>(transform());
+    if (!lobby || !own) return;
+    const Engine::Rect area = lobby->rect();
+    own->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, area.width);
+    own->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Vertical, area.height + EXTRA_HEIGHT);
+}
 
 void PopUpBackgroundFade::Reset() {
     if (m_fade) StopRoutine(m_fade);

@@ -9,6 +9,11 @@ namespace VEDErire {
 class PopUpBackgroundFade : public Engine::Behaviour {
 public:
     static constexpr float FADE_OUT_SECONDS = 0.8f;
+    // Beyond the lobby's height, so that a popup's entrance from below never shows an edge.
+    static constexpr float EXTRA_HEIGHT = 100;
+
+    // Takes the lobby's size, and EXTRA_HEIGHT more in height.
+    void Start() override;
 
     // Fully opaque again.
     void Reset();

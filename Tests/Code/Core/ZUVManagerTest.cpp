@@ -277,7 +277,7 @@ TEST_F(ZUVManagerTest, TermsPageAndLinksComeFromTheSettings) {
 #include "Engine/Native/Reachability.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
 
-TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyItsCodeIsLogged) {
+TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorAsksForTheUpdatePromptAndOnlyItsCodeIsLogged) {
     static const ErrorMonitorConfig debug{true, "debug"};
     Log::SetConfigSource([] { return &debug; });  // the program's log on, so that a leak would show
     BuildEntry();
@@ -294,10 +294,12 @@ TEST_F(ZUVManagerTest, AnAnnouncedForcedUpdateErrorShowsTheUpdatePromptAndOnlyIt
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "Error = #ERROR_GENERAL"));
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "Error Full Data = code 999, "));
 
-    // The shipped translator maps the back end's "need_update" to "400".
+    // The shipped translator maps the back end's "need_update" to "400": the prompt is asked for,
+    // but outside the lobby there is no alert to show it in, so nothing is armed.
     errors->ReleaseError(
         errors->GetError(R"({"message":[{"lang":"en","name":"Update tok-SECRET"}],"code":"need_update"})"));
-    EXPECT_TRUE(manager->GetVersionUpdater()->quiting());
+    EXPECT_TRUE(run.Logged(Engine::LogType::Warning, "the forced-update prompt is not shown"));
+    EXPECT_FALSE(manager->GetVersionUpdater()->quiting());
     for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
     loading.Reset();
     Log::SetConfigSource({});

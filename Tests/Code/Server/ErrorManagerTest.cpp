@@ -5,10 +5,13 @@
 #include <tuple>
 #include <vector>
 
+#include "Code/Constants/PopupTypes.h"
+#include "Code/Core/Log.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/TextsLocalization.h"
 #include "Engine/Settings/BuildSettings.h"
+#include "Tests/Code/UI/Core/LobbyTestBase.h"
 #include "Tests/Support/EnvVar.h"
 #include "Tests/Support/LoadingCounter.h"
 #include "Tests/Support/LogCapture.h"
@@ -122,13 +125,24 @@ TEST_F(ErrorManagerTest, ReleaseAnnouncesThenReleasesOneLoadingRequestAlsoWithou
     EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
-TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
-    LocalizationManager localization;
-    ErrorManager errors = Make(&localization);
-    std::vector<std::tuple<std::string, std::string, std::string, bool>> alerts;
-    errors.showAlertPopupLocalized = [&](const std::string& title, const std::string& text,
-                                         const std::string& button,
-                                         bool force) { alerts.emplace_back(title, text, button, force); };
+// The lobby's own alert, over the app manager's localization.
+class ErrorManagerInLobbyTest : public Tests::LobbyTestBase {
+protected:
+    void SetUp() override {
+        LobbyTestBase::SetUp();
+        Tests::LobbyScreens screens;
+        screens.popups = {PopupTypes::ALERT};
+        Enter(screens);
+        loading.Reset();
+    }
+    Tests::LoadingCounter loading;
+};
+
+TEST_F(ErrorManagerInLobbyTest, TheServersOwnMessageIsShownInTheLobbysAlertInThePlayersLanguage) {
+    LocalizationManager* localization = manager->GetLocalizationManager();
+    ErrorManager* errors = manager->GetErrorManager();
+    Tests::TestPopup* alert = Tests::PopupNamed(ui, PopupTypes::ALERT);
+    ASSERT_NE(alert, nullptr);
     const std::string reply =
         R"({"message":[{"lang":"es","name":"Retiro no permitido"},{"lang":"en","name":"Withdrawal not allowed"}],"code":"x"})";
     struct Case {
@@ -142,25 +156,35 @@ TEST_F(ErrorManagerTest, TheServersOwnMessageIsShownInThePlayersLanguage) {
         {"de", R"({"message":[{"lang":"fr","name":"Non"}],"code":"x"})", ""},  // neither: empty
         {"en", "not json at all", ""},  // not the error JSON: an empty message, still released
     };
-    // Without an app manager there is no player: the device's language counts.
-    localization.Localization = std::make_shared<TextsLocalization>();
-    localization.Localization->ImportFromTSV({"KEY", "es", "en", "fr", "de"}, {});
+    int shown = 0;
     for (const Case& c : cases) {
-        Engine::Testing::EnvVar device("LANGUAGE", c.language);
-        alerts.clear();
+        SCOPED_TRACE(c.language + " " + c.body);
+        manager->GetDataManager()->GetPlayerData().language = c.language;
         UIEvents::Trigger_ShowLoading();
-        errors.ShowLocalizedServerError(c.body);
-        ASSERT_EQ(alerts.size(), 1u) << c.language;
-        EXPECT_EQ(alerts[0], std::make_tuple(std::string("#WARNING"), c.shown, std::string("#ACCEPT"), true));
+        errors->ShowLocalizedServerError(c.body);
+        EXPECT_EQ(static_cast<int>(Journal().Of("Populate").size()), ++shown);
+        EXPECT_EQ(alert->Text(0), localization->GetLocalizedText("#WARNING", true));
+        EXPECT_EQ(alert->Text(1), c.shown);
+        EXPECT_EQ(alert->Text(2), localization->GetLocalizedText("#ACCEPT", true));
+        EXPECT_TRUE(alert->useForceClose);
         EXPECT_EQ(loading.Requests(), 0);
     }
     EXPECT_EQ(loading.UnmatchedHides(), 0);
+}
 
-    // Without a platform user interface nothing is shown, but the request is still released.
-    errors.showAlertPopupLocalized = nullptr;
+TEST_F(ErrorManagerTest, OutsideTheLobbyTheServersMessageIsOnlyLoggedAndTheRequestStillReleased) {
+    static const ErrorMonitorConfig debug{true, "debug"};
+    Log::SetConfigSource([] { return &debug; });  // the program's log on, to read its line
+    LocalizationManager localization;
+    ErrorManager errors = Make(&localization);
+    Engine::Testing::LogCapture log;
     UIEvents::Trigger_ShowLoading();
-    errors.ShowLocalizedServerError(reply);
+    errors.ShowLocalizedServerError(
+        R"({"message":[{"lang":"en","name":"Withdrawal not allowed"}],"code":"x"})");
+    Log::SetConfigSource({});
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "no lobby UI; the server's message is not shown"));
     EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
 }
 
 TEST_F(ErrorManagerTest, TheShippedTablesKnowTheCodesTheAppComparesWith) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
@@ -245,17 +247,25 @@ TEST_F(ServerEndpointCallTest, TheRetryStepWaitsTwoFourAndSixRealSecondsThenRefu
 }
 
 TEST_F(ServerEndpointCallTest, WithThePopupFlagTheRetryAsksThePlayerAndWithoutAUICallsNothing) {
+    static const ErrorMonitorConfig debug{true, "debug"};
+    Log::SetConfigSource([] { return &debug; });  // the program's log on, to count its lines
+    auto notShown = [&] {
+        return std::count_if(run.logs().begin(), run.logs().end(), [](const auto& line) {
+            return line.second.find("the error alert is not shown") != std::string::npos;
+        });
+    };
     auto call = TextCall::Create(
         Url("auth/refresh"), {}, "t=1", 3, true, [](const std::string&) {}, {}, false);
     for (int asked = 1; asked <= 3; ++asked) {
         EXPECT_TRUE(call->TryAccessEndpoint());
         run.RunFor(call->m_waitingTime + 0.1);
-        EXPECT_EQ(call->m_unexpectedErrorPopup.requests(), asked);
+        EXPECT_EQ(notShown(), asked);
+        EXPECT_FALSE(call->m_unexpectedErrorPopup.IsWaitingForClose());
     }
     EXPECT_FALSE(call->TryAccessEndpoint());
-    EXPECT_FALSE(call->m_unexpectedErrorPopup.hasPlatformUI());
     run.Steps(3);
     EXPECT_EQ(backEnd.RequestCount(), 0u);
+    Log::SetConfigSource({});
 }
 
 TEST_F(ServerEndpointCallTest, ACallObjectGoneDuringItsWaitCallsNothing) {

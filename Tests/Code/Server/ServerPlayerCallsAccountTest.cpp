@@ -126,10 +126,6 @@ protected:
         ids.push_back({&EventsManager::OnConfirmationSent,
                        EventsManager::OnConfirmationSent.Add([this] { ++confirmationSent; })});
         errorId = ErrorManager::OnServerError.Add([this](const FullLocalizedError&) { ++serverErrors; });
-        manager->GetErrorManager()->showAlertPopupLocalized =
-            [this](const std::string& title, const std::string& text, const std::string& button, bool) {
-                alerts.push_back(title + "|" + text + "|" + button);
-            };
         loading.Reset();
     }
     void TearDown() override {
@@ -152,6 +148,15 @@ protected:
     void GoOffline() {
         run.RunFor(10.0, 0.5);  // a check shortly after another reuses its status
         Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
+    }
+
+    // The server's own messages the error manager was asked to show since a log position (outside
+    // the lobby each one is a log line).
+    std::size_t ServerMessagesSince(std::size_t from) const {
+        std::size_t count = 0;
+        for (std::size_t i = from; i < run.logs().size(); ++i)
+            if (run.logs()[i].second.find("the server's message is not shown") != std::string::npos) ++count;
+        return count;
     }
 
     bool LoggedAnywhere(const std::string& fragment) const {
@@ -182,7 +187,6 @@ protected:
     int forgotSent = 0;
     int confirmationSent = 0;
     int serverErrors = 0;
-    std::vector<std::string> alerts;
 };
 
 }  // namespace
@@ -375,11 +379,11 @@ TEST_F(AccountCallsTest, OfflineTheAccountCallsLogAndSendNothing) {
          "No Network Connection: ERROR DE RESENDING CONFIRMATION EMAIL, CALL: ", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        alerts.clear();
+        const std::size_t from = run.logs().size();
         c.call();
         ASSERT_TRUE(StepUntil([&] { return LoggedAnywhere(c.line); }));
         run.Steps(5);
-        EXPECT_EQ(alerts.size(), c.alerts);
+        EXPECT_EQ(ServerMessagesSince(from), c.alerts);
     }
     // Outside the lobby the reset's no-network alert has no popups manager to show it.
     EXPECT_TRUE(LoggedAnywhere("no lobby UI; the no-network alert is not shown"));
