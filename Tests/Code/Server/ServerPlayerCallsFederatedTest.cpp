@@ -17,6 +17,7 @@
 #include "Code/Server/SocialLoginResult.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/LocalizationManager.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
@@ -334,7 +335,12 @@ TEST_F(ServerPlayerCallsFederatedTest, TheForcedUpdateCodeAsksForTheUpdateAndKee
     EXPECT_GE(loadingBarFailures, 1);
     EXPECT_TRUE(calls->IsSocialErrorShown());
     run.RunFor(3.0, 0.5);
-    EXPECT_EQ(pops->Current(), nullptr);
+    // The one popup is the forced-update prompt; no sign-in warning follows it.
+    ASSERT_NE(pops->Current(), nullptr);
+    EXPECT_EQ(pops->Current()->Type, PopupTypes::ALERT);
+    EXPECT_EQ(Alert()->Text(0),
+              manager->GetLocalizationManager()->GetLocalizedText("#UPDATE_AVAILABLE", true));
+    EXPECT_EQ(Alert()->inits, 1);
     EXPECT_EQ(Engine::SocialSignIn::LogOutCount(Engine::SocialProvider::Google), 0);
     calls->RemoveLoadingBarCallback();
 }
