@@ -7,10 +7,6 @@
 
 namespace VEDErire {
 
-UnexpectedErrorPopup::UnexpectedErrorPopup() {
-    if (ZUVManager* app = ZUVManager::Instance()) m_localizationManager = app->GetLocalizationManager();
-}
-
 UnexpectedErrorPopup::~UnexpectedErrorPopup() {
     UnSubscribePopupCallback();
 }
@@ -34,7 +30,12 @@ void UnexpectedErrorPopup::ShowUnexpectedErrorPopup(std::function<void()> onPopu
     PopUp* alert = pops->Current();
     if (!alert || !onPopupClosed) return;
     m_closedPopup = alert;
-    m_closeId = alert->OnClose().Add(std::move(onPopupClosed));
+    // The hook is spent once it has run; the action may end this object's owner, so it runs last.
+    m_closeId = alert->OnClose().Add([this, action = std::move(onPopupClosed)] {
+        m_closedPopup = nullptr;
+        m_closeId = 0;
+        action();
+    });
 }
 
 void UnexpectedErrorPopup::UnSubscribePopupCallback() {

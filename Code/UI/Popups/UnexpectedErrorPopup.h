@@ -7,7 +7,6 @@
 
 namespace VEDErire {
 
-class LocalizationManager;
 class PopsManager;
 class PopUp;
 
@@ -20,8 +19,7 @@ public:
     static constexpr const char* TEXT = "#AN_ERROR_HAS_OCURRED";
     static constexpr const char* BUTTON = "#ACCEPT";
 
-    // Takes the app manager's localization manager.
-    UnexpectedErrorPopup();
+    UnexpectedErrorPopup() = default;
     ~UnexpectedErrorPopup();
     UnexpectedErrorPopup(const UnexpectedErrorPopup&) = delete;
     UnexpectedErrorPopup& operator=(const UnexpectedErrorPopup&) = delete;
@@ -37,7 +35,6 @@ public:
     bool IsWaitingForClose() const { return m_closeId != 0 && m_closedPopup; }
 
 private:
-    LocalizationManager* m_localizationManager = nullptr;
     Engine::Ref<PopUp> m_closedPopup;
     Engine::Event<>::Id m_closeId = 0;
 };

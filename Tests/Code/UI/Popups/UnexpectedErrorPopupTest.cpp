@@ -31,6 +31,7 @@ TEST_F(UnexpectedErrorPopupTest, TheAlertReplacesAnyPopupAndItsClosingRunsTheAct
     EXPECT_TRUE(error.IsWaitingForClose());
     ASSERT_TRUE(Click(ALERT, "ConfirmButton"));
     EXPECT_EQ(retries, 1);
+    EXPECT_FALSE(error.IsWaitingForClose());
     EXPECT_EQ(OnScreen(), "");
     // A later alert does not run it again.
     pops->ShowAlertPopupLocalized("T", "D", "OK", false);
