@@ -309,8 +309,8 @@ void ZUVManager::ShowMaintenancePopup(bool goExit) {
         return;
     }
     m_maintenancePopup = maintenance;
-    const std::string language = localizationManager ? localizationManager->GetPlayerLanguageCode()
-                                                     : std::string(LocalizationManager::FALLBACK_LANGUAGE);
+    const std::string language =
+        localizationManager ? localizationManager->GetPlayerLanguageCode() : std::string("en");
     maintenance->Init(goExit, dataManager ? dataManager->MaintenanceText.GetText(language) : std::string());
 }
 

@@ -2,7 +2,7 @@
 
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/PopupArguments.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"

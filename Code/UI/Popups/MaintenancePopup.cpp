@@ -3,7 +3,7 @@
 #include "Code/Core/DataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"

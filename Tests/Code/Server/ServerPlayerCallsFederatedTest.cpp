@@ -17,7 +17,7 @@
 #include "Code/Server/SocialLoginResult.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"

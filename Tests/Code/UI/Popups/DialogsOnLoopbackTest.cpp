@@ -9,7 +9,7 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Server/ServerEndpointCallByWebRequest.h"
 #include "Code/UI/Core/PopsManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/MaintenancePopup.h"
 #include "Engine/Native/Browser.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
@@ -38,7 +38,7 @@ protected:
         SignInAs(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/player/*", {KEY_ID, SECRET, TOKEN});
         data->logged = true;
-        manager->GetLocalizationManager()->SetPlayerLanguageCode("es");
+        manager->GetDataManager()->GetPlayerData().language = "es";
         exitId = ZuvEvents::OnZuvExit.Add([this] { ++exits; });
     }
     void TearDown() override {

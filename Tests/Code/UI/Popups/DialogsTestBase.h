@@ -6,7 +6,7 @@
 #include "Code/Constants/PopupTypes.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/Transform.h"
 #include "Tests/Code/UI/Core/LobbyTestBase.h"
 #include "Tests/Code/UI/Popups/DialogsLobby.h"

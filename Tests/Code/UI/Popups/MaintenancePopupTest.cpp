@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Code/Core/ZuvEvents.h"
-#include "Code/UI/LocalizationManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/UI/Button.h"
 #include "Tests/Code/UI/Core/LobbyTestBase.h"
 #include "Tests/Support/UiDriver.h"
@@ -20,7 +20,11 @@ class MaintenancePopupTest : public Tests::LobbyTestBase {
 protected:
     void SetUp() override {
         LobbyTestBase::SetUp();
-        Data()->MaintenanceText = LocalizedText{"Back soon", "Volvemos pronto", "Bientôt"};
+        LocalizedText text;
+        text.message.en = "Back soon";
+        text.message.es = "Volvemos pronto";
+        text.message.fr = "Bientôt";
+        Data()->MaintenanceText = text;
         Data()->logged = true;
         exitId = ZuvEvents::OnZuvExit.Add([this] { ++exits; });
     }
@@ -48,7 +52,7 @@ TEST_F(MaintenancePopupTest, OkClosesThePopupAndWithGoExitSignsOutAndLeavesThePl
         SCOPED_TRACE(c.goExit ? "goExit" : "stay");
         exits = 0;
         Data()->logged = true;
-        manager->GetLocalizationManager()->SetPlayerLanguageCode(c.language);
+        Data()->GetPlayerData().language = c.language;
         manager->ShowMaintenancePopup(c.goExit);
         MaintenancePopup* popup = manager->CurrentMaintenancePopup();
         ASSERT_NE(popup, nullptr);
