@@ -1,49 +1,21 @@
 #include "Code/UI/Core/LayoutItem.h"
 
-#include "Code/Core/EventsManager.h"
-#include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/ScreenLanguage.h"
-#include "Code/UI/Core/UIManager.h"
 
 namespace VEDErire {
 
 void LayoutItem::Init() {
     if (m_cached) return;
     m_cached = true;
-    if (!m_subscribed) {
-        EventsManager::OnUnSubscribe.Add(this, &LayoutItem::UnSuscribe);
-        m_subscribed = true;
-    }
-    zUVManager = ZUVManager::Instance();
-    if (zUVManager) {
-        uiManager = zUVManager->GetUIManager();
-        localizationManager = zUVManager->GetLocalizationManager();
-        dataManager = zUVManager->GetDataManager();
-        errorManger = zUVManager->GetErrorManager();
-        validator = zUVManager->GetValidator();
-    }
-    if (uiManager) {
-        viewsManager = uiManager->viewManager();
-        layoutManager = uiManager->layoutManager();
-        popupsManager = uiManager->popsManager();
-        sideMenuManager = uiManager->sideMenuManager();
-    }
+    m_unSubscribe.Listen([this] { UnSuscribe(); });
+    TakeReferences();
     SetLanguage();
 }
 
 void LayoutItem::UnSuscribe() {
     StopListening();
     playerLanguage.clear();
-    zUVManager = nullptr;
-    uiManager = nullptr;
-    viewsManager = nullptr;
-    localizationManager = nullptr;
-    layoutManager = nullptr;
-    dataManager = nullptr;
-    errorManger = nullptr;
-    popupsManager = nullptr;
-    sideMenuManager = nullptr;
-    validator = nullptr;
+    ClearReferences();
     m_cached = false;
 }
 
@@ -60,9 +32,7 @@ LayoutItem::~LayoutItem() {
 }
 
 void LayoutItem::StopListening() {
-    if (!m_subscribed) return;
-    EventsManager::OnUnSubscribe.Remove(this, &LayoutItem::UnSuscribe);
-    m_subscribed = false;
+    m_unSubscribe.Stop();
 }
 
 }  // namespace VEDErire

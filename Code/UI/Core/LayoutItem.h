@@ -4,21 +4,13 @@
 
 #include "Code/UI/Core/IView.h"
 #include "Code/UI/Core/LayoutManager.h"
+#include "Code/UI/Core/ScreenReferences.h"
 #include "Engine/Core/Component.h"
 
 namespace VEDErire {
 
-class DataManager;
-class ErrorManager;
-class LocalizationManager;
-class PopsManager;
-class SideMenuManager;
-class Validator;
-class ViewsManager;
-class ZUVManager;
-
 // The base of every persistent layout item (background, top bar, bottom bar, animator).
-class LayoutItem : public Engine::Behaviour, public ILocalizable {
+class LayoutItem : public Engine::Behaviour, public ILocalizable, public ScreenReferences {
 public:
     void Localize() override {}
     // Once per lobby entry: listens for the platform UI being left, caches the managers and the
@@ -37,22 +29,11 @@ public:
     LayoutManager::Type itemType = LayoutManager::Type::SCROLLER;
     std::string playerLanguage;
 
-    ZUVManager* zUVManager = nullptr;
-    UIManager* uiManager = nullptr;
-    ViewsManager* viewsManager = nullptr;
-    LocalizationManager* localizationManager = nullptr;
-    LayoutManager* layoutManager = nullptr;
-    DataManager* dataManager = nullptr;
-    ErrorManager* errorManger = nullptr;
-    PopsManager* popupsManager = nullptr;
-    SideMenuManager* sideMenuManager = nullptr;
-    Validator* validator = nullptr;
-
 private:
     void StopListening();
 
+    UnSubscribeListener m_unSubscribe;
     bool m_cached = false;
-    bool m_subscribed = false;
 };
 
 }  // namespace VEDErire

@@ -1,20 +1,9 @@
 #include "Code/UI/Core/PopUp.h"
 
-#include "Code/Core/EventsManager.h"
-#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Core/ScreenKeyboard.h"
 #include "Code/UI/Core/ScreenLanguage.h"
-#include "Code/UI/Core/UIManager.h"
-#include "Engine/Core/GameObject.h"
-#include "Engine/UI/InputField.h"
 
 namespace VEDErire {
-namespace {
-
-Engine::NativeEditBox* EditBoxOf(Engine::InputField* field) {
-    return field ? field->GetComponent<Engine::NativeEditBox>() : nullptr;
-}
-
-}  // namespace
 
 void PopUp::GoBack() {
     m_onClose.Invoke();
@@ -27,49 +16,32 @@ void PopUp::Init() {
         return;
     }
     m_cached = true;
-    if (!m_subscribed) {
-        EventsManager::OnUnSubscribe.Add(this, &PopUp::UnSubscribe);
-        m_subscribed = true;
-    }
-    zUVManager = ZUVManager::Instance();
-    if (zUVManager) {
-        uiManager = zUVManager->GetUIManager();
-        localizationManager = zUVManager->GetLocalizationManager();
-        dataManager = zUVManager->GetDataManager();
-        errorManger = zUVManager->GetErrorManager();
-        dispatcher = zUVManager->GetDispatcher();
-    }
-    if (uiManager) {
-        viewsManager = uiManager->viewManager();
-        popupsManager = uiManager->popsManager();
-    }
+    m_unSubscribe.Listen([this] { UnSubscribe(); });
+    TakeReferences();
     SetLanguage();
     useForceClose = false;
 }
 
 void PopUp::SubscribeKeyboardGlobalVisibility(KeyboardVisibilityHandler handler) {
-    Engine::NativeEditBox::RemoveGlobalKeyboardVisibilityChanged(this);
-    Engine::NativeEditBox::AddGlobalKeyboardVisibilityChanged(this, std::move(handler));
+    ScreenKeyboard::SubscribeGlobalVisibility(this, std::move(handler));
 }
 
 void PopUp::SubscribeTextFieldKeyboardVisibility(Engine::InputField* field,
                                                  KeyboardVisibilityHandler handler) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->SetKeyboardVisibilityChanged(std::move(handler));
+    ScreenKeyboard::SubscribeFieldVisibility(field, std::move(handler));
 }
 
+// Unlike a view, a popup removes the field's old return handler before setting the new one.
 void PopUp::SubscribeKeyboardReturnButton(Engine::InputField* field, ReturnPressedHandler handler) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) {
-        box->RemoveReturnPressed();
-        box->SetReturnPressed(std::move(handler));
-    }
+    ScreenKeyboard::SubscribeReturnButton(field, std::move(handler), true);
 }
 
 void PopUp::UnSubscribeKeyboardReturnButton(Engine::InputField* field) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->RemoveReturnPressed();
+    ScreenKeyboard::UnSubscribeReturnButton(field);
 }
 
 void PopUp::UnSubscribeKeyboardVisibility(Engine::InputField* field) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->RemoveKeyboardVisibilityChanged();
+    ScreenKeyboard::UnSubscribeFieldVisibility(field);
 }
 
 void PopUp::SetLanguage() {
@@ -79,14 +51,7 @@ void PopUp::SetLanguage() {
 void PopUp::UnSubscribe() {
     StopListening();
     playerLanguage.clear();
-    zUVManager = nullptr;
-    uiManager = nullptr;
-    viewsManager = nullptr;
-    localizationManager = nullptr;
-    dataManager = nullptr;
-    errorManger = nullptr;
-    popupsManager = nullptr;
-    dispatcher = nullptr;
+    ClearReferences();
     m_cached = false;
 }
 
@@ -107,10 +72,8 @@ PopUp::~PopUp() {
 }
 
 void PopUp::StopListening() {
-    Engine::NativeEditBox::RemoveGlobalKeyboardVisibilityChanged(this);
-    if (!m_subscribed) return;
-    EventsManager::OnUnSubscribe.Remove(this, &PopUp::UnSubscribe);
-    m_subscribed = false;
+    ScreenKeyboard::UnSubscribeGlobalVisibility(this);
+    m_unSubscribe.Stop();
 }
 
 }  // namespace VEDErire

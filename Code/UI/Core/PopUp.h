@@ -7,6 +7,7 @@
 
 #include "Code/UI/Core/IView.h"
 #include "Code/UI/Core/IViewEvent.h"
+#include "Code/UI/Core/ScreenReferences.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -19,19 +20,10 @@ class InputField;
 
 namespace VEDErire {
 
-class DataManager;
-class Dispatcher;
-class ErrorManager;
-class LocalizationManager;
-class PopsManager;
-class UIManager;
-class ViewsManager;
-class ZUVManager;
-
 // The base of every popup: a dialog the popups manager shows over the current view. It is made
 // once per lobby scene into a hidden pool and shown by name (Type); each showing runs Init, and
 // the opener's arguments arrive through Populate (possibly before Init when the popup waited).
-class PopUp : public Engine::Behaviour, public IView, public ILocalizable {
+class PopUp : public Engine::Behaviour, public IView, public ILocalizable, public ScreenReferences {
 public:
     using KeyboardVisibilityHandler = Engine::NativeEditBox::KeyboardVisibilityHandler;
     using ReturnPressedHandler = Engine::NativeEditBox::ReturnPressedHandler;
@@ -86,15 +78,6 @@ public:
     bool useForceClose = false;
     std::string playerLanguage;
 
-    ZUVManager* zUVManager = nullptr;
-    UIManager* uiManager = nullptr;
-    ViewsManager* viewsManager = nullptr;
-    LocalizationManager* localizationManager = nullptr;
-    DataManager* dataManager = nullptr;
-    ErrorManager* errorManger = nullptr;
-    PopsManager* popupsManager = nullptr;
-    Dispatcher* dispatcher = nullptr;
-
 protected:
     OwnerRef m_owner;
 
@@ -102,9 +85,9 @@ private:
     void StopListening();
 
     Engine::Event<> m_onClose;
+    UnSubscribeListener m_unSubscribe;
     int m_networkConnectionStatus = 0;
     bool m_cached = false;
-    bool m_subscribed = false;
 };
 
 }  // namespace VEDErire

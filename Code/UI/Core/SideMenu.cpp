@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "Code/Core/DataManager.h"
-#include "Code/Core/EventsManager.h"
 #include "Code/Core/PlayerData.h"
-#include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/ScreenLanguage.h"
-#include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
@@ -20,22 +17,8 @@ void SideMenu::Init() {
         return;
     }
     m_cached = true;
-    if (!m_subscribed) {
-        EventsManager::OnUnSubscribe.Add(this, &SideMenu::UnSuscribe);
-        m_subscribed = true;
-    }
-    zUVManager = ZUVManager::Instance();
-    if (zUVManager) {
-        uiManager = zUVManager->GetUIManager();
-        localizationManager = zUVManager->GetLocalizationManager();
-        dataManager = zUVManager->GetDataManager();
-        errorManger = zUVManager->GetErrorManager();
-    }
-    if (uiManager) {
-        viewsManager = uiManager->viewManager();
-        sideMenuManager = uiManager->sideMenuManager();
-        popupsManager = uiManager->popsManager();
-    }
+    m_unSubscribe.Listen([this] { UnSuscribe(); });
+    TakeReferences();
     playerLanguage = ScreenLanguage(dataManager);
 }
 
@@ -54,14 +37,7 @@ void SideMenu::AnimationFinished(bool showing) {
 void SideMenu::UnSuscribe() {
     StopListening();
     playerLanguage.clear();
-    zUVManager = nullptr;
-    uiManager = nullptr;
-    viewsManager = nullptr;
-    sideMenuManager = nullptr;
-    localizationManager = nullptr;
-    dataManager = nullptr;
-    errorManger = nullptr;
-    popupsManager = nullptr;
+    ClearReferences();
     m_cached = false;
 }
 
@@ -101,9 +77,7 @@ SideMenu::~SideMenu() {
 }
 
 void SideMenu::StopListening() {
-    if (!m_subscribed) return;
-    EventsManager::OnUnSubscribe.Remove(this, &SideMenu::UnSuscribe);
-    m_subscribed = false;
+    m_unSubscribe.Stop();
 }
 
 }  // namespace VEDErire

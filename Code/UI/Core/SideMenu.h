@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/UI/Core/ScreenReferences.h"
 #include "Code/UI/Core/SideMenuManager.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -14,16 +15,8 @@ class Button;
 
 namespace VEDErire {
 
-class DataManager;
-class ErrorManager;
-class LocalizationManager;
-class PopsManager;
-class UIManager;
-class ViewsManager;
-class ZUVManager;
-
 // The base of every side menu; the tap-to-close layer is one too (kind CLOSE).
-class SideMenu : public Engine::Behaviour {
+class SideMenu : public Engine::Behaviour, public ScreenReferences {
 public:
     // The first time: listens for the platform UI being left, caches the managers and the language
     // (the player's when signed in, else the device's); later: the player data's language.
@@ -56,22 +49,13 @@ public:
     Engine::Ref<Engine::Button> _backButton;
     std::string playerLanguage;
 
-    ZUVManager* zUVManager = nullptr;
-    UIManager* uiManager = nullptr;
-    ViewsManager* viewsManager = nullptr;
-    SideMenuManager* sideMenuManager = nullptr;
-    LocalizationManager* localizationManager = nullptr;
-    DataManager* dataManager = nullptr;
-    ErrorManager* errorManger = nullptr;
-    PopsManager* popupsManager = nullptr;
-
 private:
     Engine::Routine MovementAnimation(Engine::Vector3 target, Engine::Vector3 start, float speed,
                                       bool showing);
     void StopListening();
 
+    UnSubscribeListener m_unSubscribe;
     bool m_cached = false;
-    bool m_subscribed = false;
 };
 
 }  // namespace VEDErire

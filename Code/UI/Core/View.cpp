@@ -2,26 +2,20 @@
 
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
-#include "Code/Core/EventsManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/ErrorTranslator.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ScreenKeyboard.h"
 #include "Code/UI/Core/ScreenLanguage.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Shell/LayoutBackground.h"
-#include "Engine/Core/GameObject.h"
-#include "Engine/UI/InputField.h"
 
 namespace VEDErire {
 namespace {
-
-Engine::NativeEditBox* EditBoxOf(Engine::InputField* field) {
-    return field ? field->GetComponent<Engine::NativeEditBox>() : nullptr;
-}
 
 LayoutBackground* BackgroundOf(UIManager* ui) {
     LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
@@ -41,23 +35,8 @@ void View::AnalyzeHide() {
 void View::Init() {
     if (!m_cached) {
         m_cached = true;
-        if (!m_subscribed) {
-            EventsManager::OnUnSubscribe.Add(this, &View::UnSuscribe);
-            m_subscribed = true;
-        }
-        zUVManager = ZUVManager::Instance();
-        if (zUVManager) {
-            uiManager = zUVManager->GetUIManager();
-            localizationManager = zUVManager->GetLocalizationManager();
-            errorManger = zUVManager->GetErrorManager();
-            validator = zUVManager->GetValidator();
-            dispatcher = zUVManager->GetDispatcher();
-            dataManager = zUVManager->GetDataManager();
-        }
-        if (uiManager) {
-            viewsManager = uiManager->viewManager();
-            popupsManager = uiManager->popsManager();
-        }
+        m_unSubscribe.Listen([this] { UnSuscribe(); });
+        TakeReferences();
     }
     SetLanguage();
 }
@@ -73,25 +52,25 @@ void View::SetExtendBottomNavigationBar(bool enabled, Engine::Color color) {
 }
 
 void View::SubscribeKeyboardGlobalVisibility(KeyboardVisibilityHandler handler) {
-    Engine::NativeEditBox::RemoveGlobalKeyboardVisibilityChanged(this);
-    Engine::NativeEditBox::AddGlobalKeyboardVisibilityChanged(this, std::move(handler));
+    ScreenKeyboard::SubscribeGlobalVisibility(this, std::move(handler));
 }
 
 void View::SubscribeTextFieldKeyboardVisibility(Engine::InputField* field,
                                                 KeyboardVisibilityHandler handler) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->SetKeyboardVisibilityChanged(std::move(handler));
+    ScreenKeyboard::SubscribeFieldVisibility(field, std::move(handler));
 }
 
+// A view sets the new return handler over the old one.
 void View::SubscribeKeyboardReturnButton(Engine::InputField* field, ReturnPressedHandler handler) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->SetReturnPressed(std::move(handler));
+    ScreenKeyboard::SubscribeReturnButton(field, std::move(handler), false);
 }
 
 void View::UnSubscribeKeyboardReturnButton(Engine::InputField* field) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->RemoveReturnPressed();
+    ScreenKeyboard::UnSubscribeReturnButton(field);
 }
 
 void View::UnSubscribeKeyboardVisibility(Engine::InputField* field) {
-    if (Engine::NativeEditBox* box = EditBoxOf(field)) box->RemoveKeyboardVisibilityChanged();
+    ScreenKeyboard::UnSubscribeFieldVisibility(field);
 }
 
 void View::SetLanguage() {
@@ -100,14 +79,13 @@ void View::SetLanguage() {
 
 void View::UnSuscribe() {
     StopListening();
-    dataManager = nullptr;
+    // A view has always kept its validator and dispatcher past the platform UI being left.
+    Validator* keptValidator = validator;
+    Dispatcher* keptDispatcher = dispatcher;
+    ClearReferences();
+    validator = keptValidator;
+    dispatcher = keptDispatcher;
     playerLanguage.clear();
-    zUVManager = nullptr;
-    uiManager = nullptr;
-    viewsManager = nullptr;
-    localizationManager = nullptr;
-    errorManger = nullptr;
-    popupsManager = nullptr;
     m_cached = false;
 }
 
@@ -181,10 +159,8 @@ View::~View() {
 }
 
 void View::StopListening() {
-    Engine::NativeEditBox::RemoveGlobalKeyboardVisibilityChanged(this);
-    if (!m_subscribed) return;
-    EventsManager::OnUnSubscribe.Remove(this, &View::UnSuscribe);
-    m_subscribed = false;
+    ScreenKeyboard::UnSubscribeGlobalVisibility(this);
+    m_unSubscribe.Stop();
 }
 
 }  // namespace VEDErire

@@ -7,6 +7,7 @@
 
 #include "Code/UI/Core/IView.h"
 #include "Code/UI/Core/IViewEvent.h"
+#include "Code/UI/Core/ScreenReferences.h"
 #include "Code/UI/Core/SideMenuManager.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -19,21 +20,13 @@ class InputField;
 namespace VEDErire {
 
 class DataManager;
-class Dispatcher;
-class ErrorManager;
-class LocalizationManager;
-class PopsManager;
-class UIManager;
-class Validator;
-class ViewsManager;
-class ZUVManager;
 struct FullLocalizedError;
 
 // The base of every full-screen view of the lobby: the five pages of the bottom bar and the screens
 // opened over them. A view is made once per lobby scene into a hidden pool and shown by name
 // (Type); opened as new it runs Init, re-entered from the history it runs FastInit, and the
 // opener's arguments arrive through Populate.
-class View : public Engine::Behaviour, public IView, public ILocalizable {
+class View : public Engine::Behaviour, public IView, public ILocalizable, public ScreenReferences {
 public:
     using KeyboardVisibilityHandler = Engine::NativeEditBox::KeyboardVisibilityHandler;
     using ReturnPressedHandler = Engine::NativeEditBox::ReturnPressedHandler;
@@ -103,16 +96,6 @@ public:
     // Raised with (Type, true) on opening and (Type, false) on closing; may be empty.
     std::shared_ptr<IViewEvent> ViewEvent;
 
-    ZUVManager* zUVManager = nullptr;
-    UIManager* uiManager = nullptr;
-    ViewsManager* viewsManager = nullptr;
-    LocalizationManager* localizationManager = nullptr;
-    ErrorManager* errorManger = nullptr;
-    PopsManager* popupsManager = nullptr;
-    Validator* validator = nullptr;
-    Dispatcher* dispatcher = nullptr;
-    DataManager* dataManager = nullptr;
-
 protected:
     OwnerRef m_owner;
 
@@ -121,9 +104,9 @@ private:
     void StopListening();
 
     DataManager* m_dataManager = nullptr;
+    UnSubscribeListener m_unSubscribe;
     int m_networkConnectionStatus = 0;
     bool m_cached = false;
-    bool m_subscribed = false;
 };
 
 }  // namespace VEDErire
