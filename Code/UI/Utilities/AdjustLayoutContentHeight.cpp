@@ -21,7 +21,8 @@ void AdjustLayoutContentHeight::OnEnable() {
     float childrenHeight = 0;
     for (int i = 0; i < rect->childCount(); ++i) {
         auto* child = dynamic_cast<Engine::RectTransform*>(rect->GetChild(i));
-        if (!child || !child->gameObject()->activeInHierarchy()) continue;
+        // While this object is being enabled, a child of its own that is active is active in the scene.
+        if (!child || !child->gameObject()->activeSelf()) continue;
         ++n;
         childrenHeight += child->rect().height;
     }
