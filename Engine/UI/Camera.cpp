@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
 
 namespace Engine {
 namespace {
@@ -38,6 +39,20 @@ Camera* Camera::main() {
     for (const Ref<Camera>& camera : Enabled())
         if (camera && camera->CompareTag(MAIN_CAMERA_TAG)) return camera.Get();
     return nullptr;
+}
+
+float Camera::aspect() const {
+    if (m_aspect > 0) return m_aspect;
+    const int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+
+int Camera::pixelHeight() const {
+    return Screen::height();
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -21,6 +21,20 @@ public:
     float depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
 
+    // An orthographic camera sees a box: orthographicSize is half its height in world units and
+    // aspect its width over height. The canvases above ignore both; 2D framing reads them.
+    bool orthographic() const { return m_orthographic; }
+    void SetOrthographic(bool on) { m_orthographic = on; }
+    float orthographicSize() const { return m_orthographicSize; }
+    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    // The screen's width over height, until set; ResetAspect goes back to following the screen.
+    float aspect() const;
+    void SetAspect(float aspect) { m_aspect = aspect; }
+    void ResetAspect() { m_aspect = 0; }
+    // The size of what the camera renders to, in pixels: the whole screen.
+    int pixelWidth() const;
+    int pixelHeight() const;
+
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
     // The enabled cameras, in the order they were enabled.
@@ -30,6 +44,9 @@ private:
     void Forget();
 
     float m_depth = 0;
+    bool m_orthographic = false;
+    float m_orthographicSize = 5;
+    float m_aspect = 0;  // 0: follow the screen
 };
 
 }  // namespace Engine

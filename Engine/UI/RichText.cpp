@@ -174,7 +174,10 @@ public:
         return false;
     }
 
-    ParsedText Finish() { return {std::move(m_runs), std::move(m_plain), {}}; }
+    ParsedText Finish() { return {std::move(m_runs), std::move(m_plain), {}, std::move(m_sourceIndex)}; }
+
+    // Where in the source the next text or tag starts, in code points.
+    void At(int sourceIndex) { m_at = sourceIndex; }
 
 private:
     void Text(std::u32string_view s) {
@@ -185,6 +188,7 @@ private:
         m_styleChanged = false;
         m_runs.back().text.append(s);
         m_plain.append(s);
+        for (std::size_t k = 0; k < s.size(); ++k) m_sourceIndex.push_back(m_at + static_cast<int>(k));
     }
     bool Push(std::vector<bool>& stack, bool& field, bool value) {
         stack.push_back(field);
@@ -260,6 +264,7 @@ private:
         if (run.spriteName.empty() && run.spriteIndex < 0) return false;
         m_runs.push_back(std::move(run));
         m_plain.push_back(kSpriteCharacter);
+        m_sourceIndex.push_back(m_at);
         return true;
     }
 
@@ -272,6 +277,8 @@ private:
     std::vector<Color> m_colors;
     std::vector<float> m_alphas, m_sizes;
     std::vector<std::string> m_gradients, m_materials, m_links;
+    std::vector<int> m_sourceIndex;
+    int m_at = 0;
 };
 
 // The next position of one character, for a scan that only moves forward: each stretch of the
@@ -303,11 +310,18 @@ ParsedText ParseRichText(std::string_view text, const TextRunStyle& base, bool r
         parser.Text(text);
         return parser.Finish();
     }
+    // Code points before each byte, so that positions read as the text's characters.
+    std::vector<int> codePoints(text.size() + 1, 0);
+    for (std::size_t b = 0, count = 0; b <= text.size(); ++b) {
+        codePoints[b] = static_cast<int>(count);
+        if (b < text.size() && (static_cast<unsigned char>(text[b]) & 0xC0) != 0x80) ++count;
+    }
     bool noparse = false;
     NextOf nextOpen(text, '<');
     NextOf nextClose(text, '>');
     std::size_t i = 0;
     while (i < text.size()) {
+        parser.At(codePoints[i]);
         if (text[i] != '<') {
             std::size_t next = nextOpen.From(i);
             if (next == std::string_view::npos) next = text.size();

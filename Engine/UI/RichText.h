@@ -39,6 +39,9 @@ struct ParsedText {
     std::u32string plain;
     // Tags left as text because they are not known or not well formed.
     std::vector<std::string> unknownTags;
+    // For each character of plain, where it came from in the source text, counted in code points
+    // (a sprite or a line break written as a tag points at its tag's "<").
+    std::vector<int> sourceIndex;
 };
 
 // Tags: <color=#hex|name> (and <#hex>), <size=n|n%|+n|-n|nem>, <b>, <i>, <u>, <s>,

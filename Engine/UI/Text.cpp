@@ -279,6 +279,7 @@ TextInfo Text::Layout(float width, float height, float size, bool wrap, bool tru
         line.descender = desc;
         line.height = lh;
         float gap = std::max(0.f, lh - (asc - desc));
+        line.top = y;
         line.baseline = y - gap / 2 - asc;
         bool last = li + 1 == ranges.size();
         float lineBottom = y - lh;
@@ -308,6 +309,7 @@ TextInfo Text::Layout(float width, float height, float size, bool wrap, bool tru
     for (auto& line : info.lines) {
         line.x = area.x + (area.width - line.width) * hAlign;
         line.baseline += top;
+        line.top += top;
         float pen = line.x;
         for (int k = line.firstCharacter; k < line.firstCharacter + line.characterCount; ++k) {
             auto& ci = chars[static_cast<std::size_t>(k)];
@@ -416,6 +418,30 @@ int Text::FindIntersectingLink(Vector2 screenPoint, const Camera* camera) const 
         if (c >= l.firstCharacter && c < l.firstCharacter + l.characterCount) return static_cast<int>(i);
     }
     return -1;
+}
+
+std::string Text::FindIntersectingLinkId(Vector2 screenPoint, const Camera* camera) const {
+    int link = FindIntersectingLink(screenPoint, camera);
+    return link < 0 ? std::string() : textInfo().links[static_cast<std::size_t>(link)].id;
+}
+
+Vector2 Text::CursorAt(int sourceIndex) const {
+    const TextInfo& info = textInfo();
+    const std::vector<int>& source = m_parsedText.sourceIndex;
+    const TextCharacterInfo* last = nullptr;
+    for (const TextCharacterInfo& c : info.characters) {
+        if (c.line < 0 || c.line >= static_cast<int>(info.lines.size())) continue;
+        const float top = info.lines[static_cast<std::size_t>(c.line)].top;
+        const std::size_t at = static_cast<std::size_t>(c.index);
+        if (at < source.size() && source[at] >= sourceIndex) return {c.x, top};
+        last = &c;
+    }
+    if (!last) return {};
+    return {last->x + last->advance, info.lines[static_cast<std::size_t>(last->line)].top};
+}
+
+float Text::lineHeight() const {
+    return LoadedFont()->LineHeight(resolvedFontSize());
 }
 
 }  // namespace Engine

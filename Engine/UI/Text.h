@@ -39,7 +39,8 @@ struct TextLineInfo {
     float height = 0;
     float ascender = 0, descender = 0;
     float baseline = 0;
-    float x = 0;  // left edge after alignment
+    float top = 0;  // upper edge of the line's height
+    float x = 0;    // left edge after alignment
 };
 
 struct TextLinkInfo {
@@ -124,6 +125,15 @@ public:
     // The link or character under a screen point, or -1.
     int FindIntersectingLink(Vector2 screenPoint, const Camera* camera = nullptr) const;
     int FindIntersectingCharacter(Vector2 screenPoint, const Camera* camera = nullptr) const;
+    // The id of the <link> under a screen point, or the empty text.
+    std::string FindIntersectingLinkId(Vector2 screenPoint, const Camera* camera = nullptr) const;
+
+    // Where the character written at a position of text() (in code points, tags counted) sits:
+    // its pen x and the top of its line, in local space. A position inside a tag reads as the next
+    // shown character; one past the last as the end of the last; an empty text as the origin.
+    Vector2 CursorAt(int sourceIndex) const;
+    // The height of a line of the label's font at the size used.
+    float lineHeight() const;
 
     // Unwrapped width at the font size, and height when wrapped to the current width.
     float preferredWidth() const override;

@@ -305,9 +305,10 @@ void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& text
     }
 }
 
-void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item, Texture2D& target) {
+void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item, Texture2D& target,
+                                 int pixels, bool cutToRect) {
     const Rect r = item.screenRect;
-    const int pixels = static_cast<int>(std::clamp(r.height * 0.3f, 0.0f, 24.0f));
+    if (pixels < 0) pixels = static_cast<int>(std::clamp(r.height * 0.3f, 0.0f, 24.0f));
     if (pixels < 6 || label.empty()) return;
     FT_Face face = m_fonts->Face(Font::defaultPath());
     if (!face) return;
@@ -319,13 +320,15 @@ void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item,
         glyphs.push_back(g);
         if (g) width += g->advance;
     }
-    Rect clipRect = r;
+    Rect clipRect =
+        cutToRect ? r : Rect{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())};
     if (item.clipped) {
-        float x0 = std::max(r.x, item.clipRect.x), y0 = std::max(r.y, item.clipRect.y);
-        float x1 = std::min(r.xMax(), item.clipRect.xMax()), y1 = std::min(r.yMax(), item.clipRect.yMax());
+        float x0 = std::max(clipRect.x, item.clipRect.x), y0 = std::max(clipRect.y, item.clipRect.y);
+        float x1 = std::min(clipRect.xMax(), item.clipRect.xMax());
+        float y1 = std::min(clipRect.yMax(), item.clipRect.yMax());
         clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
-    float pen = std::max(r.x + 2, r.center().x - width / 2);
+    float pen = cutToRect ? std::max(r.x + 2, r.center().x - width / 2) : r.center().x - width / 2;
     const float baseline = r.center().y - static_cast<float>(pixels) * 0.35f;
     const Color ink{0.08f, 0.08f, 0.1f, item.color.a};
     for (const Fonts::Glyph* g : glyphs) {
@@ -342,6 +345,24 @@ void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item,
         }
         pen += g->advance;
     }
+}
+
+void SoftwareRenderer::DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item,
+                                      Texture2D& target) {
+    // Texts have no sprite sheets here: the tag's name (or its index) tells what would be shown.
+    std::string name = !run.spriteName.empty() ? run.spriteName
+                       : run.spriteIndex >= 0  ? "#" + std::to_string(run.spriteIndex)
+                                               : run.spriteAsset;
+    UIDrawItem shown = item;
+    shown.screenRect = box;
+    const Rect* clip = item.clipped ? &item.clipRect : nullptr;
+    Color fill = Multiply(PlaceholderColor(name), {1, 1, 1, item.color.a});
+    FillRect(target, box, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
+    const float edge = std::max(1.0f, std::min(box.width, box.height) / 8);
+    FillRect(target, {box.x + edge, box.y + edge, box.width - 2 * edge, box.height - 2 * edge}, clip, fill);
+    const int pixels = static_cast<int>(std::clamp(box.height * 0.5f, 6.0f, 16.0f));
+    shown.color = {1, 1, 1, item.color.a};
+    DrawLabel(name, shown, target, pixels, false);
 }
 
 void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
@@ -377,7 +398,16 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
     outline.a = Mathf::Clamp01(outline.a * change.a);
     for (int layer = outlined ? 0 : 1; layer < 2; ++layer) {
         for (const TextCharacterInfo& ch : info.characters) {
-            if (!ch.isVisible || ch.isSprite) continue;
+            if (!ch.isVisible) continue;
+            if (ch.isSprite) {
+                if (layer == 1 && ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())) {
+                    const Rect b = ch.bounds();
+                    DrawTextSprite(runs[static_cast<std::size_t>(ch.runIndex)],
+                                   {toScreenX(b.x), toScreenY(b.y), b.width * sx, b.height * sy}, item,
+                                   target);
+                }
+                continue;
+            }
             const TextRunStyle style = ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())
                                            ? runs[static_cast<std::size_t>(ch.runIndex)].style
                                            : TextRunStyle{base, static_cast<float>(text->fontSize())};
