@@ -63,6 +63,7 @@ void ShowPopUpAnimation::Fade(float from, float to, float duration, float delay)
     Engine::Tween::To(
         group, [this] { return GetAlpha(); }, [this](float a) { SetAlpha(a); }, to, duration)
         .From(from, false)
+        .SetId(OwnId())
         .SetDelay(delay)
         .SetUpdate(true);
 }
@@ -71,6 +72,7 @@ void ShowPopUpAnimation::Resize(float from, float to, float duration, float dela
     Engine::Tween::Scale(transform(), to, duration)
         .From(Engine::Vector3{from, from, from}, false)
         .SetEase(ease)
+        .SetId(OwnId())
         .SetDelay(delay)
         .SetUpdate(true);
 }
@@ -92,6 +94,7 @@ void ShowPopUpAnimation::Show() {
     if (_resizeIn) Resize(_resizeFrom, 1, _durationIn, _delayIn, _easeDotResizeIn);
     if (_fadeIn) Fade(0, 1, _durationIn, _delayIn);
     Engine::Tween::LocalMove(element, _mediumPos, _durationIn)
+        .SetId(OwnId())
         .SetEase(_easeDotIn)
         .SetDelay(_delayIn)
         .SetUpdate(true)
@@ -110,11 +113,15 @@ void ShowPopUpAnimation::Hide() {
     if (_resizeOut) Resize(1, _resizeTo, _durationOut, _delayOut, _easeDotResizeOut);
     if (_fadeOut) Fade(1, 0, _durationOut, _delayOut);
     Engine::Tween::LocalMove(transform(), _finalPos, _durationOut)
+        .SetId(OwnId())
         .SetEase(_easeDotOut)
         .SetDelay(_delayOut)
         .SetUpdate(true)
         .OnStart([this] { PlaySound(_soundOut, _delaySoundOut); })
         .OnComplete([this] {
+            // The exit has ended: nothing of the element may go on moving while it is put away.
+            Engine::Tweening::Kill(transform());
+            if (Engine::CanvasGroup* group = _canvasGroup.Get()) Engine::Tweening::Kill(group);
             Stop();
             if (_onCloseAction) _onCloseAction();
         });
@@ -132,9 +139,12 @@ AudioController* ShowPopUpAnimation::GetAudioController() {
     return app ? app->audioManager.Get() : nullptr;
 }
 
+Engine::TweenId ShowPopUpAnimation::OwnId() const {
+    return Engine::TweenId(static_cast<const Engine::Object*>(this));
+}
+
 void ShowPopUpAnimation::Stop() {
-    Engine::Tweening::Kill(transform());
-    if (Engine::CanvasGroup* group = _canvasGroup.Get()) Engine::Tweening::Kill(group);
+    Engine::Tweening::Kill(OwnId());
 }
 
 void ShowPopUpAnimation::OnDestroy() {

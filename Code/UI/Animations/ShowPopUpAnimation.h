@@ -85,7 +85,8 @@ private:
     Engine::Vector3 Offset(Direction direction) const;
     void Fade(float from, float to, float duration, float delay);
     void Resize(float from, float to, float duration, float delay, Engine::Ease ease);
-    // Kills every tween of the element: its moves and scales, and the fades of its group.
+    // Every tween of the entrance and exit carries this id, so that a new one stops only them.
+    Engine::TweenId OwnId() const;
     void Stop();
 
     bool _closing = false;

@@ -213,16 +213,15 @@ TEST_F(CountingAndFlyingTest, AMultiLegFlightScattersAroundItsTargetsAndLandsExa
     std::vector<Engine::Vector3> legEnds;
     run.Step();
     int leg = item->CurrentAnim();
-    Engine::Vector3 last = star->transform()->position();
     Engine::Ref<GameObject> alive = star;
     for (int i = 0; i < 200 && alive; ++i) {
         run.Step();
         if (!alive) break;
+        // A leg ends on its destination, in the frame the next leg begins.
         if (item->CurrentAnim() != leg) {
-            legEnds.push_back(last);
+            legEnds.push_back(star->transform()->position());
             leg = item->CurrentAnim();
         }
-        last = star->transform()->position();
     }
     ASSERT_EQ(legEnds.size(), 2u);
     EXPECT_LE(std::fabs(legEnds[0].x - 0), 10.f);  // the first leg scatters around the start
@@ -281,4 +280,14 @@ TEST_F(CountingAndFlyingTest, HidingTheSliderPausesItAndShowingResumesEvenAfterS
     timer->Reset();
     EXPECT_EQ(slider->value(), 0.f);
     EXPECT_FALSE(timer->IsFilling());
+}
+
+TEST_F(CountingAndFlyingTest, TheDevelopersIncrementCountsPlainlyFromTheCurrentNumberToTheTarget) {
+    auto* counter = Counter();
+    counter->ForceTextValue("5", 5);
+    counter->SetNewTarget(25, "", "", false, 0, true, false);
+    counter->TestIncrement();
+    ASSERT_TRUE(run.StepUntil([&] { return !counter->IsCounting(); }, 20));
+    EXPECT_EQ(Shown(), Whole(25));
+    EXPECT_EQ(counter->GetCurrentNumber(), 25.f);
 }

@@ -188,3 +188,19 @@ TEST_F(ShowPopUpAnimationLobbyTest, AnEntranceInPlaceTellsThePopupsManagerAt1Poi
     pops->OnPopUpVisibilityChanged.Remove(id);
     Engine::Time::SetTimeScale(1);
 }
+
+TEST_F(ShowPopUpAnimationTest, AnEntranceLeavesOtherAnimationsOfTheElementAloneUntilTheExitEnds) {
+    auto* popup = Popup(false);
+    popup->_delayIn = 0;
+    Engine::Tween::To(
+        popup->transform(), [] { return 0.f; }, [](float) {}, 1.f, 10.f);
+    popup->Show();
+    popup->Show();
+    EXPECT_EQ(Engine::Tweening::TweensByTarget(popup->transform()).size(), 2u);
+    run.RunFor(0.8);
+    EXPECT_EQ(Engine::Tweening::TweensByTarget(popup->transform()).size(), 1u);
+    popup->Hide();
+    run.RunFor(0.8);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Engine::Tweening::TweensByTarget(popup->transform()).empty());
+}

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "Code/UI/Animations/RotationKeepers.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -119,4 +121,17 @@ TEST(RotationKeepersTest, MaintainRotationUndoesAParentsTurnAndTheWandererStaysI
         const Engine::Vector3 p = wanderer->transform()->position();
         for (float c : {p.x, p.y, p.z}) ASSERT_LE(std::fabs(c), random->Range + 1e-3f);
     }
+}
+
+TEST(RotationKeepersTest, AConstantRotationAddsTheStepDurationToEachAngleInsteadOfScalingByIt) {
+    Tests::FrameRunner run;
+    GameObject* gear = GameObject::Create("Gear");
+    auto* rotate = gear->AddComponent<ConstantRotateAnim>();
+    rotate->zRotation = 10;
+    const float step = Engine::Time::fixedDeltaTime();
+    run.Step(step);
+    const Engine::Quaternion expected = Engine::Quaternion::Euler(step, step, 10 + step);
+    const Engine::Quaternion q = gear->transform()->localRotation();
+    EXPECT_NEAR(std::fabs(q.x * expected.x + q.y * expected.y + q.z * expected.z + q.w * expected.w), 1.f,
+                1e-5f);
 }
