@@ -194,3 +194,16 @@ TEST_F(FreeRunningAnimationsTest, YoyoMovesSwingToTheirOffsetsAndBackWithoutEnd)
     run.RunFor(0.5);
     EXPECT_NEAR(hand->transform()->localPosition().x, 6.5f, 0.05f);
 }
+
+TEST_F(FreeRunningAnimationsTest, DeformedAnimationFollowsItsWobbleAndLevelsItsRoll) {
+    GameObject* card = GameObject::Create("Card");
+    card->transform()->SetRotation(Engine::Quaternion::Euler(0, 0, 40));
+    card->AddComponent<DeformedAnimation>();
+    run.Steps(120);
+    const float t = Engine::Time::time();
+    const Engine::Vector3 angles = Engine::EulerAngles(card->transform()->rotation());
+    EXPECT_NEAR(Engine::DeltaAngle(angles.z, 0), 0.f, 0.5f);
+    // The tilt trails its moving goal by a few degrees at most.
+    EXPECT_NEAR(Engine::DeltaAngle(angles.x, std::sin(t) * 30), 0.f, 5.f);
+    EXPECT_NEAR(Engine::DeltaAngle(angles.y, std::cos(t) * 30), 0.f, 5.f);
+}
