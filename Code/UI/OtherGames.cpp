@@ -4,8 +4,8 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
+#include "Code/UI/Animations/SpriteAnimatorManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
-#include "Code/UI/SpriteAnimatorManager.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Native/Browser.h"
@@ -156,7 +156,7 @@ void OtherGames::UpdateList() {
         if (icon) icon->gameObject()->SetActive(false);
     if (_loadingSprite) {
         _loadingSprite->gameObject()->SetActive(true);
-        _loadingSprite->PlayAnimation();
+        _loadingSprite->StartAnimation();
     }
     if (isActiveAndEnabled()) StartRoutine(LoadList());
 }
@@ -285,7 +285,7 @@ Engine::Template MakeOtherGamesTemplate(std::string localData, bool useLocal) {
 
             Engine::Image* spinner = Picture("Loading", d, {80, 80});
             auto* animation = spinner->gameObject()->AddComponent<SpriteAnimatorManager>();
-            animation->image = spinner;
+            animation->m_loop = true;
             panel->_loadingSprite = animation;
             spinner->gameObject()->SetActive(false);
 

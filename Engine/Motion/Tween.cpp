@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Motion/EulerAngles.h"
 #include "Engine/Motion/MotionSystem.h"
 #include "Engine/Motion/TweenEngine.h"
 
@@ -90,23 +91,6 @@ bool Missing(const void* target, const char* what) {
 float NormalizeAngle(float a) {
     a = std::fmod(a, 360.f);
     return a < 0 ? a + 360.f : a;
-}
-
-// The engine's Euler convention (z, then x, then y), read back from a rotation, in 0..360.
-Vector3 EulerAngles(Quaternion q) {
-    constexpr float DEG = 180.f / PI;
-    float r12 = 2 * (q.y * q.z - q.w * q.x);
-    float x, y, z;
-    if (std::fabs(r12) > 0.99999f) {
-        x = r12 < 0 ? 90.f : -90.f;
-        y = std::atan2(-2 * (q.x * q.z - q.w * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)) * DEG;
-        z = 0;
-    } else {
-        x = std::asin(-r12) * DEG;
-        y = std::atan2(2 * (q.x * q.z + q.w * q.y), 1 - 2 * (q.x * q.x + q.y * q.y)) * DEG;
-        z = std::atan2(2 * (q.x * q.y + q.w * q.z), 1 - 2 * (q.x * q.x + q.z * q.z)) * DEG;
-    }
-    return {NormalizeAngle(x), NormalizeAngle(y), NormalizeAngle(z)};
 }
 
 // Turns each axis the short way round.

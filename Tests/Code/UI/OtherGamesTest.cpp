@@ -6,7 +6,7 @@
 
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/ZuvEvents.h"
-#include "Code/UI/SpriteAnimatorManager.h"
+#include "Code/UI/Animations/SpriteAnimatorManager.h"
 #include "Engine/Media/Texture2D.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Tests/Code/UI/InGameFixture.h"
