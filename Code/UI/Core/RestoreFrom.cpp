@@ -7,7 +7,6 @@
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
-#include "Code/Core/Log.h"
 #include "Code/Core/MatchRecords.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/TournamentRecords.h"
@@ -19,6 +18,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Engine/Core/Log.h"
 
 namespace VEDErire {
 namespace {
@@ -27,7 +27,7 @@ constexpr int PLAY_PAGE = 2;
 
 void OpenWith(ViewsManager* views, const char* type, const std::vector<std::any>& args) {
     if (!views) {
-        Log::Show(std::string("RestoreFrom: no lobby views to open ") + type + " on", Log::LogType::ERROR);
+        Engine::Debug::LogError(std::string("RestoreFrom: no lobby views to open ") + type + " on");
         return;
     }
     views->OpenView(type, true, true);

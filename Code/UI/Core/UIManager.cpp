@@ -8,7 +8,6 @@
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
-#include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
@@ -27,9 +26,11 @@
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/GlobalMethods.h"
+#include "Code/UI/Utilities/ImageService.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -50,7 +51,7 @@ Engine::Routine LoadTutorialScene() {
                                                    Engine::LoadSceneMode::Additive)
             : nullptr;
     if (!operation) {
-        Log::Show("UIManager: the tutorial scene is not part of this build", Log::LogType::ERROR);
+        Engine::Debug::LogError("UIManager: the tutorial scene is not part of this build");
         UIEvents::Trigger_HideLoading(false);
         co_return;
     }
@@ -61,7 +62,7 @@ Engine::Routine LoadTutorialScene() {
 }
 
 void StartTutorialScene() {
-    Log::Show("UIManager: loading the tutorial scene");
+    Engine::Debug::Log("UIManager: loading the tutorial scene");
     if (ZUVManager* manager = ZUVManager::Instance()) manager->StartRoutine(LoadTutorialScene());
 }
 
@@ -100,6 +101,10 @@ void UIManager::Init() {
     m_popsManager = pops.get();
     m_owned.insert(m_owned.end(), {layout, views, menus, pops});
     localizationManager = app ? app->GetLocalizationManager() : nullptr;
+    // Avatars are drawn by the image service from this lobby's pictures.
+    if (DataManager* data = app ? app->GetDataManager() : nullptr)
+        if (ImageService* images = data->GetImageService(); images && avatarDatabase)
+            images->SetAvatarDatabase(avatarDatabase);
     ZuvEvents::OnZuvMode.Add(this, &UIManager::ShowUI);
     EventsManager::OnUnSubscribe.Add(this, &UIManager::UnsucribeAll);
     m_subscribed = true;
@@ -157,7 +162,7 @@ void UIManager::ShowUI() {
 
 void UIManager::DeployAll() {
     if (!m_layoutManager) {
-        Log::Show("UIManager: the lobby is entered before Init; nothing is deployed", Log::LogType::ERROR);
+        Engine::Debug::LogError("UIManager: the lobby is entered before Init; nothing is deployed");
         return;
     }
     managerToDeploy = {[this] {
@@ -186,6 +191,9 @@ void UIManager::DeployAll() {
     }
     UIEvents::Trigger_ShowLoading();
     managerToDeploy[static_cast<std::size_t>(deployManagerCount)]();
+    // The layout's Deploy has opened the play page after the start-screen choice.
+    Engine::Debug::Log("UIManager: lobby deployed; open view: " +
+                       (m_viewManager ? m_viewManager->CurrentType() : std::string("none")));
 }
 
 void UIManager::UpdateLoadingLayer() {
@@ -216,7 +224,7 @@ void UIManager::FinishDeploy() {
 void UIManager::SelectStartingView() {
     DataManager* data = Data();
     if (!data) {
-        Log::Show("UIManager: no data manager; no start screen is chosen", Log::LogType::ERROR);
+        Engine::Debug::LogError("UIManager: no data manager; no start screen is chosen");
         return;
     }
     Engine::Ref<UIManager> self(this);
@@ -230,8 +238,8 @@ void UIManager::InitializingView() {
     if (!data) return;
     LocalDataManager* local = data->GetLocalData();
     const bool done = local->GetTutorialStep() == DataManager::TUTORIAL_DONE;
-    Log::Show(std::string("UIManager: player id stored: ") + (data->hasPlayerId() ? "yes" : "no") +
-              ", signed in: " + (data->logged ? "yes" : "no"));
+    Engine::Debug::Log(std::string("UIManager: player id stored: ") + (data->hasPlayerId() ? "yes" : "no") +
+                       ", signed in: " + (data->logged ? "yes" : "no"));
     if (!data->logged) {
         if (!done) {
             StartTutorialScene();
@@ -263,7 +271,7 @@ void UIManager::ClearLocalData() {
 }
 
 void UIManager::OnLoginAuto(bool success, bool /*connectivityError*/) {
-    Log::Show(std::string("UIManager: automatic sign-in ") + (success ? "succeeded" : "failed"));
+    Engine::Debug::Log(std::string("UIManager: automatic sign-in ") + (success ? "succeeded" : "failed"));
     ZUVManager* manager = ZUVManager::Instance();
     if (success) {
         OnUserAutoLogged();
@@ -291,6 +299,8 @@ void UIManager::OnUserAutoLogged() {
     }
     if (ValidateStartingView()) {
         ShowAllUI();
+        Engine::Debug::Log("UIManager: signed in; open view: " +
+                           (m_viewManager ? m_viewManager->CurrentType() : std::string("none")));
         UIEvents::Trigger_LayoutItemShown(m_layoutManager ? m_layoutManager->GetActiveLayoutIndex() : 4);
         if (AnalyticsConnector* analytics = manager ? manager->analytics() : nullptr)
             analytics->SendEngagementEventWithProperty("LogIn", "AutoRefresh", "Success", false, true);
@@ -320,9 +330,9 @@ bool UIManager::ValidateStartingView() {
 }
 
 void UIManager::AutoLoginError(bool connectivityError) {
-    Log::Show(std::string("UIManager: automatic sign-in error, ") +
-                  (connectivityError ? "no network: the account stays" : "the account is signed out"),
-              Log::LogType::WARNING);
+    Engine::Debug::LogWarning(
+        std::string("UIManager: automatic sign-in error, ") +
+        (connectivityError ? "no network: the account stays" : "the account is signed out"));
     if (!connectivityError)
         if (DataManager* data = Data()) data->LogOut();
     ZuvEvents::ZuvExit();
@@ -493,7 +503,7 @@ bool UIManager::CheckStarterPackLevel(const std::string& /*milestone*/, bool che
 
 void UIManager::ShowToast(const std::string& message) {
     // The toast widget comes with the lobby's small components; until then the text is logged.
-    Log::Show("UIManager: toast " + message);
+    Engine::Debug::Log("UIManager: toast " + message);
     if (Engine::GameObject* toast = toastBubble.Get()) toast->SetActive(true);
 }
 
