@@ -5,11 +5,11 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
-#include "Code/UI/Core/UIManager.h"
+#include "Code/Tutorial/FirstRunTutorialStandIn.h"
 #include "Code/UI/LoadingBar.h"
-#include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Scenes/LobbyScene.h"
 
 namespace Scenes {
 
@@ -22,15 +22,17 @@ void RegisterAll() {
         launcher->m_modulesSettings.modules.push_back(Engine::Template(
             "ModuleExample", [](Engine::GameObject& root) { root.AddComponent<VEDErire::ModuleExample>(); }));
     });
-    // The scene switcher and the lobby's root; the lobby screens join under it.
+    // The scene switcher.
     Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {
         VEDErire::SceneLauncher::BuildScene(scene,
                                             Engine::Template("LoadingBar", [](Engine::GameObject& root) {
                                                 root.AddComponent<VEDErire::LoadingBar>();
                                             }));
     });
-    Engine::SceneManager::Register(VEDErire::SceneLauncher::UI_SCENE, [](Engine::Scene&) {
-        Engine::GameObject::Create("UIManager")->AddComponent<VEDErire::UIManager>();
+    Engine::SceneManager::Register(VEDErire::SceneLauncher::UI_SCENE, BuildLobbyScene);
+    // The first-run onboarding's place, over the lobby.
+    Engine::SceneManager::Register(VEDErire::SceneLauncher::TUTORIAL_SCENE, [](Engine::Scene&) {
+        Engine::GameObject::Create("TutorialManager")->AddComponent<VEDErire::FirstRunTutorialStandIn>();
     });
 }
 

@@ -535,6 +535,8 @@ public:
 
     // ---- screen hints: kept here for screens that pass context across scene changes
     bool UserIsRelogin = false;
+    // The lobby repeats its automatic sign-in (a language change, the network back).
+    bool isRelogin = false;
     bool IsHotMatches = false;
     bool IsActiveAdvertising = true;
     bool FirstTimeLayoutPlay = false;

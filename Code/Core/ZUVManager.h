@@ -230,6 +230,9 @@ public:
     bool isZuvGame = false;
     // The current match's seed and its old-format form, reported with every score.
     bool zuvIsOpen = false;
+    // The play clock: the engine time it last started at, and whether its two-hour warning is out.
+    float playedTime = 0;
+    bool timeWarningShown = false;
     bool HasBeenNotNetwork = false;
     bool BlockUpdate = false;
     std::string TargetStore = "Default";

@@ -12,6 +12,7 @@
 #include "Code/Server/ErrorDatabase.h"
 #include "Code/Server/ErrorTranslator.h"
 #include "Code/UI/Localization/LocalizationManager.h"
+#include "Code/UI/Popups/PopupTemplates.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/EventSystem.h"
@@ -50,6 +51,7 @@ Engine::Template MakeZUVManagerTemplate() {
         manager->errorTranslator = std::make_shared<ErrorTranslator>(LoadSettingsRecord<ErrorTranslator>(
             assets.errorTranslator.empty() ? ErrorTranslator::ASSET_NAME : assets.errorTranslator.c_str()));
         manager->localizationManager = LocalizationManager::LoadFromAssets();
+        manager->maintenancePopupTemplate = MakeMaintenancePopupTemplate();
         manager->AppLinks = assets.AppLinks;
         manager->TermsAndConditionsUrl = assets.TermsAndConditionsUrl;
         SeedKeys seedKeys = SeedKeys::LoadFromAssets();

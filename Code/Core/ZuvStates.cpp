@@ -8,10 +8,10 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/NetworkController.h"
+#include "Code/UI/Core/RestoreFrom.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
-#include "Code/UI/RestoreFrom.h"
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {

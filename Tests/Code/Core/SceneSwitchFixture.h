@@ -101,17 +101,11 @@ protected:
                                                     root.AddComponent<VEDErire::LoadingBar>();
                                                 }));
         });
-        // The lobby with the views the app states open; it deploys when the lobby UI is launched.
+        // The lobby with the views the app states open; it deploys itself when the lobby UI is launched.
         Register(VEDErire::SceneLauncher::UI_SCENE, [](Engine::Scene&) {
             LobbyScreens screens;
             screens.views = {VEDErire::ViewTypes::NOT_NETWORK, VEDErire::ViewTypes::VIDEO_TUTORIAL};
             TestLobby::Build(screens, std::make_shared<ScreenJournal>());
-        });
-        deployOnLaunch = VEDErire::ZuvEvents::OnZuvMode.Add([this] {
-            VEDErire::UIManager* ui = manager ? manager->GetUIManager() : nullptr;
-            if (!ui || ui == deployed.Get()) return;
-            deployed = ui;
-            TestLobby::Deploy(ui);
         });
         for (const char* name : {GAME, RULES, TUTORIAL, VEDErire::SceneLauncher::TUTORIAL_SCENE})
             Register(name, [](Engine::Scene&) { Engine::GameObject::Create("Root"); });
@@ -125,9 +119,10 @@ protected:
         flow.stats = VEDErire::GameStats{};
         flow.stats->nAllMatchesPlayed = 3;
         Data()->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, true);
+        // Signed in: the lobby opens on its play page and chooses no other start screen.
+        Data()->logged = true;
     }
     void TearDown() override {
-        VEDErire::ZuvEvents::OnZuvMode.Remove(deployOnLaunch);
         if (manager) manager->SetMatchFlow(nullptr);
         for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
         Engine::Reachability::SetForTests(std::nullopt);
@@ -175,8 +170,6 @@ protected:
     }
 
     LoadingCounter loading;
-    Engine::Event<>::Id deployOnLaunch = 0;
-    Engine::Ref<VEDErire::UIManager> deployed;
     Engine::Testing::ScratchDataFolder scratch;
     FrameRunner run;
     std::shared_ptr<VEDErire::SO_VedErireSettings> settings;

@@ -3,8 +3,9 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/FiniteStateMachine.h"
+#include "Code/Core/MatchRecords.h"
 #include "Code/Core/ZuvStates.h"
-#include "Code/UI/RestoreFrom.h"
+#include "Code/UI/Core/RestoreFrom.h"
 #include "Tests/Code/Core/SceneSwitchFixture.h"
 
 using namespace VEDErire;
@@ -13,9 +14,10 @@ using Tests::SceneSwitchFixture;
 namespace {
 
 // Only its address is handed around; the record's fields are not read here.
+// The lobby's restorer reads the record it is handed: a real one, though an empty one.
 const MatchEndData* Record() {
-    static const char token = 0;
-    return reinterpret_cast<const MatchEndData*>(&token);
+    static const MatchEndData record;
+    return &record;
 }
 
 class ZuvStatesTest : public SceneSwitchFixture {

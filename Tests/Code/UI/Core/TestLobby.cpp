@@ -110,43 +110,59 @@ VEDErire::UIManager* TestLobby::Build(const LobbyScreens& screens, std::shared_p
     return ui;
 }
 
-DeployReport TestLobby::Deploy(VEDErire::UIManager* ui) {
+namespace {
+
+// Listens to the deployment chain that the UI manager runs and writes down what it raised.
+class DeployRecorder {
+public:
+    explicit DeployRecorder(Engine::GameObject* loadingObject) : m_loadingObject(loadingObject) {
+        // The chain starts with its loading request, once the UI manager listens: the root
+        // handler comes after the UI manager's, which moves the blocker.
+        m_ids[0] = VEDErire::UIEvents::OnShowLoading.Add([this] {
+            if (m_ids[3]) return;
+            m_ids[3] = VEDErire::UIEvents::OnRootEventDeployed.Add([this] {
+                report.events.push_back("root");
+                Engine::GameObject* object = m_loadingObject.Get();
+                Engine::Transform* loading = object ? object->transform() : nullptr;
+                report.loadingLastAtRoot.push_back(loading && loading->parent() &&
+                                                   loading->GetSiblingIndex() ==
+                                                       loading->parent()->childCount() - 1);
+            });
+        });
+        m_ids[1] = VEDErire::UIEvents::OnItemDeploy.Add([this] { report.events.push_back("item"); });
+        m_ids[2] = VEDErire::UIEvents::OnManagerDeployed.Add([this] {
+            report.events.push_back("manager");
+            // The fourth manager's end, before the UI manager releases the blocker.
+            if (report.count("manager") == 4)
+                report.loadingUpDuringChain = m_loadingObject.Get() && m_loadingObject->activeSelf();
+        });
+    }
+    ~DeployRecorder() {
+        VEDErire::UIEvents::OnShowLoading.Remove(m_ids[0]);
+        VEDErire::UIEvents::OnItemDeploy.Remove(m_ids[1]);
+        VEDErire::UIEvents::OnManagerDeployed.Remove(m_ids[2]);
+        VEDErire::UIEvents::OnRootEventDeployed.Remove(m_ids[3]);
+    }
+    DeployReport Finish() {
+        report.loadingUpAfter = m_loadingObject.Get() && m_loadingObject->activeSelf();
+        return report;
+    }
+
     DeployReport report;
-    std::vector<std::function<void()>> chain = {
-        [ui] { ui->layoutManager()->Deploy(); },
-        [ui] { ui->viewManager()->Deploy(); },
-        [ui] { ui->sideMenuManager()->Deploy(); },
-        [ui] { ui->popsManager()->Deploy(); },
-    };
-    std::size_t next = 0;
-    Engine::GameObject* loadingObject = ui->loadingObj.Get();
-    Engine::Transform* loading = loadingObject ? loadingObject->transform() : nullptr;
-    if (auto* blocker = loadingObject ? loadingObject->GetComponent<VEDErire::Loading>() : nullptr)
-        blocker->Init();
-    auto rootId = VEDErire::UIEvents::OnRootEventDeployed.Add([&] {
-        report.events.push_back("root");
-        if (!loading) return;
-        loading->SetAsLastSibling();
-        report.loadingLastAtRoot.push_back(loading->GetSiblingIndex() == loading->parent()->childCount() - 1);
-    });
-    auto itemId = VEDErire::UIEvents::OnItemDeploy.Add([&] { report.events.push_back("item"); });
-    auto managerId = VEDErire::UIEvents::OnManagerDeployed.Add([&] {
-        report.events.push_back("manager");
-        if (++next < chain.size()) {
-            chain[next]();
-            return;
-        }
-        ui->layoutManager()->InitLayoutItems();
-        report.loadingUpDuringChain = loadingObject && loadingObject->activeSelf();
-        VEDErire::UIEvents::Trigger_HideLoading(false);
-    });
-    VEDErire::UIEvents::Trigger_ShowLoading();
-    chain[0]();
-    report.loadingUpAfter = loadingObject && loadingObject->activeSelf();
-    VEDErire::UIEvents::OnRootEventDeployed.Remove(rootId);
-    VEDErire::UIEvents::OnItemDeploy.Remove(itemId);
-    VEDErire::UIEvents::OnManagerDeployed.Remove(managerId);
-    return report;
+
+private:
+    Engine::Ref<Engine::GameObject> m_loadingObject;
+    Engine::Event<>::Id m_ids[4] = {0, 0, 0, 0};
+};
+
+}  // namespace
+
+DeployReport TestLobby::Deploy(VEDErire::UIManager* ui) {
+    if (!ui || ui->AllDeployed()) return {};
+    ui->Init();
+    DeployRecorder recorder(ui->loadingObj.Get());
+    ui->ShowUI();
+    return recorder.Finish();
 }
 
 VEDErire::UIManager* TestLobby::Enter(VEDErire::ZUVManager* manager, const LobbyScreens& screens,
@@ -158,11 +174,15 @@ VEDErire::UIManager* TestLobby::Enter(VEDErire::ZUVManager* manager, const Lobby
     auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
     m_run.StepUntil([&] { return op && op->isDone(); }, 10);
     if (manager) manager->SetUI();
-    if (manager && launch)
+    if (manager && launch) {
+        // The UI manager deploys itself when the lobby is launched.
+        VEDErire::UIManager* ui = m_ui.Get();
+        DeployRecorder recorder(ui ? ui->loadingObj.Get() : nullptr);
         manager->LaunchUI();
-    else if (VEDErire::UIManager* ui = m_ui.Get())
-        ui->Init();
-    if (VEDErire::UIManager* ui = m_ui.Get()) m_report = Deploy(ui);
+        m_report = recorder.Finish();
+    } else if (VEDErire::UIManager* ui = m_ui.Get()) {
+        m_report = Deploy(ui);
+    }
     m_report.journal = m_journal->Lines();
     m_journal->Clear();
     return m_ui.Get();

@@ -55,12 +55,12 @@ public:
 
     // The UI manager's object tree and databases, in the active scene.
     static VEDErire::UIManager* Build(const LobbyScreens& screens, std::shared_ptr<ScreenJournal> journal);
-    // The deployment chain as the UI manager runs it at the start: each manager's Deploy in turn,
-    // the next one started from the last one's end event, under one loading request.
+    // The UI manager's deployment chain (its ShowUI), with what it raised; nothing when the lobby
+    // is deployed already.
     static DeployReport Deploy(VEDErire::UIManager* ui);
 
-    // Loads the lobby scene, hands its UI manager to the app manager and launches it (or, without
-    // launch, only initializes it: the platform UI stays closed), then deploys.
+    // Loads the lobby scene, hands its UI manager to the app manager and launches it, which
+    // deploys it (or, without launch, initializes and deploys it: the platform UI stays closed).
     VEDErire::UIManager* Enter(VEDErire::ZUVManager* manager, const LobbyScreens& screens,
                                bool launch = true);
 

@@ -1,0 +1,283 @@
+#include "Scenes/LobbyScene.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "Code/Constants/PopupTypes.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/Lobby/League/LayoutLeague.h"
+#include "Code/Lobby/MyGames/LayoutGames.h"
+#include "Code/Lobby/Play/LayoutPlay.h"
+#include "Code/Offers/LayoutOffers.h"
+#include "Code/UI/Core/Loading.h"
+#include "Code/UI/Core/PlaceholderScreen.h"
+#include "Code/UI/Core/PlaceholderView.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ScreenRoots.h"
+#include "Code/UI/Core/SideMenu.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Popups/PopupTemplates.h"
+#include "Code/UI/Shell/LayoutAnimator.h"
+#include "Code/UI/Shell/LayoutBackground.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
+#include "Code/UI/Shell/LayoutTopBar.h"
+#include "Code/UI/Shell/PopUpBackgroundFade.h"
+#include "Code/UI/Utilities/AppCommonConfig.h"
+#include "Code/UI/Utilities/AppTextStyles.h"
+#include "Code/UI/Utilities/AvatarDatabase.h"
+#include "Code/Wallet/LayoutWallet.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+
+namespace Scenes {
+namespace {
+
+using VEDErire::ScreenRoots::CreateStretched;
+using VEDErire::ScreenRoots::Rect;
+
+constexpr float REFERENCE_WIDTH = 1080;
+constexpr float REFERENCE_HEIGHT = 1920;
+
+std::string Caption(const std::string& name, const std::vector<std::any>& args) {
+    return args.empty() ? name : name + "\n" + DescribeArguments(args);
+}
+
+void Fill(Engine::GameObject& root) {
+    if (Engine::RectTransform* rect = Rect(&root)) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+    }
+}
+
+// A view not built yet: its name and the arguments it was opened with.
+class ArgumentsView final : public VEDErire::PlaceholderView {
+public:
+    void Populate(const std::vector<std::any>& args) override {
+        PlaceholderView::Populate(args);
+        VEDErire::PlaceholderScreen::Draw(*gameObject(), Caption(Type, populateInfo));
+    }
+    void Init() override {
+        PlaceholderView::Init();
+        VEDErire::PlaceholderScreen::Draw(*gameObject(), Caption(Type, populateInfo));
+    }
+};
+
+// A popup not built yet: a labelled box in the middle with its name and arguments; a tap on it
+// closes it.
+class ArgumentsPopup final : public VEDErire::PopUp {
+public:
+    void Init() override {
+        PopUp::Init();
+        Draw();
+    }
+    void Populate(const std::vector<std::any>& args) override {
+        m_args = args;
+        Draw();
+    }
+    void ClearListeners() override {}
+    void Localize() override { Draw(); }
+    void GoBack() override {
+        PopUp::GoBack();
+        if (popupsManager) popupsManager->GoBack();
+    }
+
+private:
+    void Draw() {
+        VEDErire::PlaceholderScreen::Draw(*gameObject(), Caption(Type, m_args), {0.2f, 0.1f, 0.3f, 1});
+    }
+    std::vector<std::any> m_args;
+};
+
+// A side menu not built yet: a panel from the right with its kind; its back button closes it.
+class PlaceholderSideMenu final : public VEDErire::SideMenu {
+public:
+    void Close() override {
+        if (sideMenuManager) sideMenuManager->HideView(true);
+    }
+};
+
+const char* MenuName(VEDErire::SideMenuManager::Type type) {
+    static const char* const NAMES[] = {"MAIN",     "ACCOUNT",  "CLOSE",   "HELP",
+                                        "LANGUAGE", "SETTINGS", "PROTIPS", "VIDEOS"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < sizeof NAMES / sizeof NAMES[0] ? NAMES[index] : "MENU";
+}
+
+Engine::Template SideMenuTemplate(VEDErire::SideMenuManager::Type type) {
+    const std::string name = MenuName(type);
+    return Engine::Template(
+        "SideMenu" + name,
+        [type, name](Engine::GameObject& root) {
+            auto* menu = root.AddComponent<PlaceholderSideMenu>();
+            menu->type = type;
+            Engine::RectTransform* rect = Rect(&root);
+            if (type == VEDErire::SideMenuManager::Type::CLOSE) {
+                // The full-screen tap-to-close layer.
+                Fill(root);
+                auto* image = root.AddComponent<Engine::Image>();
+                image->SetColor({0, 0, 0, 0.3f});
+                root.AddComponent<Engine::Button>()->SetTargetGraphic(image);
+                return;
+            }
+            if (rect) {
+                rect->SetAnchors({0.2f, 0}, {1, 1});
+                rect->SetSizeDelta({0, 0});
+            }
+            VEDErire::PlaceholderScreen::Draw(root, name);
+            Engine::GameObject* back = CreateStretched("Back", root.transform());
+            if (Engine::RectTransform* backRect = Rect(back)) {
+                backRect->SetAnchors({0, 0.9f}, {0.3f, 1});
+                backRect->SetSizeDelta({0, 0});
+            }
+            auto* backImage = back->AddComponent<Engine::Image>();
+            backImage->SetColor({0.4f, 0.4f, 0.5f, 1});
+            auto* button = back->AddComponent<Engine::Button>();
+            button->SetTargetGraphic(backImage);
+            menu->_backButton = button;
+        },
+        true);
+}
+
+Engine::Template PopupTemplate(const std::string& name) {
+    return Engine::Template(
+        name + "Popup",
+        [](Engine::GameObject& root) {
+            if (Engine::RectTransform* rect = Rect(&root)) {
+                rect->SetAnchors({0.1f, 0.35f}, {0.9f, 0.65f});
+                rect->SetSizeDelta({0, 0});
+            }
+            root.AddComponent<ArgumentsPopup>();
+        },
+        true);
+}
+
+Engine::Template DimmerTemplate() {
+    return Engine::Template(
+        "BackgroundPopupFace",
+        [](Engine::GameObject& root) {
+            Fill(root);
+            root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
+            root.AddComponent<Engine::CanvasGroup>();
+            root.AddComponent<VEDErire::PopUpBackgroundFade>();
+        },
+        true);
+}
+
+std::shared_ptr<VEDErire::ViewsDatabase> Views() {
+    using namespace VEDErire;
+    auto views = std::make_shared<ViewsDatabase>();
+    views->ClassName = "ViewTypes";
+    for (const char* name : ViewTypes::ALL) {
+        const std::string type = name;
+        Engine::Template screen;
+        if (type == ViewTypes::LAYOUT_GAMES)
+            screen = LayoutGames::PlaceholderTemplate();
+        else if (type == ViewTypes::LAYOUT_OFFERS)
+            screen = LayoutOffers::PlaceholderTemplate();
+        else if (type == ViewTypes::LAYOUT_PLAY)
+            screen = LayoutPlay::PlaceholderTemplate();
+        else if (type == ViewTypes::LAYOUT_WALLET)
+            screen = LayoutWallet::PlaceholderTemplate();
+        else if (type == ViewTypes::LAYOUT_LEAGUE)
+            screen = LayoutLeague::PlaceholderTemplate();
+        else
+            screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
+        views->ViewIds.emplace_back(type, screen);
+    }
+    return views;
+}
+
+std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
+    using namespace VEDErire;
+    auto popups = std::make_shared<PopupsDatabase>();
+    popups->ClassName = "PopupTypes";
+    for (const char* name : PopupTypes::ALL) {
+        const std::string type = name;
+        Engine::Template screen;
+        if (type == PopupTypes::ALERT)
+            screen = MakeAlertPopupTemplate();
+        else if (type == PopupTypes::CONFIRM)
+            screen = MakeConfirmPopupTemplate();
+        else if (type == PopupTypes::INPUT)
+            screen = MakeInputPopupTemplate();
+        else if (type == PopupTypes::IMAGE)
+            screen = MakeImagePopupTemplate();
+        else
+            screen = PopupTemplate(type);
+        popups->PopupIds.emplace_back(type, screen);
+    }
+    return popups;
+}
+
+}  // namespace
+
+std::string DescribeArguments(const std::vector<std::any>& args) {
+    std::string out;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::any& arg = args[i];
+        std::string value;
+        if (!arg.has_value())
+            value = "none";
+        else if (const auto* text = std::any_cast<std::string>(&arg))
+            value = "\"" + *text + "\"";
+        else if (const auto* chars = std::any_cast<const char*>(&arg))
+            value = std::string("\"") + (*chars ? *chars : "") + "\"";
+        else if (const auto* flag = std::any_cast<bool>(&arg))
+            value = *flag ? "true" : "false";
+        else if (const auto* number = std::any_cast<int>(&arg))
+            value = std::to_string(*number);
+        else if (const auto* real = std::any_cast<float>(&arg))
+            value = std::to_string(*real);
+        else if (const auto* wide = std::any_cast<double>(&arg))
+            value = std::to_string(*wide);
+        else
+            value = "(record)";
+        if (!out.empty()) out += "\n";
+        out += std::to_string(i + 1) + ": " + value;
+    }
+    return out;
+}
+
+void BuildLobbyScene(Engine::Scene&) {
+    using namespace VEDErire;
+    Engine::GameObject* root = Engine::GameObject::CreateUI("UIManager");
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    root->AddComponent<Engine::GraphicRaycaster>();
+    root->AddComponent<AppCommonConfig>();
+    root->AddComponent<AppTextStyles>();
+    auto* ui = root->AddComponent<UIManager>();
+    ui->canvas = canvas;
+    ui->deployArea = Rect(CreateStretched("DeployArea", root->transform()));
+    Engine::GameObject* pool = CreateStretched("PoolArea", root->transform());
+    pool->SetActive(false);
+    ui->poolDeployArea = Rect(pool);
+    ui->loadingObj = Loading::CreateBlocker(root->transform())->gameObject();
+    ui->BackgroundPopupFace = DimmerTemplate();
+    ui->avatarDatabase = std::make_shared<AvatarDatabase>();
+    ui->avatarTournamentDatabase = std::make_shared<AvatarDatabase>();
+
+    auto layout = std::make_shared<LayoutDatabase>();
+    layout->items = {LayoutBackground::PlaceholderTemplate(), LayoutTopBar::PlaceholderTemplate(),
+                     LayoutNavigator::PlaceholderTemplate(), LayoutAnimator::PlaceholderTemplate()};
+    ui->layoutDatabase = layout;
+    ui->layoutDatabaseNoPayments = layout;
+    ui->viewsDatabase = Views();
+    ui->popupsDatabase = Popups();
+
+    auto menus = std::make_shared<SideMenuDatabase>();
+    for (int kind = 0; kind <= static_cast<int>(SideMenuManager::Type::VIDEOS); ++kind)
+        menus->items.push_back(SideMenuTemplate(static_cast<SideMenuManager::Type>(kind)));
+    ui->sideMenuDatabase = menus;
+}
+
+}  // namespace Scenes

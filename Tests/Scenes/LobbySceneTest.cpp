@@ -1,0 +1,83 @@
+#include "Scenes/LobbyScene.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <set>
+#include <string>
+
+#include "Code/Constants/PopupTypes.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/SideMenuManager.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Popups/AlertPopup.h"
+#include "Code/UI/Utilities/AppCommonConfig.h"
+#include "Code/UI/Utilities/AppTextStyles.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Canvas.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
+
+using namespace VEDErire;
+
+namespace {
+
+class LobbySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Preferences::Reload();
+        run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
+        manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
+        manager->SetSettings(std::make_shared<SO_VedErireSettings>());
+        manager->Init();
+        manager->GetDataManager()->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
+        manager->GetDataManager()->logged = true;
+        Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
+        auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
+        run.StepUntil([&] { return op && op->isDone(); }, 10);
+        manager->SetUI();
+        manager->LaunchUI();
+        run.Step();
+        ui = manager->GetUIManager();
+    }
+    void TearDown() override {
+        Engine::SceneManager::Unregister("zUvUI");
+        Engine::Preferences::Reload();
+    }
+
+    Engine::Testing::ScratchDataFolder scratch;
+    Tests::FrameRunner run;
+    ZUVManager* manager = nullptr;
+    UIManager* ui = nullptr;
+};
+
+TEST_F(LobbySceneTest, EveryScreenNameIsDeployedAndThePlayPageOpens) {
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->AllDeployed());
+    for (const char* name : ViewTypes::ALL) EXPECT_NE(ui->viewManager()->GetView(name), nullptr) << name;
+    for (const char* name : PopupTypes::ALL) EXPECT_NE(ui->popsManager()->GetPopup(name), nullptr) << name;
+    for (int kind = 0; kind <= static_cast<int>(SideMenuManager::Type::VIDEOS); ++kind)
+        EXPECT_NE(ui->sideMenuManager()->GetSideMenu(static_cast<SideMenuManager::Type>(kind)), nullptr)
+            << kind;
+    EXPECT_NE(dynamic_cast<AlertPopup*>(ui->popsManager()->GetPopup(PopupTypes::ALERT)), nullptr);
+    EXPECT_EQ(ui->viewManager()->CurrentType(), ViewTypes::LAYOUT_PLAY);
+    EXPECT_NE(ui->AppCommonConfig(), nullptr);
+    EXPECT_NE(ui->AppTextStyles(), nullptr);
+    EXPECT_FLOAT_EQ(ui->ReferenceWidth(), 1080);
+    EXPECT_FALSE(ui->loadingObj->activeSelf());
+}
+
+TEST_F(LobbySceneTest, APlaceholderScreenShowsItsNameAndArguments) {
+    EXPECT_EQ(Scenes::DescribeArguments({std::string("tourn-4"), false, 3, std::any()}),
+              "1: \"tourn-4\"\n2: false\n3: 3\n4: none");
+}
+
+}  // namespace
