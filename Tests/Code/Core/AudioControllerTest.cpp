@@ -88,7 +88,9 @@ TEST_F(AudioControllerTest, StoredVolumesAreAppliedAndShared) {
 
     audio->SetEffectsVolume(0.3f);
     EXPECT_FLOAT_EQ(audio->GetSoundsVolume(), 0.3f);
-    for (AudioSource* s : {main, extra1, extra2}) EXPECT_FLOAT_EQ(s->volume, 0.3f);
+    for (AudioSource* s : {main, extra1, extra2}) {
+        EXPECT_FLOAT_EQ(s->volume, 0.3f);
+    }
 
     // A share of zero still gives the slider back instead of a division by zero.
     audio->_musicAudioPercentage = 0;

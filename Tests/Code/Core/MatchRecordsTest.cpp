@@ -55,7 +55,9 @@ TEST(MatchRecords, ResolveMatchSettlesOnlyAFinishedTwoPlayerMatch) {
     end.players = {WithScore("a", 1), WithScore("b", 2), WithScore("c", 3)};
     EXPECT_FALSE(end.ResolveMatch());
     EXPECT_EQ(end.result, "");
-    for (const Player& p : end.players) EXPECT_EQ(p.result, Player::PLAYING_RESULT);
+    for (const Player& p : end.players) {
+        EXPECT_EQ(p.result, Player::PLAYING_RESULT);
+    }
 }
 
 TEST(MatchRecords, ThePotTypePrefersRealMoneyThenPracticeMoneyThenStars) {

@@ -55,7 +55,9 @@ TEST_F(ZuvRandomTest, InitStateStartsAFreshGeneratorOnTheValue) {
     // A negative int is taken as its unsigned word.
     ZuvRandom::InitState(int32_t{-5});
     MersenneTwister twin(static_cast<uint32_t>(-5));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(ZuvRandom::Range(-50, 50), twin.NextInt(-50, 50));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ZuvRandom::Range(-50, 50), twin.NextInt(-50, 50));
+    }
 }
 
 TEST_F(ZuvRandomTest, IntRangeExcludesMaxAndAlwaysDraws) {
@@ -122,5 +124,7 @@ TEST_F(ZuvRandomTest, InitStateWithoutArgumentTakesTheManagersMatchSeed) {
     manager->CurrentSeed = 918273645;
     ZuvRandom::InitState();
     MersenneTwister twin(918273645u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(ZuvRandom::Range(0, 52), twin.NextInt(0, 52));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(ZuvRandom::Range(0, 52), twin.NextInt(0, 52));
+    }
 }

@@ -644,7 +644,9 @@ TEST_F(ServerDataManagerTest, AFailingGetIsRetriedAtOnceTheGivenNumberOfTimes) {
         EXPECT_EQ(Engine::Time::realtimeSinceStartupAsDouble(), start);  // no pause between tries
         EXPECT_EQ(results, std::vector<std::string>{c.result});
         EXPECT_EQ(backEnd.RequestCount(), c.requests);
-        for (const auto& sent : backEnd.Requests()) EXPECT_EQ(sent.query.rfind("page=1&noCache=", 0), 0u);
+        for (const auto& sent : backEnd.Requests()) {
+            EXPECT_EQ(sent.query.rfind("page=1&noCache=", 0), 0u);
+        }
         EXPECT_EQ(errorEvents, c.errorEvents);
         EXPECT_TRUE(LoggedWarning("Retrying GET call: " + host + path + " with 3 attempts left"));
         EXPECT_TRUE(LoggedWarning("Retrying GET call: " + host + path + " with 2 attempts left"));

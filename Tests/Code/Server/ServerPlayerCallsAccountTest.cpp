@@ -330,7 +330,9 @@ TEST_F(AccountCallsTest, PasswordCallsSendOnlyTheirContentTypeAndTheirBody) {
     }
     EXPECT_EQ(changed, (std::vector<bool>{true}));
     EXPECT_EQ(passChanged, 1);
-    for (const char* secret : {PASSWORD, NEW_PASSWORD, "access-SECRET"}) EXPECT_FALSE(LoggedAnywhere(secret));
+    for (const char* secret : {PASSWORD, NEW_PASSWORD, "access-SECRET"}) {
+        EXPECT_FALSE(LoggedAnywhere(secret));
+    }
 }
 
 TEST_F(AccountCallsTest, PasswordCallsThatFailReleaseTheErrorAndRaiseNothing) {

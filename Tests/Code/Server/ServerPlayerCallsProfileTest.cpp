@@ -167,7 +167,9 @@ TEST_F(ServerPlayerCallsProfileTest, ThePlayerRecordFillsTheModelInItsOrder) {
     EXPECT_EQ(data->NotificationManager()->pendingMatchesByGame(), (std::map<std::string, int>{{"g1", 5}}));
     const auto& matches = data->GetPlayFacade()->Matches();
     ASSERT_EQ(matches.size(), 2u);
-    for (const BetDefinition& bet : matches) EXPECT_EQ(bet.sectionType, PlaySectionType::AllCompetitions);
+    for (const BetDefinition& bet : matches) {
+        EXPECT_EQ(bet.sectionType, PlaySectionType::AllCompetitions);
+    }
 
     // The next read asks for the whole record.
     Settle();

@@ -92,7 +92,9 @@ TEST_F(WebsocketsWrapperTest, EachEnvironmentHasItsHostAndStagePathFromTheSettin
                  {ENVIRONMENT::PRODUCTION, "wss://p.example:8443/prod"},
                  {ENVIRONMENT::BETA, "wss://b.example/beta"},
                  {ENVIRONMENT::DEVELOPMENT, "wss://d.example/server"}};
-    for (const auto& c : cases) EXPECT_EQ(fromSettings.SocketsUrl(c.environment), c.url);
+    for (const auto& c : cases) {
+        EXPECT_EQ(fromSettings.SocketsUrl(c.environment), c.url);
+    }
     EXPECT_EQ(fromSettings.SOCKETS_URL_DEV, "wss://d.example/server");
     EXPECT_EQ(fromSettings.SocketsUrl(static_cast<ENVIRONMENT>(9)), "");
 }

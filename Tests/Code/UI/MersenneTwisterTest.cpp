@@ -76,7 +76,9 @@ TEST(MersenneTwister, TwoGeneratorsOnOneSeedGiveOneSequence) {
 
 TEST(MersenneTwister, NextIntStaysInItsBoundsWithMaxExcluded) {
     MersenneTwister generator(7u);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(generator.NextInt(5, 6), 5);
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(generator.NextInt(5, 6), 5);
+    }
     std::set<int32_t> seen;
     for (int i = 0; i < 1000; ++i) seen.insert(generator.NextInt(0, 10));
     EXPECT_EQ(seen, (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));

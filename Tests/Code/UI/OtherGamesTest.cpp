@@ -115,7 +115,9 @@ TEST_F(OtherGamesTest, AListOfOnlyTheCurrentGameShowsTheContainerWithNoIcon) {
     Open();
     EXPECT_TRUE(ContainerShown());
     EXPECT_FALSE(LoadingShown());
-    for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(Shown(slot));
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_FALSE(Shown(slot));
+    }
 }
 
 TEST_F(OtherGamesTest, AFailedListFallsBackToTheBuildsCopy) {
@@ -153,7 +155,9 @@ TEST_F(OtherGamesTest, WithoutInternetOrWhenAskedTheBuildsCopyIsReadDirectly) {
     Engine::DestroyImmediate(manager->gameObject());
     Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Open(List({Entry("g1", "icons/a.png")}), true);
-    for (const auto& request : backEnd.Requests()) EXPECT_NE(request.path, LIST_PATH);
+    for (const auto& request : backEnd.Requests()) {
+        EXPECT_NE(request.path, LIST_PATH);
+    }
     EXPECT_TRUE(Shown(0));
 }
 

@@ -143,7 +143,9 @@ TEST(AnimationCurve, HermiteBetweenKeysAndHeldOutside) {
     EXPECT_FLOAT_EQ(linear.Evaluate(3), 4);
 
     AnimationCurve smooth = AnimationCurve::EaseInOut(0, 0, 1, 1);  // flat ends: 3t^2 - 2t^3
-    for (float t : {0.1f, 0.3f, 0.5f, 0.8f}) EXPECT_NEAR(smooth.Evaluate(t), 3 * t * t - 2 * t * t * t, 1e-6);
+    for (float t : {0.1f, 0.3f, 0.5f, 0.8f}) {
+        EXPECT_NEAR(smooth.Evaluate(t), 3 * t * t - 2 * t * t * t, 1e-6);
+    }
 
     AnimationCurve keys{{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}};
     EXPECT_FLOAT_EQ(keys.Evaluate(1), 1);

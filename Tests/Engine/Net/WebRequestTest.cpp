@@ -363,7 +363,9 @@ TEST_F(WebRequestTest, FiftyRequestsInFlightAtOnceAllComplete) {
     ASSERT_TRUE(Tests::StepUntilIo(
         runner, [&] { return backEnd.HeldCount() == COUNT; }, 30s))
         << backEnd.HeldCount() << " held";
-    for (auto& r : requests) EXPECT_FALSE(r->isDone());
+    for (auto& r : requests) {
+        EXPECT_FALSE(r->isDone());
+    }
     backEnd.Release();
     auto allDone = [&] {
         for (auto& r : requests)

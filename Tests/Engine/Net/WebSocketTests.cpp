@@ -145,7 +145,9 @@ TEST_F(WebSocketTest, ExchangesTextAndBinaryFramesInOrder) {
     EXPECT_EQ(received[0], (LoopbackFrame{false, "hello"}));
     EXPECT_EQ(received[1], (LoopbackFrame{false, "ping"}));
     EXPECT_EQ(received[2], (LoopbackFrame{true, std::string("\x00\xFF\x10\x80", 4)}));
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(received[3 + i].data, "move " + std::to_string(i));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(received[3 + i].data, "move " + std::to_string(i));
+    }
     EXPECT_EQ(runner.ErrorCount(), 0);
 }
 

@@ -71,7 +71,9 @@ TEST(ScreenFlow, ClicksByPathChangeTheTextsOfALoadedScreen) {
     Vector2 reset = UiDriver::Centre(UiDriver::Find("Lobby/Buttons/Reset"));
     EXPECT_NEAR(reset.x - plus.x, 420, 1e-3);
 
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(ui.Click("Lobby/Buttons/Plus"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ui.Click("Lobby/Buttons/Plus"));
+    }
     EXPECT_EQ(UiDriver::TextOf("Lobby/Label"), "Taps: <b>3</b>");
     ui.Click("Lobby/Buttons/Reset");
     EXPECT_EQ(UiDriver::TextOf("Lobby/Label"), "Taps: <b>0</b>");

@@ -323,7 +323,9 @@ TEST_F(SocketManagerTest, TenThousandPushedMessagesArriveWithoutLossOrReordering
     ASSERT_TRUE(StepUntilIo(
         runner, [&] { return received.size() == COUNT; }, std::chrono::seconds(120)))
         << received.size();
-    for (int n = 0; n < COUNT; ++n) ASSERT_EQ(received[n], n);
+    for (int n = 0; n < COUNT; ++n) {
+        ASSERT_EQ(received[n], n);
+    }
     EXPECT_EQ(manager->State(), States::Open);
 }
 

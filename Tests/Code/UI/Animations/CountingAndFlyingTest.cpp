@@ -61,7 +61,9 @@ TEST_F(CountingAndFlyingTest, TenAnnouncedArrivalsEndOnTheTargetAndAnEleventhSte
             EXPECT_TRUE(pulse->IsRunning());
             run.RunFor(0.1);
             EXPECT_EQ(Shown(), "$" + Whole(100.f + 10.f * arrival) + "!") << "arrival " << arrival;
-            if (arrival == 10) EXPECT_EQ(counter->GetCurrentNumber(), 200.f);
+            if (arrival == 10) {
+                EXPECT_EQ(counter->GetCurrentNumber(), 200.f);
+            }
         }
         EXPECT_EQ(counter->GetCurrentNumber(), 210.f);
         EXPECT_EQ(counter->NumberOfNotifications(), -1);
@@ -255,7 +257,9 @@ TEST_F(CountingAndFlyingTest, TheSliderIsFullOneFrameAfterItsSecondsAndCallsBack
     for (int frame = 1; frame <= 80; ++frame) {
         run.Step(0.125);
         if (calls == 1 && calledAt < 0) calledAt = frame;
-        if (frame == 64) EXPECT_FLOAT_EQ(slider->value(), 100.f * 63 / 64);
+        if (frame == 64) {
+            EXPECT_FLOAT_EQ(slider->value(), 100.f * 63 / 64);
+        }
     }
     EXPECT_EQ(calledAt, 65);  // 8 s of frames, plus the one that shows the full bar
     EXPECT_EQ(calls, 1);

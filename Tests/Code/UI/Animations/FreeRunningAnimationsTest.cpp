@@ -65,7 +65,9 @@ TEST_F(FreeRunningAnimationsTest, DelayAnimationFiresFirstWithinTheRandomStartTh
     ASSERT_EQ(shows.size(), 4u);
     EXPECT_GE(shows[0], 0.1f);
     EXPECT_LE(shows[0], 0.7f + 0.05f);
-    for (std::size_t i = 1; i < shows.size(); ++i) EXPECT_NEAR(shows[i] - shows[i - 1], 2.f, 0.05f);
+    for (std::size_t i = 1; i < shows.size(); ++i) {
+        EXPECT_NEAR(shows[i] - shows[i - 1], 2.f, 0.05f);
+    }
 }
 
 TEST_F(FreeRunningAnimationsTest, DelayAnimationPlayOnAnInactiveElementDoesNothingAndStopEndsTheTriggers) {

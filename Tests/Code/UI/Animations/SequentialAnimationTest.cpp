@@ -103,7 +103,9 @@ TEST_F(SequentialAnimationTest, EachStepStartsItsDelayAfterTheLastAndTheActionCo
     EXPECT_EQ(completions, 1);
     // Its tween ends in the frame at 1.625; the check of the next frame sees it.
     EXPECT_DOUBLE_EQ(completedAt, 1.75);
-    for (ScaleAnimation* step : steps) EXPECT_EQ(step->transform()->localScale().x, 1.f);
+    for (ScaleAnimation* step : steps) {
+        EXPECT_EQ(step->transform()->localScale().x, 1.f);
+    }
 }
 
 TEST_F(SequentialAnimationTest, ARunHidesItsStepsFirstOrShowsThemWhenItDoesNotHide) {

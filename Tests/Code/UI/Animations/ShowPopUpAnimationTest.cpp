@@ -108,7 +108,9 @@ TEST_F(ShowPopUpAnimationTest, WithoutAnOpacityGroupThePopupStillSlidesAndGrowsA
         run.RunFor(0.35);
         EXPECT_GT(At(popup).x, -400.f);
         EXPECT_GT(popup->transform()->localScale().x, 0.5f);
-        if (withGroup) EXPECT_GT(popup->GetAlpha(), 0.f);
+        if (withGroup) {
+            EXPECT_GT(popup->GetAlpha(), 0.f);
+        }
         run.RunFor(0.4);
         EXPECT_EQ(entered, 1);
         EXPECT_EQ(At(popup), (Engine::Vector3{0, 0, 0}));

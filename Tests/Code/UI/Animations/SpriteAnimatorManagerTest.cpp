@@ -119,7 +119,9 @@ TEST(RotationKeepersTest, MaintainRotationUndoesAParentsTurnAndTheWandererStaysI
     for (int i = 0; i < 300; ++i) {
         run.Step();
         const Engine::Vector3 p = wanderer->transform()->position();
-        for (float c : {p.x, p.y, p.z}) ASSERT_LE(std::fabs(c), random->Range + 1e-3f);
+        for (float c : {p.x, p.y, p.z}) {
+            ASSERT_LE(std::fabs(c), random->Range + 1e-3f);
+        }
     }
 }
 

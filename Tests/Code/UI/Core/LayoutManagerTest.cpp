@@ -53,7 +53,9 @@ TEST_F(LayoutManagerTest, DeployPlacesTheBackgroundUnderTheRootAndTheOthersUnder
     EXPECT_EQ(root->parent(), ui->deployArea.Get());
     EXPECT_NE(layout->GetAnimator(), nullptr);
     // Init ran for every item once the managers were up.
-    for (LayoutItem* item : layout->Items()) EXPECT_EQ(item->layoutManager, layout);
+    for (LayoutItem* item : layout->Items()) {
+        EXPECT_EQ(item->layoutManager, layout);
+    }
     EXPECT_EQ(layout->GetCoinsBar(), layout->GetTopBar()->GetCoinsBar());
     EXPECT_EQ(layout->LayoutParent(), ui->transform());
 }

@@ -262,8 +262,12 @@ TEST_F(ImageCacheTest, AReusedLoaderLeavesOnlyItsLastPictureInTheRow) {
         ASSERT_TRUE(Answered(Load(repo + "/" + old)));
         run.RunFor(1);
         EXPECT_EQ(RequestsTo(BucketPath() + "rows/" + old).size(), 2u);
-        if (!landed.empty()) EXPECT_EQ(landed, std::vector<std::string>{fresh});
-        if (c.name != std::string("a sprite through the cache")) EXPECT_EQ(Shown(), fresh);
+        if (!landed.empty()) {
+            EXPECT_EQ(landed, std::vector<std::string>{fresh});
+        }
+        if (c.name != std::string("a sprite through the cache")) {
+            EXPECT_EQ(Shown(), fresh);
+        }
     }
 }
 
@@ -353,7 +357,9 @@ TEST_F(ImageCacheTest, RandomAvatarsComeInTurnFromTheAvatarList) {
         service->SetRandomAvatar(image);
         shown.push_back(Shown());
     }
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown[i], shown[i + 3]);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[i], shown[i + 3]);
+    }
     std::sort(shown.begin(), shown.begin() + 3);
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
               (std::vector<std::string>{"default avatar", "second avatar", "third avatar"}));

@@ -170,7 +170,9 @@ TEST_P(DateBirthShortWheelTest, StaysUsable) {
     Build(std::max(c.rows, 0));
     wheel->SetLength(c.rows);
     EXPECT_EQ(wheel->points.size(), c.points);
-    for (float p : wheel->points) EXPECT_TRUE(std::isfinite(p));
+    for (float p : wheel->points) {
+        EXPECT_TRUE(std::isfinite(p));
+    }
     EXPECT_FLOAT_EQ(wheel->stepSize, 0);
     for (float velocity : {-50.f, 0.f, 2.f}) {
         LetGo(0.5f, velocity);

@@ -185,7 +185,9 @@ TEST_P(InfiniteScrollerRefreshTest, MovesTheWindowAsTheLengthChanges) {
     ExpectWindowConsistent("refreshed", false);
     // Rows in use are the first ones made, in creation order.
     const auto pool = list->Pool();
-    for (std::size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(pool[i]->gameObject()->name(), std::to_string(i));
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        EXPECT_EQ(pool[i]->gameObject()->name(), std::to_string(i));
+    }
 
     // Back at the top a tenth of a second later, recycling on the way.
     run.RunFor(0.2);
@@ -222,8 +224,12 @@ TEST_F(InfiniteScrollerTest, ANewListenerReachesOnlyRowsThatComeIntoUse) {
     list->SetData(Numbers(6), &second);
     const auto pool = list->Pool();
     ASSERT_EQ(pool.size(), 6u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(pool[i]->DelegateListenerAs<int>(), &first);
-    for (std::size_t i = 3; i < 6; ++i) EXPECT_EQ(pool[i]->DelegateListenerAs<int>(), &second);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(pool[i]->DelegateListenerAs<int>(), &first);
+    }
+    for (std::size_t i = 3; i < 6; ++i) {
+        EXPECT_EQ(pool[i]->DelegateListenerAs<int>(), &second);
+    }
     // Without a listener the rows keep theirs.
     list->SetData(Numbers(6));
     EXPECT_EQ(list->Pool()[0]->DelegateListenerAs<int>(), &first);
