@@ -21,8 +21,10 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/Window/Window.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 
@@ -78,6 +80,30 @@ TEST_F(LobbySceneTest, EveryScreenNameIsDeployedAndThePlayPageOpens) {
 TEST_F(LobbySceneTest, APlaceholderScreenShowsItsNameAndArguments) {
     EXPECT_EQ(Scenes::DescribeArguments({std::string("tourn-4"), false, 3, std::any()}),
               "1: \"tourn-4\"\n2: false\n3: 3\n4: none");
+}
+
+TEST_F(LobbySceneTest, AnOpenAlertIsDrawnOverADimmedPage) {
+    const int width = Engine::Screen::width(), height = Engine::Screen::height();
+    Engine::Screen::SetResolution(540, 960);
+    run.Steps(2);
+    Engine::Window& window = Engine::Window::Get();
+    const Engine::Texture2D& before = window.RenderToTexture();
+    const Engine::Color32 pageBefore = before.GetPixel(270, 150);
+    const Engine::Color32 centreBefore = before.GetPixel(270, 480);
+    ui->popsManager()->ShowAlertPopupLocalized("Title", "Body text", "OK", false);
+    run.Steps(30);
+    ASSERT_EQ(ui->popsManager()->History(), (std::vector<std::string>{PopupTypes::ALERT}));
+    const Engine::Texture2D& shot = window.RenderToTexture();
+    auto luma = [](Engine::Color32 p) { return (p.r * 3 + p.g * 6 + p.b) / 10; };
+    // The page outside the alert is dimmed; the alert's panel covers the centre.
+    EXPECT_LT(luma(shot.GetPixel(270, 150)), luma(pageBefore));
+    EXPECT_NE(shot.GetPixel(270, 480), centreBefore);
+    EXPECT_GT(luma(shot.GetPixel(270, 480)), luma(shot.GetPixel(270, 150)));
+    // Its confirm button, green, near the panel's foot.
+    const Engine::Color32 button = shot.GetPixel(200, 285);
+    EXPECT_GT(button.g, button.r + 40);
+    EXPECT_GT(button.g, button.b + 40);
+    Engine::Screen::SetResolution(width, height);
 }
 
 }  // namespace
