@@ -113,3 +113,6 @@ constexpr std::uint8_t DeclaredFramePhases() {
 }  // namespace detail
 
 }  // namespace Engine
+
+// The lookups above are defined beside GameObject; every user of them needs those definitions.
+#include "Engine/Core/GameObject.h"  // IWYU pragma: export

@@ -3,6 +3,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvAudioController.h"
 #include "Code/UI/Core/PopsManager.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 
