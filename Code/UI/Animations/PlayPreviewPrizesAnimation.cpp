@@ -48,7 +48,8 @@ void PlayPreviewPrizesAnimation::TakeManagers() {
 void PlayPreviewPrizesAnimation::ExecuteAnimation(LayoutPlay* layoutPlay) {
     TakeManagers();
     _layoutPlay = layoutPlay;
-    _lastMatchEndData = _dataManager ? _dataManager->GetLastMatchEndData() : nullptr;
+    const MatchEndData* last = _dataManager ? _dataManager->GetLastMatchEndData() : nullptr;
+    _lastMatchEndData = last ? std::optional<MatchEndData>(*last) : std::nullopt;
     ResetAnimation();
     if (CheckIfShowAnimation()) {
         _dataManager->SetIsPrizesPlayAnimationPlaying(true);
@@ -78,7 +79,7 @@ bool PlayPreviewPrizesAnimation::CheckIfShowAnimation() {
 }
 
 bool PlayPreviewPrizesAnimation::CheckIfIsNotChallenge() const {
-    const MatchEndData* match = _lastMatchEndData;
+    const MatchEndData* match = _lastMatchEndData ? &*_lastMatchEndData : nullptr;
     if (!match && _dataManager) match = _dataManager->GetLastMatchEndData();
     return match && !match->chl;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,7 +115,8 @@ private:
 
     Engine::RectTransform* PrizeRect() const;
 
-    const MatchEndData* _lastMatchEndData = nullptr;
+    // A copy: the data manager may replace its record while the celebration runs.
+    std::optional<MatchEndData> _lastMatchEndData;
     std::vector<AmountType> _prizes;
     int _prizeAnimationIndex = 0;
     bool _finishAllTextAnimations = false;
