@@ -23,6 +23,7 @@ void InputState::Deliver() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    mouseScrollDelta = {};
     inputString = std::move(pendingText);
     pendingText.clear();
     auto events = std::move(queue);
@@ -65,6 +66,7 @@ void InputState::Deliver() {
                 }
                 break;
             case PointerEvent::Kind::Scroll:
+                mouseScrollDelta = mouseScrollDelta + p.scrollDelta;
                 break;
         }
         mousePosition = p.position;
@@ -101,6 +103,9 @@ bool Input::GetMouseButtonUp(int b) {
 }
 Vector2 Input::mousePosition() {
     return I().mousePosition;
+}
+Vector2 Input::mouseScrollDelta() {
+    return I().mouseScrollDelta;
 }
 int Input::touchCount() {
     InputState& s = I();

@@ -65,6 +65,8 @@ public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
+    // The wheel's movement this frame, in notches (y up, away from the user).
+    static Vector2 mouseScrollDelta();
     static int touchCount();
     static Touch GetTouch(int index);
     static const std::string& inputString();  // text typed this frame
@@ -87,6 +89,7 @@ struct InputState {
     std::unordered_set<int> held, downThisFrame, upThisFrame;
     std::vector<Touch> touches;
     Vector2 mousePosition;
+    Vector2 mouseScrollDelta;
     std::string inputString;
     bool multiTouch = true;
     Event<const PointerEvent&> pointerEvents;
