@@ -27,6 +27,7 @@
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
+#include "Code/UI/Widgets/ToastBubble.h"
 #include "Code/Wallet/LayoutWallet.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -263,6 +264,7 @@ void BuildLobbyScene(Engine::Scene&) {
     ui->poolDeployArea = Rect(pool);
     ui->loadingObj = Loading::CreateBlocker(root->transform())->gameObject();
     ui->BackgroundPopupFace = DimmerTemplate();
+    ui->toastBubble = VEDErire::ToastBubble::PlaceholderTemplate();
     ui->avatarDatabase = std::make_shared<AvatarDatabase>();
     ui->avatarTournamentDatabase = std::make_shared<AvatarDatabase>();
 

@@ -19,11 +19,13 @@
 #include "Code/UI/Popups/AlertPopup.h"
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
+#include "Code/UI/Widgets/ToastBubble.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -75,6 +77,16 @@ TEST_F(LobbySceneTest, EveryScreenNameIsDeployedAndThePlayPageOpens) {
     EXPECT_NE(ui->AppTextStyles(), nullptr);
     EXPECT_FLOAT_EQ(ui->ReferenceWidth(), 1080);
     EXPECT_FALSE(ui->loadingObj->activeSelf());
+}
+
+TEST_F(LobbySceneTest, AToastShowsItsMessageOverTheLobby) {
+    ui->ShowToast("Copied");
+    run.Step();
+    auto* bubble = Engine::FindObjectOfType<ToastBubble>();
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->messageText);
+    EXPECT_EQ(bubble->messageText->text(), "Copied");
+    EXPECT_EQ(bubble->transform()->parent(), ui->deployArea.Get());
 }
 
 TEST_F(LobbySceneTest, APlaceholderScreenShowsItsNameAndArguments) {

@@ -27,6 +27,7 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/GlobalMethods.h"
 #include "Code/UI/Utilities/ImageService.h"
+#include "Code/UI/Widgets/ToastBubble.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
@@ -502,9 +503,11 @@ bool UIManager::CheckStarterPackLevel(const std::string& /*milestone*/, bool che
 }
 
 void UIManager::ShowToast(const std::string& message) {
-    // The toast widget comes with the lobby's small components; until then the text is logged.
-    Engine::Debug::Log("UIManager: toast " + message);
-    if (Engine::GameObject* toast = toastBubble.Get()) toast->SetActive(true);
+    if (!toastBubble || !deployArea) {
+        Engine::Debug::Log("UIManager: toast " + message);
+        return;
+    }
+    ToastBubble::Show(toastBubble, message, deployArea.Get());
 }
 
 void UIManager::MoveRecttransformByOffsetFromRectAndScreenPoint(Engine::RectTransform* movementReference,

@@ -129,8 +129,9 @@ public:
     Engine::Ref<Engine::Canvas> poolCanvas;
     // The dimmer shown behind popups, made by the popups manager.
     Engine::Template BackgroundPopupFace;
-    // The toast widget's object; a toast without one is only logged.
-    Engine::Ref<Engine::GameObject> toastBubble;
+    // The toast bubble made over the deploy area for each message (a labelled box until its art
+    // comes); a toast without a template is only logged.
+    Engine::Template toastBubble;
     // The download progress bar writes itself here when it starts.
     Engine::Ref<VEDErire::LoadingBar> LoadingBar;
 
