@@ -305,7 +305,9 @@ void CoinsBar::PlayCoinSound() {
     PopsManager* pops = ui ? ui->popsManager() : nullptr;
     if (PopUp* current = pops ? pops->Current() : nullptr) {
         // A withdrawal or an alert on screen keeps the bar silent.
-        if (dynamic_cast<AlertPopup*>(current) || current->Type == PopupTypes::WITHDRAW) return;
+        if (dynamic_cast<AlertPopup*>(current) || current->Type == PopupTypes::ALERT ||
+            current->Type == PopupTypes::WITHDRAW)
+            return;
     }
     if (ZuvAudioController* audio = Audio(); audio && _coinSound)
         audio->PlaySoundEffect(_coinSound, 0, COIN_SOUND_VOLUME);
