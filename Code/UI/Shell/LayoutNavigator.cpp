@@ -31,7 +31,7 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 rect->SetPivot({0.5f, 0});
                 rect->SetSizeDelta({0, 180});
             }
-            PlaceholderScreen::Draw(root, "", {0.08f, 0.1f, 0.18f, 1});
+            PlaceholderScreen::Draw(root, "", {0.05f, 0.32f, 0.35f, 1});
             auto* navigator = root.AddComponent<LayoutNavigator>();
             for (int i = 0; i < ViewsManager::PAGE_COUNT; ++i) {
                 Engine::GameObject* go =
@@ -54,6 +54,8 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 item->icon = ScreenRoots::Rect(icon);
                 auto* caption = icon->AddComponent<Engine::Text>();
                 caption->SetFontSize(24);
+                caption->SetAlignment(Engine::TextAnchor::MiddleCenter);
+                caption->SetColor(Engine::Color::White());
                 caption->SetRaycastTarget(false);
                 item->caption = caption;
                 Engine::GameObject* line = Engine::GameObject::CreateUI("Line", go->transform());
@@ -74,7 +76,9 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                         rect->SetAnchors({0.75f, 0.7f}, {0.95f, 0.95f});
                         rect->SetSizeDelta({0, 0});
                     }
-                    PlaceholderScreen::Draw(*badge, "!", {0.85f, 0.15f, 0.15f, 1})->SetFontSize(20);
+                    Engine::Text* mark = PlaceholderScreen::Draw(*badge, "!", {0.85f, 0.15f, 0.15f, 1});
+                    mark->SetFontSize(20);
+                    mark->SetColor(Engine::Color::White());
                     badge->SetActive(false);
                     item->OnboardingNotification = badge;
                 }

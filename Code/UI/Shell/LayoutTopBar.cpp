@@ -55,7 +55,9 @@ Engine::Template LayoutTopBar::PlaceholderTemplate() {
             PlaceholderScreen::Draw(root, "", {0.45f, 0.1f, 0.12f, 1});
             auto* bar = root.AddComponent<LayoutTopBar>();
             Engine::GameObject* avatar = Box("Avatar", root.transform(), {0.01f, 0.1f}, {0.13f, 0.9f});
-            PlaceholderScreen::Draw(*avatar, "AVATAR", {0.3f, 0.45f, 0.6f, 1})->SetFontSize(20);
+            Engine::Text* avatarLabel = PlaceholderScreen::Draw(*avatar, "AVATAR", {0.3f, 0.45f, 0.6f, 1});
+            avatarLabel->SetFontSize(20);
+            avatarLabel->SetColor(Engine::Color::White());
             bar->_avatarImage = avatar->GetComponent<Engine::Image>();
             bar->_avatarButton = avatar->AddComponent<Engine::Button>();
             bar->_avatarButton->SetTargetGraphic(bar->_avatarImage.Get());
@@ -71,7 +73,9 @@ Engine::Template LayoutTopBar::PlaceholderTemplate() {
             }
             bar->_coinsBar = coins->GetComponent<CoinsBar>();
             Engine::GameObject* menu = Box("MenuButton", root.transform(), {0.88f, 0.15f}, {0.99f, 0.85f});
-            PlaceholderScreen::Draw(*menu, "MENU", {0.3f, 0.3f, 0.4f, 1})->SetFontSize(22);
+            Engine::Text* menuLabel = PlaceholderScreen::Draw(*menu, "MENU", {0.3f, 0.3f, 0.4f, 1});
+            menuLabel->SetFontSize(22);
+            menuLabel->SetColor(Engine::Color::White());
             bar->_sideMenuButton = menu->AddComponent<Engine::Button>();
             bar->_sideMenuButton->SetTargetGraphic(menu->GetComponent<Engine::Image>());
         },
