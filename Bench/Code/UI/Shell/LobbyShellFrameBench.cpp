@@ -22,10 +22,6 @@
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 
-// ShowPopUpAnimation.cpp calls this member without the header that defines it; an optimized build
-// then finds no copy to link. Until that file includes "Engine/Core/GameObject.h", one is made here.
-template Engine::CanvasGroup* Engine::Component::GetComponent<Engine::CanvasGroup>() const;
-
 using namespace VEDErire;
 
 namespace {
