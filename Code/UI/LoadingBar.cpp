@@ -92,7 +92,8 @@ bool LoadingBar::OnboardingCompleted() const {
 
 void LoadingBar::Awake() {
     if (!_zuvManager) _zuvManager = ZUVManager::Instance();
-    Engine::DontDestroyOnLoad(gameObject());
+    // Only a root object can outlive its scene; a bar made under the scene switcher goes with it.
+    if (!transform()->parent()) Engine::DontDestroyOnLoad(gameObject());
     if (!_canvasGroup) _canvasGroup = GetComponentInChildren<Engine::CanvasGroup>(true);
     SetShown(_downloadingText, false);
     SetShown(_percentageText, false);

@@ -8,6 +8,8 @@
 
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/ConfigAppData.h"
+#include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Lobby/Play/OpponentFinderPanel.h"
@@ -177,6 +179,24 @@ TEST_F(LayoutNavigatorTest, TheGamesBadgeShowsOnlyWhileTheHistoryTutorialHasNotB
     EXPECT_TRUE(games->OnboardingNotification->activeSelf());
     // Only the games page carries the badge.
     EXPECT_FALSE(nav->navItem[2]->HasOnboardingNotification());
+}
+
+TEST_F(LayoutNavigatorTest, OnceActiveTheBarShowsTheHotMatchesPanelWhenTheConfigurationHasCome) {
+    const bool configured = Data()->AppConfig() != nullptr;
+    Engine::GameObject* made = Engine::Instantiate(LayoutNavigator::PlaceholderTemplate(), ui->transform());
+    auto* bar = made->GetComponent<LayoutNavigator>();
+    auto* panel = made->AddComponent<OpponentFinderPanel>();
+    bar->_opponentfinderPanel = panel;
+    if (!configured) {
+        run.Steps(5);
+        EXPECT_FALSE(panel->IsShown());
+    }
+    ConfigAppData config;
+    config.hotMatchesDisplayFrequency.afterGameFreq = 45;
+    Data()->OnAppConfigDataLoaded(config);
+    run.Steps(2);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(panel->Frequency(), 45);
 }
 
 TEST_F(LayoutNavigatorTest, LeavingThePlatformUIDropsTheTapsAndTheSelectionEvents) {
