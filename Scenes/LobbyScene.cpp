@@ -217,6 +217,16 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
     return popups;
 }
 
+// The shell around every page: the background, the top bar with the balance bar and the level
+// panel, the bottom bar with the five page buttons, and the layer that flies coins.
+std::shared_ptr<VEDErire::LayoutDatabase> Shell() {
+    using namespace VEDErire;
+    auto layout = std::make_shared<LayoutDatabase>();
+    layout->items = {LayoutBackground::PlaceholderTemplate(), LayoutTopBar::PlaceholderTemplate(),
+                     LayoutNavigator::PlaceholderTemplate(), LayoutAnimator::PlaceholderTemplate()};
+    return layout;
+}
+
 }  // namespace
 
 std::string DescribeArguments(const std::vector<std::any>& args) {
@@ -268,11 +278,9 @@ void BuildLobbyScene(Engine::Scene&) {
     ui->avatarDatabase = std::make_shared<AvatarDatabase>();
     ui->avatarTournamentDatabase = std::make_shared<AvatarDatabase>();
 
-    auto layout = std::make_shared<LayoutDatabase>();
-    layout->items = {LayoutBackground::PlaceholderTemplate(), LayoutTopBar::PlaceholderTemplate(),
-                     LayoutNavigator::PlaceholderTemplate(), LayoutAnimator::PlaceholderTemplate()};
-    ui->layoutDatabase = layout;
-    ui->layoutDatabaseNoPayments = layout;
+    auto shell = Shell();
+    ui->layoutDatabase = shell;
+    ui->layoutDatabaseNoPayments = shell;
     ui->viewsDatabase = Views();
     ui->popupsDatabase = Popups();
 

@@ -1,5 +1,7 @@
 #include "Code/UI/Shell/LayoutBackground.h"
 
+#include "Code/Core/VedErireSettings.h"
+#include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/ScreenRoots.h"
 #include "Engine/Core/GameObject.h"
@@ -31,12 +33,21 @@ Engine::Template LayoutBackground::PlaceholderTemplate() {
             layer->SetSortingOrder(-1);
             PlaceholderScreen::Draw(root, "", {0.1f, 0.12f, 0.2f, 1});
             auto* background = root.AddComponent<LayoutBackground>();
+            background->_background = root.GetComponent<Engine::Image>();
             Engine::GameObject* top = ScreenRoots::CreateStretched("TopBanner", root.transform());
             Engine::GameObject* bottom = ScreenRoots::CreateStretched("BottomBanner", root.transform());
             background->topBanner = ScreenRoots::Rect(top);
             background->bottomBanner = ScreenRoots::Rect(bottom);
             background->topImage = top->AddComponent<Engine::Image>();
             background->bottomImage = bottom->AddComponent<Engine::Image>();
+            background->topImageFade =
+                ScreenRoots::CreateStretched("TopFade", top->transform())->AddComponent<Engine::Image>();
+            background->bottomImageFade = ScreenRoots::CreateStretched("BottomFade", bottom->transform())
+                                              ->AddComponent<Engine::Image>();
+            for (Engine::Image* fade : {background->topImageFade.Get(), background->bottomImageFade.Get()}) {
+                fade->SetColor({0, 0, 0, 0});
+                fade->SetRaycastTarget(false);
+            }
             Engine::GameObject* dimmer =
                 ScreenRoots::CreateStretched("TransparencySideMenu", root.transform());
             dimmer->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.5f});
@@ -45,6 +56,35 @@ Engine::Template LayoutBackground::PlaceholderTemplate() {
             background->SetBannersSize();
         },
         true);
+}
+
+void LayoutBackground::Init() {
+    LayoutItem::Init();
+    if (_background) ResetBackgroundSprite();
+}
+
+void LayoutBackground::ResetBackgroundSprite() {
+    Engine::Image* image = _background.Get();
+    ZUVManager* app = zUVManager ? zUVManager : ZUVManager::Instance();
+    SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
+    if (!image || !settings || settings->Value.LayoutBackground.empty()) return;
+    m_backgroundSprite = Engine::Sprite::Create(settings->Value.LayoutBackground, {1080, 1920});
+    image->SetSprite(m_backgroundSprite);
+}
+
+void LayoutBackground::DeactivateBanners() {
+    ResetTopBanner();
+    ResetBottomBanner();
+}
+
+void LayoutBackground::SetFadeOverlay(bool active) {
+    if (active) {
+        for (Engine::RectTransform* band : {topBanner.Get(), bottomBanner.Get()})
+            if (band) band->gameObject()->SetActive(true);
+    }
+    const Engine::Color color = active ? fadeColor : Engine::Color{0, 0, 0, 0};
+    for (Engine::Image* fade : {topImageFade.Get(), bottomImageFade.Get()})
+        if (fade) fade->SetColor(color);
 }
 
 void LayoutBackground::ActivateExtendTopNavigationBar(bool activate, Engine::Color color) {

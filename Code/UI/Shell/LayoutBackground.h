@@ -4,6 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/UI/Sprite.h"
 
 namespace Engine {
 class GameObject;
@@ -14,8 +15,7 @@ class RectTransform;
 namespace VEDErire {
 
 // The page background: the two coloured bands that fill the screen outside the safe area, and the
-// dimmer behind an open side menu. This least form holds what the screen managers call; the
-// background picture and the fade overlay come with the shell.
+// dimmer behind an open side menu, and a fade overlay over both bands.
 class LayoutBackground : public LayoutItem {
 public:
     // The top band overlaps the safe area by this share of the screen height.
@@ -25,6 +25,14 @@ public:
 
     // A placeholder background: a page panel, two bands and a hidden dimmer.
     static Engine::Template PlaceholderTemplate();
+
+    void Init() override;
+    // The build's page background picture again.
+    void ResetBackgroundSprite();
+    Engine::Image* Background() const { return _background.Get(); }
+    void DeactivateBanners();
+    // True shows both bands under the fade colour; false clears the overlays and leaves the bands.
+    void SetFadeOverlay(bool active);
 
     void ActivateExtendTopNavigationBar(bool activate, Engine::Color color);
     void ActivateExtendBottomNavigationBar(bool activate, Engine::Color color);
@@ -45,12 +53,18 @@ public:
     Engine::Ref<Engine::RectTransform> bottomBanner;
     Engine::Ref<Engine::Image> topImage;
     Engine::Ref<Engine::Image> bottomImage;
+    Engine::Ref<Engine::Image> topImageFade;
+    Engine::Ref<Engine::Image> bottomImageFade;
+    Engine::Ref<Engine::Image> _background;
+    Engine::Color fadeColor = {0, 0, 0, 0.6f};
     Engine::Color defaultTopColor = {0.07f, 0.09f, 0.16f, 1};
     Engine::Color defaultBottomColor = {0.05f, 0.06f, 0.1f, 1};
     Engine::Ref<Engine::GameObject> transparencySideMenu;
 
 private:
     void AnchorTopBand();
+
+    Engine::Sprite m_backgroundSprite;
 };
 
 }  // namespace VEDErire

@@ -1,13 +1,22 @@
 #include "Code/UI/Shell/LayoutNavigator.h"
 
+#include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/Play/OpponentFinderPanel.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/ScreenRoots.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Widgets/NavigationBarItem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -22,7 +31,7 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 rect->SetPivot({0.5f, 0});
                 rect->SetSizeDelta({0, 180});
             }
-            PlaceholderScreen::Draw(root, "", {0.08f, 0.1f, 0.18f, 1});
+            PlaceholderScreen::Draw(root, "", {0.05f, 0.32f, 0.35f, 1});
             auto* navigator = root.AddComponent<LayoutNavigator>();
             for (int i = 0; i < ViewsManager::PAGE_COUNT; ++i) {
                 Engine::GameObject* go =
@@ -38,8 +47,42 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 auto* item = go->AddComponent<NavigationBarItem>();
                 item->ButtonItem = button;
                 item->pageName = ViewsManager::GetLayoutType(i);
-                item->caption = PlaceholderScreen::Draw(*go, item->pageName, {0.3f, 0.3f, 0.35f, 1});
-                item->caption->SetFontSize(24);
+                // The panel that rises holds the caption that grows.
+                Engine::GameObject* panel = ScreenRoots::CreateStretched("Panel", go->transform());
+                item->panel = ScreenRoots::Rect(panel);
+                Engine::GameObject* icon = ScreenRoots::CreateStretched("Icon", panel->transform());
+                item->icon = ScreenRoots::Rect(icon);
+                auto* caption = icon->AddComponent<Engine::Text>();
+                caption->SetFontSize(24);
+                caption->SetAlignment(Engine::TextAnchor::MiddleCenter);
+                caption->SetColor(Engine::Color::White());
+                caption->SetRaycastTarget(false);
+                item->caption = caption;
+                Engine::GameObject* line = Engine::GameObject::CreateUI("Line", go->transform());
+                if (auto* rect = ScreenRoots::Rect(line)) {
+                    rect->SetAnchors({0.1f, 0}, {0.9f, 0});
+                    rect->SetPivot({0.5f, 0});
+                    rect->SetSizeDelta({0, 6});
+                }
+                auto* lineImage = line->AddComponent<Engine::Image>();
+                lineImage->SetColor({0.95f, 0.75f, 0.1f, 1});
+                lineImage->SetRaycastTarget(false);
+                lineImage->SetEnabled(false);
+                item->line = lineImage;
+                if (item->pageName == ViewTypes::LAYOUT_GAMES) {
+                    Engine::GameObject* badge =
+                        Engine::GameObject::CreateUI("OnboardingBadge", go->transform());
+                    if (auto* rect = ScreenRoots::Rect(badge)) {
+                        rect->SetAnchors({0.75f, 0.7f}, {0.95f, 0.95f});
+                        rect->SetSizeDelta({0, 0});
+                    }
+                    Engine::Text* mark = PlaceholderScreen::Draw(*badge, "!", {0.85f, 0.15f, 0.15f, 1});
+                    mark->SetFontSize(20);
+                    mark->SetColor(Engine::Color::White());
+                    badge->SetActive(false);
+                    item->OnboardingNotification = badge;
+                }
+                item->Localize();
                 navigator->navItem.emplace_back(item);
             }
         },
@@ -49,12 +92,36 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
 void LayoutNavigator::Init() {
     LayoutItem::Init();
     ClearListeners();
-    for (std::size_t j = 0; j < navItem.size(); ++j)
-        if (NavigationBarItem* item = navItem[j].Get())
-            if (Engine::Button* button = item->ButtonItem.Get())
-                button->onClick.Add([this, j] { NavItemClick(static_cast<int>(j)); });
+    const bool historySeen = [this] {
+        LocalDataManager* local = dataManager ? dataManager->GetLocalData() : nullptr;
+        return local && local->GetHistoryTutorialHasBeenSeen();
+    }();
+    for (std::size_t j = 0; j < navItem.size(); ++j) {
+        NavigationBarItem* item = navItem[j].Get();
+        if (!item) continue;
+        if (Engine::Button* button = item->ButtonItem.Get())
+            button->onClick.Add([this, j] { NavItemClick(static_cast<int>(j)); });
+        if (item->pageName == ViewTypes::LAYOUT_GAMES && !historySeen && item->HasOnboardingNotification())
+            item->ActiveOnboardingNotification();
+    }
     UIEvents::OnLayoutItemShown.Add(this, &LayoutNavigator::LayoutItemShown);
+    EventsManager::OnPlayerDataLoaded.Add(this, &LayoutNavigator::UpdateLanguage);
     m_listening = true;
+}
+
+void LayoutNavigator::Start() {
+    StartRoutine(ShowPanelsWhenConfigured());
+}
+
+Engine::Routine LayoutNavigator::ShowPanelsWhenConfigured() {
+    auto config = [] {
+        ZUVManager* app = ZUVManager::Instance();
+        DataManager* data = app ? app->GetDataManager() : nullptr;
+        return data ? data->AppConfig() : nullptr;
+    };
+    while (!config()) co_await Engine::NextFrame{};
+    if (OpponentFinderPanel* panel = _opponentfinderPanel.Get())
+        panel->Show(config()->hotMatchesDisplayFrequency.afterGameFreq);
 }
 
 void LayoutNavigator::UnSuscribe() {
@@ -65,21 +132,22 @@ void LayoutNavigator::UnSuscribe() {
 void LayoutNavigator::ClearListeners() {
     for (const Engine::Ref<NavigationBarItem>& item : navItem)
         if (item && item->ButtonItem) item->ButtonItem->onClick.Clear();
-    StopListeningToPages();
+    StopListening();
 }
 
 void LayoutNavigator::OnDestroy() {
     LayoutItem::OnDestroy();
-    StopListeningToPages();
+    StopListening();
 }
 
 LayoutNavigator::~LayoutNavigator() {
-    StopListeningToPages();
+    StopListening();
 }
 
-void LayoutNavigator::StopListeningToPages() {
+void LayoutNavigator::StopListening() {
     if (!m_listening) return;
     UIEvents::OnLayoutItemShown.Remove(this, &LayoutNavigator::LayoutItemShown);
+    EventsManager::OnPlayerDataLoaded.Remove(this, &LayoutNavigator::UpdateLanguage);
     m_listening = false;
 }
 
@@ -95,7 +163,13 @@ void LayoutNavigator::UpdateLanguage() {
 
 void LayoutNavigator::NavItemClick(int index) {
     if (index < 0 || index >= static_cast<int>(navItem.size()) || !navItem[index]) return;
-    if (navItem[index]->IsActive()) return;
+    const bool selected = navItem[index]->IsActive();
+    View* current = viewsManager ? viewsManager->Current() : nullptr;
+    ZUVManager* app = zUVManager ? zUVManager : ZUVManager::Instance();
+    if (current && current->Type == ViewTypes::LAYOUT_PLAY && selected && app && app->IsMultiGames())
+        UIEvents::Trigger_ForceShowGamesPanel();
+    if (selected) return;
+    SendActiveLayoutScreenEvent(index);
     UIEvents::Trigger_GoLayout(index);
     LayoutItemShown(index);
 }
@@ -119,6 +193,39 @@ NavigationBarItem* LayoutNavigator::GetNavigationItem(const std::string& layoutT
     for (const Engine::Ref<NavigationBarItem>& item : navItem)
         if (item && item->pageName == layoutType) return item.Get();
     return nullptr;
+}
+
+void LayoutNavigator::ShowLines(bool show) {
+    for (const Engine::Ref<NavigationBarItem>& item : navItem)
+        if (item && item->line) item->line->SetEnabled(show);
+}
+
+void LayoutNavigator::ChangeCanvasOrder(int order) {
+    Engine::Canvas* canvas = _canvas.Get();
+    if (!canvas) return;
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(order);
+}
+
+void LayoutNavigator::HideOpponentFinder() {
+    if (OpponentFinderPanel* panel = _opponentfinderPanel.Get()) panel->Close(true);
+}
+
+const char* LayoutNavigator::AnalyticsScreenName(int index) {
+    static const char* const NAMES[] = {"Castle", "Rewards", "Play", "Money", "Trophy"};
+    return index >= 0 && index < 5 ? NAMES[index] : "";
+}
+
+void LayoutNavigator::SendActiveLayoutScreenEvent(int item) {
+    const std::string name = AnalyticsScreenName(item);
+    if (!name.empty()) SendEngagementEvent(name);
+}
+
+void LayoutNavigator::SendEngagementEvent(const std::string& nameScreen) {
+    ZUVManager* app = ZUVManager::Instance();
+    if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
+        analytics->SendEngagementCustomNameWithPropertiesEvent("ScreenSelected", {{"Screen", nameScreen}},
+                                                               false, false);
 }
 
 }  // namespace VEDErire
