@@ -9,11 +9,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 
-// The popup entrance (ShowPopUpAnimation.cpp) calls this member without the header that defines
-// it, so an optimized build may find no copy to link; the fade, which uses the same member, keeps
-// one until that file includes "Engine/Core/GameObject.h".
-template Engine::CanvasGroup* Engine::Component::GetComponent<Engine::CanvasGroup>() const;
-
 namespace VEDErire {
 
 void PopUpBackgroundFade::Start() {
