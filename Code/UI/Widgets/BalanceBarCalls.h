@@ -10,6 +10,8 @@ class RectTransform;
 namespace VEDErire {
 
 struct MultipleAnimation;
+class CoinsBar;
+class LayoutAnimator;
 class NavigationBarItem;
 
 // What the celebrations ask of the balance bar. The bar's owner fills these in; an empty member is
@@ -44,5 +46,10 @@ struct LayoutAnimatorCalls {
     // Pulses a page button of the bottom bar.
     std::function<void(NavigationBarItem* item)> NotifyNavigationItem;
 };
+
+// The calls wired to a real balance bar and layout animator; each call does nothing once its
+// component is gone. The bottom bar's pulse stays empty until its items can pulse.
+CoinsBarCalls CoinsBarCallsFor(CoinsBar* bar);
+LayoutAnimatorCalls LayoutAnimatorCallsFor(LayoutAnimator* animator);
 
 }  // namespace VEDErire

@@ -39,7 +39,13 @@ void BonusCashAnimationController::TakeCoinsBar() {
     if (m_coinsBar) return;
     ZUVManager* manager = ZUVManager::Instance();
     UIManager* ui = manager ? manager->GetUIManager() : nullptr;
-    if (LayoutManager* layout = ui ? ui->layoutManager() : nullptr) m_coinsBar = layout->GetCoinsBar();
+    LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
+    if (!layout) return;
+    m_coinsBar = layout->GetCoinsBar();
+    // Calls a test or an owner set stay; the rest reach the lobby's own bar and animator.
+    if (!coinsBar.UpdateBarCoin && m_coinsBar) coinsBar = CoinsBarCallsFor(m_coinsBar.Get());
+    if (!layoutAnimator.DestroyAnimItemsWhenDisabled && layout->GetAnimator())
+        layoutAnimator = LayoutAnimatorCallsFor(layout->GetAnimator());
 }
 
 void BonusCashAnimationController::AddTimelineEvents() {
@@ -116,11 +122,11 @@ void BonusCashAnimationController::ClosePopup() {
 }
 
 void BonusCashAnimationController::FinishAnimation() {
+    TakeCoinsBar();
     if (layoutAnimator.DestroyAnimItemsWhenDisabled) layoutAnimator.DestroyAnimItemsWhenDisabled();
     if (m_targetAmountToAnim > 0) {
         // The coins never left: the panel of the redeemed currency, not always the real one, jumps
         // to its total.
-        TakeCoinsBar();
         if (coinsBar.UpdateBarCoin)
             coinsBar.UpdateBarCoin(_currencyAnimationType, m_targetAmountToAnim, m_currentAmount);
     }

@@ -22,6 +22,7 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/Converters.h"
 #include "Code/UI/Shell/LayoutAnimator.h"
+#include "Code/UI/Widgets/BalanceBarCalls.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -239,6 +240,24 @@ TEST_F(CoinsBarTest, ARedeemedPracticeAmountBringsThePracticePanelToItsTotalAndL
     // Below what is shown, the number is set at once.
     bar->UpdateBarRealCoin(0, 3, "R");
     EXPECT_EQ(Shown(bar->RealText()), Converters::NumberLocalizedAutodecimals(3.f));
+}
+
+TEST_F(CoinsBarTest, ThePromoCallsReachTheBarAndDoNothingOnceItIsGone) {
+    bar->Init(Data(), false);
+    CoinsBarCalls calls = CoinsBarCallsFor(bar);
+    calls.UpdateBarCoin("F", 50, 100);
+    run.RunFor(0.2);
+    EXPECT_FLOAT_EQ(bar->LastFake(), 150);
+    EXPECT_FLOAT_EQ(bar->LastReal(), 10);
+    calls.SetCanUpdateBalance(false);
+    EXPECT_FALSE(bar->CanUpdateBalance());
+    Engine::Destroy(bar->gameObject());
+    run.Step();
+    bool ended = false;
+    calls.UpdateBarCoin("R", 1, 2);
+    calls.LaunchCoinsAnimation(
+        "R", nullptr, 5, 10, [&] { ended = true; }, nullptr, false);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(CoinsBarTest, TheFullBuildOpensTheWalletAndThePrizes) {
