@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "Code/Core/Log.h"
 #include "Code/Lobby/CarouselData.h"
 #include "Code/UI/Utilities/Timer.h"
 #include "Code/UI/Widgets/ImageButton.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
@@ -40,8 +40,7 @@ void ScrollSnapRect::ScrollInitialization() {
     _scrollRectRect = dynamic_cast<Engine::RectTransform*>(gameObject()->transform());
     _container = _scrollRectComponent ? _scrollRectComponent->content() : nullptr;
     if (!_scrollRectComponent || !_container || !_scrollRectRect) {
-        Log::Show("ScrollSnapRect: no scroll view with a content on " + gameObject()->name(),
-                  Log::LogType::WARNING);
+        Engine::Debug::LogWarning("ScrollSnapRect: no scroll view with a content on " + gameObject()->name());
         return;
     }
     _pageCount = _container->childCount();
@@ -49,13 +48,11 @@ void ScrollSnapRect::ScrollInitialization() {
     if (_scrollRectComponent->horizontal()) {
         _horizontal = true;
         if (_scrollRectComponent->vertical())
-            Log::Show("ScrollSnapRect: the scroll view scrolls both ways; paging horizontally",
-                      Log::LogType::WARNING);
+            Engine::Debug::LogWarning("ScrollSnapRect: the scroll view scrolls both ways; paging horizontally");
     } else if (_scrollRectComponent->vertical()) {
         _horizontal = false;
     } else {
-        Log::Show("ScrollSnapRect: the scroll view scrolls in no direction; paging horizontally",
-                  Log::LogType::WARNING);
+        Engine::Debug::LogWarning("ScrollSnapRect: the scroll view scrolls in no direction; paging horizontally");
         _horizontal = true;
     }
     _lerp = false;
@@ -128,8 +125,7 @@ void ScrollSnapRect::InitPageSelection() {
     _showPageSelection = true;
     Engine::Transform* icons = pageSelectionIcons.Get();
     if (!icons || _pageCount < 2) {
-        Log::Show("ScrollSnapRect: no page indicators (no container, or fewer than 2 pages)",
-                  Log::LogType::WARNING);
+        Engine::Debug::LogWarning("ScrollSnapRect: no page indicators (no container, or fewer than 2 pages)");
         _showPageSelection = false;
         if (icons) icons->gameObject()->SetActive(false);
         return;
@@ -141,7 +137,7 @@ void ScrollSnapRect::InitPageSelection() {
     _pageSelectionImages.clear();
     Engine::Image* first = icons->childCount() > 0 ? icons->GetChild(0)->gameObject()->GetComponent<Engine::Image>()
                                                    : nullptr;
-    if (!first) Log::Show("ScrollSnapRect: the page indicator at 0 has no image", Log::LogType::WARNING);
+    if (!first) Engine::Debug::LogWarning("ScrollSnapRect: the page indicator at 0 has no image");
     _pageSelectionImages.emplace_back(first);
     for (int i = 1; i < _pageCount; ++i) {
         Engine::Image* image = nullptr;
@@ -151,8 +147,7 @@ void ScrollSnapRect::InitPageSelection() {
             image = icon->GetComponent<Engine::Image>();
         }
         if (!image)
-            Log::Show("ScrollSnapRect: the page indicator at " + std::to_string(i) + " has no image",
-                      Log::LogType::WARNING);
+            Engine::Debug::LogWarning("ScrollSnapRect: the page indicator at " + std::to_string(i) + " has no image");
         _pageSelectionImages.emplace_back(image);
     }
 }
@@ -225,7 +220,7 @@ void ScrollSnapRect::ExecuteSwipingAnimation() {
     if (!_useAutoSwipe || !_autoSwipeTimer) return;
     // The timer finishes a count of no seconds at once: restarting it from its own end would never return.
     if (!(_timeBeforeSwipeElement > 0)) {
-        Log::Show("ScrollSnapRect: the automatic advance needs a time above 0", Log::LogType::WARNING);
+        Engine::Debug::LogWarning("ScrollSnapRect: the automatic advance needs a time above 0");
         return;
     }
     _autoSwipeTimer->Reset();
@@ -292,7 +287,7 @@ void ScrollSnapRect::Initialize(const std::vector<std::string>& iconUrls, const 
     Engine::ScrollRect* scroll = GetComponent<Engine::ScrollRect>();
     Engine::RectTransform* content = scroll ? scroll->content() : nullptr;
     if (!content || !_scrollImagePrefab) {
-        Log::Show("ScrollSnapRect: no content or page template to build the pages", Log::LogType::WARNING);
+        Engine::Debug::LogWarning("ScrollSnapRect: no content or page template to build the pages");
         return;
     }
     for (std::size_t i = 0; i < iconUrls.size(); ++i) {
@@ -301,7 +296,7 @@ void ScrollSnapRect::Initialize(const std::vector<std::string>& iconUrls, const 
         page->transform()->SetLocalRotation(Engine::Quaternion::Identity());
         ImageButton* button = page->GetComponentInChildren<ImageButton>(true);
         if (!button) {
-            Log::Show("ScrollSnapRect: the page template has no picture button", Log::LogType::WARNING);
+            Engine::Debug::LogWarning("ScrollSnapRect: the page template has no picture button");
             Engine::Destroy(page);
             continue;
         }
