@@ -31,7 +31,8 @@ Engine::Routine AnimItem::FadeIn(float from) {
         elapsed += Engine::Time::deltaTime();
         if (Engine::Image* img = image.Get()) {
             Engine::Color c = img->color();
-            c.a = from + (m_targetAlpha - from) * m_alphaCurve.Evaluate(std::min(elapsed / m_fadeInTime, 1.0f));
+            c.a =
+                from + (m_targetAlpha - from) * m_alphaCurve.Evaluate(std::min(elapsed / m_fadeInTime, 1.0f));
             img->SetColor(c);
         }
     }

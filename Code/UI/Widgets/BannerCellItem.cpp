@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "Code/Core/Log.h"
+#include "Code/UI/Widgets/BannerText.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
-#include "Code/UI/Widgets/BannerText.h"
 #include "Engine/UI/ColorUtility.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout.h"
@@ -126,7 +126,8 @@ Engine::Routine BannerCellItem::Pulse() {
             const float t = std::fmod(Engine::Time::time(), 2.0f);
             const float p = t <= 1 ? t : 2 - t;
             const float f = 1 + PULSE * p;
-            bg->SetColor({std::clamp(initialColor.r * f, 0.0f, 1.0f), std::clamp(initialColor.g * f, 0.0f, 1.0f),
+            bg->SetColor({std::clamp(initialColor.r * f, 0.0f, 1.0f),
+                          std::clamp(initialColor.g * f, 0.0f, 1.0f),
                           std::clamp(initialColor.b * f, 0.0f, 1.0f), alpha});
         }
         co_await Engine::NextFrame{};

@@ -28,7 +28,8 @@ void CarouselScroller::SetItems(std::vector<Engine::Template> items, Instantiate
 }
 
 Engine::GameObject* CarouselScroller::Copy(int index) {
-    Engine::GameObject* copy = Engine::Instantiate(_itemTemplates[static_cast<std::size_t>(index)], _content.Get());
+    Engine::GameObject* copy =
+        Engine::Instantiate(_itemTemplates[static_cast<std::size_t>(index)], _content.Get());
     if (_onInstantiateItem) _onInstantiateItem(copy, index);
     return copy;
 }
@@ -106,7 +107,8 @@ void CarouselScroller::Update() {
 
 void CarouselScroller::CleanItems() {
     if (Engine::RectTransform* content = _content.Get())
-        for (int i = content->childCount() - 1; i >= 0; --i) Engine::Destroy(content->GetChild(i)->gameObject());
+        for (int i = content->childCount() - 1; i >= 0; --i)
+            Engine::Destroy(content->GetChild(i)->gameObject());
     _items.clear();
     _isInitialized = false;
 }

@@ -21,7 +21,9 @@ namespace VEDErire {
 // An endless horizontal strip of buttons that drifts left on its own and wraps around: the items
 // are copied once to the right and once to the left, and the strip jumps by one set whenever it
 // runs past either end. A drag holds the drift until 3 seconds after it ends.
-class CarouselScroller : public Engine::Behaviour, public Engine::IBeginDragHandler, public Engine::IEndDragHandler {
+class CarouselScroller : public Engine::Behaviour,
+                         public Engine::IBeginDragHandler,
+                         public Engine::IEndDragHandler {
 public:
     using InstantiateItem = std::function<void(Engine::GameObject* copy, int index)>;
 
@@ -51,7 +53,9 @@ public:
 
     // Builds the items from their templates into the strip, then initializes it.
     void SetItems(std::vector<Engine::Template> items, InstantiateItem onInstantiateItem = {});
-    void SetOnInstantiateItem(InstantiateItem onInstantiateItem) { _onInstantiateItem = std::move(onInstantiateItem); }
+    void SetOnInstantiateItem(InstantiateItem onInstantiateItem) {
+        _onInstantiateItem = std::move(onInstantiateItem);
+    }
     void Init();
     void CleanItems();
     void ResetAutomatic();

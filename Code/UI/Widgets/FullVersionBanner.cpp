@@ -53,7 +53,8 @@ void FullVersionBanner::Download() {
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
     const ConfigAppData* config = data ? data->AppConfig() : nullptr;
     if (!config) {
-        Log::Show("FullVersionBanner: no app configuration with the full version's address", Log::LogType::WARNING);
+        Log::Show("FullVersionBanner: no app configuration with the full version's address",
+                  Log::LogType::WARNING);
         return;
     }
     // The address comes from the server: only web pages open.

@@ -16,7 +16,8 @@ void GameCarouselButton::Awake() {
 }
 
 void GameCarouselButton::OnEnable() {
-    if (Engine::Button* button = _button.Get()) m_clickId = button->onClick.Add(this, &GameCarouselButton::OnClick);
+    if (Engine::Button* button = _button.Get())
+        m_clickId = button->onClick.Add(this, &GameCarouselButton::OnClick);
 }
 
 void GameCarouselButton::OnDisable() {
@@ -53,7 +54,8 @@ void GameCarouselButton::Init(const std::string& urlImage, std::function<void()>
             if (button->_onImageLoaded) button->_onImageLoaded();
         },
         [self] {
-            if (GameCarouselButton* button = self.Get(); button && button->_onImageLoaded) button->_onImageLoaded();
+            if (GameCarouselButton* button = self.Get(); button && button->_onImageLoaded)
+                button->_onImageLoaded();
         });
 }
 

@@ -39,13 +39,15 @@ void GameIconButton::OnDestroy() {
 void GameIconButton::SetSizes(float unselected, float selected) {
     if (Engine::GameObject* icon = _unselectedGameIcon.Get())
         icon->transform()->SetLocalScale({unselected, unselected, unselected});
-    if (Engine::Image* icon = _selectedGameIcon.Get()) icon->transform()->SetLocalScale({selected, selected, selected});
+    if (Engine::Image* icon = _selectedGameIcon.Get())
+        icon->transform()->SetLocalScale({selected, selected, selected});
 }
 
 void GameIconButton::ShowIconOf(const GameConfig* game) {
     Engine::Image* icon = _selectedGameIcon.Get();
     if (!icon || !game || game->IconImage.empty()) return;
-    icon->SetSprite(Engine::Sprite::Create(game->IconImage, {icon->rectTransform()->rect().width, icon->rectTransform()->rect().height}));
+    icon->SetSprite(Engine::Sprite::Create(
+        game->IconImage, {icon->rectTransform()->rect().width, icon->rectTransform()->rect().height}));
 }
 
 void GameIconButton::UpdateGameIcon(bool hideHotMatches) {
@@ -58,7 +60,8 @@ void GameIconButton::UpdateGameIcon(bool hideHotMatches) {
         _gameSelected = true;
         SetSizes(1, 0);
         if (unselected)
-            _sequence.Append(Engine::Tween::Scale(unselected->transform(), 0.0f, EXCHANGE_ICON_ANIMATION_TIME));
+            _sequence.Append(
+                Engine::Tween::Scale(unselected->transform(), 0.0f, EXCHANGE_ICON_ANIMATION_TIME));
         if (selected)
             _sequence.Append(Engine::Tween::Scale(selected->transform(), 1.0f, EXCHANGE_ICON_ANIMATION_TIME));
     } else if (!game && _gameSelected) {
@@ -67,7 +70,8 @@ void GameIconButton::UpdateGameIcon(bool hideHotMatches) {
         if (selected)
             _sequence.Append(Engine::Tween::Scale(selected->transform(), 0.0f, EXCHANGE_ICON_ANIMATION_TIME));
         if (unselected)
-            _sequence.Append(Engine::Tween::Scale(unselected->transform(), 1.0f, EXCHANGE_ICON_ANIMATION_TIME));
+            _sequence.Append(
+                Engine::Tween::Scale(unselected->transform(), 1.0f, EXCHANGE_ICON_ANIMATION_TIME));
     }
     if (!hideHotMatches && hideOpponentFinder) hideOpponentFinder();
     _sequence.Play();

@@ -27,8 +27,8 @@ void ImageButton::Configurate(const std::string& imageURL, const std::string& de
         if (_loadingObj) _loadingObj->SetActive(false);
     } else
         m_loader.LoadImage(_buttonImage.Get(), imageURL, false, "", this, [loading] {
-        if (Engine::GameObject* go = loading.Get()) go->SetActive(false);
-    });
+            if (Engine::GameObject* go = loading.Get()) go->SetActive(false);
+        });
     StopListening();
     m_detailUrl = detailUrl;
     m_ctaConfig = std::move(ctaConfig);

@@ -15,7 +15,8 @@ struct PagePoints {
         if (pages <= 0) return out;
         out.stepSize = pages > 1 ? 1.0f / static_cast<float>(pages - 1) : 0.0f;
         out.points.resize(static_cast<std::size_t>(pages));
-        for (int i = 0; i < pages; ++i) out.points[static_cast<std::size_t>(i)] = out.stepSize * static_cast<float>(i);
+        for (int i = 0; i < pages; ++i)
+            out.points[static_cast<std::size_t>(i)] = out.stepSize * static_cast<float>(i);
         return out;
     }
 };

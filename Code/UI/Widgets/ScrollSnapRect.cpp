@@ -48,11 +48,13 @@ void ScrollSnapRect::ScrollInitialization() {
     if (_scrollRectComponent->horizontal()) {
         _horizontal = true;
         if (_scrollRectComponent->vertical())
-            Engine::Debug::LogWarning("ScrollSnapRect: the scroll view scrolls both ways; paging horizontally");
+            Engine::Debug::LogWarning(
+                "ScrollSnapRect: the scroll view scrolls both ways; paging horizontally");
     } else if (_scrollRectComponent->vertical()) {
         _horizontal = false;
     } else {
-        Engine::Debug::LogWarning("ScrollSnapRect: the scroll view scrolls in no direction; paging horizontally");
+        Engine::Debug::LogWarning(
+            "ScrollSnapRect: the scroll view scrolls in no direction; paging horizontally");
         _horizontal = true;
     }
     _lerp = false;
@@ -86,7 +88,8 @@ void ScrollSnapRect::SetPagePositions() {
     const int contentWidth = _horizontal ? size * _pageCount : 0;
     const int contentHeight = _horizontal ? 0 : size * _pageCount;
     _container->SetSizeDelta({static_cast<float>(contentWidth), static_cast<float>(contentHeight)});
-    _container->SetAnchoredPosition({static_cast<float>(contentWidth / 2), static_cast<float>(contentHeight / 2)});
+    _container->SetAnchoredPosition(
+        {static_cast<float>(contentWidth / 2), static_cast<float>(contentHeight / 2)});
 
     if (auto* group = _container->gameObject()->GetComponent<Engine::HorizontalLayoutGroup>()) {
         Engine::RectOffset padding = group->padding();
@@ -135,8 +138,8 @@ void ScrollSnapRect::InitPageSelection() {
         if (Engine::Image* made = _pageSelectionImages[i].Get()) Engine::Destroy(made->gameObject());
     _previousPageSelectionIndex = -1;
     _pageSelectionImages.clear();
-    Engine::Image* first = icons->childCount() > 0 ? icons->GetChild(0)->gameObject()->GetComponent<Engine::Image>()
-                                                   : nullptr;
+    Engine::Image* first =
+        icons->childCount() > 0 ? icons->GetChild(0)->gameObject()->GetComponent<Engine::Image>() : nullptr;
     if (!first) Engine::Debug::LogWarning("ScrollSnapRect: the page indicator at 0 has no image");
     _pageSelectionImages.emplace_back(first);
     for (int i = 1; i < _pageCount; ++i) {
@@ -147,7 +150,8 @@ void ScrollSnapRect::InitPageSelection() {
             image = icon->GetComponent<Engine::Image>();
         }
         if (!image)
-            Engine::Debug::LogWarning("ScrollSnapRect: the page indicator at " + std::to_string(i) + " has no image");
+            Engine::Debug::LogWarning("ScrollSnapRect: the page indicator at " + std::to_string(i) +
+                                      " has no image");
         _pageSelectionImages.emplace_back(image);
     }
 }
@@ -161,7 +165,8 @@ void ScrollSnapRect::SetPageSelection(int aPageIndex) {
             image->transform()->SetLocalScale({scale, scale, 1});
         }
     };
-    if (_previousPageSelectionIndex >= 0) tint(_previousPageSelectionIndex, unselectedPage, unselectedScalePage);
+    if (_previousPageSelectionIndex >= 0)
+        tint(_previousPageSelectionIndex, unselectedPage, unselectedScalePage);
     tint(aPageIndex, selectedPage, selectedScalePage);
     _previousPageSelectionIndex = aPageIndex;
     if (_pageSelectedText) {
@@ -224,7 +229,8 @@ void ScrollSnapRect::ExecuteSwipingAnimation() {
         return;
     }
     _autoSwipeTimer->Reset();
-    _autoSwipeTimer->Execute(_timeBeforeSwipeElement, [this] { AutoSwipeFinished(); }, {}, 1);
+    _autoSwipeTimer->Execute(
+        _timeBeforeSwipeElement, [this] { AutoSwipeFinished(); }, {}, 1);
 }
 
 void ScrollSnapRect::AutoSwipeFinished() {
@@ -274,7 +280,8 @@ void ScrollSnapRect::InitializeCarousel(const CarouselData& carouselData) {
     Initialize(icons, details, ctas);
 }
 
-void ScrollSnapRect::Initialize(const std::vector<std::string>& iconUrls, const std::vector<std::string>& detailUrls,
+void ScrollSnapRect::Initialize(const std::vector<std::string>& iconUrls,
+                                const std::vector<std::string>& detailUrls,
                                 const std::vector<CTABannerConfig>& ctaConfigs) {
     for (const Engine::Ref<ImageButton>& page : _scrollImages)
         if (ImageButton* button = page.Get()) {

@@ -6,8 +6,10 @@
 namespace VEDErire {
 
 void SectionPanelController::Start() {
-    if (Engine::Button* left = leftButton.Get()) left->onClick.Add(this, &SectionPanelController::GoToSecction_0);
-    if (Engine::Button* right = rightButton.Get()) right->onClick.Add(this, &SectionPanelController::GoToSecction_1);
+    if (Engine::Button* left = leftButton.Get())
+        left->onClick.Add(this, &SectionPanelController::GoToSecction_0);
+    if (Engine::Button* right = rightButton.Get())
+        right->onClick.Add(this, &SectionPanelController::GoToSecction_1);
 }
 
 void SectionPanelController::GoToSecction_0() {

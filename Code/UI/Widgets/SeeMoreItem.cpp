@@ -16,10 +16,13 @@ void SeeMoreItem::Init(bool showAllItems) {
 
 void SeeMoreItem::Localize(const std::string& /*language*/) {
     if (!localizationManager)
-        if (ZUVManager* manager = ZUVManager::Instance()) localizationManager = manager->GetLocalizationManager();
+        if (ZUVManager* manager = ZUVManager::Instance())
+            localizationManager = manager->GetLocalizationManager();
     if (!localizationManager) return;
-    if (Engine::Text* more = m_seeMore.Get()) more->SetText(localizationManager->GetLocalizedText(SEE_MORE_KEY));
-    if (Engine::Text* less = m_seeLess.Get()) less->SetText(localizationManager->GetLocalizedText(SEE_LESS_KEY));
+    if (Engine::Text* more = m_seeMore.Get())
+        more->SetText(localizationManager->GetLocalizedText(SEE_MORE_KEY));
+    if (Engine::Text* less = m_seeLess.Get())
+        less->SetText(localizationManager->GetLocalizedText(SEE_LESS_KEY));
 }
 
 }  // namespace VEDErire

@@ -19,9 +19,15 @@ void TabsMenu::SetButton(LeagueTabButton* button, const Engine::Sprite& logoOn, 
 
 void TabsMenu::InitActiveTab(LeagueMoneyType leagueMoneyType) {
     switch (leagueMoneyType) {
-        case LeagueMoneyType::Gold: _lastButton = _buttonGold; break;
-        case LeagueMoneyType::Bronze: _lastButton = _buttonBronze; break;
-        default: _lastButton = _buttonDiamond; break;
+        case LeagueMoneyType::Gold:
+            _lastButton = _buttonGold;
+            break;
+        case LeagueMoneyType::Bronze:
+            _lastButton = _buttonBronze;
+            break;
+        default:
+            _lastButton = _buttonDiamond;
+            break;
     }
     if (LeagueTabButton* tab = _lastButton.Get()) tab->SetOnOff(true);
 }

@@ -10,7 +10,8 @@ namespace VEDErire {
 
 void VerticalScroller::Start() {
     if (!mainScroller) mainScroller = Engine::FindObjectOfType<LayoutScrollController>(true);
-    if (LayoutScrollController* main = mainScroller.Get()) parentScroller = main->GetComponent<Engine::ScrollRect>();
+    if (LayoutScrollController* main = mainScroller.Get())
+        parentScroller = main->GetComponent<Engine::ScrollRect>();
 }
 
 void VerticalScroller::OnBeginDrag(Engine::PointerEventData& eventData) {

@@ -28,8 +28,11 @@ protected:
     static constexpr float SPACING = 20;
 
     static Engine::Color ColourOf(int i) {
-        static const Engine::Color colours[] = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.7f, 0.2f, 1}, {0.2f, 0.3f, 0.9f, 1},
-                                                {0.9f, 0.8f, 0.1f, 1}, {0.6f, 0.2f, 0.8f, 1}};
+        static const Engine::Color colours[] = {{0.9f, 0.2f, 0.2f, 1},
+                                                {0.2f, 0.7f, 0.2f, 1},
+                                                {0.2f, 0.3f, 0.9f, 1},
+                                                {0.9f, 0.8f, 0.1f, 1},
+                                                {0.6f, 0.2f, 0.8f, 1}};
         return colours[i % 5];
     }
 
@@ -56,8 +59,8 @@ protected:
     }
 
     void BuildCarousel() {
-        Engine::GameObject* viewGo =
-            UiDriver::CreateElement("Carousel", canvas->transform(), {static_cast<float>(Engine::Screen::width()), 240});
+        Engine::GameObject* viewGo = UiDriver::CreateElement(
+            "Carousel", canvas->transform(), {static_cast<float>(Engine::Screen::width()), 240});
         scroll = viewGo->AddComponent<Engine::ScrollRect>();
         scroll->SetVertical(false);
         scroll->SetMovementType(Engine::ScrollRect::MovementType::Unrestricted);

@@ -10,7 +10,9 @@
 namespace {
 
 bool Near(Engine::Color32 pixel, Engine::Color colour, int tolerance = 3) {
-    auto close = [tolerance](int a, float b) { return std::abs(a - static_cast<int>(std::lround(b * 255))) <= tolerance; };
+    auto close = [tolerance](int a, float b) {
+        return std::abs(a - static_cast<int>(std::lround(b * 255))) <= tolerance;
+    };
     return close(pixel.r, colour.r) && close(pixel.g, colour.g) && close(pixel.b, colour.b);
 }
 

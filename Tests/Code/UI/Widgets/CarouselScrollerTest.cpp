@@ -21,9 +21,8 @@ protected:
 
     // Fills the carousel with n buttons and lets it place the middle set.
     void Fill(int n) {
-        carousel->SetItems(Templates(n), [this](Engine::GameObject* copy, int index) {
-            copies.emplace_back(copy, index);
-        });
+        carousel->SetItems(Templates(n),
+                           [this](Engine::GameObject* copy, int index) { copies.emplace_back(copy, index); });
         run.Step();
     }
 
@@ -43,7 +42,8 @@ TEST_F(CarouselScrollerTest, FourItemsAreCopiedToBothSidesAndTheMiddleSetShows) 
     for (int i = 0; i < 12; ++i) {
         Engine::GameObject* child = content->GetChild(i)->gameObject();
         EXPECT_EQ(child->name().rfind("Item" + std::to_string(i % 4), 0), 0u) << i;
-        const bool isCopy = std::any_of(copies.begin(), copies.end(), [child](auto& c) { return c.first == child; });
+        const bool isCopy =
+            std::any_of(copies.begin(), copies.end(), [child](auto& c) { return c.first == child; });
         EXPECT_EQ(isCopy, i < 4 || i >= 8) << i;
     }
     // Placed at the end of the frame of the fill, after that frame's drift step.
@@ -70,8 +70,9 @@ TEST_F(CarouselScrollerTest, TheStripJumpsByOneSetPastEitherEnd) {
         float at;
         float after;
     };
-    for (const Case& c : {Case{"past the left end", -3821, -3821 + 1280}, Case{"at the left end", -3820, -3820},
-                          Case{"past the right end", 2, 2 - 1280}, Case{"at the right end", 0, 0}}) {
+    for (const Case& c :
+         {Case{"past the left end", -3821, -3821 + 1280}, Case{"at the left end", -3820, -3820},
+          Case{"past the right end", 2, 2 - 1280}, Case{"at the right end", 0, 0}}) {
         SCOPED_TRACE(c.name);
         SetX(c.at);
         run.Step();

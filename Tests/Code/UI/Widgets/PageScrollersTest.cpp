@@ -44,8 +44,9 @@ protected:
         scroll->SetContent(content);
         auto* controller = viewGo->AddComponent<Controller>();
         for (int i = 0; i < pages; ++i) {
-            Engine::GameObject* page = UiDriver::CreateElement("Page" + std::to_string(i), content, {VIEW, 1600},
-                                                              {VIEW * (static_cast<float>(i) + 0.5f), 0});
+            Engine::GameObject* page =
+                UiDriver::CreateElement("Page" + std::to_string(i), content, {VIEW, 1600},
+                                        {VIEW * (static_cast<float>(i) + 0.5f), 0});
             auto* rect = UiDriver::Rect(page);
             rect->SetAnchors({0, 0.5f}, {0, 0.5f});
             rect->SetAnchoredPosition({VIEW * (static_cast<float>(i) + 0.5f), 0});
@@ -67,8 +68,8 @@ TEST(LayoutScrollControllerBands, FourQuartersWhateverTheNumberOfPages) {
         float position;
         int page;
     };
-    for (const Case& c : {Case{-0.2f, 0}, Case{0, 0}, Case{0.249f, 0}, Case{0.25f, 1}, Case{0.49f, 1}, Case{0.5f, 2},
-                          Case{0.74f, 2}, Case{0.75f, 3}, Case{1.0f, 3}, Case{1.4f, 3}}) {
+    for (const Case& c : {Case{-0.2f, 0}, Case{0, 0}, Case{0.249f, 0}, Case{0.25f, 1}, Case{0.49f, 1},
+                          Case{0.5f, 2}, Case{0.74f, 2}, Case{0.75f, 3}, Case{1.0f, 3}, Case{1.4f, 3}}) {
         EXPECT_EQ(VEDErire::LayoutScrollController::NormalizedToIndex(c.position), c.page) << c.position;
     }
 }
@@ -79,7 +80,8 @@ TEST_F(PageScrollersTest, PagePointsSpreadOverTheStripAndOnePageIsPointZero) {
         std::vector<float> points;
         float step;
     };
-    for (const Case& c : {Case{0, {}, 0}, Case{1, {0}, 0}, Case{2, {0, 1}, 1}, Case{5, {0, 0.25f, 0.5f, 0.75f, 1}, 0.25f}}) {
+    for (const Case& c :
+         {Case{0, {}, 0}, Case{1, {0}, 0}, Case{2, {0, 1}, 1}, Case{5, {0, 0.25f, 0.5f, 0.75f, 1}, 0.25f}}) {
         SCOPED_TRACE(c.pages);
         std::vector<Engine::Ref<Engine::RectTransform>> pages;
         auto* main = BuildStrip<VEDErire::LayoutScrollController>(c.pages, pages);
@@ -289,7 +291,8 @@ TEST_F(SmallSwitchesTest, TheSectionButtonsSwapThePanelsWithOrWithoutAListener) 
 }
 
 TEST_F(SmallSwitchesTest, TheLeagueTabsSelectOneAndReportTheTappedLeague) {
-    auto* menu = Engine::GameObject::CreateUI("Tabs", canvas->transform())->AddComponent<VEDErire::TabsMenu>();
+    auto* menu =
+        Engine::GameObject::CreateUI("Tabs", canvas->transform())->AddComponent<VEDErire::TabsMenu>();
     auto makeTab = [&](const std::string& name, float x) {
         Engine::Button* button = MakeButton(name, x);
         auto* tab = button->gameObject()->AddComponent<VEDErire::LeagueTabButton>();

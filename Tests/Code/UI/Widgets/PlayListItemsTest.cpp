@@ -147,10 +147,13 @@ protected:
         banner = go->AddComponent<VEDErire::BannerCellItem>();
         banner->bannerRect = UiDriver::Rect(go);
         banner->background = bg;
-        banner->NewText = Engine::Template("Label", [](Engine::GameObject& root) {
-            UiDriver::Rect(&root)->SetSizeDelta({200, 60});
-            root.AddComponent<Engine::Text>()->SetFontSize(30);
-        }, true);
+        banner->NewText = Engine::Template(
+            "Label",
+            [](Engine::GameObject& root) {
+                UiDriver::Rect(&root)->SetSizeDelta({200, 60});
+                root.AddComponent<Engine::Text>()->SetFontSize(30);
+            },
+            true);
         run.Step();
     }
     Engine::Image* bg = nullptr;
@@ -269,10 +272,12 @@ TEST_F(AnimItemTest, ASecondTargetTakesTheFlightOn) {
     item->SetSecondaryTarget(300, 500, 0);
     item->SetMovementSpeed(2000);
     float highest = 0;
-    ASSERT_TRUE(run.StepUntil([&] {
-        if (alive) highest = std::max(highest, alive->transform()->position().y);
-        return !alive;
-    }, 300));
+    ASSERT_TRUE(run.StepUntil(
+        [&] {
+            if (alive) highest = std::max(highest, alive->transform()->position().y);
+            return !alive;
+        },
+        300));
     EXPECT_NEAR(highest, 500, 1);
     EXPECT_EQ(*destroyed, 1);
 }
@@ -359,7 +364,8 @@ TEST_F(FadeEffectItemTest, ADurationOfZeroLandsOnTheEndAtOnce) {
 }
 
 TEST_F(PlayListItemsTest, SeeMoreShowsTheArrowAndTextOfItsState) {
-    auto* item = Engine::GameObject::CreateUI("SeeMore", canvas->transform())->AddComponent<VEDErire::SeeMoreItem>();
+    auto* item =
+        Engine::GameObject::CreateUI("SeeMore", canvas->transform())->AddComponent<VEDErire::SeeMoreItem>();
     item->m_seeMore = UiDriver::CreateElement("More", canvas->transform())->AddComponent<Engine::Text>();
     item->m_seeLess = UiDriver::CreateElement("Less", canvas->transform())->AddComponent<Engine::Text>();
     item->downPanelArrow = UiDriver::CreateElement("Down", canvas->transform());

@@ -245,10 +245,13 @@ TEST_F(ScrollSnapRectTest, ReinitializingKeepsOneListenerPerButton) {
     snap->Initialize({});  // no addresses: nothing rebuilt
     snap->autoStart = false;
     // Initializing again (a rebuild) replaces the button's action instead of adding one.
-    snap->_scrollImagePrefab = Engine::Template("Page", [](Engine::GameObject& root) {
-        UiDriver::Rect(&root)->SetSizeDelta({PAGE, 600});
-        root.AddComponent<VEDErire::ImageButton>();
-    }, true);
+    snap->_scrollImagePrefab = Engine::Template(
+        "Page",
+        [](Engine::GameObject& root) {
+            UiDriver::Rect(&root)->SetSizeDelta({PAGE, 600});
+            root.AddComponent<VEDErire::ImageButton>();
+        },
+        true);
     snap->Initialize({"https://img.example/1.png"});
     run.Steps(2);
     EXPECT_EQ(snap->nextButton->GetComponent<Engine::Button>()->onClick.Count(), 1u);
@@ -305,10 +308,13 @@ protected:
         Engine::GameObject* first = UiDriver::CreateElement("Icon0", row->transform(), {20, 20});
         first->AddComponent<Engine::Image>();
         snap->pageSelectionIcons = row->transform();
-        snap->pageSelectionIconPrefab = Engine::Template("Icon", [](Engine::GameObject& root) {
-            UiDriver::Rect(&root)->SetSizeDelta({20, 20});
-            root.AddComponent<Engine::Image>();
-        }, true);
+        snap->pageSelectionIconPrefab = Engine::Template(
+            "Icon",
+            [](Engine::GameObject& root) {
+                UiDriver::Rect(&root)->SetSizeDelta({20, 20});
+                root.AddComponent<Engine::Image>();
+            },
+            true);
         snap->unselectedPage = OFF;
         snap->selectedPage = ON;
         snap->unselectedScalePage = 1;
@@ -424,7 +430,8 @@ TEST_F(PageIconsTest, AnEmptyContentSelectsNoPageAndIgnoresEverything) {
 TEST_F(PageIconsTest, AnIconTemplateWithoutAnImageIsNamedAndLeftUntinted) {
     Build(3);
     AddIcons();
-    snap->pageSelectionIconPrefab = Engine::Template("Bare", [](Engine::GameObject&) {}, true);
+    snap->pageSelectionIconPrefab = Engine::Template(
+        "Bare", [](Engine::GameObject&) {}, true);
     Start();
     EXPECT_TRUE(run.Logged(Engine::LogType::Warning, "indicator at 1 has no image"));
     snap->LerpToPage(2);
@@ -437,13 +444,16 @@ class SnapPagesTest : public ScrollSnapRectTest {
 protected:
     void SetUpPages() {
         Build(0);
-        snap->_scrollImagePrefab = Engine::Template("Banner", [](Engine::GameObject& root) {
-            UiDriver::Rect(&root)->SetSizeDelta({PAGE, 600});
-            root.AddComponent<Engine::Image>();
-            auto* button = root.AddComponent<VEDErire::ImageButton>();
-            button->_button = root.AddComponent<Engine::Button>();
-            button->_buttonImage = root.GetComponent<Engine::Image>();
-        }, true);
+        snap->_scrollImagePrefab = Engine::Template(
+            "Banner",
+            [](Engine::GameObject& root) {
+                UiDriver::Rect(&root)->SetSizeDelta({PAGE, 600});
+                root.AddComponent<Engine::Image>();
+                auto* button = root.AddComponent<VEDErire::ImageButton>();
+                button->_button = root.AddComponent<Engine::Button>();
+                button->_buttonImage = root.GetComponent<Engine::Image>();
+            },
+            true);
         run.Step();
     }
 };
@@ -490,7 +500,9 @@ TEST_F(SnapPagesTest, TheCarouselConfigurationGivesEachPageItsDetailAndCallToAct
     SetUpPages();
     VEDErire::CarouselData data;
     data.isActive = true;
-    data.bannersData.push_back({"one", "https://img.example/1.png", "https://img.example/1-big.png",
+    data.bannersData.push_back({"one",
+                                "https://img.example/1.png",
+                                "https://img.example/1-big.png",
                                 {"httpRedirect", "https://shop.example/", "GO"}});
     data.bannersData.push_back({"two", "https://img.example/2.png", "", {}});
     snap->InitializeCarousel(data);

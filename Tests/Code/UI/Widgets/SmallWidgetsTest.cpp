@@ -151,7 +151,8 @@ protected:
         yes->transform()->SetParent(go->transform(), false);
         UiDriver::Rect(yes)->SetAnchoredPosition({0, -250});  // clear of the texts
         banner->_yesButton = yes->GetComponent<Engine::Button>();
-        banner->_headerText = UiDriver::CreateElement("Header", go->transform())->AddComponent<Engine::Text>();
+        banner->_headerText =
+            UiDriver::CreateElement("Header", go->transform())->AddComponent<Engine::Text>();
         banner->_bodyText = UiDriver::CreateElement("Body", go->transform())->AddComponent<Engine::Text>();
         banner->_yesText = UiDriver::CreateElement("YesText", go->transform())->AddComponent<Engine::Text>();
         banner->SetType(page);
@@ -174,8 +175,8 @@ TEST_F(FullVersionBannerTest, TheDownloadOpensTheStoreAndTellsAnalyticsOnTheWall
         std::string page;
         std::vector<std::string> events;
     };
-    for (const Case& c : {Case{ViewTypes::LAYOUT_WALLET, {"MoneyScreen"}}, Case{ViewTypes::LAYOUT_GAMES, {"CastleScreen"}},
-                          Case{"Layout play", {}}}) {
+    for (const Case& c : {Case{ViewTypes::LAYOUT_WALLET, {"MoneyScreen"}},
+                          Case{ViewTypes::LAYOUT_GAMES, {"CastleScreen"}}, Case{"Layout play", {}}}) {
         SCOPED_TRACE(c.page);
         Engine::Browser::Clear();
         const std::vector<std::string> before = Events();
@@ -188,7 +189,8 @@ TEST_F(FullVersionBannerTest, TheDownloadOpensTheStoreAndTellsAnalyticsOnTheWall
         EXPECT_EQ(Engine::Browser::opened(), std::vector<std::string>{"https://store.example/full"});
         std::vector<std::string> after = Events();
         after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size()));
-        if (manager->analytics()) EXPECT_EQ(after, c.events);
+        ASSERT_NE(manager->analytics(), nullptr);
+        EXPECT_EQ(after, c.events);
         EXPECT_EQ(banner->_headerText->text(), "");
         EXPECT_EQ(banner->_bodyText->text(), Localized(FullVersionBanner::BODY_KEY, false));
         EXPECT_EQ(banner->_yesText->text(), Localized(FullVersionBanner::BUTTON_KEY, true));
@@ -224,7 +226,8 @@ protected:
         Engine::GameObject* go = UiDriver::CreateElement("GameIcon", canvas->transform(), {120, 120});
         go->SetActive(false);
         auto* icon = go->AddComponent<Shell::GameIconButton>();
-        icon->_selectedGameIcon = UiDriver::CreateElement("Selected", go->transform(), {100, 100})->AddComponent<Engine::Image>();
+        icon->_selectedGameIcon =
+            UiDriver::CreateElement("Selected", go->transform(), {100, 100})->AddComponent<Engine::Image>();
         icon->_unselectedGameIcon = UiDriver::CreateElement("Unselected", go->transform(), {100, 100});
         GameConfig game;
         game.GameID = "solitaire";
