@@ -115,6 +115,10 @@ Engine::Template HistoricalGraph::PlaceholderTemplate(int points) {
                 point->_win = Picture("Win", pointObject->transform(), {24, 24}, {0, 50});
                 point->_draw = Picture("Draw", pointObject->transform(), {24, 24}, {0, 0});
                 point->_loose = Picture("Loose", pointObject->transform(), {24, 24}, {0, -50});
+                // Without art each point is a labelled box.
+                point->_win->SetSprite(Engine::Sprite::Create("W", {8, 8}));
+                point->_draw->SetSprite(Engine::Sprite::Create("D", {8, 8}));
+                point->_loose->SetSprite(Engine::Sprite::Create("L", {8, 8}));
                 point->Reset();
                 graph->_matches.emplace_back(point);
             }

@@ -460,6 +460,7 @@ void RankingScrollItem::Populate(const Player* player, int rank, const MatchEndD
 
 void RankingScrollItem::SetRings(int rank) {
     ShowPart(m_rankingPos, false);
+    ShowPart(m_rankIcon, true);
     Paint(m_rankIcon, Engine::Color::White());
     if (rank >= 1 && rank <= 3) {
         const Engine::Sprite* rings[] = {&_firstRing, &_secondRing, &_thirdRing};
@@ -539,6 +540,9 @@ Engine::Template RankingScrollItem::PlaceholderTemplate() {
             row->_ring = Picture("Ring", r, {70, 70}, {-240, 0});
             row->_medal = Picture("Medal", r, {60, 60}, {-240, 0});
             row->m_rankingPos = Label("Rank", r, {60, 60}, {-240, 0});
+            // The results views' rank text; a list row shows the one above.
+            row->m_rankingResultsViewPos = Label("ResultsRank", r, {60, 60}, {-240, 0});
+            row->m_rankingResultsViewPos->gameObject()->SetActive(false);
             row->m_playerAvatar = Picture("Avatar", r, {64, 64}, {-165, 0});
             row->_countryFlag = Picture("Flag", r, {28, 20}, {-135, -25});
             row->_gameIcon = Picture("GameIcon", r, {28, 28}, {-135, -25});

@@ -20,10 +20,10 @@ protected:
     UILineRendererTest() { Screen::SetResolution(400, 300); }
 
     // A line object over the whole canvas, with its connector.
-    UILineRenderer* MakeLine(Vector2 size = {400, 300}, Vector2 position = {}) {
+    UILineRenderer* MakeLine(Vector2 size = {400, 300}, Vector2 position = {}, bool connector = true) {
         GameObject* go = UiDriver::CreateElement("Line", canvas->transform(), size, position);
         auto* line = go->AddComponent<UILineRenderer>();
-        go->AddComponent<UILineConnector>();
+        if (connector) go->AddComponent<UILineConnector>();
         return line;
     }
     RectTransform* Point(const std::string& name, Vector2 position, Vector2 size = {20, 20}) {
@@ -61,7 +61,8 @@ TEST_F(UILineRendererTest, ConnectorPutsTheCentresInTheLinesSpaceInOrder) {
 TEST_F(UILineRendererTest, WindowDrawsTheSegmentsAndNothingBesideThem) {
     Window& window = Window::Get();
     window.backgroundColor = Color::White();
-    UILineRenderer* line = MakeLine();
+    // Points set by hand: no connector to take them over.
+    UILineRenderer* line = MakeLine({400, 300}, {}, false);
     line->SetColor({0, 0, 1, 1});
     line->SetLineThickness(6);
     // From the left middle to the top middle, then down to the right middle (local, centre origin).

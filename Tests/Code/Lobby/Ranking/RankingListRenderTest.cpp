@@ -39,8 +39,8 @@ int Matching(const Engine::Texture2D& frame, Engine::Rect r, Engine::Color32 c) 
 
 // A ranking list of three rows and a results graph, drawn off-screen.
 TEST(RankingListRenderTest, RowsAndGraphReachThePixels) {
-    Engine::Screen::SetResolution(640, 720);
     Tests::FrameRunner runner;
+    Engine::Screen::SetResolution(640, 720);
     UiDriver ui{runner};
     Engine::Canvas* canvas = ui.CreateCanvas();
     Engine::Window& window = Engine::Window::Get();
