@@ -17,6 +17,7 @@
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UILineRenderer.h"
 #include "Engine/UI/UISystem.h"
 
 namespace Engine {
@@ -180,10 +181,71 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
         } else {
             FillRect(target, item.screenRect, clip, item.color);
         }
+    } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic)) {
+        DrawLine(*line, item, target);
     } else {
         // A graphic of a kind this renderer does not know: its rectangle, so it is still seen.
         DrawPlaceholder(item, item.graphic->gameObject()->name(), target);
     }
+}
+
+void SoftwareRenderer::DrawLine(const UILineRenderer& line, const UIDrawItem& item, Texture2D& target) {
+    const std::vector<Vector2>& points = line.points();
+    if (points.empty() || item.color.a <= 0) return;
+    // The points from the rectangle's local space onto the screen, as the item's rectangle is.
+    float sx = 1, sy = 1, ox = item.screenRect.x, oy = item.screenRect.y;
+    if (RectTransform* rt = line.rectTransform()) {
+        const Rect local = rt->rect();
+        if (local.width > 0 && local.height > 0) {
+            sx = item.screenRect.width / local.width;
+            sy = item.screenRect.height / local.height;
+        }
+        ox -= local.x * sx;
+        oy -= local.y * sy;
+    }
+    std::vector<Vector2> screen;
+    screen.reserve(points.size());
+    for (Vector2 p : points) screen.push_back({ox + p.x * sx, oy + p.y * sy});
+    const float half = std::max(0.5f, line.lineThickness() * (sx + sy) / 4);
+
+    float xMin = screen[0].x, xMax = xMin, yMin = screen[0].y, yMax = yMin;
+    for (Vector2 p : screen) {
+        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    }
+    const Rect bounds{xMin - half, yMin - half, xMax - xMin + 2 * half, yMax - yMin + 2 * half};
+    const Rect* clip = item.clipped ? &item.clipRect : nullptr;
+    const PixelSpan s = Cover(bounds, clip, target);
+    if (s.x1 <= s.x0 || s.y1 <= s.y0) return;
+
+    // Each pixel once, however many segments cover it, so that joints of a see-through line do
+    // not darken.
+    const int w = s.x1 - s.x0;
+    std::vector<std::uint8_t> covered(static_cast<std::size_t>(w) * static_cast<std::size_t>(s.y1 - s.y0), 0);
+    auto mark = [&](Vector2 a, Vector2 b) {
+        const int x0 = std::max(s.x0, static_cast<int>(std::floor(std::min(a.x, b.x) - half)));
+        const int x1 = std::min(s.x1, static_cast<int>(std::ceil(std::max(a.x, b.x) + half)) + 1);
+        const int y0 = std::max(s.y0, static_cast<int>(std::floor(std::min(a.y, b.y) - half)));
+        const int y1 = std::min(s.y1, static_cast<int>(std::ceil(std::max(a.y, b.y) + half)) + 1);
+        const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                float t = len2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0;
+                t = Mathf::Clamp01(t);
+                const float ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
+                if (ex * ex + ey * ey <= half * half)
+                    covered[static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w) +
+                            static_cast<std::size_t>(x - s.x0)] = 1;
+            }
+    };
+    if (screen.size() == 1) mark(screen[0], screen[0]);
+    for (std::size_t i = 1; i < screen.size(); ++i) mark(screen[i - 1], screen[i]);
+    for (int y = s.y0; y < s.y1; ++y)
+        for (int x = s.x0; x < s.x1; ++x)
+            if (covered[static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w) +
+                        static_cast<std::size_t>(x - s.x0)])
+                BlendPixel(target, x, y, item.color);
 }
 
 void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target) {

@@ -10,6 +10,7 @@
 namespace Engine {
 
 class Image;
+class UILineRenderer;
 struct TextRun;
 struct UIDrawItem;
 
@@ -33,6 +34,7 @@ public:
 private:
     struct Fonts;
     void DrawItem(const UIDrawItem& item, Texture2D& target);
+    void DrawLine(const UILineRenderer& line, const UIDrawItem& item, Texture2D& target);
     void DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target);
     void DrawSliced(const Image& image, const UIDrawItem& item, Rect uv, Texture2D& target);
     void DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target);
