@@ -19,6 +19,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Popups/PopupTemplates.h"
+#include "Code/UI/SideMenus/SideMenuTemplates.h"
 #include "Code/UI/Shell/LayoutAnimator.h"
 #include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/Shell/LayoutNavigator.h"
@@ -278,6 +279,7 @@ void BuildLobbyScene(Engine::Scene&) {
     for (int kind = 0; kind <= static_cast<int>(SideMenuManager::Type::VIDEOS); ++kind)
         menus->items.push_back(SideMenuTemplate(static_cast<SideMenuManager::Type>(kind)));
     ui->sideMenuDatabase = menus;
+    RegisterSideMenuTemplates(*ui);
 }
 
 }  // namespace Scenes
