@@ -5,7 +5,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
-#include "Code/Core/Log.h"
+#include "Engine/Core/Log.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/ExternalLinkOpener.h"
@@ -104,7 +104,7 @@ void RatingAppPopup::ShowRating(const ServerMiscCalls::RatingAppAnswer& answer) 
     // After "not now" the prompt is gone and another popup may be on screen: closing again would
     // close that one.
     if (!IsShowing()) {
-        Log::Show("RatingAppPopup: the rating answer came after the prompt closed; nothing to close");
+        Engine::Debug::Log("RatingAppPopup: the rating answer came after the prompt closed; nothing to close");
         return;
     }
     if (answer.hasToRedirectToStore) {
@@ -115,22 +115,36 @@ void RatingAppPopup::ShowRating(const ServerMiscCalls::RatingAppAnswer& answer) 
 }
 
 Engine::Routine RatingAppPopup::AndroidReviewFlow(std::string redirectUrl) {
-    auto requested = std::make_shared<std::optional<Engine::InAppReview::RequestResult>>();
-    Engine::InAppReview::RequestReviewFlow(
-        [requested](const Engine::InAppReview::RequestResult& result) { *requested = result; });
-    co_await Engine::WaitUntil([requested] { return requested->has_value(); });
-    if (!(*requested)->ok()) {
-        Log::Show("RatingAppPopup: the review request failed with error " + std::to_string((*requested)->errorCode),
-                  Log::LogType::WARNING);
-        co_return;
+    auto review = std::make_shared<ReviewProgress>();
+    m_review = review;
+    Engine::InAppReview::RequestReviewFlow([review](const Engine::InAppReview::RequestResult& result) {
+        review->request = result;
+        review->requested = true;
+    });
+    // Named awaiters: a temporary one holding a capture is destroyed twice by this compiler.
+    Engine::WaitUntil requested([review] { return review->requested; });
+    co_await requested;
+    if (review->request.ok()) {
+        Engine::InAppReview::LaunchReviewFlow(review->request.info, [review](int error) {
+            review->launchError = error;
+            review->launched = true;
+        });
+        Engine::WaitUntil launched([review] { return review->launched; });
+        co_await launched;
     }
-    auto launched = std::make_shared<std::optional<int>>();
-    Engine::InAppReview::LaunchReviewFlow((*requested)->info, [launched](int error) { *launched = error; });
-    co_await Engine::WaitUntil([launched] { return launched->has_value(); });
-    if (**launched != Engine::InAppReview::NO_ERROR) {
-        Log::Show("RatingAppPopup: the review flow failed with error " + std::to_string(**launched),
-                  Log::LogType::WARNING);
-        co_return;
+    FinishReview(*review, redirectUrl);
+}
+
+void RatingAppPopup::FinishReview(const ReviewProgress& review, const std::string& redirectUrl) {
+    if (!review.request.ok()) {
+        Engine::Debug::LogWarning("RatingAppPopup: the review request failed with error " +
+                                  std::to_string(review.request.errorCode));
+        return;
+    }
+    if (review.launchError != Engine::InAppReview::NO_ERROR) {
+        Engine::Debug::LogWarning("RatingAppPopup: the review flow failed with error " +
+                                  std::to_string(review.launchError));
+        return;
     }
     // The store page comes from the server: only a web page opens.
     ExternalLinkOpener::Open(redirectUrl);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Code/Server/ServerMiscCalls.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Native/InAppReview.h"
 
 namespace Engine {
 class Image;
@@ -53,12 +55,23 @@ public:
     std::vector<Engine::Ref<RatingPopupButton>> _ratingButtons;
 
 private:
+    // What the store answered so far in one review flow.
+    struct ReviewProgress {
+        bool requested = false;
+        Engine::InAppReview::RequestResult request;
+        bool launched = false;
+        int launchError = 0;
+    };
+
     void AddListeners();
+    void FinishReview(const ReviewProgress& review, const std::string& redirectUrl);
     // True while this prompt is the popup on screen and not leaving.
     bool IsShowing() const;
     Engine::Routine SelectAndSend(int value);
     Engine::Routine AndroidReviewFlow(std::string redirectUrl);
     std::function<void(const ServerMiscCalls::RatingAppAnswer&)> Answer();
+
+    std::shared_ptr<ReviewProgress> m_review;
 };
 
 }  // namespace VEDErire

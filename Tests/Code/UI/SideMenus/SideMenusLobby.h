@@ -33,7 +33,11 @@ namespace Tests {
 // menu opens is a test screen that writes into the journal.
 class SideMenusLobby : public PlatformOnLoopback {
 protected:
+    // Runs before the app starts: settings and back-end routes the app reads at start-up.
+    virtual void BeforeStart() {}
+
     void SetUp() override {
+        BeforeStart();
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDMENUS", "menus-secret", "menus-token");
         Engine::SceneManager::Register(TestLobby::SCENE, [this](Engine::Scene&) {
