@@ -24,7 +24,8 @@ using namespace VEDErire;
 namespace {
 
 bool Near(Engine::Color32 a, Engine::Color32 b, int tolerance = 6) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 Engine::Color32 From(Engine::Color c) {

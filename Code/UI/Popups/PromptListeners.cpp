@@ -36,7 +36,8 @@ PopsManager* LobbyPopups() {
 // ---------------------------------------------------------------- rating
 
 ShowRatingListener::ShowRatingListener(WebsocketsWrapper* websocketsWrapper)
-    : _websocketsWrapper(websocketsWrapper), m_alive(websocketsWrapper ? websocketsWrapper->Alive() : std::weak_ptr<const void>()) {
+    : _websocketsWrapper(websocketsWrapper),
+      m_alive(websocketsWrapper ? websocketsWrapper->Alive() : std::weak_ptr<const void>()) {
     WebsocketsWrapper* wrapper = Wrapper();
     if (!wrapper) return;
     wrapper->AddOnConnectedListener(this, &ShowRatingListener::OnWebSocketsConnected);
@@ -84,7 +85,8 @@ void ShowRatingListener::ShowRating(const IMessage&) {
 // ---------------------------------------------------------------- season end
 
 EndRankingListener::EndRankingListener(WebsocketsWrapper* websocketsWrapper)
-    : _websocketsWrapper(websocketsWrapper), m_alive(websocketsWrapper ? websocketsWrapper->Alive() : std::weak_ptr<const void>()) {
+    : _websocketsWrapper(websocketsWrapper),
+      m_alive(websocketsWrapper ? websocketsWrapper->Alive() : std::weak_ptr<const void>()) {
     WebsocketsWrapper* wrapper = Wrapper();
     if (!wrapper) return;
     wrapper->AddOnConnectedListener(this, &EndRankingListener::OnWebSocketsConnected);

@@ -5,11 +5,11 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
-#include "Engine/Core/Log.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/ExternalLinkOpener.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Native/InAppReview.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -46,9 +46,12 @@ void RatingAppPopup::Localize() {
     LocalizationManager* texts = localizationManager;
     if (!texts) return;
     if (Engine::Image* title = _titleImage.Get())
-        if (std::optional<Engine::Sprite> picture = texts->GetLocalizedImage("#RATING_TITLE")) title->SetSprite(*picture);
-    if (Engine::Text* text = _descriptionText.Get()) text->SetText(texts->GetLocalizedText("#RATING_DESCRIPTION", false));
-    if (Engine::Text* text = _closeButtonText.Get()) text->SetText(texts->GetLocalizedText("#NOT_NOW", false));
+        if (std::optional<Engine::Sprite> picture = texts->GetLocalizedImage("#RATING_TITLE"))
+            title->SetSprite(*picture);
+    if (Engine::Text* text = _descriptionText.Get())
+        text->SetText(texts->GetLocalizedText("#RATING_DESCRIPTION", false));
+    if (Engine::Text* text = _closeButtonText.Get())
+        text->SetText(texts->GetLocalizedText("#NOT_NOW", false));
 }
 
 void RatingAppPopup::ClearListeners() {
@@ -104,7 +107,8 @@ void RatingAppPopup::ShowRating(const ServerMiscCalls::RatingAppAnswer& answer) 
     // After "not now" the prompt is gone and another popup may be on screen: closing again would
     // close that one.
     if (!IsShowing()) {
-        Engine::Debug::Log("RatingAppPopup: the rating answer came after the prompt closed; nothing to close");
+        Engine::Debug::Log(
+            "RatingAppPopup: the rating answer came after the prompt closed; nothing to close");
         return;
     }
     if (answer.hasToRedirectToStore) {

@@ -44,7 +44,8 @@ void SideMenuAccount::Localize() {
     SetCaption(_closeSessionButton.Get(), Localized("#POP_ACCOUNT_LATERAL_LOGOUT", true));
     SetCaption(_deleteAccountButton.Get(), Localized("#DELETE_ACCOUNT", true));
     SetCaption(_unregisteredBalanceButton.Get(), Localized("#BALANCE", true));
-    SetCaption(_unregisteredSaveAccountButton.Get(), Localized("#POP_ACCOUNT_LATERAL_SAVE_ACCOUNT_BUTTON_TEXT", true));
+    SetCaption(_unregisteredSaveAccountButton.Get(),
+               Localized("#POP_ACCOUNT_LATERAL_SAVE_ACCOUNT_BUTTON_TEXT", true));
     SetCaption(_unregisteredLoginButton.Get(), Localized("#PROMO_VIEW_LOGIN_BUTTON", true));
     SetCaption(_unregisteredDeleteAccountButton.Get(), Localized("#DELETE_USER", true));
 }
@@ -151,8 +152,8 @@ void SideMenuAccount::ClearListeners() {
     for (SideMenuButton* entry :
          {_personalInfoButton.Get(), _balanceButton.Get(), _withdrawButton.Get(), _refundsButton.Get(),
           _changePasswordButton.Get(), _closeSessionButton.Get(), _deleteAccountButton.Get(),
-          _unregisteredBalanceButton.Get(), _unregisteredSaveAccountButton.Get(), _unregisteredLoginButton.Get(),
-          _unregisteredDeleteAccountButton.Get()})
+          _unregisteredBalanceButton.Get(), _unregisteredSaveAccountButton.Get(),
+          _unregisteredLoginButton.Get(), _unregisteredDeleteAccountButton.Get()})
         Unbind(entry);
 }
 

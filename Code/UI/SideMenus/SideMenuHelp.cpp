@@ -58,8 +58,8 @@ void SideMenuHelp::AskToLeaveFor(std::string url) {
     if (!popupsManager) return;
     // The addresses come from a settings file that an override may replace: only web pages open.
     popupsManager->ShowConfirmPopup(
-        "#POP_CONFIRM_LEAVE_APP", "#ASK_WEB_BROWSER", [url] { ExternalLinkOpener::Open(url); }, {}, "#ACCEPT", true,
-        false, {}, "#CANCEL");
+        "#POP_CONFIRM_LEAVE_APP", "#ASK_WEB_BROWSER", [url] { ExternalLinkOpener::Open(url); }, {}, "#ACCEPT",
+        true, false, {}, "#CANCEL");
 }
 
 void SideMenuHelp::OpenRegisterPopup() {

@@ -69,7 +69,8 @@ void SideMenuMain::AddListeners() {
         ZuvEvents::ZuvExit();
     });
     Bind(_supportButton.Get(), [self] {
-        if (self && self->popupsManager) self->popupsManager->OpenPopup(PopupTypes::SUPPORT_MESSAGE, true, true);
+        if (self && self->popupsManager)
+            self->popupsManager->OpenPopup(PopupTypes::SUPPORT_MESSAGE, true, true);
     });
     // In a multi-game build the tips are a game's: shown only while one is selected.
     if (zUVManager && zUVManager->IsMultiGames())
@@ -78,9 +79,9 @@ void SideMenuMain::AddListeners() {
 
 void SideMenuMain::ClearListeners() {
     SideMenu::ClearListeners();
-    for (SideMenuButton* entry : {_profileButton.Get(), _tipsButton.Get(), _storeButton.Get(), _accountButton.Get(),
-                                  _helpButton.Get(), _settingsButton.Get(), _otherGamesButton.Get(),
-                                  _supportButton.Get()})
+    for (SideMenuButton* entry :
+         {_profileButton.Get(), _tipsButton.Get(), _storeButton.Get(), _accountButton.Get(),
+          _helpButton.Get(), _settingsButton.Get(), _otherGamesButton.Get(), _supportButton.Get()})
         Unbind(entry);
 }
 
@@ -116,7 +117,8 @@ void SideMenuMain::ConfigProTips(const std::optional<ProTipsData>& data) {
     _isSwitchingProTips = false;
     if (!sideMenuManager) return;
     sideMenuManager->OpenSideMenu(SideMenuManager::Type::PROTIPS, false);
-    if (auto* tips = dynamic_cast<SideMenuProTips*>(sideMenuManager->GetSideMenu(SideMenuManager::Type::PROTIPS)))
+    if (auto* tips =
+            dynamic_cast<SideMenuProTips*>(sideMenuManager->GetSideMenu(SideMenuManager::Type::PROTIPS)))
         tips->ConfigProTips(data);
 }
 

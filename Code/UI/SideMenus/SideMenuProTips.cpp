@@ -77,7 +77,8 @@ void SideMenuProTips::AnimationFinished(bool showing) {
 void SideMenuProTips::ConfigAndOpenVideos(const std::optional<ProTipsData>& data) {
     if (!sideMenuManager) return;
     sideMenuManager->OpenSideMenu(SideMenuManager::Type::VIDEOS, false);
-    if (auto* videos = dynamic_cast<SideMenuVideos*>(sideMenuManager->GetSideMenu(SideMenuManager::Type::VIDEOS)))
+    if (auto* videos =
+            dynamic_cast<SideMenuVideos*>(sideMenuManager->GetSideMenu(SideMenuManager::Type::VIDEOS)))
         videos->ConfigProTips(data);
     _isSwitchingVideos = false;
 }

@@ -35,9 +35,11 @@ void SideMenuSettings::Init() {
     if (!dataManager) return;
     // Forced: showing the stored values runs no handler.
     if (SideMenuSwitch* s = _appMusicSwitch.Get()) s->SetSwitchValue(dataManager->IsLocalAppMusicOn(), true);
-    if (SideMenuSwitch* s = _gamesMusicSwitch.Get()) s->SetSwitchValue(dataManager->IsLocalGamesMusicOn(), true);
+    if (SideMenuSwitch* s = _gamesMusicSwitch.Get())
+        s->SetSwitchValue(dataManager->IsLocalGamesMusicOn(), true);
     if (SideMenuSwitch* s = _soundsSwitch.Get()) s->SetSwitchValue(dataManager->IsLocalSoundsOn(), true);
-    if (SideMenuSwitch* s = _vibrationSwitch.Get()) s->SetSwitchValue(dataManager->IsLocalVibrationOn(), true);
+    if (SideMenuSwitch* s = _vibrationSwitch.Get())
+        s->SetSwitchValue(dataManager->IsLocalVibrationOn(), true);
 }
 
 void SideMenuSettings::Localize() {
@@ -90,7 +92,8 @@ void SideMenuSettings::AddListeners() {
 
 void SideMenuSettings::ClearListeners() {
     SideMenu::ClearListeners();
-    for (SideMenuSwitch* s : {_appMusicSwitch.Get(), _gamesMusicSwitch.Get(), _soundsSwitch.Get(), _vibrationSwitch.Get()})
+    for (SideMenuSwitch* s :
+         {_appMusicSwitch.Get(), _gamesMusicSwitch.Get(), _soundsSwitch.Get(), _vibrationSwitch.Get()})
         if (s) s->DisableSwitch();
     Unbind(_languageButton.Get());
 }
@@ -172,7 +175,8 @@ void SideMenuLanguage::UpdateLanguage(bool) {
     SideMenuManager* menus = sideMenuManager;
     PopsManager* pops = popupsManager;
     if (layoutManager)
-        if (LayoutBackground* background = layoutManager->GetLayoutBackground()) background->OnSafeAreaHideTop();
+        if (LayoutBackground* background = layoutManager->GetLayoutBackground())
+            background->OnSafeAreaHideTop();
     if (ui) ui->ReLogin();
     if (menus) menus->HideView(true);
     if (pops) {

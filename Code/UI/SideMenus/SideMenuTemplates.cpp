@@ -64,7 +64,8 @@ Engine::Text* Title(Engine::Transform* parent, const std::string& placeholder) {
     return title;
 }
 
-SideMenuButton* Entry(const std::string& name, Engine::Transform* parent, int row, const std::string& placeholder) {
+SideMenuButton* Entry(const std::string& name, Engine::Transform* parent, int row,
+                      const std::string& placeholder) {
     Engine::Text* caption = nullptr;
     Engine::Button* button = WidgetBuild::TextButton(name, parent, ENTRY_SIZE, {0, Row(row)}, &caption);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(ENTRY);
@@ -77,7 +78,8 @@ SideMenuButton* Entry(const std::string& name, Engine::Transform* parent, int ro
     return entry;
 }
 
-SideMenuSwitch* Switch(const std::string& name, Engine::Transform* parent, int row, const std::string& placeholder) {
+SideMenuSwitch* Switch(const std::string& name, Engine::Transform* parent, int row,
+                       const std::string& placeholder) {
     Engine::GameObject* go = WidgetBuild::Element(name, parent, ENTRY_SIZE, {0, Row(row)});
     go->AddComponent<Engine::Image>()->SetColor(ENTRY);
     auto* entry = go->AddComponent<SideMenuSwitch>();
@@ -109,7 +111,8 @@ Engine::Transform* MenuPanel(Engine::GameObject& root, SideMenu& menu, const std
     Engine::Text* heading = Title(root.transform(), placeholder);
     if (title) *title = heading;
     Engine::Text* caption = nullptr;
-    Engine::Button* back = WidgetBuild::TextButton("BackButton", root.transform(), {120, 120}, {-330, TITLE_Y}, &caption);
+    Engine::Button* back =
+        WidgetBuild::TextButton("BackButton", root.transform(), {120, 120}, {-330, TITLE_Y}, &caption);
     if (auto* image = back->GetComponent<Engine::Image>()) image->SetColor(BACK);
     caption->SetFontSize(TITLE_SIZE);
     caption->SetColor(TEXT);
@@ -244,14 +247,22 @@ void BuildCloseLayer(Engine::GameObject& root) {
 
 const char* MenuName(Type type) {
     switch (type) {
-        case Type::MAIN: return "SideMenuMain";
-        case Type::ACCOUNT: return "SideMenuAccount";
-        case Type::CLOSE: return "SideMenuClose";
-        case Type::HELP: return "SideMenuHelp";
-        case Type::LANGUAGE: return "SideMenuLanguage";
-        case Type::SETTINGS: return "SideMenuSettings";
-        case Type::PROTIPS: return "SideMenuProTips";
-        case Type::VIDEOS: return "SideMenuVideos";
+        case Type::MAIN:
+            return "SideMenuMain";
+        case Type::ACCOUNT:
+            return "SideMenuAccount";
+        case Type::CLOSE:
+            return "SideMenuClose";
+        case Type::HELP:
+            return "SideMenuHelp";
+        case Type::LANGUAGE:
+            return "SideMenuLanguage";
+        case Type::SETTINGS:
+            return "SideMenuSettings";
+        case Type::PROTIPS:
+            return "SideMenuProTips";
+        case Type::VIDEOS:
+            return "SideMenuVideos";
     }
     return "SideMenu";
 }
@@ -273,14 +284,30 @@ Engine::Template MakeSideMenuTemplate(Type type) {
         MenuName(type),
         [type](Engine::GameObject& root) {
             switch (type) {
-                case Type::MAIN: BuildMain(root); break;
-                case Type::ACCOUNT: BuildAccount(root); break;
-                case Type::CLOSE: BuildCloseLayer(root); return;
-                case Type::HELP: BuildHelp(root); break;
-                case Type::LANGUAGE: BuildLanguage(root); break;
-                case Type::SETTINGS: BuildSettings(root); break;
-                case Type::PROTIPS: BuildProTips(root); break;
-                case Type::VIDEOS: BuildVideos(root); break;
+                case Type::MAIN:
+                    BuildMain(root);
+                    break;
+                case Type::ACCOUNT:
+                    BuildAccount(root);
+                    break;
+                case Type::CLOSE:
+                    BuildCloseLayer(root);
+                    return;
+                case Type::HELP:
+                    BuildHelp(root);
+                    break;
+                case Type::LANGUAGE:
+                    BuildLanguage(root);
+                    break;
+                case Type::SETTINGS:
+                    BuildSettings(root);
+                    break;
+                case Type::PROTIPS:
+                    BuildProTips(root);
+                    break;
+                case Type::VIDEOS:
+                    BuildVideos(root);
+                    break;
             }
             if (SideMenu* menu = root.GetComponent<SideMenu>()) menu->type = type;
         },
@@ -297,7 +324,8 @@ Engine::Template MakeRatingAppPopupTemplate() {
             panel->SetColor(PANEL);
             Engine::Transform* p = panel->transform();
             popup->_titleImage = WidgetBuild::Picture("TitleImage", p, {700, 160}, {0, 320});
-            Engine::Text* heading = WidgetBuild::Label("TitleLabel", popup->_titleImage->transform(), {700, 160});
+            Engine::Text* heading =
+                WidgetBuild::Label("TitleLabel", popup->_titleImage->transform(), {700, 160});
             heading->SetFontSize(TITLE_SIZE);
             heading->SetColor({0.1f, 0.1f, 0.1f, 1});
             heading->SetText("RATE US");
@@ -307,8 +335,9 @@ Engine::Template MakeRatingAppPopupTemplate() {
             popup->_descriptionText = text;
             for (int i = 0; i < 5; ++i) {
                 Engine::Text* label = nullptr;
-                Engine::Button* button = WidgetBuild::TextButton("Star" + std::to_string(i + 1), p, {140, 140},
-                                                                 {-320.0f + 160.0f * static_cast<float>(i), -80}, &label);
+                Engine::Button* button =
+                    WidgetBuild::TextButton("Star" + std::to_string(i + 1), p, {140, 140},
+                                            {-320.0f + 160.0f * static_cast<float>(i), -80}, &label);
                 if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(ENTRY);
                 label->SetText(std::to_string(i + 1));
                 label->SetColor(TEXT);
@@ -325,7 +354,8 @@ Engine::Template MakeRatingAppPopupTemplate() {
                 popup->_ratingButtons.emplace_back(star);
             }
             Engine::Text* caption = nullptr;
-            Engine::Button* close = WidgetBuild::TextButton("CloseButton", p, {400, 120}, {0, -330}, &caption);
+            Engine::Button* close =
+                WidgetBuild::TextButton("CloseButton", p, {400, 120}, {0, -330}, &caption);
             if (auto* image = close->GetComponent<Engine::Image>()) image->SetColor(BACK);
             caption->SetFontSize(ENTRY_TEXT_SIZE);
             caption->SetColor(TEXT);
@@ -347,9 +377,11 @@ Engine::Template MakeProTipsPopupTemplate() {
             title->SetFontSize(TITLE_SIZE);
             title->SetColor(TEXT);
             title->SetText("PRO TIPS");
-            popup->_scrollBanner = WidgetBuild::Element("ScrollBanner", panel->transform(), {800, 900}, {0, -20});
+            popup->_scrollBanner =
+                WidgetBuild::Element("ScrollBanner", panel->transform(), {800, 900}, {0, -20});
             Engine::Text* caption = nullptr;
-            Engine::Button* close = WidgetBuild::TextButton("CloseButton", panel->transform(), {100, 100}, {390, 540}, &caption);
+            Engine::Button* close =
+                WidgetBuild::TextButton("CloseButton", panel->transform(), {100, 100}, {390, 540}, &caption);
             if (auto* image = close->GetComponent<Engine::Image>()) image->SetColor(BACK);
             caption->SetText("X");
             caption->SetColor(TEXT);
@@ -370,7 +402,8 @@ Engine::Template MakeVideoTutorialViewTemplate() {
             player->targetTexture = target;
             view->_videoPlayer = player;
             view->_audioSource = root.AddComponent<Engine::AudioSource>();
-            Engine::GameObject* panel = WidgetBuild::Element("VideoRenderPanel", root.transform(), {1080, 608});
+            Engine::GameObject* panel =
+                WidgetBuild::Element("VideoRenderPanel", root.transform(), {1080, 608});
             panel->AddComponent<Engine::RawImage>()->SetTexture("videotutorial", target);
             view->_videoRenderPanel = panel;
             Engine::Text* header = WidgetBuild::Label("Header", root.transform(), {800, 120}, {60, 840});
@@ -378,7 +411,8 @@ Engine::Template MakeVideoTutorialViewTemplate() {
             header->SetColor(TEXT);
             view->_headerText = header;
             Engine::Text* caption = nullptr;
-            Engine::Button* back = WidgetBuild::TextButton("BackButton", root.transform(), {120, 120}, {-460, 840}, &caption);
+            Engine::Button* back =
+                WidgetBuild::TextButton("BackButton", root.transform(), {120, 120}, {-460, 840}, &caption);
             if (auto* image = back->GetComponent<Engine::Image>()) image->SetColor(BACK);
             caption->SetText("<");
             caption->SetFontSize(TITLE_SIZE);

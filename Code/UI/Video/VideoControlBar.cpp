@@ -45,14 +45,16 @@ void VideoControlBar::ChangeSpriteWatchAgain() {
 
 void VideoControlBar::CrossFadeComponents(bool active) {
     const float duration = active ? CROSS_FADE_TIME : 0.0f;
-    if (Engine::Image* panel = m_parentPanel.Get()) panel->CrossFadeAlpha(active ? 0.5f : 0.0f, duration, false);
+    if (Engine::Image* panel = m_parentPanel.Get())
+        panel->CrossFadeAlpha(active ? 0.5f : 0.0f, duration, false);
     if (Engine::Image* play = m_play.Get()) play->CrossFadeAlpha(active ? 1.0f : 0.0f, duration, false);
     if (Engine::Image* pause = m_pause.Get()) pause->CrossFadeAlpha(active ? 1.0f : 0.0f, duration, false);
 }
 
 void VideoControlBar::EnableBar() {
     CrossFadeComponents(true);
-    if (Engine::RectTransform* own = rect.Get()) own->SetAnchoredPosition({own->anchoredPosition().x, ShownHeight()});
+    if (Engine::RectTransform* own = rect.Get())
+        own->SetAnchoredPosition({own->anchoredPosition().x, ShownHeight()});
     gameObject()->SetActive(true);
 }
 

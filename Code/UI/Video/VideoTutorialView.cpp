@@ -36,7 +36,8 @@ std::string VideoTutorialView::CurrentVideoAddress() const {
     ServerDataManager* server = data ? data->ServerManager() : nullptr;
     const SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
     LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
-    return VideoAddress(server ? server->BASE_S3_URL() : std::string(), settings ? settings->Value.GameID : std::string(),
+    return VideoAddress(server ? server->BASE_S3_URL() : std::string(),
+                        settings ? settings->Value.GameID : std::string(),
                         texts ? texts->GetPlayerLanguageISO() : std::string());
 }
 

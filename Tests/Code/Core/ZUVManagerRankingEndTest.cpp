@@ -24,8 +24,12 @@ TEST_F(ZUVManagerRankingEndTest, OnSignInTheSeasonEndOpensWithTheResultThatHasPr
         const char* reply;
         const char* shownType;  // "" when nothing opens
     } cases[] = {
-        {"real first", R"({"real":{"type":"r","prizes":[{"amount":5,"currencyId":"EUR"}]},"fake":{"type":"f","prizes":[{"amount":50,"currencyId":"GG"}]}})", "r"},
-        {"practice when real has none", R"({"real":{"type":"r","prizes":[{"amount":0,"currencyId":"EUR"}]},"fake":{"type":"f","prizes":[{"amount":50,"currencyId":"GG"}]}})", "f"},
+        {"real first",
+         R"({"real":{"type":"r","prizes":[{"amount":5,"currencyId":"EUR"}]},"fake":{"type":"f","prizes":[{"amount":50,"currencyId":"GG"}]}})",
+         "r"},
+        {"practice when real has none",
+         R"({"real":{"type":"r","prizes":[{"amount":0,"currencyId":"EUR"}]},"fake":{"type":"f","prizes":[{"amount":50,"currencyId":"GG"}]}})",
+         "f"},
         {"no prizes", R"({"real":{"type":"r","prizes":[]},"fake":{"type":"f"}})", ""},
     };
     data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, false);

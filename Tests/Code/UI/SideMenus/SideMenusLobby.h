@@ -104,8 +104,9 @@ protected:
     }
     VEDErire::AlertPopup* Alert() const {
         VEDErire::PopUp* current = pops()->Current();
-        return current && current->Type == VEDErire::PopupTypes::ALERT ? dynamic_cast<VEDErire::AlertPopup*>(current)
-                                                                      : nullptr;
+        return current && current->Type == VEDErire::PopupTypes::ALERT
+                   ? dynamic_cast<VEDErire::AlertPopup*>(current)
+                   : nullptr;
     }
     std::string CurrentPopup() const {
         VEDErire::PopUp* current = pops()->Current();

@@ -149,9 +149,10 @@ TEST_F(SideMenusTest, AFailedProTipsRequestOpensBecomeAProWithOnlyTheTutorial) {
 }
 
 TEST_F(SideMenusTest, ProTipsLeadToTheVideosWhoseAddressesOpenOnlyAsWebPages) {
-    backEnd.RouteJson("GET", "/v1/games/protips", 200,
-                      R"({"proTipsUrls":["https://cdn.test/tip1.png"],"tutorialUrlVideo":"",)"
-                      R"j("tutorialUrlVideos":{"beginner":"https://cdn.test/b.mp4","intermediate":"javascript:alert(1)","pro":""}})j");
+    backEnd.RouteJson(
+        "GET", "/v1/games/protips", 200,
+        R"({"proTipsUrls":["https://cdn.test/tip1.png"],"tutorialUrlVideo":"",)"
+        R"j("tutorialUrlVideos":{"beginner":"https://cdn.test/b.mp4","intermediate":"javascript:alert(1)","pro":""}})j");
     Open(Type::MAIN);
     Tap(Main()->_tipsButton.Get());
     Settle();
@@ -319,7 +320,8 @@ TEST_F(SideMenusTest, AFailedCancelShowsTheGeneralError) {
     Confirm()->GoTo();
     const std::string general = manager->GetLocalizationManager()->GetLocalizedText("#ERROR_GENERAL");
     ASSERT_FALSE(general.empty());
-    ASSERT_TRUE(StepUntil([&] { return Alert() != nullptr && Alert()->_descriptionText->text() == general; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return Alert() != nullptr && Alert()->_descriptionText->text() == general; }));
 }
 
 TEST_F(SideMenusTest, TheHelpPagesOpenFromTheBuildSettingsAfterAConfirm) {

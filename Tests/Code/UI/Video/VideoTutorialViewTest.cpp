@@ -20,8 +20,9 @@ TEST(VideoTutorialViewAddress, TheLanguageFolderIsSpanishOnlyForSpainsSpanish) {
         const char* folder;
     } cases[] = {{"es_ES", "es"}, {"en_GB", "en"}, {"fr_FR", "en"}, {"es_MX", "en"}, {"", "en"}};
     for (const Case& c : cases)
-        EXPECT_EQ(VideoTutorialView::VideoAddress("https://s3.test/", "game-1", c.iso),
-                  std::string("https://s3.test/games/game-1/videotutorial/") + c.folder + "/videotutorial.m4v")
+        EXPECT_EQ(
+            VideoTutorialView::VideoAddress("https://s3.test/", "game-1", c.iso),
+            std::string("https://s3.test/games/game-1/videotutorial/") + c.folder + "/videotutorial.m4v")
             << c.iso;
 }
 
