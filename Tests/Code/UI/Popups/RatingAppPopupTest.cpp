@@ -81,10 +81,11 @@ TEST_F(RatingAppPopupTest, AFailingReviewRequestOrLaunchKeepsThePrompt) {
         const char* name;
         int requestError;
         int launchError;
-        bool closes;
-    } cases[] = {{"request fails", Engine::InAppReview::NETWORK_ERROR, 0, false},
-                 {"launch fails", 0, Engine::InAppReview::INTERNAL_ERROR, false},
-                 {"review done", 0, 0, true}};
+        const char* warning;  // none: the review went through and the prompt closes
+    } cases[] = {
+        {"request fails", Engine::InAppReview::NETWORK_ERROR, 0, "review request failed with error -2"},
+        {"launch fails", 0, Engine::InAppReview::INTERNAL_ERROR, "review flow failed with error -100"},
+        {"review done", 0, 0, nullptr}};
     Answer(true, "https://store.test/app");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,14 +98,14 @@ TEST_F(RatingAppPopupTest, AFailingReviewRequestOrLaunchKeepsThePrompt) {
         RatingAppPopup* popup = OpenRating();
         ASSERT_NE(popup, nullptr);
         Rate(popup, 5);
-        run.Steps(5);
-        if (c.closes) {
-            EXPECT_EQ(CurrentPopup(), "");
+        if (!c.warning) {
+            ASSERT_TRUE(StepUntil([&] { return CurrentPopup().empty(); }));
             EXPECT_EQ(Engine::Browser::opened(), (std::vector<std::string>{"https://store.test/app"}));
         } else {
+            ASSERT_TRUE(StepUntil([&] { return run.Logged(Engine::LogType::Warning, c.warning); }));
+            run.Steps(3);
             EXPECT_EQ(CurrentPopup(), PopupTypes::RATING_APP);
             EXPECT_TRUE(Engine::Browser::opened().empty());
-            EXPECT_TRUE(run.Logged(Engine::LogType::Warning, "failed with error"));
             pops()->ForceClose(false);
             run.Steps(2);
         }
@@ -119,7 +120,9 @@ TEST_F(RatingAppPopupTest, WithoutAStoreTheReviewRequestFailsAndThePromptStays) 
     RatingAppPopup* popup = OpenRating();
     ASSERT_NE(popup, nullptr);
     Rate(popup, 4);
-    run.Steps(5);
+    ASSERT_TRUE(StepUntil(
+        [&] { return run.Logged(Engine::LogType::Warning, "review request failed with error -1"); }));
+    run.Steps(3);
     EXPECT_EQ(CurrentPopup(), PopupTypes::RATING_APP);
     EXPECT_TRUE(Engine::Browser::opened().empty());
 }
