@@ -24,6 +24,7 @@
 #include "Code/UI/Shell/LayoutNavigator.h"
 #include "Code/UI/Shell/LayoutTopBar.h"
 #include "Code/UI/Shell/PopUpBackgroundFade.h"
+#include "Code/UI/SideMenus/SideMenuTemplates.h"
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
@@ -288,6 +289,7 @@ void BuildLobbyScene(Engine::Scene&) {
     for (int kind = 0; kind <= static_cast<int>(SideMenuManager::Type::VIDEOS); ++kind)
         menus->items.push_back(SideMenuTemplate(static_cast<SideMenuManager::Type>(kind)));
     ui->sideMenuDatabase = menus;
+    RegisterSideMenuTemplates(*ui);
 }
 
 }  // namespace Scenes

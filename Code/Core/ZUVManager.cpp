@@ -5,11 +5,13 @@
 #include <regex>
 
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/FiniteStateMachine.h"
 #include "Code/Core/GeolocationGPS.h"
+#include "Code/Core/LeagueRecords.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/MatchFlow.h"
 #include "Code/Core/MatchRecords.h"
@@ -31,11 +33,13 @@
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/Tutorial/FinishTutorialController.h"
+#include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/MaintenancePopup.h"
 #include "Code/UI/Popups/PopupTemplates.h"
+#include "Code/UI/Popups/PromptListeners.h"
 #include "Code/UI/Utilities/Validator.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
@@ -252,7 +256,26 @@ void ZUVManager::OnApplicationPause(bool paused) {
         InitWebSocket();
 }
 
-void ZUVManager::LoadRankingEnd() {}
+void ZUVManager::LoadRankingEnd() {
+    if (!dataManager || dataManager->GetLocalData()->GetTutorialStep() != DataManager::TUTORIAL_DONE) return;
+    Engine::Ref<ZUVManager> self(this);
+    dataManager->LoadEndRanking([self](const RankingEndData* data) {
+        if (self) self->RankingEndResult(data);
+    });
+}
+
+void ZUVManager::RankingEndResult(const RankingEndData* data) {
+    UIManager* ui = GetUIManager();
+    if (!data || !ui || !dataManager) return;
+    if (!ui->CheckConditionsForOpenEndSeasonPopup(!dataManager->hasPendingConfirm())) return;
+    const RankingResultsData* result = data->real.IsAnyPrizes()   ? &data->real
+                                       : data->fake.IsAnyPrizes() ? &data->fake
+                                                                  : nullptr;
+    VEDErire::PopsManager* pops = ui->popsManager();
+    if (!result || !pops) return;
+    pops->OpenPopup(PopupTypes::END_SEASON, true, true);
+    pops->Populate({*result});
+}
 void ZUVManager::LoadPaymentsMethods() {}
 // A match game starts: the lobby music stops, the stored score of the last round is cleared and
 // the round opens with a running score of 0; the game scene brings its own listener and events.
@@ -474,6 +497,8 @@ void ZUVManager::SetUI() {
 
 void ZUVManager::LaunchUI() {
     if (UIManager* ui = GetUIManager()) ui->Init();
+    if (!m_promptListeners) m_promptListeners = std::make_unique<LobbyPromptListeners>();
+    m_promptListeners->Attach(websocketsWrapper.get());
     Engine::Time::SetTimeScale(1);
     Engine::Input::SetMultiTouchEnabled(false);
     zuvIsOpen = true;

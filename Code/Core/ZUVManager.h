@@ -32,6 +32,7 @@ class ZuvBaseState;
 class ZuvFinishingInteractiveTutorial;
 class ZuvGameFinishingState;
 class ZuvStateless;
+class LobbyPromptListeners;
 class LocalizationManager;
 class LoyaltyVisualization;
 class MaintenancePopup;
@@ -44,6 +45,7 @@ class VersionUpdater;
 class WebsocketsWrapper;
 class ZuvAudioController;
 struct FullLocalizedError;
+struct RankingEndData;
 
 struct LinkData {
     std::string id;
@@ -102,6 +104,9 @@ public:
     void ShowError(const FullLocalizedError& error);
     void InitWebSocket();
     void LoadRankingEnd();
+    // The season-end award: opens "End Season" with the real result, else the practice one,
+    // when either has prizes and the lobby allows it.
+    void RankingEndResult(const RankingEndData* data);
     void LoadPaymentsMethods();
     std::string GetLink(const std::string& id) const;
     // Opens the terms-and-conditions page in the system browser.
@@ -283,6 +288,8 @@ private:
     IMatchFlow* m_matchFlow = nullptr;
     // The last derivation of the match seed.
     std::unique_ptr<ZUVCrypto> zuvCrypto;
+    // The lobby's rating and season-end push listeners.
+    std::unique_ptr<LobbyPromptListeners> m_promptListeners;
 };
 
 }  // namespace VEDErire

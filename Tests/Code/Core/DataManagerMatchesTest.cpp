@@ -150,7 +150,11 @@ TEST_F(DataManagerMatchesTest, AStoredScoreIsReSentAtTheNextSignInOnlyWhileLessT
             run.Steps(5);
             EXPECT_TRUE(Stored().Scores.empty());
             EXPECT_TRUE(Stored().MatchId.empty());
-            EXPECT_EQ(backEnd.RequestCount(), 0u);
+            // The sign-in also asks for the season-end award (with its signing credentials); no
+            // match event goes out.
+            EXPECT_TRUE(Events().empty());
+            for (const LoopbackRequest& r : backEnd.Requests())
+                EXPECT_EQ(r.path.find("/matches/"), std::string::npos);
         }
         Stored().Reset();
     }
