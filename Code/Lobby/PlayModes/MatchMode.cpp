@@ -1,5 +1,6 @@
 #include "Code/Lobby/PlayModes/MatchMode.h"
 
+#include <cmath>
 #include <utility>
 
 #include "Code/Analytics/AdController.h"
@@ -41,6 +42,12 @@ std::function<void()> MatchMode::Step(void (MatchMode::*step)()) {
 void MatchMode::Play() {
     ZUVManager* manager = ZUVManager::Instance();
     if (Data().fee.currency == CURRENCY_VIDEOS) {
+        const float videos = GetEntry().amount;
+        if (videos != std::floor(videos) || videos < 0) {
+            Engine::Debug::LogError("MatchMode: a video entry needs a whole number of videos, not " +
+                                    PlainText(videos));
+            return;
+        }
         UIManager* ui = Ui();
         PopsManager* pops = ui ? ui->popsManager() : nullptr;
         if (!pops) {

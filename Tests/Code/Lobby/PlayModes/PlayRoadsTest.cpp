@@ -168,6 +168,14 @@ TEST_F(PlayRoadsTest, AVideoMatchWatchesItsVideosWithoutAFundsCheckThenOpensMatc
     EXPECT_EQ(OpenPopup(), "");
 }
 
+TEST_F(PlayRoadsTest, AVideoEntryOfPartOfAVideoOpensNothing) {
+    auto mode = std::make_shared<MatchMode>(Bet(1.5f, "VID"), PlaySectionType::OneVsOne);
+    mode->Play();
+    EXPECT_EQ(OpenPopup(), "");
+    EXPECT_FALSE(MatchingOpen());
+    EXPECT_TRUE(run.Logged(Engine::LogType::Error, "whole number of videos"));
+}
+
 TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
     fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Skipped};
     auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
