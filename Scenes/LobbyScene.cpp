@@ -9,6 +9,7 @@
 #include "Code/Lobby/MyGames/LayoutGames.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Offers/LayoutOffers.h"
+#include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/PlaceholderView.h"
@@ -211,6 +212,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = MakeInputPopupTemplate();
         else if (type == PopupTypes::IMAGE)
             screen = MakeImagePopupTemplate();
+        else if (type == PopupTypes::SEE_VIDEOS)
+            screen = SeeVideosPopUp::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Code/Account/NotificationManager.h"
+#include "Code/Account/SocialFacade.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/AppleKeychainManager.h"
 #include "Code/Core/Dispatcher.h"
@@ -70,6 +71,7 @@ void DataManager::Init() {
 
     _serverManager = std::make_unique<ServerDataManager>(this, _zuvManager);
     m_playFacade = std::make_unique<PlayFacade>(_serverManager.get());
+    m_socialFacade = std::make_unique<SocialFacade>(_serverManager.get());
     InitMatches();
     m_appleKeychainManager = std::make_unique<AppleKeychainManager>(true);
     m_notificationManager = std::make_unique<VEDErire::NotificationManager>(_serverManager.get());

@@ -56,6 +56,7 @@ struct PlayerBalance;
 struct PlayerData;
 struct PlayerLevels;
 class PlayFacade;
+class SocialFacade;
 class ServerDataManager;
 class ZUVManager;
 
@@ -116,6 +117,7 @@ public:
     LocalDataManager* GetLocalData() const { return localDataManager.get(); }
     ServerDataManager* ServerManager() const { return _serverManager.get(); }
     PlayFacade* GetPlayFacade() const { return m_playFacade.get(); }
+    SocialFacade* GetSocialFacade() const { return m_socialFacade.get(); }
     VEDErire::NotificationManager* NotificationManager() const { return m_notificationManager.get(); }
     DeviceIds& GetDeviceIds() { return m_deviceIds; }
 
@@ -709,6 +711,7 @@ private:
     std::unique_ptr<LocalDataManager> localDataManager;
     std::unique_ptr<ServerDataManager> _serverManager;
     std::unique_ptr<PlayFacade> m_playFacade;
+    std::unique_ptr<SocialFacade> m_socialFacade;
     std::unique_ptr<VEDErire::NotificationManager> m_notificationManager;
     DeviceIds m_deviceIds;
     std::unique_ptr<GeolocationUpdating> m_geoLocUpdating;

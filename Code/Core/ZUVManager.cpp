@@ -4,6 +4,7 @@
 #include <charconv>
 #include <regex>
 
+#include "Code/Analytics/AdController.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
@@ -80,6 +81,7 @@ void ZUVManager::Awake() {
     if (!s_instance) {
         Engine::DontDestroyOnLoad(gameObject());
         s_instance = this;
+        _adController = std::make_unique<AdController>(this);
     } else if (s_instance != this) {
         m_destroying = true;
         Engine::Destroy(gameObject());

@@ -14,6 +14,7 @@
 
 namespace VEDErire {
 
+class AdController;
 class AnalyticsConnector;
 class DataManager;
 class Dispatcher;
@@ -227,6 +228,7 @@ public:
     OffersVisualization* GetOffersVisualization() const { return _offersVisualization.get(); }
     GeolocationGPS* geoLocalization() const { return m_geoLocalization; }
     AnalyticsConnector* analytics() const { return m_analytics; }
+    AdController* adController() const { return _adController.get(); }
     VersionUpdater* GetVersionUpdater() const { return m_versionUpdater.get(); }
     FiniteStateMachine* StateMachine() const { return m_stateMachine.get(); }
     VEDErire::Dispatcher* GetDispatcher() const { return _dispatcher; }
@@ -278,6 +280,7 @@ private:
     NetworkController* m_networkController = nullptr;
     GeolocationGPS* m_geoLocalization = nullptr;
     AnalyticsConnector* m_analytics = nullptr;
+    std::unique_ptr<AdController> _adController;
     Engine::Ref<UIManager> uIManager;
     Engine::Ref<MaintenancePopup> m_maintenancePopup;
     std::unique_ptr<Validator> validator;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace VEDErire {
+
+// The device's clipboard and toast.
+class UtilsZuvDLL {
+public:
+    UtilsZuvDLL() = delete;
+
+    // Through the lobby's toast while a lobby is there, else the device's own toast.
+    static void ShowToast(const std::string& text);
+    // Puts the text on the device clipboard, then shows the toast.
+    static void CopyToClipboard(const std::string& text, const std::string& toastText);
+};
+
+}  // namespace VEDErire
