@@ -12,6 +12,7 @@
 #include "Code/Lobby/MyGames/GameSection.h"
 #include "Code/Lobby/MyGames/MyGamesTemplates.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
@@ -279,7 +280,13 @@ void LayoutGames::HideSeeMoreSections() {
 void LayoutGames::SeeMoreDetails(const std::shared_ptr<GameEndData>& record) {
     HideSeeMoreSections();
     if (!record) return;
+    // Before the page's first opening the managers are not cached yet: ask the app manager.
     ViewsManager* views = viewsManager;
+    if (!views) {
+        ZUVManager* manager = ZUVManager::Instance();
+        UIManager* ui = manager ? manager->GetUIManager() : nullptr;
+        views = ui ? ui->viewManager() : nullptr;
+    }
     if (!views) {
         Log::Show("LayoutGames: no views manager to open the result on", Log::LogType::WARNING);
         return;

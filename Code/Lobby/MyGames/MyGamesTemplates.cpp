@@ -124,9 +124,9 @@ void BuildFinished(GameItemFinished& f, Engine::GameObject* face) {
     Engine::Transform* d = duel->transform();
     f._opponent1vs1Image = Picture("OpponentAvatar", d, {130, 130}, {-410, 20});
     f._opponent1vs1Image->SetColor(ICON);
-    f._opponent1vs1Text = Caption("Opponent", d, {420, 60}, {-130, 60}, 38);
-    f._result1vs1Text = Caption("Result", d, {420, 60}, {-130, 0}, 40);
-    f._time1vs1Text = Caption("Time", d, {420, 50}, {-130, -70}, 28);
+    f._opponent1vs1Text = Caption("Opponent", d, {420, 60}, {-130, 75}, 38);
+    f._result1vs1Text = Caption("Result", d, {420, 60}, {-130, 20}, 40);
+    f._time1vs1Text = Caption("Time", d, {420, 40}, {-130, -35}, 28);
     f._entryTitle1vs1Text = Caption("EntryTitle", d, {160, 50}, {200, 80}, 28);
     f._entryValue1vs1Text = Caption("EntryValue", d, {160, 50}, {360, 80}, 28);
     Engine::Image* band = Picture("WonBand", d, {380, 150}, {290, -30});
@@ -135,7 +135,7 @@ void BuildFinished(GameItemFinished& f, Engine::GameObject* face) {
     f._prize1vs1Text = Caption("Prize", band->transform(), {360, 60}, {0, 30}, 44);
     f._entryTitle1vs1WonText = Caption("EntryTitleWon", band->transform(), {180, 40}, {-90, -40}, 26);
     f._entryValue1vs1WonText = Caption("EntryValueWon", band->transform(), {180, 40}, {90, -40}, 26);
-    Engine::Button* rematch = Press("Rematch", d, {200, 60}, {-130, -120}, ACCEPT, "REMATCH");
+    Engine::Button* rematch = Press("Rematch", d, {220, 56}, {-130, -88}, ACCEPT, "REMATCH");
     rematch->onClick.Add(&f, &GameItemFinished::Rematch);
 }
 
@@ -189,8 +189,9 @@ void BuildNotFinished(GameItemNotFinished& n, Engine::GameObject* face) {
     n.m_inProgressIconMask = maskArea->gameObject()->AddComponent<Engine::Mask>();
     n.m_inProgressIcon = Picture("RivalAvatar", maskArea->transform(), {100, 100});
 
-    // The replay button, shown or hidden through its holder; its caption is the shared text.
-    Engine::GameObject* replayHolder = Element("ReplayHolder", root, {240, 80}, {360, -70});
+    // The replay button of the tournament layout, shown or hidden through its holder; its caption
+    // is the shared text.
+    Engine::GameObject* replayHolder = Element("ReplayHolder", o, {240, 80}, {360, -70});
     Engine::Text* caption = nullptr;
     n.m_otherReplayButton = Press("Replay", replayHolder->transform(), {240, 80}, {}, ACCEPT, "", &caption);
     n._replayText = caption;

@@ -309,3 +309,45 @@ TEST_F(GameItemTest, UpdateDataKeepsOnlyGameRecords) {
     EXPECT_EQ(card->GameEndData(), turn);
     EXPECT_TRUE(card->m_gameItemFinished->gameObject()->activeSelf());
 }
+
+TEST_F(GameItemTest, ATapOnATournamentCardOpensItsResultWithTheSevenArguments) {
+    auto turn = Records::Tournament("E", 2, {Records::Prize(50)}, GameSectionType::finished);
+    GameItemFinished& face = Finished(Card(turn));
+    face.m_seeDetails->onClick.Invoke();
+    run.Step();
+    ASSERT_EQ(ui->viewManager()->CurrentType(), ViewTypes::TOURNAMENT_RESULT);
+    const auto& args = ui->viewManager()->Current()->populateInfo;
+    ASSERT_EQ(args.size(), 7u);
+    EXPECT_EQ(std::any_cast<std::string>(args[0]), "t-1");
+    EXPECT_TRUE(std::any_cast<bool>(args[1]));
+    EXPECT_FALSE(std::any_cast<bool>(args[2]));
+    EXPECT_FALSE(std::any_cast<bool>(args[3]));
+    EXPECT_FALSE(args[4].has_value());
+    EXPECT_EQ(std::any_cast<std::shared_ptr<TournamentModeData>>(args[5])->id, "t-1");
+    EXPECT_EQ(std::any_cast<std::string>(args[6]), "2026-05-02T10:00:00Z");
+}
+
+TEST_F(GameItemTest, TheResultsOfAMatchOpenTheMatchResultFromTheGamesPage) {
+    auto match = Records::Finished("W", 2, {{9, "EUR"}});
+    GameItemFinished& face = Finished(Card(match));
+    face.OnGetResults(match.get());
+    run.Step();
+    ASSERT_EQ(ui->viewManager()->CurrentType(), ViewTypes::MATCH_RESULT);
+    const auto& args = ui->viewManager()->Current()->populateInfo;
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(std::any_cast<MatchEndData>(args[0]).id, match->id);
+    EXPECT_TRUE(std::any_cast<bool>(args[1]));
+}
+
+TEST_F(GameItemTest, ATournamentPaidWithVideosOpensSeeVideosWithTheFeeAndItsKind) {
+    auto turn = Records::Tournament("P", 3, {Records::Prize(50)}, GameSectionType::yourTurn);
+    turn->tourn.fee = {"R", 3, "VID"};
+    GameItemNotFinished& face = NotFinished(Card(turn));
+    face.m_otherReplayButton->onClick.Invoke();
+    run.Steps(3);
+    ASSERT_EQ(ui->popsManager()->Current()->Type, PopupTypes::SEE_VIDEOS);
+    auto* popup = Tests::PopupNamed(ui, PopupTypes::SEE_VIDEOS);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Text(0), "3");
+    EXPECT_EQ(popup->Text(1), "TOURNAMENT");
+}
