@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -116,6 +118,100 @@ TEST(ZuvBackEndMainTest, AKilledBackEndRestartsAndSettlesTheResentEndOnce) {
         EXPECT_EQ(JsonField(end.body, "/result"), "W");
     }
     EXPECT_EQ(JsonField(client.SendSigned("GET", "v1/player", keys).body, "/fake"), "1000.8") << "paid once";
+}
+
+// The app binary as `./zuv run --headless` starts it, its log read as it comes.
+class AppProcess {
+public:
+    AppProcess(const fs::path& dataFolder, const std::string& settingsFile) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        m_out = fds[0];
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            if (entry.starts_with("ZUV_DATA_DIR=") || entry.starts_with("ZUV_SETTINGS=")) continue;
+            env.push_back(entry);
+        }
+        env.push_back("ZUV_DATA_DIR=" + dataFolder.string());
+        env.push_back("ZUV_SETTINGS=" + settingsFile);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        // A frame bound far beyond what the sign-in takes; the test ends the run once the lines came.
+        std::vector<std::string> args = {ZUV_APP_EXE, "--headless", "--frames", "1000000"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+    }
+    ~AppProcess() {
+        Stop();
+        if (m_out >= 0) ::close(m_out);
+    }
+
+    // Reads the log until every line is in it or the app ends; the bound only stops a broken run.
+    bool WaitForLines(const std::vector<std::string>& lines) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        for (;;) {
+            bool all = true;
+            for (const auto& line : lines) all = all && log.find(line) != std::string::npos;
+            if (all) return true;
+            if (m_out < 0 || std::chrono::steady_clock::now() >= end) return false;
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0) continue;
+            char buffer[4096];
+            ssize_t n = ::read(m_out, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            log.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    // Ctrl+C: the app stops at the end of its frame.
+    int Stop() {
+        if (!m_pid) return m_status;
+        ::kill(m_pid, SIGTERM);
+        waitpid(m_pid, &m_status, 0);
+        m_pid = 0;
+        return m_status;
+    }
+
+    std::string log;
+
+private:
+    pid_t m_pid = 0;
+    int m_out = -1;
+    int m_status = 0;
+};
+
+TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderSignsInAndASecondRunSignsInSilently) {
+    Engine::Testing::ScratchFolder scratch;
+    BackEndProcess backEnd(scratch.Path() / "backend");
+    ASSERT_FALSE(backEnd.apiHost.empty()) << "the back end did not start";
+    const std::string settingsFile = (scratch.Path() / "backend" / "app-settings.json").string();
+    {
+        AppProcess app(scratch.Path(), settingsFile);
+        // A new device: the quick account, then back to the play page of the lobby.
+        EXPECT_TRUE(app.WaitForLines({"UIManager: lobby deployed; open view: Layout play",
+                                      "Tutorial: creating the quick account",
+                                      "Tutorial: onboarding done, back to the lobby"}))
+            << app.log;
+        EXPECT_EQ(app.log.find("[error]"), std::string::npos) << app.log;
+        app.Stop();
+    }
+    AppProcess again(scratch.Path(), settingsFile);
+    EXPECT_TRUE(
+        again.WaitForLines({"UIManager: player id stored: yes", "UIManager: automatic sign-in succeeded",
+                            "UIManager: signed in; open view: Layout play",
+                            "UIManager: lobby deployed; open view: Layout play"}))
+        << again.log;
+    EXPECT_EQ(again.log.find("[error]"), std::string::npos) << again.log;
 }
 
 }  // namespace
