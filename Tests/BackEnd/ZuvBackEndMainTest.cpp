@@ -123,7 +123,8 @@ TEST(ZuvBackEndMainTest, AKilledBackEndRestartsAndSettlesTheResentEndOnce) {
 // The app binary as `./zuv run --headless` starts it, its log read as it comes.
 class AppProcess {
 public:
-    AppProcess(const fs::path& dataFolder, const std::string& settingsFile) {
+    AppProcess(const fs::path& dataFolder, const std::string& settingsFile,
+               std::vector<std::string> args = {ZUV_APP_EXE, "--headless", "--frames", "1000000"}) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         m_out = fds[0];
@@ -138,8 +139,8 @@ public:
         std::vector<char*> envp;
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        // A frame bound far beyond what the sign-in takes; the test ends the run once the lines came.
-        std::vector<std::string> args = {ZUV_APP_EXE, "--headless", "--frames", "1000000"};
+        // The default frame bound is far beyond what the sign-in takes; the test ends the run once the
+        // lines came.
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -172,6 +173,14 @@ public:
             if (n <= 0) return false;
             log.append(buffer, static_cast<std::size_t>(n));
         }
+    }
+    // The exit status of a run that ends by itself.
+    int Wait() {
+        if (m_pid) {
+            waitpid(m_pid, &m_status, 0);
+            m_pid = 0;
+        }
+        return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
     }
     // Ctrl+C: the app stops at the end of its frame.
     int Stop() {
@@ -212,6 +221,28 @@ TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderSignsInAndASecondRunSignsInSile
                             "UIManager: lobby deployed; open view: Layout play"}))
         << again.log;
     EXPECT_EQ(again.log.find("[error]"), std::string::npos) << again.log;
+}
+
+TEST(ZuvBackEndMainTest, AMissingAuthorityFileIsAnErrorAndTheLastFrameCanBeSaved) {
+    Engine::Testing::ScratchFolder scratch;
+    const std::string missing = (scratch.Path() / "no-such-authority.pem").string();
+    scratch.Write("settings.json", R"({"TlsAuthorities":{"files":[")" + missing + R"("]}})");
+    const std::string shot = (scratch.Path() / "last-frame.png").string();
+    AppProcess app(scratch.Path() / "data", (scratch.Path() / "settings.json").string(),
+                   {ZUV_APP_EXE, "--headless", "--frames", "3", "--screenshot", shot});
+    app.WaitForLines({"zuv: stopped"});
+    EXPECT_EQ(app.Wait(), 0) << app.log;
+    EXPECT_NE(app.log.find("no-such-authority.pem (setting TlsAuthorities) does not exist"),
+              std::string::npos)
+        << app.log;
+    EXPECT_EQ(app.log.find("trusting the certificate authority"), std::string::npos) << app.log;
+    std::string png = ReadText(shot);
+    EXPECT_TRUE(png.starts_with("\x89PNG")) << "no PNG at " << shot;
+
+    AppProcess help(scratch.Path() / "data", "", {ZUV_APP_EXE, "--help"});
+    help.WaitForLines({"--screenshot FILE"});
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_NE(help.log.find("--headless"), std::string::npos);
 }
 
 }  // namespace
