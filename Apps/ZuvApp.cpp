@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,16 +43,24 @@ void TrustConfiguredAuthorities() {
     }
     for (const std::string& file : authorities.files) {
         if (file.empty()) continue;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) {
+            // A missing file must not read as trusted: the connections it was meant for fail visibly.
+            Engine::Debug::LogError("zuv: the certificate authority file " + file +
+                                    " (setting TlsAuthorities) does not exist; it is not trusted");
+            continue;
+        }
         Engine::TlsSettings::AddTrustedAuthorityFile(file);
         Engine::Debug::Log("zuv: trusting the certificate authority in " + file);
     }
 }
 
-void Usage() {
-    std::fprintf(stderr,
-                 "usage: ZuvApp [--frames N] [--headless]\n"
+void Usage(FILE* out = stderr) {
+    std::fprintf(out,
+                 "usage: ZuvApp [--frames N] [--headless] [--screenshot FILE] [--help]\n"
                  "  --frames N   stop after N frames (default: run until interrupted or the window closes)\n"
-                 "  --headless   do not open a window even when a display is present\n");
+                 "  --headless   do not open a window even when a display is present\n"
+                 "  --screenshot FILE  on the way out, write the last frame (drawn off screen) as a PNG\n");
 }
 
 }  // namespace
@@ -59,6 +68,7 @@ void Usage() {
 int main(int argc, char** argv) {
     long maxFrames = -1;
     bool headless = false;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -69,6 +79,11 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
+        } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage(stdout);
+            return 0;
         } else {
             Usage();
             return 2;
@@ -98,9 +113,11 @@ int main(int argc, char** argv) {
         // Transfers move on while the loop waits; their handlers run in the next frame.
         app.WaitForNextFrame(begin + budget);
     }
+    bool shotFailed = !screenshot.empty() && !Engine::Window::Get().SaveScreenshot(screenshot);
+    if (!screenshot.empty() && !shotFailed) Engine::Debug::Log("zuv: the last frame is in " + screenshot);
     Engine::Window::Get().Close();
     Engine::AudioOutput::Close();
     app.Quit();
     Engine::Debug::Log("zuv: stopped");
-    return 0;
+    return shotFailed ? 1 : 0;
 }

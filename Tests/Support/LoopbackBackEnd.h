@@ -9,34 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "BackEnd/Core/ServerCore.h"
+
 namespace Tests {
 
 class FrameRunner;
 
-using HeaderList = std::vector<std::pair<std::string, std::string>>;
+using HeaderList = BackEnd::HeaderList;
+using BackEnd::FindHeader;
 
-// The value of the first header of that name, compared without case; empty when there is none.
-std::string FindHeader(const HeaderList& headers, std::string_view name);
-
-struct LoopbackRequest {
-    std::string method;
-    std::string target;  // path and query exactly as sent
-    std::string path;    // still percent-encoded
-    std::string query;   // without "?"
-    HeaderList headers;  // in arrival order, names as the client wrote them
-    std::string body;
-
-    std::string Header(std::string_view name) const { return FindHeader(headers, name); }
-};
-
-struct LoopbackReply {
-    int status = 200;
-    HeaderList headers;
-    std::string body;
-    bool chunked = false;  // sent in chunked encoding, its length untold
-
-    static LoopbackReply Json(int status, std::string body);
-};
+// A request as the server read it, and the reply a route gives (the back end's own types).
+using LoopbackRequest = BackEnd::HttpRequest;
+using LoopbackReply = BackEnd::HttpReply;
 
 // Runs on the back end's server thread: keep it quick and touch shared test state only under a lock.
 using LoopbackHandler = std::function<LoopbackReply(const LoopbackRequest&)>;
@@ -73,12 +57,7 @@ struct LoopbackCredentials {
     std::string service = "execute-api";
 };
 
-struct LoopbackFrame {
-    bool binary = false;
-    std::string data;
-
-    bool operator==(const LoopbackFrame&) const = default;
-};
+using LoopbackFrame = BackEnd::SocketFrame;
 
 // One web-socket connection as the server saw it.
 struct LoopbackSocket {
@@ -100,9 +79,9 @@ struct LoopbackSocket {
 using LoopbackSocketReplier =
     std::function<std::vector<LoopbackFrame>(int socketId, const LoopbackFrame& received)>;
 
-// The stand-in for the operator's servers: an HTTPS server and a WSS server on 127.0.0.1, on a server
-// thread of their own. Every method may be called from any thread; handlers and repliers run on the
-// server thread. Path patterns are exact, "*" for all, or end in "*" for a prefix.
+// The stand-in for the operator's servers: scripted routes and faults on the back end's HTTPS and WSS
+// server core (127.0.0.1, a server thread of its own). Every method may be called from any thread; handlers
+// and repliers run on the server thread. Path patterns are exact, "*" for all, or end in "*" for a prefix.
 class LoopbackBackEnd {
 public:
     struct Options {

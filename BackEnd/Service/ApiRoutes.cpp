@@ -1,0 +1,689 @@
+#include "BackEnd/Service/ApiRoutes.h"
+
+#include <openssl/crypto.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <string_view>
+
+#include "BackEnd/Store/Database.h"
+#include "BackEnd/Store/PlayerStore.h"
+#include "Engine/Codec/JsonRecord.h"
+#include "Engine/Core/DateTime.h"
+#include "Engine/Net/SigV4Signer.h"
+
+namespace BackEnd {
+
+namespace {
+
+constexpr std::string_view API_PREFIX = "/v1/";
+constexpr const char* REGION = "eu-west-1";
+constexpr const char* SERVICE = "execute-api";
+
+// Routes the app calls before it has a session, or without one.
+constexpr std::array OPEN_ROUTES = {
+    "auth/vederire/id",
+    "auth/vederire/credentials",
+    "auth/vederire/sign-in",
+    "auth/vederire/refresh",
+    "auth/vederire/sign-up",
+    "auth/vederire/check-email",
+    "auth/vederire/forgot-password",
+    "auth/vederire/resend-confirmation-code",
+    "auth/vederire/sign-fed",
+    "auth/vederire/sign-up-fed",
+    "auth/vederire/refresh-fed",
+    "games/config",
+    "player/nickname/check",
+    "players/onBoarding",
+    "player/events/public",
+    "player/support-topics",
+};
+
+// Every other route the app's endpoint families call, with the reply that means "nothing here":
+// no offers, no notifications, no history. A route ending in an id matches by its prefix.
+struct DefaultRoute {
+    const char* route;
+    const char* body;
+};
+constexpr std::array DEFAULT_ROUTES = {
+    DefaultRoute{"player/payouts", R"({"methods":[]})"},
+    DefaultRoute{"player/notifications", R"({"notifications":[]})"},
+    DefaultRoute{"player/transactions", R"({"transactions":[]})"},
+    DefaultRoute{"player/matches", R"({"matches":[]})"},
+    DefaultRoute{"player/tourns", R"({"tournaments":[]})"},
+    DefaultRoute{"player/friends", R"({"friends":[]})"},
+    DefaultRoute{"player/challenges", R"({"challenges":[]})"},
+    DefaultRoute{"default", R"({"winAmount":0})"},
+    DefaultRoute{"battle-cups/earned-cups", "{}"},
+    DefaultRoute{"battle-cups/results", "{}"},
+    DefaultRoute{"game/tourns", "{}"},
+    DefaultRoute{"games", "{}"},
+    DefaultRoute{"leagues/getCurrentMetadata", "{}"},
+    DefaultRoute{"leagues/ranking", "{}"},
+    DefaultRoute{"loyalty/player/update-info", "{}"},
+    DefaultRoute{"payments", "{}"},
+    DefaultRoute{"player/account-cancellation", "{}"},
+    DefaultRoute{"player/ad", "{}"},
+    DefaultRoute{"player/bet", "{}"},
+    DefaultRoute{"player/bonus", "{}"},
+    DefaultRoute{"player/cards", "{}"},
+    DefaultRoute{"player/events", "{}"},
+    DefaultRoute{"player/gg/purchase", "{}"},
+    DefaultRoute{"player/info", "{}"},
+    DefaultRoute{"player/live-events/subscribe", "{}"},
+    DefaultRoute{"player/opponents", "{}"},
+    DefaultRoute{"player/payment", "{}"},
+    DefaultRoute{"player/payments", "{}"},
+    DefaultRoute{"player/paymethod", "{}"},
+    DefaultRoute{"player/pays", "{}"},
+    DefaultRoute{"player/players", "{}"},
+    DefaultRoute{"player/prize", "{}"},
+    DefaultRoute{"player/profile", "{}"},
+    DefaultRoute{"player/promo", "{}"},
+    DefaultRoute{"player/provider", "{}"},
+    DefaultRoute{"player/rank", "{}"},
+    DefaultRoute{"player/redeem/bonus", "{}"},
+    DefaultRoute{"player/refunds", "{}"},
+    DefaultRoute{"player/replay", "{}"},
+    DefaultRoute{"player/screen-recording", "{}"},
+    DefaultRoute{"player/season-pass", "{}"},
+    DefaultRoute{"player/support", "{}"},
+    DefaultRoute{"player/support-topics", "{}"},
+    DefaultRoute{"player/videos/ads", "{}"},
+    DefaultRoute{"players/onBoarding", "{}"},
+    DefaultRoute{"player/nickname/check", "{}"},
+    DefaultRoute{"rewards", "{}"},
+    DefaultRoute{"social", "{}"},
+    DefaultRoute{"utils", "{}"},
+    DefaultRoute{"auth/vederire/set-initial-data", "{}"},
+    DefaultRoute{"auth/vederire/change-password", "{}"},
+    DefaultRoute{"auth/vederire/forgot-password", "{}"},
+    DefaultRoute{"auth/vederire/resend-confirmation-code", "{}"},
+    DefaultRoute{"games/skip-tutorial", "{}"},
+};
+
+bool Covers(std::string_view prefix, std::string_view route) {
+    return route == prefix ||
+           (route.size() > prefix.size() && route.starts_with(prefix) && route[prefix.size()] == '/');
+}
+
+bool IsOpen(std::string_view route) {
+    for (std::string_view open : OPEN_ROUTES)
+        if (route == open) return true;
+    return false;
+}
+
+// The access key id of "AWS4-HMAC-SHA256 Credential=KEY/date/region/service/aws4_request, ...".
+std::string AccessKeyOf(std::string_view authorization) {
+    constexpr std::string_view FIELD = "Credential=";
+    std::size_t at = authorization.find(FIELD);
+    if (at == std::string_view::npos) return {};
+    std::string_view rest = authorization.substr(at + FIELD.size());
+    return std::string(rest.substr(0, rest.find('/')));
+}
+
+// A body's top-level string member; empty when the body or the member is missing.
+struct JsonBody {
+    Engine::Json::Document doc;
+    bool ok = false;
+
+    explicit JsonBody(const std::string& text) { ok = doc.Parse(text) && doc.Root().IsObject(); }
+    std::string Text(std::string_view key) const {
+        std::string_view out;
+        if (!ok || !doc.Root().Find(key).GetString(out)) return {};
+        return std::string(out);
+    }
+};
+
+std::string RoundTrip(std::int64_t unixSeconds) {
+    return Engine::DateTime::FromUnixMilliseconds(unixSeconds * 1000).ToRoundTrip();
+}
+
+double Money(std::int64_t cents) {
+    return static_cast<double>(cents) / 100.0;
+}
+
+void WriteCredentials(Engine::Json::Writer& w, const IssuedSession& s, const std::string& expiration) {
+    w.Key("Credentials");
+    w.BeginObject();
+    w.Key("AccessKeyId");
+    w.String(s.accessKeyId);
+    w.Key("Expiration");
+    w.String(expiration);
+    w.Key("SecretKey");
+    w.String(s.secretKey);
+    w.Key("SessionToken");
+    w.String(s.sessionToken);
+    w.EndObject();
+}
+
+}  // namespace
+
+ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path assetsFolder, Clock clock)
+    : m_db(db),
+      m_players(players),
+      m_assets(std::move(assetsFolder)),
+      m_clock(std::move(clock)),
+      m_matches(db) {
+    m_routes = {
+        {"POST auth/vederire/id", &ApiRoutes::QuickAccount},
+        {"GET auth/vederire/credentials", &ApiRoutes::StoredCredentials},
+        {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
+        {"POST auth/vederire/refresh", &ApiRoutes::Refresh},
+        {"POST auth/vederire/sign-up", &ApiRoutes::SignUp},
+        {"POST auth/vederire/sign-up-guest", &ApiRoutes::SignUp},
+        {"POST auth/vederire/check-email", &ApiRoutes::CheckEmail},
+        {"GET games/config", &ApiRoutes::GamesConfig},
+        {"GET player", &ApiRoutes::Player},
+        {"GET player/payouts", &ApiRoutes::Payouts},
+        {"GET games", &ApiRoutes::ActiveGames},
+    };
+}
+
+bool ApiRoutes::Prepare() {
+    return m_matches.Prepare() && LoadBets();
+}
+
+bool ApiRoutes::LoadBets() {
+    std::optional<std::string> text = StartFile("bets.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsArray()) return false;
+    for (Engine::Json::Value item = doc.Root().FirstChild(); item; item = item.Next()) {
+        BetOffer bet;
+        std::string_view text;
+        double fee = 0, prize = 0;
+        if (!item.Find("id").GetString(text)) return false;
+        bet.id = std::string(text);
+        if (!item.Find("gameId").GetString(text)) return false;
+        bet.gameId = std::string(text);
+        if (item.Find("name").GetString(text)) bet.name = std::string(text);
+        if (item.Find("currency").GetString(text)) bet.practice = text != "real";
+        if (!item.Find("fee").GetDouble(fee) || !item.Find("prize").GetDouble(prize) || fee < 0 || prize < 0)
+            return false;
+        bet.feeCents = static_cast<std::int64_t>(fee * 100 + 0.5);
+        bet.prizeCents = static_cast<std::int64_t>(prize * 100 + 0.5);
+        item.Find("botMinScore").GetDouble(bet.botMinScore);
+        item.Find("botMaxScore").GetDouble(bet.botMaxScore);
+        m_bets[bet.id] = std::move(bet);
+    }
+    return true;
+}
+
+ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
+    const std::string authorization = request.Header("Authorization");
+    if (authorization.empty()) return {{}, "this route needs a signed request"};
+    const std::string keyId = AccessKeyOf(authorization);
+    std::optional<SigningKey> key = keyId.empty() ? std::nullopt : m_players.FindKey(keyId);
+    if (!key) return {{}, "unknown access key"};
+    if (key->expiresAt <= m_clock()) return {{}, "the session has expired"};
+    const std::string token = request.Header("X-Amz-Security-Token");
+    const std::string tokenHash = PlayerStore::Sha256Hex(token);
+    if (token.empty() || tokenHash.size() != key->sessionTokenHash.size() ||
+        CRYPTO_memcmp(tokenHash.data(), key->sessionTokenHash.data(), tokenHash.size()) != 0)
+        return {{}, "wrong security token"};
+    Engine::SigV4ReceivedRequest received{request.method, request.path, request.query, request.headers,
+                                          request.body};
+    Engine::SigV4Expectation expected{keyId, key->secretKey, token, REGION, SERVICE};
+    Engine::SigV4Verification check = Engine::SigV4Verifier::Verify(received, expected);
+    if (!check.ok) return {{}, check.reason};
+    return {key->playerId, {}};
+}
+
+HttpReply ApiRoutes::Answer(const HttpRequest& request) {
+    if (!request.path.starts_with(API_PREFIX))
+        return HttpReply::JsonError(404, "no route for " + request.path);
+    std::string route = request.path.substr(API_PREFIX.size());
+    while (!route.empty() && route.back() == '/') route.pop_back();
+
+    auto handler = m_routes.find(request.method + " " + route);
+    const bool matchRoute = route.starts_with("player/matches/");
+    const char* fallback = nullptr;
+    if (handler == m_routes.end() && !matchRoute) {
+        std::size_t best = 0;
+        for (const DefaultRoute& d : DEFAULT_ROUTES) {
+            std::string_view prefix = d.route;
+            if (Covers(prefix, route) && prefix.size() >= best) {
+                best = prefix.size();
+                fallback = d.body;
+            }
+        }
+        if (!fallback)
+            return HttpReply::JsonError(404, "no route for " + request.method + " " + request.path);
+    }
+
+    Call call{request, route, {}};
+    const bool signedRequest = !request.Header("Authorization").empty();
+    if (signedRequest || !IsOpen(route)) {
+        Caller caller = Authenticate(request);
+        if (!caller.refusal.empty()) return HttpReply::JsonError(403, caller.refusal);
+        // A request that names a player must name the signed-in one.
+        for (const char* header : {"X-Wyf-Identity-Id", "player-Id"}) {
+            std::string named = request.Header(header);
+            if (!named.empty() && named != caller.playerId)
+                return HttpReply::JsonError(403, "the request names another player");
+        }
+        call.playerId = std::move(caller.playerId);
+    }
+    if (handler != m_routes.end()) return (this->*handler->second)(call);
+    if (matchRoute) return Matches(call);
+    return HttpReply::Json(200, fallback);
+}
+
+// ---------------------------------------------------------------- sign-in family
+
+HttpReply ApiRoutes::SessionReply(const IssuedSession& s) const {
+    const std::string expiration = RoundTrip(s.expiresAt);
+    Engine::Json::Writer w;
+    w.BeginObject();
+    WriteCredentials(w, s, expiration);
+    w.Key("playerId");
+    w.String(s.playerId);
+    w.Key("Auth");
+    w.String(s.sessionId);
+    w.Key("SessionId");
+    w.String(s.sessionId);
+    w.Key("identityProvider");
+    w.String("");
+    w.Key("Expiration");
+    w.String(expiration);
+    w.Key("RefreshToken");
+    w.String(s.refreshToken);
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
+HttpReply ApiRoutes::LoginResultReply(const IssuedSession& s, bool firstTime) const {
+    Engine::Json::Writer w;
+    w.BeginObject();
+    WriteCredentials(w, s, RoundTrip(s.expiresAt));
+    w.Key("AuthenticationResult");
+    w.BeginObject();
+    w.Key("AccessToken");
+    w.String(s.sessionId);
+    w.Key("ExpiresIn");
+    w.Int(PlayerStore::SESSION_SECONDS);
+    w.Key("IdToken");
+    w.String("");
+    w.Key("RefreshToken");
+    w.String(s.refreshToken);
+    w.Key("TokenType");
+    w.String("Bearer");
+    w.EndObject();
+    w.Key("Auth");
+    w.String(s.sessionId);
+    w.Key("SessionId");
+    w.String(s.sessionId);
+    w.Key("PlayerId");
+    w.String(s.playerId);
+    w.Key("IdentityProvider");
+    w.String("");
+    w.Key("FirstTimeInGame");
+    w.Bool(firstTime);
+    w.Key("RefreshToken");
+    w.String(s.refreshToken);
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
+namespace {
+
+// The device the request comes from, as the app describes it in "x-wyf-device-info".
+std::string DeviceOf(const HttpRequest& request) {
+    JsonBody info(request.Header("x-wyf-device-info"));
+    std::string id = info.Text("deviceUniqueIdentifier");
+    return id == "none" ? std::string() : id;
+}
+
+}  // namespace
+
+HttpReply ApiRoutes::QuickAccount(const Call& call) {
+    JsonBody body(call.request.body);
+    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    std::string nickname = body.Text("nickname");
+    if (nickname.empty()) nickname = "Player" + PlayerStore::RandomHex(3);
+    if (nickname.size() > 64) return HttpReply::JsonError(400, "the nickname is too long");
+    auto session =
+        m_players.CreateQuickPlayer(nickname, body.Text("language"), DeviceOf(call.request), m_clock());
+    if (!session) return HttpReply::JsonError(500, "the account could not be stored");
+    return SessionReply(*session);
+}
+
+HttpReply ApiRoutes::StoredCredentials(const Call& call) {
+    const std::string playerId = call.request.Header("X-Wyf-Identity-Id");
+    if (playerId.empty()) return HttpReply::JsonError(400, "no player named");
+    std::optional<PlayerRecord> player = m_players.FindPlayer(playerId);
+    if (!player) return HttpReply::JsonError(404, "no such player");
+    // A quick account stays on the device that made it.
+    if (!player->deviceId.empty() && player->deviceId != DeviceOf(call.request))
+        return HttpReply::JsonError(403, "this account belongs to another device");
+    auto session = m_players.NewSession(playerId, m_clock());
+    if (!session) return HttpReply::JsonError(500, "the session could not be stored");
+    return SessionReply(*session);
+}
+
+HttpReply ApiRoutes::SignIn(const Call& call) {
+    JsonBody body(call.request.body);
+    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    std::string email = body.Text("username");
+    std::string password = body.Text("password");
+    if (email.empty() || password.empty())
+        return HttpReply::JsonError(400, "username and password are needed");
+    auto session = m_players.SignIn(email, password, m_clock());
+    if (!session) return HttpReply::JsonError(401, "wrong e-mail or password");
+    return LoginResultReply(*session, false);
+}
+
+HttpReply ApiRoutes::Refresh(const Call& call) {
+    JsonBody body(call.request.body);
+    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    std::string token = body.Text("refreshToken");
+    if (token.empty()) return HttpReply::JsonError(400, "no refresh token");
+    auto session = m_players.Refresh(token, m_clock());
+    if (!session) return HttpReply::JsonError(401, "the refresh token is not valid");
+    return LoginResultReply(*session, false);
+}
+
+HttpReply ApiRoutes::SignUp(const Call& call) {
+    JsonBody body(call.request.body);
+    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    std::string email = body.Text("email");
+    std::string password = body.Text("password");
+    std::string nickname = body.Text("nickname");
+    if (email.empty() || email.find('@') == std::string::npos || email.size() > 254)
+        return HttpReply::JsonError(400, "a valid e-mail is needed");
+    if (password.size() < 6 || password.size() > 256)
+        return HttpReply::JsonError(400, "the password is too short");
+    if (nickname.empty()) nickname = email.substr(0, email.find('@'));
+    if (m_players.EmailTaken(email)) return HttpReply::JsonError(409, "the e-mail is already registered");
+    auto session = m_players.CreateEmailPlayer(email, password, nickname, body.Text("language"), m_clock());
+    if (!session) return HttpReply::JsonError(409, "the account could not be made");
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("playerId");
+    w.String(session->playerId);
+    w.Key("registered");
+    w.Bool(true);
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
+HttpReply ApiRoutes::CheckEmail(const Call& call) {
+    JsonBody body(call.request.body);
+    std::string email = body.Text("email");
+    if (email.empty()) return HttpReply::JsonError(400, "no e-mail");
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("exists");
+    w.Bool(m_players.EmailTaken(email));
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
+// ---------------------------------------------------------------- start-up and player
+
+std::optional<std::string> ApiRoutes::StartFile(const std::string& name) const {
+    std::ifstream in(m_assets / name, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+HttpReply ApiRoutes::GamesConfig(const Call&) {
+    std::optional<std::string> text = StartFile("games-config.json");
+    if (!text) return HttpReply::JsonError(500, "the games configuration is missing");
+    return HttpReply::Json(200, std::move(*text));
+}
+
+HttpReply ApiRoutes::Player(const Call& call) {
+    std::optional<PlayerRecord> player = m_players.FindPlayer(call.playerId);
+    if (!player) return HttpReply::JsonError(404, "no such player");
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("playerId");
+    w.String(player->playerId);
+    w.Key("nickname");
+    w.String(player->nickname);
+    w.Key("email");
+    w.String(player->email);
+    w.Key("language");
+    w.String(player->language);
+    w.Key("real");
+    w.Double(Money(player->realCents));
+    w.Key("fake");
+    w.Double(Money(player->practiceCents));
+    w.Key("bonus");
+    w.Double(0);
+    w.Key("stars");
+    w.Double(0);
+    w.Key("created");
+    w.String(RoundTrip(player->createdAt));
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
+HttpReply ApiRoutes::ActiveGames(const Call&) {
+    // The other apps of the operator: none here, a bare empty list.
+    return HttpReply::Json(200, "[]");
+}
+
+HttpReply ApiRoutes::Payouts(const Call&) {
+    return HttpReply::Json(200, R"({"methods":[]})");
+}
+
+// ---------------------------------------------------------------- matches
+
+namespace {
+
+void WritePlayer(Engine::Json::Writer& w, const std::string& id, const std::string& nickname, double score,
+                 const std::string& result) {
+    w.BeginObject();
+    w.Key("id");
+    w.String(id);
+    w.Key("score");
+    w.Double(score);
+    w.Key("nickname");
+    w.String(nickname);
+    w.Key("result");
+    w.String(result);
+    w.EndObject();
+}
+
+std::string Opposite(const std::string& result) {
+    return result == "W" ? "L" : result == "L" ? "W" : result;
+}
+
+}  // namespace
+
+HttpReply ApiRoutes::MatchReply(const MatchRecord& m) const {
+    std::optional<PlayerRecord> player = m_players.FindPlayer(m.playerId);
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("id");
+    w.String(m.id);
+    w.Key("status");
+    w.String(m.ended ? "E" : "M");
+    w.Key("gameId");
+    w.String(m.gameId);
+    w.Key("token");
+    w.String(m.token);
+    w.Key("date");
+    w.String(m.tokenDate);
+    w.Key("players");
+    w.BeginArray();
+    w.BeginObject();
+    w.Key("id");
+    w.String(m.playerId);
+    w.Key("nickname");
+    w.String(player ? player->nickname : std::string());
+    w.EndObject();
+    w.BeginObject();
+    w.Key("id");
+    w.String(m.opponentId);
+    w.Key("nickname");
+    w.String(m.opponentName);
+    w.EndObject();
+    w.EndArray();
+    w.Key("chl");
+    w.Bool(false);
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
+std::string ApiRoutes::MatchEndJson(const MatchRecord& m) const {
+    std::optional<PlayerRecord> player = m_players.FindPlayer(m.playerId);
+    auto bet = m_bets.find(m.betId);
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("id");
+    w.String(m.id);
+    w.Key("gameId");
+    w.String(m.gameId);
+    w.Key("date");
+    w.String(RoundTrip(m.createdAt));
+    w.Key("bet");
+    w.BeginObject();
+    w.Key("id");
+    w.String(m.betId);
+    w.Key("currency");
+    w.String(m.practice ? "fake" : "real");
+    w.Key("name");
+    w.String(bet != m_bets.end() ? bet->second.name : std::string());
+    w.Key("amount");
+    w.Double(Money(m.feeCents));
+    w.Key("total");
+    w.Double(Money(m.prizeCents));
+    w.EndObject();
+    w.Key("players");
+    w.BeginArray();
+    WritePlayer(w, m.playerId, player ? player->nickname : std::string(), m.lastScore, m.result);
+    // The opponent's score shows once the match is over.
+    WritePlayer(w, m.opponentId, m.opponentName, m.ended ? m.opponentScore : 0, Opposite(m.result));
+    w.EndArray();
+    w.Key("status");
+    w.String(m.ended ? "E" : "M");
+    w.Key("result");
+    w.String(m.result);
+    w.Key("winner");
+    w.String(m.result == "W" ? m.playerId : m.result == "L" ? m.opponentId : std::string());
+    w.Key("created");
+    w.String(RoundTrip(m.createdAt));
+    w.Key("updated");
+    w.String(RoundTrip(m.ended ? m.endedAt : m.createdAt));
+    w.Key("token");
+    w.String(m.token);
+    w.Key("score");
+    w.Double(m.lastScore);
+    w.Key("matchId");
+    w.String(m.id);
+    w.Key("rivalName");
+    w.String(m.opponentName);
+    w.EndObject();
+    return w.Take();
+}
+
+HttpReply ApiRoutes::Matches(const Call& call) {
+    constexpr std::string_view BET = "player/matches/bet/";
+    const std::string& route = call.route;
+    if (route.starts_with(BET)) {
+        if (call.request.method != "GET") return HttpReply::JsonError(405, "a bet's match is asked with GET");
+        auto bet = m_bets.find(route.substr(BET.size()));
+        if (bet == m_bets.end()) return HttpReply::JsonError(404, "no such bet");
+        MatchRecord match;
+        switch (m_matches.CreateMatch(call.playerId, bet->second, m_clock(), match)) {
+            case MatchStore::Outcome::Ok:
+                return MatchReply(match);
+            case MatchStore::Outcome::NoFunds:
+                return HttpReply::JsonError(402, "the balance does not cover the entry fee");
+            default:
+                return HttpReply::JsonError(500, "the match could not be stored");
+        }
+    }
+    std::string rest = route.substr(std::string_view("player/matches/").size());
+    std::string matchId = rest.substr(0, rest.find('/'));
+    std::string action = rest.size() > matchId.size() ? rest.substr(matchId.size() + 1) : std::string();
+    if (matchId.empty()) return HttpReply::JsonError(404, "no match named");
+    if (action.empty() && call.request.method == "GET") {
+        std::optional<MatchRecord> match = m_matches.Find(call.playerId, matchId);
+        if (!match) return HttpReply::JsonError(404, "no such match");
+        return HttpReply::Json(200, MatchEndJson(*match));
+    }
+    if (action != "event" || call.request.method != "POST")
+        return HttpReply::JsonError(404, "no such match route");
+
+    JsonBody body(call.request.body);
+    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    double score = 0;
+    std::string type = body.Text("type");
+    if (!body.doc.Root().Find("score").GetDouble(score) || (type != "SCORE" && type != "END"))
+        return HttpReply::JsonError(400, "an event needs a type (SCORE or END) and a score");
+    const std::int64_t now = m_clock();
+    if (type == "SCORE") {
+        switch (m_matches.AddScore(call.playerId, matchId, score, now)) {
+            case MatchStore::Outcome::Ok:
+                return HttpReply::Json(200, "{}");
+            case MatchStore::Outcome::NotFound:
+                return HttpReply::JsonError(404, "no such match");
+            case MatchStore::Outcome::Ended:
+                return HttpReply::JsonError(409, "the match is over");
+            default:
+                return HttpReply::JsonError(500, "the score could not be stored");
+        }
+    }
+    MatchRecord match;
+    bool settledNow = false;
+    switch (m_matches.EndMatch(call.playerId, matchId, score, now, match, settledNow)) {
+        case MatchStore::Outcome::Ok:
+            break;
+        case MatchStore::Outcome::NotFound:
+            return HttpReply::JsonError(404, "no such match");
+        default:
+            return HttpReply::JsonError(500, "the end could not be stored");
+    }
+    std::string result = MatchEndJson(match);
+    if (settledNow) {
+        // The verdict on the push channel: the settled record under "match".
+        Push(call.playerId, R"({"action":"matchEnd","timeStamp":)" + std::to_string(now * 1000) +
+                                R"(,"match":)" + result + "}");
+    }
+    return HttpReply::Json(200, std::move(result));
+}
+
+// ---------------------------------------------------------------- push channel
+
+bool ApiRoutes::AcceptSocket(int socketId, const HttpRequest& handshake) {
+    // The app presents its session: the channel carries that player's notices only.
+    const std::string sessionId = handshake.Header("SessionId");
+    if (sessionId.empty() || handshake.Header("Auth") != sessionId) return false;
+    std::optional<std::string> player = m_players.FindSessionPlayer(sessionId, m_clock());
+    if (!player) return false;
+    m_sockets[socketId] = *player;
+    return true;
+}
+
+void ApiRoutes::SocketReceived(int socketId, const SocketFrame& frame) {
+    if (frame.binary) return;
+    JsonBody message(frame.data);
+    // The app's first frame and its heartbeat: a ping that wants a pong.
+    if (message.Text("action") != "ping" || !m_push) return;
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("action");
+    w.String("pong");
+    w.Key("timeStamp");
+    w.Int(m_clock() * 1000);
+    w.EndObject();
+    m_push(socketId, w.Take());
+}
+
+void ApiRoutes::Push(const std::string& playerId, const std::string& text) {
+    if (!m_push) return;
+    for (const auto& [socketId, player] : m_sockets)
+        if (player == playerId) m_push(socketId, text);
+}
+
+void ApiRoutes::SocketClosed(int socketId) {
+    m_sockets.erase(socketId);
+}
+
+}  // namespace BackEnd

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "BackEnd/Core/ServerCore.h"
+#include "BackEnd/Store/MatchStore.h"
+
+namespace BackEnd {
+
+class Database;
+class PlayerStore;
+struct IssuedSession;
+
+// The API under "/v1/": the sign-in family, the signed routes of the signed-in player and a
+// well-formed default for every other route the app calls. Runs on the server thread only.
+class ApiRoutes {
+public:
+    using Clock = std::function<std::int64_t()>;
+    using Pusher = std::function<void(int socketId, std::string text)>;
+
+    ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path assetsFolder, Clock clock);
+    bool Prepare();
+    void SetPusher(Pusher pusher) { m_push = std::move(pusher); }
+
+    HttpReply Answer(const HttpRequest& request);
+
+    bool AcceptSocket(int socketId, const HttpRequest& handshake);
+    void SocketReceived(int socketId, const SocketFrame& frame);
+    void SocketClosed(int socketId);
+
+    // The signed-in player of a signed request, or why it is refused.
+    struct Caller {
+        std::string playerId;
+        std::string refusal;  // empty when the signature holds
+    };
+    Caller Authenticate(const HttpRequest& request);
+
+private:
+    struct Call {
+        const HttpRequest& request;
+        std::string route;     // the path after "/v1/", without a trailing "/"
+        std::string playerId;  // the signed-in player; empty on an open route
+    };
+    using Handler = HttpReply (ApiRoutes::*)(const Call&);
+
+    HttpReply QuickAccount(const Call& call);
+    HttpReply StoredCredentials(const Call& call);
+    HttpReply SignIn(const Call& call);
+    HttpReply Refresh(const Call& call);
+    HttpReply SignUp(const Call& call);
+    HttpReply CheckEmail(const Call& call);
+    HttpReply GamesConfig(const Call& call);
+    HttpReply Player(const Call& call);
+    HttpReply Payouts(const Call& call);
+    HttpReply ActiveGames(const Call& call);
+    // "player/matches/...": a bet's match, its score events and its result.
+    HttpReply Matches(const Call& call);
+    HttpReply MatchReply(const MatchRecord& match) const;
+    std::string MatchEndJson(const MatchRecord& match) const;
+    bool LoadBets();
+    // Sends a notice to every push channel of the player.
+    void Push(const std::string& playerId, const std::string& text);
+
+    HttpReply SessionReply(const IssuedSession& session) const;
+    HttpReply LoginResultReply(const IssuedSession& session, bool firstTime) const;
+    std::optional<std::string> StartFile(const std::string& name) const;
+
+    Database& m_db;
+    PlayerStore& m_players;
+    std::filesystem::path m_assets;
+    Clock m_clock;
+    Pusher m_push;
+    MatchStore m_matches;
+    std::map<std::string, BetOffer> m_bets;   // by id, from the start-up files
+    std::map<std::string, Handler> m_routes;  // "METHOD route"
+    std::map<int, std::string> m_sockets;     // socket id to its player, once known
+};
+
+}  // namespace BackEnd

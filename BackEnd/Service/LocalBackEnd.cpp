@@ -1,0 +1,201 @@
+#include "BackEnd/Service/LocalBackEnd.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <system_error>
+#include <vector>
+
+#include "BackEnd/Core/CertificateAuthority.h"
+#include "BackEnd/Core/ServerCore.h"
+#include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Store/Database.h"
+#include "BackEnd/Store/PlayerStore.h"
+#include "Engine/Codec/JsonRecord.h"
+#include "Engine/Core/Log.h"
+
+namespace BackEnd {
+
+namespace {
+
+const char* DATABASE_FILE = "backend.sqlite3";
+const char* APP_SETTINGS_FILE = "app-settings.json";
+
+std::string JsonText(const std::string& text) {
+    Engine::Json::Writer writer;
+    writer.String(text);
+    return writer.Take();
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ContentType(const std::filesystem::path& path) {
+    static const std::map<std::string, std::string> TYPES = {
+        {".json", "application/json"}, {".txt", "text/plain"}, {".png", "image/png"},
+        {".jpg", "image/jpeg"},        {".html", "text/html"},
+    };
+    auto it = TYPES.find(path.extension().string());
+    return it == TYPES.end() ? "application/octet-stream" : it->second;
+}
+
+}  // namespace
+
+struct LocalBackEnd::State {
+    Options options;
+    std::unique_ptr<Database> db;
+    std::unique_ptr<PlayerStore> players;
+    std::unique_ptr<ApiRoutes> api;
+    std::optional<CertificateAuthority> authority;
+    std::unique_ptr<ServerCore> core;  // last: it stops first, its thread uses the rest
+
+    HttpReply Content(const HttpRequest& request) const;
+    void Handle(const HttpRequest& request, const ReplySlot& slot);
+};
+
+HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
+    if (request.method != "GET") return HttpReply::JsonError(405, "content files are read with GET");
+    std::string relative = request.path.substr(std::string_view("/cdn/").size());
+    // Only plain names below the content folder: no "..", no escapes, no hidden files.
+    for (char c : relative)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '-' || c == '_' || c == '.'))
+            return HttpReply::JsonError(404, "no such file");
+    std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
+    if (relative.empty() || relative.find("..") != std::string::npos || path.is_absolute())
+        return HttpReply::JsonError(404, "no such file");
+    std::filesystem::path full = options.assetsFolder / "Content" / path;
+    std::optional<std::string> bytes = ReadFile(full);
+    if (!bytes) return HttpReply::JsonError(404, "no such file");
+    return HttpReply{200, {{"Content-Type", ContentType(full)}}, std::move(*bytes)};
+}
+
+void LocalBackEnd::State::Handle(const HttpRequest& request, const ReplySlot& slot) {
+    if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
+    slot.Send(api->Answer(request));
+}
+
+std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& error) {
+    auto state = std::make_unique<State>();
+    if (!options.clock)
+        options.clock = [] {
+            return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                                 std::chrono::system_clock::now().time_since_epoch())
+                                                 .count());
+        };
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataFolder, ec);
+    // The folder holds the authority's key and the players' keys: the owner's alone.
+    std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all, ec);
+    if (!std::filesystem::is_directory(options.dataFolder)) {
+        error = "the data folder " + options.dataFolder.string() + " cannot be made";
+        return nullptr;
+    }
+    state->authority = CertificateAuthority::LoadOrCreate(options.dataFolder, error);
+    if (!state->authority) return nullptr;
+    std::optional<ServerIdentity> identity = state->authority->IssueServerIdentity(error);
+    if (!identity) return nullptr;
+    state->db = Database::Open((options.dataFolder / DATABASE_FILE).string(), error);
+    if (!state->db) return nullptr;
+    state->players = std::make_unique<PlayerStore>(*state->db);
+    state->api =
+        std::make_unique<ApiRoutes>(*state->db, *state->players, options.assetsFolder, options.clock);
+    if (!state->players->Prepare() || !state->api->Prepare()) {
+        error = "the database could not be prepared: " + state->db->LastError();
+        return nullptr;
+    }
+    state->options = options;
+
+    ServerCore::Options core;
+    core.httpsPort = options.httpsPort;
+    core.wssPort = options.wssPort;
+    core.certificateChainPem = identity->certificatePem;
+    core.privateKeyPem = identity->privateKeyPem;
+    core.bodyLimit = options.bodyLimit;
+    State* s = state.get();
+    SocketHandlers sockets;
+    sockets.accept = [s](int id, const HttpRequest& handshake) {
+        return s->api->AcceptSocket(id, handshake);
+    };
+    sockets.received = [s](int id, const SocketFrame& frame) { s->api->SocketReceived(id, frame); };
+    sockets.closed = [s](int id, bool, int, const std::string&) { s->api->SocketClosed(id); };
+    state->core = ServerCore::Open(
+        core, [s](HttpRequest request, ReplySlot slot) { s->Handle(request, slot); }, std::move(sockets),
+        [](std::string note) { Engine::Debug::LogWarning("ZuvBackEnd: " + note); }, error);
+    if (!state->core) return nullptr;
+    ServerCore* server = state->core.get();
+    state->api->SetPusher(
+        [server](int socketId, std::string text) { server->SendText(socketId, std::move(text)); });
+    return std::unique_ptr<LocalBackEnd>(new LocalBackEnd(std::move(state)));
+}
+
+LocalBackEnd::LocalBackEnd(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+
+LocalBackEnd::~LocalBackEnd() {
+    Stop();
+}
+
+void LocalBackEnd::Stop() {
+    if (m_state->core) m_state->core->Stop();
+}
+
+std::string LocalBackEnd::ApiHost() const {
+    return "https://127.0.0.1:" + std::to_string(HttpsPort());
+}
+std::string LocalBackEnd::BaseUrl() const {
+    return ApiHost() + "/";
+}
+std::string LocalBackEnd::WsUrl() const {
+    return "wss://127.0.0.1:" + std::to_string(WssPort()) + "/";
+}
+std::string LocalBackEnd::ContentUrl() const {
+    return BaseUrl() + "cdn/";
+}
+std::filesystem::path LocalBackEnd::AuthorityFile() const {
+    return m_state->authority->CertificateFile();
+}
+std::uint16_t LocalBackEnd::HttpsPort() const {
+    return m_state->core->HttpsPort();
+}
+std::uint16_t LocalBackEnd::WssPort() const {
+    return m_state->core->WssPort();
+}
+
+std::string LocalBackEnd::AppSettingsJson() const {
+    std::string environment =
+        "{ \"apiHost\": " + JsonText(ApiHost()) + ", \"bucketUrl\": " + JsonText(ContentUrl()) + " }";
+    // The app adds "wss://" and its stage path ("/sandbox") to this host.
+    std::string socket = JsonText("127.0.0.1:" + std::to_string(WssPort()));
+    return "{\n  \"ServerEndpoints\": { \"SAND_BOX\": " + environment + ", \"PRODUCTION\": " + environment +
+           ", \"BETA\": " + environment + ", \"DEVELOPMENT\": " + environment +
+           " },\n  \"WebsocketsEndpoints\": { \"SAND_BOX\": " + socket + ", \"PRODUCTION\": " + socket +
+           ", \"BETA\": " + socket + ", \"DEVELOPMENT\": " + socket +
+           " },\n  \"ContentNetwork\": { \"baseUrl\": " + JsonText(ContentUrl()) +
+           " },\n  \"TlsAuthorities\": { \"files\": [" + JsonText(AuthorityFile().string()) + "] }\n}\n";
+}
+
+std::optional<std::filesystem::path> LocalBackEnd::WriteAppSettings(std::string& error) const {
+    std::filesystem::path path = m_state->options.dataFolder / APP_SETTINGS_FILE;
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << AppSettingsJson();
+        if (!out.flush()) {
+            error = "cannot write " + temporary.string();
+            return std::nullopt;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        error = "cannot write " + path.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace BackEnd

@@ -1,0 +1,156 @@
+#include "BackEnd/Store/Database.h"
+
+#include <sqlite3.h>
+
+namespace BackEnd {
+
+std::int64_t SqlRow::Int(std::size_t i) const {
+    if (i >= columns.size()) return 0;
+    if (auto* v = std::get_if<std::int64_t>(&columns[i])) return *v;
+    if (auto* d = std::get_if<double>(&columns[i])) return static_cast<std::int64_t>(*d);
+    return 0;
+}
+
+double SqlRow::Real(std::size_t i) const {
+    if (i >= columns.size()) return 0;
+    if (auto* d = std::get_if<double>(&columns[i])) return *d;
+    if (auto* v = std::get_if<std::int64_t>(&columns[i])) return static_cast<double>(*v);
+    return 0;
+}
+
+std::string SqlRow::Text(std::size_t i) const {
+    if (i >= columns.size()) return {};
+    if (auto* s = std::get_if<std::string>(&columns[i])) return *s;
+    if (auto* v = std::get_if<std::int64_t>(&columns[i])) return std::to_string(*v);
+    return {};
+}
+
+bool SqlRow::IsNull(std::size_t i) const {
+    return i >= columns.size() || std::holds_alternative<std::nullptr_t>(columns[i]);
+}
+
+std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        error = raw ? sqlite3_errmsg(raw) : "out of memory";
+        sqlite3_close(raw);
+        return nullptr;
+    }
+    std::unique_ptr<Database> db(new Database(raw));
+    sqlite3_busy_timeout(raw, 5000);
+    // WAL keeps every committed change through a kill; FULL syncs each commit to the disk.
+    auto mode = db->QueryOne("PRAGMA journal_mode=WAL");
+    if (!mode || mode->Text(0) != "wal") {
+        error = "the database cannot use WAL mode: " + db->LastError();
+        return nullptr;
+    }
+    if (!db->Execute("PRAGMA synchronous=FULL") || !db->Execute("PRAGMA foreign_keys=ON")) {
+        error = db->LastError();
+        return nullptr;
+    }
+    return db;
+}
+
+Database::~Database() {
+    sqlite3_close_v2(m_db);
+}
+
+sqlite3_stmt* Database::Prepare(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) !=
+        SQLITE_OK) {
+        m_error = sqlite3_errmsg(m_db);
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        int index = static_cast<int>(i + 1);
+        int rc = SQLITE_OK;
+        const SqlValue& value = parameters[i];
+        if (std::holds_alternative<std::nullptr_t>(value))
+            rc = sqlite3_bind_null(statement, index);
+        else if (auto* v = std::get_if<std::int64_t>(&value))
+            rc = sqlite3_bind_int64(statement, index, *v);
+        else if (auto* d = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(statement, index, *d);
+        else {
+            const std::string& s = std::get<std::string>(value);
+            rc = sqlite3_bind_text(statement, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            m_error = sqlite3_errmsg(m_db);
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+    }
+    return statement;
+}
+
+std::optional<std::vector<SqlRow>> Database::Query(const std::string& sql,
+                                                   const std::vector<SqlValue>& parameters) {
+    sqlite3_stmt* statement = Prepare(sql, parameters);
+    if (!statement) return std::nullopt;
+    std::vector<SqlRow> rows;
+    for (;;) {
+        int rc = sqlite3_step(statement);
+        if (rc == SQLITE_DONE) break;
+        if (rc != SQLITE_ROW) {
+            m_error = sqlite3_errmsg(m_db);
+            sqlite3_finalize(statement);
+            return std::nullopt;
+        }
+        SqlRow row;
+        int count = sqlite3_column_count(statement);
+        for (int c = 0; c < count; ++c) {
+            switch (sqlite3_column_type(statement, c)) {
+                case SQLITE_INTEGER:
+                    row.columns.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.columns.emplace_back(sqlite3_column_double(statement, c));
+                    break;
+                case SQLITE_NULL:
+                    row.columns.emplace_back(nullptr);
+                    break;
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                    int size = sqlite3_column_bytes(statement, c);
+                    row.columns.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(size)));
+                }
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+std::optional<SqlRow> Database::QueryOne(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    auto rows = Query(sql, parameters);
+    if (!rows || rows->empty()) return std::nullopt;
+    return std::move(rows->front());
+}
+
+bool Database::Execute(const std::string& sql, const std::vector<SqlValue>& parameters) {
+    return Query(sql, parameters).has_value();
+}
+
+std::int64_t Database::Changes() const {
+    return sqlite3_changes64(m_db);
+}
+
+bool Database::Begin() {
+    return Execute("BEGIN IMMEDIATE");
+}
+
+bool Database::Commit() {
+    return Execute("COMMIT");
+}
+
+void Database::Rollback() {
+    Execute("ROLLBACK");
+}
+
+}  // namespace BackEnd

@@ -1,0 +1,213 @@
+#include "BackEnd/Store/MatchStore.h"
+
+#include <random>
+
+#include "BackEnd/Store/PlayerStore.h"
+#include "Engine/Core/DateTime.h"
+
+namespace BackEnd {
+
+namespace {
+
+const char* MATCH_COLUMNS =
+    "id, player_id, game_id, bet_id, practice, fee_cents, prize_cents, token, token_date, opponent_id,"
+    " opponent_name, opponent_score, last_score, ended, COALESCE(result, ''), created_at, COALESCE(ended_at, "
+    "0)";
+
+MatchRecord FromRow(const SqlRow& r) {
+    MatchRecord m;
+    m.id = r.Text(0);
+    m.playerId = r.Text(1);
+    m.gameId = r.Text(2);
+    m.betId = r.Text(3);
+    m.practice = r.Int(4) != 0;
+    m.feeCents = r.Int(5);
+    m.prizeCents = r.Int(6);
+    m.token = r.Text(7);
+    m.tokenDate = r.Text(8);
+    m.opponentId = r.Text(9);
+    m.opponentName = r.Text(10);
+    m.opponentScore = r.Real(11);
+    m.lastScore = r.Real(12);
+    m.ended = r.Int(13) != 0;
+    m.result = r.Text(14);
+    m.createdAt = r.Int(15);
+    m.endedAt = r.Int(16);
+    return m;
+}
+
+const char* BalanceColumn(bool practice) {
+    return practice ? "practice_cents" : "real_cents";
+}
+
+}  // namespace
+
+bool MatchStore::Prepare() {
+    const char* statements[] = {
+        "CREATE TABLE IF NOT EXISTS matches ("
+        " id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), game_id TEXT NOT NULL,"
+        " bet_id TEXT NOT NULL, practice INTEGER NOT NULL, fee_cents INTEGER NOT NULL, prize_cents INTEGER "
+        "NOT NULL,"
+        " token TEXT NOT NULL, token_date TEXT NOT NULL, opponent_id TEXT NOT NULL, opponent_name TEXT NOT "
+        "NULL,"
+        " opponent_score REAL NOT NULL, last_score REAL NOT NULL DEFAULT 0, ended INTEGER NOT NULL DEFAULT 0,"
+        " result TEXT, created_at INTEGER NOT NULL, ended_at INTEGER, paired INTEGER NOT NULL DEFAULT 0)",
+        "CREATE INDEX IF NOT EXISTS matches_by_player ON matches(player_id, created_at)",
+        "CREATE INDEX IF NOT EXISTS matches_by_game ON matches(game_id, ended, paired)",
+        "CREATE TABLE IF NOT EXISTS match_events ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, match_id TEXT NOT NULL REFERENCES matches(id),"
+        " type TEXT NOT NULL, score REAL NOT NULL, at INTEGER NOT NULL)",
+        // One fee and at most one payout per match: the key makes a second settlement impossible.
+        "CREATE TABLE IF NOT EXISTS transactions ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL REFERENCES players(id),"
+        " match_id TEXT NOT NULL, kind TEXT NOT NULL, practice INTEGER NOT NULL, amount_cents INTEGER NOT "
+        "NULL,"
+        " at INTEGER NOT NULL, UNIQUE (match_id, kind))",
+    };
+    for (const char* sql : statements)
+        if (!m_db.Execute(sql)) return false;
+    return true;
+}
+
+MatchStore::Outcome MatchStore::CreateMatch(const std::string& playerId, const BetOffer& bet,
+                                            std::int64_t now, MatchRecord& out) {
+    Transaction tx(m_db);
+    if (!tx.Ok()) return Outcome::Failed;
+    const std::string column = BalanceColumn(bet.practice);
+    // The column name comes from the two above, never from input; the values are bound.
+    if (!m_db.Execute(
+            "UPDATE players SET " + column + " = " + column + " - ?1 WHERE id = ?2 AND " + column + " >= ?1",
+            {bet.feeCents, playerId}))
+        return Outcome::Failed;
+    if (m_db.Changes() != 1) return Outcome::NoFunds;
+
+    MatchRecord m;
+    m.id = PlayerStore::RandomHex(16);
+    m.playerId = playerId;
+    m.gameId = bet.gameId;
+    m.betId = bet.id;
+    m.practice = bet.practice;
+    m.feeCents = bet.feeCents;
+    m.prizeCents = bet.prizeCents;
+    m.createdAt = now;
+    auto earlier = m_db.QueryOne(
+        "SELECT id, player_id, token, token_date, last_score FROM matches WHERE game_id = ?1 AND ended = 1 "
+        "AND"
+        " paired = 0 AND player_id <> ?2 AND opponent_id LIKE 'bot-%' ORDER BY ended_at LIMIT 1",
+        {bet.gameId, playerId});
+    if (earlier) {
+        // The same token and date give the same seed: both played the same game.
+        m.token = earlier->Text(2);
+        m.tokenDate = earlier->Text(3);
+        m.opponentId = earlier->Text(1);
+        m.opponentScore = earlier->Real(4);
+        auto name = m_db.QueryOne("SELECT nickname FROM players WHERE id = ?1", {m.opponentId});
+        m.opponentName = name ? name->Text(0) : "Player";
+        if (!m_db.Execute("UPDATE matches SET paired = 1 WHERE id = ?1", {earlier->Text(0)}))
+            return Outcome::Failed;
+    } else {
+        m.token = PlayerStore::RandomHex(16);
+        m.tokenDate = Engine::DateTime::FromUnixMilliseconds(now * 1000).ToRoundTrip();
+        std::seed_seq seed(m.token.begin(), m.token.end());
+        std::mt19937_64 generator(seed);
+        std::uniform_real_distribution<double> draw(bet.botMinScore, bet.botMaxScore);
+        m.opponentScore = static_cast<double>(static_cast<std::int64_t>(draw(generator)));
+        m.opponentId = "bot-" + m.token.substr(0, 8);
+        m.opponentName = "Bot " + m.token.substr(0, 4);
+    }
+    if (m.id.empty() || m.token.empty()) return Outcome::Failed;
+    if (!m_db.Execute(
+            "INSERT INTO matches (id, player_id, game_id, bet_id, practice, fee_cents, prize_cents, token,"
+            " token_date, opponent_id, opponent_name, opponent_score, created_at)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
+            {m.id, playerId, m.gameId, m.betId, std::int64_t{m.practice ? 1 : 0}, m.feeCents, m.prizeCents,
+             m.token, m.tokenDate, m.opponentId, m.opponentName, m.opponentScore, now}) ||
+        !m_db.Execute("INSERT INTO transactions (player_id, match_id, kind, practice, amount_cents, at)"
+                      " VALUES (?1, ?2, 'fee', ?3, ?4, ?5)",
+                      {playerId, m.id, std::int64_t{m.practice ? 1 : 0}, -m.feeCents, now}))
+        return Outcome::Failed;
+    if (!tx.Commit()) return Outcome::Failed;
+    out = std::move(m);
+    return Outcome::Ok;
+}
+
+MatchStore::Outcome MatchStore::AddScore(const std::string& playerId, const std::string& matchId,
+                                         double score, std::int64_t now) {
+    Transaction tx(m_db);
+    if (!tx.Ok()) return Outcome::Failed;
+    std::optional<MatchRecord> match = Find(playerId, matchId);
+    if (!match) return Outcome::NotFound;
+    if (match->ended) return Outcome::Ended;
+    if (!m_db.Execute("INSERT INTO match_events (match_id, type, score, at) VALUES (?1, 'SCORE', ?2, ?3)",
+                      {matchId, score, now}) ||
+        !m_db.Execute("UPDATE matches SET last_score = ?1 WHERE id = ?2", {score, matchId}) || !tx.Commit())
+        return Outcome::Failed;
+    return Outcome::Ok;
+}
+
+MatchStore::Outcome MatchStore::EndMatch(const std::string& playerId, const std::string& matchId,
+                                         double score, std::int64_t now, MatchRecord& out, bool& settledNow) {
+    settledNow = false;
+    Transaction tx(m_db);
+    if (!tx.Ok()) return Outcome::Failed;
+    std::optional<MatchRecord> match = Find(playerId, matchId);
+    if (!match) return Outcome::NotFound;
+    if (match->ended) {
+        out = *match;
+        return Outcome::Ok;
+    }
+    const char* result = score > match->opponentScore ? "W" : score < match->opponentScore ? "L" : "D";
+    // A win pays the prize, a draw gives the fee back, a loss pays nothing.
+    std::int64_t payout = result[0] == 'W' ? match->prizeCents : result[0] == 'D' ? match->feeCents : 0;
+    const std::string column = BalanceColumn(match->practice);
+    if (!m_db.Execute("INSERT INTO match_events (match_id, type, score, at) VALUES (?1, 'END', ?2, ?3)",
+                      {matchId, score, now}) ||
+        !m_db.Execute(
+            "UPDATE matches SET ended = 1, last_score = ?1, result = ?2, ended_at = ?3 WHERE id = ?4 AND"
+            " ended = 0",
+            {score, std::string(result), now, matchId}) ||
+        m_db.Changes() != 1)
+        return Outcome::Failed;
+    if (payout > 0 &&
+        (!m_db.Execute("INSERT INTO transactions (player_id, match_id, kind, practice, amount_cents, at)"
+                       " VALUES (?1, ?2, 'payout', ?3, ?4, ?5)",
+                       {playerId, matchId, std::int64_t{match->practice ? 1 : 0}, payout, now}) ||
+         !m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
+                       {payout, playerId})))
+        return Outcome::Failed;
+    if (!tx.Commit()) return Outcome::Failed;
+    match->ended = true;
+    match->lastScore = score;
+    match->result = result;
+    match->endedAt = now;
+    out = *match;
+    settledNow = true;
+    return Outcome::Ok;
+}
+
+std::optional<MatchRecord> MatchStore::Find(const std::string& playerId, const std::string& matchId) {
+    auto row = m_db.QueryOne(
+        std::string("SELECT ") + MATCH_COLUMNS + " FROM matches WHERE id = ?1 AND player_id = ?2",
+        {matchId, playerId});
+    if (!row) return std::nullopt;
+    return FromRow(*row);
+}
+
+std::vector<MatchRecord> MatchStore::History(const std::string& playerId, int limit) {
+    std::vector<MatchRecord> out;
+    auto rows =
+        m_db.Query(std::string("SELECT ") + MATCH_COLUMNS +
+                       " FROM matches WHERE player_id = ?1 ORDER BY created_at DESC, rowid DESC LIMIT ?2",
+                   {playerId, std::int64_t{limit}});
+    if (rows)
+        for (const SqlRow& r : *rows) out.push_back(FromRow(r));
+    return out;
+}
+
+std::int64_t MatchStore::ScoreEvents(const std::string& matchId) {
+    auto row =
+        m_db.QueryOne("SELECT COUNT(*) FROM match_events WHERE match_id = ?1 AND type = 'SCORE'", {matchId});
+    return row ? row->Int(0) : 0;
+}
+
+}  // namespace BackEnd

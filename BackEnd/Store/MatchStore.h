@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BackEnd/Store/Database.h"
+
+namespace BackEnd {
+
+// A bet the lobby offers: what it costs, what it pays, and the range of the bots' scores.
+struct BetOffer {
+    std::string id;
+    std::string gameId;
+    std::string name;
+    bool practice = true;  // paid in practice money ("fake"), else real money
+    std::int64_t feeCents = 0;
+    std::int64_t prizeCents = 0;
+    double botMinScore = 0;
+    double botMaxScore = 100;
+};
+
+struct MatchRecord {
+    std::string id;
+    std::string playerId;
+    std::string gameId;
+    std::string betId;
+    bool practice = true;
+    std::int64_t feeCents = 0;
+    std::int64_t prizeCents = 0;
+    std::string token;
+    std::string tokenDate;  // round-trip date text
+    std::string opponentId;
+    std::string opponentName;
+    double opponentScore = 0;
+    double lastScore = 0;
+    bool ended = false;
+    std::string result;  // "W", "L", "D" once ended
+    std::int64_t createdAt = 0;
+    std::int64_t endedAt = 0;
+};
+
+// Matches, their score events and the money they move. The fee, the match and the prize are each
+// written in one transaction with the balance change, and the prize is keyed by the match, so a
+// match is settled exactly once however often its end arrives.
+class MatchStore {
+public:
+    enum class Outcome { Ok, NotFound, Ended, NoFunds, Failed };
+
+    explicit MatchStore(Database& db) : m_db(db) {}
+    bool Prepare();
+
+    // Charges the fee and makes the match against an opponent: an earlier player's ended match of the
+    // same game (its token, hence its seed, and its score) when there is one, else a bot whose score
+    // is drawn from a generator seeded by the match's token.
+    Outcome CreateMatch(const std::string& playerId, const BetOffer& bet, std::int64_t now, MatchRecord& out);
+    // A running score of the player's own open match.
+    Outcome AddScore(const std::string& playerId, const std::string& matchId, double score, std::int64_t now);
+    // The first end settles the match; a later one changes nothing and gives the settled record.
+    // `settledNow` tells the first from a repeat.
+    Outcome EndMatch(const std::string& playerId, const std::string& matchId, double score, std::int64_t now,
+                     MatchRecord& out, bool& settledNow);
+    std::optional<MatchRecord> Find(const std::string& playerId, const std::string& matchId);
+    std::vector<MatchRecord> History(const std::string& playerId, int limit);
+    std::int64_t ScoreEvents(const std::string& matchId);
+
+private:
+    Database& m_db;
+};
+
+}  // namespace BackEnd

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BackEnd/Store/Database.h"
+
+namespace BackEnd {
+
+// Signing credentials handed to a player for one session. Secrets: never logged.
+struct IssuedSession {
+    std::string playerId;
+    std::string accessKeyId;
+    std::string secretKey;
+    std::string sessionToken;
+    std::string refreshToken;
+    std::string sessionId;
+    std::int64_t expiresAt = 0;  // Unix seconds
+};
+
+// What a signed request is checked against.
+struct SigningKey {
+    std::string playerId;
+    std::string secretKey;
+    std::string sessionTokenHash;  // SHA-256 of the session token, lower-case hex
+    std::int64_t expiresAt = 0;
+};
+
+struct PlayerRecord {
+    std::string playerId;
+    std::string nickname;
+    std::string email;
+    std::string language;
+    std::string deviceId;
+    std::int64_t realCents = 0;
+    std::int64_t practiceCents = 0;
+    std::int64_t createdAt = 0;
+};
+
+// Players, their passwords and sessions, in the back end's database. Every change is one
+// transaction; a failure leaves nothing half-written.
+class PlayerStore {
+public:
+    static constexpr std::int64_t SESSION_SECONDS = 3600;
+    static constexpr std::int64_t STARTING_PRACTICE_CENTS = 100000;  // 1 000.00 practice money
+
+    explicit PlayerStore(Database& db) : m_db(db) {}
+    // Makes the tables when they are missing.
+    bool Prepare();
+
+    // A quick account: a new player with a nickname, the practice balance and a first session.
+    std::optional<IssuedSession> CreateQuickPlayer(const std::string& nickname, const std::string& language,
+                                                   const std::string& deviceId, std::int64_t now);
+    // An e-mail account; nullopt when the e-mail is taken or the store fails.
+    std::optional<IssuedSession> CreateEmailPlayer(const std::string& email, const std::string& password,
+                                                   const std::string& nickname, const std::string& language,
+                                                   std::int64_t now);
+    std::optional<IssuedSession> SignIn(const std::string& email, const std::string& password,
+                                        std::int64_t now);
+    // A refresh token is good once: it is replaced by the new session's.
+    std::optional<IssuedSession> Refresh(const std::string& refreshToken, std::int64_t now);
+    // A new session for a known player (the stored-credentials re-login).
+    std::optional<IssuedSession> NewSession(const std::string& playerId, std::int64_t now);
+
+    std::optional<SigningKey> FindKey(const std::string& accessKeyId);
+    std::optional<PlayerRecord> FindPlayer(const std::string& playerId);
+    // The player of a live session, by the session id its push channel presents.
+    std::optional<std::string> FindSessionPlayer(const std::string& sessionId, std::int64_t now);
+    bool EmailTaken(const std::string& email);
+
+    // Slow salted hash of a password (PBKDF2-HMAC-SHA256), "pbkdf2-sha256$iterations$salt$hash".
+    static std::string HashPassword(const std::string& password);
+    static bool CheckPassword(const std::string& password, const std::string& stored);
+    static std::string RandomHex(std::size_t bytes);
+    static std::string Sha256Hex(const std::string& text);
+
+    Database& Db() { return m_db; }
+
+private:
+    std::optional<IssuedSession> IssueIn(const std::string& playerId, std::int64_t now);
+
+    Database& m_db;
+};
+
+}  // namespace BackEnd

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "BackEnd/Core/ServerCore.h"
+
+namespace Tests {
+
+// A blocking HTTPS client for the back end's own tests (the app's client is tested elsewhere); it
+// trusts only the authority it is given and signs like the app when given keys.
+struct BackEndKeys {
+    std::string accessKeyId;
+    std::string secretKey;
+    std::string sessionToken;
+};
+
+struct BackEndReply {
+    long status = 0;  // 0: no HTTP reply
+    std::string body;
+    std::string error;
+};
+
+class BackEndClient {
+public:
+    BackEndClient(std::string baseUrl, std::string authorityFile)
+        : m_base(std::move(baseUrl)), m_authority(std::move(authorityFile)) {}
+
+    // `path` without the leading "/" ("v1/player"); query after "?".
+    BackEndReply Send(const std::string& method, const std::string& path, const std::string& body = "",
+                      BackEnd::HeaderList headers = {}) const;
+    BackEndReply SendSigned(const std::string& method, const std::string& path, const BackEndKeys& keys,
+                            const std::string& body = "", BackEnd::HeaderList headers = {}) const;
+    // The headers SendSigned would send, for tests that tamper with them.
+    BackEnd::HeaderList SignedHeaders(const std::string& method, const std::string& path,
+                                      const BackEndKeys& keys, const std::string& body,
+                                      BackEnd::HeaderList headers = {}) const;
+
+private:
+    std::string m_base;  // "https://127.0.0.1:PORT/"
+    std::string m_authority;
+};
+
+// A top-level string or number of a JSON reply, as text; empty when missing.
+std::string JsonField(const std::string& json, const std::string& pointer);
+
+}  // namespace Tests

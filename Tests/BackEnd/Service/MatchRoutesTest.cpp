@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "BackEnd/Service/LocalBackEnd.h"
+#include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/Support/ScratchFolder.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using BackEnd::LocalBackEnd;
+using Tests::BackEndClient;
+using Tests::BackEndKeys;
+using Tests::JsonField;
+
+constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
+
+// The app's push channel as a blocking client: it presents the session and reads the notices.
+class PushChannel {
+public:
+    PushChannel(std::uint16_t port, const std::string& authority, const std::string& sessionId)
+        : m_tls(asio::ssl::context::tls_client), m_ws(m_io, m_tls) {
+        m_tls.load_verify_file(authority);
+        m_tls.set_verify_mode(asio::ssl::verify_peer);
+        asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+        beast::get_lowest_layer(m_ws).expires_after(std::chrono::seconds(30));
+        beast::get_lowest_layer(m_ws).connect(endpoint);
+        m_ws.next_layer().handshake(asio::ssl::stream_base::client);
+        m_ws.set_option(
+            beast::websocket::stream_base::decorator([sessionId](beast::websocket::request_type& req) {
+                req.set("Auth", sessionId);
+                req.set("SessionId", sessionId);
+            }));
+        m_ws.handshake("127.0.0.1:" + std::to_string(port), "/sandbox");
+    }
+    void Send(const std::string& text) { m_ws.write(asio::buffer(text)); }
+    std::string Read() {
+        beast::flat_buffer buffer;
+        m_ws.read(buffer);
+        return beast::buffers_to_string(buffer.data());
+    }
+
+private:
+    asio::io_context m_io;
+    asio::ssl::context m_tls;
+    beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>> m_ws;
+};
+
+class MatchRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalBackEnd::Options options;
+        options.dataFolder = scratch.Path() / "backend";
+        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        std::string error;
+        backEnd = LocalBackEnd::Start(options, error);
+        ASSERT_TRUE(backEnd) << error;
+        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+        auto reply = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick"})",
+                                  {{"x-wyf-device-info", DEVICE_INFO}});
+        ASSERT_EQ(reply.status, 200);
+        keys = {JsonField(reply.body, "/Credentials/AccessKeyId"),
+                JsonField(reply.body, "/Credentials/SecretKey"),
+                JsonField(reply.body, "/Credentials/SessionToken")};
+        sessionId = JsonField(reply.body, "/SessionId");
+        playerId = JsonField(reply.body, "/playerId");
+    }
+
+    std::string Practice() { return JsonField(client->SendSigned("GET", "v1/player", keys).body, "/fake"); }
+    Tests::BackEndReply Event(const std::string& matchId, const char* type, double score) {
+        return client->SendSigned("POST", "v1/player/matches/" + matchId + "/event", keys,
+                                  R"({"type":")" + std::string(type) + R"(","score":)" +
+                                      std::to_string(score) + R"(,"seed":7,"old_seed":0})");
+    }
+
+    Engine::Testing::ScratchFolder scratch;
+    std::unique_ptr<LocalBackEnd> backEnd;
+    std::optional<BackEndClient> client;
+    BackEndKeys keys;
+    std::string sessionId, playerId;
+};
+
+TEST_F(MatchRoutesTest, ABetScoresAndTheFirstEndSendsTheVerdictOnThePushChannel) {
+    PushChannel push(backEnd->WssPort(), backEnd->AuthorityFile().string(), sessionId);
+    push.Send(R"({"action":"ping","timeStamp":1})");
+    EXPECT_EQ(JsonField(push.Read(), "/action"), "pong");
+
+    auto bet = client->SendSigned("GET", "v1/player/matches/bet/practice-1?tutorial=False", keys);
+    ASSERT_EQ(bet.status, 200) << bet.body;
+    const std::string matchId = JsonField(bet.body, "/id");
+    EXPECT_FALSE(JsonField(bet.body, "/token").empty());
+    EXPECT_FALSE(JsonField(bet.body, "/date").empty());
+    EXPECT_EQ(JsonField(bet.body, "/players/0/id"), playerId);
+    EXPECT_FALSE(JsonField(bet.body, "/players/1/id").empty());
+    EXPECT_EQ(Practice(), "999.0");
+
+    EXPECT_EQ(Event(matchId, "SCORE", 10).status, 200);
+    // A score far above any bot's: the match is won.
+    auto end = Event(matchId, "END", 1000);
+    ASSERT_EQ(end.status, 200) << end.body;
+    EXPECT_EQ(JsonField(end.body, "/result"), "W");
+    EXPECT_EQ(JsonField(end.body, "/status"), "E");
+    std::string notice = push.Read();
+    EXPECT_EQ(JsonField(notice, "/action"), "matchEnd");
+    EXPECT_EQ(JsonField(notice, "/match/id"), matchId);
+    EXPECT_EQ(JsonField(notice, "/match/result"), "W");
+    EXPECT_EQ(Practice(), "1000.8");
+
+    // The repeat changes nothing; the result stays readable.
+    auto again = Event(matchId, "END", 0);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(JsonField(again.body, "/result"), "W");
+    EXPECT_EQ(Practice(), "1000.8");
+    EXPECT_EQ(Event(matchId, "SCORE", 5).status, 409);
+    auto result = client->SendSigned("GET", "v1/player/matches/" + matchId, keys);
+    EXPECT_EQ(JsonField(result.body, "/result"), "W");
+}
+
+TEST_F(MatchRoutesTest, BadMatchRequestsGetA4xx) {
+    auto bet = client->SendSigned("GET", "v1/player/matches/bet/practice-1", keys);
+    const std::string matchId = JsonField(bet.body, "/id");
+    struct Case {
+        const char* name;
+        Tests::BackEndReply reply;
+        long status;
+    };
+    const Case cases[] = {
+        {"an unknown bet", client->SendSigned("GET", "v1/player/matches/bet/no-such-bet", keys), 404},
+        {"an unknown match", Event("no-such-match", "END", 1), 404},
+        {"not JSON", client->SendSigned("POST", "v1/player/matches/" + matchId + "/event", keys, "<html>"),
+         400},
+        {"no type",
+         client->SendSigned("POST", "v1/player/matches/" + matchId + "/event", keys, R"({"score":1})"), 400},
+        {"no score",
+         client->SendSigned("POST", "v1/player/matches/" + matchId + "/event", keys, R"({"type":"END"})"),
+         400},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.reply.status, c.status) << c.name << ": " << c.reply.body;
+    }
+    // A push channel that presents no live session is refused.
+    EXPECT_THROW(PushChannel(backEnd->WssPort(), backEnd->AuthorityFile().string(), "made-up"),
+                 std::exception);
+    EXPECT_EQ(Practice(), "999.0");
+    EXPECT_EQ(JsonField(client->SendSigned("GET", "v1/player/matches/" + matchId, keys).body, "/status"),
+              "M");
+}
+
+}  // namespace

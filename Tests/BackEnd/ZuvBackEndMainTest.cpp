@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/Support/ScratchFolder.h"
+
+extern char** environ;
+
+namespace {
+
+using Tests::BackEndKeys;
+using Tests::JsonField;
+namespace fs = std::filesystem;
+
+constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The ZuvBackEnd executable on a data folder, killed without warning when the test says so.
+class BackEndProcess {
+public:
+    explicit BackEndProcess(const fs::path& data) {
+        fs::path ready = data.parent_path() / ("ready-" + std::to_string(++s_runs));
+        std::vector<std::string> args = {ZUV_BACKEND_EXE,        "--data",       data.string(), "--assets",
+                                         ZUV_BACKEND_ASSETS_DIR, "--ready-file", ready.string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) m_pid = 0;
+        // It writes the file once its ports are open; the bound only stops a broken run.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (m_pid && !fs::exists(ready) && std::chrono::steady_clock::now() < end && Running())
+            std::this_thread::yield();
+        std::string settingsPath = ReadText(ready);
+        while (!settingsPath.empty() && settingsPath.back() == '\n') settingsPath.pop_back();
+        settings = ReadText(settingsPath);
+        apiHost = JsonField(settings, "/ServerEndpoints/SAND_BOX/apiHost");
+        authority = JsonField(settings, "/TlsAuthorities/files/0");
+    }
+    ~BackEndProcess() { Kill(); }
+
+    bool Running() {
+        int status = 0;
+        return m_pid && waitpid(m_pid, &status, WNOHANG) == 0;
+    }
+    void Kill() {
+        if (!m_pid) return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = 0;
+    }
+    Tests::BackEndClient Client() const { return {apiHost + "/", authority}; }
+
+    std::string settings, apiHost, authority;
+
+private:
+    static inline int s_runs = 0;
+    pid_t m_pid = 0;
+};
+
+TEST(ZuvBackEndMainTest, AKilledBackEndRestartsAndSettlesTheResentEndOnce) {
+    Engine::Testing::ScratchFolder scratch;
+    const fs::path data = scratch.Path() / "backend";
+    std::string playerId, matchId;
+    {
+        BackEndProcess first(data);
+        ASSERT_FALSE(first.apiHost.empty()) << "the back end did not start";
+        auto client = first.Client();
+        auto account = client.Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick"})",
+                                   {{"x-wyf-device-info", DEVICE_INFO}});
+        ASSERT_EQ(account.status, 200) << account.body << account.error;
+        playerId = JsonField(account.body, "/playerId");
+        BackEndKeys keys{JsonField(account.body, "/Credentials/AccessKeyId"),
+                         JsonField(account.body, "/Credentials/SecretKey"),
+                         JsonField(account.body, "/Credentials/SessionToken")};
+        auto bet = client.SendSigned("GET", "v1/player/matches/bet/practice-1", keys);
+        ASSERT_EQ(bet.status, 200) << bet.body;
+        matchId = JsonField(bet.body, "/id");
+        ASSERT_EQ(client
+                      .SendSigned("POST", "v1/player/matches/" + matchId + "/event", keys,
+                                  R"({"type":"SCORE","score":10})")
+                      .status,
+                  200);
+        // Killed between the bet and the end: no shutdown, no last write.
+        first.Kill();
+    }
+    BackEndProcess second(data);
+    ASSERT_FALSE(second.apiHost.empty()) << "the back end did not restart";
+    auto client = second.Client();
+    // The app signs in again with its stored player id and re-sends the end.
+    auto relogin = client.Send("GET", "v1/auth/vederire/credentials", "",
+                               {{"X-Wyf-Identity-Id", playerId}, {"x-wyf-device-info", DEVICE_INFO}});
+    ASSERT_EQ(relogin.status, 200) << relogin.body;
+    BackEndKeys keys{JsonField(relogin.body, "/Credentials/AccessKeyId"),
+                     JsonField(relogin.body, "/Credentials/SecretKey"),
+                     JsonField(relogin.body, "/Credentials/SessionToken")};
+    EXPECT_EQ(JsonField(client.SendSigned("GET", "v1/player", keys).body, "/fake"), "999.0")
+        << "the fee was kept";
+    for (int resend = 0; resend < 2; ++resend) {
+        auto end = client.SendSigned("POST", "v1/player/matches/" + matchId + "/event", keys,
+                                     R"({"type":"END","score":1000})");
+        ASSERT_EQ(end.status, 200) << end.body;
+        EXPECT_EQ(JsonField(end.body, "/result"), "W");
+    }
+    EXPECT_EQ(JsonField(client.SendSigned("GET", "v1/player", keys).body, "/fake"), "1000.8") << "paid once";
+}
+
+// The app binary as `./zuv run --headless` starts it, its log read as it comes.
+class AppProcess {
+public:
+    AppProcess(const fs::path& dataFolder, const std::string& settingsFile,
+               std::vector<std::string> args = {ZUV_APP_EXE, "--headless", "--frames", "1000000"}) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        m_out = fds[0];
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            if (entry.starts_with("ZUV_DATA_DIR=") || entry.starts_with("ZUV_SETTINGS=")) continue;
+            env.push_back(entry);
+        }
+        env.push_back("ZUV_DATA_DIR=" + dataFolder.string());
+        env.push_back("ZUV_SETTINGS=" + settingsFile);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        // The default frame bound is far beyond what the sign-in takes; the test ends the run once the
+        // lines came.
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) m_pid = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+    }
+    ~AppProcess() {
+        Stop();
+        if (m_out >= 0) ::close(m_out);
+    }
+
+    // Reads the log until every line is in it or the app ends; the bound only stops a broken run.
+    bool WaitForLines(const std::vector<std::string>& lines) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        for (;;) {
+            bool all = true;
+            for (const auto& line : lines) all = all && log.find(line) != std::string::npos;
+            if (all) return true;
+            if (m_out < 0 || std::chrono::steady_clock::now() >= end) return false;
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, 1000) <= 0) continue;
+            char buffer[4096];
+            ssize_t n = ::read(m_out, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            log.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    // The exit status of a run that ends by itself.
+    int Wait() {
+        if (m_pid) {
+            waitpid(m_pid, &m_status, 0);
+            m_pid = 0;
+        }
+        return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1;
+    }
+    // Ctrl+C: the app stops at the end of its frame.
+    int Stop() {
+        if (!m_pid) return m_status;
+        ::kill(m_pid, SIGTERM);
+        waitpid(m_pid, &m_status, 0);
+        m_pid = 0;
+        return m_status;
+    }
+
+    std::string log;
+
+private:
+    pid_t m_pid = 0;
+    int m_out = -1;
+    int m_status = 0;
+};
+
+TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderSignsInAndASecondRunSignsInSilently) {
+    Engine::Testing::ScratchFolder scratch;
+    BackEndProcess backEnd(scratch.Path() / "backend");
+    ASSERT_FALSE(backEnd.apiHost.empty()) << "the back end did not start";
+    const std::string settingsFile = (scratch.Path() / "backend" / "app-settings.json").string();
+    {
+        AppProcess app(scratch.Path(), settingsFile);
+        // A new device: the quick account, then back to the play page of the lobby.
+        EXPECT_TRUE(app.WaitForLines({"UIManager: lobby deployed; open view: Layout play",
+                                      "Tutorial: creating the quick account",
+                                      "Tutorial: onboarding done, back to the lobby"}))
+            << app.log;
+        EXPECT_EQ(app.log.find("[error]"), std::string::npos) << app.log;
+        app.Stop();
+    }
+    AppProcess again(scratch.Path(), settingsFile);
+    EXPECT_TRUE(
+        again.WaitForLines({"UIManager: player id stored: yes", "UIManager: automatic sign-in succeeded",
+                            "UIManager: signed in; open view: Layout play",
+                            "UIManager: lobby deployed; open view: Layout play"}))
+        << again.log;
+    EXPECT_EQ(again.log.find("[error]"), std::string::npos) << again.log;
+}
+
+TEST(ZuvBackEndMainTest, AMissingAuthorityFileIsAnErrorAndTheLastFrameCanBeSaved) {
+    Engine::Testing::ScratchFolder scratch;
+    const std::string missing = (scratch.Path() / "no-such-authority.pem").string();
+    scratch.Write("settings.json", R"({"TlsAuthorities":{"files":[")" + missing + R"("]}})");
+    const std::string shot = (scratch.Path() / "last-frame.png").string();
+    AppProcess app(scratch.Path() / "data", (scratch.Path() / "settings.json").string(),
+                   {ZUV_APP_EXE, "--headless", "--frames", "3", "--screenshot", shot});
+    app.WaitForLines({"zuv: stopped"});
+    EXPECT_EQ(app.Wait(), 0) << app.log;
+    EXPECT_NE(app.log.find("no-such-authority.pem (setting TlsAuthorities) does not exist"),
+              std::string::npos)
+        << app.log;
+    EXPECT_EQ(app.log.find("trusting the certificate authority"), std::string::npos) << app.log;
+    std::string png = ReadText(shot);
+    EXPECT_TRUE(png.starts_with("\x89PNG")) << "no PNG at " << shot;
+
+    AppProcess help(scratch.Path() / "data", "", {ZUV_APP_EXE, "--help"});
+    help.WaitForLines({"--screenshot FILE"});
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_NE(help.log.find("--headless"), std::string::npos);
+}
+
+}  // namespace
