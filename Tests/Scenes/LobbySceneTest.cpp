@@ -27,6 +27,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
+#include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 
@@ -34,34 +35,7 @@ using namespace VEDErire;
 
 namespace {
 
-class LobbySceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Preferences::Reload();
-        run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-        manager->SetSettings(std::make_shared<SO_VedErireSettings>());
-        manager->Init();
-        manager->GetDataManager()->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        manager->GetDataManager()->logged = true;
-        Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-        auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-        run.StepUntil([&] { return op && op->isDone(); }, 10);
-        manager->SetUI();
-        manager->LaunchUI();
-        run.Step();
-        ui = manager->GetUIManager();
-    }
-    void TearDown() override {
-        Engine::SceneManager::Unregister("zUvUI");
-        Engine::Preferences::Reload();
-    }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::FrameRunner run;
-    ZUVManager* manager = nullptr;
-    UIManager* ui = nullptr;
-};
+class LobbySceneTest : public Tests::LobbySceneFixture {};
 
 TEST_F(LobbySceneTest, EveryScreenNameIsDeployedAndThePlayPageOpens) {
     ASSERT_NE(ui, nullptr);
@@ -95,7 +69,6 @@ TEST_F(LobbySceneTest, APlaceholderScreenShowsItsNameAndArguments) {
 }
 
 TEST_F(LobbySceneTest, AnOpenAlertIsDrawnOverADimmedPage) {
-    const int width = Engine::Screen::width(), height = Engine::Screen::height();
     Engine::Screen::SetResolution(540, 960);
     run.Steps(2);
     Engine::Window& window = Engine::Window::Get();
@@ -106,16 +79,14 @@ TEST_F(LobbySceneTest, AnOpenAlertIsDrawnOverADimmedPage) {
     run.Steps(30);
     ASSERT_EQ(ui->popsManager()->History(), (std::vector<std::string>{PopupTypes::ALERT}));
     const Engine::Texture2D& shot = window.RenderToTexture();
-    auto luma = [](Engine::Color32 p) { return (p.r * 3 + p.g * 6 + p.b) / 10; };
     // The page outside the alert is dimmed; the alert's panel covers the centre.
-    EXPECT_LT(luma(shot.GetPixel(270, 150)), luma(pageBefore));
+    EXPECT_LT(Luma(shot.GetPixel(270, 150)), Luma(pageBefore));
     EXPECT_NE(shot.GetPixel(270, 480), centreBefore);
-    EXPECT_GT(luma(shot.GetPixel(270, 480)), luma(shot.GetPixel(270, 150)));
+    EXPECT_GT(Luma(shot.GetPixel(270, 480)), Luma(shot.GetPixel(270, 150)));
     // Its confirm button, green, near the panel's foot.
     const Engine::Color32 button = shot.GetPixel(200, 285);
     EXPECT_GT(button.g, button.r + 40);
     EXPECT_GT(button.g, button.b + 40);
-    Engine::Screen::SetResolution(width, height);
 }
 
 }  // namespace

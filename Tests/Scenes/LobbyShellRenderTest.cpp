@@ -16,6 +16,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Window/Window.h"
 #include "Scenes/LobbyScene.h"
+#include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 
@@ -56,34 +57,13 @@ int ContrastingPixels(const Engine::Texture2D& frame, int x0, int y0, int x1, in
 }
 
 // The lobby scene as the app builds it, rendered off-screen on the play page.
-class LobbyShellRenderTest : public ::testing::Test {
+class LobbyShellRenderTest : public Tests::LobbySceneFixture {
 protected:
+    LobbyShellRenderTest() : LobbySceneFixture(WIDTH, HEIGHT) {}
     void SetUp() override {
-        Engine::Screen::SetResolution(WIDTH, HEIGHT);
-        Engine::Preferences::Reload();
-        run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-        manager->SetSettings(std::make_shared<SO_VedErireSettings>());
-        manager->Init();
-        manager->GetDataManager()->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        manager->GetDataManager()->logged = true;
-        Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-        auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-        run.StepUntil([&] { return op && op->isDone(); }, 10);
-        manager->SetUI();
-        manager->LaunchUI();
-        run.Steps(3);
-        ui = manager->GetUIManager();
+        LobbySceneFixture::SetUp();
+        run.Steps(2);
     }
-    void TearDown() override {
-        Engine::SceneManager::Unregister("zUvUI");
-        Engine::Preferences::Reload();
-    }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::FrameRunner run;
-    ZUVManager* manager = nullptr;
-    UIManager* ui = nullptr;
 };
 
 TEST_F(LobbyShellRenderTest, ThePlayPageShowsTheTopBarTheBottomBarAndThePageInTheirOwnColours) {

@@ -22,6 +22,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Window/Window.h"
 #include "Scenes/LobbyScene.h"
+#include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 
@@ -75,31 +76,9 @@ MatchEndData FinishedMatch(const std::string& id, const char* result, int player
     return match;
 }
 
-class MyGamesTabScreenshotTest : public ::testing::Test {
+class MyGamesTabScreenshotTest : public Tests::LobbySceneFixture {
 protected:
-    void SetUp() override {
-        Engine::Preferences::Reload();
-        width = Engine::Screen::width();
-        height = Engine::Screen::height();
-        Engine::Screen::SetResolution(WIDTH, HEIGHT);
-        run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-        manager->SetSettings(std::make_shared<SO_VedErireSettings>());
-        manager->Init();
-        manager->GetDataManager()->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-        auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-        run.StepUntil([&] { return op && op->isDone(); }, 10);
-        manager->SetUI();
-        manager->LaunchUI();
-        run.Step();
-        ui = manager->GetUIManager();
-    }
-    void TearDown() override {
-        Engine::SceneManager::Unregister("zUvUI");
-        Engine::Screen::SetResolution(width, height);
-        Engine::Preferences::Reload();
-    }
+    MyGamesTabScreenshotTest() : LobbySceneFixture(WIDTH, HEIGHT, false) {}
 
     // What the games facade would have loaded: a challenge, a tournament turn and two matches.
     void FillHistory() {
@@ -130,12 +109,6 @@ protected:
         facade->SetTournamentHistoryData(TournamentEndDataList{{turn}});
         facade->CreateEndData();
     }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::FrameRunner run;
-    ZUVManager* manager = nullptr;
-    UIManager* ui = nullptr;
-    int width = 0, height = 0;
 };
 
 }  // namespace

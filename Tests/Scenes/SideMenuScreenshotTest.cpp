@@ -16,6 +16,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Window/Window.h"
 #include "Scenes/LobbyScene.h"
+#include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 
@@ -34,24 +35,12 @@ Engine::Color32 From(Engine::Color c) {
 }
 
 // The main side menu drawn over the real lobby scene, off screen.
-TEST(SideMenuScreenshot, TheMainMenuSlidesInOverTheRightOfTheLobby) {
-    Engine::Testing::ScratchDataFolder scratch;
-    Engine::Preferences::Reload();
-    Tests::FrameRunner run;
-    Engine::Screen::SetResolution(540, 960);
-    run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-    auto* manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-    manager->SetSettings(std::make_shared<SO_VedErireSettings>());
-    manager->Init();
-    manager->GetDataManager()->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-    manager->GetDataManager()->logged = true;
-    Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-    auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-    run.StepUntil([&] { return op && op->isDone(); }, 10);
-    manager->SetUI();
-    manager->LaunchUI();
-    run.Step();
-    UIManager* ui = manager->GetUIManager();
+class SideMenuScreenshot : public Tests::LobbySceneFixture {
+protected:
+    SideMenuScreenshot() : LobbySceneFixture(540, 960) {}
+};
+
+TEST_F(SideMenuScreenshot, TheMainMenuSlidesInOverTheRightOfTheLobby) {
     ASSERT_NE(ui, nullptr);
 
     const Engine::Color32 before = Engine::Window::Get().RenderToTexture().GetPixel(400, 772);
@@ -78,9 +67,6 @@ TEST(SideMenuScreenshot, TheMainMenuSlidesInOverTheRightOfTheLobby) {
     // Left of the panel the lobby stays visible under the dim layer, not the panel's colour.
     EXPECT_FALSE(Near(frame.GetPixel(60, 480), panel));
     EXPECT_FALSE(Near(frame.GetPixel(60, 480), entry));
-
-    Engine::SceneManager::Unregister("zUvUI");
-    Engine::Preferences::Reload();
 }
 
 }  // namespace

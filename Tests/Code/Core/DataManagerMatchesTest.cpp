@@ -175,7 +175,10 @@ TEST_F(DataManagerMatchesTest, AForeignStoredScoreIsDiscardedAndAnEmptyOneIsKept
     EventsManager::UserLogged();
     run.Steps(5);
     EXPECT_EQ(Stored().MatchId, "mine");
-    EXPECT_EQ(backEnd.RequestCount(), 0u);
+    // The sign-in may ask for the season-end award; an empty score sends no match event.
+    EXPECT_TRUE(Events().empty());
+    for (const LoopbackRequest& r : backEnd.Requests())
+        EXPECT_EQ(r.path.find("/matches/"), std::string::npos);
 }
 
 TEST_F(DataManagerMatchesTest, TheResultIsHandedOverOnceTheEndIsAnswered) {
