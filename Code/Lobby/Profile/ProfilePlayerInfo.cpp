@@ -1,8 +1,10 @@
 #include "Code/Lobby/Profile/ProfilePlayerInfo.h"
 
+#include "Code/Account/SocialFacade.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/UtilsZuvDLL.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Profile/ProfileSocial.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -124,12 +126,12 @@ void ProfilePlayerInfo::ConfigurateFriendButtons(const FriendsData* friendsData)
     ShowButton(_removeFriendButton, false);
     ShowButton(_challengeButton, false);
     if (_isCurrentPlayer) return;
-    const FriendsData* known = socialFacade ? socialFacade->GetFriend(_userId) : nullptr;
+    const FriendsData* known = Social() ? Social()->GetFriend(_userId) : nullptr;
     if (known) {
         ShowButton(_removeFriendButton, true);
         ShowButton(_challengeButton, true);
         _friendData = *known;
-    } else if (socialFacade && socialFacade->IsRequestSent(_userId)) {
+    } else if (Social() && Social()->IsRequestSent(_userId)) {
         ShowButton(_addedFriendButton, true);
     } else {
         ShowButton(_addFriendButton, true);
@@ -142,8 +144,8 @@ void ProfilePlayerInfo::AddFriend() {
         created.playerId = _userId;
         _friendData = created;
     }
-    if (socialFacade)
-        socialFacade->SendFriendRequest(*_friendData);
+    if (ProfileSocial* social = Social())
+        social->SendFriendRequest(*_friendData);
     else
         Log::Show("ProfilePlayerInfo: no social service; the friend request is not sent",
                   Log::LogType::WARNING);
@@ -161,7 +163,7 @@ void ProfilePlayerInfo::AskToDeleteFriend() {
 void ProfilePlayerInfo::DeleteFriend() {
     if (_confirmId) UIEvents::OnConfirmSent.Remove(_confirmId);
     _confirmId = 0;
-    if (socialFacade && _friendData) socialFacade->DeleteFriend(*_friendData);
+    if (ProfileSocial* social = Social(); social && _friendData) social->DeleteFriend(*_friendData);
     if (_viewsManager) _viewsManager->GoBack();
 }
 
@@ -186,7 +188,36 @@ void ProfilePlayerInfo::CopyId() {
     if (CopyToClipboard)
         CopyToClipboard(_userId, toast);
     else
-        Log::Show("ProfilePlayerInfo: no clipboard; the player id is not copied", Log::LogType::WARNING);
+        UtilsZuvDLL::CopyToClipboard(_userId, toast);
+}
+
+namespace {
+
+class DataManagerSocial final : public ProfileSocial {
+public:
+    explicit DataManagerSocial(SocialFacade* facade) : m_facade(facade) {}
+    SocialFacade* facade() const { return m_facade; }
+    const FriendsData* GetFriend(const std::string& id) const override { return m_facade->GetFriend(id); }
+    bool IsRequestSent(const std::string& id) const override { return m_facade->IsRequestSent(id); }
+    void SendFriendRequest(const FriendsData& friendData) override {
+        m_facade->SendFriendRequest(friendData);
+    }
+    void DeleteFriend(const FriendsData& friendData) override { m_facade->DeleteFriend(friendData); }
+
+private:
+    SocialFacade* m_facade;
+};
+
+}  // namespace
+
+ProfileSocial* ProfilePlayerInfo::Social() {
+    if (socialFacade) return socialFacade;
+    SocialFacade* facade = _dataManager ? _dataManager->GetSocialFacade() : nullptr;
+    if (!facade) return nullptr;
+    auto* current = static_cast<DataManagerSocial*>(_dataManagerSocial.get());
+    if (!current || current->facade() != facade)
+        _dataManagerSocial = std::make_unique<DataManagerSocial>(facade);
+    return _dataManagerSocial.get();
 }
 
 }  // namespace VEDErire

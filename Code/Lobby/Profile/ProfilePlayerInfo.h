@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Code/Core/FriendsRecords.h"
 #include "Code/Core/PlayerData.h"
+#include "Code/Lobby/Profile/ProfileSocial.h"
 #include "Code/UI/Utilities/ImageLoader.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -31,9 +33,10 @@ class ViewsManager;
 // buttons, or the edit buttons on the player's own profile.
 class ProfilePlayerInfo : public Engine::Behaviour {
 public:
-    // Where the profile's friend operations go; none answers "not a friend, nothing pending".
+    // Where the profile's friend operations go; none: the data manager's social facade, and
+    // without one "not a friend, nothing pending".
     static inline ProfileSocial* socialFacade = nullptr;
-    // Puts a text on the device's clipboard with a toast; none only logs.
+    // Puts a text on the device's clipboard with a toast; none: the device clipboard.
     static inline std::function<void(const std::string& text, const std::string& toast)> CopyToClipboard;
 
     Engine::Ref<Engine::Text> _playerNicknameText;
@@ -75,6 +78,9 @@ private:
     LocalizationManager* _localizationManager = nullptr;
     UIManager* _uiManager = nullptr;
     DataManager* _dataManager = nullptr;
+    // The data manager's social facade seen as the profile's friend operations.
+    std::unique_ptr<ProfileSocial> _dataManagerSocial;
+    ProfileSocial* Social();
     PopsManager* _popupsManager = nullptr;
     ViewsManager* _viewsManager = nullptr;
     std::optional<FriendsData> _friendData;

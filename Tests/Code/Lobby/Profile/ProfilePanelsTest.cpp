@@ -21,6 +21,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UILineRenderer.h"
 #include "Tests/Code/UI/Core/LobbyTestBase.h"
+#include "Tests/Support/FakeClipboard.h"
 
 using namespace VEDErire;
 
@@ -147,6 +148,18 @@ TEST_F(ProfilePanelsTest, AddSendsTheRequestAndShowsSent) {
     panel->gameObject()->SetActive(false);
     panel->_addFriendButton->onClick.Invoke();
     EXPECT_EQ(social.sent.size(), 1u);
+}
+
+TEST_F(ProfilePanelsTest, WithoutItsOwnHooksThePanelUsesTheDataManagersFriendsAndTheDeviceClipboard) {
+    ProfilePlayerInfo::socialFacade = nullptr;
+    Tests::FakeClipboard clipboard;
+    ProfilePlayerInfo* panel = MakePlayerInfo();
+    panel->SetData("stranger", false, false, Profile("stranger"), nullptr);
+    // Nobody on the data manager's friend list: the panel offers to add.
+    EXPECT_TRUE(panel->_addFriendButton->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->_removeFriendButton->gameObject()->activeSelf());
+    panel->_copyButton->onClick.Invoke();
+    EXPECT_EQ(clipboard.copied, std::vector<std::string>{"stranger"});
 }
 
 TEST_F(ProfilePanelsTest, GoldAndNormalBackgrounds) {
