@@ -54,16 +54,7 @@ Engine::Template LayoutGames::Template() {
             viewRect->SetAnchors({0, 0}, {1, 1});
             viewRect->SetOffsetMin({0, BOTTOM_BAND});
             viewRect->SetOffsetMax({0, -TOP_BAND});
-            view->AddComponent<Engine::Image>()->SetColor({0.12f, 0.16f, 0.24f, 1});
-            view->AddComponent<Engine::Mask>();
-            auto* scroll = view->AddComponent<Engine::ScrollRect>();
-            scroll->SetHorizontal(false);
-            Engine::GameObject* content = Engine::GameObject::CreateUI("Content", view->transform());
-            Engine::RectTransform* contentRect = RectOf(content);
-            contentRect->SetAnchors({0, 1}, {1, 1});
-            contentRect->SetPivot({0.5f, 1});
-            contentRect->SetSizeDelta({0, 0});
-            scroll->SetContent(contentRect);
+            Engine::ScrollRect* scroll = MyGamesTemplates::MakeVerticalList(*view, {0.12f, 0.16f, 0.24f, 1});
             tab->m_scroll = scroll;
 
             Engine::Image* playMore = WidgetBuild::Picture("PlayMorePanel", root.transform(), {900, 300});

@@ -263,19 +263,10 @@ Engine::Template SeeMorePopupTemplate() {
             viewRect->SetAnchors({0, 0}, {1, 1});
             viewRect->SetOffsetMin({20, 20});
             viewRect->SetOffsetMax({-20, -popup->_headerHeight});
-            view->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.15f});
-            view->AddComponent<Engine::Mask>();
-            auto* scroll = view->AddComponent<Engine::ScrollRect>();
-            scroll->SetHorizontal(false);
-            Engine::GameObject* content = Engine::GameObject::CreateUI("Content", view->transform());
-            Engine::RectTransform* contentRect = RectOf(content);
-            contentRect->SetAnchors({0, 1}, {1, 1});
-            contentRect->SetPivot({0.5f, 1});
-            contentRect->SetSizeDelta({0, 0});
-            scroll->SetContent(contentRect);
+            Engine::ScrollRect* scroll = MakeVerticalList(*view, {0, 0, 0, 0.15f});
             auto* list = view->AddComponent<InfiniteScroller>();
             list->m_scrollRect = scroll;
-            list->m_scrollContent = contentRect;
+            list->m_scrollContent = scroll->content();
             list->m_scrollItem = GameItemTemplate();
             list->m_verticalSpaceBetweenItems = GameSection::VERTICAL_SPACE;
             auto* paginator = view->AddComponent<PaginatorController>();
@@ -310,6 +301,20 @@ Engine::Template GameSectionTemplate() {
             section->m_seeMorePopupPrefab = SeeMorePopupTemplate();
         },
         true);
+}
+
+Engine::ScrollRect* MakeVerticalList(Engine::GameObject& view, Engine::Color panel) {
+    view.AddComponent<Engine::Image>()->SetColor(panel);
+    view.AddComponent<Engine::Mask>();
+    auto* scroll = view.AddComponent<Engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    Engine::GameObject* content = Engine::GameObject::CreateUI("Content", view.transform());
+    Engine::RectTransform* contentRect = RectOf(content);
+    contentRect->SetAnchors({0, 1}, {1, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetSizeDelta({0, 0});
+    scroll->SetContent(contentRect);
+    return scroll;
 }
 
 }  // namespace VEDErire::MyGamesTemplates
