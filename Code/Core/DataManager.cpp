@@ -144,15 +144,19 @@ void DataManager::GetConfigAppData(bool isEnterZuv) {
     }
     _isEnterZuv = isEnterZuv;
     std::weak_ptr<DataManager*> alive = Alive();
-    _serverManager->miscellaneusCalls()->GetAppConfigData([alive](const ConfigAppData& config) {
-        if (auto self = alive.lock()) (*self)->OnAppConfigDataLoaded(config);
-    });
+    _serverManager->miscellaneusCalls()->GetAppConfigData(
+        [alive](const ConfigAppData& config, bool received) {
+            if (auto self = alive.lock()) (*self)->OnAppConfigDataLoaded(config, received);
+        });
 }
 
-void DataManager::OnAppConfigDataLoaded(const ConfigAppData& config) {
+void DataManager::OnAppConfigDataLoaded(const ConfigAppData& config, bool received) {
     m_configAppData = config;
-    Step(IsMaintenance ? "app configuration received; the server is in maintenance"
-                       : "app configuration received");
+    if (!received)
+        Step("app configuration not received; going on with the default one");
+    else
+        Step(IsMaintenance ? "app configuration received; the server is in maintenance"
+                           : "app configuration received");
     if (Dispatcher* dispatcher = _zuvManager ? _zuvManager->GetDispatcher() : nullptr)
         dispatcher->Invoke("ongets3config");
     if (IsMaintenance) {

@@ -90,7 +90,8 @@ public:
     void DownloadConfig();
     // Asks for the app configuration; isEnterZuv enters the platform when the answer allows it.
     void GetConfigAppData(bool isEnterZuv);
-    void OnAppConfigDataLoaded(const ConfigAppData& config);
+    // `received` false: the server gave no readable configuration and `config` is the default.
+    void OnAppConfigDataLoaded(const ConfigAppData& config, bool received = true);
 
     void SetConfig(ConfigData config) { m_config = std::move(config); }
     const ConfigData& GetConfig() const { return m_config; }

@@ -119,9 +119,15 @@ bool ServerMiscCalls::Start(const char* name, Engine::Routine routine) {
 
 // ---------------------------------------------------------------- app configuration
 
-void ServerMiscCalls::GetAppConfigData(std::function<void(const ConfigAppData&)> callback) {
+void ServerMiscCalls::GetAppConfigData(std::function<void(const ConfigAppData&, bool received)> callback) {
+    auto received = std::make_shared<bool>(false);
+    std::function<void(const ConfigAppData&)> done;
+    if (callback)
+        done = [callback = std::move(callback), received](const ConfigAppData& config) {
+            callback(config, *received);
+        };
     Start("GetAppConfigData",
-          GetDataCall<ConfigAppData>(std::move(callback), ConfigAppData(), "games/config"));
+          GetDataCall<ConfigAppData>(std::move(done), ConfigAppData(), "games/config", received));
 }
 
 Engine::Routine ServerMiscCalls::FetchUnsigned(std::string typeName, std::string endPoint,

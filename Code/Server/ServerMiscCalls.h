@@ -101,7 +101,9 @@ public:
     static std::string S3CommonIAM(ENVIRONMENT environment);
 
     // The app configuration; a failed load answers the record's defaults.
-    void GetAppConfigData(std::function<void(const ConfigAppData&)> callback);
+    // `received` is false when the reply was an error or unreadable: the callback then gets the
+    // default configuration.
+    void GetAppConfigData(std::function<void(const ConfigAppData&, bool received)> callback);
     // The game's remote configuration into the data manager; false on any failure.
     void GetS3Config(std::function<void(bool)> callback);
     // The access-key file into the server client; a failure leaves an empty key pair there.
@@ -157,7 +159,8 @@ public:
     // read from the reply, or dataClass as it was when the load or the reading failed. The caller
     // starts the routine.
     template <class T>
-    Engine::Routine GetDataCall(std::function<void(const T&)> callback, T dataClass, std::string endPoint);
+    Engine::Routine GetDataCall(std::function<void(const T&)> callback, T dataClass, std::string endPoint,
+                                std::shared_ptr<bool> received = nullptr);
 
     // Network-status listener; only the status is kept.
     int NetworkConnectionStatus = 0;
@@ -222,7 +225,7 @@ private:
 
 template <class T>
 Engine::Routine ServerMiscCalls::GetDataCall(std::function<void(const T&)> callback, T dataClass,
-                                             std::string endPoint) {
+                                             std::string endPoint, std::shared_ptr<bool> received) {
     std::weak_ptr<int> alive = m_alive;
     const std::string typeName = RecordTypeName(typeid(T));
     auto reply = std::make_shared<std::optional<std::string>>();
@@ -234,9 +237,10 @@ Engine::Routine ServerMiscCalls::GetDataCall(std::function<void(const T&)> callb
         Log::Show("ERROR GETTING FROM SERVER " + typeName, Log::LogType::ERROR);
     } else {
         T fresh{};
-        if (Engine::Json::FromJsonOverwrite(**reply, fresh))
+        if (Engine::Json::FromJsonOverwrite(**reply, fresh)) {
             dataClass = std::move(fresh);
-        else
+            if (received) *received = true;
+        } else
             Log::Show("GetDataCall: the " + typeName + " reply of " + endPoint + " could not be read",
                       Log::LogType::ERROR);
     }

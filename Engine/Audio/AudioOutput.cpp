@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,12 +19,53 @@ namespace {
 SDL_AudioDeviceID g_device = 0;
 int g_frequency = 44100;
 
+// The sound libraries under SDL write their own complaints to stderr while they look for a
+// device (a dozen lines on a machine without one). Held aside while opening: dropped when there
+// is no device (one line of ours says so), passed on when there is one.
+class StderrHeldAside {
+public:
+    StderrHeldAside() {
+        std::fflush(stderr);
+        m_held = std::tmpfile();
+        m_saved = m_held ? dup(STDERR_FILENO) : -1;
+        if (m_saved >= 0) dup2(fileno(m_held), STDERR_FILENO);
+    }
+    ~StderrHeldAside() { Release(false); }
+    StderrHeldAside(const StderrHeldAside&) = delete;
+    StderrHeldAside& operator=(const StderrHeldAside&) = delete;
+
+    void Release(bool passOn) {
+        if (m_saved >= 0) {
+            std::fflush(stderr);
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
+            if (passOn && m_held) {
+                std::rewind(m_held);
+                char buffer[512];
+                std::size_t n;
+                while ((n = std::fread(buffer, 1, sizeof buffer, m_held)) > 0)
+                    std::fwrite(buffer, 1, n, stderr);
+            }
+        }
+        if (m_held) std::fclose(m_held);
+        m_held = nullptr;
+    }
+
+private:
+    std::FILE* m_held = nullptr;
+    int m_saved = -1;
+};
+
 }  // namespace
 
 bool AudioOutput::Open() {
     if (g_device) return true;
+    StderrHeldAside quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("AudioOutput: no audio (") + SDL_GetError() + "); staying silent");
+        const std::string why = SDL_GetError();
+        quiet.Release(false);
+        Debug::LogWarning("AudioOutput: no audio (" + why + "); sound is off");
         return false;
     }
     SDL_AudioSpec want{};
@@ -32,11 +76,13 @@ bool AudioOutput::Open() {
     SDL_AudioSpec have{};
     g_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!g_device) {
-        Debug::LogWarning(std::string("AudioOutput: cannot open a device (") + SDL_GetError() +
-                          "); staying silent");
+        const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        quiet.Release(false);
+        Debug::LogWarning("AudioOutput: no audio device (" + why + "); sound is off");
         return false;
     }
+    quiet.Release(true);
     g_frequency = have.freq;
     SDL_PauseAudioDevice(g_device, 0);
     return true;

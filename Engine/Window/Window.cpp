@@ -108,13 +108,12 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     auto backend = std::make_unique<Backend>();
-    const int sw = std::max(1, Screen::width()), sh = std::max(1, Screen::height());
-    const float scale = std::min(
-        1.0f, static_cast<float>(std::max(64, options.maxSide)) / static_cast<float>(std::max(sw, sh)));
-    backend->window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, static_cast<int>(static_cast<float>(sw) * scale)),
-                         std::max(1, static_cast<int>(static_cast<float>(sh) * scale)), SDL_WINDOW_RESIZABLE);
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
+    const PixelSize size =
+        FitWindowSize({Screen::width(), Screen::height()}, {usable.w, usable.h}, options.maxSide);
+    backend->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (backend->window) backend->renderer = SDL_CreateRenderer(backend->window, -1, 0);
     if (!backend->renderer) {
         Debug::LogWarning(std::string("Window: cannot open a window (") + SDL_GetError() +
@@ -166,6 +165,18 @@ bool Window::SaveScreenshot(const std::string& path) {
         return false;
     }
     return true;
+}
+
+PixelSize Window::FitWindowSize(PixelSize screen, PixelSize usableDisplay, int maxSide) {
+    const float sw = static_cast<float>(std::max(1, screen.width)),
+                sh = static_cast<float>(std::max(1, screen.height));
+    float scale = std::min(1.0f, static_cast<float>(std::max(64, maxSide)) / std::max(sw, sh));
+    constexpr float kShare = 0.9f;
+    if (usableDisplay.height > 0)
+        scale = std::min(scale, kShare * static_cast<float>(usableDisplay.height) / sh);
+    if (usableDisplay.width > 0)
+        scale = std::min(scale, kShare * static_cast<float>(usableDisplay.width) / sw);
+    return {std::max(1, static_cast<int>(sw * scale)), std::max(1, static_cast<int>(sh * scale))};
 }
 
 Vector2 Window::WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize) {

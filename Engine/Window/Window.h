@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+// A size in whole pixels.
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
 struct WindowOptions {
     std::string title = "Zuv";
     // Stay off screen even when a display is present.
@@ -47,6 +52,9 @@ public:
     // A point in a window of a size (origin top-left, y down) on the screen it shows (origin
     // bottom-left, y up): the frame is stretched over the whole window.
     static Vector2 WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize);
+    // The window's first size for a screen: its shape kept, its longest side at most `maxSide`,
+    // and no more than 90 % of the display's usable height and width (when those are known, > 0).
+    static PixelSize FitWindowSize(PixelSize screen, PixelSize usableDisplay, int maxSide);
 
     Color backgroundColor{0.11f, 0.12f, 0.15f, 1};
     int presentedFrames() const { return m_presented; }

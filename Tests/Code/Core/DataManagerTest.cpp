@@ -308,9 +308,13 @@ TEST_F(DataManagerTest, AFailedAppConfigurationGivesTheDefaultsAndIsStillAnnounc
         ServeAll();
         backEnd.Fault(c.fault, APP_CONFIG_PATH, -1);
         notices = 0;
+        Engine::Testing::LogCapture console;
         DataManager* data = Start();
         ASSERT_TRUE(StepUntil([&] { return data->AppConfig() != nullptr; }));
         EXPECT_EQ(notices, 1);
+        // The log says what happened, not that a configuration arrived.
+        EXPECT_TRUE(console.Has(Engine::LogType::Log, "app configuration not received"));
+        EXPECT_FALSE(console.Has(Engine::LogType::Log, "app configuration received"));
         EXPECT_EQ(data->AppConfig()->currency, "EUR");
         EXPECT_TRUE(data->AppConfig()->disableEmailRegister);
         EXPECT_EQ(data->AppConfig()->errorMonitorConfig.severityLevel, "error");

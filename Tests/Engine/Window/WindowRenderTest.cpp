@@ -350,3 +350,29 @@ TEST(WindowInput, WindowPointsMapOntoTheScreenItShows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowInput, TheFirstWindowFitsTheDisplay) {
+    struct Case {
+        Engine::PixelSize screen, usable;
+        int maxSide;
+        Engine::PixelSize expected;
+    };
+    for (Case c : {// A 1280x800 display (usable 1280x770): 90 % of its height, the portrait shape kept.
+                   Case{{1080, 1920}, {1280, 770}, 900, {389, 693}},
+                   // A tall display: the longest side is the limit.
+                   Case{{1080, 1920}, {2560, 1400}, 900, {506, 900}},
+                   // Unknown display: only the longest side.
+                   Case{{1080, 1920}, {0, 0}, 900, {506, 900}},
+                   // A small screen is not enlarged.
+                   Case{{320, 480}, {1920, 1080}, 900, {320, 480}},
+                   // A narrow usable area limits the width.
+                   Case{{1920, 1080}, {800, 1200}, 2000, {720, 405}}}) {
+        const Engine::PixelSize got = Window::FitWindowSize(c.screen, c.usable, c.maxSide);
+        EXPECT_EQ(got.width, c.expected.width) << c.usable.width << "x" << c.usable.height;
+        EXPECT_EQ(got.height, c.expected.height) << c.usable.width << "x" << c.usable.height;
+    }
+}
+
+}  // namespace
