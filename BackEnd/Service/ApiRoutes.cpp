@@ -173,11 +173,12 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
         {"POST auth/vederire/refresh", &ApiRoutes::Refresh},
         {"POST auth/vederire/sign-up", &ApiRoutes::SignUp},
-        {"POST auth/vederire/sign-up-guest", &ApiRoutes::SignUp},
+        {"POST auth/vederire/sign-up-guest", &ApiRoutes::SignUpGuest},
         {"POST auth/vederire/check-email", &ApiRoutes::CheckEmail},
         {"GET games/config", &ApiRoutes::GamesConfig},
         {"GET player", &ApiRoutes::Player},
         {"GET player/payouts", &ApiRoutes::Payouts},
+        {"GET player/matches", &ApiRoutes::MatchHistory},
         {"GET games", &ApiRoutes::ActiveGames},
     };
 }
@@ -409,6 +410,37 @@ HttpReply ApiRoutes::SignUp(const Call& call) {
     return HttpReply::Json(200, w.Take());
 }
 
+HttpReply ApiRoutes::SignUpGuest(const Call& call) {
+    // Signed: the quick account of the caller becomes an e-mail account.
+    if (call.playerId.empty()) return HttpReply::JsonError(403, "a guest registers signed in");
+    JsonBody body(call.request.body);
+    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    std::string email = body.Text("email");
+    std::string password = body.Text("password");
+    if (email.empty() || email.find('@') == std::string::npos || email.size() > 254)
+        return HttpReply::JsonError(400, "a valid e-mail is needed");
+    if (password.size() < 6 || password.size() > 256)
+        return HttpReply::JsonError(400, "the password is too short");
+    switch (m_players.RegisterGuest(call.playerId, email, password, body.Text("nickname"))) {
+        case PlayerStore::GuestRegistration::Ok:
+            break;
+        case PlayerStore::GuestRegistration::EmailTaken:
+            return HttpReply::JsonError(409, "the e-mail is already registered");
+        case PlayerStore::GuestRegistration::AlreadyRegistered:
+            return HttpReply::JsonError(409, "the player is registered already");
+        default:
+            return HttpReply::JsonError(500, "the account could not be stored");
+    }
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("playerId");
+    w.String(call.playerId);
+    w.Key("registered");
+    w.Bool(true);
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
+}
+
 HttpReply ApiRoutes::CheckEmail(const Call& call) {
     JsonBody body(call.request.body);
     std::string email = body.Text("email");
@@ -528,6 +560,20 @@ HttpReply ApiRoutes::MatchReply(const MatchRecord& m) const {
     w.Bool(false);
     w.EndObject();
     return HttpReply::Json(200, w.Take());
+}
+
+HttpReply ApiRoutes::MatchHistory(const Call& call) {
+    // The my-games list: the player's latest matches, newest first, as the result records.
+    constexpr int HISTORY_LIMIT = 50;
+    std::string body = R"({"items":[)";
+    bool first = true;
+    for (const MatchRecord& match : m_matches.History(call.playerId, HISTORY_LIMIT)) {
+        if (!first) body += ',';
+        first = false;
+        body += MatchEndJson(match);
+    }
+    body += "]}";
+    return HttpReply::Json(200, std::move(body));
 }
 
 std::string ApiRoutes::MatchEndJson(const MatchRecord& m) const {

@@ -53,6 +53,8 @@ private:
     HttpReply SignIn(const Call& call);
     HttpReply Refresh(const Call& call);
     HttpReply SignUp(const Call& call);
+    HttpReply SignUpGuest(const Call& call);
+    HttpReply MatchHistory(const Call& call);
     HttpReply CheckEmail(const Call& call);
     HttpReply GamesConfig(const Call& call);
     HttpReply Player(const Call& call);

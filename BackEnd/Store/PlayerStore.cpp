@@ -161,6 +161,26 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
     return session;
 }
 
+PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& playerId, const std::string& email,
+                                                          const std::string& password,
+                                                          const std::string& nickname) {
+    std::string hash = HashPassword(password);
+    if (hash.empty()) return GuestRegistration::Failed;
+    Transaction tx(m_db);
+    if (!tx.Ok()) return GuestRegistration::Failed;
+    auto row = m_db.QueryOne("SELECT email FROM players WHERE id = ?1", {playerId});
+    if (!row) return GuestRegistration::Failed;
+    if (!row->IsNull(0) && !row->Text(0).empty()) return GuestRegistration::AlreadyRegistered;
+    if (EmailTaken(email)) return GuestRegistration::EmailTaken;
+    const std::string sql = nickname.empty()
+                                ? "UPDATE players SET email = ?2, password_hash = ?3 WHERE id = ?1"
+                                : "UPDATE players SET email = ?2, password_hash = ?3, nickname = ?4 WHERE id = ?1";
+    std::vector<SqlValue> parameters{playerId, Lowered(email), hash};
+    if (!nickname.empty()) parameters.emplace_back(nickname);
+    if (!m_db.Execute(sql, parameters) || m_db.Changes() != 1 || !tx.Commit()) return GuestRegistration::Failed;
+    return GuestRegistration::Ok;
+}
+
 std::optional<IssuedSession> PlayerStore::SignIn(const std::string& email, const std::string& password,
                                                  std::int64_t now) {
     auto row = m_db.QueryOne("SELECT id, password_hash FROM players WHERE email = ?1", {Lowered(email)});

@@ -57,6 +57,10 @@ public:
     std::optional<IssuedSession> CreateEmailPlayer(const std::string& email, const std::string& password,
                                                    const std::string& nickname, const std::string& language,
                                                    std::int64_t now);
+    enum class GuestRegistration { Ok, EmailTaken, AlreadyRegistered, Failed };
+    // Gives a quick account an e-mail and password: the same player, balance and matches.
+    GuestRegistration RegisterGuest(const std::string& playerId, const std::string& email,
+                                    const std::string& password, const std::string& nickname);
     std::optional<IssuedSession> SignIn(const std::string& email, const std::string& password,
                                         std::int64_t now);
     // A refresh token is good once: it is replaced by the new session's.

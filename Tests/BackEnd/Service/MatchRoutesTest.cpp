@@ -121,6 +121,51 @@ TEST_F(MatchRoutesTest, ABetScoresAndTheFirstEndSendsTheVerdictOnThePushChannel)
     EXPECT_EQ(Event(matchId, "SCORE", 5).status, 409);
     auto result = client->SendSigned("GET", "v1/player/matches/" + matchId, keys);
     EXPECT_EQ(JsonField(result.body, "/result"), "W");
+
+    // The my-games history lists it, newest first, with another match still open before it.
+    auto second = client->SendSigned("GET", "v1/player/matches/bet/practice-1", keys);
+    ASSERT_EQ(second.status, 200);
+    auto history = client->SendSigned("GET", "v1/player/matches/", keys);
+    ASSERT_EQ(history.status, 200) << history.body;
+    EXPECT_EQ(JsonField(history.body, "/items/0/id"), JsonField(second.body, "/id"));
+    EXPECT_EQ(JsonField(history.body, "/items/0/status"), "M");
+    EXPECT_EQ(JsonField(history.body, "/items/1/id"), matchId);
+    EXPECT_EQ(JsonField(history.body, "/items/1/result"), "W");
+    EXPECT_EQ(JsonField(history.body, "/items/2/id"), "");
+}
+
+TEST_F(MatchRoutesTest, AGuestRegistersAndKeepsItsPlayerBalanceAndMatches) {
+    auto bet = client->SendSigned("GET", "v1/player/matches/bet/practice-1", keys);
+    ASSERT_EQ(bet.status, 200);
+    const std::string body = R"({"nickname":"Ana","password":"correct horse","email":"Ana@Example.com"})";
+    // Unsigned, it names no guest.
+    EXPECT_EQ(client->Send("POST", "v1/auth/vederire/sign-up-guest", body).status, 403);
+    EXPECT_EQ(client->SendSigned("POST", "v1/auth/vederire/sign-up-guest", keys, R"({"email":"x"})").status,
+              400);
+    auto registered = client->SendSigned("POST", "v1/auth/vederire/sign-up-guest", keys, body);
+    ASSERT_EQ(registered.status, 200) << registered.body;
+    EXPECT_EQ(JsonField(registered.body, "/playerId"), playerId);
+    EXPECT_EQ(client->SendSigned("POST", "v1/auth/vederire/sign-up-guest", keys, body).status, 409);
+
+    auto signIn = client->Send("POST", "v1/auth/vederire/sign-in",
+                               R"({"username":"ana@example.com","password":"correct horse"})");
+    ASSERT_EQ(signIn.status, 200) << signIn.body;
+    EXPECT_EQ(JsonField(signIn.body, "/PlayerId"), playerId);
+    auto player = client->SendSigned("GET", "v1/player", keys);
+    EXPECT_EQ(JsonField(player.body, "/email"), "ana@example.com");
+    EXPECT_EQ(JsonField(player.body, "/nickname"), "Ana");
+    EXPECT_EQ(Practice(), "999.0");
+    EXPECT_EQ(JsonField(client->SendSigned("GET", "v1/player/matches", keys).body, "/items/0/id"),
+              JsonField(bet.body, "/id"));
+
+    // A second quick account cannot take the same e-mail.
+    auto other = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"Other"})",
+                              {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-2"})"}});
+    ASSERT_EQ(other.status, 200);
+    BackEndKeys otherKeys{JsonField(other.body, "/Credentials/AccessKeyId"),
+                          JsonField(other.body, "/Credentials/SecretKey"),
+                          JsonField(other.body, "/Credentials/SessionToken")};
+    EXPECT_EQ(client->SendSigned("POST", "v1/auth/vederire/sign-up-guest", otherKeys, body).status, 409);
 }
 
 TEST_F(MatchRoutesTest, BadMatchRequestsGetA4xx) {
