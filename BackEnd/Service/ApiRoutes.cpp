@@ -638,6 +638,7 @@ HttpReply ApiRoutes::Matches(const Call& call) {
         MatchRecord match;
         switch (m_matches.CreateMatch(call.playerId, bet->second, m_clock(), match)) {
             case MatchStore::Outcome::Ok:
+                PushBalance(call.playerId, match.practice);
                 return MatchReply(match);
             case MatchStore::Outcome::NoFunds:
                 return HttpReply::JsonError(402, "the balance does not cover the entry fee");
@@ -691,6 +692,7 @@ HttpReply ApiRoutes::Matches(const Call& call) {
         // The verdict on the push channel: the settled record under "match".
         Push(call.playerId, R"({"action":"matchEnd","timeStamp":)" + std::to_string(now * 1000) +
                                 R"(,"match":)" + result + "}");
+        PushBalance(call.playerId, match.practice);
     }
     return HttpReply::Json(200, std::move(result));
 }
@@ -726,6 +728,30 @@ void ApiRoutes::Push(const std::string& playerId, const std::string& text) {
     if (!m_push) return;
     for (const auto& [socketId, player] : m_sockets)
         if (player == playerId) m_push(socketId, text);
+}
+
+void ApiRoutes::PushBalance(const std::string& playerId, bool practice) {
+    std::optional<PlayerRecord> player = m_players.FindPlayer(playerId);
+    if (!player) return;
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("action");
+    w.String(practice ? "playerFakeBalanceChange" : "playerRealBalanceChange");
+    w.Key("timeStamp");
+    w.Int(m_clock() * 1000);
+    w.Key("balance");
+    w.BeginObject();
+    w.Key("real");
+    w.Double(Money(player->realCents));
+    w.Key("fake");
+    w.Double(Money(player->practiceCents));
+    w.Key("bonus");
+    w.Double(0);
+    w.Key("stars");
+    w.Double(0);
+    w.EndObject();
+    w.EndObject();
+    Push(playerId, w.Take());
 }
 
 void ApiRoutes::SocketClosed(int socketId) {

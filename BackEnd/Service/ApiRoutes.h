@@ -67,6 +67,9 @@ private:
     bool LoadBets();
     // Sends a notice to every push channel of the player.
     void Push(const std::string& playerId, const std::string& text);
+    // The player's balance of the match's money on the push channel, as the app's balance bar
+    // learns of every change.
+    void PushBalance(const std::string& playerId, bool practice);
 
     HttpReply SessionReply(const IssuedSession& session) const;
     HttpReply LoginResultReply(const IssuedSession& session, bool firstTime) const;

@@ -100,6 +100,10 @@ TEST_F(MatchRoutesTest, ABetScoresAndTheFirstEndSendsTheVerdictOnThePushChannel)
     EXPECT_EQ(JsonField(bet.body, "/players/0/id"), playerId);
     EXPECT_FALSE(JsonField(bet.body, "/players/1/id").empty());
     EXPECT_EQ(Practice(), "999.0");
+    // The fee's balance change reaches the app at once.
+    std::string charged = push.Read();
+    EXPECT_EQ(JsonField(charged, "/action"), "playerFakeBalanceChange");
+    EXPECT_EQ(JsonField(charged, "/balance/fake"), "999.0");
 
     EXPECT_EQ(Event(matchId, "SCORE", 10).status, 200);
     // A score far above any bot's: the match is won.
@@ -111,6 +115,7 @@ TEST_F(MatchRoutesTest, ABetScoresAndTheFirstEndSendsTheVerdictOnThePushChannel)
     EXPECT_EQ(JsonField(notice, "/action"), "matchEnd");
     EXPECT_EQ(JsonField(notice, "/match/id"), matchId);
     EXPECT_EQ(JsonField(notice, "/match/result"), "W");
+    EXPECT_EQ(JsonField(push.Read(), "/balance/fake"), "1000.8");
     EXPECT_EQ(Practice(), "1000.8");
 
     // The repeat changes nothing; the result stays readable.
