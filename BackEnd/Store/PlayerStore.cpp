@@ -161,7 +161,8 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
     return session;
 }
 
-PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& playerId, const std::string& email,
+PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& playerId,
+                                                          const std::string& email,
                                                           const std::string& password,
                                                           const std::string& nickname) {
     std::string hash = HashPassword(password);
@@ -172,12 +173,13 @@ PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& pla
     if (!row) return GuestRegistration::Failed;
     if (!row->IsNull(0) && !row->Text(0).empty()) return GuestRegistration::AlreadyRegistered;
     if (EmailTaken(email)) return GuestRegistration::EmailTaken;
-    const std::string sql = nickname.empty()
-                                ? "UPDATE players SET email = ?2, password_hash = ?3 WHERE id = ?1"
-                                : "UPDATE players SET email = ?2, password_hash = ?3, nickname = ?4 WHERE id = ?1";
+    const std::string sql =
+        nickname.empty() ? "UPDATE players SET email = ?2, password_hash = ?3 WHERE id = ?1"
+                         : "UPDATE players SET email = ?2, password_hash = ?3, nickname = ?4 WHERE id = ?1";
     std::vector<SqlValue> parameters{playerId, Lowered(email), hash};
     if (!nickname.empty()) parameters.emplace_back(nickname);
-    if (!m_db.Execute(sql, parameters) || m_db.Changes() != 1 || !tx.Commit()) return GuestRegistration::Failed;
+    if (!m_db.Execute(sql, parameters) || m_db.Changes() != 1 || !tx.Commit())
+        return GuestRegistration::Failed;
     return GuestRegistration::Ok;
 }
 

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/MatchRecords.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvEvents.h"
+#include "Code/Lobby/GamesFacade.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerGameHistoryCalls.h"
+#include "Code/Server/WebsocketsWrapper.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Native/Reachability.h"
+#include "Engine/Net/TlsSettings.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scenes/EntryScene.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/SettingsOverride.h"
+
+using namespace VEDErire;
+
+namespace {
+
+constexpr const char* PRACTICE_BET = "practice-1";
+
+// The app as `./zuv run` starts it on a fresh machine: the local back end on its own data folder,
+// the app's settings pointed at it, and the app from its entry scene.
+class LocalBackEndRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Preferences::Reload();
+        StartBackEnd();
+    }
+    void TearDown() override {
+        StopApp();
+        if (backEnd) backEnd->Stop();
+        for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE, SceneLauncher::UI_SCENE,
+                                  SceneLauncher::TUTORIAL_SCENE})
+            Engine::SceneManager::Unregister(scene);
+        Engine::Reachability::SetForTests(std::nullopt);
+        Engine::TlsSettings::ClearExtraAuthorities();
+        Engine::Preferences::Reload();
+    }
+
+    // A new start on the same folder listens on new ports: the app's settings follow it.
+    void StartBackEnd() {
+        BackEnd::LocalBackEnd::Options options;
+        options.dataFolder = scratch.Path() / "backend";
+        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        std::string error;
+        backEnd = BackEnd::LocalBackEnd::Start(options, error);
+        ASSERT_TRUE(backEnd) << error;
+        Engine::TlsSettings::ClearExtraAuthorities();
+        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd->AuthorityFile().string());
+        settings.reset();
+        settings.emplace(scratch.Path(), backEnd->AppSettingsJson());
+    }
+
+    // Steps until the lobby is deployed with a signed-in player whose data has arrived.
+    DataManager* StartAndSignIn() {
+        Engine::Preferences::Reload();
+        Scenes::RegisterAll();
+        Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+        const bool signedIn = Tests::StepUntilIo(
+            run,
+            [] {
+                ZUVManager* manager = ZUVManager::Instance();
+                UIManager* ui = manager ? manager->GetUIManager() : nullptr;
+                DataManager* data = manager ? manager->GetDataManager() : nullptr;
+                WebsocketsWrapper* push = manager ? manager->GetWebsocketsWrapper() : nullptr;
+                // The push channel open too: what the back end pushes from now on arrives.
+                return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
+                       data->HasPlayerData() && data->GetBalance() && push && !push->IsClosed() &&
+                       !push->IsOpenning();
+            },
+            std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+        if (!signedIn) {
+            for (const auto& [type, line] : run.logs()) ADD_FAILURE() << line;
+            return nullptr;
+        }
+        run.Steps(3);
+        return ZUVManager::Instance()->GetDataManager();
+    }
+
+    void StopApp() {
+        if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
+        run.Step();
+    }
+
+    bool StepUntil(const std::function<bool()>& condition) {
+        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+    }
+
+    Engine::Testing::ScratchDataFolder scratch;
+    std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
+    std::optional<Tests::SettingsOverride> settings;
+    Tests::FrameRunner run;
+};
+
+TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart) {
+    DataManager* data = StartAndSignIn();
+    ASSERT_NE(data, nullptr);
+    const std::string player = data->GetPlayerData().playerId;
+    ASSERT_FALSE(player.empty());
+    const float startingPractice = data->GetBalance()->fake;
+    EXPECT_FLOAT_EQ(startingPractice, 1000.0f);
+
+    // The bet: a match with its token, and the fee pushed back as the new balance.
+    int ready = 0;
+    auto readyId = ZuvEvents::OnMatchReady.Add([&](bool) { ++ready; });
+    EventsManager::StartMatching(PRACTICE_BET);
+    ASSERT_TRUE(StepUntil([&] { return ready == 1; }));
+    ZuvEvents::OnMatchReady.Remove(readyId);
+    ASSERT_NE(data->GetMatchData(), nullptr);
+    const std::string matchId = data->GetMatchData()->id;
+    EXPECT_FALSE(data->GetMatchData()->token.empty());
+    ASSERT_TRUE(StepUntil([&] { return data->GetBalance()->fake < startingPractice; }));
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 999.0f);
+
+    // Running scores, then the end; a score far above any bot's wins.
+    std::vector<bool> partial;
+    data->PushPartialScoreToServer(10, [&](bool ok) { partial.push_back(ok); });
+    ASSERT_TRUE(StepUntil([&] { return !partial.empty(); }));
+    EXPECT_TRUE(partial[0]);
+    int handed = 0;
+    std::string winner;
+    data->SetMatchEndCallback([&](const MatchEndData* end) {
+        ++handed;
+        winner = end ? end->winner : "none";
+    });
+    data->LocalGameEnds(1000);
+    data->ChangeStateFromMatchToApi();
+    ASSERT_TRUE(StepUntil([&] { return handed == 1; }));
+    EXPECT_EQ(winner, player);
+    // The prize arrives on the push channel.
+    ASSERT_TRUE(StepUntil([&] { return data->GetBalance()->fake > 1000.0f; }));
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 1000.8f);
+
+    // Both stop and start again on their folders: a silent sign-in, the same balance, the match
+    // in the history.
+    StopApp();
+    backEnd->Stop();
+    backEnd.reset();
+    StartBackEnd();
+    data = StartAndSignIn();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->GetPlayerData().playerId, player);
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, 1000.8f);
+    bool historyLoaded = false;
+    data->ServerManager()->gameHistoryCalls()->RefreshGamesHistory(
+        [&](bool ok, const std::string&) { historyLoaded = ok; }, "road");
+    ASSERT_TRUE(StepUntil([&] { return historyLoaded; }));
+    const GamesFacade::Matches& history = data->GetGamesFacade()->MatchHistoryData();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.front()->id, matchId);
+    EXPECT_EQ(history.front()->winner, player);
+}
+
+}  // namespace
