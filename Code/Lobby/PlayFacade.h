@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Code/Core/MatchRecords.h"
@@ -13,65 +14,84 @@
 
 namespace VEDErire {
 
+class IMessage;
 class ServerDataManager;
+class WebsocketsWrapper;
 
-// The lobby's data source: the bets and tournaments of the game, and the play modes built from
-// them, by section.
+// The play tab's data source: the game's bets (from the player record) and its active tournaments,
+// loaded in two parts, filed into sections by the factory and announced through DataUpdated. Every
+// match and tournament turn ends with one reload.
 class PlayFacade {
 public:
+    using UpdatedEvent = Engine::Event<bool>;
     using CodeCallback = std::function<void(bool success, std::shared_ptr<TournamentModeData> record)>;
 
-    explicit PlayFacade(ServerDataManager* server) : m_server(server) {}
+    static constexpr const char* MATCHES_CALLBACK_ID = "matches";
+    static constexpr const char* TOURNAMENTS_CALLBACK_ID = "tournaments";
+
+    explicit PlayFacade(ServerDataManager* server);
+    ~PlayFacade();
     PlayFacade(const PlayFacade&) = delete;
     PlayFacade& operator=(const PlayFacade&) = delete;
 
-    // Raised with true when the lobby's data is ready.
-    Engine::Event<bool> DataUpdated;
-
-    void InitialDataLoaded(bool success) {
-        if (success) DataUpdated.Invoke(true);
-    }
-
-    // Loads the lobby's data (the player record with its matches) and raises DataUpdated with
-    // the outcome.
-    void GetPlayData();
-
-    ServerDataManager* server() const { return m_server; }
-
-    // The matches of the player record replace the kept ones; notify raises DataUpdated with true.
-    void AddMatches(std::vector<BetDefinition> bets, bool notify) {
-        m_matches = std::move(bets);
-        RebuildSections();
-        if (notify) DataUpdated.Invoke(true);
-    }
-    const std::vector<BetDefinition>& Matches() const { return m_matches; }
-
-    // The game's active tournaments replace the kept ones; notify raises DataUpdated with true.
-    void AddTournaments(TournamentList list, bool notify) {
-        m_tournaments = std::move(list);
-        RebuildSections();
-        if (notify) DataUpdated.Invoke(true);
-    }
-    const TournamentList& Tournaments() const { return m_tournaments; }
-
-    // Joins the tournament or event of a typed code: on success its mode is added to its section,
-    // DataUpdated is raised and the callback gets (true, the record); otherwise (false, none).
-    void AddTournamentCode(const std::string& code, CodeCallback callback);
-
-    // The play modes of each section, in display order; rebuilt when the bets or the tournaments
-    // arrive.
+    // True: the sections are ready to be drawn; false: a part failed to load.
+    UpdatedEvent DataUpdated;
+    // The factory's section map itself (not a copy); empty until a part has arrived.
     PlaySections SectionsData;
 
-private:
-    void RebuildSections() {
-        SectionsData = MatchesAndTournamentsFactory::CreateSections(m_matches, m_tournaments.items);
-    }
+    // Both parts again; the outcome arrives on DataUpdated.
+    void GetPlayData();
+    // The bets of a player record replace the match sections; notify raises DataUpdated(true).
+    void AddMatches(std::vector<BetDefinition> bets, bool notify);
+    // The active tournaments replace the Tournaments and Events sections; a list without items
+    // changes nothing.
+    void AddTournaments(TournamentList list, bool notify);
+    // What both requests of GetPlayData report to.
+    void OnGetAllPlayData(bool success, const std::string& callbackId);
+    // The tournament or event of a typed code joins its section: callback(true, record), then
+    // DataUpdated(true); otherwise callback(false, none) and nothing changes.
+    void AddTournamentCode(const std::string& code, CodeCallback callback);
 
-    ServerDataManager* m_server;
+    std::string GetTopicId(const std::string& betId) const;
+    // The record of the first All competitions mode of that onboarding order, or none.
+    std::shared_ptr<PlayBaseModeData> GetOnboardingPlayModeData(int onboardingOrder) const;
+    // The callback runs once per part that arrives; answers how many parts a load waits for.
+    int SetLoadingBarCallback(std::function<void()> callback);
+    void RemoveLoadingBarCallback();
+    void InitialDataLoaded(bool success);
+
+    // The reload after a game: armed at every game start, run by the first end that follows.
+    void OnGameStart();
+    void OnGameFinished(const MatchEndData* matchEndData);
+    void TournamentTurnFinished();
+    void GetPlayDataAfterGameEnd();
+
+    // A reload on every pushed tournament change, while the push channel is connected. Nothing
+    // starts it today: the triggers above are enough.
+    void InitWebSockets();
+    void OnSocketConnected();
+    void OnSocketDisconnected();
+    void RefreshFromSocket(const IMessage& message);
+
+    ServerDataManager* server() const { return m_serverDataManager; }
+    MatchesAndTournamentsFactory& Factory() { return m_factory; }
+    const std::map<std::string, bool>& ReceivedParts() const { return m_receivedDataCallbacks; }
+
+private:
+    void ResetReceived();
+    void DropGameEndSubscriptions();
+    WebsocketsWrapper* PushChannel() const;
+
+    MatchesAndTournamentsFactory m_factory{SectionsData};
+    ServerDataManager* m_serverDataManager;
+    std::map<std::string, bool> m_receivedDataCallbacks;
+    std::function<void()> _loadingCallback;
+    Engine::Event<>::Id m_gameStartId = 0;
+    Engine::Event<const MatchEndData*>::Id m_matchFinishedId = 0;
+    Engine::Event<>::Id m_turnFinishedId = 0;
+    std::uint64_t m_tournChangeListener = 0;
     // Answers that arrive after the facade has gone find this expired.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
-    std::vector<BetDefinition> m_matches;
-    TournamentList m_tournaments;
 };
 
 }  // namespace VEDErire

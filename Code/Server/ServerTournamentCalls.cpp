@@ -83,20 +83,22 @@ std::string ServerTournamentCalls::CallDateBody() {
 
 Engine::Routine ServerTournamentCalls::Get(std::string what, std::string path, Handlers handlers,
                                            bool loading, bool skipCheckConnection, std::string customGameId) {
-    return Send(std::move(what), std::move(path), std::move(handlers), loading,
-                [skipCheckConnection, customGameId = std::move(customGameId)](
-                    ServerDataManager* server, std::string url,
-                    std::function<void(const std::string&)> onReply) mutable {
-                    return server->AWSGet(std::move(url), std::move(onReply), {}, {}, skipCheckConnection, {},
-                                          std::move(customGameId), false, true, 0);
-                });
+    return Send(
+        std::move(what), std::move(path), std::move(handlers), loading,
+        [skipCheckConnection, customGameId = std::move(customGameId)](
+            ServerDataManager* server, std::string url, std::function<void(const std::string&)> onReply,
+            std::function<void()> onRepeated) mutable {
+            return server->AWSGet(std::move(url), std::move(onReply), {}, {}, skipCheckConnection,
+                                  std::move(onRepeated), std::move(customGameId), false, true, 0);
+        });
 }
 
 Engine::Routine ServerTournamentCalls::Post(std::string what, std::string path, std::string body,
                                             Handlers handlers, bool loading) {
     return Send(std::move(what), std::move(path), std::move(handlers), loading,
                 [body = std::move(body)](ServerDataManager* server, std::string url,
-                                         std::function<void(const std::string&)> onReply) mutable {
+                                         std::function<void(const std::string&)> onReply,
+                                         std::function<void()> /*onRepeated*/) mutable {
                     return server->AWSPost(std::move(url), std::move(body), std::move(onReply));
                 });
 }
@@ -118,9 +120,13 @@ Engine::Routine ServerTournamentCalls::Send(std::string what, std::string path, 
         *answered = true;
         if (!alive.expired()) handler(text);
     };
-    Engine::Routine call = request(server, std::move(url), std::move(onReply));
+    auto repeated = std::make_shared<bool>(false);
+    Engine::Routine call =
+        request(server, std::move(url), std::move(onReply), [repeated] { *repeated = true; });
     co_await std::move(call);
-    if (!alive.expired() && !*answered) {
+    if (!alive.expired() && !*answered && *repeated && handlers.repeated) {
+        handlers.repeated();
+    } else if (!alive.expired() && !*answered) {
         Log::Show(
             "ServerTournamentCalls: " + what + " gave no answer (a repeated call, no session or maintenance)",
             Log::LogType::WARNING);
@@ -148,6 +154,10 @@ void ServerTournamentCalls::GetTournamentList(ListCallback callback, std::string
     };
     handlers.noAnswer = [callback, callbackID] {
         if (callback) callback(false, callbackID);
+    };
+    // A second load close behind the first: the first one's answer serves both.
+    handlers.repeated = [] {
+        Log::Show("ServerTournamentCalls: the active tournaments are already on their way");
     };
     if (!Start("GetTournamentList", Get("the active tournaments", "game/tourns/actives", handlers, false)) &&
         callback)

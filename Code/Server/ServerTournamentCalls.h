@@ -87,6 +87,8 @@ private:
     struct Handlers {
         std::function<void(const std::string&)> reply;
         std::function<void()> noAnswer;
+        // The same call is already on its way and answers for this one; noAnswer when unset.
+        std::function<void()> repeated;
     };
 
     bool Start(const char* name, Engine::Routine routine);
@@ -102,7 +104,8 @@ private:
                          bool loading);
     // The GET or POST of Get and Post, made once the address is known.
     using Request = std::function<Engine::Routine(ServerDataManager* server, std::string url,
-                                                  std::function<void(const std::string&)> onReply)>;
+                                                  std::function<void(const std::string&)> onReply,
+                                                  std::function<void()> onRepeated)>;
     // Get and Post: the address check, the loading request and the log line of a call without an answer.
     Engine::Routine Send(std::string what, std::string path, Handlers handlers, bool loading,
                          Request request);

@@ -51,6 +51,7 @@ protected:
         Engine::Preferences::Reload();
         backEnd.RouteJson("GET", "/v1/auth/vederire/credentials", 200, SessionReply());
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
     }
     void TearDown() override {

@@ -98,8 +98,10 @@ protected:
         run.Step();
     }
 
+    // The manual clock stands still while the test waits on the network, so that the push
+    // channel's heartbeat never times out on a loaded machine.
     bool StepUntil(const std::function<bool()>& condition) {
-        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30));
     }
 
     Engine::Testing::ScratchDataFolder scratch;

@@ -71,6 +71,7 @@ protected:
         backEnd.RouteJson("POST", "/v1//auth/vederire/refresh-fed", 200, LoginReply("Google"));
         backEnd.RouteJson("POST", "/v1/auth/vederire/refresh", 200, LoginReply(""));
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-fed","nickname":"Nick"})");
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
         backEnd.ExpectSignature("/v1/player*", {KEY_ID, SECRET, TOKEN});

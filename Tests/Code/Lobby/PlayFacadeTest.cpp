@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/PlayModes/MatchMode.h"
 #include "Code/Lobby/PlayModes/MatchesAndTournamentsFactory.h"
 #include "Code/Lobby/PlayModes/TournamentModes.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Support/LogCapture.h"
 
 using namespace VEDErire;
 using Tests::LoopbackFault;
@@ -23,6 +26,10 @@ BetDefinition BetIn(const std::string& id, PlaySectionType section) {
     bet.sectionType = section;
     bet.amount = 1;
     bet.currency = "GG";
+    // A whole card: the bet's own section is kept.
+    bet.multiPlayer = 2;
+    bet.boxColor = "blue";
+    bet.entry = AmountType(1, "GG");
     return bet;
 }
 
@@ -74,7 +81,7 @@ TEST(MatchesAndTournamentsFactoryTest, BetsGoToTheirSectionAndEventsApartFromTou
         {BetIn("b-1", PlaySectionType::OneVsOne), BetIn("b-2", PlaySectionType::AllCompetitions),
          BetIn("b-3", PlaySectionType::OneVsOne)},
         {TournamentOf("t-1", "tournament", "R"), event, TournamentOf("t-2", "tournament", "?"),
-         TournamentOf("e-2", "EVENT", "f")});
+         TournamentOf("e-2", "event", "f")});
     EXPECT_EQ(Ids(sections, PlaySectionType::OneVsOne), (std::vector<std::string>{"b-1", "b-3"}));
     EXPECT_EQ(Ids(sections, PlaySectionType::AllCompetitions), std::vector<std::string>{"b-2"});
     EXPECT_EQ(Ids(sections, PlaySectionType::Tournaments), std::vector<std::string>{"t-1"});
@@ -174,6 +181,151 @@ TEST_F(PlayFacadeTest, AFailedOrUnusableCodeAnswersFalseAndChangesNothing) {
         EXPECT_TRUE(play->SectionsData.empty());
         EXPECT_TRUE(updates.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchesAndTournamentsFactoryTest, RebuildsTouchOnlyTheirOwnSections) {
+    PlaySections sections;
+    MatchesAndTournamentsFactory factory(sections);
+    factory.ClearMatches();  // nothing to clear
+    EXPECT_TRUE(sections.empty());
+    const std::vector<BetDefinition> bets = {BetIn("b-1", PlaySectionType::OneVsOne)};
+    const std::vector<TournamentModeData> first = {TournamentOf("t-1", "tournament", "R"),
+                                                   TournamentOf("e-1", "event", "F"),
+                                                   TournamentOf("t-2", "tournament", "X")};
+    factory.AddMatches(&bets);
+    factory.AddTournaments(&first);
+    // An unknown pot type makes no mode, but its section is there.
+    EXPECT_EQ(Ids(sections, PlaySectionType::Tournaments), std::vector<std::string>{"t-1"});
+    // The tournaments' rebuild keeps the matches; a list of events only leaves no Tournaments.
+    const std::vector<TournamentModeData> second = {TournamentOf("e-2", "event", "F")};
+    factory.ClearTournaments();
+    factory.RemoveTournaments();
+    factory.AddTournaments(&second);
+    EXPECT_FALSE(sections.contains(PlaySectionType::Tournaments));
+    EXPECT_EQ(Ids(sections, PlaySectionType::Events), std::vector<std::string>{"e-2"});
+    EXPECT_EQ(Ids(sections, PlaySectionType::OneVsOne), std::vector<std::string>{"b-1"});
+    // A bet without a whole card keeps the default section, Events.
+    BetDefinition bare;
+    bare.id = "b-bare";
+    bare.sectionType = PlaySectionType::AllCompetitions;
+    factory.ClearMatches();
+    const std::vector<BetDefinition> bareBets = {bare};
+    factory.AddMatches(&bareBets);
+    EXPECT_FALSE(sections.contains(PlaySectionType::OneVsOne));
+    EXPECT_EQ(Ids(sections, PlaySectionType::Events), (std::vector<std::string>{"e-2", "b-bare"}));
+    EXPECT_EQ(factory.GetTopicId("no-such-bet"), "");
+}
+
+TEST(MatchesAndTournamentsFactoryTest, OneTournamentByTextJoinsTheEndOfItsSection) {
+    PlaySections sections;
+    MatchesAndTournamentsFactory factory(sections);
+    Engine::Testing::LogCapture log;
+    EXPECT_EQ(factory.AddTournament("<html>"), nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "Error parsing tournament "));
+    EXPECT_EQ(factory.AddTournament(R"({"title":[]})"), nullptr);  // no tournament in it
+    auto first =
+        factory.AddTournament(R"({"id":"e-1","type":"event","topicId":"topic-1","pot":{"type":"s"}})");
+    auto second = factory.AddTournament(R"({"type":"event","item":{"id":"e-2","pot":{"type":"F"}}})");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Ids(sections, PlaySectionType::Events), (std::vector<std::string>{"e-1", "e-2"}));
+    EXPECT_EQ(factory.GetTopicId("e-1"), "topic-1");
+    // Returned also when no mode can show it.
+    auto odd = factory.AddTournament(R"({"id":"t-9","type":"tournament","pot":{"type":"Q"}})");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_TRUE(sections.contains(PlaySectionType::Tournaments));
+    EXPECT_TRUE(Ids(sections, PlaySectionType::Tournaments).empty());
+}
+
+constexpr const char* PLAYER_WITH_BETS =
+    R"({"playerId":"player-7","multiPlayerBets":[{"id":"b-1","multiPlayer":2,"boxColor":"blue",)"
+    R"("isOnBoarding":true,"onBoardingOrder":1}]})";
+constexpr const char* ACTIVE_TOURNAMENTS =
+    R"({"items":[{"id":"t-1","type":"tournament","pot":{"type":"R"}}]})";
+
+TEST_F(PlayFacadeTest, ALoadEndsOnceWithBothPartsInEitherOrder) {
+    backEnd.RouteJson("GET", "/v1/player", 200, PLAYER_WITH_BETS);
+    backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, ACTIVE_TOURNAMENTS);
+    int parts = 0;
+    EXPECT_EQ(play->SetLoadingBarCallback([&] { ++parts; }), 2);
+    for (const char* held : {"/v1/player", "/v1/game/tourns/actives"}) {
+        SCOPED_TRACE(held);
+        updates.clear();
+        parts = 0;
+        run.RunFor(1.1);  // past the guard against a repeated call
+        backEnd.Fault(LoopbackFault::Hold(), held);
+        play->GetPlayData();
+        ASSERT_TRUE(StepUntil([&] { return parts == 1 && backEnd.HeldCount() == 1; }));
+        EXPECT_TRUE(updates.empty());
+        backEnd.Release();
+        ASSERT_TRUE(StepUntil([&] { return parts == 2; }));
+        run.Steps(3);
+        EXPECT_EQ(updates, std::vector<bool>{true});
+        EXPECT_EQ(Ids(play->SectionsData, PlaySectionType::AllCompetitions), std::vector<std::string>{"b-1"});
+        EXPECT_EQ(Ids(play->SectionsData, PlaySectionType::Tournaments), std::vector<std::string>{"t-1"});
+        backEnd.ClearFaults();
+    }
+    play->RemoveLoadingBarCallback();
+    ASSERT_NE(play->GetOnboardingPlayModeData(1), nullptr);
+    EXPECT_EQ(play->GetOnboardingPlayModeData(1)->id, "b-1");
+    EXPECT_EQ(play->GetOnboardingPlayModeData(2), nullptr);
+}
+
+TEST_F(PlayFacadeTest, AFailedPartEndsTheLoadAtOnceAndTheOtherStillFilesItsData) {
+    backEnd.RouteJson("GET", "/v1/player", 200, PLAYER_WITH_BETS);
+    backEnd.RouteJson("GET", "/v1/game/tourns/actives", 500, R"({"code":"1"})");
+    backEnd.Fault(LoopbackFault::Hold(), "/v1/player");
+    play->GetPlayData();
+    ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }));
+    EXPECT_EQ(updates, std::vector<bool>{false});
+    backEnd.Release();
+    ASSERT_TRUE(StepUntil([&] { return play->SectionsData.contains(PlaySectionType::AllCompetitions); }));
+    run.Steps(3);
+    EXPECT_EQ(updates, std::vector<bool>{false});  // no event follows the late part
+
+    // Both failing: false twice.
+    backEnd.ClearFaults();
+    backEnd.RouteJson("GET", "/v1/player", 500, R"({"code":"1"})");
+    run.RunFor(1.1);
+    updates.clear();
+    play->GetPlayData();
+    ASSERT_TRUE(StepUntil([&] { return updates.size() == 2; }));
+    EXPECT_EQ(updates, (std::vector<bool>{false, false}));
+}
+
+TEST_F(PlayFacadeTest, EveryGameEndsWithOneReload) {
+    backEnd.RouteJson("GET", "/v1/player", 200, PLAYER_WITH_BETS);
+    backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, ACTIVE_TOURNAMENTS);
+    auto loads = [&] { return RequestsTo("/v1/game/tourns/actives").size(); };
+    // An end without a game start before it reloads nothing.
+    EventsManager::Trigger_TournamentTurnFinished();
+    run.Steps(3);
+    EXPECT_EQ(loads(), 0u);
+    ZuvEvents::OnStartGame.Invoke();
+    EventsManager::OnMatchFinished.Invoke(nullptr);
+    EventsManager::Trigger_TournamentTurnFinished();  // the second end finds nothing armed
+    ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }));
+    run.RunFor(1.5);
+    EXPECT_EQ(loads(), 1u);
+    EXPECT_EQ(updates, std::vector<bool>{true});
+}
+
+TEST_F(PlayFacadeTest, ACodeEventGetsItsSectionAndTheEventFollowsTheCallback) {
+    backEnd.RouteJson("GET", "/v1/player/tourns/code/add/*", 200,
+                      R"({"id":"e-3","type":"event","pot":{"type":"F"}})");
+    std::vector<std::string> order;
+    const auto id = play->DataUpdated.Add([&](bool) { order.push_back("event"); });
+    play->AddTournamentCode("abc", [&](bool ok, std::shared_ptr<TournamentModeData>) {
+        order.push_back(ok ? "callback" : "failed");
+    });
+    ASSERT_TRUE(StepUntil([&] { return order.size() == 2; }));
+    play->DataUpdated.Remove(id);
+    EXPECT_EQ(order, (std::vector<std::string>{"callback", "event"}));
+    EXPECT_EQ(Ids(play->SectionsData, PlaySectionType::Events), std::vector<std::string>{"e-3"});
 }
 
 }  // namespace

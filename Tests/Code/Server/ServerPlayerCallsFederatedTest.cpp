@@ -122,6 +122,7 @@ protected:
     // The loads of a login, signed with the federated session.
     void ServeLoads() {
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-fed","nickname":"Nick"})");
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
         backEnd.ExpectSignature("/v1/player*", {KEY_ID, SECRET, TOKEN});

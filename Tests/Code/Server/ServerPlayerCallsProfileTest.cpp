@@ -34,7 +34,8 @@ constexpr const char* TOKEN = "session-TOKEN-value";
 constexpr const char* PLAYER_REPLY =
     R"({"playerId":"player-7","nickname":"Nick","email":"n@b.c","real":12.5,"fake":300,"bonus":2,"stars":4,)"
     R"("gems":7,"cards":["c1"],"multi":3,)"
-    R"("multiPlayerBets":[{"id":"bet-1","sectionType":2},{"id":"bet-2"}],)"
+    R"("multiPlayerBets":[{"id":"bet-1","sectionType":2,"multiPlayer":2,"boxColor":"blue"},)"
+    R"({"id":"bet-2","multiPlayer":4,"boxColor":"pink"}],)"
     R"("payments":[{"id":"pay-1","amount":5}],"seasonPass":{"active":true},)"
     R"("stats":{"ftdMatchesEUR":3,"nAllMatchesPlayed":9},"gameStats":{"nAllMatchesWon":4},)"
     R"("popupOffers":{"claimableOffers":[{"type":"DEPOSIT-PLAN"}]},)"
@@ -165,11 +166,10 @@ TEST_F(ServerPlayerCallsProfileTest, ThePlayerRecordFillsTheModelInItsOrder) {
     ASSERT_NE(data->PlayerGameStats(), nullptr);
     EXPECT_EQ(data->PlayerGameStats()->nAllMatchesWon, 4);
     EXPECT_EQ(data->NotificationManager()->pendingMatchesByGame(), (std::map<std::string, int>{{"g1", 5}}));
-    const auto& matches = data->GetPlayFacade()->Matches();
-    ASSERT_EQ(matches.size(), 2u);
-    for (const BetDefinition& bet : matches) {
-        EXPECT_EQ(bet.sectionType, PlaySectionType::AllCompetitions);
-    }
+    // Every multi-player bet is filed under All competitions.
+    const PlaySections& sections = data->GetPlayFacade()->SectionsData;
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections.at(PlaySectionType::AllCompetitions).Cells.size(), 2u);
 
     // The next read asks for the whole record.
     Settle();
@@ -410,7 +410,7 @@ TEST_F(ServerPlayerCallsProfileTest, ThePlayerUpdateSendsTheEditableFieldsAndKee
         R"("province":"","country":"","countryFull":"","zip":"","phone":"","language":"","gender":"f"})");
     EXPECT_EQ(puts[0].Header("ignore-nickname-chances"), "");  // not in the tutorial
     EXPECT_EQ(data->GetBalance()->real, 12.5f);
-    EXPECT_EQ(data->GetPlayFacade()->Matches().size(), 2u);
+    EXPECT_EQ(data->GetPlayFacade()->SectionsData.at(PlaySectionType::AllCompetitions).Cells.size(), 2u);
     Settle();
 
     for (const LoopbackFault fault : {LoopbackFault::Malformed(), LoopbackFault::Status(500)}) {

@@ -298,22 +298,27 @@ TEST_F(ServerTournamentCallsTest, FailedListLoadsLeaveTheKeptListsAndAnswerAsThe
         EXPECT_EQ(answers[2], std::make_pair(true, std::string("tournamentsHistory")));
         EXPECT_EQ(data->GetGamesFacade()->ActiveTournaments().size(), 2u);
         EXPECT_EQ(data->GetGamesFacade()->TournamentHistoryData().size(), 2u);
-        EXPECT_TRUE(data->GetPlayFacade()->Tournaments().items.empty());
+        EXPECT_FALSE(data->GetPlayFacade()->SectionsData.contains(PlaySectionType::Tournaments));
     }
 }
 
 TEST_F(ServerTournamentCallsTest, TheActiveTournamentsOfTheGameGoToThePlayFacade) {
     backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200,
-                      R"({"items":[{"id":"t-1","date":"2024-05-01T10:20:30Z"}],"lastKey":"k"})");
+                      R"({"items":[{"id":"t-1","type":"tournament","date":"2024-05-01T10:20:30Z",)"
+                      R"("pot":{"type":"R"}}],"lastKey":"k"})");
     std::vector<bool> answers;
     tournaments->GetTournamentList([&](bool ok, const std::string&) { answers.push_back(ok); },
                                    "tournaments");
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     EXPECT_TRUE(answers[0]);
-    const TournamentList& list = data->GetPlayFacade()->Tournaments();
-    ASSERT_EQ(list.items.size(), 1u);
-    EXPECT_EQ(list.items[0].tokenDate, "20240501102030");
-    EXPECT_EQ(list.lastKey, "k");
+    const PlaySections& sections = data->GetPlayFacade()->SectionsData;
+    ASSERT_TRUE(sections.contains(PlaySectionType::Tournaments));
+    ASSERT_EQ(sections.at(PlaySectionType::Tournaments).Cells.size(), 1u);
+    const auto* record = dynamic_cast<const TournamentModeData*>(
+        sections.at(PlaySectionType::Tournaments).Cells[0]->playBaseModeData.get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->id, "t-1");
+    EXPECT_EQ(record->tokenDate, "20240501102030");
 }
 
 TEST_F(ServerTournamentCallsTest, ATurnOfAnEventWithAStaleLocationWaitsForTheRefresh) {

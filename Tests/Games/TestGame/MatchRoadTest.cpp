@@ -64,6 +64,7 @@ protected:
         Configure();
         backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SessionReply());
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
         backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);

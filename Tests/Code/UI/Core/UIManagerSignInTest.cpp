@@ -54,6 +54,7 @@ protected:
     void ServeLogin(const std::string& player = R"({"playerId":"player-7","nickname":"Nick"})") {
         backEnd.RouteJson("GET", "/v1/auth/vederire/credentials", 200, SessionReply());
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, player);
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
     }
