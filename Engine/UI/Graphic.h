@@ -38,7 +38,9 @@ public:
     // mask (a Mask drawn before it in its canvas) lies.
     static constexpr const char* STENCIL_COMPARISON = "_StencilComp";
     static constexpr float STENCIL_NOT_EQUAL = 6;
-    bool DrawsOnlyOutsideMasks() const { return GetMaterialFloat(STENCIL_COMPARISON, 8) == STENCIL_NOT_EQUAL; }
+    bool DrawsOnlyOutsideMasks() const {
+        return GetMaterialFloat(STENCIL_COMPARISON, 8) == STENCIL_NOT_EQUAL;
+    }
 
     RectTransform* rectTransform() const;
     // The nearest enabled canvas at or above this object.

@@ -9,8 +9,8 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/GraphicRaycaster.h"
-#include "Engine/UI/Mask.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/Mask.h"
 
 namespace Engine {
 

@@ -31,8 +31,8 @@ void CardContainer::OnCardReturning(CardView*) {}
 bool CardContainer::ShiftedPointInside(const Engine::Component* target, Engine::Vector2 position) {
     const auto* rect = dynamic_cast<const Engine::RectTransform*>(target->transform());
     if (!rect) return false;
-    const float shift =
-        DROP_POINT_SHIFT * static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
+    const float shift = DROP_POINT_SHIFT * static_cast<float>(Engine::Screen::width()) /
+                        static_cast<float>(Engine::Screen::height());
     return Engine::RectTransformUtility::RectangleContainsScreenPoint(rect, {position.x, position.y - shift});
 }
 
@@ -61,8 +61,8 @@ bool CardContainer::ContainsCard(const CardView* card) const {
 }
 
 bool CardContainer::IsOnlyOneCardFlipped() const {
-    return std::count_if(_cards.begin(), _cards.end(), [](const CardView* c) { return !c->IsShowingReverse(); }) ==
-           1;
+    return std::count_if(_cards.begin(), _cards.end(),
+                         [](const CardView* c) { return !c->IsShowingReverse(); }) == 1;
 }
 
 void CardContainer::Empty() {

@@ -31,7 +31,8 @@ void CardContainerCompleted::AddCard(CardView* cardView) {
     CardContainer::AddCard(cardView);
     GameManager* manager = GameManager::SharedManager();
     IBoard* board = manager ? manager->Board() : nullptr;
-    if (Engine::Transform* area = board ? board->PlayingArea() : nullptr) cardView->transform()->SetParent(area);
+    if (Engine::Transform* area = board ? board->PlayingArea() : nullptr)
+        cardView->transform()->SetParent(area);
     if (m_cardBright) StartRoutine(Flash());
 }
 

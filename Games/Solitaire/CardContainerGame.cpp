@@ -29,7 +29,8 @@ CardView* FirstChildCard(const CardView* card) {
 
 void CardContainerGame::TakeScreenRatio() {
     const int width = Engine::Screen::width();
-    _screenRatio = width > 0 ? static_cast<float>(Engine::Screen::height()) / static_cast<float>(width) : 1.0f;
+    _screenRatio =
+        width > 0 ? static_cast<float>(Engine::Screen::height()) / static_cast<float>(width) : 1.0f;
 }
 
 void CardContainerGame::Awake() {
@@ -123,7 +124,8 @@ void CardContainerGame::AddInitialCard(CardView* cardView) {
 }
 
 void CardContainerGame::AdaptCardsHierarchyAfterInitialAnimation() {
-    for (std::size_t i = 1; i < _cards.size(); ++i) _cards[i]->transform()->SetParent(_cards[i - 1]->transform());
+    for (std::size_t i = 1; i < _cards.size(); ++i)
+        _cards[i]->transform()->SetParent(_cards[i - 1]->transform());
 }
 
 void CardContainerGame::RevealLastCardIfNeeded() {

@@ -22,7 +22,8 @@ CardContainer* CardView::GetContainerOrigin() const {
 void CardView::MoveToContainer(CardContainer* cardContainer, Engine::Vector3 position, bool notifyPrevious) {
     CardContainer* previous = _cardContainerOrigin.Get();
     // A pile is never told that a card left it for itself.
-    if (previous && notifyPrevious && previous != cardContainer) previous->OnCardHasChangedToOtherContainer(this, true);
+    if (previous && notifyPrevious && previous != cardContainer)
+        previous->OnCardHasChangedToOtherContainer(this, true);
     _cardContainerOrigin = cardContainer;
     transform()->SetPosition(position);
     // The move's end frees the pile's other cards again.

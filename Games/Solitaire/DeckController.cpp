@@ -97,7 +97,8 @@ std::vector<PokerCard> DeckController::SpecialShuffle(int changeSuitPercentage) 
             done = true;
         }
         if (!done) {
-            Engine::Debug::LogError("Solitaire: the special shuffle found no suit with cards; the deal is cut short");
+            Engine::Debug::LogError(
+                "Solitaire: the special shuffle found no suit with cards; the deal is cut short");
             break;
         }
     }
@@ -112,7 +113,8 @@ void DeckController::ApplyPlacementConditions(std::vector<PokerCard>& deck,
             PokerCard& card = deck[static_cast<std::size_t>(q)];
             if (card.number != condition.CardNumber) continue;
             if (condition.IsInRange(q)) {
-                Engine::Debug::Log("Card " + card.GetCardName() + " is already in range (" + std::to_string(q) + ")");
+                Engine::Debug::Log("Card " + card.GetCardName() + " is already in range (" +
+                                   std::to_string(q) + ")");
                 continue;
             }
             int tries = 0;
@@ -135,15 +137,16 @@ void DeckController::ApplyPlacementConditions(std::vector<PokerCard>& deck,
 }
 
 std::optional<std::vector<PokerCard>> DeckController::TutorialDeck(const CustomListCards& deck) {
-    if (deck.NewTutorialCardsList.size() < static_cast<std::size_t>(PokerCard::NUM_OF_DECK_CARDS)) return std::nullopt;
+    if (deck.NewTutorialCardsList.size() < static_cast<std::size_t>(PokerCard::NUM_OF_DECK_CARDS))
+        return std::nullopt;
     std::vector<PokerCard> cards;
     cards.reserve(PokerCard::NUM_OF_DECK_CARDS);
     for (int i = 0; i < PokerCard::NUM_OF_DECK_CARDS; ++i) {
         const TutorialCards& entry = deck.NewTutorialCardsList[static_cast<std::size_t>(i)];
         if (entry.CardNumber < 1 || entry.CardNumber > PokerCard::NUM_OF_CARDS_BY_SUIT) return std::nullopt;
         const bool known = entry.PokerSuit == 2 || entry.PokerSuit == 3 || entry.PokerSuit == 4;
-        cards.push_back(
-            PokerCard::CreateCard(known ? static_cast<PokerSuit>(entry.PokerSuit) : PokerSuit::HEARTS, entry.CardNumber));
+        cards.push_back(PokerCard::CreateCard(
+            known ? static_cast<PokerSuit>(entry.PokerSuit) : PokerSuit::HEARTS, entry.CardNumber));
     }
     return cards;
 }
@@ -164,7 +167,8 @@ void DeckController::ShuffleCards() {
 void DeckController::ShuffleLastKingCards() {
     _cards = Shuffled();
     if (IsTutorial) {
-        if (!_tutorialFinishCards) _tutorialFinishCards = CustomListCards::Load(CustomListCards::LAST_KING_DEAL_PATH);
+        if (!_tutorialFinishCards)
+            _tutorialFinishCards = CustomListCards::Load(CustomListCards::LAST_KING_DEAL_PATH);
         CreateCardFofTutorial(*_tutorialFinishCards);
     }
 }
@@ -174,7 +178,8 @@ void DeckController::CreateCardFofTutorial(const CustomListCards& deck) {
         _cards = std::move(*cards);
         return;
     }
-    Engine::Debug::LogError("Solitaire: the fixed deal does not hold 52 usable cards; the shuffled stock stays");
+    Engine::Debug::LogError(
+        "Solitaire: the fixed deal does not hold 52 usable cards; the shuffled stock stays");
 }
 
 // ------------------------------------------------------------------ taps, draws and recycles
@@ -207,7 +212,8 @@ void DeckController::DrawCards() {
 
 void DeckController::PutAllGraveyardCardsOnDeck() {
     if (_board) _board->MoveAllCardsFromGraveyardToDeck();
-    if (GameManager* manager = GameManager::SharedManager()) manager->OnUserPutGraveyardInDeck(transform()->position());
+    if (GameManager* manager = GameManager::SharedManager())
+        manager->OnUserPutGraveyardInDeck(transform()->position());
     UpdateEmptyDeckText();
 }
 
@@ -285,7 +291,8 @@ void DeckController::UpdateEmptyDeckText() {
         number = "-" + std::to_string(cost);
     }
     if (_emptyDeckNumber) _emptyDeckNumber->SetText(number);
-    if (_emptyDeckText) _emptyDeckText->SetText(Kits::GameLocalizationManager::Instance()->GetLocalizedValue(key));
+    if (_emptyDeckText)
+        _emptyDeckText->SetText(Kits::GameLocalizationManager::Instance()->GetLocalizedValue(key));
 }
 
 }  // namespace Solitaire

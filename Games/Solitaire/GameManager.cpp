@@ -113,8 +113,8 @@ void GameManager::UserMadeValidMovement() {
 }
 
 void GameManager::ModifyUserPointsOnCardMovement(CardLocation origin, CardLocation destiny, int cardNumber,
-                                                  Engine::Vector3 position, bool cardHasBeenRevealed,
-                                                  bool cardHasBeenHidden) {
+                                                 Engine::Vector3 position, bool cardHasBeenRevealed,
+                                                 bool cardHasBeenHidden) {
     const int value = FoundationValue(cardNumber);
     int sum = 0;
     if (origin == CardLocation::GRAVEYARD && destiny == CardLocation::GAME_STACK)
@@ -168,7 +168,8 @@ void GameManager::UpdateEndGameScore(bool isTimeOut) {
     if (_isTutorial) return;
     if (_gameOverController)
         _gameOverController->ConfigureWithPoints(_points, bonus, VedErireAdapter::GetBestDayScore(),
-                                                 VedErireAdapter::GetBestScoreScore(), isTimeOut, AcesPlaced());
+                                                 VedErireAdapter::GetBestScoreScore(), isTimeOut,
+                                                 AcesPlaced());
     VedErireAdapter::UploadPartialPoints(_points + bonus);
 }
 

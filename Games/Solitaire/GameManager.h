@@ -76,7 +76,8 @@ public:
     void OnUserStartedMovingCard();
     void UserMadeValidMovement();
     void ModifyUserPointsOnCardMovement(CardLocation origin, CardLocation destiny, int cardNumber,
-                                        Engine::Vector3 position, bool cardHasBeenRevealed, bool cardHasBeenHidden);
+                                        Engine::Vector3 position, bool cardHasBeenRevealed,
+                                        bool cardHasBeenHidden);
     void OnUserPutGraveyardInDeck(Engine::Vector3 position);
     void OnUserRolledBackPuttingGraveyardOnDeck(Engine::Vector3 position, int points);
 

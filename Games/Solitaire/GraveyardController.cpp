@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/GameManager.h"
 
@@ -33,10 +35,7 @@ void GraveyardController::HideCards(int amountCards) {
         CardView* card = _cards[static_cast<std::size_t>(i)];
         card->ResetCard();
         if (i < amountCards) {
-            if (card->gameObject()->activeSelf()) {
-                card->MoveToContainer(this, _containers[0], false);
-                card->Deactivate();
-            }
+            if (card->gameObject()->activeSelf()) StartRoutine(HideCard(card));
         } else {
             card->SetInteractable(false);
             card->MoveToContainer(this, _containers[static_cast<std::size_t>(i - amountCards)], false);
@@ -67,13 +66,31 @@ Engine::Routine GraveyardController::AddNewCards(std::vector<CardView*> cards, f
     SetOnlyFirstLikeInteractableCard();
 }
 
+bool GraveyardController::IsBelowTheFan(const CardView* card) const {
+    auto it = std::find(_cards.begin(), _cards.end(), card);
+    return it != _cards.end() && _cards.end() - it > VISIBLE_CARDS;
+}
+
 Engine::Routine GraveyardController::HideLater(CardView* cardView) {
     Engine::Ref<CardView> card = cardView;
     co_await Engine::WaitSeconds{HIDE_DELAY};
-    // Still below the top three of the waste.
-    if (!card || !ContainsCard(card.Get())) co_return;
-    auto it = std::find(_cards.begin(), _cards.end(), card.Get());
-    if (_cards.end() - it > VISIBLE_CARDS) card->Deactivate();
+    if (card && IsBelowTheFan(card.Get())) card->Deactivate();
+}
+
+Engine::Routine GraveyardController::HideCard(CardView* cardView) {
+    Engine::Ref<CardView> card = cardView;
+    card->MoveToContainer(this, _containers[0], false);
+    Engine::CanvasGroup* group = card->GetComponent<Engine::CanvasGroup>();
+    bool waited = false;
+    for (float t = 0; t < HIDE_FADE_TIME && !AnimationsForced(); t += Engine::Time::deltaTime()) {
+        if (group) group->SetAlpha(1.0f - t / HIDE_FADE_TIME);
+        co_await Engine::NextFrame{};
+        if (!card) co_return;
+        waited = true;
+    }
+    if (group) group->SetAlpha(1.0f);
+    // A card the fan took back while it faded (an undo) stays shown.
+    if (!waited || IsBelowTheFan(card.Get())) card->Deactivate();
 }
 
 std::vector<CardView*> GraveyardController::TakeAllCards() {

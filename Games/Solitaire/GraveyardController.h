@@ -15,6 +15,7 @@ public:
     static constexpr float ADD_NEW_CARD_TIME = 0.008f;
     static constexpr float DRAW_CARD_TIME = 0.06f;
     static constexpr float HIDE_DELAY = 0.3f;
+    static constexpr float HIDE_FADE_TIME = 0.2f;
     static constexpr int VISIBLE_CARDS = 3;
 
     GraveyardController() : CardContainer(ContainerType::Graveyard) {}
@@ -49,6 +50,10 @@ public:
 private:
     void Place(CardView* card, int slot, bool interactable);
     Engine::Routine HideLater(CardView* card);
+    // Slides a card out of sight under slot 0, fading it out, and hides it.
+    Engine::Routine HideCard(CardView* card);
+    // The card is held and lies below the top three.
+    bool IsBelowTheFan(const CardView* card) const;
 };
 
 }  // namespace Solitaire

@@ -4,10 +4,14 @@ namespace Solitaire {
 
 const char* SuitName(PokerSuit suit) {
     switch (suit) {
-        case PokerSuit::HEARTS: return "HEARTS";
-        case PokerSuit::DIAMONDS: return "DIAMONDS";
-        case PokerSuit::SPADES: return "SPADES";
-        case PokerSuit::CLOVER: return "CLOVER";
+        case PokerSuit::HEARTS:
+            return "HEARTS";
+        case PokerSuit::DIAMONDS:
+            return "DIAMONDS";
+        case PokerSuit::SPADES:
+            return "SPADES";
+        case PokerSuit::CLOVER:
+            return "CLOVER";
     }
     return "HEARTS";
 }

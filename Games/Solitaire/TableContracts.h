@@ -50,8 +50,8 @@ public:
 class IGameOverController {
 public:
     virtual ~IGameOverController() = default;
-    virtual void ConfigureWithPoints(int points, int timeBonus, int bestDayScore, int bestScore, bool isTimeOut,
-                                     int acesPlaced) = 0;
+    virtual void ConfigureWithPoints(int points, int timeBonus, int bestDayScore, int bestScore,
+                                     bool isTimeOut, int acesPlaced) = 0;
     // Its first showing sends the final score.
     virtual void Show() = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Games/Kits/StandaloneStart.h"
 #include "Tests/Support/FrameRunner.h"
@@ -44,6 +47,24 @@ TEST(HomeControllerTest, PlayFadesTheTitleOutOverASecondAndRemovesIt) {
     EXPECT_LT(alpha, 0.6f);
     run.RunFor(0.6);
     EXPECT_FALSE(title);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LaunchGameTest, LoadsTheGameSceneInPlaceOfTheCurrentOne) {
+    Tests::FrameRunner run;
+    const std::string game = "KitsStandaloneGame";
+    Engine::SceneManager::Register(game, [](Engine::Scene&) { Engine::GameObject::Create("Table"); });
+    run.LoadScene("KitsTitle", [](Engine::Scene&) { Engine::GameObject::Create("Start"); });
+    auto* launch = Engine::GameObject::Find("Start")->AddComponent<Kits::LaunchGame>();
+    launch->sceneName = game;
+    launch->Launch();
+    EXPECT_TRUE(run.StepUntil([] { return Engine::GameObject::Find("Table") != nullptr; }, 20));
+    EXPECT_EQ(Engine::GameObject::Find("Start"), nullptr);
+    Engine::SceneManager::Unregister(game);
+    Engine::SceneManager::Unregister("KitsTitle");
 }
 
 }  // namespace

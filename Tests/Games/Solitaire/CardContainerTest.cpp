@@ -133,7 +133,8 @@ TEST_F(CardContainerTest, AMovedCardCarriesItsStackAndUncoversTheCardBeneath) {
     auto* dispatcher = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
     match->manager->_dispatcher = dispatcher;
     std::vector<std::string> notices;
-    dispatcher->AddListener<std::string>("TUTORIAL", [&](const std::string& name) { notices.push_back(name); });
+    dispatcher->AddListener<std::string>("TUTORIAL",
+                                         [&](const std::string& name) { notices.push_back(name); });
 
     ASSERT_TRUE(to->CanAcceptThisCard(queen));
     to->AddCard(queen);
@@ -219,6 +220,23 @@ TEST_F(GraveyardTest, DrawingOneOntoFiveKeepsTheOldTopTwoBesideIt) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(old[static_cast<std::size_t>(i)]->gameObject()->activeSelf());
     EXPECT_TRUE(drawn->IsInteractable());
     EXPECT_FALSE(old[4]->IsInteractable());
+}
+
+TEST_F(GraveyardTest, UnforcedTheOldCardsFadeForAFifthOfASecondAndTheNewOnesLandApart) {
+    std::vector<CardView*> old = Draw(3, 1);
+    match->manager->ForceFinishAnimations = false;
+    std::vector<CardView*> drawn = Draw(3, 4);
+    EXPECT_EQ(waste->GetAmountOfCards(), 4);
+    EXPECT_FALSE(drawn[0]->IsShowingReverse());
+    EXPECT_TRUE(drawn[1]->IsShowingReverse());
+    run.RunFor(0.1);
+    EXPECT_TRUE(old[0]->gameObject()->activeSelf());
+    EXPECT_EQ(waste->GetAmountOfCards(), 5);
+    run.RunFor(0.2);
+    EXPECT_EQ(waste->GetAmountOfCards(), 6);
+    for (CardView* card : old) EXPECT_FALSE(card->gameObject()->activeSelf());
+    EXPECT_TRUE(drawn[2]->IsInteractable());
+    EXPECT_FALSE(drawn[0]->IsInteractable());
 }
 
 TEST_F(GraveyardTest, TakingTheTopOfFourLaysTheRemainingThreeOutAgain) {

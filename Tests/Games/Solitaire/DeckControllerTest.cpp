@@ -93,7 +93,8 @@ TEST(DeckControllerTest, ATapDrawsThreeThenWhatIsLeft) {
     auto* dispatcher = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
     fakes.match.manager->_dispatcher = dispatcher;
     std::vector<std::string> notices;
-    dispatcher->AddListener<std::string>("TUTORIAL", [&](const std::string& name) { notices.push_back(name); });
+    dispatcher->AddListener<std::string>("TUTORIAL",
+                                         [&](const std::string& name) { notices.push_back(name); });
     fakes.stock->ShuffleCards();
     // Six cards left: three, then two after one more drawn by hand, then one.
     while (fakes.stock->GetAmountOfCards() > 6) fakes.stock->DrawTopCard();

@@ -65,8 +65,10 @@ TEST(PokerCardTest, NamesColoursAndTheFullDeckOrder) {
     EXPECT_EQ(PokerCard::CreateCard(PokerSuit::HEARTS, 1).GetCardName(), "1 HEARTS");
     EXPECT_EQ(PokerCard::CreateCard(PokerSuit::SPADES, 12).GetCardName(), "12 SPADES");
     EXPECT_EQ(PokerCard::CreateCard(PokerSuit::CLOVER, 13).GetCardName(), "13 CLOVER");
-    EXPECT_TRUE(PokerCard::CreateCard(PokerSuit::DIAMONDS, 3).IsOppositeColor(PokerCard::CreateCard(PokerSuit::CLOVER, 3)));
-    EXPECT_FALSE(PokerCard::CreateCard(PokerSuit::DIAMONDS, 3).IsOppositeColor(PokerCard::CreateCard(PokerSuit::HEARTS, 9)));
+    EXPECT_TRUE(PokerCard::CreateCard(PokerSuit::DIAMONDS, 3)
+                    .IsOppositeColor(PokerCard::CreateCard(PokerSuit::CLOVER, 3)));
+    EXPECT_FALSE(PokerCard::CreateCard(PokerSuit::DIAMONDS, 3)
+                     .IsOppositeColor(PokerCard::CreateCard(PokerSuit::HEARTS, 9)));
     const std::vector<PokerCard> deck = PokerCard::CreateFullDeck();
     ASSERT_EQ(deck.size(), 52u);
     EXPECT_EQ(deck[0].GetCardName(), "1 HEARTS");
@@ -96,7 +98,8 @@ TEST_F(DeckShuffleTest, ANormalPassDrawsFiftyTwoTimesFromEachPositionToTheEnd) {
     ScriptedDraws draws;
     DeckController::NormalShuffle(2);
     ASSERT_EQ(draws.calls.size(), 104u);
-    for (int i = 0; i < 104; ++i) EXPECT_EQ(draws.calls[static_cast<std::size_t>(i)], std::make_pair(i % 52, 52));
+    for (int i = 0; i < 104; ++i)
+        EXPECT_EQ(draws.calls[static_cast<std::size_t>(i)], std::make_pair(i % 52, 52));
 }
 
 TEST_F(DeckShuffleTest, ANormalPassSwapsEachPositionWithTheDrawnOne) {
@@ -194,11 +197,35 @@ TEST_F(DeckShuffleTest, PlacementConditionsMoveACardOnlyDeeperAndLogEachCase) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a range above the card never takes it", 10, Aces(0, 6, 3), {10, 20, 51}, 10, 3, "NOT Relocated: 1 SPADES"},
-        {"one try that lands in range moves it", 5, Aces(30, 51, 1), {40}, 40, 1, "Passed in 1 tries: 1 SPADES"},
+        {"a range above the card never takes it",
+         10,
+         Aces(0, 6, 3),
+         {10, 20, 51},
+         10,
+         3,
+         "NOT Relocated: 1 SPADES"},
+        {"one try that lands in range moves it",
+         5,
+         Aces(30, 51, 1),
+         {40},
+         40,
+         1,
+         "Passed in 1 tries: 1 SPADES"},
         {"one try that misses leaves it", 5, Aces(30, 51, 1), {20}, 5, 1, "NOT Relocated: 1 SPADES"},
-        {"the tries go on until one lands", 5, Aces(30, 51, 4), {6, 7, 33}, 33, 3, "Passed in 3 tries: 1 SPADES"},
-        {"a card already in range stays", 35, Aces(30, 51, 1), {}, 35, 0, "Card 1 SPADES is already in range (35)"},
+        {"the tries go on until one lands",
+         5,
+         Aces(30, 51, 4),
+         {6, 7, 33},
+         33,
+         3,
+         "Passed in 3 tries: 1 SPADES"},
+        {"a card already in range stays",
+         35,
+         Aces(30, 51, 1),
+         {},
+         35,
+         0,
+         "Card 1 SPADES is already in range (35)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -271,7 +298,8 @@ TEST(DeckSettingsTest, TheShippedDataIsTheDefaultsAndDamageGivesTheDefaultsWithA
     EXPECT_EQ(damaged.numberOfShuffles, 1);
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "stock settings test cannot be read"));
 
-    const Solitaire::DeckSettings wrong = Solitaire::DeckSettings::Parse(R"({"changeSuitPercentage": 140})", "odd");
+    const Solitaire::DeckSettings wrong =
+        Solitaire::DeckSettings::Parse(R"({"changeSuitPercentage": 140})", "odd");
     EXPECT_EQ(wrong.changeSuitPercentage, 50);
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "odd hold values out of range"));
 
@@ -285,7 +313,8 @@ TEST(DeckSettingsTest, TheShippedDataIsTheDefaultsAndDamageGivesTheDefaultsWithA
 }
 
 TEST(DeckSettingsTest, TheShippedFixedDealsEachHoldTheFiftyTwoCards) {
-    for (const char* path : {Solitaire::CustomListCards::FIRST_DEAL_PATH, Solitaire::CustomListCards::LAST_KING_DEAL_PATH}) {
+    for (const char* path :
+         {Solitaire::CustomListCards::FIRST_DEAL_PATH, Solitaire::CustomListCards::LAST_KING_DEAL_PATH}) {
         SCOPED_TRACE(path);
         const std::optional<std::vector<PokerCard>> cards =
             DeckController::TutorialDeck(Solitaire::CustomListCards::Load(path));

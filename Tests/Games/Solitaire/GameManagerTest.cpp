@@ -30,7 +30,8 @@ struct Move {
 };
 
 void Play(GameManager& manager, const Move& move) {
-    manager.ModifyUserPointsOnCardMovement(move.from, move.to, move.number, CARD_AT, move.revealed, move.hidden);
+    manager.ModifyUserPointsOnCardMovement(move.from, move.to, move.number, CARD_AT, move.revealed,
+                                           move.hidden);
 }
 
 TEST(GameManagerTest, SetUpShowsZeroStandsTheClockStillAndDealsOnce) {
@@ -50,13 +51,17 @@ TEST(GameManagerTest, MovesScoreByTheTableAndAnUndoCancelsThem) {
     Tests::MatchOnFakes match;
     const Move moves[] = {
         {"ace waste to foundation", CardLocation::GRAVEYARD, CardLocation::COMPLETED, 1, false, false, 130},
-        {"king column to foundation", CardLocation::GAME_STACK, CardLocation::COMPLETED, 13, false, false, 140},
+        {"king column to foundation", CardLocation::GAME_STACK, CardLocation::COMPLETED, 13, false, false,
+         140},
         {"7 foundation to column", CardLocation::COMPLETED, CardLocation::GAME_STACK, 7, false, false, 100},
-        {"column to column revealing", CardLocation::GAME_STACK, CardLocation::GAME_STACK, 5, true, false, 130},
-        {"its undo hides the card again", CardLocation::GAME_STACK, CardLocation::GAME_STACK, 5, false, true, 100},
+        {"column to column revealing", CardLocation::GAME_STACK, CardLocation::GAME_STACK, 5, true, false,
+         130},
+        {"its undo hides the card again", CardLocation::GAME_STACK, CardLocation::GAME_STACK, 5, false, true,
+         100},
         {"waste to column", CardLocation::GRAVEYARD, CardLocation::GAME_STACK, 4, false, false, 130},
         {"its undo", CardLocation::GAME_STACK, CardLocation::GRAVEYARD, 4, false, false, 100},
-        {"column to foundation revealing", CardLocation::GAME_STACK, CardLocation::COMPLETED, 3, true, false, 210},
+        {"column to foundation revealing", CardLocation::GAME_STACK, CardLocation::COMPLETED, 3, true, false,
+         210},
         {"its undo", CardLocation::COMPLETED, CardLocation::GAME_STACK, 3, false, true, 100},
         {"2 waste to foundation", CardLocation::GRAVEYARD, CardLocation::COMPLETED, 2, false, false, 220},
         {"its undo", CardLocation::COMPLETED, CardLocation::GRAVEYARD, 2, false, false, 100},
@@ -75,7 +80,8 @@ TEST(GameManagerTest, AMoveWorthNothingShowsNothing) {
     Tests::FrameRunner run;
     Tests::MatchOnFakes match;
     const std::size_t shownBefore = match.hud.shown.size();
-    Play(*match.manager, {"column to column", CardLocation::GAME_STACK, CardLocation::GAME_STACK, 9, false, false, 0});
+    Play(*match.manager,
+         {"column to column", CardLocation::GAME_STACK, CardLocation::GAME_STACK, 9, false, false, 0});
     Play(*match.manager,
          {"foundation to foundation", CardLocation::COMPLETED, CardLocation::COMPLETED, 1, false, false, 0});
     EXPECT_EQ(match.hud.shown.size(), shownBefore);
@@ -84,11 +90,14 @@ TEST(GameManagerTest, AMoveWorthNothingShowsNothing) {
 TEST(GameManagerTest, PointsStopAtZeroSoTheUndoOfACutLossGains) {
     Tests::FrameRunner run;
     Tests::MatchOnFakes match;
-    Play(*match.manager, {"9 column to foundation", CardLocation::GAME_STACK, CardLocation::COMPLETED, 9, false, false, 20});
+    Play(*match.manager,
+         {"9 column to foundation", CardLocation::GAME_STACK, CardLocation::COMPLETED, 9, false, false, 20});
     ASSERT_EQ(match.manager->GetPoints(), 20);
-    Play(*match.manager, {"2 foundation to column", CardLocation::COMPLETED, CardLocation::GAME_STACK, 2, false, false, 0});
+    Play(*match.manager,
+         {"2 foundation to column", CardLocation::COMPLETED, CardLocation::GAME_STACK, 2, false, false, 0});
     EXPECT_EQ(match.manager->GetPoints(), 0);
-    Play(*match.manager, {"its undo", CardLocation::GAME_STACK, CardLocation::COMPLETED, 2, false, false, 90});
+    Play(*match.manager,
+         {"its undo", CardLocation::GAME_STACK, CardLocation::COMPLETED, 2, false, false, 90});
     EXPECT_EQ(match.manager->GetPoints(), 90);
 }
 
@@ -96,7 +105,8 @@ TEST(GameManagerTest, ThreeRecyclesAreFreeThenEachCostsFifteen) {
     Tests::FrameRunner run;
     Tests::MatchOnFakes match;
     GameManager& manager = *match.manager;
-    Play(manager, {"10 column to foundation", CardLocation::GAME_STACK, CardLocation::COMPLETED, 10, false, false, 10});
+    Play(manager, {"10 column to foundation", CardLocation::GAME_STACK, CardLocation::COMPLETED, 10, false,
+                   false, 10});
     const Engine::Vector3 stock{-3, 4, 0};
     for (int i = 0; i < 3; ++i) manager.OnUserPutGraveyardInDeck(stock);
     EXPECT_EQ(manager.GetPoints(), 10);
@@ -136,7 +146,8 @@ TEST(GameManagerTest, ACompletedMatchShowsPointsPlusBonusAndOpensThePanelOnce) {
     GameManager& manager = *match.manager;
     manager.OnUserStartedMovingCard();
     run.Step();
-    Play(manager, {"ace waste to foundation", CardLocation::GRAVEYARD, CardLocation::COMPLETED, 1, false, false, 130});
+    Play(manager,
+         {"ace waste to foundation", CardLocation::GRAVEYARD, CardLocation::COMPLETED, 1, false, false, 130});
     match.board.aces = 4;
     match.hud.remaining = 212.58f;
 
@@ -248,7 +259,8 @@ TEST(GameManagerTest, TutorialNoticesGoThroughTheSceneDispatcher) {
     Tests::FrameRunner run;
     auto* dispatcher = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
     std::vector<std::string> notices;
-    dispatcher->AddListener<std::string>("TUTORIAL", [&](const std::string& name) { notices.push_back(name); });
+    dispatcher->AddListener<std::string>("TUTORIAL",
+                                         [&](const std::string& name) { notices.push_back(name); });
     Tests::MatchOnFakes match;
     match.manager->LaunchTutorialEvents("DRAW");
     EXPECT_EQ(notices, std::vector<std::string>{"DRAW"});
@@ -264,8 +276,9 @@ TEST(GameManagerTest, TheSendButtonCarriesTheMatchRecord) {
     const Kits::EventProperties& properties = match.platform->events[0].second;
     std::vector<std::string> keys;
     for (const auto& [key, value] : properties) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"MatchID", "TournamentID", "PlayerID", "Score", "MatchEndedButton",
-                                              "Time", "ReturnButtonCount", "TimeBonus", "SaveAces", "PauseButton"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"MatchID", "TournamentID", "PlayerID", "Score",
+                                              "MatchEndedButton", "Time", "ReturnButtonCount", "TimeBonus",
+                                              "SaveAces", "PauseButton"}));
     EXPECT_EQ(properties[0].second, "m-1");
     EXPECT_EQ(properties[3].second, "980");
     EXPECT_EQ(properties[4].second, "Yes");

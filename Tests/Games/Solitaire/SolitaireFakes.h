@@ -26,7 +26,9 @@ public:
     float remaining = 300;
     bool rollBackEnabled = false;
 
-    void SetPoints(int points, std::optional<Engine::Vector3> from) override { shown.push_back({points, from}); }
+    void SetPoints(int points, std::optional<Engine::Vector3> from) override {
+        shown.push_back({points, from});
+    }
     void InitializeTimer(float seconds) override {
         initialized = seconds;
         remaining = seconds;
@@ -48,7 +50,9 @@ public:
     void PrepareBoard() override { ++prepared; }
     void PrepareBoardForLastKing() override {}
     void RollBackLastAction() override { ++rollBacks; }
-    void CardsHaveBeenDrawedFromDeck(const std::vector<Solitaire::PokerCard>& cards) override { draws.push_back(cards); }
+    void CardsHaveBeenDrawedFromDeck(const std::vector<Solitaire::PokerCard>& cards) override {
+        draws.push_back(cards);
+    }
     void MoveAllCardsFromGraveyardToDeck() override { ++recycles; }
     int GetAcesPlaced() const override { return aces; }
     Engine::Transform* PlayingArea() const override { return area; }
@@ -63,7 +67,8 @@ public:
     };
     std::vector<Configured> configured;
     int shows = 0;
-    void ConfigureWithPoints(int points, int bonus, int bestDay, int best, bool isTimeOut, int aces) override {
+    void ConfigureWithPoints(int points, int bonus, int bestDay, int best, bool isTimeOut,
+                             int aces) override {
         configured.push_back({points, bonus, bestDay, best, isTimeOut, aces});
     }
     void Show() override { ++shows; }
