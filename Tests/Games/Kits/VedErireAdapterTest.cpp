@@ -10,6 +10,7 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Kits/StandaloneStart.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -201,6 +202,23 @@ TEST(ZuvPlatformTest, FollowsTheManagerAndItsMatchFlag) {
     Engine::DestroyImmediate(manager->gameObject());
     EXPECT_FALSE(platform.IsPresent());
     EXPECT_FALSE(platform.zuvManager);
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-alone scene's launcher takes the platform as a match would when its scene starts.
+TEST(LauncherTest, TheSceneStartLaunchesTheGame) {
+    Tests::FrameRunner run;
+    VedErireAdapter::ResetForTests();
+    auto platform = std::make_shared<Tests::RecordingPlatform>();
+    VedErireAdapter::SetPlatformForTests(platform);
+    Engine::GameObject::Create("Launcher")->AddComponent<Kits::Launcher>();
+    EXPECT_EQ(platform->seedRequests, 0);
+    run.Step();
+    EXPECT_EQ(platform->seedRequests, 1);
+    VedErireAdapter::ResetForTests();
 }
 
 }  // namespace

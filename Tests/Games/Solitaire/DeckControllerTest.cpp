@@ -8,6 +8,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/EventData.h"
 #include "Engine/UI/Text.h"
 #include "Games/Solitaire/CardView.h"
@@ -167,6 +168,21 @@ TEST(DeckControllerTest, ForcedAnimationsLandTheFlightsInTheSameFrame) {
     EXPECT_EQ(fakes.stock->ActiveRoutines(), 0);
     run.Step();
     EXPECT_FALSE(view);
+}
+
+// Paused, no time passes in a frame; a forced flight still ends at once instead of stepping forever.
+TEST(DeckControllerTest, AForcedFlightEndsWithinTheFrameEvenWhileTimeStandsStill) {
+    Tests::FrameRunner run;
+    StockOnFakes fakes;
+    run.Step();
+    Engine::Time::SetTimeScale(0);
+    fakes.match.manager->ForceFinishAnimations = true;
+    Engine::Ref<CardView> view = MakeView(PokerCard::CreateCard(PokerSuit::SPADES, 2));
+    fakes.stock->ReceiveGraveyardCards({view.Get()});
+    EXPECT_EQ(fakes.stock->ActiveRoutines(), 0);
+    run.Step();
+    EXPECT_FALSE(view);
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST(DeckControllerTest, AnUndoneDrawRestoresTheOrderAndAnUndoneRecycleEmptiesTheStock) {
