@@ -27,6 +27,10 @@ void Screen::SetResolution(int w, int h) {
 float Screen::dpi() {
     return S().dpi;
 }
+void Screen::SetDpi(float dpi) {
+    // A density the device cannot have is refused; the last one stays.
+    if (dpi > 0) S().dpi = dpi;
+}
 Rect Screen::safeArea() {
     ScreenState& s = S();
     return s.hasSafeArea ? s.safeArea : Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};

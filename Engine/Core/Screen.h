@@ -19,7 +19,9 @@ public:
     static int width();
     static int height();
     static void SetResolution(int width, int height);
+    // The screen's density in dots per inch; headless a phone's, which tests may change.
     static float dpi();
+    static void SetDpi(float dpi);
     static Rect safeArea();
     static void SetSafeArea(Rect area);
     static ScreenOrientation orientation();

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
 
 namespace Engine {
 namespace {
@@ -53,6 +54,27 @@ int Camera::pixelWidth() const {
 
 int Camera::pixelHeight() const {
     return Screen::height();
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    if (!m_orthographic) return screen;
+    const float height = 2 * m_orthographicSize;
+    const float width = height * aspect();
+    const Vector3 at = transform()->position();
+    const float w = static_cast<float>(std::max(pixelWidth(), 1));
+    const float h = static_cast<float>(std::max(pixelHeight(), 1));
+    return {at.x + (screen.x / w - 0.5f) * width, at.y + (screen.y / h - 0.5f) * height, at.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    if (!m_orthographic) return world;
+    const float height = 2 * m_orthographicSize;
+    const float width = height * aspect();
+    const Vector3 at = transform()->position();
+    if (width <= 0 || height <= 0) return {0, 0, world.z - at.z};
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    return {((world.x - at.x) / width + 0.5f) * w, ((world.y - at.y) / height + 0.5f) * h, world.z - at.z};
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 
 namespace Engine {
 
@@ -34,6 +35,13 @@ public:
     // The size of what the camera renders to, in pixels: the whole screen.
     int pixelWidth() const;
     int pixelHeight() const;
+
+    // A screen point in pixels (z: distance in front of the camera) to the world and back. An
+    // orthographic camera maps the screen onto its box around its position: the screen's centre
+    // is the camera's x and y, its height 2 x orthographicSize world units. Other cameras keep the
+    // overlay's convention, where world units are screen pixels.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

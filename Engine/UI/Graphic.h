@@ -34,6 +34,14 @@ public:
     float GetMaterialFloat(const std::string& name, float fallback = 0) const;
     const std::map<std::string, float>& materialFloats() const { return m_materialFloats; }
 
+    // The material's stencil comparison: with "not equal" the graphic shows only where no stencil
+    // mask (a Mask drawn before it in its canvas) lies.
+    static constexpr const char* STENCIL_COMPARISON = "_StencilComp";
+    static constexpr float STENCIL_NOT_EQUAL = 6;
+    bool DrawsOnlyOutsideMasks() const {
+        return GetMaterialFloat(STENCIL_COMPARISON, 8) == STENCIL_NOT_EQUAL;
+    }
+
     RectTransform* rectTransform() const;
     // The nearest enabled canvas at or above this object.
     Canvas* canvas() const;

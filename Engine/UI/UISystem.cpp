@@ -10,6 +10,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/Mask.h"
 
 namespace Engine {
 
@@ -274,6 +275,7 @@ std::vector<UIDrawItem> UISystem::DrawList() {
     std::vector<UIDrawItem> out;
     for (const Layer& layer : layers) {
         int depth = 0;
+        std::vector<Rect> masks;
         auto visit = [&](auto&& self, GameObject* go, bool start) -> void {
             if (!go->activeInHierarchy()) return;
             if (!start)
@@ -288,7 +290,10 @@ std::vector<UIDrawItem> UISystem::DrawList() {
                 item.screenRect = g->screenRect();
                 item.clipped = g->GetClipRect(&item.clipRect);
                 item.color = g->drawColor();
-                out.push_back(item);
+                if (g->DrawsOnlyOutsideMasks()) item.outsideOf = masks;
+                if (auto* mask = go->GetComponent<Mask>(); mask && mask->MaskEnabled())
+                    masks.push_back(item.screenRect);
+                out.push_back(std::move(item));
             }
             Transform* t = go->transform();
             for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i)->gameObject(), false);

@@ -36,6 +36,9 @@ struct UIDrawItem {
     bool clipped = false;
     Rect clipRect;
     Color color;  // colour, tint and canvas-group alpha combined
+    // For a graphic drawn only outside stencil masks: the screen rectangles of the masks drawn
+    // before it in its layer, which it leaves as they are.
+    std::vector<Rect> outsideOf;
 };
 
 // The toolkit's per-application state and its frame pass. Made on first use (by the first canvas)

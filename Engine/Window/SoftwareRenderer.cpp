@@ -159,8 +159,31 @@ void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& targ
     std::vector<Color32> clear(
         static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height()), bg);
     target.SetPixels32(clear);
-    for (const UIDrawItem& item : items)
-        if (item.graphic) DrawItem(item, target);
+    for (const UIDrawItem& item : items) {
+        if (!item.graphic) continue;
+        if (item.outsideOf.empty()) {
+            DrawItem(item, target);
+            continue;
+        }
+        // Drawn only where no stencil mask lies: what lies under the masks is kept and put back.
+        struct Kept {
+            PixelSpan span;
+            std::vector<Color32> pixels;
+        };
+        std::vector<Kept> kept;
+        for (const Rect& mask : item.outsideOf) {
+            Kept k{Cover(mask, nullptr, target), {}};
+            for (int y = k.span.y0; y < k.span.y1; ++y)
+                for (int x = k.span.x0; x < k.span.x1; ++x) k.pixels.push_back(target.GetPixel(x, y));
+            kept.push_back(std::move(k));
+        }
+        DrawItem(item, target);
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+            std::size_t i = 0;
+            for (int y = it->span.y0; y < it->span.y1; ++y)
+                for (int x = it->span.x0; x < it->span.x1; ++x) target.SetPixel(x, y, it->pixels[i++]);
+        }
+    }
 }
 
 void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {

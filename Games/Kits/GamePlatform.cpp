@@ -1,0 +1,79 @@
+#include "Games/Kits/GamePlatform.h"
+
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvApiGames.h"
+
+namespace Kits {
+
+using VEDErire::ZUVManager;
+
+void ZuvPlatform::Take() {
+    zuvManager = ZUVManager::Instance();
+}
+
+bool ZuvPlatform::IsPresent() const {
+    return ZUVManager::Instance() != nullptr;
+}
+
+bool ZuvPlatform::IsZuvGame() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager && manager->isZuvGame;
+}
+
+int32_t ZuvPlatform::GetASeed() {
+    ZUVManager* manager = zuvManager.Get();
+    return manager ? manager->GetASeed(false) : 0;
+}
+
+int32_t ZuvPlatform::GetBestScoreToday() const {
+    ZUVManager* manager = zuvManager.Get();
+    return manager ? manager->ZuvApi()->GetBestScoreToday() : 0;
+}
+
+int32_t ZuvPlatform::GetBestScoreAllTime() const {
+    ZUVManager* manager = zuvManager.Get();
+    return manager ? manager->ZuvApi()->GetBestScoreAllTime() : 0;
+}
+
+std::string ZuvPlatform::GetMatchID() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager ? manager->ZuvApi()->GetMatchID() : std::string();
+}
+
+std::string ZuvPlatform::GetTournamentID() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager ? manager->ZuvApi()->GetTournamentID() : std::string();
+}
+
+std::string ZuvPlatform::GetPlayerID() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager ? manager->ZuvApi()->GetPlayerID() : std::string();
+}
+
+bool ZuvPlatform::HasGameRules() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager && manager->HasGamesRulesAvailable();
+}
+
+void ZuvPlatform::GameSaveScore(float score) {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->GameSaveScore(score);
+}
+
+void ZuvPlatform::SendFinalScore(float score) {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->SendFinalScore(score);
+}
+
+void ZuvPlatform::SendEngagementEvent(const std::string& name, const EventProperties& properties) {
+    if (ZUVManager* manager = ZUVManager::Instance())
+        manager->ZuvApi()->SendEngagementEvent(name, properties, false, true);
+}
+
+void ZuvPlatform::GameEnds(float score) {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->GameEnds(score);
+}
+
+void ZuvPlatform::ShowQuickTutorial() {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->ShowQuickTutorial(true);
+}
+
+}  // namespace Kits

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/Object.h"
+
+namespace VEDErire {
+class ZUVManager;
+}
+
+namespace Kits {
+
+// Name and value pairs of one analytics event, in the order they are sent.
+using EventProperties = std::vector<std::pair<std::string, std::string>>;
+
+// What a game's adapter reaches of the platform. The app's one is ZuvPlatform, over the platform
+// manager; a test puts a recording one in its place to see which calls went out.
+class IGamePlatform {
+public:
+    virtual ~IGamePlatform() = default;
+
+    // Called when the game launches: takes the manager the later calls go to.
+    virtual void Take() = 0;
+    // The manager exists (it is absent when a game scene runs by itself).
+    virtual bool IsPresent() const = 0;
+    // A platform match (not free play) is being played.
+    virtual bool IsZuvGame() const = 0;
+
+    virtual int32_t GetASeed() = 0;
+    virtual int32_t GetBestScoreToday() const = 0;
+    virtual int32_t GetBestScoreAllTime() const = 0;
+    virtual std::string GetMatchID() const = 0;
+    virtual std::string GetTournamentID() const = 0;
+    virtual std::string GetPlayerID() const = 0;
+    virtual bool HasGameRules() const = 0;
+
+    virtual void GameSaveScore(float score) = 0;
+    virtual void SendFinalScore(float score) = 0;
+    virtual void SendEngagementEvent(const std::string& name, const EventProperties& properties) = 0;
+    virtual void GameEnds(float score) = 0;
+    virtual void ShowQuickTutorial() = 0;
+};
+
+// The platform manager behind the game contract.
+class ZuvPlatform final : public IGamePlatform {
+public:
+    void Take() override;
+    bool IsPresent() const override;
+    bool IsZuvGame() const override;
+    int32_t GetASeed() override;
+    int32_t GetBestScoreToday() const override;
+    int32_t GetBestScoreAllTime() const override;
+    std::string GetMatchID() const override;
+    std::string GetTournamentID() const override;
+    std::string GetPlayerID() const override;
+    bool HasGameRules() const override;
+    void GameSaveScore(float score) override;
+    void SendFinalScore(float score) override;
+    void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;
+    void GameEnds(float score) override;
+    void ShowQuickTutorial() override;
+
+    // The manager taken at the last launch; empty when the platform was absent or is gone.
+    Engine::Ref<VEDErire::ZUVManager> zuvManager;
+};
+
+}  // namespace Kits

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Games/Kits/GamePlatform.h"
+
+namespace Kits {
+
+// The ids a finished match carries into the game's analytics record.
+struct MatchIds {
+    std::string matchID;
+    std::string tournamentID;
+    std::string playerID;
+    int32_t score = 0;
+};
+
+// What the adapter needs to know of the game it serves; everything else is the same for all games.
+struct AdapterGame {
+    // The analytics event sent when the player sends the result ("GameplaySolitaire").
+    std::string gameplayEvent;
+    // True while the game runs its interactive tutorial, which reaches nothing of the platform.
+    std::function<bool()> isTutorial;
+    // Writes the ids and the score into the game's match record and answers its properties.
+    std::function<EventProperties(const MatchIds&)> matchRecord;
+};
+
+// The one door of a game to the platform: the seed and the seeded random source, best scores,
+// running and final scores, the recording switches, the quick tutorial and the end of the match.
+// Each call acts or does nothing by three conditions: tutorial mode, the platform being present,
+// and a platform match being played.
+class VedErireAdapter {
+public:
+    VedErireAdapter() = delete;
+
+    // Set once a recording has been begun in this run of the app; never set back.
+    static inline bool _startRecording = false;
+
+    // The game that the calls below serve; a game sets it before it launches.
+    static void Configure(AdapterGame game);
+    static const AdapterGame& Game();
+
+    // Takes the manager and, in a platform match, seeds the shared random source with the match
+    // seed. Outside a match the source keeps its state.
+    static void LaunchGame();
+    // From min up to but not including max, from the shared seeded source. Every random draw of a
+    // game goes through here.
+    static int32_t GetRandomNumber(int32_t min, int32_t max);
+    // 0 without the platform.
+    static int32_t GetBestDayScore();
+    static int32_t GetBestScoreScore();
+    // The player sends the result: the match record, its analytics event, then the game's end.
+    static void GameFinished(int32_t points);
+    static void ShowTutorial();
+    static void StartRecordVideo();
+    static void StopRecordVideo();
+    // Pausing pauses the recording; resuming resumes it, or begins it when none has begun yet.
+    static void SetGameplayPaused(bool paused);
+    // The running score of a platform match.
+    static void UploadPartialPoints(int32_t points);
+    // The result screen's first showing: the final score of the match, also outside a match.
+    static void SendFinalScore(int32_t points);
+
+    static bool IsTutorial();
+
+    // Tests: a platform that records the calls, and a generator that answers the draws.
+    static void SetPlatformForTests(std::shared_ptr<IGamePlatform> platform);
+    static void SetRandomSourceForTests(std::function<int32_t(int32_t, int32_t)> source);
+    // Back to the app's platform and generator, no game, no recording begun.
+    static void ResetForTests();
+
+private:
+    static IGamePlatform& Platform();
+};
+
+}  // namespace Kits

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Games/Kits/GameLocalizationManager.h"
+#include "Games/Kits/StandaloneStart.h"
+#include "Games/Kits/VedErireAdapter.h"
+
+namespace Solitaire {
+
+// The game's scene, which the stand-alone start loads.
+inline constexpr const char* GAME_SCENE = "SolitaireScene";
+
+// The game reaches the platform through the shared adapter kit, under the game's own names.
+using VedErireAdapter = Kits::VedErireAdapter;
+using GameLocalizationManager = Kits::GameLocalizationManager;
+using Launcher = Kits::Launcher;
+using HomeController = Kits::HomeController;
+
+// The stand-alone start's launch control, bound to the game's scene.
+class LaunchGame : public Kits::LaunchGame {
+public:
+    LaunchGame() { sceneName = GAME_SCENE; }
+};
+
+}  // namespace Solitaire

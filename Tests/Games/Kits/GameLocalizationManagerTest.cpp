@@ -1,0 +1,70 @@
+#include "Games/Kits/GameLocalizationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/UI/Canvas.h"
+#include "Games/Kits/StandaloneStart.h"
+#include "Tests/Support/FrameRunner.h"
+
+using Kits::GameLocalizationManager;
+
+namespace {
+
+TEST(GameLocalizationManagerTest, ASecondOneRemovesItsOwnObjectAndTheFirstAnswers) {
+    Tests::FrameRunner run;
+    auto* first = Engine::GameObject::Create("First")->AddComponent<GameLocalizationManager>();
+    Engine::Ref<Engine::GameObject> second = Engine::GameObject::Create("Second");
+    second->AddComponent<GameLocalizationManager>();
+    run.Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(GameLocalizationManager::Instance(), first);
+}
+
+TEST(GameLocalizationManagerTest, WithoutThePlatformAKeyReadsAsItselfAndTheMarkIsReplaced) {
+    Tests::FrameRunner run;
+    GameLocalizationManager* texts = GameLocalizationManager::Instance();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->gameObject()->name(), GameLocalizationManager::OBJECT_NAME);
+    EXPECT_EQ(texts->GetLocalizedValue("#GAMEPLAY_POINTS"), "#GAMEPLAY_POINTS");
+    EXPECT_EQ(texts->GetLocalizedValueReplacingText("#A_$$$_B_$$$", "$$$7"), "#A_$$$7_B_$$$7");
+    EXPECT_FALSE(texts->GetLocalizedImage("#ANY").has_value());
+}
+
+TEST(HomeControllerTest, PlayFadesTheTitleOutOverASecondAndRemovesIt) {
+    Tests::FrameRunner run;
+    Engine::Ref<Engine::GameObject> title = Engine::GameObject::Create("Title");
+    auto* home = title->AddComponent<Kits::HomeController>();
+    run.Step();
+    home->OnPlayButtonTapped();
+    run.RunFor(0.5);
+    ASSERT_TRUE(title);
+    const float alpha = title->GetComponent<Engine::CanvasGroup>()->alpha();
+    EXPECT_GT(alpha, 0.4f);
+    EXPECT_LT(alpha, 0.6f);
+    run.RunFor(0.6);
+    EXPECT_FALSE(title);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LaunchGameTest, LoadsTheGameSceneInPlaceOfTheCurrentOne) {
+    Tests::FrameRunner run;
+    const std::string game = "KitsStandaloneGame";
+    Engine::SceneManager::Register(game, [](Engine::Scene&) { Engine::GameObject::Create("Table"); });
+    run.LoadScene("KitsTitle", [](Engine::Scene&) { Engine::GameObject::Create("Start"); });
+    auto* launch = Engine::GameObject::Find("Start")->AddComponent<Kits::LaunchGame>();
+    launch->sceneName = game;
+    launch->Launch();
+    EXPECT_TRUE(run.StepUntil([] { return Engine::GameObject::Find("Table") != nullptr; }, 20));
+    EXPECT_EQ(Engine::GameObject::Find("Start"), nullptr);
+    Engine::SceneManager::Unregister(game);
+    Engine::SceneManager::Unregister("KitsTitle");
+}
+
+}  // namespace

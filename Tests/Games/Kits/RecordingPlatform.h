@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Games/Kits/GamePlatform.h"
+
+namespace Tests {
+
+// A platform that plays the manager's part and keeps every call that reached it.
+class RecordingPlatform : public Kits::IGamePlatform {
+public:
+    bool present = true;
+    bool zuvGame = true;
+    int seed = 4242;
+    int bestToday = 350;
+    int bestAllTime = 600;
+    bool hasGameRules = true;
+
+    int seedRequests = 0;
+    std::vector<float> runningScores;
+    std::vector<float> finalScores;
+    std::vector<std::pair<std::string, Kits::EventProperties>> events;
+    std::vector<float> gameEnds;
+    int quickTutorials = 0;
+
+    void Take() override {}
+    bool IsPresent() const override { return present; }
+    bool IsZuvGame() const override { return zuvGame; }
+    int32_t GetASeed() override {
+        ++seedRequests;
+        return seed;
+    }
+    int32_t GetBestScoreToday() const override { return bestToday; }
+    int32_t GetBestScoreAllTime() const override { return bestAllTime; }
+    std::string GetMatchID() const override { return "m-1"; }
+    std::string GetTournamentID() const override { return ""; }
+    std::string GetPlayerID() const override { return "player-7"; }
+    bool HasGameRules() const override { return hasGameRules; }
+    void GameSaveScore(float score) override { runningScores.push_back(score); }
+    void SendFinalScore(float score) override { finalScores.push_back(score); }
+    void SendEngagementEvent(const std::string& name, const Kits::EventProperties& properties) override {
+        events.emplace_back(name, properties);
+    }
+    void GameEnds(float score) override { gameEnds.push_back(score); }
+    void ShowQuickTutorial() override { ++quickTutorials; }
+};
+
+}  // namespace Tests

@@ -1,0 +1,224 @@
+#include "Games/Kits/VedErireAdapter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvEvents.h"
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/Core/GameObject.h"
+#include "Games/Kits/StandaloneStart.h"
+#include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Support/FrameRunner.h"
+
+using Kits::VedErireAdapter;
+using VEDErire::ZuvEvents;
+using VEDErire::ZuvRandom;
+
+namespace {
+
+// The recording switches as the recorder hears them.
+class RecorderLog {
+public:
+    RecorderLog() {
+        m_ids[0] = ZuvEvents::OnBeginVideoRecording.Add([this] { calls.push_back("begin"); });
+        m_ids[1] = ZuvEvents::OnEndVideoRecording.Add([this] { calls.push_back("end"); });
+        m_ids[2] = ZuvEvents::OnVideoPauseRecording.Add([this] { calls.push_back("pause"); });
+        m_ids[3] = ZuvEvents::OnVideoResumeRecording.Add([this] { calls.push_back("resume"); });
+    }
+    ~RecorderLog() {
+        ZuvEvents::OnBeginVideoRecording.Remove(m_ids[0]);
+        ZuvEvents::OnEndVideoRecording.Remove(m_ids[1]);
+        ZuvEvents::OnVideoPauseRecording.Remove(m_ids[2]);
+        ZuvEvents::OnVideoResumeRecording.Remove(m_ids[3]);
+    }
+    std::vector<std::string> calls;
+
+private:
+    Engine::Event<>::Id m_ids[4]{};
+};
+
+class VedErireAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VedErireAdapter::ResetForTests();
+        ZuvRandom::ResetForTests();
+        platform = std::make_shared<Tests::RecordingPlatform>();
+        VedErireAdapter::SetPlatformForTests(platform);
+    }
+    void TearDown() override {
+        VedErireAdapter::ResetForTests();
+        ZuvRandom::ResetForTests();
+    }
+
+    void ServeGame(bool tutorial) {
+        Kits::AdapterGame game;
+        game.gameplayEvent = "GameplayTest";
+        game.isTutorial = [tutorial] { return tutorial; };
+        game.matchRecord = [this](const Kits::MatchIds& ids) {
+            recordIds = ids;
+            return Kits::EventProperties{{"Score", std::to_string(ids.score)}};
+        };
+        VedErireAdapter::Configure(std::move(game));
+    }
+
+    std::shared_ptr<Tests::RecordingPlatform> platform;
+    Kits::MatchIds recordIds;
+};
+
+struct GatingCase {
+    const char* name;
+    bool tutorial;
+    bool present;
+    bool zuvGame;
+    bool seeded;
+    bool running;
+    bool final;
+    bool analytics;
+    bool gameEnd;
+};
+
+TEST_F(VedErireAdapterTest, EachConditionLetsThroughOnlyItsCalls) {
+    const GatingCase cases[] = {
+        {"tutorial", true, true, true, true, false, false, false, false},
+        {"no platform", false, false, false, false, false, false, false, false},
+        {"outside a match", false, true, false, false, false, true, true, true},
+        {"platform match", false, true, true, true, true, true, true, true},
+    };
+    for (const GatingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ServeGame(c.tutorial);
+        platform->present = c.present;
+        platform->zuvGame = c.zuvGame;
+
+        VedErireAdapter::LaunchGame();
+        VedErireAdapter::UploadPartialPoints(-1);
+        VedErireAdapter::UploadPartialPoints(130);
+        VedErireAdapter::SendFinalScore(980);
+        VedErireAdapter::GameFinished(980);
+
+        EXPECT_EQ(platform->seedRequests, c.seeded ? 1 : 0);
+        EXPECT_EQ(platform->runningScores, c.running ? std::vector<float>({-1, 130}) : std::vector<float>{});
+        EXPECT_EQ(platform->finalScores, c.final ? std::vector<float>{980} : std::vector<float>{});
+        ASSERT_EQ(platform->events.size(), c.analytics ? 1u : 0u);
+        if (c.analytics) {
+            EXPECT_EQ(platform->events[0].first, "GameplayTest");
+            EXPECT_EQ(platform->events[0].second, (Kits::EventProperties{{"Score", "980"}}));
+            EXPECT_EQ(recordIds.matchID, "m-1");
+            EXPECT_EQ(recordIds.playerID, "player-7");
+        }
+        EXPECT_EQ(platform->gameEnds, c.gameEnd ? std::vector<float>{980} : std::vector<float>{});
+        EXPECT_EQ(VedErireAdapter::GetBestDayScore(), c.present ? 350 : 0);
+        EXPECT_EQ(VedErireAdapter::GetBestScoreScore(), c.present ? 600 : 0);
+    }
+}
+
+TEST_F(VedErireAdapterTest, APlatformMatchSeedsTheSharedSourceWithTheMatchSeed) {
+    ServeGame(false);
+    ZuvRandom::InitState(platform->seed);
+    std::vector<int> expected;
+    for (int i = 0; i < 5; ++i) expected.push_back(ZuvRandom::Range(0, 1000));
+    ZuvRandom::InitState(1);
+
+    VedErireAdapter::LaunchGame();
+    std::vector<int> drawn;
+    for (int i = 0; i < 5; ++i) drawn.push_back(VedErireAdapter::GetRandomNumber(0, 1000));
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(VedErireAdapterTest, OutsideAMatchTheSourceKeepsItsState) {
+    ServeGame(false);
+    platform->zuvGame = false;
+    ZuvRandom::InitState(77);
+    ZuvRandom::Range(0, 10);
+    std::vector<int> expected;
+    {
+        ZuvRandom::InitState(77);
+        ZuvRandom::Range(0, 10);
+        for (int i = 0; i < 3; ++i) expected.push_back(ZuvRandom::Range(0, 1000));
+    }
+    ZuvRandom::InitState(77);
+    ZuvRandom::Range(0, 10);
+    VedErireAdapter::LaunchGame();
+    std::vector<int> drawn;
+    for (int i = 0; i < 3; ++i) drawn.push_back(VedErireAdapter::GetRandomNumber(0, 1000));
+    EXPECT_EQ(drawn, expected);
+}
+
+TEST_F(VedErireAdapterTest, ResumingBeforeAnyRecordingBeginsOneAndLaterResumes) {
+    ServeGame(false);
+    RecorderLog recorder;
+    VedErireAdapter::SetGameplayPaused(false);
+    EXPECT_TRUE(VedErireAdapter::_startRecording);
+    VedErireAdapter::SetGameplayPaused(true);
+    VedErireAdapter::SetGameplayPaused(false);
+    VedErireAdapter::StopRecordVideo();
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "pause", "resume", "end"}));
+}
+
+TEST_F(VedErireAdapterTest, TheTutorialRecordsNothing) {
+    ServeGame(true);
+    RecorderLog recorder;
+    VedErireAdapter::StartRecordVideo();
+    VedErireAdapter::SetGameplayPaused(true);
+    VedErireAdapter::SetGameplayPaused(false);
+    VedErireAdapter::StopRecordVideo();
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_FALSE(VedErireAdapter::_startRecording);
+}
+
+TEST_F(VedErireAdapterTest, TheQuickTutorialOpensOnlyWithARulesScene) {
+    ServeGame(false);
+    platform->hasGameRules = false;
+    VedErireAdapter::ShowTutorial();
+    EXPECT_EQ(platform->quickTutorials, 0);
+    platform->hasGameRules = true;
+    VedErireAdapter::ShowTutorial();
+    EXPECT_EQ(platform->quickTutorials, 1);
+    platform->present = false;
+    VedErireAdapter::ShowTutorial();
+    EXPECT_EQ(platform->quickTutorials, 1);
+}
+
+// The app's platform reads the manager as it is: present while it lives, a match only while
+// isZuvGame is set.
+TEST(ZuvPlatformTest, FollowsTheManagerAndItsMatchFlag) {
+    Tests::FrameRunner run;
+    Kits::ZuvPlatform platform;
+    EXPECT_FALSE(platform.IsPresent());
+    EXPECT_EQ(platform.GetBestScoreToday(), 0);
+
+    auto* manager = Engine::GameObject::Create("ZUVManager")->AddComponent<VEDErire::ZUVManager>();
+    platform.Take();
+    EXPECT_TRUE(platform.IsPresent());
+    EXPECT_FALSE(platform.IsZuvGame());
+    manager->isZuvGame = true;
+    EXPECT_TRUE(platform.IsZuvGame());
+
+    Engine::DestroyImmediate(manager->gameObject());
+    EXPECT_FALSE(platform.IsPresent());
+    EXPECT_FALSE(platform.zuvManager);
+}
+
+}  // namespace
+
+namespace {
+
+// The stand-alone scene's launcher takes the platform as a match would when its scene starts.
+TEST(LauncherTest, TheSceneStartLaunchesTheGame) {
+    Tests::FrameRunner run;
+    VedErireAdapter::ResetForTests();
+    auto platform = std::make_shared<Tests::RecordingPlatform>();
+    VedErireAdapter::SetPlatformForTests(platform);
+    Engine::GameObject::Create("Launcher")->AddComponent<Kits::Launcher>();
+    EXPECT_EQ(platform->seedRequests, 0);
+    run.Step();
+    EXPECT_EQ(platform->seedRequests, 1);
+    VedErireAdapter::ResetForTests();
+}
+
+}  // namespace
