@@ -10,6 +10,7 @@
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
+#include "Code/Core/GeolocationUpdating.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/TournamentRecords.h"
@@ -19,6 +20,9 @@
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Device/Device.h"
+#include "Engine/Native/LocationService.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
@@ -67,6 +71,12 @@ protected:
                      ->GetComponent<LayoutPlayFooter>();
         run.Step();
         ASSERT_TRUE(footer->isActiveAndEnabled());
+    }
+
+    void TearDown() override {
+        Engine::LocationService::SetForTests(std::nullopt);
+        Engine::Device::SetPlatformForTests(std::nullopt);
+        PlatformOnLoopback::TearDown();
     }
 
     Tests::TestPopup* Shown() const { return dynamic_cast<Tests::TestPopup*>(pops->Current()); }
@@ -248,6 +258,43 @@ TEST_F(LayoutPlayFooterTest, AnUnusableAnswerWithoutAServerErrorLeavesNoHandlerE
     for (const std::string& line : lobby.journal()->Of("Populate")) {
         EXPECT_NE(line, "Populate Alert");
     }
+}
+
+TEST_F(LayoutPlayFooterTest, WithoutACompleteLocationARefusedPositionSendsNothingAndLeavesNoHandler) {
+    backEnd.RouteJson("GET", CODE_ROUTE, 200, TOURNAMENT_REPLY);
+    data->AppConfig()->geo.city.clear();
+    // A phone: the device is located.
+    Engine::Device::SetPlatformForTests(Engine::RuntimePlatform::IPhonePlayer);
+    Engine::LocationService::SetForTests(Engine::LocationScript::Denied());
+    TapCode();
+    UIEvents::Trigger_InputSent("First");
+    EXPECT_TRUE(footer->ListensForServerErrors());
+    ASSERT_TRUE(StepUntil([&] { return !footer->ListensForServerErrors(); }));
+    run.Steps(5);
+    EXPECT_EQ(CodeRequests(), 0u);
+}
+
+TEST_F(LayoutPlayFooterTest, WithoutACompleteLocationTheDeviceIsLocatedBeforeTheCodeGoesOut) {
+    backEnd.RouteJson("GET", CODE_ROUTE, 200, TOURNAMENT_REPLY);
+    backEnd.RouteJson("POST", "/v1/utils/gpl", 200, R"({"country":"ES","region":"Madrid","city":"Madrid"})");
+    data->AppConfig()->geo.city.clear();
+    data->AppConfig()->geo.IsGeolocationByIp = true;
+    Engine::Device::SetPlatformForTests(Engine::RuntimePlatform::IPhonePlayer);
+    Engine::LocationService::SetForTests(Engine::LocationScript::At(40.5f, -3.25f));
+    TapCode();
+    UIEvents::Trigger_InputSent("Second");
+    // Game time for the location service's tries, in the largest frames the clock allows.
+    ASSERT_TRUE(Tests::StepUntilIo(
+        run, [&] { return Shown() && Shown()->Type == PopupTypes::ALERT; }, std::chrono::seconds(10),
+        Engine::Time::maximumDeltaTime()));
+    Tests::TestPopup* alert = Shown();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->Text(0), "#TOURNAMENTS");
+    EXPECT_EQ(RequestsTo(std::string(CODE_PATH) + "second").size(), 1u);
+    EXPECT_EQ(RequestsTo("/v1/utils/gpl").size(), 1u);
+    // The position is the device's now: the periodic updater has stopped.
+    EXPECT_FALSE(data->AppConfig()->geo.IsGeolocationByIp);
+    EXPECT_FALSE(data->GeoLocUpdating()->IsCountingDown());
 }
 
 TEST_F(LayoutPlayFooterTest, ADestroyedFooterLetsGoOfItsButtonsAndItsWaits) {
