@@ -57,12 +57,14 @@ Engine::Template LayoutPlayFooter::PlaceholderTemplate() {
             code->GetComponent<Engine::Image>()->SetColor({0.2f, 0.45f, 0.8f, 1});
             codeLabel->SetText("TOURNAMENT CODE");
             codeLabel->SetFontSize(30);
+            codeLabel->SetColor(Engine::Color::White());
             Engine::Text* friendsLabel = nullptr;
             Engine::Button* friends =
                 TextButton("HowPlayButton", root.transform(), {440, 120}, {240, 0}, &friendsLabel);
             friends->GetComponent<Engine::Image>()->SetColor({0.25f, 0.6f, 0.35f, 1});
             friendsLabel->SetText("FRIENDS");
             friendsLabel->SetFontSize(30);
+            friendsLabel->SetColor(Engine::Color::White());
             footer->_matchCodeButton = code;
             footer->_matchCodeText = codeLabel;
             footer->_howPlayButton = friends;

@@ -17,10 +17,13 @@ void Show(const Engine::Ref<T>& element, bool shown) {
     if (T* e = element.Get()) e->gameObject()->SetActive(shown);
 }
 
-Engine::Text* RowLabel(const char* name, Engine::Transform* parent, float width, float x, const char* text) {
+// White on the row's dark band; dark on a position's light icon.
+Engine::Text* RowLabel(const char* name, Engine::Transform* parent, float width, float x, const char* text,
+                       bool onIcon = false) {
     Engine::Text* label = WidgetBuild::Label(name, parent, {width, 70}, {x, 0});
-    label->SetFontSize(30);
+    label->SetFontSize(26);
     label->SetText(text);
+    label->SetColor(onIcon ? Engine::Color::Black() : Engine::Color::White());
     return label;
 }
 
@@ -32,6 +35,7 @@ SpecialPrizeItem* PicturePrize(Engine::Transform* parent, float x) {
     Engine::Text* label = WidgetBuild::Label("Label", go->transform(), {80, 30}, {0, -50});
     label->SetFontSize(18);
     label->SetText("PRIZE");
+    label->SetColor(Engine::Color::White());
     go->SetActive(false);
     return prize;
 }
@@ -48,13 +52,13 @@ Engine::Template PrizeInfoPanel::PlaceholderTemplate() {
             auto* row = root.AddComponent<PrizeInfoPanel>();
             Engine::Transform* t = root.transform();
             row->_positionIcon = WidgetBuild::Picture("PositionIcon", t, {70, 70}, {-350, 0});
-            RowLabel("Position", row->_positionIcon->transform(), 70, 0, "1");
+            RowLabel("Position", row->_positionIcon->transform(), 70, 0, "1", true);
             row->_specialPrize = PicturePrize(t, -220);
-            row->_firstPrizeText = RowLabel("FirstPrize", t, 200, -170, "FIRST PRIZE");
+            row->_firstPrizeText = RowLabel("FirstPrize", t, 220, -160, "FIRST PRIZE");
             row->_separatorCupText = RowLabel("SeparatorCup", t, 40, -50, "+");
             row->_cupPrizeText = RowLabel("CupPrize", t, 160, 60, "CUPS");
             row->_separatorSecondText = RowLabel("SeparatorSecond", t, 40, 160, "+");
-            row->_secondPrizeText = RowLabel("SecondPrize", t, 200, 280, "SECOND PRIZE");
+            row->_secondPrizeText = RowLabel("SecondPrize", t, 220, 280, "2ND PRIZE");
         },
         true);
 }
@@ -101,11 +105,12 @@ Engine::Template OtherPrizeInfoPanel::PlaceholderTemplate() {
             auto* row = root.AddComponent<OtherPrizeInfoPanel>();
             Engine::Transform* t = root.transform();
             row->_positionIcon1 = WidgetBuild::Picture("PositionIcon1", t, {70, 70}, {-350, 0});
-            row->_firstPositionText = RowLabel("FirstPosition", row->_positionIcon1->transform(), 70, 0, "4");
+            row->_firstPositionText =
+                RowLabel("FirstPosition", row->_positionIcon1->transform(), 70, 0, "4", true);
             row->_connectorText = RowLabel("Connector", t, 40, -290, "-");
             row->_positionIcon2 = WidgetBuild::Picture("PositionIcon2", t, {70, 70}, {-230, 0});
             row->_secondPositionText =
-                RowLabel("SecondPosition", row->_positionIcon2->transform(), 70, 0, "10");
+                RowLabel("SecondPosition", row->_positionIcon2->transform(), 70, 0, "10", true);
             row->_specialPrize = PicturePrize(t, 150);
             row->_prizeText = RowLabel("Prize", t, 300, 150, "PRIZE");
         },
