@@ -3,6 +3,10 @@
 #include "Code/UI/Core/PlaceholderView.h"
 
 namespace VEDErire {
+struct PlayBaseModeData;
+}
+
+namespace VEDErire {
 
 // The play tab ("Layout play"): the selected game's matches, tournaments and events. Until its screen is
 // built it shows its name.
@@ -13,6 +17,8 @@ public:
     // Asks for the play data again; the page redraws when it arrives.
     void ReloadView();
     int Reloads() const { return m_reloads; }
+    // Scrolls the list to the entry of that record; false when no section holds it.
+    bool DoFocusTo(const PlayBaseModeData& data, bool withMovement, float totalTime);
 
 private:
     int m_reloads = 0;

@@ -4,6 +4,7 @@
 #include "Code/UI/Core/SideMenuManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Motion/Animator.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
@@ -11,32 +12,39 @@
 namespace VEDErire {
 
 void SideMenuSwitch::SetToggle(Engine::Toggle* t) {
-    if (Engine::Toggle* old = toggle.Get()) old->onValueChanged.Remove(this, &SideMenuSwitch::Changed);
+    if (Engine::Toggle* old = toggle.Get()) old->onValueChanged.Remove(this, &SideMenuSwitch::SwitchValue);
     toggle = t;
-    if (t) t->onValueChanged.Add(this, &SideMenuSwitch::Changed);
+    if (!t) return;
+    t->onValueChanged.Remove(this, &SideMenuSwitch::SwitchValue);
+    t->onValueChanged.Add(this, &SideMenuSwitch::SwitchValue);
 }
 
 void SideMenuSwitch::OnDestroy() {
-    if (Engine::Toggle* t = toggle.Get()) t->onValueChanged.Remove(this, &SideMenuSwitch::Changed);
+    if (Engine::Toggle* t = toggle.Get()) t->onValueChanged.Remove(this, &SideMenuSwitch::SwitchValue);
 }
 
-void SideMenuSwitch::SetSwitchValue(bool value, bool forced) {
+void SideMenuSwitch::SwitchValue(bool isOn) {
+    SetAnimation(isOn);
+    if (onValueChanged) onValueChanged(isOn);
+}
+
+void SideMenuSwitch::SetSwitchValue(bool isOn, bool forceSwitch) {
     Engine::Toggle* t = toggle.Get();
-    if (!t) return;
-    if (forced) {
-        t->SetIsOnWithoutNotify(value);
+    if (forceSwitch) {
+        if (t) t->SetIsOnWithoutNotify(isOn);
+        SetAnimation(isOn);
         return;
     }
-    t->SetIsOn(value);
+    if (t) t->SetIsOn(isOn);
+}
+
+void SideMenuSwitch::SetAnimation(bool isOn) {
+    if (Engine::Animator* animator = _switchAnim.Get()) animator->SetBool(TOGGLE_BOOL, isOn);
 }
 
 bool SideMenuSwitch::Value() const {
     Engine::Toggle* t = toggle.Get();
     return t && t->isOn();
-}
-
-void SideMenuSwitch::Changed(bool value) {
-    if (onValueChanged) onValueChanged(value);
 }
 
 void ComingSoonPanel::OnEnable() {

@@ -9,38 +9,56 @@
 #include "Engine/Core/Object.h"
 
 namespace Engine {
+class Animator;
 class Button;
+class Image;
 class Text;
 class Toggle;
 }  // namespace Engine
 
 namespace VEDErire {
 
-// One entry of a side menu: its button and caption.
+// One entry of a side menu: its button, caption, background and icon (the last two may be absent).
 class SideMenuButton : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Button> button;
     Engine::Ref<Engine::Text> buttonText;
+    Engine::Ref<Engine::Image> _background;
+    Engine::Ref<Engine::Image> _icon;
+
+    Engine::Button* Button() const { return button.Get(); }
+    Engine::Text* ButtonText() const { return buttonText.Get(); }
+    Engine::Image* Background() const { return _background.Get(); }
+    Engine::Image* Icon() const { return _icon.Get(); }
 };
 
 // One setting of a side menu: a caption and an on/off switch whose change runs onValueChanged.
 class SideMenuSwitch : public Engine::Behaviour {
 public:
-    // The switch that moves; its changes come here.
+    static constexpr const char* TOGGLE_BOOL = "ToggleBool";
+
+    // The switch that moves; its changes come to SwitchValue, wired once.
     void SetToggle(Engine::Toggle* toggle);
     void OnDestroy() override;
 
-    // Moves the switch; forced moves it without running the handler.
-    void SetSwitchValue(bool value, bool forced);
+    // The switch's animation follows isOn, then the registered action runs with it.
+    void SwitchValue(bool isOn);
+    // Moves the switch. Unforced, a change notifies and so runs SwitchValue; forced, the switch
+    // and its animation move silently and the action is not called.
+    void SetSwitchValue(bool isOn, bool forceSwitch);
+    void InitSwitch(std::function<void(bool)> action) { onValueChanged = std::move(action); }
     // The switch still moves, but nothing runs.
     void DisableSwitch() { onValueChanged = nullptr; }
     bool Value() const;
+    Engine::Text* SwitchLabel() const { return switchLabel.Get(); }
 
     Engine::Ref<Engine::Text> switchLabel;
+    // The switch's animation, with the bool parameter "ToggleBool"; may be absent.
+    Engine::Ref<Engine::Animator> _switchAnim;
     std::function<void(bool)> onValueChanged;
 
 private:
-    void Changed(bool value);
+    void SetAnimation(bool isOn);
     Engine::Ref<Engine::Toggle> toggle;
 };
 

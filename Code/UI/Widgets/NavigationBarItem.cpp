@@ -2,58 +2,129 @@
 
 #include <algorithm>
 
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Animations/ScaleAndHighlightAnimation.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Motion/Tween.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
 namespace VEDErire {
 
+void NavigationBarItem::SetIsActive(bool active) {
+    _active = active;
+    _onStateChanged.Invoke();
+}
+
 void NavigationBarItem::SetActive(bool active, float animTime) {
-    if (active == m_isActive) return;
-    m_isActive = active;
-    if (Engine::Button* button = ButtonItem.Get())
-        if (auto* image = button->GetComponent<Engine::Image>())
-            image->SetColor(active ? enabledColor : disabledColor);
-    Engine::RectTransform* iconRect = icon.Get();
-    Engine::RectTransform* panelRect = panel.Get();
-    if (panelRect && !m_restKept) {
-        m_panelRestY = panelRect->anchoredPosition().y;
-        m_restKept = true;
+    if (active == _active) return;
+    _animDuration = animTime;
+    if (_activating) StopRoutine(_activating);
+    _activating = {};
+    if (active) {
+        ShowLook(true);
+        if (isActiveAndEnabled()) {
+            _activating = StartRoutine(Activating());
+        } else {
+            // No frames will come to an inactive item: it waits in its selected pose.
+            Pose(TARGET_SCALE, _targetYPosition, TARGET_ICON_PANEL_Y_POSITION);
+            _scaleAnimationDone = true;
+        }
+    } else {
+        Deactivate();
     }
-    if (iconRect) Engine::Tweening::Kill(iconRect);
-    if (panelRect) Engine::Tweening::Kill(panelRect);
-    if (!active) {
-        if (iconRect) iconRect->SetLocalScale({1, 1, 1});
-        if (panelRect) panelRect->SetAnchoredPosition({panelRect->anchoredPosition().x, m_panelRestY});
+    SetIsActive(active);
+}
+
+Engine::Routine NavigationBarItem::Activating() {
+    _scaleAnimationDone = false;
+    float elapsed = 0;
+    for (;;) {
+        co_await Engine::EndOfFrame{};
+        elapsed += Engine::Time::deltaTime();
+        const float f = _animDuration > 0 ? elapsed / _animDuration : 1.0f;
+        const float scale = std::min(ORIGINAL_SCALE + (TARGET_SCALE - ORIGINAL_SCALE) * f, TARGET_SCALE);
+        if (_targetYPosition * f < _targetYPosition)
+            Pose(scale, _targetYPosition * f, TARGET_ICON_PANEL_Y_POSITION * f);
+        else
+            Pose(scale, _targetYPosition, TARGET_ICON_PANEL_Y_POSITION);
+        if (!(elapsed < _animDuration)) break;
+    }
+    _scaleAnimationDone = true;
+}
+
+void NavigationBarItem::OnDisable() {
+    if (!_active || _scaleAnimationDone) return;
+    _scaleAnimationDone = true;
+    Pose(TARGET_SCALE, _targetYPosition, TARGET_ICON_PANEL_Y_POSITION);
+}
+
+Engine::RectTransform* NavigationBarItem::IconRect() const {
+    if (Engine::RectTransform* rect = icon.Get()) return rect;
+    Engine::Image* image = _itemImage.Get();
+    return image ? dynamic_cast<Engine::RectTransform*>(image->transform()) : nullptr;
+}
+
+void NavigationBarItem::Pose(float scale, float iconY, float panelY) {
+    if (Engine::RectTransform* rect = IconRect()) {
+        rect->SetLocalScale({scale, scale, 1});
+        rect->SetOffsetMin({rect->offsetMin().x, iconY});
+        rect->SetOffsetMax({rect->offsetMax().x, iconY});
+    }
+    if (Engine::RectTransform* rect = panel.Get()) {
+        rect->SetOffsetMin({rect->offsetMin().x, panelY});
+        rect->SetOffsetMax({rect->offsetMax().x, panelY});
+    }
+}
+
+void NavigationBarItem::Deactivate() {
+    if (Engine::RectTransform* rect = IconRect()) {
+        rect->SetLocalScale({ORIGINAL_SCALE, ORIGINAL_SCALE, 1});
+        rect->SetOffsetMin({0, ORIGINAL_Y_POSITION});
+        rect->SetOffsetMax({0, ORIGINAL_Y_POSITION});
+    }
+    if (Engine::RectTransform* rect = panel.Get()) {
+        rect->SetOffsetMin({0, ORIGINAL_Y_POSITION});
+        rect->SetOffsetMax({0, ORIGINAL_Y_POSITION});
+    }
+    ShowLook(false);
+    _scaleAnimationDone = true;
+}
+
+void NavigationBarItem::ShowLook(bool enabled) {
+    const std::optional<Engine::Sprite>& iconSprite = enabled ? _enabledSprite : _disabledSprite;
+    const std::optional<Engine::Sprite>& bgSprite = enabled ? _enabledBgSprite : _disabledBgSprite;
+    if (Engine::Image* image = _itemImage.Get(); image && iconSprite) image->SetSprite(*iconSprite);
+    if (Engine::Image* image = _bgButtonImage.Get(); image && bgSprite) {
+        image->SetSprite(*bgSprite);
         return;
     }
-    if (iconRect) {
-        iconRect->SetLocalScale({1, 1, 1});
-        Engine::Tween::Scale(iconRect, SELECTED_SCALE, animTime).SetTarget(iconRect);
-    }
-    if (panelRect) {
-        Engine::Ref<Engine::RectTransform> ref = panelRect;
-        const float rest = m_panelRestY;
-        Engine::Tween::To(
-            panelRect, [ref] { return ref ? ref->anchoredPosition().y : 0.f; },
-            [ref](float y) {
-                if (ref) ref->SetAnchoredPosition({ref->anchoredPosition().x, y});
-            },
-            rest + SELECTED_RISE, animTime);
-    }
+    if (Engine::Button* button = ButtonItem.Get())
+        if (auto* image = button->GetComponent<Engine::Image>())
+            image->SetColor(enabled ? enabledColor : disabledColor);
 }
 
 void NavigationBarItem::Localize() {
     Engine::Text* text = caption.Get();
     if (!text) return;
+    if (!_iconTextValue.empty()) {
+        ZUVManager* app = ZUVManager::Instance();
+        LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+        text->SetText(texts ? texts->GetLocalizedText(_iconTextValue, false) : std::string());
+        return;
+    }
     std::string upper = pageName;
     std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
         return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c);
     });
     text->SetText(upper);
+}
+
+void NavigationBarItem::Notify() {
+    if (ScaleAndHighlightAnimation* pulse = _iconScaleAnimation.Get()) pulse->ExecuteAnimation(true);
 }
 
 void NavigationBarItem::ActiveOnboardingNotification() {

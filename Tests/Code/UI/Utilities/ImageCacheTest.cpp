@@ -357,12 +357,13 @@ TEST_F(ImageCacheTest, RandomAvatarsComeInTurnFromTheAvatarList) {
         service->SetRandomAvatar(image);
         shown.push_back(Shown());
     }
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(shown[i], shown[i + 3]);
+    // The default avatar is never among the random ones: the other two come in turn.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(shown[i], shown[i + 2]);
     }
-    std::sort(shown.begin(), shown.begin() + 3);
-    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 3),
-              (std::vector<std::string>{"default avatar", "second avatar", "third avatar"}));
+    std::sort(shown.begin(), shown.begin() + 2);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 2),
+              (std::vector<std::string>{"second avatar", "third avatar"}));
     service->SetAvatarDatabase(nullptr);
     service->RefreshRandomService();
     image->SetSprite(nullptr);
