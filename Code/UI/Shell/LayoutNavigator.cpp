@@ -58,6 +58,8 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 caption->SetColor(Engine::Color::White());
                 caption->SetRaycastTarget(false);
                 item->caption = caption;
+                // The caption is the icon here and already rises with its panel.
+                item->_targetYPosition = 0;
                 Engine::GameObject* line = Engine::GameObject::CreateUI("Line", go->transform());
                 if (auto* rect = ScreenRoots::Rect(line)) {
                     rect->SetAnchors({0.1f, 0}, {0.9f, 0});
