@@ -207,6 +207,11 @@ bool ApiRoutes::LoadBets() {
         bet.prizeCents = static_cast<std::int64_t>(prize * 100 + 0.5);
         item.Find("botMinScore").GetDouble(bet.botMinScore);
         item.Find("botMaxScore").GetDouble(bet.botMaxScore);
+        double players = 0;
+        if (item.Find("multiPlayer").GetDouble(players) && players >= 2) bet.multiPlayer = static_cast<int>(players);
+        if (item.Find("boxColor").GetString(text) && !text.empty()) bet.boxColor = std::string(text);
+        if (item.Find("background").GetString(text)) bet.background = std::string(text);
+        if (!m_bets.contains(bet.id)) m_betOrder.push_back(bet.id);
         m_bets[bet.id] = std::move(bet);
     }
     return true;
@@ -490,8 +495,79 @@ HttpReply ApiRoutes::Player(const Call& call) {
     w.Double(0);
     w.Key("created");
     w.String(RoundTrip(player->createdAt));
+    // The lobby's match cards of the asking game (every game's when none is named).
+    const std::string game = call.request.Header("X-Wyf-Game-Id");
+    w.Key("multiPlayerBets");
+    w.BeginArray();
+    for (const std::string& id : m_betOrder) {
+        const BetOffer& bet = m_bets.at(id);
+        if (!game.empty() && bet.gameId != game) continue;
+        WriteBetCard(w, bet);
+    }
+    w.EndArray();
     w.EndObject();
     return HttpReply::Json(200, w.Take());
+}
+
+void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
+    const char* currency = bet.practice ? "GG" : "EUR";
+    auto amount = [&w, currency](std::int64_t cents) {
+        w.BeginObject();
+        w.Key("amount");
+        w.Double(Money(cents));
+        w.Key("currencyId");
+        w.String(currency);
+        w.EndObject();
+    };
+    w.BeginObject();
+    w.Key("id");
+    w.String(bet.id);
+    w.Key("name");
+    w.String(bet.name);
+    w.Key("title");
+    w.BeginArray();
+    for (const char* language : {"es", "en", "fr"}) {
+        w.BeginObject();
+        w.Key("lang");
+        w.String(language);
+        w.Key("name");
+        w.String(bet.name);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("currency");
+    w.String(currency);
+    w.Key("amount");
+    w.Double(Money(bet.feeCents));
+    w.Key("total");
+    w.Double(Money(bet.prizeCents));
+    w.Key("entry");
+    amount(bet.feeCents);
+    w.Key("mainPrize");
+    amount(bet.prizeCents);
+    w.Key("prizesPot");
+    w.BeginArray();
+    w.BeginObject();
+    w.Key("position");
+    w.Int(1);
+    w.Key("prizes");
+    w.BeginArray();
+    w.BeginObject();
+    w.Key("prize");
+    amount(bet.prizeCents);
+    w.Key("cups");
+    w.Int(0);
+    w.EndObject();
+    w.EndArray();
+    w.EndObject();
+    w.EndArray();
+    w.Key("multiPlayer");
+    w.Int(bet.multiPlayer);
+    w.Key("boxColor");
+    w.String(bet.boxColor);
+    w.Key("background");
+    w.String(bet.background);
+    w.EndObject();
 }
 
 HttpReply ApiRoutes::ActiveGames(const Call&) {

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "BackEnd/Core/ServerCore.h"
+
+namespace Engine::Json {
+class Writer;
+}
 #include "BackEnd/Store/MatchStore.h"
 
 namespace BackEnd {
@@ -55,6 +59,8 @@ private:
     HttpReply SignUp(const Call& call);
     HttpReply SignUpGuest(const Call& call);
     HttpReply MatchHistory(const Call& call);
+    // One bet as the lobby's match card reads it.
+    static void WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet);
     HttpReply CheckEmail(const Call& call);
     HttpReply GamesConfig(const Call& call);
     HttpReply Player(const Call& call);
@@ -82,6 +88,7 @@ private:
     Pusher m_push;
     MatchStore m_matches;
     std::map<std::string, BetOffer> m_bets;   // by id, from the start-up files
+    std::vector<std::string> m_betOrder;      // as the start-up file lists them
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
 };

@@ -19,6 +19,10 @@ struct BetOffer {
     std::int64_t prizeCents = 0;
     double botMinScore = 0;
     double botMaxScore = 100;
+    // How its card looks in the lobby.
+    int multiPlayer = 2;
+    std::string boxColor = "blue";
+    std::string background;
 };
 
 struct MatchRecord {

@@ -13,6 +13,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/GamesFacade.h"
+#include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerGameHistoryCalls.h"
 #include "Code/Server/WebsocketsWrapper.h"
@@ -115,6 +116,13 @@ TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart)
     ASSERT_NE(data, nullptr);
     const std::string player = data->GetPlayerData().playerId;
     ASSERT_FALSE(player.empty());
+    // The lobby's match cards come with the player record.
+    const PlaySections& sections = data->GetPlayFacade()->SectionsData;
+    ASSERT_TRUE(sections.contains(PlaySectionType::AllCompetitions));
+    std::vector<std::string> cards;
+    for (const auto& mode : sections.at(PlaySectionType::AllCompetitions).Cells) cards.push_back(mode->GetBetID());
+    EXPECT_EQ(cards, (std::vector<std::string>{"practice-1", "practice-5"}));
+    EXPECT_EQ(sections.at(PlaySectionType::AllCompetitions).Cells[0]->GetEntry(), AmountType(1, "GG"));
     const float startingPractice = data->GetBalance()->fake;
     EXPECT_FLOAT_EQ(startingPractice, 1000.0f);
 
