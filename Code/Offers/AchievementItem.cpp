@@ -29,9 +29,8 @@ void AchievementItem::ConfigurateAchievement(const Achievement& achievementInfo,
     const bool hasReward = achievementInfo.reward.amount > 0;
     gameObject()->SetActive(hasReward);
     if (!hasReward) return;
-    const std::string reward =
-        AppTextStyles::FormatTextByCurrency(achievementInfo.reward.amount, achievementInfo.reward.currencyId,
-                                            true, false);
+    const std::string reward = AppTextStyles::FormatTextByCurrency(
+        achievementInfo.reward.amount, achievementInfo.reward.currencyId, true, false);
     const bool claimable = achievementInfo.ableToClaim;
     Write(_titleText, Localized(claimable ? AFTER_CLAIM : BEFORE_FINISH, false));
     if (claimable) {
@@ -50,7 +49,8 @@ Engine::Template AchievementItem::PlaceholderTemplate() {
         "AchievementItem",
         [](Engine::GameObject& root) {
             using namespace WidgetBuild;
-            if (auto* rt = dynamic_cast<Engine::RectTransform*>(root.transform())) rt->SetSizeDelta({420, 60});
+            if (auto* rt = dynamic_cast<Engine::RectTransform*>(root.transform()))
+                rt->SetSizeDelta({420, 60});
             auto* item = root.AddComponent<AchievementItem>();
             Engine::Image* strip = root.AddComponent<Engine::Image>();
             strip->SetColor({0.25f, 0.2f, 0.45f, 0.9f});

@@ -72,7 +72,8 @@ void MatchPrizesPopup::ShowTexts() {
 }
 
 void MatchPrizesPopup::ShowPlayButton() {
-    if (Engine::Button* play = _playButton.Get()) play->gameObject()->SetActive(static_cast<bool>(m_playAction));
+    if (Engine::Button* play = _playButton.Get())
+        play->gameObject()->SetActive(static_cast<bool>(m_playAction));
 }
 
 Engine::Template MatchPrizesPopup::MakeTemplate() {
@@ -94,10 +95,12 @@ Engine::Template MatchPrizesPopup::MakeTemplate() {
             popup->_prizeText = Label("Prize", panel->transform(), {600, 140}, {0, 40});
             popup->_prizeText->SetFontSize(64);
             Engine::Text* caption = nullptr;
-            popup->_playButton = TextButton("PlayButton", panel->transform(), {420, 140}, {0, -260}, &caption);
+            popup->_playButton =
+                TextButton("PlayButton", panel->transform(), {420, 140}, {0, -260}, &caption);
             caption->SetText("PLAY");
             caption = nullptr;
-            popup->closeButton = TextButton("CloseButton", panel->transform(), {100, 100}, {390, 390}, &caption);
+            popup->closeButton =
+                TextButton("CloseButton", panel->transform(), {100, 100}, {390, 390}, &caption);
             caption->SetText("X");
         },
         true);
