@@ -326,7 +326,11 @@ TEST_F(PlayCellItemTest, TheInfoButtonOfAMatchOpensMatchPrizesWhosePlayActionSta
     EXPECT_EQ(pops->Current(), Tests::PopupNamed(ui, PopupTypes::ALERT));
 }
 
-TEST_F(PlayCellItemTest, AnEventsPrizesPopupHasNoPlayAction) {
+TEST_F(PlayCellItemTest, AnEventsPrizesPopupHasNoPlayActionEvenAfterAMatchsOne) {
+    Cell(Match())->ShowPrizesInfoPopup();
+    ASSERT_NE(dynamic_cast<MatchPrizesPopup*>(pops->Current()), nullptr);
+    pops->Current()->GoBack();
+    run.Steps(2);
     PlayCellItem* cell = Cell(Event(-10, 100));
     cell->ShowPrizesInfoPopup();
     auto* popup = dynamic_cast<MatchPrizesPopup*>(pops->Current());
