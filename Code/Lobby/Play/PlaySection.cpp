@@ -196,6 +196,7 @@ void PlaySection::AdaptContent() {
     const float sectionY = self->anchoredPosition().y;
     const float start = sectionY - sectionHeight / 2;
     Engine::RectTransform* content = ParentContent();
+    float growth = 0;
     int k = 0;
     for (const Engine::Ref<PlayItemBase>& ref : _playCellList) {
         PlayItemBase* cell = ref.Get();
@@ -210,13 +211,15 @@ void PlaySection::AdaptContent() {
         cell->SetTargetSizeY(height);
         cell->SetTargetPosY(start - (totalSizeAcumulated + height / 2));
         totalSizeAcumulated += height;
-        if (content) {
-            Engine::Vector2 size = content->sizeDelta();
-            size.y += height + CELLS_GAP;
-            content->SetSizeDelta(size);
-        }
+        growth += height + CELLS_GAP;
         cell->Animate(_isExpanded);
         ++k;
+    }
+    // Once for the section: every change of the content's size places all of its children again.
+    if (content && growth != 0) {
+        Engine::Vector2 size = content->sizeDelta();
+        size.y += growth;
+        content->SetSizeDelta(size);
     }
 }
 
