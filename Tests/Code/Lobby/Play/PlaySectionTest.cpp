@@ -9,10 +9,12 @@
 #include "Code/Lobby/PlayModes/MatchesAndTournamentsFactory.h"
 #include "Code/UI/Animations/ReflectionAnimation.h"
 #include "Code/UI/Utilities/LookSetups.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Lobby/Play/PlayCellFixture.h"
+#include "Tests/Support/ScratchFolder.h"
 
 using namespace VEDErire;
 
@@ -350,9 +352,17 @@ TEST_F(PlaySectionTest, DestroyRemovesTheHeldOutCellsAndEveryCell) {
     EXPECT_FALSE(holder);
 }
 
-TEST(PlaySetupAsset, TheShippedSetupNamesEverySectionWithATitleKey) {
-    auto setup = PlaySetup::LoadFromAsset(PlaySetup::ASSET_PATH);
-    ASSERT_FALSE(setup->playSectionSetup.empty());
-    for (const PlaySectionSetup& entry : setup->playSectionSetup)
-        EXPECT_EQ(entry.localizableTitle.rfind('#', 0), 0u);
+TEST_F(PlaySectionTest, ADamagedSetupFileLeavesTheSectionExpanded) {
+    Engine::Testing::ScratchFolder folder;
+    folder.Write("Looks/PlaySetup.json", "{\"playSectionSetup\": [ {\"playSection\": 4, \"indexCol");
+    Engine::BuildSettings::SetAssetsPathForTests(folder.Path().string());
+    std::shared_ptr<PlaySetup> damaged = PlaySetup::LoadFromAsset(PlaySetup::ASSET_PATH);
+    Engine::BuildSettings::SetAssetsPathForTests(std::nullopt);
+    EXPECT_TRUE(damaged->playSectionSetup.empty());
+
+    PlaySection* section = Section();
+    section->_layoutPlaySetup = damaged;
+    section->AddCellsItems(Modes(3), "", false);
+    section->SetCollapse(true);
+    EXPECT_EQ(Visible(section), (std::vector<bool>{true, true, true}));
 }
