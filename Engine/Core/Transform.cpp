@@ -268,6 +268,9 @@ void RectTransform::ResyncChildrenIn(const Rect& ownRect) {
         if (!t->IsRect()) continue;
         auto* child = static_cast<RectTransform*>(t);
         child->ResyncIn(ownRect);
+        // A child anchored at a point keeps its size whatever this rectangle's: its own children
+        // stand where they stood.
+        if (child->m_anchorMin == child->m_anchorMax) continue;
         child->ResyncChildrenIn(child->RectIn({ownRect.width, ownRect.height}));
     }
 }

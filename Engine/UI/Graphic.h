@@ -23,6 +23,9 @@ public:
 // parameters, and the tint that transitions fade (kept apart from the colour, as the renderer's).
 class Graphic : public Behaviour {
 public:
+    // The material that draws the graphic in shades of grey (a locked card's pictures).
+    static constexpr const char* GREYSCALE_MATERIAL = "UI/Greyscale";
+
     Color color() const { return m_color; }
     virtual void SetColor(Color c) { m_color = c; }
     bool raycastTarget() const { return m_raycastTarget; }
@@ -30,6 +33,7 @@ public:
 
     const std::string& material() const { return m_material; }
     void SetMaterial(std::string name) { m_material = std::move(name); }
+    bool greyscale() const { return m_material == GREYSCALE_MATERIAL; }
     void SetMaterialFloat(const std::string& name, float value) { m_materialFloats[name] = value; }
     float GetMaterialFloat(const std::string& name, float fallback = 0) const;
     const std::map<std::string, float>& materialFloats() const { return m_materialFloats; }

@@ -69,6 +69,12 @@ Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// The colour's luminance in all three channels, alpha kept.
+Color Grey(Color c) {
+    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {y, y, y, c.a};
+}
+
 Color FromPixel(Color32 p) {
     return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
 }
@@ -191,7 +197,9 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
     if (dynamic_cast<Text*>(item.graphic)) {
         DrawText(item, target);
     } else if (auto* image = dynamic_cast<Image*>(item.graphic)) {
+        m_greyscale = image->greyscale();
         DrawImage(*image, item, target);
+        m_greyscale = false;
     } else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
         Texture2D* texture = raw->textureObject();
         if (texture && !texture->empty()) {
@@ -316,7 +324,8 @@ void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Tex
         if (amount <= 0) return;
     }
     if (!sprite) {
-        FillRect(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr, shown.color);
+        FillRect(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr,
+                 m_greyscale ? Grey(shown.color) : shown.color);
     } else if (hasPixels && image.type() == Image::Type::Sliced && sprite->border != EdgeInsets{}) {
         DrawSliced(image, shown, uv, target);
     } else if (hasPixels) {
@@ -365,6 +374,7 @@ void SoftwareRenderer::DrawSliced(const Image& image, const UIDrawItem& item, Re
 void SoftwareRenderer::DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target) {
     const Rect* clip = item.clipped ? &item.clipRect : nullptr;
     Color fill = Multiply(PlaceholderColor(name), item.color);
+    if (m_greyscale) fill = Grey(fill);
     Rect r = item.screenRect;
     FillRect(target, r, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
     const float edge = std::min(2.0f, std::min(r.width, r.height) / 4);
@@ -385,7 +395,8 @@ void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& text
             const int tx = static_cast<int>(std::floor(uv.x + u * uv.width));
             Color32 p = texture.GetPixel(std::clamp(tx, 0, texture.width() - 1),
                                          std::clamp(ty, 0, texture.height() - 1));
-            BlendPixel(target, x, y, Multiply(FromPixel(p), item.color));
+            const Color c = Multiply(FromPixel(p), item.color);
+            BlendPixel(target, x, y, m_greyscale ? Grey(c) : c);
         }
     }
 }

@@ -47,6 +47,8 @@ private:
     void DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item, Texture2D& target);
 
     std::unique_ptr<Fonts> m_fonts;
+    // Set while an image with the greyscale material is drawn.
+    bool m_greyscale = false;
 };
 
 }  // namespace Engine
