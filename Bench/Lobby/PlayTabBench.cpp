@@ -109,7 +109,7 @@ void BM_PlayTabBuild(benchmark::State& state) {
         list.scroll = scroll;
         for (int s = 0; s < SECTIONS; ++s) {
             auto* section = Instantiate(sectionTemplate, contentRect)->GetComponent<VEDErire::PlaySection>();
-            section->SetUp(VEDErire::PlaySectionData{}, VEDErire::PlaySectionType::AllCompetitions, scroll,
+            section->SetUp(VEDErire::LayoutPlaySectionData{}, VEDErire::PlaySectionType::AllCompetitions, scroll,
                            "#VS_ALL");
             section->SetParent(scroll, &list);
             section->AddCellsItems(modes[static_cast<std::size_t>(s)], "", false);

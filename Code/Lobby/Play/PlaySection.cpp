@@ -41,7 +41,7 @@ void PlaySection::OnDestroy() {
     StopRoutine(m_focus);
 }
 
-void PlaySection::SetUp(const PlaySectionData& /*data*/, VEDErire::PlaySectionType type,
+void PlaySection::SetUp(const LayoutPlaySectionData& /*data*/, VEDErire::PlaySectionType type,
                         Engine::ScrollRect* scrollRect, const std::string& titleKey) {
     _playSectionType = type;
     _titleLocalizationKey = titleKey;

@@ -24,7 +24,7 @@ class BannerCellItem;
 class PlayBaseMode;
 class PlayCellItem;
 class PlaySetup;
-struct PlaySectionData;
+struct LayoutPlaySectionData;
 struct PlaySectionSetup;
 
 // The list that stacks the play tab's blocks (the play tab): a block that changes its height asks
@@ -74,7 +74,7 @@ public:
     void Localize() override {}
 
     // The data is not read: the cells come with AddCellsItems.
-    void SetUp(const PlaySectionData& data, VEDErire::PlaySectionType type, Engine::ScrollRect* scrollRect,
+    void SetUp(const LayoutPlaySectionData& data, VEDErire::PlaySectionType type, Engine::ScrollRect* scrollRect,
                const std::string& titleKey);
     void SetParent(Engine::ScrollRect* scrollRect, IPlayContentParent* parent) override;
     // Replaces every cell with one per mode. Challenge-only modes are held out of sight unless

@@ -18,7 +18,6 @@ class TournamentBaseMode;
 struct LayoutPlaySectionData {
     std::vector<std::shared_ptr<PlayBaseMode>> Cells;
 };
-using PlaySectionData = LayoutPlaySectionData;
 
 using PlaySections = std::map<PlaySectionType, LayoutPlaySectionData>;
 

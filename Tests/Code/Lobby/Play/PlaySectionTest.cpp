@@ -56,7 +56,7 @@ protected:
         auto setup = std::make_shared<PlaySetup>();
         setup->playSectionSetup = {{type, "#VS_ALL", std::move(collapsed)}};
         section->_layoutPlaySetup = setup;
-        section->SetUp(PlaySectionData{}, type, scroll, "#VS_ALL");
+        section->SetUp(LayoutPlaySectionData{}, type, scroll, "#VS_ALL");
         list.scroll = scroll;
         section->SetParent(scroll, &list);
         list.sections.push_back(section);
@@ -315,7 +315,7 @@ TEST_F(PlaySectionTest, TheSubtitleShowsOnlyOnTheEventsSection) {
           PlaySectionType::Training, PlaySectionType::AllCompetitions}) {
         SCOPED_TRACE(static_cast<int>(type));
         PlaySection* section = Section(type);
-        section->SetUp(PlaySectionData{}, type, scroll, "#EVENTS");
+        section->SetUp(LayoutPlaySectionData{}, type, scroll, "#EVENTS");
         EXPECT_EQ(section->PlaySectionType(), type);
         EXPECT_EQ(section->_title->text(), "#EVENTS");
         EXPECT_EQ(section->_subTitle->text(), "#PARTICIPATE_TOURNAMENT");
