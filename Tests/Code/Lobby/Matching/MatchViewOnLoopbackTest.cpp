@@ -156,10 +156,11 @@ TEST_F(MatchViewOnLoopbackTest, PlayNowEndsTheCountdownAtItsNextCheck) {
     const float pressedAt = Engine::Time::time();
     playNow->onClick.Invoke();
     EXPECT_FALSE(playNow->interactable());
-    ASSERT_TRUE(StepTimedUntil([&] { return !RequestsTo(BET_PATH).empty(); }));
+    // The versus starts at the countdown's next check: at most one of its steps later.
+    ASSERT_TRUE(run.StepUntil([&] { return view->VersusRunning(); }, 120));
+    EXPECT_LE(Engine::Time::time() - pressedAt, 1.0f + 2 * Tests::FrameRunner::FRAME);
     EXPECT_EQ(Timer(view), "00");
-    // At most one step of the countdown later, well before its three seconds.
-    EXPECT_LE(Engine::Time::time() - pressedAt, 1.2f);
+    ASSERT_TRUE(StepTimedUntil([&] { return !RequestsTo(BET_PATH).empty(); }));
     ASSERT_TRUE(StepTimedUntil([&] { return starts == 1; }));
 }
 
