@@ -139,8 +139,8 @@ TEST_F(MatchViewOnLoopbackTest, APlayCellCountsDownAsksForTheMatchStopsOnTheOppo
     bool matchInfo = false;
     for (const AnalyticsConnector::SentEvent& sent : manager->analytics()->sent())
         if (sent.eventName == "MatchInfo")
-            matchInfo = sent.properties == std::vector<std::pair<std::string, std::string>>{{"type", "GG"},
-                                                                                             {"Status", "Started"}};
+            matchInfo = sent.properties == std::vector<std::pair<std::string, std::string>>{
+                                               {"type", "GG"}, {"Status", "Started"}};
     EXPECT_TRUE(matchInfo);
     run.RunFor(3);
     EXPECT_EQ(starts, 1);
@@ -166,7 +166,8 @@ TEST_F(MatchViewOnLoopbackTest, PlayNowEndsTheCountdownAtItsNextCheck) {
 
 TEST_F(MatchViewOnLoopbackTest, AChallengeToAFriendSendsTheChallengeAndStartsTheGame) {
     backEnd.RouteJson("POST", "/v1/player/challenges", 200, MATCH_REPLY);
-    backEnd.RouteJson("GET", "/v1/player/info/*", 200, R"({"nickname":"Bea","country":"IT","avatarUrl":"bea.png"})");
+    backEnd.RouteJson("GET", "/v1/player/info/*", 200,
+                      R"({"nickname":"Bea","country":"IT","avatarUrl":"bea.png"})");
     FriendsData bea;
     bea.friendId = "r-1";
     bea.nickname = "Bea";

@@ -37,10 +37,10 @@ protected:
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
         UseKeysAsTexts(manager->GetLocalizationManager(),
                        {"#MATCH_VIEW_PLAY_NOW", "#PLAY_ITEM_ENTRY", "#PLAYERS", "#MATCH_VIEW_GARANTED_REWARD",
-                        "#POP_GAME_RESULT_LOOKING_FOR_OPONENT", "#YOU", "#ACHALLENGE", "#ERROR", "#ERROR_GENERAL",
-                        "#ACCEPT", "#OPS", "#CRITICAL_ERROR", "#POP_GAME_RESULT_HEADER_TEXT",
-                        "#RESULTS_VIEW_HEADER_TITLE", "#RESULTS_YOU_WON", "#RESULTS_YOU_LOST", "#RESULTS_DRAW",
-                        "#RESULTS_NO_PRIZE", "#YOU_HAVE_WON"});
+                        "#POP_GAME_RESULT_LOOKING_FOR_OPONENT", "#YOU", "#ACHALLENGE", "#ERROR",
+                        "#ERROR_GENERAL", "#ACCEPT", "#OPS", "#CRITICAL_ERROR",
+                        "#POP_GAME_RESULT_HEADER_TEXT", "#RESULTS_VIEW_HEADER_TITLE", "#RESULTS_YOU_WON",
+                        "#RESULTS_YOU_LOST", "#RESULTS_DRAW", "#RESULTS_NO_PRIZE", "#YOU_HAVE_WON"});
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
         std::shared_ptr<ScreenJournal> shared = journal;
@@ -81,7 +81,8 @@ protected:
                    : nullptr;
     }
     VEDErire::ResultsView* Result() const {
-        return dynamic_cast<VEDErire::ResultsView*>(views ? views->GetView(VEDErire::ViewTypes::MATCH_RESULT) : nullptr);
+        return dynamic_cast<VEDErire::ResultsView*>(views ? views->GetView(VEDErire::ViewTypes::MATCH_RESULT)
+                                                          : nullptr);
     }
     // Steps frames of clock time (and waits on the back end between them) until the condition holds.
     bool StepTimedUntil(const std::function<bool()>& condition) {
