@@ -59,7 +59,6 @@ private:
     LocalizationManager* _localizationManager = nullptr;
     Engine::Ref<MatchView> _matchView;
     int _multiplayer = 2;
-    bool _listeningChallengeUser = false;
 };
 
 }  // namespace VEDErire

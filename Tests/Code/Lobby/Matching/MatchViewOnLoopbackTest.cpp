@@ -10,6 +10,7 @@
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/FriendsRecords.h"
+#include "Code/Core/GeolocationGPS.h"
 #include "Code/Core/MatchRecords.h"
 #include "Code/Lobby/League/MatchingPanels.h"
 #include "Code/Lobby/Matching/MatchingCarousel.h"
@@ -18,7 +19,9 @@
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Device/Device.h"
 #include "Engine/Media/Texture2D.h"
+#include "Engine/Native/LocationService.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -266,4 +269,26 @@ TEST_F(MatchViewOnLoopbackTest, LeavingDuringTheCountdownSendsNoRequest) {
     data->SetMatchData(&late, true);
     run.RunFor(3);
     EXPECT_EQ(starts, 0);
+}
+
+TEST_F(MatchViewOnLoopbackTest, ARealMoneyMatchAfterADepositWaitsForTheLocationAndARefusalClosesTheView) {
+    backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
+    data->GetPlayerData().depositDone = true;
+    Engine::Device::SetPlatformForTests(Engine::RuntimePlatform::IPhonePlayer);
+    Engine::LocationService::SetForTests(Engine::LocationScript::Denied());
+    GeolocationGPS* gps = manager->geoLocalization();
+    ASSERT_NE(gps, nullptr);
+    MatchView* view = OpenFromCell(Cell("EUR"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(data->gameMode, DataManager::GameMode::REAL);
+    EXPECT_FALSE(Info(view)->PlayNowButton()->interactable());
+    // A refused location: the service's alert, and the view closes without asking for a match.
+    ASSERT_TRUE(StepTimedUntil([&] { return gps->shownPopup().has_value(); }));
+    EXPECT_FALSE(view->CountdownRunning());
+    EXPECT_EQ(Matching(), nullptr);
+    run.RunFor(4);
+    EXPECT_TRUE(RequestsTo(BET_PATH).empty());
+    EXPECT_EQ(starts, 0);
+    Engine::LocationService::SetForTests(std::nullopt);
+    Engine::Device::SetPlatformForTests(std::nullopt);
 }
