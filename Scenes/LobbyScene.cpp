@@ -6,6 +6,8 @@
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/League/LayoutLeague.h"
+#include "Code/Lobby/Matching/MatchView.h"
+#include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/MyGames/LayoutGames.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Offers/LayoutOffers.h"
@@ -190,6 +192,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = LayoutWallet::PlaceholderTemplate();
         else if (type == ViewTypes::LAYOUT_LEAGUE)
             screen = LayoutLeague::PlaceholderTemplate();
+        else if (type == ViewTypes::MATCHING)
+            screen = MatchView::PlaceholderTemplate();
+        else if (type == ViewTypes::MATCH_RESULT)
+            screen = ResultsView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);

@@ -1,0 +1,333 @@
+// The placeholder art of the matching and result views: labelled boxes a person can read.
+#include <memory>
+#include <string>
+
+#include "Code/Constants/ViewTypes.h"
+#include "Code/Lobby/League/MatchingPanels.h"
+#include "Code/Lobby/Matching/MatchView.h"
+#include "Code/Lobby/Matching/MatchingCarousel.h"
+#include "Code/Lobby/Matching/PlayerMatch.h"
+#include "Code/Lobby/Matching/PlayerMatchLive.h"
+#include "Code/Lobby/Matching/ResultPanels.h"
+#include "Code/Lobby/Matching/ResultsView.h"
+#include "Code/UI/Animations/SequentialAnimation.h"
+#include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/LightAnim.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Motion/AnimationClip.h"
+#include "Engine/Motion/Animator.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/ScrollRect.h"
+
+namespace VEDErire {
+namespace {
+
+using Engine::Color;
+using Engine::Vector2;
+using WidgetBuild::Element;
+using WidgetBuild::Picture;
+
+constexpr Color SCREEN{0.1f, 0.13f, 0.22f, 1};
+constexpr Color WHITE{1, 1, 1, 1};
+constexpr Color INK{0.1f, 0.12f, 0.2f, 1};
+constexpr Color PLAYER{0.2f, 0.55f, 0.35f, 1};
+constexpr Color OPPONENT{0.7f, 0.25f, 0.3f, 1};
+constexpr Color PANEL{0.84f, 0.86f, 0.92f, 1};
+constexpr Color AVATAR{0.55f, 0.6f, 0.75f, 1};
+constexpr Color GOLD{0.98f, 0.78f, 0.22f, 1};
+constexpr Color BUTTON{0.25f, 0.45f, 0.85f, 1};
+
+Engine::RectTransform* RectOf(Engine::GameObject* go) {
+    return dynamic_cast<Engine::RectTransform*>(go->transform());
+}
+
+void Stretch(Engine::GameObject* go) {
+    if (Engine::RectTransform* rect = RectOf(go)) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
+}
+
+Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
+                      int fontSize, const std::string& placeholder, Color color = INK) {
+    Engine::Text* text = WidgetBuild::Label(name, parent, size, position);
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetText(placeholder);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(16);
+    text->SetResizeTextMaxSize(fontSize);
+    return text;
+}
+
+Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
+                      Color color, const std::string& label, Engine::Text** caption = nullptr) {
+    Engine::Text* text = nullptr;
+    Engine::Button* button = WidgetBuild::TextButton(name, parent, size, position, &text);
+    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
+    text->SetFontSize(44);
+    text->SetColor(WHITE);
+    text->SetText(label);
+    if (caption) *caption = text;
+    return button;
+}
+
+// A player's box: its label, the avatar, the flag and the name.
+template <class Item>
+Item* PlayerBox(const std::string& name, Engine::Transform* parent, Vector2 position, Color color,
+                const std::string& label, bool carouselAvatar) {
+    Engine::Image* box = Picture(name, parent, {440, 560}, position);
+    box->SetColor(color);
+    auto* item = box->gameObject()->template AddComponent<Item>();
+    Caption("Label", box->transform(), {400, 70}, {0, 230}, 46, label, WHITE);
+    if (!carouselAvatar) {
+        Engine::Image* avatar = Picture("Avatar", box->transform(), {280, 280}, {0, 30});
+        avatar->SetColor(AVATAR);
+        Caption("AvatarLabel", avatar->transform(), {260, 60}, {0, 0}, 32, "AVATAR", INK);
+        item->_avatarImage = avatar;
+    }
+    Engine::Image* flag = Picture("Flag", box->transform(), {90, 60}, {150, 200});
+    flag->SetColor(WHITE);
+    item->_flagImage = flag;
+    item->_playerName = Caption("Name", box->transform(), {420, 80}, {0, -200}, 44, "NAME", WHITE);
+    return item;
+}
+
+// The strip of avatars that spins while an opponent is sought; its looping clip stops on a slot.
+MatchingCarousel* Carousel(Engine::Transform* parent) {
+    Engine::GameObject* strip = Element("MatchingCarousel", parent, {280, 280}, {0, 30});
+    strip->AddComponent<Engine::Image>()->SetColor({0.3f, 0.1f, 0.15f, 1});
+    strip->AddComponent<Engine::Mask>();
+    auto* carousel = strip->AddComponent<MatchingCarousel>();
+    const Vector2 corners[4] = {{-70, 70}, {70, 70}, {-70, -70}, {70, -70}};
+    for (int i = 0; i < 4; ++i) {
+        Engine::Image* slot = Picture("Slot" + std::to_string(i), strip->transform(), {130, 130}, corners[i]);
+        slot->SetColor(AVATAR);
+        carousel->images.emplace_back(slot);
+    }
+    Caption("Searching", strip->transform(), {270, 50}, {0, 0}, 28, "?", WHITE);
+    auto clip = std::make_shared<Engine::AnimationClip>("Spin", 1.2f, true);
+    for (int slot = 1; slot <= 3; ++slot) {
+        Engine::AnimationEvent stop;
+        stop.time = clip->length * (slot == 1 ? 0.25f : slot == 2 ? 0.6f : 0.9f);
+        stop.functionName = MatchingCarousel::STOP_AT_EVENT;
+        stop.intParameter = slot;
+        clip->AddEvent(stop);
+    }
+    clip->AddEventAtNormalizedTime(0.99f, MatchingCarousel::END_ANIMATION_EVENT);
+    auto controller = std::make_shared<Engine::RuntimeAnimatorController>();
+    controller->name = "MatchingCarousel";
+    controller->AddLayer("Base Layer").AddState("Spin", clip);
+    auto* animator = strip->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller);
+    carousel->animator = animator;
+    return carousel;
+}
+
+PlayerMatchPanel* Players(Engine::Transform* parent, Vector2 position, bool live) {
+    Engine::GameObject* area = Element("PlayerMatchPanel", parent, {1000, 600}, position);
+    auto* panel = area->AddComponent<PlayerMatchPanel>();
+    if (live) {
+        panel->_playerItem =
+            PlayerBox<PlayerMatchLiveItem>("PlayerItem", area->transform(), {-260, 0}, PLAYER, "YOU", false);
+        panel->_opponentItem = PlayerBox<PlayerMatchLiveItem>("OpponentItem", area->transform(), {260, 0},
+                                                              OPPONENT, "OPPONENT", false);
+    } else {
+        panel->_playerItem =
+            PlayerBox<PlayerMatchItem>("PlayerItem", area->transform(), {-260, 0}, PLAYER, "YOU", false);
+        PlayerMatchItem* opponent = PlayerBox<PlayerMatchItem>("OpponentItem", area->transform(), {260, 0},
+                                                               OPPONENT, "OPPONENT", true);
+        panel->_opponentItem = opponent;
+        panel->_matchingCarousel = Carousel(opponent->transform());
+        Engine::Image* multi = Picture("MultiplayerMatchIcon", area->transform(), {440, 560}, {260, 0});
+        multi->SetColor(OPPONENT);
+        Caption("Label", multi->transform(), {400, 120}, {0, 0}, 46, "MULTI-PLAYER", WHITE);
+        multi->gameObject()->SetActive(false);
+        panel->_multiplayerMatchIcon = multi;
+    }
+    Caption("VS", area->transform(), {160, 160}, {0, 0}, 96, "VS", GOLD);
+    return panel;
+}
+
+InfoPanelMatch* Info(Engine::Transform* parent) {
+    Engine::Image* box = Picture("InfoPanelMatch", parent, {1000, 640}, {0, -400});
+    box->SetColor(PANEL);
+    auto* info = box->gameObject()->AddComponent<InfoPanelMatch>();
+    info->_backgroundPanel = box;
+    Engine::Transform* t = box->transform();
+    info->_garantedPrizeText = Caption("PrizeLabel", t, {900, 60}, {0, 270}, 40, "GUARANTEED PRIZE");
+    info->_amountPrizeText = Caption("Prize", t, {900, 90}, {0, 195}, 72, "PRIZE");
+    info->_entryFeeText = Caption("EntryLabel", t, {420, 60}, {-240, 100}, 38, "ENTRY FEE:");
+    info->_entryFeeValueText = Caption("Entry", t, {420, 70}, {-240, 35}, 52, "FEE");
+    info->_playersText = Caption("PlayersLabel", t, {420, 60}, {240, 100}, 38, "PLAYERS:");
+    info->_numPlayersText = Caption("Players", t, {420, 70}, {240, 35}, 52, "2");
+    Engine::Image* timer = Picture("TimerPanel", t, {360, 130}, {0, -90});
+    timer->SetColor(INK);
+    info->_timerPanel = timer->gameObject();
+    info->_timerBackground = timer;
+    Caption("TimerLabel", timer->transform(), {340, 30}, {0, 45}, 24, "COUNTDOWN", WHITE);
+    info->_timerText = Caption("Timer", timer->transform(), {340, 100}, {0, -10}, 84, "03", WHITE);
+    Engine::Text* playNow = nullptr;
+    info->_playNowButton = Press("PlayNowButton", t, {640, 110}, {0, -240}, GOLD, "PLAY NOW", &playNow);
+    playNow->SetColor(INK);
+    info->_playNowText = playNow;
+    return info;
+}
+
+Engine::GameObject* Header(Engine::GameObject& root, Engine::Ref<Engine::Text>& title,
+                           Engine::Ref<Engine::Button>& back, const std::string& placeholder) {
+    Engine::GameObject* band = Element("Header", root.transform(), {1080, 150}, {0, 885});
+    band->AddComponent<Engine::Image>()->SetColor({0.07f, 0.09f, 0.16f, 1});
+    title = Caption("Title", band->transform(), {760, 120}, {40, 0}, 60, placeholder, WHITE);
+    back = Press("BackButton", band->transform(), {160, 100}, {-440, 0}, BUTTON, "BACK");
+    return band;
+}
+
+// A result panel: a box with its name in the corner.
+Engine::GameObject* ResultBox(const std::string& name, Engine::Transform* parent, float height,
+                              const char* label) {
+    Engine::Image* box = Picture(name, parent, {1000, height});
+    box->SetColor(PANEL);
+    Engine::Text* tag = Caption("Tag", box->transform(), {300, 36}, {-330, height / 2 - 24}, 26, label,
+                                {0.4f, 0.42f, 0.5f, 1});
+    tag->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    return box->gameObject();
+}
+
+}  // namespace
+
+Engine::Template MatchView::PlaceholderTemplate() {
+    return Engine::Template(
+        ViewTypes::MATCHING,
+        [](Engine::GameObject& root) {
+            Stretch(&root);
+            root.AddComponent<Engine::Image>()->SetColor(SCREEN);
+            auto* view = root.AddComponent<MatchView>();
+            Engine::Image* background = Picture("Background", root.transform(), {1080, 1920});
+            Stretch(background->gameObject());
+            background->SetColor({0.14f, 0.18f, 0.3f, 1});
+            view->_background = background->gameObject();
+            Header(root, view->_headerText, view->_backButton, "MATCH");
+
+            Engine::GameObject* normal = Element("PlayerMatch", root.transform(), {1080, 1920});
+            Stretch(normal);
+            auto* match = normal->AddComponent<PlayerMatch>();
+            match->_playerMatchPanel = Players(normal->transform(), {0, 330}, false);
+            match->_infoPanelMatch = Info(normal->transform());
+            view->_playerMatch = match;
+
+            Engine::GameObject* liveRoot = Element("PlayerMatchLive", root.transform(), {1080, 1920});
+            Stretch(liveRoot);
+            auto* live = liveRoot->AddComponent<PlayerMatchLive>();
+            live->_playerMatchPanel = Players(liveRoot->transform(), {0, 330}, true);
+            live->_searchingOpponentText = Caption("Searching", liveRoot->transform(), {900, 80}, {0, -60},
+                                                   48, "SEARCHING OPPONENT", WHITE);
+            live->_prizeText =
+                Caption("Prize", liveRoot->transform(), {900, 90}, {0, -180}, 64, "PRIZE", GOLD);
+            Engine::Image* countdown =
+                Picture("CountdownPanel", liveRoot->transform(), {500, 140}, {0, -340});
+            countdown->SetColor(INK);
+            live->_countdownPanel = countdown->gameObject();
+            live->_counterDownText =
+                Caption("Counter", countdown->transform(), {480, 120}, {0, 0}, 72, "00:00", WHITE);
+            liveRoot->SetActive(false);
+            view->_playerMatchLive = live;
+        },
+        true);
+}
+
+Engine::Template ResultsView::PlaceholderTemplate() {
+    return Engine::Template(
+        ViewTypes::MATCH_RESULT,
+        [](Engine::GameObject& root) {
+            Stretch(&root);
+            root.AddComponent<Engine::Image>()->SetColor(SCREEN);
+            auto* view = root.AddComponent<ResultsView>();
+            Header(root, view->m_headerTitle, view->backButton, "MATCH RESULT");
+            view->_resultWinAnimation = root.AddComponent<SequentialAnimation>();
+
+            Engine::GameObject* list = Element("Scroll", root.transform(), {1080, 1920});
+            if (Engine::RectTransform* rect = RectOf(list)) {
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetOffsetMin({0, 0});
+                rect->SetOffsetMax({0, -160});
+            }
+            list->AddComponent<Engine::Image>()->SetColor(SCREEN);
+            list->AddComponent<Engine::Mask>();
+            auto* scroll = list->AddComponent<Engine::ScrollRect>();
+            scroll->SetHorizontal(false);
+            Engine::GameObject* contentObject = Engine::GameObject::CreateUI("Content", list->transform());
+            Engine::RectTransform* contentRect = RectOf(contentObject);
+            contentRect->SetAnchors({0, 1}, {1, 1});
+            contentRect->SetPivot({0.5f, 1});
+            contentRect->SetSizeDelta({0, 1700});
+            scroll->SetContent(contentRect);
+            auto* group = contentObject->AddComponent<Engine::VerticalLayoutGroup>();
+            group->SetSpacing(24);
+            group->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+            group->SetChildControlWidth(false);
+            group->SetChildControlHeight(false);
+            group->SetChildForceExpandWidth(false);
+            group->SetChildForceExpandHeight(false);
+            group->SetPadding({0, 0, 20, 20});
+            view->scroll = scroll;
+            view->verticalContent = contentRect;
+            view->content = group;
+
+            // Where the panels wait while the view is hidden.
+            Engine::GameObject* home = Element("PanelsHome", root.transform(), {1080, 1920});
+            Stretch(home);
+            Engine::Transform* h = home->transform();
+
+            Engine::GameObject* medalBox = ResultBox("MedalPanelRV", h, 420, "RESULT");
+            auto* medal = medalBox->AddComponent<MedalPanelRV>();
+            Engine::Image* medalImage = Picture("Medal", medalBox->transform(), {220, 220}, {0, 50});
+            medalImage->SetColor(GOLD);
+            Caption("MedalLabel", medalImage->transform(), {200, 60}, {0, 0}, 36, "MEDAL");
+            medal->_medalImage = medalImage;
+            medal->_headlineText =
+                Caption("Headline", medalBox->transform(), {940, 100}, {0, -140}, 72, "RESULT");
+            medal->lights = medalBox->AddComponent<LightAnim>();
+            view->medalPanelRV = medal;
+
+            Engine::GameObject* prizeBox = ResultBox("SubMedalPanelRV", h, 220, "PRIZE");
+            auto* prize = prizeBox->AddComponent<SubMedalPanelRV>();
+            prize->_titleText = Caption("Title", prizeBox->transform(), {900, 60}, {0, 40}, 44, "PRIZE");
+            prize->_prizeText = Caption("Prize", prizeBox->transform(), {900, 90}, {0, -45}, 72, "0");
+            view->subMedalPanelRV = prize;
+
+            Engine::GameObject* playersBox = ResultBox("MultiPlayerPanelRV", h, 460, "PLAYERS");
+            auto* players = playersBox->AddComponent<MultiPlayerPanelRV>();
+            Engine::GameObject* rows = Element("Rows", playersBox->transform(), {1000, 400}, {0, -20});
+            Engine::RectTransform* rowsRect = RectOf(rows);
+            rowsRect->SetAnchors({0, 1}, {1, 1});
+            rowsRect->SetPivot({0.5f, 1});
+            rowsRect->SetSizeDelta({0, 400});
+            rowsRect->SetAnchoredPosition({0, -50});
+            players->_rowsContent = rowsRect;
+            view->multiPlayersPanelRV = players;
+
+            Engine::GameObject* buttonsBox = ResultBox("ButtonsPanelRV", h, 300, "BUTTONS");
+            auto* buttons = buttonsBox->AddComponent<ButtonsPanelRV>();
+            Engine::Transform* b = buttonsBox->transform();
+            buttons->_playAgainButton =
+                Press("PlayAgainButton", b, {440, 110}, {-240, 50}, BUTTON, "PLAY AGAIN");
+            buttons->_nextButton = Press("NextButton", b, {440, 110}, {240, 50}, PLAYER, "NEXT");
+            buttons->_homeButton = Press("HomeButton", b, {440, 110}, {240, 50}, PLAYER, "HOME");
+            buttons->_replayButton = Press("ReplayButton", b, {440, 90}, {0, -80}, AVATAR, "REPLAY");
+            view->buttonsPanelRV = buttons;
+
+            Engine::GameObject* infoBox = ResultBox("InfoPanelRV", h, 200, "MATCH INFORMATION");
+            auto* info = infoBox->AddComponent<InfoPanelRV>();
+            info->_infoText = Caption("Info", infoBox->transform(), {940, 150}, {0, -10}, 36, "MATCH");
+            view->infoPanelRV = info;
+
+            Engine::GameObject* money = Element("AnimPanelRV", root.transform(), {600, 200}, {0, -700});
+            view->animPanelRV = money->AddComponent<AnimPanelRV>();
+        },
+        true);
+}
+
+}  // namespace VEDErire

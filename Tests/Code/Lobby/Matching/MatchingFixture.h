@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Constants/PopupTypes.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/ZuvEvents.h"
+#include "Code/Lobby/Matching/MatchView.h"
+#include "Code/Lobby/Matching/ResultsView.h"
+#include "Code/Server/NetworkController.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ScreenDatabases.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Engine/Core/Scene.h"
+#include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Core/TestLobby.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
+
+namespace Tests {
+
+// The signed-in platform on the loopback back end, with a test lobby whose "Matching" and
+// "Match result" are the real views; every other screen is a small test screen.
+class MatchingOnLoopback : public PlatformOnLoopback {
+protected:
+    static constexpr const char* SCENE = "zUvUI";
+    static constexpr const char* KEY_ID = "AKIDMATCHING";
+    static constexpr const char* SECRET = "matching-secret";
+    static constexpr const char* TOKEN = "matching-token";
+
+    void SetUp() override {
+        PlatformOnLoopback::SetUp();
+        SignInAs(KEY_ID, SECRET, TOKEN);
+        backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
+        UseKeysAsTexts(manager->GetLocalizationManager(),
+                       {"#MATCH_VIEW_PLAY_NOW", "#PLAY_ITEM_ENTRY", "#PLAYERS", "#MATCH_VIEW_GARANTED_REWARD",
+                        "#POP_GAME_RESULT_LOOKING_FOR_OPONENT", "#YOU", "#ACHALLENGE", "#ERROR",
+                        "#ERROR_GENERAL", "#ACCEPT", "#OPS", "#CRITICAL_ERROR",
+                        "#POP_GAME_RESULT_HEADER_TEXT", "#RESULTS_VIEW_HEADER_TITLE", "#RESULTS_YOU_WON",
+                        "#RESULTS_YOU_LOST", "#RESULTS_DRAW", "#RESULTS_NO_PRIZE", "#YOU_HAVE_WON"});
+        LobbyScreens screens;
+        screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
+        std::shared_ptr<ScreenJournal> shared = journal;
+        Engine::SceneManager::Register(SCENE, [screens, shared](Engine::Scene&) {
+            VEDErire::UIManager* built = TestLobby::Build(screens, shared);
+            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::MATCHING,
+                                                       VEDErire::MatchView::PlaceholderTemplate());
+            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::MATCH_RESULT,
+                                                       VEDErire::ResultsView::PlaceholderTemplate());
+        });
+        auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(run.StepUntil([&] { return op && op->isDone(); }, 10));
+        manager->SetUI();
+        manager->LaunchUI();
+        ui = manager->GetUIManager();
+        ASSERT_NE(ui, nullptr);
+        views = ui->viewManager();
+        pops = ui->popsManager();
+        data->SetLocalPlayerId("me", false);
+        VEDErire::PlayerData& player = data->GetPlayerData();
+        player.playerId = "me";
+        player.nickname = "Mia";
+        player.country = "ES";
+        player.repoAvatar.small = backEnd.BaseUrl() + "avatars";
+        // The countdown watches the app manager's last known connection.
+        VEDErire::CheckNetwork(manager, [](int) {});
+        started = VEDErire::ZuvEvents::OnStartGame.Add([this] { ++starts; });
+    }
+    void TearDown() override {
+        VEDErire::ZuvEvents::OnStartGame.Remove(started);
+        Engine::SceneManager::Unregister(SCENE);
+        PlatformOnLoopback::TearDown();
+    }
+
+    VEDErire::MatchView* Matching() const {
+        return views && views->CurrentType() == VEDErire::ViewTypes::MATCHING
+                   ? dynamic_cast<VEDErire::MatchView*>(views->Current())
+                   : nullptr;
+    }
+    VEDErire::ResultsView* Result() const {
+        return dynamic_cast<VEDErire::ResultsView*>(views ? views->GetView(VEDErire::ViewTypes::MATCH_RESULT)
+                                                          : nullptr);
+    }
+    // Steps frames of clock time (and waits on the back end between them) until the condition holds.
+    bool StepTimedUntil(const std::function<bool()>& condition) {
+        return StepUntilIo(run, condition, std::chrono::seconds(20), FrameRunner::FRAME);
+    }
+    TestPopup* Alert() const { return pops ? dynamic_cast<TestPopup*>(pops->Current()) : nullptr; }
+
+    std::shared_ptr<ScreenJournal> journal = std::make_shared<ScreenJournal>();
+    VEDErire::UIManager* ui = nullptr;
+    VEDErire::ViewsManager* views = nullptr;
+    VEDErire::PopsManager* pops = nullptr;
+    int starts = 0;
+    Engine::Event<>::Id started = 0;
+};
+
+}  // namespace Tests

@@ -1,0 +1,274 @@
+// The match result view: headline and prize of a won and a lost match, the players of a
+// multi-player match, the advert decisions, the next action and the clean-up when it is hidden.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Code/Analytics/AdController.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/MatchRecords.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Lobby/Matching/ResultPanels.h"
+#include "Code/UI/Core/UIEvents.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Native/Haptics.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Code/Lobby/Matching/MatchingFixture.h"
+#include "Tests/Support/FakeAdverts.h"
+
+using namespace VEDErire;
+
+namespace {
+
+Player Entry(const std::string& id, const std::string& nickname, const char* result, float score,
+             int position) {
+    Player player;
+    player.id = id;
+    player.nickname = nickname;
+    player.result = result;
+    player.score = score;
+    player.position = position;
+    return player;
+}
+
+// A finished duel of the player ("me") against Ana, in practice money.
+MatchEndData Duel(bool won) {
+    MatchEndData match;
+    match.id = "m-1";
+    match.matchId = "m-1";
+    match.status = "e";
+    match.bet.id = "bet-7";
+    match.bet.name = "Duel 1";
+    match.bet.type = "F";
+    match.bet.multiPlayer = 2;
+    match.bet.entry = {1, "GG"};
+    match.bet.mainPrize = {1.8f, "GG"};
+    match.players = {Entry("me", "Mia", won ? "W" : "L", 900, won ? 1 : 2),
+                     Entry("r-1", "Ana", won ? "L" : "W", 700, won ? 2 : 1)};
+    match.winner = won ? "me" : "r-1";
+    if (won) match.earnings = {{1.8f, "GG"}};
+    return match;
+}
+
+class ResultsViewTest : public Tests::MatchingOnLoopback {
+protected:
+    void SetUp() override {
+        MatchingOnLoopback::SetUp();
+        adverts.interstitials = true;
+        manager->adController()->RegisterDeviceAdverts();
+        Engine::Preferences::SetInt(ResultsView::SHOW_AD_PREFERENCE, 0);
+        drawnId = 0;
+    }
+    void TearDown() override {
+        if (ResultsView* view = Result(); view && drawnId) view->OnEndDrawn.Remove(drawnId);
+        manager->adController()->RegisterInterstitialHook({});
+        MatchingOnLoopback::TearDown();
+    }
+
+    ResultsView* Show(const MatchEndData& match, bool fromGames) {
+        views->OpenView(ViewTypes::MATCH_RESULT, true, true);
+        ResultsView* view = Result();
+        if (!view) return nullptr;
+        if (!drawnId) drawnId = view->OnEndDrawn.Add([this] { ++drawn; });
+        view->Populate({match, fromGames});
+        return view;
+    }
+    // The view's next frames: the notification prompt, the scroll to the top, the advert decision.
+    void Settle() { run.Steps(4); }
+
+    static std::string TextOf(const Engine::Ref<Engine::Text>& text) {
+        return text ? text->text() : std::string();
+    }
+
+    Tests::FakeAdverts adverts;
+    int drawn = 0;
+    Engine::Event<>::Id drawnId = 0;
+};
+
+}  // namespace
+
+TEST_F(ResultsViewTest, AWonAndALostMatchShowTheirHeadlineAndPrize) {
+    struct Case {
+        bool won;
+        const char* headline;
+        const char* prizeTitle;
+        const char* prizeDigits;
+    } cases[] = {{true, "#RESULTS_YOU_WON", "#YOU_HAVE_WON", "1.8"},
+                 {false, "#RESULTS_YOU_LOST", "#RESULTS_NO_PRIZE", "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headline);
+        ResultsView* view = Show(Duel(c.won), false);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->EndDrawn());
+        EXPECT_TRUE(view->gameObject()->activeSelf());
+        EXPECT_EQ(TextOf(view->m_headerTitle), "#POP_GAME_RESULT_HEADER_TEXT");
+        EXPECT_EQ(TextOf(view->medalPanelRV->_headlineText), c.headline);
+        EXPECT_EQ(TextOf(view->subMedalPanelRV->_titleText), c.prizeTitle);
+        const std::string prize = TextOf(view->subMedalPanelRV->_prizeText);
+        EXPECT_NE(prize.find(c.prizeDigits), std::string::npos) << prize;
+        // A duel lists no players; the back button belongs to the my-games tab's results.
+        EXPECT_FALSE(view->multiPlayersPanelRV->gameObject()->activeSelf());
+        EXPECT_FALSE(view->backButton->gameObject()->activeSelf());
+        EXPECT_TRUE(view->buttonsPanelRV->_nextButton->gameObject()->activeSelf());
+        EXPECT_EQ(pops->Current(), nullptr) << "no error alert";
+        Settle();
+    }
+    EXPECT_EQ(drawn, 2);
+}
+
+TEST_F(ResultsViewTest, AMatchWithoutTheirResultShowsTheCriticalErrorAndStillEndsItsDrawing) {
+    MatchEndData match = Duel(true);
+    match.players[0].id = "someone-else";
+    ResultsView* view = Show(match, false);
+    ASSERT_NE(view, nullptr);
+    run.Steps(3);
+    Tests::TestPopup* alert = Alert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->Type, PopupTypes::ALERT);
+    EXPECT_EQ(alert->Text(1), "#CRITICAL_ERROR");
+    EXPECT_TRUE(view->EndDrawn());
+}
+
+TEST_F(ResultsViewTest, AMultiPlayerMatchListsItsPlayersByPositionAndTakesItsTypeFromThePrize) {
+    MatchEndData match = Duel(true);
+    match.bet.multiPlayer = 4;
+    match.bet.type = "R";
+    match.players = {Entry("r-2", "Bob", "L", 300, 3), Entry("me", "Mia", "W", 900, 1),
+                     Entry("r-3", "Cai", "L", 100, 4), Entry("r-1", "Ana", "L", 700, 2)};
+    ResultsView* view = Show(match, false);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->multiPlayersPanelRV->gameObject()->activeSelf());
+    EXPECT_EQ(view->multiPlayersPanelRV->RowTexts(),
+              (std::vector<std::string>{"1. Mia   900", "2. Ana   700", "3. Bob   300", "4. Cai   100"}));
+    // The pot of a practice-money prize is a practice-money bet, whatever the server said.
+    ASSERT_TRUE(view->MatchShown().has_value());
+    EXPECT_EQ(view->MatchShown()->bet.type, "F");
+}
+
+TEST_F(ResultsViewTest, TheInterstitialFollowsAMatchJustPlayedWhenTheServerAsksAndAdvertsExist) {
+    struct Case {
+        const char* name;
+        bool hasAds;
+        bool showInterstitial;
+        bool fromGames;
+        bool shown;
+    } cases[] = {{"asked", true, true, false, true},
+                 {"no adverts", false, true, false, false},
+                 {"not asked", true, false, false, false},
+                 {"from my games", true, true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adverts.interstitials = c.hasAds;
+        adverts.interstitialPlacements.clear();
+        if (c.hasAds)
+            manager->adController()->RegisterDeviceAdverts();
+        else
+            manager->adController()->RegisterInterstitialHook({});
+        ASSERT_EQ(manager->adController()->HasAds(), c.hasAds);
+        MatchEndData match = Duel(false);
+        match.noFtdPlayersMonetizationActions.showInterstitial = c.showInterstitial;
+        ASSERT_NE(Show(match, c.fromGames), nullptr);
+        Settle();
+        EXPECT_EQ(adverts.interstitialPlacements,
+                  c.shown ? std::vector<std::string>{ResultsView::INTERSTITIAL_PLACEMENT}
+                          : std::vector<std::string>{});
+        adverts.CloseInterstitial();
+        run.Steps(2);
+    }
+}
+
+TEST_F(ResultsViewTest, TheRewardedVideoFollowsEverySecondWinOfAGuestAndEveryFifthOfARegisteredPlayer) {
+    struct Case {
+        const char* email;
+        int wonMatches;
+        bool fromGames;
+        bool video;
+    } cases[] = {{"", 4, false, true},
+                 {"", 5, false, false},
+                 {"mia@example.com", 5, false, true},
+                 {"mia@example.com", 10, false, true},
+                 {"mia@example.com", 4, false, false},
+                 {"", 4, true, false}};
+    PlayerData& player = data->GetPlayerData();
+    player.ad.mediation = true;
+    player.ad.minMatches = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.email) + " " + std::to_string(c.wonMatches) +
+                     (c.fromGames ? " from games" : ""));
+        player.email = c.email;
+        Stats stats;
+        stats.noFtdMatchesGG = 6;
+        stats.noFtdWonMatchesGG = c.wonMatches;
+        data->SetStats(stats);
+        Engine::Preferences::SetInt(ResultsView::SHOW_AD_PREFERENCE, 0);
+        adverts.rewardedPlacements.clear();
+        ASSERT_NE(Show(Duel(true), c.fromGames), nullptr);
+        Settle();
+        EXPECT_EQ(adverts.rewardedPlacements.size(), c.video ? 1u : 0u);
+        EXPECT_EQ(Engine::Preferences::GetInt(ResultsView::SHOW_AD_PREFERENCE, 0), c.video ? 1 : 0);
+        run.Steps(2);
+    }
+    // A video already started from a result holds the next one back.
+    player.email.clear();
+    Stats stats;
+    stats.noFtdMatchesGG = 6;
+    stats.noFtdWonMatchesGG = 4;
+    data->SetStats(stats);
+    Engine::Preferences::SetInt(ResultsView::SHOW_AD_PREFERENCE, 1);
+    adverts.rewardedPlacements.clear();
+    ASSERT_NE(Show(Duel(true), false), nullptr);
+    Settle();
+    EXPECT_TRUE(adverts.rewardedPlacements.empty());
+}
+
+TEST_F(ResultsViewTest, NextAsksThePlayTabForTheAfterMatchSequence) {
+    ResultsView* view = Show(Duel(true), false);
+    ASSERT_NE(view, nullptr);
+    Settle();
+    data->showPrizesPlayAnimation = false;
+    view->buttonsPanelRV->_nextButton->onClick.Invoke();
+    run.Steps(2);
+    EXPECT_TRUE(data->showPrizesPlayAnimation);
+    EXPECT_EQ(views->CurrentType(), ViewTypes::LAYOUT_PLAY);
+}
+
+TEST_F(ResultsViewTest, AResultFromMyGamesHasItsBackButtonAndNoWinFeedback) {
+    Engine::Haptics::ClearRecorded();
+    ResultsView* view = Show(Duel(true), true);
+    ASSERT_NE(view, nullptr);
+    run.RunFor(3);
+    EXPECT_TRUE(view->backButton->gameObject()->activeSelf());
+    EXPECT_FALSE(view->buttonsPanelRV->_nextButton->gameObject()->activeSelf());
+    EXPECT_TRUE(view->buttonsPanelRV->_homeButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Engine::Haptics::recorded().empty());
+}
+
+TEST_F(ResultsViewTest, HidingTheViewDestroysTheFlyingMoneyAndPutsThePanelsBack) {
+    ResultsView* view = Show(Duel(true), false);
+    ASSERT_NE(view, nullptr);
+    run.RunFor(1.5);
+    ASSERT_EQ(view->itemList.size(), static_cast<std::size_t>(AnimPanelRV::COINS));
+    std::vector<Engine::Ref<Engine::GameObject>> flying = view->itemList;
+    Engine::Transform* home = view->medalPanelRV->transform()->parent();
+    ASSERT_EQ(home, view->verticalContent.Get());
+
+    views->GoBack();
+    run.Steps(2);
+    EXPECT_TRUE(view->itemList.empty());
+    for (const Engine::Ref<Engine::GameObject>& coin : flying)
+        EXPECT_FALSE(coin) << "a coin outlived the view";
+    EXPECT_NE(view->medalPanelRV->transform()->parent(), view->verticalContent.Get());
+    EXPECT_FALSE(view->animPanelRV->Anim);
+
+    // Leaving the platform UI takes every handler of the view back.
+    const std::size_t hiddenBefore = UIEvents::OnViewHidden.Count();
+    const std::size_t unsubscribeBefore = EventsManager::OnUnSubscribe.Count();
+    EventsManager::Trigger_Unsuscribe();
+    EXPECT_LT(UIEvents::OnViewHidden.Count(), hiddenBefore);
+    EXPECT_LT(EventsManager::OnUnSubscribe.Count(), unsubscribeBefore);
+    UIEvents::Trigger_ViewHidden(ViewTypes::MATCH_RESULT);
+    EXPECT_TRUE(view->itemList.empty());
+}
