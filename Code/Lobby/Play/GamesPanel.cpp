@@ -344,6 +344,8 @@ Engine::Template GamesPanel::PlaceholderTemplate() {
             column->SetSpacing(24);
             column->SetPadding({0, 0, 24, 24});
             column->SetChildControlWidth(true);
+            // Each row keeps the height the panel gives it.
+            column->SetChildControlHeight(false);
             column->SetChildForceExpandHeight(false);
             auto* fitter = content->AddComponent<Engine::ContentSizeFitter>();
             fitter->SetVerticalFit(Engine::ContentSizeFitter::FitMode::PreferredSize);
