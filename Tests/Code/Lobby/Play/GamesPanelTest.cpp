@@ -54,8 +54,8 @@ protected:
         panel = made->GetComponentInChildren<GamesPanel>();
         config = std::make_shared<GamesConfig>();
         // Configuration order differs from the built-in list's; a fifth game is not built in.
-        config->Games = {Game(BUILT_IN_3, "Bingo"), Game("other-game", "Bowling"), Game(SOLITAIRE, "Solitaire"),
-                         Game(BUILT_IN_4, "Pool"), Game(BUILT_IN_2, "Bubbles")};
+        config->Games = {Game(BUILT_IN_3, "Bingo"), Game("other-game", "Bowling"),
+                         Game(SOLITAIRE, "Solitaire"), Game(BUILT_IN_4, "Pool"), Game(BUILT_IN_2, "Bubbles")};
         panel->_gamesConfig = config;
         panel->SetAction([this](const GameConfig& game, bool show) {
             taps.push_back(game.GameID + (show ? " shown" : " not shown"));
@@ -168,8 +168,8 @@ TEST_F(GamesPanelTest, ATapSelectsTheGameAndReportsIt) {
 TEST_F(GamesPanelTest, AGameWithoutAVideoPlaysTheDefaultClipOnceItIsReady) {
     config->Games = {Game(SOLITAIRE, "Solitaire"), Game(BUILT_IN_2, "Bubbles", "Videos/bubbles.mp4")};
     panel->ActiveGamesLoaded();
-    auto defaultClip =
-        std::make_shared<Engine::VideoClip>(Engine::VideoClip{"colours", std::string(ZUV_TEST_CLIPS) + "/colours.mp4"});
+    auto defaultClip = std::make_shared<Engine::VideoClip>(
+        Engine::VideoClip{"colours", std::string(ZUV_TEST_CLIPS) + "/colours.mp4"});
     GameButton* solitaire = panel->Rows()[0]->LeftButton();
     GameButton* bubbles = panel->Rows()[0]->RightButton();
     solitaire->_videoDefault = defaultClip;
