@@ -165,6 +165,7 @@ void OpponentFinderPanel::CheckShow() {
 }
 
 void OpponentFinderPanel::OnOpponentsAnswered(const FindOpponentData* first, const FindOpponentData* second) {
+    ++m_answers;
     _firstOpponentData = first ? std::optional<FindOpponentData>(*first) : std::nullopt;
     _secondOpponentData = second ? std::optional<FindOpponentData>(*second) : std::nullopt;
     if (!_firstOpponentData) {

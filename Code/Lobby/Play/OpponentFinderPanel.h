@@ -69,6 +69,8 @@ public:
     float ArmedWait() const { return m_armedWait; }
     const std::optional<FindOpponentData>& FirstOpponent() const { return _firstOpponentData; }
     const std::optional<FindOpponentData>& SecondOpponent() const { return _secondOpponentData; }
+    // How many answers to its requests for offers the panel has had.
+    int AnswersReceived() const { return m_answers; }
     Engine::Vector2 ShownPosition() const { return _showPanelPosition; }
     Engine::Vector2 HiddenPosition() const { return _hidePanelPosition; }
 
@@ -99,6 +101,7 @@ private:
     ZUVManager* _zuvManager = nullptr;
     bool _isShowing = false;
     float m_armedWait = 0;
+    int m_answers = 0;
     Engine::Tween m_slide;
     bool m_listening = false;
 };
