@@ -45,6 +45,11 @@ const GameConfig* GamesConfig::GetGameConfigById(const std::string& id) const {
     return it == Games.end() ? nullptr : &*it;
 }
 
+bool GamesConfig::IsBuiltInGame(const std::string& id) {
+    return std::any_of(BUILT_IN_GAME_IDS.begin(), BUILT_IN_GAME_IDS.end(),
+                       [&](const char* builtIn) { return id == builtIn; });
+}
+
 const Physics2DValues* Physics2DConfig::GetValuesByGame(const std::string& id) const {
     auto it =
         std::find_if(Values.begin(), Values.end(), [&](const Physics2DValues& v) { return v.IdGame == id; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,6 +110,11 @@ struct GameConfig {
 struct GamesConfig {
     static constexpr const char* APP_GENERAL_GAME_ID = "c981990a-23d7-4392-a512-43e02b8e583b";
     static constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
+    // The games the lobby offers while the server has sent no list of active games.
+    static constexpr std::array<const char*, 4> BUILT_IN_GAME_IDS = {
+        SOLITAIRE_GAME_ID, "eaefa7d5-0c13-4933-8def-2a58a5c35100", "68c839e8-b4f1-457b-99ab-2ae9d0199735",
+        "aeda0783-2192-42ac-b490-aef48e62856e"};
+    static bool IsBuiltInGame(const std::string& id);
 
     std::vector<GameConfig> Games;
 

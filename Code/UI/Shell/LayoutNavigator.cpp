@@ -123,7 +123,7 @@ Engine::Routine LayoutNavigator::ShowPanelsWhenConfigured() {
     };
     while (!config()) co_await Engine::NextFrame{};
     if (OpponentFinderPanel* panel = _opponentfinderPanel.Get())
-        panel->Show(config()->hotMatchesDisplayFrequency.afterGameFreq);
+        panel->Show(static_cast<float>(config()->hotMatchesDisplayFrequency.afterGameFreq));
 }
 
 void LayoutNavigator::UnSuscribe() {

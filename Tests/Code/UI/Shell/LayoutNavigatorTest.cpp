@@ -17,6 +17,7 @@
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Utilities/Timer.h"
 #include "Code/UI/Widgets/NavigationBarItem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -158,7 +159,9 @@ TEST_F(LayoutNavigatorTest, PagesFoundByNameLinesCanvasOrderAndTheHotMatchesPane
     EXPECT_TRUE(canvas->overrideSorting());
     EXPECT_EQ(canvas->sortingOrder(), 9);
     nav->HideOpponentFinder();
-    auto* panel = nav->gameObject()->AddComponent<OpponentFinderPanel>();
+    Engine::GameObject* finder =
+        Engine::Instantiate(OpponentFinderPanel::PlaceholderTemplate(), nav->transform());
+    auto* panel = finder->GetComponentInChildren<OpponentFinderPanel>(true);
     nav->_opponentfinderPanel = panel;
     panel->Show(30);
     nav->HideOpponentFinder();
@@ -185,18 +188,24 @@ TEST_F(LayoutNavigatorTest, OnceActiveTheBarShowsTheHotMatchesPanelWhenTheConfig
     const bool configured = Data()->AppConfig() != nullptr;
     Engine::GameObject* made = Engine::Instantiate(LayoutNavigator::PlaceholderTemplate(), ui->transform());
     auto* bar = made->GetComponent<LayoutNavigator>();
-    auto* panel = made->AddComponent<OpponentFinderPanel>();
+    Engine::GameObject* finder =
+        Engine::Instantiate(OpponentFinderPanel::PlaceholderTemplate(), made->transform());
+    auto* panel = finder->GetComponentInChildren<OpponentFinderPanel>(true);
+    auto* countdown = finder->GetComponent<Timer>();
     bar->_opponentfinderPanel = panel;
     if (!configured) {
         run.Steps(5);
-        EXPECT_FALSE(panel->IsShown());
+        EXPECT_FALSE(countdown->IsRunning());
     }
     ConfigAppData config;
     config.hotMatchesDisplayFrequency.afterGameFreq = 45;
     Data()->OnAppConfigDataLoaded(config);
     run.Steps(2);
-    EXPECT_TRUE(panel->IsShown());
-    EXPECT_EQ(panel->Frequency(), 45);
+    // The bar arms the panel with the after-game wait; it comes up only when that has passed.
+    EXPECT_TRUE(countdown->IsRunning());
+    EXPECT_EQ(countdown->Duration(), 45);
+    EXPECT_EQ(panel->ArmedWait(), 45);
+    EXPECT_FALSE(panel->IsShown());
 }
 
 TEST_F(LayoutNavigatorTest, LeavingThePlatformUIDropsTheTapsAndTheSelectionEvents) {
