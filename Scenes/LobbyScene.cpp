@@ -10,6 +10,7 @@
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/MyGames/LayoutGames.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
+#include "Code/Lobby/Play/MatchPrizesPopup.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/UI/Core/Loading.h"
@@ -220,6 +221,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = MakeImagePopupTemplate();
         else if (type == PopupTypes::SEE_VIDEOS)
             screen = SeeVideosPopUp::MakeTemplate();
+        else if (type == PopupTypes::MATCH_PRIZES)
+            screen = MatchPrizesPopup::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

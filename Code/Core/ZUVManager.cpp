@@ -379,6 +379,15 @@ bool ZUVManager::IsMultiGames() const {
     return m_settings && m_settings->Value.IsMultiGames;
 }
 
+void ZUVManager::SetGameID(const std::string& gameId) {
+    if (!m_settings) return;
+    VedErireSettings settings = m_settings->Value;
+    if (settings.GameID == gameId) return;
+    settings.GameID = gameId;
+    m_settings->SetValue(settings);
+    InitWebSocket();
+}
+
 void ZUVManager::SetGameIdToSingleGame() {
     if (IsMultiGames() || !dataManager || !m_settings) return;
     dataManager->GetLocalData()->SetActiveGameId(m_settings->Value.GameID, true);

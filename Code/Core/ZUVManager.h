@@ -126,6 +126,8 @@ public:
     // Build settings and game selection.
     bool IsMultiGames() const;
     void SetGameIdToSingleGame();
+    // The settings' game id; a change reopens the push channel, which names the game.
+    void SetGameID(const std::string& gameId);
     bool IsGameIncludedInBuildByScene(const std::string& scene) const;
     void SetPhysics2D(const std::string& gameId);
     void SetLaunchAction(LaunchAction action);

@@ -87,6 +87,10 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 item->Localize();
                 navigator->navItem.emplace_back(item);
             }
+            // The hot-matches panel slides up just above the bar.
+            if (Engine::GameObject* finder =
+                    Engine::Instantiate(OpponentFinderPanel::PlaceholderTemplate(), root.transform()))
+                navigator->_opponentfinderPanel = finder->GetComponentInChildren<OpponentFinderPanel>(true);
         },
         true);
 }

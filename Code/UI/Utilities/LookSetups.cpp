@@ -163,7 +163,7 @@ std::shared_ptr<PlaySetup> PlaySetup::LoadFromAsset(std::string_view relativePat
     if (!LookSetups::ReadLookAsset(relativePath, r)) return setup;
     setup->Header = LookSetups::PlaceholderTemplate(r.Header);
     setup->Footer = LookSetups::PlaceholderTemplate(r.Footer);
-    setup->playSectionPrefab = LookSetups::PlaceholderTemplate(r.playSectionPrefab);
+    setup->playSectionTemplate = LookSetups::PlaceholderTemplate(r.playSectionPrefab);
     setup->playSectionSetup = std::move(r.playSectionSetup);
     setup->GapBetweenSections = r.GapBetweenSections;
     setup->GapInitial = r.GapInitial;

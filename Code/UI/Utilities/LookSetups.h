@@ -63,7 +63,7 @@ public:
 
     Engine::Template Header;
     Engine::Template Footer;
-    Engine::Template playSectionPrefab;
+    Engine::Template playSectionTemplate;
     std::vector<PlaySectionSetup> playSectionSetup;
     float GapBetweenSections = 0;
     float GapInitial = 0;

@@ -19,6 +19,7 @@
 #include "Code/UI/Animations/SliderTimer.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
 #include "Code/UI/Utilities/Timer.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -73,6 +74,13 @@ protected:
         screens.views = {ViewTypes::MATCHING};
         ASSERT_NE(lobby.Enter(manager, screens), nullptr);
         views = lobby.ui()->viewManager();
+        // The bottom bar's own panel stays out of the way of the one under test.
+        if (auto* bar = Engine::FindObjectOfType<LayoutNavigator>(true))
+            if (OpponentFinderPanel* own = bar->_opponentfinderPanel.Get()) {
+                bar->_opponentfinderPanel = nullptr;
+                Engine::Destroy(own->transform()->parent() ? own->transform()->parent()->gameObject()
+                                                           : own->gameObject());
+            }
         views->OpenView(ViewTypes::LAYOUT_PLAY, true, false);
         run.Step();
         ASSERT_EQ(views->CurrentType(), ViewTypes::LAYOUT_PLAY);

@@ -85,7 +85,7 @@ TEST(LookSetupsTest, TheShippedLooksHoldEveryNameTheScreensUse) {
     EXPECT_EQ(exp->m_shields.size(), exp->m_experienceRanks.size());
 
     auto play = PlaySetup::LoadFromAsset(PlaySetup::ASSET_PATH);
-    EXPECT_TRUE(play->playSectionPrefab);
+    EXPECT_TRUE(play->playSectionTemplate);
     ASSERT_FALSE(play->playSectionSetup.empty());
     for (const PlaySectionSetup& section : play->playSectionSetup)
         EXPECT_EQ(section.localizableTitle.rfind('#', 0), 0u) << section.localizableTitle;
