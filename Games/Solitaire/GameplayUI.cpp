@@ -143,9 +143,12 @@ void GameplayUI::OnTimeFinished() {
 
 void GameplayUI::UpdateTimer() {
     const float r = _timeRemaining;
-    const int minutes = static_cast<int>(std::floor(r / SECONDS_PER_MINUTE));
     if (Engine::Text* label = _countdownLabel.Get()) label->SetText(FormatTime(r));
-    if (_lastMinuteLabelShown == -1 || minutes + 1 < _lastMinuteLabelShown) ShowMinutesRemaining(minutes + 1);
+    // The minute under way, counted up: a clock started at exactly 300 s is in its fifth minute, not
+    // its sixth, and a clock at exactly 0 has finished.
+    const int minute = static_cast<int>(std::ceil(r / SECONDS_PER_MINUTE));
+    if (_lastMinuteLabelShown == -1 || minute < _lastMinuteLabelShown)
+        ShowMinutesRemaining(std::max(minute, 0));
     BlinkClockIfNeeded();
 }
 
