@@ -65,6 +65,19 @@ TEST(GameplayUITest, EachMinuteNoticeShowsOnceAndTheTimeOutEndsTheMatchOnce) {
     EXPECT_EQ(table.ClockText(), "0:00:00");
 }
 
+// A HUD whose match is gone still stops at zero instead of ending the match again every frame.
+TEST(GameplayUITest, WithoutAMatchTheClockStopsItselfAtZero) {
+    Tests::FrameRunner run;
+    auto* hud = Engine::Instantiate(GameplayUI::PlaceholderTemplate())->GetComponent<GameplayUI>();
+    run.Step();
+    hud->InitializeTimer(0.5f);
+    hud->SetStopTime(false);
+    run.RunFor(0.6);
+    EXPECT_FALSE(hud->IsTimeRunning());
+    EXPECT_EQ(hud->_countdownLabel->text(), "0:00:00");
+    EXPECT_EQ(hud->GetLastMinuteLabelShown(), 0);
+}
+
 TEST(GameplayUITest, APauseAndItsResumeShowNoExtraNotice) {
     Tests::SolitaireTable table;
     table.StartClock();
