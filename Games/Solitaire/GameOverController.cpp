@@ -153,12 +153,13 @@ Engine::Template GameOverController::PlaceholderTemplate() {
             auto* panel = root.AddComponent<GameOverController>();
             panel->_backgroundButton = background;
 
-            Engine::GameObject* box = Element("ResultsBox", root.transform(), {900, 820});
+            Engine::GameObject* box = Element("ResultsBox", root.transform(), {900, 760}, {0, -60});
             box->AddComponent<Engine::Image>()->SetColor({0.1f, 0.3f, 0.18f, 1});
             Engine::Transform* t = box->transform();
-            panel->_titleLabel = Label("Title", t, {800, 90}, {0, 340});
+            panel->_titleLabel = Label("Title", t, {800, 90}, {0, 310});
             panel->_titleLabel->SetText("RESULTS");
             panel->_titleLabel->SetFontSize(50);
+            panel->_titleLabel->SetColor(Engine::Color::White());
 
             struct Row {
                 const char* name;
@@ -173,23 +174,25 @@ Engine::Template GameOverController::PlaceholderTemplate() {
                 {"BestToday", "BEST TODAY", &panel->_bestTodayText, &panel->_bestTodayLabel},
                 {"BestAllTime", "BEST OF ALL TIME", &panel->_bestAllTimeText, &panel->_bestAllTimeLabel},
             };
-            float y = 220;
+            float y = 200;
             for (const Row& row : rows) {
                 Engine::Text* caption = Label(std::string(row.name) + "Text", t, {460, 70}, {-180, y});
                 caption->SetText(row.caption);
-                caption->SetFontSize(36);
+                caption->SetFontSize(34);
+                caption->SetColor({0.85f, 0.95f, 0.85f, 1});
                 caption->SetAlignment(Engine::TextAnchor::MiddleLeft);
                 *row.text = caption;
                 Engine::Text* number = Label(std::string(row.name) + "Label", t, {260, 70}, {250, y});
                 number->SetText("0");
                 number->SetFontSize(40);
+                number->SetColor(Engine::Color::White());
                 number->SetAlignment(Engine::TextAnchor::MiddleRight);
                 *row.number = number;
-                y -= 90;
+                y -= 85;
             }
 
             Engine::Text* send = nullptr;
-            panel->_sendScoreButton = TextButton("SendScoreButton", t, {420, 110}, {0, -320}, &send);
+            panel->_sendScoreButton = TextButton("SendScoreButton", t, {420, 110}, {0, -290}, &send);
             panel->_sendScoreButton->GetComponent<Engine::Image>()->SetColor({0.95f, 0.75f, 0.2f, 1});
             send->SetText("SEND");
             send->SetFontSize(44);

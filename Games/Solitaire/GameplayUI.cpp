@@ -262,9 +262,11 @@ Engine::Template GameplayUI::PlaceholderTemplate() {
             Engine::Text* caption = Label("PointsCaption", t, {220, 40}, {-700, 35});
             caption->SetText("POINTS");
             caption->SetFontSize(26);
+            caption->SetColor(Engine::Color::White());
             hud->_pointsLabel = Label("PointsLabel", t, {220, 70}, {-700, -20});
             hud->_pointsLabel->SetText("0");
             hud->_pointsLabel->SetFontSize(52);
+            hud->_pointsLabel->SetColor(Engine::Color::White());
             hud->_pointsDifferenceLabel = Label("PointsDifferenceLabel", t, {160, 60}, {-450, -20});
             hud->_pointsDifferenceLabel->SetFontSize(40);
 
@@ -277,6 +279,7 @@ Engine::Template GameplayUI::PlaceholderTemplate() {
             hud->_countdownLabel = Label("CountdownLabel", t, {260, 70}, {60, 0});
             hud->_countdownLabel->SetText(FormatTime(300));
             hud->_countdownLabel->SetFontSize(48);
+            hud->_countdownLabel->SetColor(Engine::Color::White());
 
             Engine::Text* undo = nullptr;
             hud->_rollBackButton = TextButton("RollBackButton", t, {180, 90}, {500, 0}, &undo);
@@ -292,6 +295,7 @@ Engine::Template GameplayUI::PlaceholderTemplate() {
             // The notice shows below the bar and hides itself at the end of its clip.
             Engine::Text* notice = Label("MinutesRemainingLabel", t, {700, 90}, {0, -200});
             notice->SetFontSize(54);
+            notice->SetColor({1, 0.85f, 0.2f, 1});
             auto* animation = notice->gameObject()->AddComponent<Engine::Animation>();
             auto clip = std::make_shared<Engine::AnimationClip>("MinutesRemaining", 2.0f);
             clip->AddEventAtNormalizedTime(1.0f, "HideNotice");
