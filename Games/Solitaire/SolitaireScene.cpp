@@ -38,10 +38,16 @@ const Engine::Color CARD_EDGE{0.15f, 0.15f, 0.15f, 1};
 const Engine::Color PLACE_TEXT{0.75f, 0.9f, 0.78f, 1};
 constexpr float EDGE = 0.05f;
 
-// Font sizes are in screen pixels; the table's world is 10 units high.
-int FontPixels(float worldUnits) {
-    const float pixelsPerUnit = static_cast<float>(Engine::Screen::height()) / (2 * TableLayout::CAMERA_SIZE);
-    return std::max(8, static_cast<int>(std::lround(worldUnits * pixelsPerUnit)));
+// Font sizes are whole numbers, so a text of the table is laid out 100 times larger and scaled
+// down into the world.
+constexpr float TEXT_SCALE = 100.0f;
+
+Engine::Text* WorldLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                         Engine::Vector2 position, float fontSize) {
+    Engine::Text* text = Label(name, parent, {size.x * TEXT_SCALE, size.y * TEXT_SCALE}, position);
+    text->transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
+    text->SetFontSize(static_cast<int>(std::lround(fontSize * TEXT_SCALE)));
+    return text;
 }
 
 void Place(Engine::GameObject* object, Engine::Vector3 at) {
@@ -56,9 +62,8 @@ Engine::Vector2 CardSize() {
 Engine::Text* PlaceLabel(Engine::GameObject* pile, const std::string& caption, bool pictures) {
     if (!pictures) return nullptr;
     pile->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
-    Engine::Text* label = Label("Caption", pile->transform(), CardSize());
+    Engine::Text* label = WorldLabel("Caption", pile->transform(), CardSize(), {}, 0.3f);
     label->SetText(caption);
-    label->SetFontSize(FontPixels(0.28f));
     label->SetColor(PLACE_TEXT);
     return label;
 }
@@ -154,9 +159,10 @@ Engine::Template CardViewTemplate() {
                 Picture("Face", root.transform(),
                         {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
             face->SetRaycastTarget(false);
-            Engine::Text* label = Label("Label", root.transform(), {TableLayout::CARD_WIDTH - 0.1f, 0.45f},
-                                        {0, TableLayout::CARD_HEIGHT / 2 - 0.3f});
-            label->SetFontSize(FontPixels(0.3f));
+            Engine::Text* label =
+                WorldLabel("Label", root.transform(), {TableLayout::CARD_WIDTH - 0.1f, 0.45f},
+                           {0, TableLayout::CARD_HEIGHT / 2 - 0.3f}, 0.22f);
+            label->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
             auto* view = root.AddComponent<CardView>();
             view->_image = face;
             view->_label = label;
@@ -206,6 +212,15 @@ Table BuildTable(const TableOptions& options) {
     table.deck = deckObject->AddComponent<DeckController>();
     table.deck->IsTutorial = options.tutorial;
     if (pictures) {
+        // Under the stock's back: what the next recycle costs, seen once the stock is empty.
+        Engine::Text* number = WorldLabel("EmptyDeckNumber", deckObject->transform(),
+                                          {TableLayout::CARD_WIDTH, 0.6f}, {0, -0.3f}, 0.45f);
+        number->SetColor(PLACE_TEXT);
+        table.deck->_emptyDeckNumber = number;
+        Engine::Text* caption = WorldLabel("EmptyDeckText", deckObject->transform(),
+                                           {TableLayout::CARD_WIDTH, 0.5f}, {0, -0.8f}, 0.2f);
+        caption->SetColor(PLACE_TEXT);
+        table.deck->_emptyDeckText = caption;
         Engine::GameObject* reverse = Element("CardReverse", deckObject->transform(), CardSize());
         reverse->AddComponent<Engine::Image>()->SetColor(CARD_EDGE);
         Engine::Image* back =
@@ -213,20 +228,10 @@ Table BuildTable(const TableOptions& options) {
                     {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
         back->SetColor({0.16f, 0.27f, 0.62f, 1});
         back->SetRaycastTarget(false);
-        Engine::Text* stockLabel = Label("StockLabel", reverse->transform(), CardSize());
+        Engine::Text* stockLabel = WorldLabel("StockLabel", reverse->transform(), CardSize(), {}, 0.3f);
         stockLabel->SetText("STOCK");
-        stockLabel->SetFontSize(FontPixels(0.3f));
+        stockLabel->SetColor({1, 1, 1, 1});
         table.deck->_cardReverse = reverse;
-        Engine::Text* number =
-            Label("EmptyDeckNumber", deckObject->transform(), {TableLayout::CARD_WIDTH, 0.6f}, {0, -0.3f});
-        number->SetFontSize(FontPixels(0.45f));
-        number->SetColor(PLACE_TEXT);
-        table.deck->_emptyDeckNumber = number;
-        Engine::Text* caption =
-            Label("EmptyDeckText", deckObject->transform(), {TableLayout::CARD_WIDTH, 0.5f}, {0, -0.8f});
-        caption->SetFontSize(FontPixels(0.22f));
-        caption->SetColor(PLACE_TEXT);
-        table.deck->_emptyDeckText = caption;
     }
 
     Engine::GameObject* wasteObject = Element("Waste", t, CardSize());

@@ -29,7 +29,8 @@ TEST(DragThresholdTest, TheThresholdGrowsWithTheDensityAndNeverShrinks) {
         float dpi;
         int expected;
     };
-    for (const Case c : {Case{10, 480, 30}, Case{10, 120, 10}, Case{10, 160, 10}, Case{10, 250, 15}, Case{7, 0, 7}}) {
+    for (const Case c :
+         {Case{10, 480, 30}, Case{10, 120, 10}, Case{10, 160, 10}, Case{10, 250, 15}, Case{7, 0, 7}}) {
         SCOPED_TRACE(c.dpi);
         EXPECT_EQ(DragThresholdUtilGame::ScaledThreshold(c.threshold, c.dpi), c.expected);
     }
@@ -150,7 +151,8 @@ TEST_F(CardViewTest, AnUndoMoveThatCutsAShakeShortEndsTheShakeWithTheCardAtItsSt
     // The move starts from where the shake began.
     const Engine::Vector3 target = table.columns[1]->CalculateNextPositionForCard(false);
     const float f = CardView::INITIAL_ANIMATION_TIME / Board::MovementCardAnimationTime;
-    EXPECT_NEAR(queen->transform()->position().x, start.x + (king->transform()->position().x - start.x) * f, 1e-3f);
+    EXPECT_NEAR(queen->transform()->position().x, start.x + (king->transform()->position().x - start.x) * f,
+                1e-3f);
     (void)target;
     run.RunFor(0.2);
     EXPECT_FALSE(queen->IsRunningCardAnimation());
