@@ -10,6 +10,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/ExecuteEvents.h"
 #include "Engine/UI/Image.h"
@@ -320,6 +321,10 @@ bool CardView::PointerHeld() {
 }
 
 Engine::Camera* CardView::SceneCamera() const {
+    // The table's own camera: the platform's cameras may still be about while a match runs.
+    if (const Engine::Image* image = _image.Get())
+        if (const Engine::Canvas* canvas = image->canvas())
+            if (Engine::Camera* camera = canvas->projectionCamera()) return camera;
     return Engine::Camera::main();
 }
 
