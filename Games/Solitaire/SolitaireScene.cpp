@@ -371,6 +371,9 @@ void BuildSolitaireScene(Engine::Scene&) {
 }
 
 void BuildStandaloneScene(Engine::Scene& scene) {
+    // By itself nobody turns the screen for the table, as the platform does before a match.
+    if (Engine::Screen::width() < Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
     BuildSolitaireScene(scene);
     Engine::GameObject::Create("Launcher")->AddComponent<Launcher>();
     // The title screen over the table; play fades it out.

@@ -102,8 +102,11 @@ TEST_F(SolitaireSceneTest, TheDealtTableIsDrawnWithColumnsStockAndLabelledCards)
 TEST_F(SolitaireSceneTest, TheStandAloneStartShowsATitleOverTheTableThatPlayFadesOut) {
     platform->present = false;
     platform->zuvGame = false;
+    Engine::Screen::SetResolution(540, 960);
     Engine::SceneManager::LoadScene(Solitaire::GAME_SCENE);
     run.RunFor(2.5);
+    // The table is landscape.
+    EXPECT_EQ(Engine::Screen::width(), 960);
     Solitaire::Table table = Solitaire::FindTable();
     ASSERT_NE(table.board, nullptr);
     EXPECT_EQ(table.columns[6]->GetAllCards().size(), 7u);
