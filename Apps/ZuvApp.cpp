@@ -56,11 +56,13 @@ void TrustConfiguredAuthorities() {
 }
 
 void Usage(FILE* out = stderr) {
-    std::fprintf(out,
-                 "usage: ZuvApp [--frames N] [--headless] [--screenshot FILE] [--help]\n"
-                 "  --frames N   stop after N frames (default: run until interrupted or the window closes)\n"
-                 "  --headless   do not open a window even when a display is present\n"
-                 "  --screenshot FILE  on the way out, write the last frame (drawn off screen) as a PNG\n");
+    std::fprintf(
+        out,
+        "usage: ZuvApp [--frames N] [--headless] [--screenshot FILE] [--scene NAME] [--help]\n"
+        "  --frames N   stop after N frames (default: run until interrupted or the window closes)\n"
+        "  --headless   do not open a window even when a display is present\n"
+        "  --screenshot FILE  on the way out, write the last frame (drawn off screen) as a PNG\n"
+        "  --scene NAME  start in that scene instead of the platform (SolitaireScene: the game by itself)\n");
 }
 
 }  // namespace
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     long maxFrames = -1;
     bool headless = false;
     std::string screenshot;
+    std::string scene = Scenes::ENTRY_SCENE;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
             headless = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
+            scene = argv[++i];
         } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             Usage(stdout);
             return 0;
@@ -96,7 +101,7 @@ int main(int argc, char** argv) {
     Engine::Browser::SetLaunchesSystemBrowser(true);
     TrustConfiguredAuthorities();
     Scenes::RegisterAll();
-    Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+    Engine::SceneManager::LoadScene(scene);
     if (Engine::Window::Get().Open({.title = "Zuv", .headless = headless})) {
         // Only a run someone watches takes the speaker.
         Engine::AudioOutput::Open();

@@ -9,6 +9,7 @@
 #include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Games/Solitaire/SolitaireScene.h"
 #include "Scenes/LobbyScene.h"
 
 namespace Scenes {
@@ -34,6 +35,8 @@ void RegisterAll() {
     Engine::SceneManager::Register(VEDErire::SceneLauncher::TUTORIAL_SCENE, [](Engine::Scene&) {
         Engine::GameObject::Create("TutorialManager")->AddComponent<VEDErire::FirstRunTutorialStandIn>();
     });
+    // The game of this build: its platform match scene and its stand-alone start.
+    Solitaire::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -65,6 +65,13 @@ Canvas* Canvas::rootCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
+Camera* Canvas::projectionCamera() const {
+    const Canvas* root = rootCanvas();
+    if (root->m_renderMode != RenderMode::WorldSpace) return nullptr;
+    Camera* camera = root->worldCamera();
+    return camera && camera->orthographic() ? camera : nullptr;
+}
+
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();
     return root == this ? m_scaleFactor : root->scaleFactor();
@@ -111,7 +118,7 @@ Rect Canvas::pixelRect() const {
 
 void Canvas::FitToScreen() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas()) return;
+    if (!rt || !isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
     if (auto* scaler = GetComponent<CanvasScaler>(); Live(scaler)) scaler->Handle();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float s = m_scaleFactor;

@@ -46,6 +46,10 @@ public:
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
+    // The camera this canvas's world is seen through: the root's world camera when the root is a
+    // world-space canvas with an orthographic camera (a 2D table in world units), else null, the
+    // overlay's identity where world units are screen pixels.
+    Camera* projectionCamera() const;
     // The nearest enabled canvas above this one, or null.
     Canvas* parentCanvas() const;
     // The order this canvas draws with: its own when it is a root or overrides, else its parent's.
@@ -56,7 +60,8 @@ public:
     Rect pixelRect() const;
     RectTransform* rectTransform() const;
 
-    // Fits a root canvas's rectangle to the screen (the frame's UI pass does it for every canvas).
+    // Fits a root canvas's rectangle to the screen (the frame's UI pass does it for every canvas);
+    // a world-space canvas keeps its own rectangle.
     void FitToScreen();
 
     // Runs the frame's UI pass now: canvas sizes, rectangle positions and the layout.

@@ -74,7 +74,8 @@ Color Graphic::drawColor() const {
 }
 
 Rect Graphic::screenRect() const {
-    return RectTransformUtility::ScreenRect(rectTransform());
+    const Canvas* c = canvas();
+    return RectTransformUtility::ScreenRect(rectTransform(), c ? c->projectionCamera() : nullptr);
 }
 
 bool Graphic::GetClipRect(Rect* clip) const {

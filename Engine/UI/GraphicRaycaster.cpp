@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
@@ -50,6 +51,8 @@ namespace {
 
 struct Walker {
     Vector2 point;
+    // The screen point's place in the canvas's world (the point itself on the overlay).
+    Vector2 worldPoint;
     const Canvas* own;
     GraphicRaycaster* module;
     bool ignoreReversed;
@@ -110,7 +113,7 @@ struct Walker {
     void Test(Graphic& g, const Matrix4x4& world, const Rect& rect, int d) {
         if (ignoreReversed && world.MultiplyVector({0, 0, 1}).z <= 0) return;
         Matrix4x4 inv = world.InverseAffine();
-        Vector3 o = inv.MultiplyPoint({point.x, point.y, 0});
+        Vector3 o = inv.MultiplyPoint({worldPoint.x, worldPoint.y, 0});
         Vector3 dir = inv.MultiplyVector({0, 0, 1});
         if (std::fabs(dir.z) < 1e-6f) return;
         Vector3 local = o + dir * (-o.z / dir.z);
@@ -134,7 +137,13 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     Canvas* c = canvas();
     if (!c || !isActiveAndEnabled()) return;
     const Canvas* layer = c->SortingRoot();
-    Walker w{screenPoint, c, this, ignoreReversedGraphics, layer->sortingOrder(), renderOrderPriority()};
+    Vector2 worldPoint = screenPoint;
+    if (const Camera* camera = c->projectionCamera()) {
+        const Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+        worldPoint = {world.x, world.y};
+    }
+    Walker w{screenPoint,           worldPoint,           c, this, ignoreReversedGraphics,
+             layer->sortingOrder(), renderOrderPriority()};
     w.Visit(layer->gameObject(), {}, {}, true, false, false, layer);
     std::stable_sort(w.hits.begin(), w.hits.end(),
                      [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });

@@ -1,16 +1,20 @@
 #include "Engine/UI/RectTransformUtility.h"
 
+#include "Engine/UI/Camera.h"
+
 #include <cmath>
 
 namespace Engine {
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint,
-                                                              const Camera* /*camera*/, Vector2* localPoint) {
+                                                              const Camera* camera, Vector2* localPoint) {
     if (!rect) return false;
     rect->GetWorldCorners();  // brings the chain's positions up to date
     Matrix4x4 inv = rect->worldToLocalMatrix();
-    // The overlay's viewing ray runs along +z through the screen point.
-    Vector3 origin = inv.MultiplyPoint({screenPoint.x, screenPoint.y, 0});
+    // The viewing ray runs along +z through the screen point's place in the world.
+    const Vector3 world = camera ? camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0})
+                                 : Vector3{screenPoint.x, screenPoint.y, 0};
+    Vector3 origin = inv.MultiplyPoint({world.x, world.y, 0});
     Vector3 dir = inv.MultiplyVector({0, 0, 1});
     if (std::fabs(dir.z) < 1e-6f) return false;
     float t = -origin.z / dir.z;
@@ -34,7 +38,11 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
     return rect->rect().Contains(local);
 }
 
-Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* /*camera*/, Vector3 worldPoint) {
+Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 worldPoint) {
+    if (camera) {
+        const Vector3 screen = camera->WorldToScreenPoint(worldPoint);
+        return {screen.x, screen.y};
+    }
     return {worldPoint.x, worldPoint.y};
 }
 

@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-// A camera that renders the UI (a screen-space camera or world-space canvas). The headless toolkit
-// draws screen-space overlay canvases only, where world units are screen pixels; every camera
-// argument below may be null and is then the overlay's identity projection.
+// A camera that renders the UI. A null camera is the overlay's identity projection, where world
+// units are screen pixels; an orthographic camera maps the screen onto its box in the world (a
+// world-space canvas seen through it); any other camera projects as the overlay does.
 class Camera;
 
 // Conversions between screen points and UI rectangles.

@@ -138,6 +138,7 @@ TEST_F(CardContainerTest, AMovedCardCarriesItsStackAndUncoversTheCardBeneath) {
 
     ASSERT_TRUE(to->CanAcceptThisCard(queen));
     to->AddCard(queen);
+    run.RunFor(0.2);  // the move and the uncovering flip play out
     EXPECT_EQ(to->GetAllCards(), (std::vector<CardView*>{king, queen, jack}));
     EXPECT_EQ(from->GetAllCards(), std::vector<CardView*>{hidden});
     EXPECT_FALSE(hidden->IsShowingReverse());
@@ -149,6 +150,7 @@ TEST_F(CardContainerTest, AMovedCardCarriesItsStackAndUncoversTheCardBeneath) {
 
     // The undo turns the uncovered card down again and lays the run back on it.
     from->HideLastCardAndAddForRollback(queen);
+    run.RunFor(0.2);
     EXPECT_TRUE(hidden->IsShowingReverse());
     EXPECT_EQ(from->GetAllCards(), (std::vector<CardView*>{hidden, queen, jack}));
     EXPECT_EQ(to->GetAllCards(), std::vector<CardView*>{king});
@@ -227,9 +229,10 @@ TEST_F(GraveyardTest, UnforcedTheOldCardsFadeForAFifthOfASecondAndTheNewOnesLand
     match->manager->ForceFinishAnimations = false;
     std::vector<CardView*> drawn = Draw(3, 4);
     EXPECT_EQ(waste->GetAmountOfCards(), 4);
-    EXPECT_FALSE(drawn[0]->IsShowingReverse());
     EXPECT_TRUE(drawn[1]->IsShowingReverse());
     run.RunFor(0.1);
+    // The first new card has turned its face up by the middle of its flip.
+    EXPECT_FALSE(drawn[0]->IsShowingReverse());
     EXPECT_TRUE(old[0]->gameObject()->activeSelf());
     EXPECT_EQ(waste->GetAmountOfCards(), 5);
     run.RunFor(0.2);

@@ -1,0 +1,407 @@
+#include "Games/Solitaire/SolitaireScene.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Code/Core/Dispatcher.h"
+#include "Code/UI/WidgetBuild.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Games/Kits/VedErireAdapter.h"
+#include "Games/Solitaire/Board.h"
+#include "Games/Solitaire/CardContainerCompleted.h"
+#include "Games/Solitaire/CardContainerGame.h"
+#include "Games/Solitaire/CardView.h"
+#include "Games/Solitaire/DeckController.h"
+#include "Games/Solitaire/DragThresholdUtilGame.h"
+#include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GraveyardController.h"
+#include "Games/Solitaire/SolitaireKit.h"
+
+namespace Solitaire {
+
+using namespace VEDErire::WidgetBuild;
+
+namespace {
+
+const Engine::Color TABLE_GREEN{0.07f, 0.36f, 0.2f, 1};
+const Engine::Color PLACE_GREEN{0.05f, 0.28f, 0.15f, 1};
+const Engine::Color CARD_EDGE{0.15f, 0.15f, 0.15f, 1};
+const Engine::Color PLACE_TEXT{0.75f, 0.9f, 0.78f, 1};
+constexpr float EDGE = 0.05f;
+
+// Font sizes are whole numbers, so a text of the table is laid out 100 times larger and scaled
+// down into the world.
+constexpr float TEXT_SCALE = 100.0f;
+
+Engine::Text* WorldLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                         Engine::Vector2 position, float fontSize) {
+    Engine::Text* text = Label(name, parent, {size.x * TEXT_SCALE, size.y * TEXT_SCALE}, position);
+    text->transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
+    text->SetFontSize(static_cast<int>(std::lround(fontSize * TEXT_SCALE)));
+    return text;
+}
+
+void Place(Engine::GameObject* object, Engine::Vector3 at) {
+    object->transform()->SetPosition(at);
+}
+
+Engine::Vector2 CardSize() {
+    return {TableLayout::CARD_WIDTH, TableLayout::CARD_HEIGHT};
+}
+
+// A labelled empty place of the table.
+Engine::Text* PlaceLabel(Engine::GameObject* pile, const std::string& caption, bool pictures) {
+    if (!pictures) return nullptr;
+    pile->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
+    Engine::Text* label = WorldLabel("Caption", pile->transform(), CardSize(), {}, 0.3f);
+    label->SetText(caption);
+    label->SetColor(PLACE_TEXT);
+    return label;
+}
+
+std::string ClockText(float seconds) {
+    const float left = std::max(seconds, 0.0f);
+    const int whole = static_cast<int>(left);
+    const int hundredths = static_cast<int>((left - static_cast<float>(whole)) * 100);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", whole / 60, whole % 60, hundredths);
+    return text;
+}
+
+}  // namespace
+
+float TableLayout::ColumnX(int column) {
+    return (static_cast<float>(column) - 3.0f) * COLUMN_PITCH;
+}
+
+// ------------------------------------------------------------------ stand-ins
+
+void HudStandIn::InitializeTimer(float seconds) {
+    _remaining = seconds;
+    _stopped = true;
+    Refresh();
+}
+
+void HudStandIn::SetPoints(int points, std::optional<Engine::Vector3>) {
+    const bool changed = points != _points;
+    _points = points;
+    // The HUD sends every new shown score as the match's running score.
+    if (changed) Kits::VedErireAdapter::UploadPartialPoints(points);
+    Refresh();
+}
+
+void HudStandIn::OnRollBackTapped() {
+    if (!_rollBackEnabled) return;
+    _rollBackEnabled = false;
+    if (GameManager* manager = GameManager::SharedManager()) {
+        manager->GameplayInfo().AddReturnButtonCount();
+        manager->LaunchTutorialEvents("ROLLBACK");
+        manager->RollBackLastAction();
+    }
+}
+
+void HudStandIn::Update() {
+    if (_stopped || _remaining <= 0) return;
+    _remaining -= Engine::Time::deltaTime();
+    if (_remaining <= 0) {
+        _remaining = 0;
+        _stopped = true;
+        if (GameManager* manager = GameManager::SharedManager()) manager->FinishGame(true);
+    }
+    Refresh();
+}
+
+void HudStandIn::Refresh() {
+    if (Engine::Text* label = _label.Get())
+        label->SetText("POINTS " + std::to_string(_points) + "   TIME " + ClockText(_remaining));
+}
+
+void ResultsStandIn::ConfigureWithPoints(int points, int timeBonus, int, int, bool isTimeOut, int) {
+    _totalPoints = points + timeBonus;
+    if (Engine::Text* label = _label.Get())
+        label->SetText(std::string(isTimeOut ? "TIME IS OVER" : "GAME COMPLETED") + "\nPOINTS " +
+                       std::to_string(points) + "  TIME BONUS " + std::to_string(timeBonus) + "\nTOTAL " +
+                       std::to_string(_totalPoints));
+}
+
+void ResultsStandIn::Show() {
+    if (Engine::GameObject* panel = _panel.Get()) panel->SetActive(true);
+    // The first showing sends the final score, before the player taps anything.
+    if (_shows++ == 0) Kits::VedErireAdapter::SendFinalScore(_totalPoints);
+}
+
+void ResultsStandIn::OnContinueButtonTapped() {
+    if (_sent) return;
+    _sent = true;
+    Kits::VedErireAdapter::GameFinished(_totalPoints);
+}
+
+// ------------------------------------------------------------------ the card
+
+Engine::Template CardViewTemplate() {
+    return Engine::Template(
+        "Card",
+        [](Engine::GameObject& root) {
+            if (auto* rt = dynamic_cast<Engine::RectTransform*>(root.transform()))
+                rt->SetSizeDelta(CardSize());
+            root.AddComponent<Engine::Image>()->SetColor(CARD_EDGE);
+            root.AddComponent<Engine::CanvasGroup>();
+            Engine::Image* face =
+                Picture("Face", root.transform(),
+                        {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
+            face->SetRaycastTarget(false);
+            Engine::Text* label =
+                WorldLabel("Label", root.transform(), {TableLayout::CARD_WIDTH - 0.1f, 0.45f},
+                           {0, TableLayout::CARD_HEIGHT / 2 - 0.3f}, 0.22f);
+            label->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+            auto* view = root.AddComponent<CardView>();
+            view->_image = face;
+            view->_label = label;
+            view->UpdateCard();
+        },
+        true);
+}
+
+// ------------------------------------------------------------------ the table
+
+Table BuildTable(const TableOptions& options) {
+    Table table;
+    const bool pictures = options.pictures;
+    const float height = 2 * TableLayout::CAMERA_SIZE;
+
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    cameraObject->transform()->SetPosition({0, 0, -10});
+    table.camera = cameraObject->AddComponent<Engine::Camera>();
+    table.camera->SetOrthographic(true);
+    table.camera->SetOrthographicSize(TableLayout::CAMERA_SIZE);
+
+    Engine::GameObject* eventObject = Engine::GameObject::Create("EventSystem");
+    table.events = eventObject->AddComponent<Engine::EventSystem>();
+    eventObject->AddComponent<DragThresholdUtilGame>();
+    Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
+
+    // The table: a world-space canvas seen through the camera, so that its units are the world's.
+    Engine::GameObject* tableObject = Engine::GameObject::CreateUI("Table");
+    auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
+    tableRect->SetSizeDelta({height * 16.0f / 9.0f * 1.2f, height});
+    tableObject->transform()->SetPosition({0, 0, 0});
+    if (pictures) {
+        auto* canvas = tableObject->AddComponent<Engine::Canvas>();
+        canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+        canvas->SetWorldCamera(table.camera);
+        tableObject->AddComponent<Engine::GraphicRaycaster>();
+        tableObject->AddComponent<Engine::Image>()->SetColor(TABLE_GREEN);
+    }
+    Engine::Transform* t = tableObject->transform();
+
+    // The piles are made inactive and woken together, once the board holds them.
+    Engine::GameObject* deckObject = Element("Deck", t, CardSize());
+    deckObject->SetActive(false);
+    Place(deckObject, {TableLayout::ColumnX(0), TableLayout::TOP_ROW_Y, 0});
+    PlaceLabel(deckObject, "STOCK", pictures);
+    table.deck = deckObject->AddComponent<DeckController>();
+    table.deck->IsTutorial = options.tutorial;
+    if (pictures) {
+        // Under the stock's back: what the next recycle costs, seen once the stock is empty.
+        Engine::Text* number = WorldLabel("EmptyDeckNumber", deckObject->transform(),
+                                          {TableLayout::CARD_WIDTH, 0.6f}, {0, -0.3f}, 0.45f);
+        number->SetColor(PLACE_TEXT);
+        table.deck->_emptyDeckNumber = number;
+        Engine::Text* caption = WorldLabel("EmptyDeckText", deckObject->transform(),
+                                           {TableLayout::CARD_WIDTH, 0.5f}, {0, -0.8f}, 0.2f);
+        caption->SetColor(PLACE_TEXT);
+        table.deck->_emptyDeckText = caption;
+        Engine::GameObject* reverse = Element("CardReverse", deckObject->transform(), CardSize());
+        reverse->AddComponent<Engine::Image>()->SetColor(CARD_EDGE);
+        Engine::Image* back =
+            Picture("Back", reverse->transform(),
+                    {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
+        back->SetColor({0.16f, 0.27f, 0.62f, 1});
+        back->SetRaycastTarget(false);
+        Engine::Text* stockLabel = WorldLabel("StockLabel", reverse->transform(), CardSize(), {}, 0.3f);
+        stockLabel->SetText("STOCK");
+        stockLabel->SetColor({1, 1, 1, 1});
+        table.deck->_cardReverse = reverse;
+    }
+
+    Engine::GameObject* wasteObject = Element("Waste", t, CardSize());
+    wasteObject->SetActive(false);
+    Place(wasteObject, {TableLayout::ColumnX(1), TableLayout::TOP_ROW_Y, 0});
+    PlaceLabel(wasteObject, "WASTE", pictures);
+    table.waste = wasteObject->AddComponent<GraveyardController>();
+    for (int slot = 0; slot < GraveyardController::VISIBLE_CARDS; ++slot)
+        table.waste->_containers[static_cast<std::size_t>(slot)] = {
+            TableLayout::ColumnX(1) + TableLayout::WASTE_FAN_STEP * static_cast<float>(slot),
+            TableLayout::TOP_ROW_Y, 0};
+
+    for (int i = 0; i < Board::FOUNDATIONS; ++i) {
+        Engine::GameObject* pile = Element("Foundation" + std::to_string(i + 1), t, CardSize());
+        pile->SetActive(false);
+        Place(pile, {TableLayout::ColumnX(3 + i), TableLayout::TOP_ROW_Y, 0});
+        PlaceLabel(pile, "A", pictures);
+        auto* foundation = pile->AddComponent<CardContainerCompleted>();
+        if (pictures) {
+            Engine::Image* bright = Picture("Bright", pile->transform(), CardSize());
+            bright->SetColor({1, 1, 0.7f, 0});
+            bright->SetRaycastTarget(false);
+            bright->gameObject()->SetActive(false);
+            foundation->m_cardBright = bright;
+        }
+        table.foundations[static_cast<std::size_t>(i)] = foundation;
+    }
+    for (int i = 0; i < Board::COLUMNS; ++i) {
+        Engine::GameObject* pile = Element("Column" + std::to_string(i + 1), t, CardSize());
+        pile->SetActive(false);
+        Place(pile, {TableLayout::ColumnX(i), TableLayout::COLUMNS_Y, 0});
+        PlaceLabel(pile, "K", pictures);
+        table.columns[static_cast<std::size_t>(i)] = pile->AddComponent<CardContainerGame>();
+    }
+    // Cards lie over every pile.
+    Engine::GameObject* zone = Element("PlayingCards", t, {tableRect->sizeDelta().x, height});
+    Place(zone, {0, 0, 0});
+
+    Engine::GameObject* boardObject = Engine::GameObject::Create("Board");
+    table.board = boardObject->AddComponent<Board>();
+    Board* board = table.board;
+    board->_deck = table.deck;
+    board->_cardGraveyard = table.waste;
+    board->_playingCardsZone = zone->transform();
+    if (pictures) board->_cardViewTemplate = CardViewTemplate();
+    for (int i = 0; i < Board::FOUNDATIONS; ++i)
+        board->_completedCards[static_cast<std::size_t>(i)] = table.foundations[static_cast<std::size_t>(i)];
+    for (int i = 0; i < Board::COLUMNS; ++i)
+        board->_cardContainers[static_cast<std::size_t>(i)] = table.columns[static_cast<std::size_t>(i)];
+    table.deck->_board = board;
+
+    // The HUD's and the results panel's places, held by stand-ins until those join the scene.
+    Engine::GameObject* hudObject = Engine::GameObject::CreateUI("HudStandIn");
+    table.hud = hudObject->AddComponent<HudStandIn>();
+    Engine::GameObject* resultsObject = Engine::GameObject::CreateUI("ResultsStandIn");
+    table.results = resultsObject->AddComponent<ResultsStandIn>();
+    if (pictures) {
+        auto* hudCanvas = hudObject->AddComponent<Engine::Canvas>();
+        hudCanvas->SetSortingOrder(10);
+        hudObject->AddComponent<Engine::GraphicRaycaster>();
+        const float w = static_cast<float>(Engine::Screen::width());
+        const float h = static_cast<float>(Engine::Screen::height());
+        Engine::Text* hudLabel =
+            Label("Points", hudObject->transform(), {w * 0.5f, h * 0.05f}, {0, h * 0.47f});
+        hudLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.03f)));
+        hudLabel->SetColor({1, 1, 1, 1});
+        table.hud->_label = hudLabel;
+        Engine::Text* undoLabel = nullptr;
+        Engine::Button* undo = TextButton("Undo", hudObject->transform(), {w * 0.08f, h * 0.06f},
+                                          {w * 0.44f, h * 0.46f}, &undoLabel);
+        undoLabel->SetText("UNDO");
+        undoLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.025f)));
+        HudStandIn* hud = table.hud;
+        undo->onClick.Add([hud] { hud->OnRollBackTapped(); });
+
+        auto* resultsCanvas = resultsObject->AddComponent<Engine::Canvas>();
+        resultsCanvas->SetSortingOrder(20);
+        resultsObject->AddComponent<Engine::GraphicRaycaster>();
+        Engine::Image* panel = Picture("Panel", resultsObject->transform(), {w * 0.4f, h * 0.4f});
+        panel->SetColor({0.1f, 0.1f, 0.1f, 0.9f});
+        Engine::Text* resultsLabel =
+            Label("Result", panel->transform(), {w * 0.38f, h * 0.25f}, {0, h * 0.05f});
+        resultsLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.03f)));
+        resultsLabel->SetColor({1, 1, 1, 1});
+        Engine::Text* sendLabel = nullptr;
+        Engine::Button* send =
+            TextButton("Send", panel->transform(), {w * 0.15f, h * 0.07f}, {0, -h * 0.13f}, &sendLabel);
+        sendLabel->SetText("SEND");
+        sendLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.03f)));
+        ResultsStandIn* results = table.results;
+        send->onClick.Add([results] { results->OnContinueButtonTapped(); });
+        panel->gameObject()->SetActive(false);
+        table.results->_panel = panel->gameObject();
+        table.results->_label = resultsLabel;
+    }
+
+    Engine::GameObject* managerObject = Engine::GameObject::Create("GameManager");
+    managerObject->SetActive(false);
+    table.manager = managerObject->AddComponent<GameManager>();
+    table.manager->_board = board;
+    table.manager->_eventSystem = table.events;
+    table.manager->_gameplayUI = table.hud;
+    table.manager->_gameOverController = table.results;
+    table.manager->_isTutorial = options.tutorial;
+
+    // The piles wake first (their screen ratio, the stock's settings), then the match deals.
+    deckObject->SetActive(true);
+    wasteObject->SetActive(true);
+    for (CardContainerCompleted* foundation : table.foundations) foundation->gameObject()->SetActive(true);
+    for (CardContainerGame* column : table.columns) column->gameObject()->SetActive(true);
+    managerObject->SetActive(true);
+    return table;
+}
+
+Table FindTable() {
+    Table table;
+    table.manager = GameManager::SharedManager();
+    table.board = Engine::FindObjectOfType<Board>();
+    if (!table.board) return table;
+    table.deck = table.board->_deck.Get();
+    table.waste = table.board->_cardGraveyard.Get();
+    for (int i = 0; i < Board::FOUNDATIONS; ++i)
+        table.foundations[static_cast<std::size_t>(i)] =
+            table.board->_completedCards[static_cast<std::size_t>(i)].Get();
+    for (int i = 0; i < Board::COLUMNS; ++i)
+        table.columns[static_cast<std::size_t>(i)] =
+            table.board->_cardContainers[static_cast<std::size_t>(i)].Get();
+    table.camera = Engine::Camera::main();
+    table.events = table.manager ? table.manager->EventSystem() : nullptr;
+    table.hud = Engine::FindObjectOfType<HudStandIn>();
+    table.results = Engine::FindObjectOfType<ResultsStandIn>();
+    return table;
+}
+
+void BuildSolitaireScene(Engine::Scene&) {
+    BuildTable();
+}
+
+void BuildStandaloneScene(Engine::Scene& scene) {
+    // By itself nobody turns the screen for the table, as the platform does before a match.
+    if (Engine::Screen::width() < Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    BuildSolitaireScene(scene);
+    Engine::GameObject::Create("Launcher")->AddComponent<Launcher>();
+    // The title screen over the table; play fades it out.
+    Engine::GameObject* home = Engine::GameObject::CreateUI("Home");
+    home->AddComponent<Engine::Canvas>()->SetSortingOrder(30);
+    home->AddComponent<Engine::GraphicRaycaster>();
+    const float w = static_cast<float>(Engine::Screen::width());
+    const float h = static_cast<float>(Engine::Screen::height());
+    Picture("Background", home->transform(), {w, h})->SetColor({0.04f, 0.2f, 0.12f, 1});
+    Engine::Text* title = Label("Title", home->transform(), {w * 0.6f, h * 0.2f}, {0, h * 0.15f});
+    title->SetText("SOLITAIRE");
+    title->SetFontSize(std::max(16, static_cast<int>(h * 0.08f)));
+    title->SetColor({1, 1, 1, 1});
+    Engine::Text* playLabel = nullptr;
+    Engine::Button* play =
+        TextButton("Play", home->transform(), {w * 0.2f, h * 0.1f}, {0, -h * 0.1f}, &playLabel);
+    playLabel->SetText("PLAY");
+    playLabel->SetFontSize(std::max(14, static_cast<int>(h * 0.04f)));
+    auto* controller = home->AddComponent<HomeController>();
+    Engine::Ref<HomeController> ref = controller;
+    play->onClick.Add([ref] {
+        if (ref) ref->OnPlayButtonTapped();
+    });
+}
+
+void RegisterScenes() {
+    Engine::SceneManager::Register(GAME_SCENE, BuildStandaloneScene);
+    Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSolitaireScene);
+}
+
+}  // namespace Solitaire

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/MatchRecords.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvEvents.h"
+#include "Code/Core/ZuvRandom.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Engine/Core/DateTime.h"
+#include "Engine/UI/EventSystem.h"
+#include "Games/Kits/VedErireAdapter.h"
+#include "Games/Solitaire/Board.h"
+#include "Games/Solitaire/CardContainerCompleted.h"
+#include "Games/Solitaire/CardContainerGame.h"
+#include "Games/Solitaire/CardView.h"
+#include "Games/Solitaire/DeckController.h"
+#include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GraveyardController.h"
+#include "Games/Solitaire/SolitaireScene.h"
+#include "Tests/Code/Server/PlatformOnLoopback.h"
+
+using namespace VEDErire;
+using Solitaire::CardView;
+using Solitaire::GameManager;
+
+namespace {
+
+constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
+constexpr const char* SECRET = "session-SECRET-key";
+constexpr const char* TOKEN = "session-TOKEN-value";
+constexpr const char* MATCH_REPLY =
+    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
+    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
+constexpr const char* END_REPLY =
+    R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
+constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
+
+std::string SessionReply() {
+    const std::string expires = Engine::DateTime::UtcNow().AddSeconds(3600).ToRoundTrip();
+    return R"({"Credentials":{"AccessKeyId":")" + std::string(KEY_ID) + R"(","Expiration":")" + expires +
+           R"(","SecretKey":")" + SECRET + R"(","SessionToken":")" + TOKEN +
+           R"("},"AuthenticationResult":{"AccessToken":"access","RefreshToken":"refresh"},)"
+           R"("Auth":"auth-text","SessionId":"session-7","PlayerId":"player-7","FirstTimeInGame":false})";
+}
+
+bool Loaded(const std::string& name) {
+    return Engine::SceneManager::GetSceneByName(name) != nullptr;
+}
+
+// A Solitaire match played headless on the platform against the loopback back end: the bet's token
+// seeds the deal, a scripted player scores, the clock runs out, the final score goes out once.
+class SolitaireMatchRoadTest : public Tests::PlatformOnLoopback {
+protected:
+    void SetUp() override {
+        Kits::VedErireAdapter::ResetForTests();
+        PlatformOnLoopback::SetUp();
+        finishedId = EventsManager::OnMatchFinished.Add(
+            [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
+        Register(SceneLauncher::LAUNCHER_SCENE,
+                 [](Engine::Scene& scene) { SceneLauncher::BuildScene(scene); });
+        Register(SceneLauncher::UI_SCENE,
+                 [](Engine::Scene&) { Engine::GameObject::Create("UIManager")->AddComponent<UIManager>(); });
+        Register(Solitaire::PLATFORM_GAME_SCENE, Solitaire::BuildSolitaireScene);
+        host = run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
+        manager->Settings()->Value.GameScene = Solitaire::PLATFORM_GAME_SCENE;
+        manager->Settings()->Value.InitialScene = host;
+        data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
+        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SessionReply());
+        backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
+        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
+        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
+        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
+        backEnd.RouteJson("POST", EVENT_PATH, 200, END_REPLY);
+        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+    }
+    void TearDown() override {
+        EventsManager::OnMatchFinished.Remove(finishedId);
+        PlatformOnLoopback::TearDown();
+        for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
+        Kits::VedErireAdapter::ResetForTests();
+    }
+    void Register(const std::string& name, Engine::SceneBuilder builder) {
+        Engine::SceneManager::Register(name, std::move(builder));
+        registered.push_back(name);
+    }
+    bool Frames(const std::function<bool()>& condition) { return run.StepUntil(condition, 600); }
+    std::vector<std::string> EventBodies() const {
+        std::vector<std::string> bodies;
+        for (const Tests::LoopbackRequest& r : backEnd.Requests())
+            if (r.path == EVENT_PATH) bodies.push_back(r.body);
+        return bodies;
+    }
+
+    void EnterMatch() {
+        std::vector<bool> answers;
+        data->Login("a@b.c", "pass", [&](bool success, bool) { answers.push_back(success); });
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        ASSERT_TRUE(data->logged);
+        manager->ShowZuv();
+        ASSERT_TRUE(
+            Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+        std::vector<bool> ready;
+        auto id = ZuvEvents::OnMatchReady.Add([&](bool found) { ready.push_back(found); });
+        EventsManager::StartMatching("bet-1");
+        const bool answered = StepUntil([&] { return !ready.empty(); });
+        ZuvEvents::OnMatchReady.Remove(id);
+        ASSERT_TRUE(answered);
+        ASSERT_TRUE(manager->isZuvGame);
+        GameStats played;
+        played.nAllMatchesPlayed = 3;
+        data->SetStats(played);
+        manager->SetGameTutorialShown();
+        ZuvEvents::GameStart();
+        ASSERT_TRUE(Frames([] {
+            Solitaire::Table table = Solitaire::FindTable();
+            return table.board && table.events && table.events->enabled() &&
+                   !Loaded(SceneLauncher::LAUNCHER_SCENE);
+        }));
+    }
+
+    std::string host;
+    std::vector<std::string> registered;
+    std::vector<std::string> verdicts;
+    Engine::Event<const MatchEndData*>::Id finishedId = 0;
+};
+
+// The scripted player: it draws through the stock and taps every card that can go home, adding up
+// the points the rules give each such move.
+struct ScriptedPlayer {
+    Solitaire::Table table;
+    int expected = 0;
+    int moves = 0;
+
+    bool TryHome(CardView* card, Solitaire::CardContainer* pile) {
+        if (!card || card->IsShowingReverse()) return false;
+        bool accepted = false;
+        for (auto* foundation : table.foundations) accepted = accepted || foundation->CanAcceptThisCard(card);
+        if (!accepted) return false;
+        const bool fromWaste = pile->GetContainerType() == Solitaire::ContainerType::Graveyard;
+        const bool reveals = Solitaire::Board::WillRevealCardIfWeTakeThisCard(pile, card);
+        expected +=
+            GameManager::FoundationValue(card->GetCard().number) + (fromWaste ? 30 : 0) + (reveals ? 30 : 0);
+        table.board->OnCardHasBeenClicked(card, pile);
+        ++moves;
+        return true;
+    }
+    // One action: a card home if one can go, else a draw (or a free recycle).
+    void Act() {
+        for (auto* column : table.columns)
+            if (!column->IsEmpty() && TryHome(column->GetAllCards().back(), column)) return;
+        if (!table.waste->IsEmpty() && TryHome(table.waste->GetAllCards().back(), table.waste)) return;
+        if (table.deck->GetAmountOfCards() > 0)
+            table.deck->DrawCards();
+        else if (table.manager->GetFreeDrawsRemaining() > 0)
+            table.deck->PutAllGraveyardCardsOnDeck();
+    }
+};
+
+TEST_F(SolitaireMatchRoadTest, TheBetsTokenSeedsTheDealAndTheRunningAndFinalScoresReachTheBackEnd) {
+    EnterMatch();
+    Solitaire::Table table = Solitaire::FindTable();
+    ASSERT_NE(table.manager, nullptr);
+    ASSERT_NE(manager->CurrentSeed, 0);
+    // The deal is the stock's shuffle from the match seed.
+    ZuvRandom::InitState(manager->CurrentSeed);
+    const std::vector<Solitaire::PokerCard> deck =
+        Solitaire::DeckController::NormalShuffle(table.deck->_numberOfShuffles);
+    EXPECT_EQ(table.columns[0]->GetAllCards()[0]->GetCard(), deck[0]);
+    EXPECT_EQ(table.columns[6]->GetAllCards()[6]->GetCard(), deck[27]);
+    EXPECT_EQ(table.deck->GetCards().front(), deck[28]);
+    ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
+    const std::size_t opening = EventBodies().size();
+
+    ScriptedPlayer player{table};
+    std::vector<int> shown;
+    for (int i = 0; i < 60 && !table.manager->IsGameFinished(); ++i) {
+        player.Act();
+        run.RunFor(0.5);
+        ASSERT_EQ(table.manager->GetPoints(), player.expected) << "after action " << i;
+        if (shown.empty() || shown.back() != player.expected) shown.push_back(player.expected);
+    }
+    ASSERT_GT(player.moves, 0);
+    if (!shown.empty() && shown.front() == 0) shown.erase(shown.begin());
+
+    // The clock runs out 300 s after the first touch: the match ends by time-out with no bonus.
+    run.RunFor(300, 0.25);
+    ASSERT_TRUE(table.manager->IsGameFinished());
+    ASSERT_TRUE(StepUntil([&] { return EventBodies().size() >= opening + 1 + shown.size() + 1; }));
+    const std::vector<std::string> bodies = EventBodies();
+    ASSERT_EQ(bodies.size(), opening + 1 + shown.size() + 1);
+    EXPECT_EQ(bodies[opening].rfind(R"({"type":"SCORE","score":-1.0,)", 0), 0u) << bodies[opening];
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(bodies[opening + 1 + i].rfind(
+                      R"({"type":"SCORE","score":)" + std::to_string(shown[i]) + ".0,", 0),
+                  0u)
+            << bodies[opening + 1 + i];
+    EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(player.expected) + ".0,", 0),
+              0u)
+        << bodies.back();
+    EXPECT_EQ(table.results->TotalPoints(), player.expected);
+
+    // Send: the analytics record goes out and the lobby comes back with the verdict.
+    table.results->OnContinueButtonTapped();
+    table.results->OnContinueButtonTapped();
+    ASSERT_TRUE(
+        Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    EXPECT_FALSE(Loaded(Solitaire::PLATFORM_GAME_SCENE));
+    ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
+    EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
+    EXPECT_EQ(EventBodies().size(), bodies.size());
+}
+
+}  // namespace
