@@ -48,4 +48,32 @@ inline Engine::Button* TextButton(const std::string& name, Engine::Transform* pa
     return button;
 }
 
+// The element's rectangle; none for an element that is not a UI element.
+inline Engine::RectTransform* RectOf(Engine::GameObject* go) {
+    return go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
+}
+
+// Covers its parent exactly.
+inline void Stretch(Engine::GameObject* go) {
+    if (Engine::RectTransform* rect = RectOf(go)) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
+}
+
+// A label that shrinks its text to fit, down to minSize, with a placeholder text until filled.
+inline Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                             Engine::Vector2 position, int fontSize, const std::string& placeholder,
+                             Engine::Color color, int minSize) {
+    Engine::Text* text = Label(name, parent, size, position);
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetText(placeholder);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(minSize);
+    text->SetResizeTextMaxSize(fontSize);
+    return text;
+}
+
 }  // namespace VEDErire::WidgetBuild

@@ -38,28 +38,12 @@ constexpr Color AVATAR{0.55f, 0.6f, 0.75f, 1};
 constexpr Color GOLD{0.98f, 0.78f, 0.22f, 1};
 constexpr Color BUTTON{0.25f, 0.45f, 0.85f, 1};
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) {
-    return dynamic_cast<Engine::RectTransform*>(go->transform());
-}
-
-void Stretch(Engine::GameObject* go) {
-    if (Engine::RectTransform* rect = RectOf(go)) {
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
+using WidgetBuild::RectOf;
+using WidgetBuild::Stretch;
 
 Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       int fontSize, const std::string& placeholder, Color color = INK) {
-    Engine::Text* text = WidgetBuild::Label(name, parent, size, position);
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetText(placeholder);
-    text->SetResizeTextForBestFit(true);
-    text->SetResizeTextMinSize(16);
-    text->SetResizeTextMaxSize(fontSize);
-    return text;
+    return WidgetBuild::Caption(name, parent, size, position, fontSize, placeholder, color, 16);
 }
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,

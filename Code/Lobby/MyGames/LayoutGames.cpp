@@ -31,9 +31,7 @@ constexpr int GAMES_PAGE = 0;
 constexpr float TOP_BAND = 260;
 constexpr float BOTTOM_BAND = 220;
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) {
-    return go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
-}
+using WidgetBuild::RectOf;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Utilities/LookSetups.h"
+#include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/PlayItemBase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -37,9 +38,7 @@ constexpr float HEADER_HEIGHT = 200;
 // The hub's own game id, the settings' game while the grid shows.
 constexpr const char* HUB_GAME_ID = "c981990a-23d7-4392-a512-43e02b8e583b";
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) {
-    return go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
-}
+using WidgetBuild::RectOf;
 
 DataManager* Data() {
     ZUVManager* manager = ZUVManager::Instance();

@@ -31,9 +31,7 @@ std::string Localized(const std::string& key) {
     return texts ? texts->GetLocalizedText(key, false) : key;
 }
 
-Engine::RectTransform* RectOf(Engine::GameObject* go) {
-    return go ? dynamic_cast<Engine::RectTransform*>(go->transform()) : nullptr;
-}
+using WidgetBuild::RectOf;
 
 }  // namespace
 

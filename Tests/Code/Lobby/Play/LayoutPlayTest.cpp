@@ -140,8 +140,11 @@ TEST_F(LayoutPlayTest, AFailedLoadIsAskedForAgainEverySecondWithoutAnAlert) {
         run.RunFor(1.1);
         EXPECT_EQ(tab->Reloads(), reloads + retry + 1);
     }
+    // The next retry after the server is back draws the list; time runs while it waits.
     backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, TOURNAMENTS_REPLY);
-    ASSERT_TRUE(StepUntil([&] { return tab->GetFirstPlaySection() != nullptr; }));
+    ASSERT_TRUE(Tests::StepUntilIo(
+        run, [&] { return tab->GetFirstPlaySection() != nullptr; }, std::chrono::seconds(20),
+        Tests::FrameRunner::FRAME));
     data->GetPlayFacade()->DataUpdated.Remove(id);
     EXPECT_EQ(lobby.ui()->popsManager()->Current(), nullptr);
 }
