@@ -61,6 +61,15 @@ TEST_F(LocalBackEndTest, AQuickAccountSignsItsRequestsAndReadsItsPracticeBalance
     EXPECT_EQ(JsonField(player.body, "/nickname"), "Nick");
     EXPECT_EQ(JsonField(player.body, "/fake"), "1000.0");
     EXPECT_EQ(JsonField(player.body, "/real"), "0.0");
+    // Without a game named, every game's match cards; with one, that game's only.
+    EXPECT_EQ(JsonField(player.body, "/multiPlayerBets/0/id"), "practice-1");
+    auto solitaire = client->SendSigned("GET", "v1/player", keys, "",
+                                        {{"X-Wyf-Game-Id", "2f42ff5b-ef7b-47d7-832c-23da4734549f"}});
+    ASSERT_EQ(solitaire.status, 200) << solitaire.body;
+    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/0/id"), "solitaire-practice-1");
+    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/1/multiPlayer"), "3");
+    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/1/entry/currencyId"), "GG");
+    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/2/id"), "");
 }
 
 TEST_F(LocalBackEndTest, SignedRoutesRefuseWhatTheSignatureDoesNotVouchFor) {
