@@ -10,32 +10,13 @@
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/PixelCounts.h"
 #include "Tests/Support/UiDriver.h"
 
 namespace {
 
-// Pixels close to a colour inside a screen rectangle (origin lower left).
-int Matching(const Engine::Texture2D& frame, Engine::Rect r, Engine::Color32 c, int tolerance = 8) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-            const Engine::Color32 p = frame.GetPixel(x, y);
-            if (std::abs(p.r - c.r) < tolerance && std::abs(p.g - c.g) < tolerance &&
-                std::abs(p.b - c.b) < tolerance)
-                ++n;
-        }
-    return n;
-}
-
-int Light(const Engine::Texture2D& frame, Engine::Rect r) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-            const Engine::Color32 p = frame.GetPixel(x, y);
-            if (p.r > 200 && p.g > 200 && p.b > 200) ++n;
-        }
-    return n;
-}
+using Tests::Light;
+using Tests::Matching;
 
 TEST(TableHudRenderTest, TheHudBarAndTheResultsPanelReachThePixelsWithTheirLabels) {
     Tests::FrameRunner runner;

@@ -15,6 +15,7 @@
 #include "Engine/Window/SoftwareRenderer.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/PixelCounts.h"
 #include "Tests/Support/UiDriver.h"
 
 using namespace VEDErire;
@@ -22,21 +23,13 @@ using Tests::UiDriver;
 
 namespace {
 
+using Tests::Matching;
+
 int Luma(Engine::Color32 p) {
     return (p.r * 3 + p.g * 6 + p.b) / 10;
 }
 
 // Pixels of a colour close to the given one inside a screen rectangle.
-int Matching(const Engine::Texture2D& frame, Engine::Rect r, Engine::Color32 c) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-            const Engine::Color32 p = frame.GetPixel(x, y);
-            if (std::abs(p.r - c.r) < 8 && std::abs(p.g - c.g) < 8 && std::abs(p.b - c.b) < 8) ++n;
-        }
-    return n;
-}
-
 // A ranking list of three rows and a results graph, drawn off-screen.
 TEST(RankingListRenderTest, RowsAndGraphReachThePixels) {
     Tests::FrameRunner runner;
