@@ -12,6 +12,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -30,6 +31,17 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    // The component as a behaviour, or null: the frame walks ask this of every component, where a
+    // dynamic cast would compare type names.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+
+    // From SceneObjectPool: components of one type made together lie side by side for the frame
+    // walks, and building a screen of thousands of them skips the general heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept;
+
 private:
     friend class GameObject;
     friend class World;
@@ -39,6 +51,7 @@ private:
 // A component with the engine's lifecycle callbacks and routines.
 class Behaviour : public Component {
 public:
+    Behaviour* AsBehaviour() final { return this; }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -50,12 +63,6 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
-
-    // From BehaviourPool: behaviours of one type made together lie side by side for the frame walks.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* p, std::size_t size) noexcept;
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* p, std::size_t size, std::align_val_t alignment) noexcept;
 
     bool enabled() const { return m_enabled; }
     void SetEnabled(bool enabled);

@@ -8,6 +8,7 @@ namespace Engine {
 
 GameObject::GameObject(std::string name, bool rect) {
     m_name = std::move(name);
+    m_components.reserve(4);  // the transform and the usual few: no regrowth while a screen is built
     std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
     m_transform = t.get();
     t->m_gameObject = this;

@@ -19,6 +19,10 @@ class Template;
 // the components it owns. Children are owned by their parent, roots by their scene.
 class GameObject final : public Object {
 public:
+    // From SceneObjectPool, as components.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     // A new active object at the root of the active scene, or under a parent.
     static GameObject* Create(std::string name = "New Game Object", Transform* parent = nullptr);
     // The same with a RectTransform, for the user interface.

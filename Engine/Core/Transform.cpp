@@ -192,7 +192,11 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = Vector2::Scale(ParentSize(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+    // Anchored to a point, the rectangle is its size delta whatever its parent: deep trees of such
+    // elements would otherwise walk up to the root on every call.
+    Vector2 size = m_anchorMin == m_anchorMax
+                       ? m_sizeDelta
+                       : Vector2::Scale(ParentSize(), m_anchorMax - m_anchorMin) + m_sizeDelta;
     return {-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
 }
 

@@ -105,7 +105,7 @@ GameObject* World::NewObject(std::string name, bool rect, Transform* parent) {
 }
 
 void World::OnAttached(GameObject& go, Component& component, std::uint8_t framePhases) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = component.AsBehaviour();
     if (!b) return;
     b->m_order = m_nextOrder++;
     if (framePhases & detail::PHASE_FIXED_UPDATE) AddToList(FIXED_UPDATE_LIST, *b);
@@ -207,7 +207,7 @@ void World::QueueStart(Behaviour& b) {
 void World::ActivateObject(GameObject& go) {
     Ref<GameObject> alive(&go);
     for (std::size_t i = 0; i < go.m_components.size() && alive && go.m_activeInHierarchy; ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go.m_components[i].get());
+        auto* b = go.m_components[i]->AsBehaviour();
         if (!b || b->IsGone()) continue;
         Ref<Behaviour> bAlive(b);
         if (!b->m_awoken) {
@@ -223,7 +223,7 @@ void World::ActivateObject(GameObject& go) {
 
 void World::DisableObject(GameObject& go) {
     for (std::size_t i = 0; i < go.m_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go.m_components[i].get());
+        auto* b = go.m_components[i]->AsBehaviour();
         if (!b || b->IsGone()) continue;
         StopAllRoutines(*b);
         if (b->m_onEnableCalled) {
@@ -357,7 +357,7 @@ void World::DestroyObjectNow(GameObject& go) {
     for (auto& r : refs) {
         if (!r) continue;
         for (std::size_t i = 0; i < r->m_components.size(); ++i) {
-            auto* b = dynamic_cast<Behaviour*>(r->m_components[i].get());
+            auto* b = r->m_components[i]->AsBehaviour();
             if (b && b->m_awoken && !b->IsGone()) Guarded(*r, [b] { b->OnDestroy(); });
         }
     }
@@ -367,7 +367,7 @@ void World::DestroyObjectNow(GameObject& go) {
     CollectSubtree(go, subtree);
     for (GameObject* o : subtree) {
         for (auto& c : o->m_components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = c->AsBehaviour()) {
                 StopAllRoutines(*b);
                 RemoveFromLists(*b);
             }
@@ -412,7 +412,7 @@ void World::SweepRoots(Scene& scene) {
 
 void World::DestroyComponentNow(Component& c) {
     GameObject* go = c.gameObject();
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.AsBehaviour()) {
         StopAllRoutines(*b);
         if (b->m_onEnableCalled) {
             MarkDisabled(*b);

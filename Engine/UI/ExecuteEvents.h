@@ -18,7 +18,7 @@ std::vector<Handler*> Handlers(const GameObject* go) {
         if (c->IsGone()) continue;
         auto* h = dynamic_cast<Handler*>(c.get());
         if (!h) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
+        if (auto* b = c->AsBehaviour(); b && !b->isActiveAndEnabled()) continue;
         out.push_back(h);
     }
     return out;

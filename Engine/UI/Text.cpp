@@ -368,9 +368,10 @@ const TextInfo& Text::textInfo() const {
 }
 
 void Text::ForceMeshUpdate() {
+    // Every reader goes through textInfo(), which lays the text out again when it is next asked:
+    // styling a thousand labels at creation should not lay each one out.
     m_parsed = false;
     Dirty();
-    textInfo();
 }
 
 TextInfo Text::Measure(float width, float size) const {

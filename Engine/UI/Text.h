@@ -117,7 +117,7 @@ public:
     const std::vector<TextRun>& runs() const;
     // The layout in the current rectangle (recomputed when anything changed).
     const TextInfo& textInfo() const;
-    // Recomputes the layout now.
+    // Drops the layout and the parsed runs: the next textInfo() works them out again.
     void ForceMeshUpdate();
     // The size used after best fit.
     float resolvedFontSize() const;

@@ -1,6 +1,10 @@
 #include "Engine/UI/UISystem.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -19,6 +23,48 @@ void InstallLayoutListener(bool on);      // Layout.cpp
 
 namespace {
 UISystem* g_running = nullptr;
+
+// Where a base lies inside a component of one dynamic type: the same for every component of that
+// type, so the dynamic casts (which compare type names) run once per type, not per component.
+struct BaseOffset {
+    static constexpr std::ptrdiff_t NONE = PTRDIFF_MIN;
+    std::ptrdiff_t offset = NONE;
+
+    template <class To>
+    static BaseOffset Of(Component* c) {
+        BaseOffset b;
+        if (To* to = dynamic_cast<To*>(c))
+            b.offset = reinterpret_cast<const char*>(to) - reinterpret_cast<const char*>(c);
+        return b;
+    }
+    template <class To>
+    To* From(Component* c) const {
+        return offset == NONE ? nullptr : reinterpret_cast<To*>(reinterpret_cast<char*>(c) + offset);
+    }
+};
+
+struct TypeCasts {
+    BaseOffset canvas, group, graphic, filter, element, controller, ignorer;
+    bool selfController = false;
+};
+
+const TypeCasts& CastsOf(Component* c) {
+    // Keyed by the type's own record: a type seen through two records only gets two entries.
+    thread_local std::unordered_map<const std::type_info*, TypeCasts> byType;
+    const std::type_info* type = &typeid(*c);
+    auto it = byType.find(type);
+    if (it != byType.end()) return it->second;
+    TypeCasts casts;
+    casts.canvas = BaseOffset::Of<Canvas>(c);
+    casts.group = BaseOffset::Of<CanvasGroup>(c);
+    casts.graphic = BaseOffset::Of<Graphic>(c);
+    casts.filter = BaseOffset::Of<ICanvasRaycastFilter>(c);
+    casts.element = BaseOffset::Of<ILayoutElement>(c);
+    casts.controller = BaseOffset::Of<ILayoutController>(c);
+    casts.ignorer = BaseOffset::Of<ILayoutIgnorer>(c);
+    casts.selfController = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
+    return byType.emplace(type, casts).first->second;
+}
 }  // namespace
 
 UISystem::UISystem() {
@@ -119,27 +165,19 @@ void UISystem::SetFocusedInput(Component* field) {
     m_focusedInput = field;
 }
 
-const UISystem::ComponentInfo& UISystem::Classify(Component* c) {
-    auto it = m_info.find(c);
-    if (it != m_info.end() && it->second.id == c->GetInstanceID()) return it->second;
-    if (m_info.size() >= m_infoPruneAt) {
-        // Entries of destroyed components pile up: drop them, and let the live ones grow twofold.
-        std::erase_if(m_info, [](const auto& entry) { return entry.second.life.expired(); });
-        m_infoPruneAt = std::max<std::size_t>(200000, 2 * m_info.size());
-    }
+UISystem::ComponentInfo UISystem::Classify(Component* c) {
     ComponentInfo info;
-    info.id = c->GetInstanceID();
-    info.life = c->LifeToken();
-    info.behaviour = dynamic_cast<Behaviour*>(c);
-    info.canvas = dynamic_cast<Canvas*>(c);
-    info.group = dynamic_cast<CanvasGroup*>(c);
-    info.graphic = dynamic_cast<Graphic*>(c);
-    info.filter = dynamic_cast<ICanvasRaycastFilter*>(c);
-    info.element = dynamic_cast<ILayoutElement*>(c);
-    info.controller = dynamic_cast<ILayoutController*>(c);
-    info.ignorer = dynamic_cast<ILayoutIgnorer*>(c);
-    info.selfController = dynamic_cast<ILayoutSelfController*>(c) != nullptr;
-    return m_info[c] = info;
+    info.behaviour = c->AsBehaviour();
+    const TypeCasts& casts = CastsOf(c);
+    info.canvas = casts.canvas.From<Canvas>(c);
+    info.group = casts.group.From<CanvasGroup>(c);
+    info.graphic = casts.graphic.From<Graphic>(c);
+    info.filter = casts.filter.From<ICanvasRaycastFilter>(c);
+    info.element = casts.element.From<ILayoutElement>(c);
+    info.controller = casts.controller.From<ILayoutController>(c);
+    info.ignorer = casts.ignorer.From<ILayoutIgnorer>(c);
+    info.selfController = casts.selfController;
+    return info;
 }
 
 Canvas* UISystem::NearestCanvas(const GameObject* go) {

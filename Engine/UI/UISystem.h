@@ -4,7 +4,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -79,11 +78,9 @@ public:
     void QueueLayoutRoot(RectTransform* root);
     void QueueResync(RectTransform* rect);
 
-    // What a component is to the toolkit, worked out once per component: the frame's passes look
-    // at every component of the tree, and repeated dynamic casts would dominate them.
+    // What a component is to the toolkit. The frame's passes look at every component of the tree,
+    // and dynamic casts would dominate them: the casts run once per component type.
     struct ComponentInfo {
-        std::int64_t id = 0;
-        std::weak_ptr<const void> life;
         Behaviour* behaviour = nullptr;
         Canvas* canvas = nullptr;
         CanvasGroup* group = nullptr;
@@ -94,7 +91,7 @@ public:
         ILayoutIgnorer* ignorer = nullptr;
         bool selfController = false;
     };
-    const ComponentInfo& Classify(Component* component);
+    ComponentInfo Classify(Component* component);
     // The nearest enabled canvas at or above an object.
     Canvas* NearestCanvas(const GameObject* go);
 
@@ -126,8 +123,6 @@ private:
     Ref<EventSystem> m_eventSystem;
     Ref<Component> m_focusedInput;
     std::set<std::string> m_reported;
-    std::unordered_map<const Component*, ComponentInfo> m_info;
-    std::size_t m_infoPruneAt = 200000;
     std::vector<Ref<RectTransform>> m_layoutQueue;
     std::vector<Ref<RectTransform>> m_resyncQueue;
 };

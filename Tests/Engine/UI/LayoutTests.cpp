@@ -13,6 +13,19 @@ using Tests::UiDriver;
 
 namespace {
 
+// A game's own element, its layout interface behind another base: the toolkit must find that
+// interface at the right place in every instance, whatever the instance's address.
+class Tally {
+public:
+    virtual ~Tally() = default;
+    int count = 0;
+};
+class TallyElement : public Behaviour, public Tally, public ILayoutElement {
+public:
+    float preferredHeight() const override { return height; }
+    float height = 0;
+};
+
 class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override { canvas = ui.CreateCanvas(); }
@@ -72,6 +85,24 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingSpacingAndControlledWid
     rects = ChildRects(list);
     EXPECT_FLOAT_EQ(rects[0].y, 30 + (530 - 210) / 2.f);
     EXPECT_FLOAT_EQ(rects[3].y, 30 + (530 - 210) / 2.f + 170);
+}
+
+TEST_F(LayoutTest, ElementsOfOneTypeReportTheirOwnSizesThroughAnyBase) {
+    GameObject* list = UiDriver::CreateElement("List", canvas->transform(), {400, 600});
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    group->SetChildForceExpandHeight(false);
+    for (float height : {70.f, 20.f, 45.f}) {
+        GameObject* row = UiDriver::CreateElement("Row", list->transform(), {50, 50});
+        row->AddComponent<Image>();  // another type classified before it on the same object
+        row->AddComponent<TallyElement>()->height = height;
+    }
+    runner.Step();
+    auto rects = ChildRects(list);
+    ASSERT_EQ(rects.size(), 3u);
+    EXPECT_FLOAT_EQ(rects[0].height, 70);
+    EXPECT_FLOAT_EQ(rects[1].height, 20);
+    EXPECT_FLOAT_EQ(rects[2].height, 45);
+    EXPECT_FLOAT_EQ(rects[2].y, 90);
 }
 
 TEST_F(LayoutTest, HorizontalGroupSharesSpareWidthByFlexibility) {

@@ -381,7 +381,8 @@ TEST_F(PlayCellItemTest, TheUnlockBarFillsOverTheLockedTimeAndThenLaysTheCardOut
     data->blockedCellTime.End = Engine::DateTime::Now().AddSeconds(10);
     auto mode = Match(data);
     PlayCellItem* cell = Cell(mode);
-    Engine::GameObject* city = cell->CityBackground();
+    // Refs, not addresses: a new background may take the freed one's memory.
+    Engine::Ref<Engine::GameObject> city = cell->CityBackground();
     cell->SetSlider(*mode);
     EXPECT_NEAR(cell->TotalSecondsBlockedCell(), 40, 1e-6);
     EXPECT_NEAR(cell->ElapsedSecondsBlockedCell(), 30, 1e-6);
@@ -390,10 +391,12 @@ TEST_F(PlayCellItemTest, TheUnlockBarFillsOverTheLockedTimeAndThenLaysTheCardOut
     EXPECT_NEAR(cell->_slider->value(), 32.0f / 40, 0.02f);
     Advance(10);
     EXPECT_FLOAT_EQ(cell->_slider->value(), 1);
-    EXPECT_NE(cell->CityBackground(), city);
-    Engine::GameObject* relaid = cell->CityBackground();
+    EXPECT_FALSE(city) << "the card was laid out again with a new background";
+    ASSERT_NE(cell->CityBackground(), nullptr);
+    Engine::Ref<Engine::GameObject> relaid = cell->CityBackground();
     Advance(2);
-    EXPECT_EQ(cell->CityBackground(), relaid);
+    ASSERT_TRUE(relaid);
+    EXPECT_EQ(cell->CityBackground(), relaid.Get());
 }
 
 TEST_F(PlayCellItemTest, ShowingOnlyTheMainPrizeHidesEverythingElse) {

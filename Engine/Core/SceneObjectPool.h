@@ -6,17 +6,17 @@
 
 namespace Engine {
 
-// Memory for behaviours, cut from slabs into blocks of one size class each, so that behaviours of
-// one type made one after another sit side by side: a frame walk over thousands of them then reads
-// memory in order instead of hopping over the other allocations of their objects. A freed block is
-// kept for the next behaviour of its size class. Main thread only, as the rest of the world.
-class BehaviourPool {
+// Memory for game objects and their components, cut from slabs into blocks of one size class each,
+// so that objects of one type made one after another sit side by side: a frame walk over thousands
+// of behaviours then reads memory in order instead of hopping over other allocations. A freed block
+// is kept for the next object of its size class. Main thread only, as the rest of the world.
+class SceneObjectPool {
 public:
     static constexpr std::size_t GRANULE = 16;      // block sizes and alignment
     static constexpr std::size_t MAX_BLOCK = 1024;  // larger behaviours come from the global heap
     static constexpr std::size_t SLAB = 64 * 1024;
 
-    static BehaviourPool& Instance();
+    static SceneObjectPool& Instance();
 
     // size must be 1..MAX_BLOCK.
     void* Allocate(std::size_t size);
