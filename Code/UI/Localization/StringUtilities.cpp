@@ -25,15 +25,31 @@ std::string Localized(const std::string& key) {
     return texts ? texts->GetLocalizedText(key, false) : key;
 }
 
-// The format's "{0}" filled in; the rest of the text is kept as it is.
-std::string Fill(std::string format, const std::string& value) {
-    for (std::size_t at = format.find("{0}"); at != std::string::npos;
-         at = format.find("{0}", at + value.size()))
-        format.replace(at, 3, value);
-    return format;
-}
-
 }  // namespace
+
+std::string StringUtilities::FormatPlaceholders(std::string format, const std::vector<std::string>& values) {
+    // One pass, so a value that itself holds "{1}" is written as it is.
+    std::string out;
+    out.reserve(format.size());
+    for (std::size_t i = 0; i < format.size();) {
+        const std::size_t close = format[i] == '{' ? format.find('}', i + 1) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 && close - i <= 4) {
+            std::size_t index = 0;
+            bool digits = true;
+            for (std::size_t k = i + 1; k < close; ++k) {
+                digits = digits && format[k] >= '0' && format[k] <= '9';
+                index = index * 10 + static_cast<std::size_t>(format[k] - '0');
+            }
+            if (digits && index < values.size()) {
+                out += values[index];
+                i = close + 1;
+                continue;
+            }
+        }
+        out += format[i++];
+    }
+    return out;
+}
 
 std::string StringUtilities::ChangeToDollar(std::string_view currency) {
     ZUVManager* manager = ZUVManager::Instance();
@@ -79,7 +95,7 @@ std::string StringUtilities::GetTimeRemainingMessage(const std::string& keyMessa
     else
         time = GetCorrectTextHours(minutesToReset / 60) + " " + Localized("#AND_DAILYREWARD") + " " +
                GetCorrectTextMinutes(minutesToReset % 60);
-    return Fill(Localized(keyMessage), time);
+    return StringUtilities::FormatPlaceholders(Localized(keyMessage), {time});
 }
 
 std::string StringUtilities::GetCorrectTextHours(int32_t hours) {

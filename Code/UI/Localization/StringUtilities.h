@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace VEDErire {
 
@@ -14,6 +15,8 @@ public:
     static constexpr const char* GG_SIGN = "@";
     static constexpr const char* STAR_SIGN = "\xC2\xAC";
 
+    // The format with "{0}", "{1}", ... filled by the values in order; other text is kept.
+    static std::string FormatPlaceholders(std::string format, const std::vector<std::string>& values);
     // "USD" for "EUR" when the platform currency is "USD"; any other code unchanged.
     static std::string ChangeToDollar(std::string_view currency);
     static std::string ValidateString(std::string_view value) { return std::string(value); }

@@ -306,7 +306,7 @@ TEST_F(PlayCellItemTest, TheInfoButtonOfAMatchOpensMatchPrizesWhosePlayActionSta
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Type, PopupTypes::MATCH_PRIZES);
     EXPECT_EQ(popup->Mode(), mode.get());
-    EXPECT_EQ(popup->_titleText->text(), "Quick duel");
+    EXPECT_EQ(popup->_matchTitleText->text(), "Quick duel");
     ASSERT_TRUE(popup->HasPlayAction());
     EXPECT_EQ(mode->plays, 0);
     popup->_playButton->onClick.Invoke();
@@ -336,7 +336,9 @@ TEST_F(PlayCellItemTest, AnEventsPrizesPopupHasNoPlayActionEvenAfterAMatchsOne) 
     auto* popup = dynamic_cast<MatchPrizesPopup*>(pops->Current());
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->HasPlayAction());
-    EXPECT_FALSE(popup->_playButton->gameObject()->activeSelf());
+    // The button stays; it only closes the popup.
+    popup->_playButton->onClick.Invoke();
+    EXPECT_EQ(pops->Current(), nullptr);
 }
 
 TEST_F(PlayCellItemTest, ACellLaidOutTwiceHasEachListenerOnce) {
