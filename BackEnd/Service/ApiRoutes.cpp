@@ -180,6 +180,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET player/payouts", &ApiRoutes::Payouts},
         {"GET player/matches", &ApiRoutes::MatchHistory},
         {"GET games", &ApiRoutes::ActiveGames},
+        {"GET battle-cups", &ApiRoutes::BattleCups},
     };
 }
 
@@ -573,6 +574,15 @@ void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
 HttpReply ApiRoutes::ActiveGames(const Call&) {
     // The other apps of the operator: none here, a bare empty list.
     return HttpReply::Json(200, "[]");
+}
+
+HttpReply ApiRoutes::BattleCups(const Call&) {
+    // The running cup of the start-up file; a damaged file shows no battle-cups button.
+    std::optional<std::string> text = StartFile("battle-cups.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
+        return HttpReply::JsonError(500, "no battle cup is set up");
+    return HttpReply::Json(200, std::move(*text));
 }
 
 HttpReply ApiRoutes::Payouts(const Call&) {
