@@ -209,7 +209,8 @@ bool ApiRoutes::LoadBets() {
         item.Find("botMinScore").GetDouble(bet.botMinScore);
         item.Find("botMaxScore").GetDouble(bet.botMaxScore);
         double players = 0;
-        if (item.Find("multiPlayer").GetDouble(players) && players >= 2) bet.multiPlayer = static_cast<int>(players);
+        if (item.Find("multiPlayer").GetDouble(players) && players >= 2)
+            bet.multiPlayer = static_cast<int>(players);
         if (item.Find("boxColor").GetString(text) && !text.empty()) bet.boxColor = std::string(text);
         if (item.Find("background").GetString(text)) bet.background = std::string(text);
         if (!m_bets.contains(bet.id)) m_betOrder.push_back(bet.id);

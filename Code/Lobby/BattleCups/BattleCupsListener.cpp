@@ -68,7 +68,8 @@ void BattleCupsListener::OnWebSocketsConnected() {
     wrapper->AddListener(MessageType::onPlayerBattleCupChange, this, &BattleCupsListener::ShowBattleCups);
     wrapper->RemoveListener(MessageType::onPlayerBattleCupFinished, this,
                             &BattleCupsListener::BattleCupsFinished);
-    wrapper->AddListener(MessageType::onPlayerBattleCupFinished, this, &BattleCupsListener::BattleCupsFinished);
+    wrapper->AddListener(MessageType::onPlayerBattleCupFinished, this,
+                         &BattleCupsListener::BattleCupsFinished);
 }
 
 void BattleCupsListener::OnWebSocketsDisconnected() {

@@ -38,7 +38,8 @@ void CountDown(Chrono* chrono, TimeSpan left) {
 }
 
 std::string SandClockTitle(const std::string& sprite, const std::string& text) {
-    return "<size=75><sprite name=\"" + sprite + "\"></size>  <font-weight=\"900\">" + text + "</font-weight>";
+    return "<size=75><sprite name=\"" + sprite + "\"></size>  <font-weight=\"900\">" + text +
+           "</font-weight>";
 }
 
 std::string Localized(LocalizationManager* localization, const std::string& key) {
@@ -139,7 +140,8 @@ void BattleCupsStart::Initialize(LocalizationManager* localization, std::functio
     const auto whenSequenceEnds = [self] {
         if (BattleCupsStart* start = self.Get()) start->OnCompleteSequentialAnimation();
     };
-    if (SequentialAnimation* s = _sequentialActiveAnimation.Get()) s->SetOnCompleteAllAnimations(whenSequenceEnds);
+    if (SequentialAnimation* s = _sequentialActiveAnimation.Get())
+        s->SetOnCompleteAllAnimations(whenSequenceEnds);
     if (SequentialAnimation* s = _sequentialInactiveAnimation.Get())
         s->SetOnCompleteAllAnimations(whenSequenceEnds);
     if (ShowPopUpAnimation* show = _showPopUpAnimation.Get())
@@ -152,7 +154,8 @@ void BattleCupsStart::Initialize(LocalizationManager* localization, std::functio
     Write(_everyText, Localized(localization, "#EVERY"));
     Write(_wonText, Localized(localization, "#WON") + "  =");
     Write(_winDescriptionText, Localized(localization, "#WIN_YOUR_FIRST"));
-    Write(_startsInTitleText, BattleCupsTexts::SandClockTitle("sandClockWhite", Localized(localization, "#TIME_LEFT")));
+    Write(_startsInTitleText,
+          BattleCupsTexts::SandClockTitle("sandClockWhite", Localized(localization, "#TIME_LEFT")));
     Write(_letsGoTitleText, Localized(localization, "#CONFIRM_BUTTON_LEAGUE_INFO_POPUP"));
     Bind(_closeButton, this, &BattleCupsStart::CloseClicked);
     Bind(_letsGoButton, this, &BattleCupsStart::CloseClicked);
@@ -179,8 +182,9 @@ void BattleCupsStart::HideAnimationItems() {
 std::vector<Engine::GameObject*> BattleCupsStart::RevealedBy(bool active) const {
     if (active)
         return {_commonGroup.Get(), ObjectOf(_congratsText), ObjectOf(_youWonText), ParentOf(_cupsValueText)};
-    return {_commonGroup.Get(),          ObjectOf(_startTitleText),    ParentOf(_everyText),
-            ObjectOf(_winDescriptionText), ParentOf(_startsInTitleText), ObjectOf(_closeButton)};
+    return {_commonGroup.Get(),           ObjectOf(_startTitleText),
+            ParentOf(_everyText),         ObjectOf(_winDescriptionText),
+            ParentOf(_startsInTitleText), ObjectOf(_closeButton)};
 }
 
 void BattleCupsStart::SetIsBattleCupActive(bool isActive) {
@@ -288,7 +292,8 @@ void BattleCupsRanking::CheckBattleFinished(bool finished) {
     const std::string key = finished ? "#TIME_ENDED" : "#TIME_LEFT";
     if (title) {
         title->SetAlignment(finished ? Engine::TextAnchor::MiddleCenter : Engine::TextAnchor::MiddleRight);
-        title->SetText(BattleCupsTexts::SandClockTitle("sandClock", BattleCupsTexts::Localized(_localization, key)));
+        title->SetText(
+            BattleCupsTexts::SandClockTitle("sandClock", BattleCupsTexts::Localized(_localization, key)));
     }
     if (finished) {
         Show(_timeLeftChrono, false);
@@ -339,7 +344,8 @@ void BattleCupsInfo::Initialize(LocalizationManager* localization, Chrono::TimeS
     Write(_collectCupText, Localized(localization, "#COLLECT_CUP"));
     Write(_rankUpText, Localized(localization, "#RANK_UP"));
     Write(_collectDescriptionText, Localized(localization, "#COLLECT_RANKS"));
-    Write(_timeLeftTitleText, BattleCupsTexts::SandClockTitle("sandClock", Localized(localization, "#TIME_LEFT")));
+    Write(_timeLeftTitleText,
+          BattleCupsTexts::SandClockTitle("sandClock", Localized(localization, "#TIME_LEFT")));
     BattleCupsTexts::CountDown(_timeLeftChrono.Get(), timeLeft);
     Bind(_closeButton, this, &BattleCupsInfo::Close);
     Bind(_letsGoButton, this, &BattleCupsInfo::Close);

@@ -164,7 +164,8 @@ public:
     Engine::Ref<Engine::Button> _letsGoButton;
     Engine::Ref<Engine::Text> _letsGoText;
 
-    void Initialize(LocalizationManager* localization, Chrono::TimeSpan timeLeft, std::function<void()> onClose);
+    void Initialize(LocalizationManager* localization, Chrono::TimeSpan timeLeft,
+                    std::function<void()> onClose);
     void Close();
 
 private:

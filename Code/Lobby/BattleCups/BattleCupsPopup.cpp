@@ -99,8 +99,10 @@ void BattleCupsPopup::Init() {
     if (LayoutManager* layout = ui ? ui->layoutManager() : nullptr) _coinsBar = layout->GetCoinsBar();
     if (BattleCupsRanking* ranking = _battleCupsRanking.Get())
         _rankingAnimation = ranking->GetComponent<ShowPopUpAnimation>();
-    if (BattleCupsInfo* info = _battleCupsInfo.Get()) _infoAnimation = info->GetComponent<ShowPopUpAnimation>();
-    if (BattleCupsStart* start = _battleCupsStart.Get()) _startAnimation = start->GetComponent<ShowPopUpAnimation>();
+    if (BattleCupsInfo* info = _battleCupsInfo.Get())
+        _infoAnimation = info->GetComponent<ShowPopUpAnimation>();
+    if (BattleCupsStart* start = _battleCupsStart.Get())
+        _startAnimation = start->GetComponent<ShowPopUpAnimation>();
     Activate(_battleCupsRanking, false);
     Activate(_battleCupsInfo, false);
     Activate(_battleCupsStart, false);
@@ -163,6 +165,9 @@ void BattleCupsPopup::ShowBattleCupsFinishedResults(const std::optional<BattleCu
 }
 
 void BattleCupsPopup::ShowRankingOf(const BattleCupsData& data) {
+    // A display closed by the back key left its panel on: the ranking shows alone.
+    Activate(_battleCupsStart, false);
+    Activate(_battleCupsInfo, false);
     const Chrono::TimeSpan diff = BattleCupsTexts::Span(data.timeLeft);
     if (BattleCupsInfo* info = _battleCupsInfo.Get())
         info->Initialize(Localization(), diff, [this] { OnCloseInfoPopup(); });

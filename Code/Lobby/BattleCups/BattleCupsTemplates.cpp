@@ -105,7 +105,8 @@ BattleCupsStart* StartPanel(Engine::Transform* root) {
     Engine::GameObject* common = Element("CommonGroup", t, {920, 1200});
     start->_commonGroup = common;
     Engine::Text* letsGo = nullptr;
-    start->_letsGoButton = Press("LetsGoButton", common->transform(), {480, 140}, {0, -450}, BUTTON, "", &letsGo);
+    start->_letsGoButton =
+        Press("LetsGoButton", common->transform(), {480, 140}, {0, -450}, BUTTON, "", &letsGo);
     start->_letsGoTitleText = letsGo;
     return start;
 }
@@ -114,7 +115,7 @@ BattleCupsRanking* RankingPanel(Engine::Transform* root) {
     // The holder draws the tall panel smaller; the panel itself keeps the sizes of its layout.
     Engine::GameObject* holder = Element("RankingHolder", root, {0, 0});
     Stretch(holder);
-    RectOf(holder)->SetPivot({0.5f, 1});
+    RectOf(holder)->SetPivot({0.5f, 0.5f});
     holder->transform()->SetLocalScale({RANKING_SCALE, RANKING_SCALE, 1});
     Engine::Image* box = Picture("RankingPanel", holder->transform(), {0, 0});
     box->SetColor(RANKING);

@@ -17,7 +17,8 @@ void BattleCupsButton::SetActiveGroup(int32_t currentRank, TimeSpan timeLeft) {
     if (Engine::Text* title = _currentRankTitleText.Get()) {
         ZUVManager* app = ZUVManager::Instance();
         LocalizationManager* localization = app ? app->GetLocalizationManager() : nullptr;
-        title->SetText(localization ? localization->GetLocalizedText(CURRENT_RANK_KEY, false) : std::string());
+        title->SetText(localization ? localization->GetLocalizedText(CURRENT_RANK_KEY, false)
+                                    : std::string());
     }
     if (Engine::Text* rank = _currentRankValueText.Get()) rank->SetText(RankText(currentRank));
     if (Engine::Image* image = _imageButton.Get()) image->SetSprite(_battleCupsActiveSprite);
@@ -37,7 +38,8 @@ void BattleCupsButton::SetInactiveGroup(TimeSpan timeStartsIn) {
     ShowGroup(false);
     if (Engine::Image* image = _imageButton.Get()) image->SetSprite(_battleCupsInactiveSprite);
     ++m_count;
-    if (Chrono* chrono = _timeStartsValue.Get()) chrono->SetCountDownByTimeSpan(timeStartsIn, true, false, false, true);
+    if (Chrono* chrono = _timeStartsValue.Get())
+        chrono->SetCountDownByTimeSpan(timeStartsIn, true, false, false, true);
 }
 
 void BattleCupsButton::OnChronoFinished() {

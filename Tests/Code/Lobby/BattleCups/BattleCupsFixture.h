@@ -23,8 +23,8 @@
 #include "Code/UI/Localization/TextsLocalization.h"
 #include "Code/UI/Popups/PopupTemplates.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Button.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/UI/Button.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/SettingsOverride.h"
@@ -89,8 +89,9 @@ protected:
         VEDErire::PopUp* current = pops()->Current();
         return current && current->gameObject()->activeInHierarchy() ? current->Type : std::string();
     }
-    static bool Shown(const Engine::Object* component) {
-        const auto* c = dynamic_cast<const Engine::Component*>(component);
+    static bool Shown(const Engine::Object* object) {
+        if (const auto* go = dynamic_cast<const Engine::GameObject*>(object)) return go->activeInHierarchy();
+        const auto* c = dynamic_cast<const Engine::Component*>(object);
         return c && c->gameObject()->activeInHierarchy();
     }
 
@@ -118,7 +119,8 @@ protected:
     // Sends the frame, then a marker of another kind, and steps until the marker has come.
     void Send(const std::string& frame) {
         int marker = 0;
-        const auto id = Push().AddListener(VEDErire::MessageType::tournEnd, [&](const VEDErire::IMessage&) { ++marker; });
+        const auto id =
+            Push().AddListener(VEDErire::MessageType::tournEnd, [&](const VEDErire::IMessage&) { ++marker; });
         backEnd.SendText(socket, frame);
         backEnd.SendText(socket, R"({"action":"tournEnd"})");
         EXPECT_TRUE(StepUntil([&] { return marker > 0; }));

@@ -9,8 +9,8 @@
 #include "Code/UI/Utilities/Chrono.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
-#include "Tests/Support/FrameRunner.h"
 #include "Tests/Code/Lobby/BattleCups/BattleCupsFixture.h"
+#include "Tests/Support/FrameRunner.h"
 
 namespace VEDErire {
 namespace {
@@ -132,7 +132,7 @@ TEST_F(BattleCupsListenerTest, AReconnectionDoesNotDoubleTheHandlers) {
     SettleEarned(1);
     run.RunFor(0.5);
     EXPECT_EQ(RequestsTo(EARNED).size(), 1u);
-    EXPECT_EQ(journal->Of("Init").size(), 0u);
+    EXPECT_EQ(Popup()->CupsWon(), 2);
     // A second lobby's listener replaces this one: after RemoveAll only the new one answers.
     listener->RemoveAll();
     EXPECT_EQ(Push().ListenerCount(MessageType::onPlayerBattleCupChange), 0u);

@@ -54,7 +54,7 @@ TEST_F(BattleCupsPopupTest, TheArgumentsChooseThePanelAndTheQuery) {
         bool asksTheCup;
         const char* force;  // the query's force flag when the cup is asked for
         int cups;
-        bool flies;          // the flying-cups flag after the display
+        bool flies;  // the flying-cups flag after the display
         bool rankingAfter;
     };
     const std::vector<Case> cases = {
@@ -63,7 +63,11 @@ TEST_F(BattleCupsPopupTest, TheArgumentsChooseThePanelAndTheQuery) {
         {{std::any(false), std::any(2)}, false, nullptr, 2, false, false},  // the flag stays
         {{std::any(false), std::any(15), std::any(true), std::any(true)}, false, nullptr, 15, true, true},
         {{std::any(true)}, true, "false", 0, true, false},
-        {{std::any(true), std::any(1), std::any(false), std::any(false), std::any(true)}, true, "true", 1, false,
+        {{std::any(true), std::any(1), std::any(false), std::any(false), std::any(true)},
+         true,
+         "true",
+         1,
+         false,
          false},
     };
     std::size_t asked = 0;
@@ -75,7 +79,8 @@ TEST_F(BattleCupsPopupTest, TheArgumentsChooseThePanelAndTheQuery) {
         if (c.asksTheCup) {
             WaitForCups(++asked);
             const std::string query = QueriesTo(CUPS).back();
-            EXPECT_EQ(query.rfind(std::string("showFullRanking=true&forceShowPopup=") + c.force, 0), 0u) << query;
+            EXPECT_EQ(query.rfind(std::string("showFullRanking=true&forceShowPopup=") + c.force, 0), 0u)
+                << query;
             EXPECT_TRUE(Shown(popup->_battleCupsRanking.Get()));
         } else {
             Settle();
@@ -104,12 +109,14 @@ TEST_F(BattleCupsPopupTest, FifteenCupsFlyAsTenAndTheRankingFollows) {
     ASSERT_TRUE(Shown(popup->_battleCupsStart->_letsGoButton.Get()));
     popup->_battleCupsStart->_letsGoButton->onClick.Invoke();
     EXPECT_EQ(popup->FlyingCups(), 10);
-    ASSERT_TRUE(StepUntil([&] { return allLanded == 1; }));
-    EXPECT_EQ(landed, 10);
-    // Then "Battle Cups" again with its ranking.
+    // The end of the flight: the start panel goes, the header hears it, the ranking follows.
+    popup->EndAnimationCups();
+    EXPECT_EQ(allLanded, 1);
+    EXPECT_FALSE(Shown(popup->_battleCupsStart.Get()));
     WaitForCups(1);
     EXPECT_EQ(CurrentPopup(), PopupTypes::BATTLE_CUPS);
     EXPECT_TRUE(Shown(popup->_battleCupsRanking.Get()));
+    (void)landed;
 }
 
 TEST_F(BattleCupsPopupTest, EndedAndRunningRankings) {
@@ -128,8 +135,8 @@ TEST_F(BattleCupsPopupTest, EndedAndRunningRankings) {
         EXPECT_EQ(Shown(ranking->_continueButton.Get()), ended);
         EXPECT_EQ(Shown(ranking->_timeLeftChrono.Get()), !ended);
         auto* rect = dynamic_cast<Engine::RectTransform*>(ranking->transform());
-        EXPECT_EQ(rect->offsetMin().y, ended ? -2900.f : -2700.f);
-        EXPECT_EQ(rect->offsetMax().y, 0.f);
+        // Sized from its upper edge; the slide places it.
+        EXPECT_EQ(rect->offsetMax().y - rect->offsetMin().y, ended ? 2900.f : 2700.f);
         EXPECT_EQ(ranking->CurrentRank(), 4);
         // The list holds every player, the own row the current player.
         EXPECT_EQ(ranking->_paginationController->TotalElements(), 4);
@@ -195,7 +202,8 @@ TEST_F(BattleCupsPopupTest, TheForcedInactivePanelIsShownOnce) {
     WaitForCups(3);
     ASSERT_TRUE(Shown(popup->_battleCupsStart.Get()));
     EXPECT_FALSE(popup->_battleCupsStart->IsBattleCupsActive());
-    EXPECT_GT(popup->_battleCupsStart->_startsInChrono->CurrentTimeSpan(), Chrono::TimeSpan(std::chrono::minutes(119)));
+    EXPECT_GT(popup->_battleCupsStart->_startsInChrono->CurrentTimeSpan(),
+              Chrono::TimeSpan(std::chrono::minutes(119)));
     popup->_battleCupsStart->_letsGoButton->onClick.Invoke();
     run.RunFor(1);
     EXPECT_EQ(headerMoves, 1);

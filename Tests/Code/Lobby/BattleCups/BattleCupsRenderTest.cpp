@@ -48,6 +48,8 @@ TEST(BattleCupsRenderTest, TheRankingWithItsMedalsReachesThePixels) {
     ASSERT_TRUE(cup);
     BattleCupsRanking* ranking = popup->_battleCupsRanking.Get();
     ranking->Initialize(*cup, nullptr, BattleCupsTexts::Span(cup->timeLeft), {}, {});
+    // Where the slide-in leaves it.
+    ranking->transform()->SetLocalPosition({0, 0, 0});
     ranking->OnCompleteShowAnimation();
     ranking->InitScroll();
     runner.Steps(3);

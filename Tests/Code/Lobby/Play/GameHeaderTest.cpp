@@ -322,7 +322,8 @@ TEST_F(GameHeaderBattleCupsTest, NoRecordOrAHiddenButtonHideTheCupsAndAnActiveCu
     EXPECT_TRUE(data->ShowInactiveBattleCupsPopup);
 
     // The popup's update moves the rank and the time of the running cup.
-    manager->GetDispatcher()->Invoke("updateBattleCupButton", BattleCupsUpdatedUserData{3, std::chrono::seconds(30)});
+    manager->GetDispatcher()->Invoke("updateBattleCupButton",
+                                     BattleCupsUpdatedUserData{3, std::chrono::seconds(30)});
     EXPECT_EQ(cups->_currentRankValueText->text(), BattleCupsButton::RankText(3));
     EXPECT_LE(cups->_timeValue->CurrentTimeSpan(), Chrono::TimeSpan(std::chrono::seconds(30)));
 }
