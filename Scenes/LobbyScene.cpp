@@ -5,6 +5,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Lobby/BattleCups/BattleCupsPopup.h"
 #include "Code/Lobby/League/LayoutLeague.h"
 #include "Code/Lobby/Matching/MatchView.h"
 #include "Code/Lobby/Matching/ResultsView.h"
@@ -223,6 +224,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = SeeVideosPopUp::MakeTemplate();
         else if (type == PopupTypes::MATCH_PRIZES)
             screen = MatchPrizesPopup::MakeTemplate();
+        else if (type == PopupTypes::BATTLE_CUPS)
+            screen = BattleCupsPopup::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

@@ -180,6 +180,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET player/payouts", &ApiRoutes::Payouts},
         {"GET player/matches", &ApiRoutes::MatchHistory},
         {"GET games", &ApiRoutes::ActiveGames},
+        {"GET battle-cups", &ApiRoutes::BattleCups},
     };
 }
 
@@ -208,7 +209,8 @@ bool ApiRoutes::LoadBets() {
         item.Find("botMinScore").GetDouble(bet.botMinScore);
         item.Find("botMaxScore").GetDouble(bet.botMaxScore);
         double players = 0;
-        if (item.Find("multiPlayer").GetDouble(players) && players >= 2) bet.multiPlayer = static_cast<int>(players);
+        if (item.Find("multiPlayer").GetDouble(players) && players >= 2)
+            bet.multiPlayer = static_cast<int>(players);
         if (item.Find("boxColor").GetString(text) && !text.empty()) bet.boxColor = std::string(text);
         if (item.Find("background").GetString(text)) bet.background = std::string(text);
         if (!m_bets.contains(bet.id)) m_betOrder.push_back(bet.id);
@@ -573,6 +575,15 @@ void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
 HttpReply ApiRoutes::ActiveGames(const Call&) {
     // The other apps of the operator: none here, a bare empty list.
     return HttpReply::Json(200, "[]");
+}
+
+HttpReply ApiRoutes::BattleCups(const Call&) {
+    // The running cup of the start-up file; a damaged file shows no battle-cups button.
+    std::optional<std::string> text = StartFile("battle-cups.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
+        return HttpReply::JsonError(500, "no battle cup is set up");
+    return HttpReply::Json(200, std::move(*text));
 }
 
 HttpReply ApiRoutes::Payouts(const Call&) {

@@ -66,6 +66,8 @@ private:
     HttpReply Player(const Call& call);
     HttpReply Payouts(const Call& call);
     HttpReply ActiveGames(const Call& call);
+    // "battle-cups": the running cup and its ranking.
+    HttpReply BattleCups(const Call& call);
     // "player/matches/...": a bet's match, its score events and its result.
     HttpReply Matches(const Call& call);
     HttpReply MatchReply(const MatchRecord& match) const;

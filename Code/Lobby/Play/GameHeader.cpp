@@ -229,9 +229,9 @@ void GameHeader::OnBattleCupsAnswered(const std::optional<BattleCupsData>& answe
             data->ShowInactiveBattleCupsPopup = answer->forcedShowInactivePopup;
         if (BattleCupsButton* cups = _battleCupsButtonManager.Get()) {
             Engine::Ref<GameHeader> self = this;
-            cups->finishedBattleCup = [self] {
+            cups->SetOnFinishedBattleCup([self] {
                 if (GameHeader* header = self.Get()) header->AskBattleCups();
-            };
+            });
             const Chrono::TimeSpan left = Span(answer->timeLeft);
             if (answer->hasBattleCupActive)
                 cups->SetActiveGroup(answer->currentPlayer.rank, left);
@@ -252,7 +252,7 @@ void GameHeader::ShowBattleCupsButton(bool show) {
 void GameHeader::OnUpdateBattleCupButton(const BattleCupsUpdatedUserData& updated) {
     if (!_battleCupsData || !_battleCupsData->hasBattleCupActive) return;
     if (BattleCupsButton* cups = _battleCupsButtonManager.Get())
-        cups->SetActiveGroup(updated.rank, Span(updated.timeLeft));
+        cups->SetActiveGroup(updated.rank, updated.timeLeft);
 }
 
 // ---------------------------------------------------------------- dispatcher notices
@@ -446,23 +446,25 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             pulse->_loop = BaseAnimation::LoopType::None;
             header->_battleCupScaleAnimation = pulse;
             auto* logic = cupsButton->gameObject()->AddComponent<BattleCupsButton>();
+            logic->_imageButton = cupsButton->GetComponent<Engine::Image>();
+            logic->_battleCupsActiveSprite = Engine::Sprite::Create("cups running", {8, 8});
+            logic->_battleCupsInactiveSprite = Engine::Sprite::Create("cups waiting", {8, 8});
             Engine::GameObject* active = Element("ActiveGroup", b, SHORTCUT_SIZE);
-            Engine::Text* title = Label("Title", active->transform(), {120, 36}, {20, 34});
-            title->SetText("BATTLE CUPS");
-            title->SetFontSize(20);
-            logic->_rankText = Label("Rank", active->transform(), {160, 36}, {0, -2});
-            logic->_rankText->SetFontSize(28);
+            logic->_currentRankTitleText = Label("Title", active->transform(), {120, 36}, {20, 34});
+            logic->_currentRankTitleText->SetFontSize(20);
+            logic->_currentRankValueText = Label("Rank", active->transform(), {160, 36}, {0, -2});
+            logic->_currentRankValueText->SetFontSize(28);
             Engine::Text* activeTime = Label("TimeLeft", active->transform(), {160, 36}, {0, -38});
             activeTime->SetFontSize(22);
-            logic->_activeChrono = activeTime->gameObject()->AddComponent<Chrono>();
+            logic->_timeValue = activeTime->gameObject()->AddComponent<Chrono>();
             logic->_activeGroup = active;
             Engine::GameObject* waiting = Element("InactiveGroup", b, SHORTCUT_SIZE);
-            Engine::Text* next = Label("Title", waiting->transform(), {160, 36}, {0, 20});
-            next->SetText("NEXT CUP IN");
-            next->SetFontSize(20);
+            logic->_timeStartsTitleText = Label("Title", waiting->transform(), {160, 36}, {0, 20});
+            logic->_timeStartsTitleText->SetText("NEXT CUP IN");
+            logic->_timeStartsTitleText->SetFontSize(20);
             Engine::Text* startsIn = Label("StartsIn", waiting->transform(), {160, 36}, {0, -20});
             startsIn->SetFontSize(22);
-            logic->_inactiveChrono = startsIn->gameObject()->AddComponent<Chrono>();
+            logic->_timeStartsValue = startsIn->gameObject()->AddComponent<Chrono>();
             logic->_inactiveGroup = waiting;
             waiting->SetActive(false);
         },

@@ -305,7 +305,7 @@ TEST_F(GameHeaderBattleCupsTest, NoRecordOrAHiddenButtonHideTheCupsAndAnActiveCu
     // The waiting cup shows the time until the next one.
     EXPECT_TRUE(cups->IsInactiveGroupShown());
     EXPECT_FALSE(cups->IsActiveGroupShown());
-    EXPECT_GT(cups->_inactiveChrono->CurrentTimeSpan(), Chrono::TimeSpan(std::chrono::minutes(119)));
+    EXPECT_GT(cups->_timeStartsValue->CurrentTimeSpan(), Chrono::TimeSpan(std::chrono::minutes(119)));
 
     backEnd.RouteJson("GET", "/v1/battle-cups", 200,
                       R"({"showBattleCupButton":true,"hasBattleCupActive":true,"timeLeft":90000,)"
@@ -314,17 +314,18 @@ TEST_F(GameHeaderBattleCupsTest, NoRecordOrAHiddenButtonHideTheCupsAndAnActiveCu
     EXPECT_TRUE(Shown(header->_battleCupsButton));
     EXPECT_TRUE(cups->IsActiveGroupShown());
     EXPECT_FALSE(cups->IsInactiveGroupShown());
-    EXPECT_EQ(cups->_rankText->text(), BattleCupsButton::RankText(7));
-    const Chrono::TimeSpan left = cups->_activeChrono->CurrentTimeSpan();
+    EXPECT_EQ(cups->_currentRankValueText->text(), BattleCupsButton::RankText(7));
+    const Chrono::TimeSpan left = cups->_timeValue->CurrentTimeSpan();
     EXPECT_LE(left, Chrono::TimeSpan(std::chrono::seconds(90)));
     EXPECT_GT(left, Chrono::TimeSpan(std::chrono::seconds(85)));
     // The inactive-popup flag is taken from the record while it is off.
     EXPECT_TRUE(data->ShowInactiveBattleCupsPopup);
 
     // The popup's update moves the rank and the time of the running cup.
-    manager->GetDispatcher()->Invoke("updateBattleCupButton", BattleCupsUpdatedUserData{3, 30000});
-    EXPECT_EQ(cups->_rankText->text(), BattleCupsButton::RankText(3));
-    EXPECT_LE(cups->_activeChrono->CurrentTimeSpan(), Chrono::TimeSpan(std::chrono::seconds(30)));
+    manager->GetDispatcher()->Invoke("updateBattleCupButton",
+                                     BattleCupsUpdatedUserData{3, std::chrono::seconds(30)});
+    EXPECT_EQ(cups->_currentRankValueText->text(), BattleCupsButton::RankText(3));
+    EXPECT_LE(cups->_timeValue->CurrentTimeSpan(), Chrono::TimeSpan(std::chrono::seconds(30)));
 }
 
 TEST_F(GameHeaderBattleCupsTest, TheEndOfTheCupAsksForTheCupsAgain) {
