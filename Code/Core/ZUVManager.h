@@ -225,6 +225,8 @@ public:
     LocalizationManager* GetLocalizationManager() const { return localizationManager.get(); }
     NetworkStatus* GetNetworkStatus() const { return network.get(); }
     WebsocketsWrapper* GetWebsocketsWrapper() const { return websocketsWrapper.get(); }
+    // The lobby's pushed-message listeners; none before the first entry into the lobby.
+    LobbyPromptListeners* GetPromptListeners() const { return m_promptListeners.get(); }
     NetworkController* GetNetworkController() const { return m_networkController; }
     LoyaltyVisualization* GetLoyalty() const { return loyaltyVisualization.get(); }
     OffersVisualization* GetOffersVisualization() const { return _offersVisualization.get(); }

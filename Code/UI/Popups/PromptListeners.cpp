@@ -8,6 +8,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/BattleCups/BattleCupsListener.h"
 #include "Code/Server/Sockets/PushMessages.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/UI/Core/PopUp.h"
@@ -177,11 +178,13 @@ void LobbyPromptListeners::Attach(WebsocketsWrapper* websocketsWrapper) {
     RemoveAll();
     m_ranking = std::make_unique<EndRankingListener>(websocketsWrapper);
     m_rating = std::make_unique<ShowRatingListener>(websocketsWrapper);
+    m_battleCups = std::make_unique<BattleCupsListener>(websocketsWrapper);
 }
 
 void LobbyPromptListeners::RemoveAll() {
     if (m_ranking) m_ranking->RemoveAll();
     if (m_rating) m_rating->RemoveAll();
+    if (m_battleCups) m_battleCups->RemoveAll();
 }
 
 }  // namespace VEDErire

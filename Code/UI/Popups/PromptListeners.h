@@ -59,8 +59,11 @@ private:
     std::shared_ptr<bool> m_self = std::make_shared<bool>(true);
 };
 
-// The two prompt listeners of one lobby: made anew at each entry into the lobby (the old ones
-// are removed first) and removed when the lobby drops its subscriptions.
+class BattleCupsListener;
+
+// The pushed-message listeners of one lobby (rating, end of ranking, battle cups): made anew at
+// each entry into the lobby (the old ones are removed first) and removed when the lobby drops its
+// subscriptions.
 class LobbyPromptListeners {
 public:
     LobbyPromptListeners();
@@ -73,10 +76,12 @@ public:
 
     ShowRatingListener* rating() const { return m_rating.get(); }
     EndRankingListener* ranking() const { return m_ranking.get(); }
+    BattleCupsListener* battleCups() const { return m_battleCups.get(); }
 
 private:
     std::unique_ptr<ShowRatingListener> m_rating;
     std::unique_ptr<EndRankingListener> m_ranking;
+    std::unique_ptr<BattleCupsListener> m_battleCups;
     Engine::Event<>::Id m_unSubscribeId = 0;
 };
 

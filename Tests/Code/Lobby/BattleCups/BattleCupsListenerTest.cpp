@@ -6,6 +6,7 @@
 
 #include "Code/Lobby/BattleCups/BattleCupsPanels.h"
 #include "Code/Lobby/Play/BattleCupsButton.h"
+#include "Code/UI/Popups/PromptListeners.h"
 #include "Code/UI/Utilities/Chrono.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         BattleCupsLobby::SetUp();
         OpenChannel();
+        // The test's own listener stands in for the lobby's, which would answer each message too.
+        if (LobbyPromptListeners* lobbyListeners = manager->GetPromptListeners()) lobbyListeners->RemoveAll();
         listener = std::make_unique<BattleCupsListener>(&Push());
         OpenPage(ViewTypes::LAYOUT_PLAY);
     }

@@ -152,12 +152,16 @@ TEST_F(PromptListenersTest, AfterRemoveAllAReconnectionSubscribesNothingAgain) {
 // Entering the lobby again makes new listeners and drops the old ones.
 TEST_F(PromptListenersTest, LeavingTheLobbyDropsTheListeners) {
     EXPECT_EQ(Push().ListenerCount(MessageType::rankEnd), 1u);
+    EXPECT_EQ(Push().ListenerCount(MessageType::onPlayerBattleCupChange), 1u);
     EventsManager::Trigger_Unsuscribe();
     EXPECT_EQ(Push().ListenerCount(MessageType::rankEnd), 0u);
     EXPECT_EQ(Push().ListenerCount(MessageType::showUserRating), 0u);
+    EXPECT_EQ(Push().ListenerCount(MessageType::onPlayerBattleCupChange), 0u);
     manager->LaunchUI();
     EXPECT_EQ(Push().ListenerCount(MessageType::rankEnd), 1u);
     EXPECT_EQ(Push().ListenerCount(MessageType::showUserRating), 1u);
+    EXPECT_EQ(Push().ListenerCount(MessageType::onPlayerBattleCupChange), 1u);
+    EXPECT_EQ(Push().ListenerCount(MessageType::onPlayerBattleCupFinished), 1u);
 }
 
 }  // namespace
