@@ -14,7 +14,9 @@
 #include "Code/Core/ZuvRandom.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/DateTime.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Text.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/Board.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
@@ -22,9 +24,12 @@
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/GraveyardController.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Support/UiDriver.h"
 
 using namespace VEDErire;
 using Solitaire::CardView;
@@ -126,6 +131,7 @@ protected:
         }));
     }
 
+    Tests::UiDriver ui{run};
     std::string host;
     std::vector<std::string> registered;
     std::vector<std::string> verdicts;
@@ -205,11 +211,18 @@ TEST_F(SolitaireMatchRoadTest, TheBetsTokenSeedsTheDealAndTheRunningAndFinalScor
     EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(player.expected) + ".0,", 0),
               0u)
         << bodies.back();
+    // The real HUD shows the points and stopped at zero; the results panel is open with the total.
+    EXPECT_EQ(table.hud->GetPoints(), player.expected);
+    EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "0:00:00");
+    ASSERT_TRUE(table.results->gameObject()->activeInHierarchy());
     EXPECT_EQ(table.results->TotalPoints(), player.expected);
+    EXPECT_EQ(table.results->_totalPointsLabel->text(), std::to_string(player.expected));
 
-    // Send: the analytics record goes out and the lobby comes back with the verdict.
-    table.results->OnContinueButtonTapped();
-    table.results->OnContinueButtonTapped();
+    // Send, tapped twice on the screen: the button is off after the first tap, the analytics
+    // record goes out once and the lobby comes back with the verdict.
+    Engine::GameObject* send = table.results->_sendScoreButton->gameObject();
+    ui.Click(send);
+    ui.Click(send);
     ASSERT_TRUE(
         Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(Solitaire::PLATFORM_GAME_SCENE));
