@@ -17,6 +17,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/Board.h"
+#include "Games/Solitaire/BotonesOtrosJuegos.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
 #include "Games/Solitaire/CardContainerGame.h"
 #include "Games/Solitaire/CardView.h"
@@ -30,6 +31,7 @@
 #include "Games/Solitaire/SolitaireKit.h"
 #include "Games/Solitaire/SoundManager.h"
 #include "Games/Solitaire/SoundSettingsPopup.h"
+#include "Games/Solitaire/TutorialScene.h"
 
 namespace Solitaire {
 
@@ -326,6 +328,13 @@ void BuildStandaloneScene(Engine::Scene& scene) {
         TextButton("Play", home->transform(), {w * 0.2f, h * 0.1f}, {0, -h * 0.1f}, &playLabel);
     playLabel->SetText("PLAY");
     playLabel->SetFontSize(std::max(14, static_cast<int>(h * 0.04f)));
+    // The maker's other games, under the play button.
+    Engine::GameObject* otherGames =
+        Engine::Instantiate(BotonesOtrosJuegos::PlaceholderTemplate(BotonesOtrosJuegos::LoadLinks()), home->transform());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(otherGames->transform()))
+        rect->SetAnchoredPosition({0, -h * 0.32f});
+    // Laid out for a 1080-pixel-high screen.
+    otherGames->transform()->SetLocalScale({h / 1080.0f, h / 1080.0f, 1});
     auto* controller = home->AddComponent<HomeController>();
     Engine::Ref<HomeController> ref = controller;
     play->onClick.Add([ref] {
@@ -336,6 +345,8 @@ void BuildStandaloneScene(Engine::Scene& scene) {
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildStandaloneScene);
     Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSolitaireScene);
+    Engine::SceneManager::Register(TUTORIAL_SCENE, [](Engine::Scene& scene) { BuildTutorialScene(scene); });
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Solitaire

@@ -84,7 +84,8 @@ Engine::Template CardViewTemplate();
 void BuildSolitaireScene(Engine::Scene& scene);
 // The table run by itself: the stand-alone launcher and the title screen over it.
 void BuildStandaloneScene(Engine::Scene& scene);
-// Registers the stand-alone table under GAME_SCENE and the match's under PLATFORM_GAME_SCENE.
+// Registers the stand-alone table under GAME_SCENE, the match's under PLATFORM_GAME_SCENE, the
+// interactive tutorial under TUTORIAL_SCENE and the rules pages under QUICK_TUTORIAL_SCENE.
 void RegisterScenes();
 
 }  // namespace Solitaire
