@@ -29,7 +29,8 @@ struct OtherGamesLinks {
 void BotonesOtrosJuegos::Start() {
     if (Engine::GameObject* loading = m_loadingBackground.Get()) loading->SetActive(false);
     const bool spanish = Engine::Device::CurrentSystemLanguage() == Engine::SystemLanguage::Spanish;
-    if (Engine::Text* text = title.Get()) text->SetText(spanish ? "Prueba otros juegos" : "Try our other games");
+    if (Engine::Text* text = title.Get())
+        text->SetText(spanish ? "Prueba otros juegos" : "Try our other games");
     for (const auto* label : {&download1, &download2, &download3})
         if (Engine::Text* text = label->Get()) text->SetText(spanish ? "DESCARGAR" : "DOWNLOAD");
 }
@@ -55,8 +56,8 @@ std::vector<std::string> BotonesOtrosJuegos::ParseLinks(const std::string& text,
     std::string error;
     std::optional<OtherGamesLinks> links = Engine::Json::FromJson<OtherGamesLinks>(text, &error);
     if (!links) {
-        Engine::Debug::LogError("Solitaire: the other-games addresses " + source + " cannot be read (" + error +
-                                ")");
+        Engine::Debug::LogError("Solitaire: the other-games addresses " + source + " cannot be read (" +
+                                error + ")");
         return {};
     }
     return links->links;
@@ -78,7 +79,8 @@ Engine::Template BotonesOtrosJuegos::PlaceholderTemplate(std::vector<std::string
         [links](Engine::GameObject& root) {
             using namespace VEDErire::WidgetBuild;
             root.SetActive(false);
-            if (auto* rt = dynamic_cast<Engine::RectTransform*>(root.transform())) rt->SetSizeDelta({1100, 260});
+            if (auto* rt = dynamic_cast<Engine::RectTransform*>(root.transform()))
+                rt->SetSizeDelta({1100, 260});
             root.AddComponent<Engine::Image>()->SetColor({0.02f, 0.12f, 0.07f, 0.85f});
             auto* panel = root.AddComponent<BotonesOtrosJuegos>();
             Engine::Transform* t = root.transform();
@@ -95,8 +97,9 @@ Engine::Template BotonesOtrosJuegos::PlaceholderTemplate(std::vector<std::string
                 label->SetFontSize(34);
                 label->SetColor(Engine::Color::Black());
                 *labels[i] = label;
-                const std::string url = static_cast<std::size_t>(i) < links.size() ? links[static_cast<std::size_t>(i)]
-                                                                                   : std::string();
+                const std::string url = static_cast<std::size_t>(i) < links.size()
+                                            ? links[static_cast<std::size_t>(i)]
+                                            : std::string();
                 button->onClick.Add([ref, url] {
                     if (BotonesOtrosJuegos* p = ref.Get()) p->OpenURLLink(url);
                 });

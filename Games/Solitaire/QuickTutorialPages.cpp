@@ -20,7 +20,8 @@ Kits::GameLocalizationManager* Texts(Engine::Ref<Kits::GameLocalizationManager>&
     return kept.Get();
 }
 
-void Fill(const Engine::Ref<Engine::Text>& label, Kits::GameLocalizationManager* texts, const std::string& key) {
+void Fill(const Engine::Ref<Engine::Text>& label, Kits::GameLocalizationManager* texts,
+          const std::string& key) {
     if (Engine::Text* text = label.Get()) text->SetText(texts->GetLocalizedValue(key));
 }
 
@@ -72,7 +73,8 @@ PageParts BuildPage(Engine::GameObject& root, Kits::Page& page, bool subtitle, c
         placeholder->SetText(imageCaption);
         if (hasImageCaption) parts.imageCaption = PageLabel("ImgBotText", t, {1100, 50}, {0, -130}, 28);
     }
-    parts.bottom = PageLabel("BotText", t, {1300, image ? 120.0f : 220.0f}, {0, image ? -220.0f : -130.0f}, 32);
+    parts.bottom =
+        PageLabel("BotText", t, {1300, image ? 120.0f : 220.0f}, {0, image ? -220.0f : -130.0f}, 32);
 
     Engine::Text* next = nullptr;
     page.Next = TextButton("NextButton", t, {320, 100}, {450, -390}, &next);

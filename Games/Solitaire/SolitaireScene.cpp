@@ -329,8 +329,8 @@ void BuildStandaloneScene(Engine::Scene& scene) {
     playLabel->SetText("PLAY");
     playLabel->SetFontSize(std::max(14, static_cast<int>(h * 0.04f)));
     // The maker's other games, under the play button.
-    Engine::GameObject* otherGames =
-        Engine::Instantiate(BotonesOtrosJuegos::PlaceholderTemplate(BotonesOtrosJuegos::LoadLinks()), home->transform());
+    Engine::GameObject* otherGames = Engine::Instantiate(
+        BotonesOtrosJuegos::PlaceholderTemplate(BotonesOtrosJuegos::LoadLinks()), home->transform());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(otherGames->transform()))
         rect->SetAnchoredPosition({0, -h * 0.32f});
     // Laid out for a 1080-pixel-high screen.

@@ -106,8 +106,8 @@ Engine::Ref<Engine::Transform> PlaceNamed(const std::map<std::string, Engine::Re
 Engine::GameObject* StockBlocker(const Table& table) {
     if (!table.deck) return nullptr;
     Engine::Transform* tableRoot = table.deck->transform()->parent();
-    Engine::GameObject* blocker =
-        Element("BlockDeckOfCards", tableRoot, {TableLayout::CARD_WIDTH + 0.1f, TableLayout::CARD_HEIGHT + 0.1f});
+    Engine::GameObject* blocker = Element("BlockDeckOfCards", tableRoot,
+                                          {TableLayout::CARD_WIDTH + 0.1f, TableLayout::CARD_HEIGHT + 0.1f});
     blocker->transform()->SetPosition(table.deck->transform()->position());
     blocker->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.45f});
     Engine::Text* label = Label("Label", blocker->transform(), {TableLayout::CARD_WIDTH * 100, 60});
@@ -166,14 +166,15 @@ TutorialStepList TutorialStepList::Parse(const std::string& text, const std::str
     std::string error;
     std::optional<TutorialStepList> list = Engine::Json::FromJson<TutorialStepList>(text, &error);
     if (!list) {
-        Engine::Debug::LogError("Solitaire: the tutorial steps " + source + " cannot be read (" + error + ")");
+        Engine::Debug::LogError("Solitaire: the tutorial steps " + source + " cannot be read (" + error +
+                                ")");
         return {};
     }
     std::vector<TutorialStepData> known;
     for (TutorialStepData& step : list->Steps) {
         if (!KnownKind(step.Kind)) {
-            Engine::Debug::LogError("Solitaire: a tutorial step of the unknown kind \"" + step.Kind + "\" in " +
-                                    source + " is left out");
+            Engine::Debug::LogError("Solitaire: a tutorial step of the unknown kind \"" + step.Kind +
+                                    "\" in " + source + " is left out");
             continue;
         }
         if (step.popupPosition < 0 || step.popupPosition > 2) step.popupPosition = 0;
@@ -212,8 +213,8 @@ void BuildTutorialScene(Engine::Scene&, const TutorialStepList& list) {
     elements->Hand = Pointer("Hand", root, {0.96f, 0.8f, 0.65f, 1}, {70, -110}, {120, 90});
     Engine::GameObject* placesObject = Engine::GameObject::Create("TutorialPlaces", root);
     const auto places = Places(table, placesObject->transform());
-    auto* popup =
-        Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), root)->GetComponent<Kits::GameTutorialPopUp>();
+    auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), root)
+                      ->GetComponent<Kits::GameTutorialPopUp>();
 
     Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager");
     auto* tutorial = managerObject->AddComponent<Kits::GameTutorialManager>();
@@ -222,8 +223,8 @@ void BuildTutorialScene(Engine::Scene&, const TutorialStepList& list) {
     tutorial->keyPrefix = KEY_PREFIX;
     int index = 0;
     for (const TutorialStepData& data : list.Steps) {
-        Engine::GameObject* stepObject =
-            Engine::GameObject::Create("Step" + std::to_string(++index) + data.Kind, managerObject->transform());
+        Engine::GameObject* stepObject = Engine::GameObject::Create(
+            "Step" + std::to_string(++index) + data.Kind, managerObject->transform());
         tutorial->steps.emplace_back(MakeStep(stepObject, data, places));
     }
 }

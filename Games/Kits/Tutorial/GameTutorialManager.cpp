@@ -29,8 +29,9 @@ void GameTutorialManager::Start() {
         dispatcher->AddListener(TUTORIAL_NOTICE, this, &GameTutorialManager::OnTutorialNotice);
         m_listening = true;
     } else {
-        Engine::Debug::LogWarning("GameTutorialManager: the scene has no notice bus; steps end only by "
-                                  "their next button");
+        Engine::Debug::LogWarning(
+            "GameTutorialManager: the scene has no notice bus; steps end only by "
+            "their next button");
     }
     StartRoutine(StartNextFrame());
 }

@@ -38,10 +38,12 @@ float PanelY(TutorialPopupPosition position) {
 }  // namespace
 
 void GameTutorialPopUp::Awake() {
-    if (Engine::Button* next = _nextButton.Get()) next->onClick.Add([this] {
+    if (Engine::Button* next = _nextButton.Get())
+        next->onClick.Add([this] {
             if (onNext) onNext();
         });
-    if (Engine::Button* skip = _skipButton.Get()) skip->onClick.Add([this] {
+    if (Engine::Button* skip = _skipButton.Get())
+        skip->onClick.Add([this] {
             if (onSkip) onSkip();
         });
 }

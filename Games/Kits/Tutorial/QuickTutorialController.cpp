@@ -23,7 +23,8 @@ void QuickTutorialController::Start() {
             continue;
         }
         page->Index = static_cast<int>(m_pages.size());
-        if (Engine::Button* next = page->Next.Get()) next->onClick.Add(this, &QuickTutorialController::NextPage);
+        if (Engine::Button* next = page->Next.Get())
+            next->onClick.Add(this, &QuickTutorialController::NextPage);
         if (Engine::Button* previous = page->Previous.Get())
             previous->onClick.Add(this, &QuickTutorialController::PreviousPage);
         if (Engine::Button* close = page->Close.Get())

@@ -84,17 +84,20 @@ TEST(BotonesOtrosJuegosTest, TheTextsFollowTheDeviceLanguageAndEachButtonOpensIt
         const char* title;
         const char* download;
     };
-    for (const Case& c : {Case{"es_ES", "Prueba otros juegos", "DESCARGAR"}, Case{"en_GB", "Try our other games", "DOWNLOAD"},
-                          Case{"fr_FR", "Try our other games", "DOWNLOAD"}}) {
+    for (const Case& c :
+         {Case{"es_ES", "Prueba otros juegos", "DESCARGAR"}, Case{"en_GB", "Try our other games", "DOWNLOAD"},
+          Case{"fr_FR", "Try our other games", "DOWNLOAD"}}) {
         SCOPED_TRACE(c.language);
         LanguageScope language(c.language);
         Tests::FrameRunner run;
         Tests::UiDriver ui{run};
         Engine::Canvas* canvas = ui.CreateCanvas("Canvas", 0, {1920, 1080});
-        auto* panel = Engine::Instantiate(BotonesOtrosJuegos::PlaceholderTemplate(
-                                              {"https://one.example.com", "http://two.example.com", "https://three.example.com"}),
-                                          canvas->transform())
-                          ->GetComponent<BotonesOtrosJuegos>();
+        auto* panel =
+            Engine::Instantiate(
+                BotonesOtrosJuegos::PlaceholderTemplate(
+                    {"https://one.example.com", "http://two.example.com", "https://three.example.com"}),
+                canvas->transform())
+                ->GetComponent<BotonesOtrosJuegos>();
         run.Step();
         EXPECT_FALSE(panel->m_loadingBackground->activeSelf());
         EXPECT_EQ(panel->title->text(), c.title);

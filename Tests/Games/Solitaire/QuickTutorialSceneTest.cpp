@@ -42,7 +42,8 @@ protected:
         std::vector<std::pair<std::string, std::string>> texts;
         for (const char* name : {"TitleText", "SubtitleText", "TopText", "ImgBotText", "BotText"}) {
             Engine::GameObject* found = nullptr;
-            for (Engine::Text* text : controller->PageAt(page)->gameObject()->GetComponentsInChildren<Engine::Text>(true))
+            for (Engine::Text* text :
+                 controller->PageAt(page)->gameObject()->GetComponentsInChildren<Engine::Text>(true))
                 if (text->gameObject()->name() == name) found = text->gameObject();
             if (found) texts.emplace_back(name, found->GetComponent<Engine::Text>()->text());
         }
@@ -59,16 +60,30 @@ protected:
 TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage) {
     using Texts = std::vector<std::pair<std::string, std::string>>;
     const std::vector<Texts> expected = {
-        {{"TitleText", "#QUICKTUT_RULES"}, {"SubtitleText", "#QUICKTUT_PAGE1_TITLE"}, {"TopText", "#QUICKTUT_PAGE1_TOP"},
-         {"BotText", "#QUICKTUT_PAGE1_BOT"}, {"Next", "#QUICKTUT_NEXT"}},
-        {{"TitleText", "#QUICKTUT_RULES"}, {"TopText", "#QUICKTUT_PAGE2_TOP"}, {"BotText", "#QUICKTUT_PAGE2_BOT"},
+        {{"TitleText", "#QUICKTUT_RULES"},
+         {"SubtitleText", "#QUICKTUT_PAGE1_TITLE"},
+         {"TopText", "#QUICKTUT_PAGE1_TOP"},
+         {"BotText", "#QUICKTUT_PAGE1_BOT"},
          {"Next", "#QUICKTUT_NEXT"}},
-        {{"TitleText", "#QUICKTUT_PAGE3_TITLE"}, {"SubtitleText", ""}, {"TopText", "#QUICKTUT_PAGE3_TOP"},
-         {"BotText", "#QUICKTUT_PAGE3_BOT"}, {"Next", "#QUICKTUT_NEXT"}},
-        {{"TitleText", "#QUICKTUT_TIME_TITLE"}, {"SubtitleText", "#QUICKTUT_PAGE4_SUBTITLE"},
-         {"TopText", "#QUICKTUT_PAGE4_TOP"}, {"BotText", "#QUICKTUT_PAGE4_BOT"}, {"Next", "#QUICKTUT_NEXT"}},
-        {{"TitleText", "#QUICKTUT_PAGE5_TITLE"}, {"TopText", "#QUICKTUT_PAGE5_TOP"},
-         {"ImgBotText", "#QUICKTUT_PAGE5_IMAGEDESC"}, {"BotText", "#QUICKTUT_PAGE5_BOT"}, {"Next", "#QUICKTUT_DONE"}},
+        {{"TitleText", "#QUICKTUT_RULES"},
+         {"TopText", "#QUICKTUT_PAGE2_TOP"},
+         {"BotText", "#QUICKTUT_PAGE2_BOT"},
+         {"Next", "#QUICKTUT_NEXT"}},
+        {{"TitleText", "#QUICKTUT_PAGE3_TITLE"},
+         {"SubtitleText", ""},
+         {"TopText", "#QUICKTUT_PAGE3_TOP"},
+         {"BotText", "#QUICKTUT_PAGE3_BOT"},
+         {"Next", "#QUICKTUT_NEXT"}},
+        {{"TitleText", "#QUICKTUT_TIME_TITLE"},
+         {"SubtitleText", "#QUICKTUT_PAGE4_SUBTITLE"},
+         {"TopText", "#QUICKTUT_PAGE4_TOP"},
+         {"BotText", "#QUICKTUT_PAGE4_BOT"},
+         {"Next", "#QUICKTUT_NEXT"}},
+        {{"TitleText", "#QUICKTUT_PAGE5_TITLE"},
+         {"TopText", "#QUICKTUT_PAGE5_TOP"},
+         {"ImgBotText", "#QUICKTUT_PAGE5_IMAGEDESC"},
+         {"BotText", "#QUICKTUT_PAGE5_BOT"},
+         {"Next", "#QUICKTUT_DONE"}},
     };
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
@@ -84,7 +99,8 @@ TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage)
     }
     // Done closes the screen: by itself it unloads its own scene.
     ui.Click(controller->PageAt(4)->Next->gameObject());
-    ASSERT_TRUE(run.StepUntil([] { return Engine::SceneManager::GetSceneByName(Solitaire::QUICK_TUTORIAL_SCENE) == nullptr; }));
+    ASSERT_TRUE(run.StepUntil(
+        [] { return Engine::SceneManager::GetSceneByName(Solitaire::QUICK_TUTORIAL_SCENE) == nullptr; }));
     EXPECT_EQ(Engine::FindObjectOfType<Kits::QuickTutorialController>(), nullptr);
 }
 
@@ -101,7 +117,8 @@ TEST_F(QuickTutorialSceneTest, APageIsDrawnOffScreenWithItsBoxButtonsAndDots) {
     EXPECT_GT(Tests::Matching(shot, {300, 300, 200, 200}, {245, 240, 219, 255}), 30000);
     EXPECT_GT(Tests::Matching(shot, {760, 450, 400, 150}, {191, 209, 199, 255}), 20000);
     EXPECT_GT(Tests::Matching(shot, {1270, 110, 280, 80}, {242, 191, 51, 255}), 15000);
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "solitaire-quick-tutorial.png").string();
+    const std::string path =
+        (std::filesystem::path(testing::TempDir()) / "solitaire-quick-tutorial.png").string();
     ASSERT_TRUE(window.SaveScreenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
 }

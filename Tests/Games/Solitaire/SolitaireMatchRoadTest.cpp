@@ -10,6 +10,7 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvApiGames.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Code/UI/Core/UIManager.h"
@@ -17,6 +18,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/Board.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
@@ -27,7 +29,9 @@
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/GraveyardController.h"
+#include "Games/Solitaire/QuickTutorialPages.h"
 #include "Games/Solitaire/SolitaireScene.h"
+#include "Games/Solitaire/TutorialScene.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Support/UiDriver.h"
 
@@ -229,6 +233,29 @@ TEST_F(SolitaireMatchRoadTest, TheBetsTokenSeedsTheDealAndTheRunningAndFinalScor
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
     EXPECT_EQ(EventBodies().size(), bodies.size());
+}
+
+// The pause popup's how-to-play reaches the platform, which opens the game's own rules scene by the
+// name it asks for; closing it hands back and the scene goes.
+TEST_F(SolitaireMatchRoadTest, ShowQuickTutorialOpensTheGamesRulesPagesOverTheGame) {
+    Register(Solitaire::QUICK_TUTORIAL_SCENE, Solitaire::BuildQuickTutorialScene);
+    manager->Settings()->Value.GameRulesScene = Solitaire::QUICK_TUTORIAL_SCENE;
+    ASSERT_EQ(ZuvApiGames::CheckQuickTutorial(Solitaire::PLATFORM_GAME_SCENE, "QuickTutorial"),
+              Solitaire::QUICK_TUTORIAL_SCENE);
+    manager->ShowQuickTutorial(true);
+    Kits::QuickTutorialController* rules = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        return rules && rules->PageCount() == 5;
+    }));
+    EXPECT_TRUE(Loaded(Solitaire::QUICK_TUTORIAL_SCENE));
+    EXPECT_TRUE(Loaded(host));
+    EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageOne*>(rules->PageAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageFive*>(rules->PageAt(4)), nullptr);
+    rules->CloseTutorial();
+    ASSERT_TRUE(Frames(
+        [] { return !Loaded(Solitaire::QUICK_TUTORIAL_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    EXPECT_TRUE(Loaded(host));
 }
 
 }  // namespace

@@ -58,8 +58,8 @@ protected:
         Solitaire::RegisterScenes();
     }
     void TearDown() override {
-        for (const char* name : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE, Solitaire::TUTORIAL_SCENE,
-                                 Solitaire::QUICK_TUTORIAL_SCENE})
+        for (const char* name : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
+                                 Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE})
             Engine::SceneManager::Unregister(name);
         Kits::VedErireAdapter::ResetForTests();
         Engine::Preferences::DeleteKey(FINISHED_KEY);
@@ -91,7 +91,8 @@ protected:
     }
     int Step() const { return tutorial->CurrentStepIndex(); }
     bool PointersHidden() const {
-        return !elements->Arrow->activeSelf() && !elements->Circle->activeSelf() && !elements->Hand->activeSelf();
+        return !elements->Arrow->activeSelf() && !elements->Circle->activeSelf() &&
+               !elements->Hand->activeSelf();
     }
 
     std::shared_ptr<Tests::RecordingPlatform> platform = std::make_shared<Tests::RecordingPlatform>();

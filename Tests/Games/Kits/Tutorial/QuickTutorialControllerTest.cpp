@@ -34,7 +34,8 @@ Engine::Template PageTemplate(const std::string& name) {
 }
 
 Engine::Template DotTemplate() {
-    return Engine::Template("Dot", [](Engine::GameObject& root) { root.AddComponent<Dot>(); }, true);
+    return Engine::Template(
+        "Dot", [](Engine::GameObject& root) { root.AddComponent<Dot>(); }, true);
 }
 
 class QuickTutorialControllerTest : public ::testing::Test {
@@ -53,7 +54,8 @@ protected:
     }
     std::vector<bool> Lit() const {
         std::vector<bool> lit;
-        for (int i = 0; i < controller->PageCount(); ++i) lit.push_back(static_cast<Dot*>(controller->DotAt(i))->lit);
+        for (int i = 0; i < controller->PageCount(); ++i)
+            lit.push_back(static_cast<Dot*>(controller->DotAt(i))->lit);
         return lit;
     }
 
