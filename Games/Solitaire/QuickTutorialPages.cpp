@@ -25,12 +25,17 @@ void Fill(const Engine::Ref<Engine::Text>& label, Kits::GameLocalizationManager*
     if (Engine::Text* text = label.Get()) text->SetText(texts->GetLocalizedValue(key));
 }
 
-// The localized picture when there is one; else the labelled box stays.
+// The localized picture when there is one; else the box stays, labelled with the picture's caption.
 void FillImage(const Engine::Ref<Engine::Image>& image, Kits::GameLocalizationManager* texts,
                const std::string& key) {
     Engine::Image* picture = image.Get();
     if (!picture) return;
-    if (std::optional<Engine::Sprite> sprite = texts->GetLocalizedImage(key)) picture->SetSprite(*sprite);
+    if (std::optional<Engine::Sprite> sprite = texts->GetLocalizedImage(key)) {
+        picture->SetSprite(*sprite);
+        return;
+    }
+    if (auto* caption = picture->GetComponentInChildren<Engine::Text>())
+        caption->SetText(texts->GetLocalizedValue(key));
 }
 
 const Engine::Color INK{0.12f, 0.16f, 0.14f, 1};

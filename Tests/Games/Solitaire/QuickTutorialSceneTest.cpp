@@ -97,6 +97,10 @@ TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage)
         }
         if (page < 4) ui.Click(controller->PageAt(page)->Next->gameObject());
     }
+    // Without a localized picture its box is labelled with the picture's caption.
+    auto* four = dynamic_cast<Solitaire::QuickTutorialPageFour*>(controller->PageAt(3));
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->_image->GetComponentInChildren<Engine::Text>()->text(), "#QUICKTUT_PAGE4");
     // Done closes the screen: by itself it unloads its own scene.
     ui.Click(controller->PageAt(4)->Next->gameObject());
     ASSERT_TRUE(run.StepUntil(

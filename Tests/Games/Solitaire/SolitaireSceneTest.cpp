@@ -17,6 +17,7 @@
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/SolitaireKit.h"
 #include "Games/Solitaire/SolitaireScene.h"
@@ -131,6 +132,17 @@ TEST_F(SolitaireSceneTest, TheStandAloneStartShowsATitleOverTheTableThatPlayFade
     table.deck->DrawCards();
     run.RunFor(0.5);
     EXPECT_TRUE(platform->runningScores.empty());
+    // The whole match: the HUD's clock runs out and the results panel opens; its send reaches
+    // nothing and the table stays.
+    run.RunFor(301, 0.25);
+    EXPECT_TRUE(table.manager->IsGameFinished());
+    EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "0:00:00");
+    ASSERT_TRUE(table.results->gameObject()->activeInHierarchy());
+    table.results->OnContinueButtonTapped();
+    run.Step();
+    EXPECT_TRUE(platform->gameEnds.empty());
+    EXPECT_TRUE(platform->events.empty());
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(Solitaire::GAME_SCENE), nullptr);
 }
 
 }  // namespace
