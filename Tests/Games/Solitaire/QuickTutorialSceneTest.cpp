@@ -100,7 +100,9 @@ TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage)
     // Without a localized picture its box is labelled with the picture's caption.
     auto* four = dynamic_cast<Solitaire::QuickTutorialPageFour*>(controller->PageAt(3));
     ASSERT_NE(four, nullptr);
-    EXPECT_EQ(four->_image->GetComponentInChildren<Engine::Text>()->text(), "#QUICKTUT_PAGE4");
+    Engine::Text* caption = four->_image->GetComponentInChildren<Engine::Text>(true);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "#QUICKTUT_PAGE4");
     // Done closes the screen: by itself it unloads its own scene.
     ui.Click(controller->PageAt(4)->Next->gameObject());
     ASSERT_TRUE(run.StepUntil(
