@@ -235,6 +235,51 @@ TEST_F(SolitaireMatchRoadTest, TheBetsTokenSeedsTheDealAndTheRunningAndFinalScor
     EXPECT_EQ(EventBodies().size(), bodies.size());
 }
 
+// A second match on a fixed easy deck (the stock's fixed deal outside tutorial mode): the last-king
+// table. The player's one move starts the automatic finish, and the time bonus of the seconds left
+// times the four aces is in the one "END" total.
+TEST_F(SolitaireMatchRoadTest, AFixedEasyDeckEndsByAutomaticFinishWithItsTimeBonusInTheEndTotal) {
+    EnterMatch();
+    Solitaire::Table table = Solitaire::FindTable();
+    ASSERT_NE(table.manager, nullptr);
+    ASSERT_FALSE(table.manager->IsTutorial());
+    ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
+    const std::size_t opening = EventBodies().size();
+    table.deck->IsTutorial = true;
+    table.board->PrepareBoardForLastKing();
+    run.RunFor(1.0);
+    ASSERT_EQ(table.columns[2]->GetAllCards().size(), 1u);
+    CardView* kingOfSpades = table.columns[2]->GetAllCards().back();
+    ASSERT_EQ(kingOfSpades->GetCard().GetCardName(), "13 SPADES");
+
+    // The king goes to the first empty column; with every card face up and the stock empty the
+    // rest follows by itself, 10 points a card home.
+    table.board->OnCardHasBeenClicked(kingOfSpades, table.columns[2]);
+    ASSERT_TRUE(table.board->IsAutoFinishing());
+    run.RunFor(3.0);
+    ASSERT_TRUE(table.manager->IsGameFinished());
+    EXPECT_FALSE(table.hud->IsTimeRunning());
+    EXPECT_EQ(table.manager->GetPoints(), 30);
+    const float left = table.hud->GetRemainingTime();
+    ASSERT_GT(left, 295.0f);
+    const int bonus = static_cast<int>(left * 4.0f);
+    EXPECT_EQ(table.manager->CalculateTimeBonusPoints(), bonus);
+    EXPECT_EQ(table.results->TotalPoints(), 30 + bonus);
+    EXPECT_EQ(table.results->_timeBonusPointsLabel->text(), std::to_string(bonus));
+
+    ASSERT_TRUE(StepUntil([&] {
+        const std::vector<std::string> bodies = EventBodies();
+        return !bodies.empty() && bodies.back().rfind(R"({"type":"END")", 0) == 0;
+    }));
+    const std::vector<std::string> bodies = EventBodies();
+    EXPECT_EQ(bodies[opening].rfind(R"({"type":"SCORE","score":-1.0,)", 0), 0u) << bodies[opening];
+    EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(30 + bonus) + ".0,", 0), 0u)
+        << bodies.back();
+    int ends = 0;
+    for (const std::string& body : bodies) ends += body.rfind(R"({"type":"END")", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ends, 1);
+}
+
 // The pause popup's how-to-play reaches the platform, which opens the game's own rules scene by the
 // name it asks for; closing it hands back and the scene goes.
 TEST_F(SolitaireMatchRoadTest, ShowQuickTutorialOpensTheGamesRulesPagesOverTheGame) {
