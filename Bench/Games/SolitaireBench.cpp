@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/Board.h"
@@ -15,6 +16,8 @@
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/GraveyardController.h"
 #include "Games/Solitaire/SolitaireScene.h"
 
@@ -31,8 +34,8 @@ public:
 
     void Act() {
         ++m_actions;
-        if (m_actions % 9 == 0 && m_table.hud->IsRollBackEnabled()) {
-            m_table.hud->OnRollBackTapped();
+        if (m_actions % 9 == 0 && m_table.hud->_rollBackButton->interactable()) {
+            m_table.hud->OnRollBackButtonTapped();
             return;
         }
         for (auto* column : m_table.columns)

@@ -76,4 +76,8 @@ void ZuvPlatform::ShowQuickTutorial() {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ShowQuickTutorial(true);
 }
 
+void ZuvPlatform::SkipInteractiveTutorial(const std::string& game) {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SkipInteractiveTutorial(game);
+}
+
 }  // namespace Kits

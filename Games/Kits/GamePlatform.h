@@ -42,6 +42,8 @@ public:
     virtual void SendEngagementEvent(const std::string& name, const EventProperties& properties) = 0;
     virtual void GameEnds(float score) = 0;
     virtual void ShowQuickTutorial() = 0;
+    // The game's interactive tutorial is over: the platform takes over again.
+    virtual void SkipInteractiveTutorial(const std::string& game) = 0;
 };
 
 // The platform manager behind the game contract.
@@ -62,6 +64,7 @@ public:
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;
     void GameEnds(float score) override;
     void ShowQuickTutorial() override;
+    void SkipInteractiveTutorial(const std::string& game) override;
 
     // The manager taken at the last launch; empty when the platform was absent or is gone.
     Engine::Ref<VEDErire::ZUVManager> zuvManager;

@@ -80,6 +80,15 @@ void VedErireAdapter::ShowTutorial() {
     if (platform.IsPresent() && platform.HasGameRules()) platform.ShowQuickTutorial();
 }
 
+bool VedErireAdapter::IsPlatformPresent() {
+    return Platform().IsPresent();
+}
+
+void VedErireAdapter::SkipInteractiveTutorial(const std::string& game) {
+    IGamePlatform& platform = Platform();
+    if (platform.IsPresent()) platform.SkipInteractiveTutorial(game);
+}
+
 void VedErireAdapter::StartRecordVideo() {
     if (IsTutorial()) return;
     ZuvEvents::BeginRecordVideo();

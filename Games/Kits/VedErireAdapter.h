@@ -64,6 +64,10 @@ public:
     static void SendFinalScore(int32_t points);
 
     static bool IsTutorial();
+    // The platform manager exists (absent when the game scene runs by itself).
+    static bool IsPlatformPresent();
+    // The end of the game's interactive tutorial hands back to the platform; nothing without it.
+    static void SkipInteractiveTutorial(const std::string& game);
 
     // Tests: a platform that records the calls, and a generator that answers the draws.
     static void SetPlatformForTests(std::shared_ptr<IGamePlatform> platform);

@@ -10,6 +10,7 @@
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/GraveyardController.h"
+#include "Games/Solitaire/SoundManager.h"
 
 namespace Solitaire {
 
@@ -50,8 +51,30 @@ CardLocation Board::GetCardLocation(const CardContainer* container) {
     return CardLocation::GAME_STACK;
 }
 
-void Board::PlayBoardSound(Sound, int, float) {
-    // The sound manager joins the scene with the HUD; until then the table plays silently.
+void Board::PlayBoardSound(Sound sound, int cards, float delay) {
+    GameManager* manager = Manager();
+    Solitaire::SoundManager* sounds = manager ? manager->SoundManager() : nullptr;
+    if (!sounds) return;
+    switch (sound) {
+        case Sound::InitialCards:
+            sounds->PlayInitialCardsSound();
+            break;
+        case Sound::TakeCard:
+            sounds->PlayTakeCardSound(cards, delay);
+            break;
+        case Sound::CardError:
+            sounds->PlayCardErrorSound();
+            break;
+        case Sound::Grab:
+            sounds->PlayGrabbedCardSound();
+            break;
+        case Sound::CompletedCard:
+            sounds->PlayCardCompletedSound(delay);
+            break;
+        case Sound::Recycle:
+            sounds->PlayPutGraveyardOnDeckSound();
+            break;
+    }
 }
 
 // ------------------------------------------------------------------ deals

@@ -17,14 +17,21 @@
 #include "Engine/UI/Text.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/Board.h"
+#include "Games/Solitaire/BotonesOtrosJuegos.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
 #include "Games/Solitaire/CardContainerGame.h"
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/DragThresholdUtilGame.h"
 #include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/GraveyardController.h"
+#include "Games/Solitaire/MessagePopup.h"
 #include "Games/Solitaire/SolitaireKit.h"
+#include "Games/Solitaire/SoundManager.h"
+#include "Games/Solitaire/SoundSettingsPopup.h"
+#include "Games/Solitaire/TutorialScene.h"
 
 namespace Solitaire {
 
@@ -68,81 +75,10 @@ Engine::Text* PlaceLabel(Engine::GameObject* pile, const std::string& caption, b
     return label;
 }
 
-std::string ClockText(float seconds) {
-    const float left = std::max(seconds, 0.0f);
-    const int whole = static_cast<int>(left);
-    const int hundredths = static_cast<int>((left - static_cast<float>(whole)) * 100);
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", whole / 60, whole % 60, hundredths);
-    return text;
-}
-
 }  // namespace
 
 float TableLayout::ColumnX(int column) {
     return (static_cast<float>(column) - 3.0f) * COLUMN_PITCH;
-}
-
-// ------------------------------------------------------------------ stand-ins
-
-void HudStandIn::InitializeTimer(float seconds) {
-    _remaining = seconds;
-    _stopped = true;
-    Refresh();
-}
-
-void HudStandIn::SetPoints(int points, std::optional<Engine::Vector3>) {
-    const bool changed = points != _points;
-    _points = points;
-    // The HUD sends every new shown score as the match's running score.
-    if (changed) Kits::VedErireAdapter::UploadPartialPoints(points);
-    Refresh();
-}
-
-void HudStandIn::OnRollBackTapped() {
-    if (!_rollBackEnabled) return;
-    _rollBackEnabled = false;
-    if (GameManager* manager = GameManager::SharedManager()) {
-        manager->GameplayInfo().AddReturnButtonCount();
-        manager->LaunchTutorialEvents("ROLLBACK");
-        manager->RollBackLastAction();
-    }
-}
-
-void HudStandIn::Update() {
-    if (_stopped || _remaining <= 0) return;
-    _remaining -= Engine::Time::deltaTime();
-    if (_remaining <= 0) {
-        _remaining = 0;
-        _stopped = true;
-        if (GameManager* manager = GameManager::SharedManager()) manager->FinishGame(true);
-    }
-    Refresh();
-}
-
-void HudStandIn::Refresh() {
-    if (Engine::Text* label = _label.Get())
-        label->SetText("POINTS " + std::to_string(_points) + "   TIME " + ClockText(_remaining));
-}
-
-void ResultsStandIn::ConfigureWithPoints(int points, int timeBonus, int, int, bool isTimeOut, int) {
-    _totalPoints = points + timeBonus;
-    if (Engine::Text* label = _label.Get())
-        label->SetText(std::string(isTimeOut ? "TIME IS OVER" : "GAME COMPLETED") + "\nPOINTS " +
-                       std::to_string(points) + "  TIME BONUS " + std::to_string(timeBonus) + "\nTOTAL " +
-                       std::to_string(_totalPoints));
-}
-
-void ResultsStandIn::Show() {
-    if (Engine::GameObject* panel = _panel.Get()) panel->SetActive(true);
-    // The first showing sends the final score, before the player taps anything.
-    if (_shows++ == 0) Kits::VedErireAdapter::SendFinalScore(_totalPoints);
-}
-
-void ResultsStandIn::OnContinueButtonTapped() {
-    if (_sent) return;
-    _sent = true;
-    Kits::VedErireAdapter::GameFinished(_totalPoints);
 }
 
 // ------------------------------------------------------------------ the card
@@ -173,6 +109,41 @@ Engine::Template CardViewTemplate() {
 
 // ------------------------------------------------------------------ the table
 
+namespace {
+
+// The HUD, the results panel, the pause and sound popups on a screen canvas laid out for 1920 x 1080
+// over the table, and the sounds. Without pictures they hang under a bare object: they still run
+// the clock and send the scores.
+void BuildHudAndPopups(Table& table, bool pictures) {
+    table.sounds = Engine::Instantiate(SoundManager::PlaceholderTemplate())->GetComponent<SoundManager>();
+    Engine::GameObject* screen = Engine::GameObject::CreateUI("GameCanvas");
+    if (pictures) {
+        auto* scaler = screen->AddComponent<Engine::CanvasScaler>();
+        scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1920, 1080};
+        scaler->matchWidthOrHeight = 1;
+        auto* canvas = screen->AddComponent<Engine::Canvas>();
+        canvas->SetSortingOrder(10);
+        screen->AddComponent<Engine::GraphicRaycaster>();
+        canvas->FitToScreen();
+    }
+    Engine::Transform* root = screen->transform();
+    table.hud = Engine::Instantiate(GameplayUI::PlaceholderTemplate(), root)->GetComponent<GameplayUI>();
+    table.results = Engine::Instantiate(GameOverController::PlaceholderTemplate(), root)
+                        ->GetComponent<GameOverController>();
+    table.pause = Engine::Instantiate(MessagePopup::PlaceholderTemplate(table.sounds), root)
+                      ->GetComponent<MessagePopup>();
+    table.soundSettings = Engine::Instantiate(SoundSettingsPopup::PlaceholderTemplate(table.sounds), root)
+                              ->GetComponent<SoundSettingsPopup>();
+    // A tap on the results panel's background ends the board's closing dance at once.
+    Engine::Ref<Board> board = table.board;
+    table.results->_forceFinishSolitaireEndAnimation = [board] {
+        if (Board* b = board.Get()) b->SetForceFinishSolitaireEndAnimation(true);
+    };
+}
+
+}  // namespace
+
 Table BuildTable(const TableOptions& options) {
     Table table;
     const bool pictures = options.pictures;
@@ -180,7 +151,7 @@ Table BuildTable(const TableOptions& options) {
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
-    cameraObject->transform()->SetPosition({0, 0, -10});
+    cameraObject->transform()->SetPosition({0, TableLayout::CAMERA_Y, -10});
     table.camera = cameraObject->AddComponent<Engine::Camera>();
     table.camera->SetOrthographic(true);
     table.camera->SetOrthographicSize(TableLayout::CAMERA_SIZE);
@@ -283,50 +254,7 @@ Table BuildTable(const TableOptions& options) {
         board->_cardContainers[static_cast<std::size_t>(i)] = table.columns[static_cast<std::size_t>(i)];
     table.deck->_board = board;
 
-    // The HUD's and the results panel's places, held by stand-ins until those join the scene.
-    Engine::GameObject* hudObject = Engine::GameObject::CreateUI("HudStandIn");
-    table.hud = hudObject->AddComponent<HudStandIn>();
-    Engine::GameObject* resultsObject = Engine::GameObject::CreateUI("ResultsStandIn");
-    table.results = resultsObject->AddComponent<ResultsStandIn>();
-    if (pictures) {
-        auto* hudCanvas = hudObject->AddComponent<Engine::Canvas>();
-        hudCanvas->SetSortingOrder(10);
-        hudObject->AddComponent<Engine::GraphicRaycaster>();
-        const float w = static_cast<float>(Engine::Screen::width());
-        const float h = static_cast<float>(Engine::Screen::height());
-        Engine::Text* hudLabel =
-            Label("Points", hudObject->transform(), {w * 0.5f, h * 0.05f}, {0, h * 0.47f});
-        hudLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.03f)));
-        hudLabel->SetColor({1, 1, 1, 1});
-        table.hud->_label = hudLabel;
-        Engine::Text* undoLabel = nullptr;
-        Engine::Button* undo = TextButton("Undo", hudObject->transform(), {w * 0.08f, h * 0.06f},
-                                          {w * 0.44f, h * 0.46f}, &undoLabel);
-        undoLabel->SetText("UNDO");
-        undoLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.025f)));
-        HudStandIn* hud = table.hud;
-        undo->onClick.Add([hud] { hud->OnRollBackTapped(); });
-
-        auto* resultsCanvas = resultsObject->AddComponent<Engine::Canvas>();
-        resultsCanvas->SetSortingOrder(20);
-        resultsObject->AddComponent<Engine::GraphicRaycaster>();
-        Engine::Image* panel = Picture("Panel", resultsObject->transform(), {w * 0.4f, h * 0.4f});
-        panel->SetColor({0.1f, 0.1f, 0.1f, 0.9f});
-        Engine::Text* resultsLabel =
-            Label("Result", panel->transform(), {w * 0.38f, h * 0.25f}, {0, h * 0.05f});
-        resultsLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.03f)));
-        resultsLabel->SetColor({1, 1, 1, 1});
-        Engine::Text* sendLabel = nullptr;
-        Engine::Button* send =
-            TextButton("Send", panel->transform(), {w * 0.15f, h * 0.07f}, {0, -h * 0.13f}, &sendLabel);
-        sendLabel->SetText("SEND");
-        sendLabel->SetFontSize(std::max(12, static_cast<int>(h * 0.03f)));
-        ResultsStandIn* results = table.results;
-        send->onClick.Add([results] { results->OnContinueButtonTapped(); });
-        panel->gameObject()->SetActive(false);
-        table.results->_panel = panel->gameObject();
-        table.results->_label = resultsLabel;
-    }
+    BuildHudAndPopups(table, pictures);
 
     Engine::GameObject* managerObject = Engine::GameObject::Create("GameManager");
     managerObject->SetActive(false);
@@ -335,6 +263,9 @@ Table BuildTable(const TableOptions& options) {
     table.manager->_eventSystem = table.events;
     table.manager->_gameplayUI = table.hud;
     table.manager->_gameOverController = table.results;
+    table.manager->_messagePopup = table.pause;
+    table.manager->_soundSettingsPopup = table.soundSettings;
+    table.manager->_soundManager = table.sounds;
     table.manager->_isTutorial = options.tutorial;
 
     // The piles wake first (their screen ratio, the stock's settings), then the match deals.
@@ -361,8 +292,13 @@ Table FindTable() {
             table.board->_cardContainers[static_cast<std::size_t>(i)].Get();
     table.camera = Engine::Camera::main();
     table.events = table.manager ? table.manager->EventSystem() : nullptr;
-    table.hud = Engine::FindObjectOfType<HudStandIn>();
-    table.results = Engine::FindObjectOfType<ResultsStandIn>();
+    if (table.manager) {
+        table.hud = dynamic_cast<GameplayUI*>(table.manager->_gameplayUI);
+        table.results = dynamic_cast<GameOverController*>(table.manager->_gameOverController);
+        table.pause = dynamic_cast<MessagePopup*>(table.manager->_messagePopup);
+        table.soundSettings = dynamic_cast<SoundSettingsPopup*>(table.manager->_soundSettingsPopup);
+        table.sounds = table.manager->SoundManager();
+    }
     return table;
 }
 
@@ -392,6 +328,13 @@ void BuildStandaloneScene(Engine::Scene& scene) {
         TextButton("Play", home->transform(), {w * 0.2f, h * 0.1f}, {0, -h * 0.1f}, &playLabel);
     playLabel->SetText("PLAY");
     playLabel->SetFontSize(std::max(14, static_cast<int>(h * 0.04f)));
+    // The maker's other games, under the play button.
+    Engine::GameObject* otherGames = Engine::Instantiate(
+        BotonesOtrosJuegos::PlaceholderTemplate(BotonesOtrosJuegos::LoadLinks()), home->transform());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(otherGames->transform()))
+        rect->SetAnchoredPosition({0, -h * 0.32f});
+    // Laid out for a 1080-pixel-high screen.
+    otherGames->transform()->SetLocalScale({h / 1080.0f, h / 1080.0f, 1});
     auto* controller = home->AddComponent<HomeController>();
     Engine::Ref<HomeController> ref = controller;
     play->onClick.Add([ref] {
@@ -402,6 +345,8 @@ void BuildStandaloneScene(Engine::Scene& scene) {
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildStandaloneScene);
     Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSolitaireScene);
+    Engine::SceneManager::Register(TUTORIAL_SCENE, [](Engine::Scene& scene) { BuildTutorialScene(scene); });
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Solitaire

@@ -21,7 +21,12 @@ class CardContainerGame;
 class CardView;
 class DeckController;
 class GameManager;
+class GameOverController;
+class GameplayUI;
 class GraveyardController;
+class MessagePopup;
+class SoundManager;
+class SoundSettingsPopup;
 
 // The name the platform's settings give the game scene; the same table as GAME_SCENE.
 inline constexpr const char* PLATFORM_GAME_SCENE = "Solitaire";
@@ -29,6 +34,9 @@ inline constexpr const char* PLATFORM_GAME_SCENE = "Solitaire";
 // The landscape table in world units of its orthographic camera: the screen is 10 units high.
 struct TableLayout {
     static constexpr float CAMERA_SIZE = 5.0f;
+    // The camera looks a little above the table's middle, so that the HUD's bar across the top of
+    // the screen leaves the stock and the foundations free.
+    static constexpr float CAMERA_Y = 0.9f;
     static constexpr float CARD_WIDTH = 1.8f;
     static constexpr float CARD_HEIGHT = 2.5f;
     static constexpr float COLUMN_PITCH = 2.3f;
@@ -37,55 +45,6 @@ struct TableLayout {
     static constexpr float WASTE_FAN_STEP = 0.45f;
     // The x of a column (and of the top-row place above it), 0 to 6.
     static float ColumnX(int column);
-};
-
-// Until the HUD is part of the scene: the points and the 300-second clock, which ends the match
-// at zero, and every new shown score sent as the running score, as the HUD sends it.
-class HudStandIn : public Engine::Behaviour, public IGameplayUI {
-public:
-    Engine::Ref<Engine::Text> _label;
-
-    void Update() override;
-    void SetPoints(int points, std::optional<Engine::Vector3> from) override;
-    void InitializeTimer(float seconds) override;
-    void SetStopTime(bool stopped) override { _stopped = stopped; }
-    void SetRollBackButtonEnabled(bool enabled) override { _rollBackEnabled = enabled; }
-    float GetRemainingTime() const override { return _remaining; }
-
-    int ShownPoints() const { return _points; }
-    bool IsStopped() const { return _stopped; }
-    bool IsRollBackEnabled() const { return _rollBackEnabled; }
-    // The undo button: enabled after each action, disabled by its own tap.
-    void OnRollBackTapped();
-
-private:
-    void Refresh();
-
-    int _points = 0;
-    float _remaining = 0;
-    bool _stopped = true;
-    bool _rollBackEnabled = false;
-};
-
-// Until the results panel is part of the scene: its first showing sends the final score, its send
-// control ends the match once.
-class ResultsStandIn : public Engine::Behaviour, public IGameOverController {
-public:
-    Engine::Ref<Engine::GameObject> _panel;
-    Engine::Ref<Engine::Text> _label;
-
-    void ConfigureWithPoints(int points, int timeBonus, int bestDayScore, int bestScore, bool isTimeOut,
-                             int acesPlaced) override;
-    void Show() override;
-    void OnContinueButtonTapped();
-
-    int TotalPoints() const { return _totalPoints; }
-    int Shows() const { return _shows; }
-
-private:
-    int _totalPoints = 0;
-    int _shows = 0;
-    bool _sent = false;
 };
 
 // What a scene holds of the table, for the game and its tests.
@@ -98,12 +57,16 @@ struct Table {
     std::array<CardContainerCompleted*, 4> foundations{};
     Engine::Camera* camera = nullptr;
     Engine::EventSystem* events = nullptr;
-    HudStandIn* hud = nullptr;
-    ResultsStandIn* results = nullptr;
+    GameplayUI* hud = nullptr;
+    GameOverController* results = nullptr;
+    MessagePopup* pause = nullptr;
+    SoundSettingsPopup* soundSettings = nullptr;
+    SoundManager* sounds = nullptr;
 };
 
 struct TableOptions {
-    // False: the rules alone, with bare card views and no canvas (benchmarks).
+    // False: the rules alone, with bare card views and no canvas (benchmarks); the HUD and the
+    // results panel are still there, undrawn, as they run the clock and send the scores.
     bool pictures = true;
     // The stock's tutorial decks.
     bool tutorial = false;
@@ -121,7 +84,8 @@ Engine::Template CardViewTemplate();
 void BuildSolitaireScene(Engine::Scene& scene);
 // The table run by itself: the stand-alone launcher and the title screen over it.
 void BuildStandaloneScene(Engine::Scene& scene);
-// Registers the stand-alone table under GAME_SCENE and the match's under PLATFORM_GAME_SCENE.
+// Registers the stand-alone table under GAME_SCENE, the match's under PLATFORM_GAME_SCENE, the
+// interactive tutorial under TUTORIAL_SCENE and the rules pages under QUICK_TUTORIAL_SCENE.
 void RegisterScenes();
 
 }  // namespace Solitaire

@@ -24,6 +24,7 @@ public:
     std::vector<std::pair<std::string, Kits::EventProperties>> events;
     std::vector<float> gameEnds;
     int quickTutorials = 0;
+    std::vector<std::string> skippedTutorials;
 
     void Take() override {}
     bool IsPresent() const override { return present; }
@@ -45,6 +46,7 @@ public:
     }
     void GameEnds(float score) override { gameEnds.push_back(score); }
     void ShowQuickTutorial() override { ++quickTutorials; }
+    void SkipInteractiveTutorial(const std::string& game) override { skippedTutorials.push_back(game); }
 };
 
 }  // namespace Tests

@@ -191,15 +191,15 @@ TEST_F(BoardTest, UndoOfADrawOfThreePutsTheCardsBackOnTheStockInTheirOrder) {
     run.RunFor(0.5);
     ASSERT_EQ(table.waste->GetAmountOfCards(), 3);
     EXPECT_EQ(table.waste->GetAllCards().back()->GetCard(), before[2]);
-    EXPECT_TRUE(table.hud->IsRollBackEnabled());
+    EXPECT_TRUE(table.hud->_rollBackButton->interactable());
 
-    table.hud->OnRollBackTapped();
+    TapUndo();
     run.RunFor(0.5);
     EXPECT_EQ(table.deck->GetCards(), before);
     EXPECT_EQ(table.waste->GetAmountOfCards(), 0);
     EXPECT_EQ(table.manager->GetPoints(), 0);
     // The button is off until the next action, so a second tap does nothing.
-    table.hud->OnRollBackTapped();
+    TapUndo();
     run.RunFor(0.5);
     EXPECT_EQ(table.deck->GetCards(), before);
 }
@@ -273,7 +273,7 @@ TEST_F(BoardTest, TheAutomaticFinishPlacesEveryCardThenTheTableDancesAndTheMatch
 
     board->OnCardHasBeenClicked(jack, table.waste);
     EXPECT_TRUE(board->IsAutoFinishing());
-    EXPECT_TRUE(table.hud->IsStopped());
+    EXPECT_TRUE(!table.hud->IsTimeRunning());
     run.RunFor(1.0);
     EXPECT_TRUE(board->IsGameFinished());
     // 40 for the jack from the waste, 10 for each queen and king.
@@ -282,7 +282,7 @@ TEST_F(BoardTest, TheAutomaticFinishPlacesEveryCardThenTheTableDancesAndTheMatch
     // The results come 2 s after the last card.
     run.RunFor(1.3);
     EXPECT_TRUE(table.manager->IsGameFinished());
-    EXPECT_EQ(table.results->Shows(), 1);
+    EXPECT_TRUE(table.results->gameObject()->activeSelf());
     ASSERT_EQ(platform->finalScores.size(), 1u);
     EXPECT_EQ(platform->finalScores[0], static_cast<float>(table.results->TotalPoints()));
     EXPECT_NE(std::find(notices.begin(), notices.end(), "FINISH"), notices.end());
@@ -306,9 +306,9 @@ TEST_F(BoardTest, ThePlayersOwnFiftySecondCardStopsTheClockAndEndsTheMatchTwoSec
     Settle();
     table.manager->OnUserStartedMovingCard();
     run.Steps(2);
-    ASSERT_FALSE(table.hud->IsStopped());
+    ASSERT_FALSE(!table.hud->IsTimeRunning());
     board->OnCardHasBeenClicked(king, table.waste);
-    EXPECT_TRUE(table.hud->IsStopped());
+    EXPECT_TRUE(!table.hud->IsTimeRunning());
     EXPECT_TRUE(board->IsGameFinished());
     // The dance begins at once with the kings; this one is the fourth, 0.2 + 3 x 0.2 s in.
     run.RunFor(1.1);
@@ -317,7 +317,7 @@ TEST_F(BoardTest, ThePlayersOwnFiftySecondCardStopsTheClockAndEndsTheMatchTwoSec
     EXPECT_FALSE(table.manager->IsGameFinished());
     run.RunFor(0.2);
     EXPECT_TRUE(table.manager->IsGameFinished());
-    EXPECT_EQ(table.results->Shows(), 1);
+    EXPECT_TRUE(table.results->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -18,10 +19,13 @@
 #include "Games/Solitaire/CardContainerGame.h"
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/GraveyardController.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace Tests {
 
@@ -117,9 +121,12 @@ protected:
         Pointer(Engine::PointerEvent::Kind::Up, at);
     }
     void Undo() { table.manager->RollBackLastAction(); }
+    // The HUD's undo button, tapped on the screen.
+    void TapUndo() { ui.Click(table.hud->_rollBackButton->gameObject()); }
 
     std::shared_ptr<RecordingPlatform> platform = std::make_shared<RecordingPlatform>();
     FrameRunner run;
+    UiDriver ui{run};
     Solitaire::Table table;
     Solitaire::Board* board = nullptr;
 };

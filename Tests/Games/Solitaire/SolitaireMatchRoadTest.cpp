@@ -10,11 +10,15 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvApiGames.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/DateTime.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Text.h"
+#include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/Board.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
@@ -22,9 +26,14 @@
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/GraveyardController.h"
+#include "Games/Solitaire/QuickTutorialPages.h"
 #include "Games/Solitaire/SolitaireScene.h"
+#include "Games/Solitaire/TutorialScene.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Support/UiDriver.h"
 
 using namespace VEDErire;
 using Solitaire::CardView;
@@ -126,6 +135,7 @@ protected:
         }));
     }
 
+    Tests::UiDriver ui{run};
     std::string host;
     std::vector<std::string> registered;
     std::vector<std::string> verdicts;
@@ -205,17 +215,92 @@ TEST_F(SolitaireMatchRoadTest, TheBetsTokenSeedsTheDealAndTheRunningAndFinalScor
     EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(player.expected) + ".0,", 0),
               0u)
         << bodies.back();
+    // The real HUD shows the points and stopped at zero; the results panel is open with the total.
+    EXPECT_EQ(table.hud->GetPoints(), player.expected);
+    EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "0:00:00");
+    ASSERT_TRUE(table.results->gameObject()->activeInHierarchy());
     EXPECT_EQ(table.results->TotalPoints(), player.expected);
+    EXPECT_EQ(table.results->_totalPointsLabel->text(), std::to_string(player.expected));
 
-    // Send: the analytics record goes out and the lobby comes back with the verdict.
-    table.results->OnContinueButtonTapped();
-    table.results->OnContinueButtonTapped();
+    // Send, tapped twice on the screen: the button is off after the first tap, the analytics
+    // record goes out once and the lobby comes back with the verdict.
+    Engine::GameObject* send = table.results->_sendScoreButton->gameObject();
+    ui.Click(send);
+    ui.Click(send);
     ASSERT_TRUE(
         Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(Solitaire::PLATFORM_GAME_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
     EXPECT_EQ(EventBodies().size(), bodies.size());
+}
+
+// A second match on a fixed easy deck (the stock's fixed deal outside tutorial mode): the last-king
+// table. The player's one move starts the automatic finish, and the time bonus of the seconds left
+// times the four aces is in the one "END" total.
+TEST_F(SolitaireMatchRoadTest, AFixedEasyDeckEndsByAutomaticFinishWithItsTimeBonusInTheEndTotal) {
+    EnterMatch();
+    Solitaire::Table table = Solitaire::FindTable();
+    ASSERT_NE(table.manager, nullptr);
+    ASSERT_FALSE(table.manager->IsTutorial());
+    ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
+    const std::size_t opening = EventBodies().size();
+    table.deck->IsTutorial = true;
+    table.board->PrepareBoardForLastKing();
+    run.RunFor(1.0);
+    ASSERT_EQ(table.columns[2]->GetAllCards().size(), 1u);
+    CardView* kingOfSpades = table.columns[2]->GetAllCards().back();
+    ASSERT_EQ(kingOfSpades->GetCard().GetCardName(), "13 SPADES");
+
+    // The king goes to the first empty column; with every card face up and the stock empty the
+    // rest follows by itself, 10 points a card home.
+    table.board->OnCardHasBeenClicked(kingOfSpades, table.columns[2]);
+    ASSERT_TRUE(table.board->IsAutoFinishing());
+    run.RunFor(3.0);
+    ASSERT_TRUE(table.manager->IsGameFinished());
+    EXPECT_FALSE(table.hud->IsTimeRunning());
+    EXPECT_EQ(table.manager->GetPoints(), 30);
+    const float left = table.hud->GetRemainingTime();
+    ASSERT_GT(left, 295.0f);
+    const int bonus = static_cast<int>(left * 4.0f);
+    EXPECT_EQ(table.manager->CalculateTimeBonusPoints(), bonus);
+    EXPECT_EQ(table.results->TotalPoints(), 30 + bonus);
+    EXPECT_EQ(table.results->_timeBonusPointsLabel->text(), std::to_string(bonus));
+
+    ASSERT_TRUE(StepUntil([&] {
+        const std::vector<std::string> bodies = EventBodies();
+        return !bodies.empty() && bodies.back().rfind(R"({"type":"END")", 0) == 0;
+    }));
+    const std::vector<std::string> bodies = EventBodies();
+    EXPECT_EQ(bodies[opening].rfind(R"({"type":"SCORE","score":-1.0,)", 0), 0u) << bodies[opening];
+    EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(30 + bonus) + ".0,", 0), 0u)
+        << bodies.back();
+    int ends = 0;
+    for (const std::string& body : bodies) ends += body.rfind(R"({"type":"END")", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ends, 1);
+}
+
+// The pause popup's how-to-play reaches the platform, which opens the game's own rules scene by the
+// name it asks for; closing it hands back and the scene goes.
+TEST_F(SolitaireMatchRoadTest, ShowQuickTutorialOpensTheGamesRulesPagesOverTheGame) {
+    Register(Solitaire::QUICK_TUTORIAL_SCENE, Solitaire::BuildQuickTutorialScene);
+    manager->Settings()->Value.GameRulesScene = Solitaire::QUICK_TUTORIAL_SCENE;
+    ASSERT_EQ(ZuvApiGames::CheckQuickTutorial(Solitaire::PLATFORM_GAME_SCENE, "QuickTutorial"),
+              Solitaire::QUICK_TUTORIAL_SCENE);
+    manager->ShowQuickTutorial(true);
+    Kits::QuickTutorialController* rules = nullptr;
+    ASSERT_TRUE(Frames([&] {
+        rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        return rules && rules->PageCount() == 5;
+    }));
+    EXPECT_TRUE(Loaded(Solitaire::QUICK_TUTORIAL_SCENE));
+    EXPECT_TRUE(Loaded(host));
+    EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageOne*>(rules->PageAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageFive*>(rules->PageAt(4)), nullptr);
+    rules->CloseTutorial();
+    ASSERT_TRUE(Frames(
+        [] { return !Loaded(Solitaire::QUICK_TUTORIAL_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    EXPECT_TRUE(Loaded(host));
 }
 
 }  // namespace

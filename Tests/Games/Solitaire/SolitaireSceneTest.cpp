@@ -17,10 +17,13 @@
 #include "Games/Solitaire/CardView.h"
 #include "Games/Solitaire/DeckController.h"
 #include "Games/Solitaire/GameManager.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/SolitaireKit.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/PixelCounts.h"
 
 using Solitaire::CardView;
 
@@ -93,6 +96,16 @@ TEST_F(SolitaireSceneTest, TheDealtTableIsDrawnWithColumnsStockAndLabelledCards)
     }
     const Engine::Color32 stock = pixel(table.deck->transform()->position());
     EXPECT_GT(stock.b, stock.r + 60);
+    // The HUD's bar across the top leaves the top row free: the stock's back shows near its top.
+    const Engine::Color32 stockTop = pixel(table.deck->transform()->position() + Engine::Vector3{0, 1.1f, 0});
+    EXPECT_GT(stockTop.b, stockTop.r + 60);
+    // The real HUD: its dark bar over the top 75 px, the clock's white figures in its middle, the
+    // PAUSE button light at its right.
+    EXPECT_GT(Tests::Matching(shot, {0, 470, 960, 60}, {13, 64, 31, 255}), 20000);
+    EXPECT_GT(Tests::Light(shot, {420, 480, 120, 40}), 100);
+    EXPECT_GT(Tests::Light(shot, {800, 485, 80, 35}), 1500);
+    ASSERT_NE(table.hud, nullptr);
+    EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "5:00:00");
 
     const std::string path = (std::filesystem::path(testing::TempDir()) / "solitaire-table.png").string();
     ASSERT_TRUE(window.SaveScreenshot(path));
@@ -119,6 +132,17 @@ TEST_F(SolitaireSceneTest, TheStandAloneStartShowsATitleOverTheTableThatPlayFade
     table.deck->DrawCards();
     run.RunFor(0.5);
     EXPECT_TRUE(platform->runningScores.empty());
+    // The whole match: the HUD's clock runs out and the results panel opens; its send reaches
+    // nothing and the table stays.
+    run.RunFor(301, 0.25);
+    EXPECT_TRUE(table.manager->IsGameFinished());
+    EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "0:00:00");
+    ASSERT_TRUE(table.results->gameObject()->activeInHierarchy());
+    table.results->OnContinueButtonTapped();
+    run.Step();
+    EXPECT_TRUE(platform->gameEnds.empty());
+    EXPECT_TRUE(platform->events.empty());
+    EXPECT_NE(Engine::SceneManager::GetSceneByName(Solitaire::GAME_SCENE), nullptr);
 }
 
 }  // namespace

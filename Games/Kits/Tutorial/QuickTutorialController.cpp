@@ -1,0 +1,91 @@
+#include "Games/Kits/Tutorial/QuickTutorialController.h"
+
+#include <string>
+
+#include "Code/Core/ZUVManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Games/Kits/Tutorial/QuickTutorialPage.h"
+
+namespace Kits {
+
+void QuickTutorialController::Start() {
+    Engine::Transform* parent = _pagesParent ? _pagesParent.Get() : transform();
+    for (const Engine::Template& pageTemplate : pages) {
+        Engine::GameObject* object = Engine::Instantiate(pageTemplate, parent);
+        Page* page = object ? object->GetComponent<Page>() : nullptr;
+        if (!page) {
+            Engine::Debug::LogWarning("QuickTutorialController: the page " + pageTemplate.name() +
+                                      " has no page component; left out");
+            if (object) Engine::Destroy(object);
+            continue;
+        }
+        page->Index = static_cast<int>(m_pages.size());
+        if (Engine::Button* next = page->Next.Get())
+            next->onClick.Add(this, &QuickTutorialController::NextPage);
+        if (Engine::Button* previous = page->Previous.Get())
+            previous->onClick.Add(this, &QuickTutorialController::PreviousPage);
+        if (Engine::Button* close = page->Close.Get())
+            close->onClick.Add(this, &QuickTutorialController::CloseTutorial);
+        object->SetActive(false);
+        m_pages.emplace_back(page);
+        if (_dotTemplate && _pageCounter) {
+            Engine::GameObject* dot = Engine::Instantiate(_dotTemplate, _pageCounter.Get());
+            m_dots.emplace_back(dot ? dot->GetComponent<PageDot>() : nullptr);
+        }
+    }
+    if (!m_pages.empty()) ShowPage(0);
+}
+
+Page* QuickTutorialController::PageAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_pages.size())) return nullptr;
+    return m_pages[static_cast<std::size_t>(index)].Get();
+}
+
+PageDot* QuickTutorialController::DotAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_dots.size())) return nullptr;
+    return m_dots[static_cast<std::size_t>(index)].Get();
+}
+
+void QuickTutorialController::ShowPage(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+    m_current = index;
+    for (int i = 0; i < static_cast<int>(m_pages.size()); ++i) {
+        if (Page* page = PageAt(i)) page->gameObject()->SetActive(i == index);
+        if (PageDot* dot = DotAt(i)) dot->SetActive(i == index);
+    }
+}
+
+void QuickTutorialController::NextPage() {
+    if (m_current + 1 < static_cast<int>(m_pages.size()))
+        ShowPage(m_current + 1);
+    else
+        CloseTutorial();
+}
+
+void QuickTutorialController::PreviousPage() {
+    if (m_current > 0) ShowPage(m_current - 1);
+}
+
+void QuickTutorialController::CloseTutorial() {
+    if (m_closed) return;
+    m_closed = true;
+    if (onClose) {
+        onClose();
+        return;
+    }
+    VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
+    if (manager && manager->HasGamesRulesAvailable()) {
+        manager->HideQuickTutorial();
+        return;
+    }
+    // Opened by name over the game: it goes the way it came.
+    if (Engine::Scene* scene = gameObject()->scene())
+        Engine::SceneManager::UnloadSceneAsync(scene->name());
+    else
+        Engine::Destroy(gameObject());
+}
+
+}  // namespace Kits
