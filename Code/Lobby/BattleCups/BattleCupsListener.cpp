@@ -101,6 +101,8 @@ void BattleCupsListener::ShowBattleCups(const IMessage& message) {
 }
 
 void BattleCupsListener::OnBattleCupsEarnCupsReceived(const std::optional<EarnCupsData>& reply) {
+    Engine::Debug::Log(reply ? "BattleCupsListener: " + std::to_string(reply->cups) + " cups earned"
+                             : std::string("BattleCupsListener: the earned cups did not come"));
     if (!reply || reply->cups == 0) return;
     ZUVManager* app = ZUVManager::Instance();
     if (!app) return;

@@ -9,6 +9,7 @@
 #include "Code/UI/Popups/PromptListeners.h"
 #include "Code/UI/Utilities/Chrono.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Lobby/BattleCups/BattleCupsFixture.h"
 #include "Tests/Support/FrameRunner.h"
@@ -38,10 +39,21 @@ protected:
         OpenPage(ViewTypes::LAYOUT_PLAY);
     }
     // Steps until the earned-cups answer has come and its short wait has passed.
+    // The app's own notice that an answer came, not the back end's log of the request: under
+    // load the answer can still be on its way when the request is seen.
     void SettleEarned(std::size_t requests) {
-        ASSERT_TRUE(StepUntil([&] { return RequestsTo(EARNED).size() >= requests; }));
+        ASSERT_TRUE(StepUntil([&] { return answers >= requests; }));
         run.RunFor(0.5);
     }
+    void TearDown() override {
+        Engine::Debug::RemoveSink(m_sink);
+        BattleCupsLobby::TearDown();
+    }
+    std::size_t answers = 0;
+    int m_sink = Engine::Debug::AddSink([this](Engine::LogType, std::string_view text) {
+        if (text.starts_with("BattleCupsListener: ") && text.find("cups") != std::string_view::npos)
+            ++answers;
+    });
 };
 
 // The whole road: a pushed kind 24 over WSS asks for the match's cups, then opens the won panel.
