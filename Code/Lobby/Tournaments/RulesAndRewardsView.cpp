@@ -33,6 +33,7 @@
 #include "Code/UI/Utilities/Validator.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
@@ -411,8 +412,9 @@ void RulesAndRewardsView::GetTurn() {
     const std::string& granularity = m_tournamentModeData->geo.granularity;
     if (TournamentType() == TournamentModeData::TOURNAMENT_TYPE_EVENT && !granularity.empty()) {
         const bool satisfied = m_geolocation.GranularityValidation(granularity);
-        Log::Show(std::string("m_geolocation.GranularityValidation(m_tournamentModeData.geo.granularity) ") +
-                  (satisfied ? "True" : "False"));
+        Engine::Debug::Log(
+            std::string("m_geolocation.GranularityValidation(m_tournamentModeData.geo.granularity) ") +
+            (satisfied ? "True" : "False"));
         if (m_geolocation.IsGeolocationByIp && satisfied) {
             data->GetTurn(id, true);
             return;
@@ -435,7 +437,7 @@ void RulesAndRewardsView::GetTurn() {
 }
 
 void RulesAndRewardsView::OnGetLocalGeoData(bool success) {
-    Log::Show(std::string("RulesAndRewardsView OnGetLocalGeoData ") + (success ? "True" : "False"));
+    Engine::Debug::Log(std::string("RulesAndRewardsView OnGetLocalGeoData ") + (success ? "True" : "False"));
     DataManager* data = Data();
     if (success && data && m_tournamentModeData) {
         if (GeolocationUpdating* updating = data->GeoLocUpdating()) updating->Stop();
