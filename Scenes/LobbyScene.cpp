@@ -12,6 +12,8 @@
 #include "Code/Lobby/MyGames/LayoutGames.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
+#include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
+#include "Code/Lobby/Tournaments/TournamentResultView.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/UI/Core/Loading.h"
@@ -198,6 +200,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = MatchView::PlaceholderTemplate();
         else if (type == ViewTypes::MATCH_RESULT)
             screen = ResultsView::PlaceholderTemplate();
+        else if (type == ViewTypes::RULES_AND_REWARDS)
+            screen = RulesAndRewardsView::PlaceholderTemplate();
+        else if (type == ViewTypes::TOURNAMENT_RESULT)
+            screen = TournamentResultView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);

@@ -2,7 +2,9 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -137,6 +139,37 @@ struct JsonBody {
     }
 };
 
+// The parts of a route between its slashes.
+std::vector<std::string> Segments(std::string_view route) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= route.size()) {
+        const std::size_t end = route.find('/', start);
+        parts.emplace_back(route.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+// "player/tourns/{id}/turns/{turn}/{action}...": the life of one turn; the player's history and
+// its lists ("player/tourns", ".../turns/actives", ".../code/add/...") keep their defaults.
+bool IsTurnRoute(std::string_view route) {
+    const std::vector<std::string> parts = Segments(route);
+    return parts.size() >= 6 && parts[0] == "player" && parts[1] == "tourns" && parts[3] == "turns" &&
+           parts[2] != "turns" && parts[2] != "code";
+}
+
+// A score as the app puts it into a path ("150", "12.5"); none for anything else.
+std::optional<double> ScoreOf(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [last, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || last != end || !(value >= 0) || value > 1e12)
+        return std::nullopt;
+    return value;
+}
+
 std::string RoundTrip(std::int64_t unixSeconds) {
     return Engine::DateTime::FromUnixMilliseconds(unixSeconds * 1000).ToRoundTrip();
 }
@@ -166,7 +199,8 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
       m_players(players),
       m_assets(std::move(assetsFolder)),
       m_clock(std::move(clock)),
-      m_matches(db) {
+      m_matches(db),
+      m_tournaments(db) {
     m_routes = {
         {"POST auth/vederire/id", &ApiRoutes::QuickAccount},
         {"GET auth/vederire/credentials", &ApiRoutes::StoredCredentials},
@@ -185,7 +219,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
 }
 
 bool ApiRoutes::Prepare() {
-    return m_matches.Prepare() && LoadBets();
+    return m_matches.Prepare() && m_tournaments.Prepare() && LoadBets() && LoadTournaments();
 }
 
 bool ApiRoutes::LoadBets() {
@@ -247,8 +281,10 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
 
     auto handler = m_routes.find(request.method + " " + route);
     const bool matchRoute = route.starts_with("player/matches/");
+    const bool tournamentRoute = route.starts_with("game/tourns/");
+    const bool turnRoute = IsTurnRoute(route);
     const char* fallback = nullptr;
-    if (handler == m_routes.end() && !matchRoute) {
+    if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -276,6 +312,8 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     }
     if (handler != m_routes.end()) return (this->*handler->second)(call);
     if (matchRoute) return Matches(call);
+    if (tournamentRoute) return Tournaments(call);
+    if (turnRoute) return TournamentTurns(call);
     return HttpReply::Json(200, fallback);
 }
 
@@ -782,6 +820,277 @@ HttpReply ApiRoutes::Matches(const Call& call) {
         PushBalance(call.playerId, match.practice);
     }
     return HttpReply::Json(200, std::move(result));
+}
+
+// ---------------------------------------------------------------- tournaments
+
+bool ApiRoutes::LoadTournaments() {
+    std::optional<std::string> text = StartFile("tournaments.json");
+    if (!text) return true;
+    Engine::Json::Document doc;
+    if (!doc.Parse(*text) || !doc.Root().IsArray()) return false;
+    for (Engine::Json::Value item = doc.Root().FirstChild(); item; item = item.Next()) {
+        TournamentOffer offer;
+        std::string_view text;
+        double number = 0;
+        if (!item.Find("id").GetString(text) || text.empty()) return false;
+        offer.id = std::string(text);
+        if (!item.Find("gameId").GetString(text)) return false;
+        offer.gameId = std::string(text);
+        if (item.Find("type").GetString(text) && (text == "tournament" || text == "event"))
+            offer.type = std::string(text);
+        if (item.Find("name").GetString(text)) offer.name = std::string(text);
+        if (item.Find("rules").GetString(text)) offer.rules = std::string(text);
+        if (item.Find("currency").GetString(text)) offer.practice = text != "real";
+        if (!item.Find("fee").GetDouble(number) || number < 0) return false;
+        offer.feeCents = static_cast<std::int64_t>(number * 100 + 0.5);
+        if (item.Find("maxPlayers").GetDouble(number) && number >= 0)
+            offer.maxPlayers = static_cast<int>(number);
+        if (item.Find("daysOpen").GetDouble(number) && number >= 1) offer.daysOpen = static_cast<int>(number);
+        for (Engine::Json::Value prize = item.Find("prizes").FirstChild(); prize; prize = prize.Next()) {
+            double position = 0, amount = 0;
+            if (!prize.Find("position").GetDouble(position) || !prize.Find("amount").GetDouble(amount) ||
+                position < 1 || amount < 0)
+                return false;
+            offer.prizes.push_back(
+                {static_cast<int>(position), static_cast<std::int64_t>(amount * 100 + 0.5)});
+        }
+        for (Engine::Json::Value rival = item.Find("rivals").FirstChild(); rival; rival = rival.Next()) {
+            TournamentOffer::Rival r;
+            if (!rival.Find("nickname").GetString(text)) return false;
+            r.nickname = std::string(text);
+            rival.Find("score").GetDouble(r.score);
+            offer.rivals.push_back(std::move(r));
+        }
+        if (!m_tournamentOffers.contains(offer.id)) m_tournamentOrder.push_back(offer.id);
+        m_tournamentOffers[offer.id] = std::move(offer);
+    }
+    return true;
+}
+
+std::pair<std::string, std::string> ApiRoutes::TournamentWindow(const TournamentOffer& offer) const {
+    constexpr std::int64_t DAY = 24 * 3600;
+    const std::int64_t now = m_clock();
+    const std::int64_t start = now - (now % DAY + DAY) % DAY;
+    return {RoundTrip(start), RoundTrip(start + offer.daysOpen * DAY)};
+}
+
+void ApiRoutes::WriteTournament(Engine::Json::Writer& w, const TournamentOffer& offer,
+                                const std::string& token) {
+    const char* currency = offer.practice ? "GG" : "EUR";
+    const char* moneyType = offer.practice ? "F" : "R";
+    auto localized = [&w](const std::string& text) {
+        w.BeginArray();
+        for (const char* language : {"es", "en", "fr"}) {
+            w.BeginObject();
+            w.Key("lang");
+            w.String(language);
+            w.Key("name");
+            w.String(text);
+            w.EndObject();
+        }
+        w.EndArray();
+    };
+    const auto [start, end] = TournamentWindow(offer);
+    std::int64_t potCents = 0;
+    for (const TournamentOffer::Prize& prize : offer.prizes) potCents += prize.amountCents;
+    w.BeginObject();
+    w.Key("id");
+    w.String(offer.id);
+    w.Key("type");
+    w.String(offer.type);
+    w.Key("title");
+    localized(offer.name);
+    w.Key("rules");
+    localized(offer.rules);
+    w.Key("fee");
+    w.BeginObject();
+    w.Key("type");
+    w.String(moneyType);
+    w.Key("amount");
+    w.Double(Money(offer.feeCents));
+    w.Key("currency");
+    w.String(currency);
+    w.EndObject();
+    w.Key("pot");
+    w.BeginObject();
+    w.Key("type");
+    w.String(moneyType);
+    w.Key("amount");
+    w.Double(Money(potCents));
+    w.Key("currency");
+    w.String(currency);
+    w.EndObject();
+    w.Key("rewards");
+    w.BeginArray();
+    for (const TournamentOffer::Prize& prize : offer.prizes) {
+        w.BeginObject();
+        w.Key("type");
+        w.String(moneyType);
+        w.Key("amount");
+        w.Double(Money(prize.amountCents));
+        w.Key("currency");
+        w.String(currency);
+        w.Key("position");
+        w.Int(prize.position);
+        w.EndObject();
+    }
+    w.EndArray();
+    w.Key("maxPlayers");
+    w.Int(offer.maxPlayers);
+    w.Key("curPlayers");
+    w.Int(static_cast<std::int64_t>(offer.rivals.size()) + m_tournaments.Players(offer.id));
+    w.Key("date");
+    w.String(start);
+    w.Key("start");
+    w.String(start);
+    w.Key("end");
+    w.String(end);
+    w.Key("created");
+    w.String(start);
+    w.Key("state");
+    w.String("P");
+    w.Key("token");
+    w.String(token);
+    w.EndObject();
+}
+
+HttpReply ApiRoutes::Tournaments(const Call& call) {
+    const std::vector<std::string> parts = Segments(call.route);
+    const std::string& method = call.request.method;
+    if (parts.size() == 3 && parts[2] == "actives" && method == "GET") {
+        // The asking game's tournaments (every game's when none is named).
+        const std::string game = call.request.Header("X-Wyf-Game-Id");
+        Engine::Json::Writer w;
+        w.BeginObject();
+        w.Key("items");
+        w.BeginArray();
+        for (const std::string& id : m_tournamentOrder) {
+            const TournamentOffer& offer = m_tournamentOffers.at(id);
+            if (game.empty() || offer.gameId == game) WriteTournament(w, offer, "");
+        }
+        w.EndArray();
+        w.Key("lastKey");
+        w.String("");
+        w.EndObject();
+        return HttpReply::Json(200, w.Take());
+    }
+    if (parts.size() < 3 || parts.size() > 4) return HttpReply::JsonError(404, "no such tournament route");
+    auto offer = m_tournamentOffers.find(parts[2]);
+    if (offer == m_tournamentOffers.end()) return HttpReply::JsonError(404, "no such tournament");
+    const std::string action = parts.size() == 4 ? parts[3] : std::string();
+    if (action.empty() && method == "GET") {
+        Engine::Json::Writer w;
+        WriteTournament(w, offer->second, "");
+        return HttpReply::Json(200, w.Take());
+    }
+    if (action == "players" && method == "GET") {
+        // The board: the rivals of the start-up file and every player's best ended turn.
+        std::vector<Standing> board;
+        for (std::size_t i = 0; i < offer->second.rivals.size(); ++i)
+            board.push_back({"rival-" + std::to_string(i + 1), offer->second.rivals[i].nickname,
+                             offer->second.rivals[i].score});
+        for (Standing& standing : m_tournaments.Standings(offer->first)) board.push_back(std::move(standing));
+        std::stable_sort(board.begin(), board.end(),
+                         [](const Standing& a, const Standing& b) { return a.score > b.score; });
+        Engine::Json::Writer w;
+        w.BeginObject();
+        w.Key("items");
+        w.BeginArray();
+        for (std::size_t i = 0; i < board.size(); ++i) {
+            w.BeginObject();
+            w.Key("playerId");
+            w.String(board[i].playerId);
+            w.Key("tournId");
+            w.String(offer->first);
+            w.Key("nickname");
+            w.String(board[i].nickname);
+            w.Key("score");
+            w.Double(board[i].score);
+            w.Key("position");
+            w.Int(static_cast<std::int64_t>(i + 1));
+            w.EndObject();
+        }
+        w.EndArray();
+        w.EndObject();
+        return HttpReply::Json(200, w.Take());
+    }
+    if (action == "turn" && method == "POST") {
+        TurnRecord turn;
+        switch (m_tournaments.CreateTurn(call.playerId, offer->second, m_clock(), turn)) {
+            case TournamentStore::Outcome::Ok:
+                break;
+            case TournamentStore::Outcome::NoFunds:
+                return HttpReply::JsonError(402, "the balance does not cover the entry fee");
+            default:
+                return HttpReply::JsonError(500, "the turn could not be stored");
+        }
+        PushBalance(call.playerId, offer->second.practice);
+        Engine::Json::Writer w;
+        w.BeginObject();
+        w.Key("id");
+        w.String(turn.id);
+        w.Key("tournId");
+        w.String(offer->first);
+        w.Key("state");
+        w.String("P");
+        w.Key("tourn");
+        WriteTournament(w, offer->second, turn.token);
+        w.EndObject();
+        return HttpReply::Json(200, w.Take());
+    }
+    return HttpReply::JsonError(404, "no such tournament route");
+}
+
+HttpReply ApiRoutes::TournamentTurns(const Call& call) {
+    const std::vector<std::string> parts = Segments(call.route);
+    if (call.request.method != "POST") return HttpReply::JsonError(405, "a turn is changed with POST");
+    const std::string& tournamentId = parts[2];
+    const std::string& turnId = parts[4];
+    const std::string& action = parts[5];
+    if (!m_tournamentOffers.contains(tournamentId)) return HttpReply::JsonError(404, "no such tournament");
+    auto refusal = [](TournamentStore::Outcome outcome) {
+        switch (outcome) {
+            case TournamentStore::Outcome::NotFound:
+                return HttpReply::JsonError(404, "no such turn");
+            case TournamentStore::Outcome::NotStarted:
+                return HttpReply::JsonError(409, "the turn has not started");
+            case TournamentStore::Outcome::Ended:
+                return HttpReply::JsonError(409, "the turn is over");
+            default:
+                return HttpReply::JsonError(500, "the turn could not be stored");
+        }
+    };
+    if (action == "start" && parts.size() == 6) {
+        TournamentStore::Outcome outcome = m_tournaments.StartTurn(call.playerId, tournamentId, turnId);
+        return outcome == TournamentStore::Outcome::Ok ? HttpReply::Json(200, "{}") : refusal(outcome);
+    }
+    if ((action == "score" || action == "end") && parts.size() == 7) {
+        std::optional<double> score = ScoreOf(parts[6]);
+        if (!score) return HttpReply::JsonError(400, "the score is not a number");
+        if (action == "score") {
+            TournamentStore::Outcome outcome =
+                m_tournaments.AddScore(call.playerId, tournamentId, turnId, *score);
+            return outcome == TournamentStore::Outcome::Ok ? HttpReply::Json(200, "{}") : refusal(outcome);
+        }
+        TurnRecord turn;
+        TournamentStore::Outcome outcome =
+            m_tournaments.EndTurn(call.playerId, tournamentId, turnId, *score, m_clock(), turn);
+        if (outcome != TournamentStore::Outcome::Ok) return refusal(outcome);
+        Engine::Json::Writer w;
+        w.BeginObject();
+        w.Key("id");
+        w.String(turn.id);
+        w.Key("tournId");
+        w.String(tournamentId);
+        w.Key("score");
+        w.Double(turn.score);
+        w.Key("state");
+        w.String("E");
+        w.EndObject();
+        return HttpReply::Json(200, w.Take());
+    }
+    return HttpReply::JsonError(404, "no such turn route");
 }
 
 // ---------------------------------------------------------------- push channel

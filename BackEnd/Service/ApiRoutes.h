@@ -13,6 +13,7 @@ namespace Engine::Json {
 class Writer;
 }
 #include "BackEnd/Store/MatchStore.h"
+#include "BackEnd/Store/TournamentStore.h"
 
 namespace BackEnd {
 
@@ -73,6 +74,16 @@ private:
     HttpReply MatchReply(const MatchRecord& match) const;
     std::string MatchEndJson(const MatchRecord& match) const;
     bool LoadBets();
+    // "tournaments.json": none when the file is not there, a failed start when it is unreadable.
+    bool LoadTournaments();
+    // "game/tourns/...": the active list, a tournament, its board and a new turn.
+    HttpReply Tournaments(const Call& call);
+    // "player/tourns/{id}/turns/{turn}/...": a turn's start, running scores and end.
+    HttpReply TournamentTurns(const Call& call);
+    // A tournament as the lobby's cells and screens read it, with the seed token given.
+    void WriteTournament(Engine::Json::Writer& w, const TournamentOffer& offer, const std::string& token);
+    // The start and end of the tournament's current run, as round-trip texts.
+    std::pair<std::string, std::string> TournamentWindow(const TournamentOffer& offer) const;
     // Sends a notice to every push channel of the player.
     void Push(const std::string& playerId, const std::string& text);
     // The player's balance of the match's money on the push channel, as the app's balance bar
@@ -89,8 +100,11 @@ private:
     Clock m_clock;
     Pusher m_push;
     MatchStore m_matches;
-    std::map<std::string, BetOffer> m_bets;   // by id, from the start-up files
-    std::vector<std::string> m_betOrder;      // as the start-up file lists them
+    std::map<std::string, BetOffer> m_bets;  // by id, from the start-up files
+    std::vector<std::string> m_betOrder;     // as the start-up file lists them
+    TournamentStore m_tournaments;
+    std::map<std::string, TournamentOffer> m_tournamentOffers;  // by id, from the start-up files
+    std::vector<std::string> m_tournamentOrder;
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
 };

@@ -3,12 +3,15 @@
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/PlayModes/TournamentModes.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/LookSetups.h"
+#include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -35,6 +38,24 @@ AppTextStyles* TextStylesOfLobby() {
 }
 
 }  // namespace
+
+std::string TournamentRewardSource::GetRewardType(int index) const {
+    return m_mode.GetRewardType(index);
+}
+
+std::string TournamentRewardSource::GetRewardName(int index) const {
+    return m_mode.GetRewardName(index);
+}
+
+Reward TournamentRewardSource::GetReward(int index) const {
+    const Reward* reward = m_mode.GetReward(index);
+    return reward ? *reward : Reward();
+}
+
+float TournamentRewardSource::GetAmount(int index) const {
+    const Reward* reward = m_mode.GetReward(index);
+    return reward ? reward->amount : 0.f;
+}
 
 void RulesAndRewardsItem::OnDestroy() {
     if (_imageLoader) _imageLoader->StopImageLoader();
@@ -68,7 +89,9 @@ void RulesAndRewardsItem::SetConfig(const RulesRewardSource& mode, int index) {
     if (Engine::Text* caption = _rewardText.Get()) caption->SetText(Localized("#AWARDED_POSITION", true));
 }
 
-void RulesAndRewardsItem::SetPosition(int position, const std::string& /*from*/, const std::string& /*to*/) {
+void RulesAndRewardsItem::SetPosition(int position, const std::string& from, const std::string& to) {
+    m_from = from;
+    m_to = to;
     const bool asText = position < 1 || _positionMedals.size() < static_cast<std::size_t>(position);
     if (Engine::Image* image = _positionImage.Get()) {
         image->gameObject()->SetActive(!asText);
@@ -89,6 +112,42 @@ void RulesAndRewardsItem::SetPosition(int position, const std::string& /*from*/,
         text = std::to_string(position) +
                Localized(position == 3 ? "#RULES_AND_REWARDS_THIRD_ORD" : "#RULES_AND_REWARDS_ORD", false);
     caption->SetText(Upper(text));
+}
+
+Engine::Template RulesAndRewardsItem::PlaceholderTemplate() {
+    return Engine::Template(
+        "RulesAndRewardsItem",
+        [](Engine::GameObject& root) {
+            using namespace WidgetBuild;
+            if (Engine::RectTransform* rect = RectOf(&root)) {
+                // Hung from the top of the list: the view places rows downwards from there.
+                rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+                rect->SetPivot({0.5f, 1});
+                rect->SetSizeDelta({960, 130});
+            }
+            root.AddComponent<Engine::Image>()->SetColor({0.84f, 0.86f, 0.92f, 1});
+            auto* row = root.AddComponent<RulesAndRewardsItem>();
+            Engine::Transform* t = root.transform();
+            Engine::Image* medal = Picture("PositionMedal", t, {100, 100}, {-400, 0});
+            medal->SetColor({0.98f, 0.78f, 0.22f, 1});
+            row->_positionImage = medal;
+            const Engine::Vector2 px{8, 8};
+            row->_positionMedals = {Engine::Sprite::Create("1", px), Engine::Sprite::Create("2", px),
+                                    Engine::Sprite::Create("3", px)};
+            row->_positionText =
+                Caption("Position", t, {100, 100}, {-400, 0}, 56, "#", {0.1f, 0.12f, 0.2f, 1}, 20);
+            row->_rewardText =
+                Caption("Caption", t, {420, 60}, {-80, 25}, 36, "", {0.1f, 0.12f, 0.2f, 1}, 16);
+            row->_amountText = Caption("Amount", t, {380, 90}, {270, 0}, 56, "", {0.1f, 0.12f, 0.2f, 1}, 20);
+            Engine::Image* special = Picture("SpecialReward", t, {120, 120}, {350, 0});
+            special->SetColor({0.55f, 0.6f, 0.75f, 1});
+            row->_specialRewardItem = special->gameObject();
+            Engine::Image* picture = Picture("Picture", special->transform(), {110, 110});
+            row->_specialRewardPicture = picture;
+            Caption("PrizeLabel", picture->transform(), {110, 40}, {0, 0}, 24, "PRIZE", {1, 1, 1, 1}, 12);
+            special->gameObject()->SetActive(false);
+        },
+        true);
 }
 
 void RulesAndRewardsHeaderItem::ConfigHeader() {

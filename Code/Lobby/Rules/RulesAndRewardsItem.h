@@ -13,10 +13,13 @@
 namespace Engine {
 class GameObject;
 class Image;
+class Template;
 class Text;
 }  // namespace Engine
 
 namespace VEDErire {
+
+class TournamentBaseMode;
 
 // What a reward row reads of a tournament's play mode, reward by reward.
 class RulesRewardSource {
@@ -28,6 +31,20 @@ public:
     virtual std::string GetRewardName(int index) const = 0;
     virtual Reward GetReward(int index) const = 0;
     virtual float GetAmount(int index) const = 0;
+};
+
+// A tournament's play mode read as a reward source; an index without a reward reads as an empty
+// reward.
+class TournamentRewardSource final : public RulesRewardSource {
+public:
+    explicit TournamentRewardSource(const TournamentBaseMode& mode) : m_mode(mode) {}
+    std::string GetRewardType(int index) const override;
+    std::string GetRewardName(int index) const override;
+    Reward GetReward(int index) const override;
+    float GetAmount(int index) const override;
+
+private:
+    const TournamentBaseMode& m_mode;
 };
 
 // One reward of a tournament's list: the position as a medal or a number, the prize as an amount
@@ -52,7 +69,16 @@ public:
     // range of equal rewards (from, to) does not change it.
     void SetPosition(int position, const std::string& from, const std::string& to);
 
+    // The range of positions the row stands for, as SetPosition was given it.
+    const std::string& From() const { return m_from; }
+    const std::string& To() const { return m_to; }
+
+    // A row of labelled placeholder shapes: the medal or number, the prize and its caption.
+    static Engine::Template PlaceholderTemplate();
+
 private:
+    std::string m_from;
+    std::string m_to;
     std::optional<ImageLoader> _imageLoader;
 };
 

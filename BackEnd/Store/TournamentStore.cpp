@@ -1,0 +1,147 @@
+#include "BackEnd/Store/TournamentStore.h"
+
+#include "BackEnd/Store/PlayerStore.h"
+#include "Engine/Core/DateTime.h"
+
+namespace BackEnd {
+
+namespace {
+
+const char* TURN_COLUMNS =
+    "id, tournament_id, player_id, token, token_date, started, ended, score, created_at";
+
+TurnRecord FromRow(const SqlRow& r) {
+    TurnRecord t;
+    t.id = r.Text(0);
+    t.tournamentId = r.Text(1);
+    t.playerId = r.Text(2);
+    t.token = r.Text(3);
+    t.tokenDate = r.Text(4);
+    t.started = r.Int(5) != 0;
+    t.ended = r.Int(6) != 0;
+    t.score = r.Real(7);
+    t.createdAt = r.Int(8);
+    return t;
+}
+
+}  // namespace
+
+bool TournamentStore::Prepare() {
+    const char* statements[] = {
+        "CREATE TABLE IF NOT EXISTS tournament_turns ("
+        " id TEXT PRIMARY KEY, tournament_id TEXT NOT NULL, player_id TEXT NOT NULL REFERENCES players(id),"
+        " token TEXT NOT NULL, token_date TEXT NOT NULL, started INTEGER NOT NULL DEFAULT 0,"
+        " ended INTEGER NOT NULL DEFAULT 0, score REAL NOT NULL DEFAULT 0, created_at INTEGER NOT NULL,"
+        " ended_at INTEGER)",
+        "CREATE INDEX IF NOT EXISTS turns_by_tournament ON tournament_turns(tournament_id, ended)",
+    };
+    for (const char* sql : statements)
+        if (!m_db.Execute(sql)) return false;
+    return true;
+}
+
+TournamentStore::Outcome TournamentStore::CreateTurn(const std::string& playerId,
+                                                     const TournamentOffer& offer, std::int64_t now,
+                                                     TurnRecord& out) {
+    Transaction tx(m_db);
+    if (!tx.Ok()) return Outcome::Failed;
+    // The column name is one of two constants, never input; the values are bound.
+    const std::string column = offer.practice ? "practice_cents" : "real_cents";
+    if (!m_db.Execute(
+            "UPDATE players SET " + column + " = " + column + " - ?1 WHERE id = ?2 AND " + column + " >= ?1",
+            {offer.feeCents, playerId}))
+        return Outcome::Failed;
+    if (m_db.Changes() != 1) return Outcome::NoFunds;
+    TurnRecord t;
+    t.id = PlayerStore::RandomHex(16);
+    t.tournamentId = offer.id;
+    t.playerId = playerId;
+    t.token = PlayerStore::RandomHex(16);
+    t.tokenDate = Engine::DateTime::FromUnixMilliseconds(now * 1000).ToRoundTrip();
+    t.createdAt = now;
+    if (t.id.empty() || t.token.empty()) return Outcome::Failed;
+    if (!m_db.Execute(
+            "INSERT INTO tournament_turns (id, tournament_id, player_id, token, token_date, created_at)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            {t.id, t.tournamentId, playerId, t.token, t.tokenDate, now}) ||
+        !m_db.Execute("INSERT INTO transactions (player_id, match_id, kind, practice, amount_cents, at)"
+                      " VALUES (?1, ?2, 'turn fee', ?3, ?4, ?5)",
+                      {playerId, t.id, std::int64_t{offer.practice ? 1 : 0}, -offer.feeCents, now}) ||
+        !tx.Commit())
+        return Outcome::Failed;
+    out = std::move(t);
+    return Outcome::Ok;
+}
+
+TournamentStore::Outcome TournamentStore::StartTurn(const std::string& playerId,
+                                                    const std::string& tournamentId,
+                                                    const std::string& turnId) {
+    std::optional<TurnRecord> turn = Find(playerId, tournamentId, turnId);
+    if (!turn) return Outcome::NotFound;
+    if (turn->ended) return Outcome::Ended;
+    if (!m_db.Execute("UPDATE tournament_turns SET started = 1 WHERE id = ?1", {turnId}))
+        return Outcome::Failed;
+    return Outcome::Ok;
+}
+
+TournamentStore::Outcome TournamentStore::AddScore(const std::string& playerId,
+                                                   const std::string& tournamentId, const std::string& turnId,
+                                                   double score) {
+    std::optional<TurnRecord> turn = Find(playerId, tournamentId, turnId);
+    if (!turn) return Outcome::NotFound;
+    if (turn->ended) return Outcome::Ended;
+    if (!turn->started) return Outcome::NotStarted;
+    if (!m_db.Execute("UPDATE tournament_turns SET score = ?1 WHERE id = ?2 AND ended = 0", {score, turnId}))
+        return Outcome::Failed;
+    return Outcome::Ok;
+}
+
+TournamentStore::Outcome TournamentStore::EndTurn(const std::string& playerId,
+                                                  const std::string& tournamentId, const std::string& turnId,
+                                                  double score, std::int64_t now, TurnRecord& out) {
+    std::optional<TurnRecord> turn = Find(playerId, tournamentId, turnId);
+    if (!turn) return Outcome::NotFound;
+    if (turn->ended) {
+        out = *turn;
+        return Outcome::Ok;
+    }
+    if (!turn->started) return Outcome::NotStarted;
+    if (!m_db.Execute(
+            "UPDATE tournament_turns SET ended = 1, score = ?1, ended_at = ?2 WHERE id = ?3 AND ended = 0",
+            {score, now, turnId}))
+        return Outcome::Failed;
+    turn->ended = true;
+    turn->score = score;
+    out = *turn;
+    return Outcome::Ok;
+}
+
+std::optional<TurnRecord> TournamentStore::Find(const std::string& playerId, const std::string& tournamentId,
+                                                const std::string& turnId) {
+    auto row =
+        m_db.QueryOne(std::string("SELECT ") + TURN_COLUMNS +
+                          " FROM tournament_turns WHERE id = ?1 AND player_id = ?2 AND tournament_id = ?3",
+                      {turnId, playerId, tournamentId});
+    if (!row) return std::nullopt;
+    return FromRow(*row);
+}
+
+std::vector<Standing> TournamentStore::Standings(const std::string& tournamentId) {
+    std::vector<Standing> out;
+    auto rows = m_db.Query(
+        "SELECT t.player_id, COALESCE(p.nickname, ''), MAX(t.score) AS best FROM tournament_turns t"
+        " LEFT JOIN players p ON p.id = t.player_id WHERE t.tournament_id = ?1 AND t.ended = 1"
+        " GROUP BY t.player_id ORDER BY best DESC, MIN(t.created_at)",
+        {tournamentId});
+    if (rows)
+        for (const SqlRow& r : *rows) out.push_back({r.Text(0), r.Text(1), r.Real(2)});
+    return out;
+}
+
+std::int64_t TournamentStore::Players(const std::string& tournamentId) {
+    auto row = m_db.QueryOne(
+        "SELECT COUNT(DISTINCT player_id) FROM tournament_turns WHERE tournament_id = ?1", {tournamentId});
+    return row ? row->Int(0) : 0;
+}
+
+}  // namespace BackEnd
