@@ -33,6 +33,18 @@ SocialFacade::~SocialFacade() {
     EventsManager::OnFriendDeleted.Remove(m_deletedId);
 }
 
+void SocialFacade::OnNetworkConnectionTurnedOn() {
+    if (m_apiServerConnected) return;
+    m_apiServerConnected = true;
+    OnSocialConnectionStateChange.Invoke(m_apiServerConnected, m_webSocketConnected);
+}
+
+void SocialFacade::OnNetworkConnectionTurnedOff() {
+    if (!m_apiServerConnected) return;
+    m_apiServerConnected = false;
+    OnSocialConnectionStateChange.Invoke(m_apiServerConnected, m_webSocketConnected);
+}
+
 std::string SocialFacade::IdOf(const FriendsData& friendData) {
     return friendData.friendId.empty() ? friendData.playerId : friendData.friendId;
 }

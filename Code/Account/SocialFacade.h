@@ -36,11 +36,21 @@ public:
     // The id a record stands for: the friend's id, else the player's.
     static std::string IdOf(const FriendsData& friendData);
 
+    // The device's network changes, forwarded by the platform: the server-connected flag follows
+    // them and its listeners hear (APIServerConnected, WebSocketConnected) when it changes.
+    void OnNetworkConnectionTurnedOn();
+    void OnNetworkConnectionTurnedOff();
+    bool APIServerConnected() const { return m_apiServerConnected; }
+    bool WebSocketConnected() const { return m_webSocketConnected; }
+    Engine::Event<bool, bool> OnSocialConnectionStateChange;
+
 private:
     ServerDataManager* m_server;
     std::vector<FriendsData> m_friends;
     std::set<std::string> m_requestsSent;
     std::set<std::string> m_deletesAsked;
+    bool m_apiServerConnected = true;
+    bool m_webSocketConnected = false;
     Engine::Event<>::Id m_friendsId = 0;
     Engine::Event<>::Id m_sentListId = 0;
     Engine::Event<>::Id m_sentId = 0;

@@ -51,7 +51,7 @@ DataManager::DataManager(ZUVManager* zuvManager)
       // Open from the start: the app manager reads stored settings right after Init.
       localDataManager(std::make_unique<LocalDataManager>()),
       m_alive(std::make_shared<DataManager*>(this)),
-      m_imageService(std::make_unique<ImageService>(zuvManager, this)) {}
+      imageService(std::make_unique<ImageService>(zuvManager, this)) {}
 
 DataManager::~DataManager() {
     ReleaseMatches();
@@ -180,10 +180,13 @@ void DataManager::CheckGeolocationUpdating(const GeolocationData& geo) {
     m_geoLocUpdating->StartCountdown();
 }
 
-void DataManager::OnNetworkConnectionTurnedOn() {}
+void DataManager::OnNetworkConnectionTurnedOn() {
+    if (m_socialFacade) m_socialFacade->OnNetworkConnectionTurnedOn();
+}
 
 void DataManager::OnNetworkConnectionTurnedOff() {
     logged = false;
+    if (m_socialFacade) m_socialFacade->OnNetworkConnectionTurnedOff();
 }
 
 void DataManager::UpdateGeolocation() {
@@ -390,6 +393,11 @@ void DataManager::SaveTutorialData(const std::string& step) {
 
 void DataManager::SetQTShown(bool shown) {
     localDataManager->SetQTShown(shown, true);
+}
+
+bool DataManager::HasUserCompleteTheOnboarding() const {
+    if (!_playerStats || _playerStats->nAllMatchesPlayed >= 2) return true;
+    return localDataManager->GetTutorialStep() == TUTORIAL_DONE;
 }
 
 bool DataManager::IsLocalAppMusicOn() const {

@@ -23,6 +23,7 @@
 #include "Code/Server/ServerPlayerCallsJson.h"
 #include "Code/Server/ServerSessionData.h"
 #include "Code/Server/SocialLoginResult.h"
+#include "Code/Server/Sockets/PushMessages.h"
 #include "Code/UI/Localization/LocalizedText.h"
 #include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/DateTime.h"
@@ -160,6 +161,9 @@ public:
     void SaveTutorialData(const std::string& step);
     std::string GetTutorialSavedData() const { return std::string(); }
     void SetQTShown(bool shown);
+    // Done when the server counts 2 or more matches played, or has sent no statistics yet;
+    // otherwise only once the stored tutorial step is "DONE".
+    bool HasUserCompleteTheOnboarding() const;
 
     bool IsLocalAppMusicOn() const;
     bool IsLocalGamesMusicOn() const;
@@ -500,6 +504,23 @@ public:
     void SetGeoCountryCode(std::string code);
 
     std::vector<std::string>& PaymentMethods() { return _paymentsMethods; }
+
+    // Battle cups: the data manager only holds what the lobby keeps here.
+    using BattleCupsSocketsData = BattleCupsMessage::BattleCupsSocketsData;
+    // The last cups push; none while none is pending.
+    const std::optional<BattleCupsSocketsData>& BattleCupsEarnCupsSocketsData() const {
+        return _battleCupsSocketsData;
+    }
+    void SetBattleCupsEarnCupsSocketsData(std::optional<BattleCupsSocketsData> data) {
+        _battleCupsSocketsData = std::move(data);
+    }
+    // The results of the last finished cup; none before any.
+    const std::optional<ServerMiscCalls::BattleCupsData>& BattleCupsResultsData() const {
+        return _battleCupsResultsData;
+    }
+    void SetBattleCupsResultsData(std::optional<ServerMiscCalls::BattleCupsData> data) {
+        _battleCupsResultsData = std::move(data);
+    }
     std::string PaymentProvider;
 
     // The wallet's pop-up offers, as the last player record carried them.
@@ -679,7 +700,7 @@ public:
     std::shared_ptr<PlayBaseModeData> GetPlayData() const override { return playData; }
     const GameStats* GetPlayerStatsGame() const override { return PlayerGameStats(); }
     // The picture cache of avatars and icons.
-    ImageService* GetImageService() const { return m_imageService.get(); }
+    ImageService* GetImageService() const { return imageService.get(); }
 
     // The play cell of the round in play; a TournamentModeData during a tournament turn.
     std::shared_ptr<PlayBaseModeData> playData;
@@ -724,6 +745,8 @@ private:
     ServerSessionData serverSessionData;
     std::optional<GameConfig> _gameConfig;
     std::vector<std::string> _paymentsMethods;
+    std::optional<BattleCupsSocketsData> _battleCupsSocketsData;
+    std::optional<ServerMiscCalls::BattleCupsData> _battleCupsResultsData;
     PopupOffers _popupOffers;
     std::string m_geolocationHeader;
     WalletData _walletData;
@@ -803,7 +826,7 @@ private:
     std::weak_ptr<const void> m_websocketsAlive;
 
     std::shared_ptr<DataManager*> m_alive;
-    std::unique_ptr<ImageService> m_imageService;
+    std::unique_ptr<ImageService> imageService;
 };
 
 }  // namespace VEDErire

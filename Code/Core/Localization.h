@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Codec/JsonRecord.h"
 
@@ -12,6 +13,15 @@ struct Localization {
     std::string name;
 
     bool operator==(const Localization&) const = default;
+
+    const std::string& container() const { return name; }
+
+    // Old entry points kept for their callers; each logs that it is deprecated. The text of the
+    // list in the player's language (else English, else empty), as the localization manager's
+    // outside chooser picks it.
+    static std::string GetText(const std::vector<Localization>& localizations);
+    // The text analytics carry: the English one, else "UnKnown".
+    static std::string GetTextWithFallbackISO(const std::vector<Localization>& localizations);
 
     ZUV_RECORD(Localization, lang, name)
 };

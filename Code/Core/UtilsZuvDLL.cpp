@@ -2,7 +2,6 @@
 
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/UIManager.h"
-#include "Engine/Native/Clipboard.h"
 
 namespace VEDErire {
 
@@ -15,8 +14,12 @@ void UtilsZuvDLL::ShowToast(const std::string& text) {
     Engine::Toast::Show(text);
 }
 
+Engine::Clipboard::Backend& UtilsZuvDLL::GetClipboardManager() {
+    return Engine::Clipboard::Current();
+}
+
 void UtilsZuvDLL::CopyToClipboard(const std::string& text, const std::string& toastText) {
-    Engine::Clipboard::SetText(text);
+    GetClipboardManager().SetText(text);
     ShowToast(toastText);
 }
 

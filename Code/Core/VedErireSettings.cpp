@@ -56,9 +56,21 @@ const Physics2DValues* Physics2DConfig::GetValuesByGame(const std::string& id) c
     return it == Values.end() ? nullptr : &*it;
 }
 
+namespace {
+Physics2DValues& AppliedPhysics() {
+    static Physics2DValues applied;
+    return applied;
+}
+}  // namespace
+
+const Physics2DValues& Physics2DConfig::Applied() {
+    return AppliedPhysics();
+}
+
 void Physics2DConfig::SetValuesToPhysics(const std::string& id) const {
     const Physics2DValues* values = GetValuesByGame(id);
     if (!values) return;
+    AppliedPhysics() = *values;
     Engine::Time::SetFixedDeltaTime(values->FixedTimeStep);
     Engine::Time::SetMaximumDeltaTime(values->MaximumAllowedTimestep);
 }

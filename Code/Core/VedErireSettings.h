@@ -148,8 +148,13 @@ struct Physics2DConfig {
     std::vector<Physics2DValues> Values;
     bool HasOwnPhysics(const std::string& id) const { return GetValuesByGame(id) != nullptr; }
     const Physics2DValues* GetValuesByGame(const std::string& id) const;
-    // Applies a game's entry, or the "Default" entry, to the frame clock (and to 2D physics once it exists).
+    // Applies the entry of that id: its two time steps to the frame clock, and its gravity,
+    // iterations and sleep values become the 2D physics settings in force. An unknown id changes
+    // nothing.
     void SetValuesToPhysics(const std::string& id) const;
+    // The 2D physics settings in force: the last applied entry, else the defaults. The 2D physics
+    // world reads its gravity, iterations and sleep values from here when it steps.
+    static const Physics2DValues& Applied();
     ZUV_RECORD(Physics2DConfig, Values)
 };
 

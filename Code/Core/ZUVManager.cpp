@@ -29,6 +29,7 @@
 #include "Code/Core/ZuvStates.h"
 #include "Code/Offers/LoyaltyVisualization.h"
 #include "Code/Offers/OffersVisualization.h"
+#include "Code/Server/DeviceInfo.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/NetworkStatus.h"
@@ -81,7 +82,7 @@ void ZUVManager::Awake() {
     if (!s_instance) {
         Engine::DontDestroyOnLoad(gameObject());
         s_instance = this;
-        _adController = std::make_unique<AdController>(this);
+        _adController = std::make_unique<VEDErire::AdController>(this);
     } else if (s_instance != this) {
         m_destroying = true;
         Engine::Destroy(gameObject());
@@ -278,7 +279,11 @@ void ZUVManager::RankingEndResult(const RankingEndData* data) {
     pops->OpenPopup(PopupTypes::END_SEASON, true, true);
     pops->Populate({*result});
 }
-void ZUVManager::LoadPaymentsMethods() {}
+
+void ZUVManager::LoadPaymentsMethods() {
+    if (dataManager) dataManager->GetPaymentProviders({});
+}
+
 // A match game starts: the lobby music stops, the stored score of the last round is cleared and
 // the round opens with a running score of 0; the game scene brings its own listener and events.
 void ZUVManager::GameStarted() {
@@ -309,6 +314,8 @@ void ZUVManager::OnNetworkConnectionTurnedOn() {
     if (IsFirstTutorialRunning()) return;
     if (ZuvBaseState* state = GetCurrentState()) state->OnNetworkConnectionTurnedOn();
     if (UIManager* ui = GetUIManager()) ui->OnNetworkConnectionTurnedOn();
+    // The data manager hands it on to the friends model.
+    if (dataManager) dataManager->OnNetworkConnectionTurnedOn();
 }
 
 void ZUVManager::OnNetworkConnectionTurnedOff() {
@@ -317,6 +324,7 @@ void ZUVManager::OnNetworkConnectionTurnedOff() {
     if (!IsFirstTutorialRunning()) {
         if (ZuvBaseState* state = GetCurrentState()) state->OnNetworkConnectionTurnedOff();
         if (UIManager* ui = GetUIManager()) ui->OnNetworkConnectionTurnedOff();
+        if (dataManager) dataManager->OnNetworkConnectionTurnedOff();
     }
     if (!isZuvGame && dataManager) dataManager->showPrizesPlayAnimation = true;
 }
@@ -373,6 +381,77 @@ std::string ZUVManager::GetTargetStore() {
     return TargetStore;
 }
 
+std::string ZUVManager::GetDeviceData() const {
+    return Engine::Json::ToJson(DeviceInfo::Current());
+}
+
+std::string ZUVManager::GetLocalPlayerId() const {
+    return dataManager ? dataManager->GetLocalPlayerId() : std::string();
+}
+
+std::string ZUVManager::Language() const {
+    return localizationManager ? localizationManager->GetPlayerLanguageCode() : std::string();
+}
+
+std::string ZUVManager::GetSystemLanguageCode() const {
+    return localizationManager ? localizationManager->GetSystemLanguageCode() : std::string();
+}
+
+Engine::Event<>::Id ZUVManager::AddOnPlayerLanguageChanged(std::function<void()> action) {
+    if (!localizationManager) return 0;
+    return localizationManager->OnPlayerLanguageChanged.Add(std::move(action));
+}
+
+void ZUVManager::RemoveOnPlayerLanguageChanged(Engine::Event<>::Id id) {
+    if (localizationManager) localizationManager->OnPlayerLanguageChanged.Remove(id);
+}
+
+NetworkStatus::Status ZUVManager::networStatus() const {
+    return network ? network->UpdateStatus() : NetworkStatus::Status::NONE;
+}
+
+void ZUVManager::WaitAndExecute(std::function<bool()> condition, std::function<void()> action,
+                                bool waitWhile) {
+    if (!condition || !action) {
+        Engine::Debug::LogWarning("ZUVManager: WaitAndExecute without a condition or an action does nothing");
+        return;
+    }
+    StartRoutine(WaitAndExecuteRoutine(std::move(condition), std::move(action), waitWhile));
+}
+
+Engine::Routine ZUVManager::WaitAndExecuteRoutine(std::function<bool()> condition,
+                                                  std::function<void()> action, bool waitWhile) {
+    if (waitWhile) {
+        Engine::WaitWhile wait(std::move(condition));
+        co_await wait;
+    } else {
+        Engine::WaitUntil wait(std::move(condition));
+        co_await wait;
+    }
+    action();
+}
+
+Engine::Event<>::Id ZUVManager::AddOnInitializedListenerEngagement(std::function<void()> action) {
+    if (!action) return 0;
+    if (hasEngagement) {
+        action();
+        return 0;
+    }
+    return OnEngagementInitialized.Add(std::move(action));
+}
+
+void ZUVManager::RemoveInitializedListenerEngagement(Engine::Event<>::Id id) {
+    OnEngagementInitialized.Remove(id);
+}
+
+void ZUVManager::SetInitializedEngagement() {
+    // The service starts once; its waiting listeners are answered once and then let go.
+    if (hasEngagement) return;
+    hasEngagement = true;
+    OnEngagementInitialized.Invoke();
+    OnEngagementInitialized.Clear();
+}
+
 // ---------------------------------------------------------------- build settings and games
 
 bool ZUVManager::IsMultiGames() const {
@@ -381,7 +460,8 @@ bool ZUVManager::IsMultiGames() const {
 
 void ZUVManager::SetGameID(const std::string& gameId) {
     if (!m_settings) return;
-    VedErireSettings settings = m_settings->Value;
+    // In place: the asset keeps a handed-back record only when its action changes.
+    VedErireSettings& settings = m_settings->Value;
     if (settings.GameID == gameId) return;
     settings.GameID = gameId;
     m_settings->SetValue(settings);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Server/NetworkController.h"
+#include "Code/Server/NetworkStatus.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Scene.h"
@@ -37,7 +39,6 @@ class LobbyPromptListeners;
 class LocalizationManager;
 class LoyaltyVisualization;
 class MaintenancePopup;
-class NetworkStatus;
 class OffersVisualization;
 class PopsManager;
 class PreferencesData;
@@ -114,6 +115,55 @@ public:
     void GoToc();
     // The store the build targets: read once from "Store.json" on Android, "Apple" elsewhere.
     std::string GetTargetStore();
+    // This device's description (DeviceInfo) as JSON.
+    std::string GetDeviceData() const;
+    // The stored player id; empty without a data manager or a stored id.
+    std::string GetLocalPlayerId() const;
+    // The player's language code and the device's, as the localization manager decides them;
+    // empty without a localization manager.
+    std::string Language() const;
+    std::string GetSystemLanguageCode() const;
+    // Attaches to the localization manager's language-changed event; 0 (nothing attached) without
+    // a localization manager.
+    Engine::Event<>::Id AddOnPlayerLanguageChanged(std::function<void()> action);
+    void RemoveOnPlayerLanguageChanged(Engine::Event<>::Id id);
+    // True keeps the lobby from refreshing balance and notifications on return to the foreground.
+    void SetUpdateOnApplicationFocus(bool block) { BlockUpdate = block; }
+    // Runs the action once, from a routine on the manager, in the first frame in which the
+    // condition holds (waitWhile false) or no longer holds (waitWhile true). It never runs when
+    // the manager goes first.
+    void WaitAndExecute(std::function<bool()> condition, std::function<void()> action, bool waitWhile);
+
+    // The customer-engagement service's start: a listener added before it runs when the service
+    // says it is initialised, one added after runs at once. Each listener runs once.
+    Engine::Event<>::Id AddOnInitializedListenerEngagement(std::function<void()> action);
+    void RemoveInitializedListenerEngagement(Engine::Event<>::Id id);
+    // Called by the engagement module once; later calls change nothing.
+    void SetInitializedEngagement();
+    bool hasEngagement = false;
+    Engine::Event<> OnEngagementInitialized;
+
+    // Analytics sinks: the analytics modules fill them in; any part may call one that is set.
+    using Properties = std::map<std::string, std::string>;
+    bool hasAttribution = false;
+    std::function<void()> registerForNotificationAttribution;
+    std::function<void(const std::string& name)> attributionEvent;
+    std::function<void(const std::string& name, double amount, const std::string& currency)>
+        attributionEventRevenue;
+    std::function<std::string()> getAttributionAdid;
+    std::function<void(std::function<void(const std::string& advertisingId)>)> getAttributionGpsAdid;
+    std::function<void()> registerForNotificationEngagement;
+    std::function<void(bool)> OnRegisterForNotificationEngagement;
+    std::function<void(const std::string& name)> engagementEvent;
+    std::function<void(const std::string& name, double amount, const std::string& currency)>
+        engagementEventRevenue;
+    std::function<void(const std::string& name, const Properties& properties)> EngagementEventWithProperties;
+    std::function<void(const Properties& detail, const std::vector<Properties>& items)>
+        EngagementEventDetailWithItems;
+    std::function<void(const std::string& source, const std::string& medium, const std::string& campaign)>
+        LinkAttributionToEngagement;
+    std::function<void()> OnEngagementUserLog;
+    std::function<void(const std::string& key, const std::string& value)> PushPropertyToEngagement;
     // Makes the maintenance popup from its template beside the manager (under the manager's
     // parent) with the data manager's maintenance text in the player's language; with goExit its
     // OK signs the player out and leaves the platform UI.
@@ -224,6 +274,8 @@ public:
     const ErrorTranslator* GetErrorTranslator() const;
     LocalizationManager* GetLocalizationManager() const { return localizationManager.get(); }
     NetworkStatus* GetNetworkStatus() const { return network.get(); }
+    // The network status as the status holder answers it now; NONE before Init.
+    NetworkStatus::Status networStatus() const;
     WebsocketsWrapper* GetWebsocketsWrapper() const { return websocketsWrapper.get(); }
     // The lobby's pushed-message listeners; none before the first entry into the lobby.
     LobbyPromptListeners* GetPromptListeners() const { return m_promptListeners.get(); }
@@ -232,7 +284,8 @@ public:
     OffersVisualization* GetOffersVisualization() const { return _offersVisualization.get(); }
     GeolocationGPS* geoLocalization() const { return m_geoLocalization; }
     AnalyticsConnector* analytics() const { return m_analytics; }
-    AdController* adController() const { return _adController.get(); }
+    VEDErire::AdController* adController() const { return _adController.get(); }
+    VEDErire::AdController* AdController() const { return _adController.get(); }
     VersionUpdater* GetVersionUpdater() const { return m_versionUpdater.get(); }
     FiniteStateMachine* StateMachine() const { return m_stateMachine.get(); }
     VEDErire::Dispatcher* GetDispatcher() const { return _dispatcher; }
@@ -269,6 +322,8 @@ private:
     void Unsubscribe();
     void OnWebSocketConnected();
     void OnWebSocketDisconnected() {}
+    Engine::Routine WaitAndExecuteRoutine(std::function<bool()> condition, std::function<void()> action,
+                                          bool waitWhile);
 
     bool m_destroying = false;
     int m_networkConnectionStatus = 0;
@@ -284,7 +339,7 @@ private:
     NetworkController* m_networkController = nullptr;
     GeolocationGPS* m_geoLocalization = nullptr;
     AnalyticsConnector* m_analytics = nullptr;
-    std::unique_ptr<AdController> _adController;
+    std::unique_ptr<VEDErire::AdController> _adController;
     Engine::Ref<UIManager> uIManager;
     Engine::Ref<MaintenancePopup> m_maintenancePopup;
     std::unique_ptr<Validator> validator;

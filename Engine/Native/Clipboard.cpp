@@ -52,14 +52,17 @@ Toast::Backend*& ToastInUse() {
 
 }  // namespace
 
-void Clipboard::SetText(const std::string& text) {
+Clipboard::Backend& Clipboard::Current() {
     Backend* backend = ClipboardInUse();
-    (backend ? *backend : OwnClipboard()).SetText(text);
+    return backend ? *backend : OwnClipboard();
+}
+
+void Clipboard::SetText(const std::string& text) {
+    Current().SetText(text);
 }
 
 std::string Clipboard::GetText() {
-    Backend* backend = ClipboardInUse();
-    return backend ? backend->GetText() : OwnClipboard().GetText();
+    return Current().GetText();
 }
 
 void Clipboard::SetBackend(Backend* backend) {

@@ -18,6 +18,8 @@ public:
 
     static void SetText(const std::string& text);
     static std::string GetText();
+    // The clipboard in use: the fake while one is set, else the device's.
+    static Backend& Current();
     // The fake stays in place until it is replaced; null gives the device's clipboard back.
     static void SetBackend(Backend* backend);
 };

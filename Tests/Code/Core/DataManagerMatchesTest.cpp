@@ -254,3 +254,163 @@ TEST_F(DataManagerMatchesTest, DuringATournamentTurnTheSeedIsTheTournamentsAndIt
     EXPECT_EQ(Stored().TournamentType, "event");
     EXPECT_EQ(Stored().Scores.at(0).S, 30);
 }
+
+#include "Code/Server/ErrorManager.h"
+
+namespace {
+
+constexpr const char* LIVE_REPLY =
+    R"({"matchResponse":{"id":"live-1","token":"tok-l","date":"2024-05-01T10:20:30.5Z",)"
+    R"("players":[{"id":"p-1"}]},"matchLiveBeginData":{"agoraToken":"video-token","matchId":"live-1"}})";
+constexpr const char* LIVE_START_REPLY =
+    R"({"players":[],"startCountDownTime":"2024-05-01T10:21:00Z","allPlayersReady":true})";
+
+// Waits for the server error that a failed call with its error released announces.
+class ServerErrors {
+public:
+    ServerErrors() : m_id(ErrorManager::OnServerError.Add([this](const FullLocalizedError&) { ++count; })) {}
+    ~ServerErrors() { ErrorManager::OnServerError.Remove(m_id); }
+    int count = 0;
+
+private:
+    Engine::Event<const FullLocalizedError&>::Id m_id;
+};
+
+}  // namespace
+
+TEST_F(DataManagerMatchesTest, ALiveMatchKeepsTheMatchWithoutPlayersAndAnswersItsVideoToken) {
+    backEnd.RouteJson("GET", "/v1/player/matches/live/bet/*", 200, LIVE_REPLY);
+    std::vector<bool> adquired;
+    auto ready = ZuvEvents::OnMatchReady.Add([&](bool found) { adquired.push_back(found); });
+    std::vector<std::optional<MatchLiveBeginData>> answers;
+    data->GetReadyMatchLive([&](const std::optional<MatchLiveBeginData>& live) { answers.push_back(live); },
+                            "bet-live");
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    ZuvEvents::OnMatchReady.Remove(ready);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(*answers[0], (MatchLiveBeginData{"video-token", "live-1"}));
+    EXPECT_EQ(adquired, std::vector<bool>{true});
+    const MatchBeginData* match = data->GetMatchData();
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(match->id, "live-1");
+    EXPECT_EQ(match->tokenDate, "202405011020305");
+    EXPECT_TRUE(match->players.empty());
+    EXPECT_TRUE(data->ServerManager()->matchCalls()->matchIsOpen);
+
+    const std::vector<LoopbackRequest> asked = RequestsTo("/v1/player/matches/live/bet/bet-live");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].method, "GET");
+    EXPECT_EQ(asked[0].query.rfind("tutorial=False", 0), 0u) << asked[0].query;
+    EXPECT_NE(asked[0].Header("Authorization"), "");
+
+    // A failed request answers no live match and keeps the match it had.
+    backEnd.Fault(LoopbackFault::Status(500), "/v1/player/matches/live/bet/*", -1);
+    data->GetReadyMatchLive([&](const std::optional<MatchLiveBeginData>& live) { answers.push_back(live); },
+                            "bet-live-2");
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 2; }));
+    EXPECT_FALSE(answers[1]);
+    EXPECT_EQ(data->GetMatchData()->id, "live-1");
+}
+
+TEST_F(DataManagerMatchesTest, TheLiveStartAnswersTheOpponentsAndAFailureAnswersNothing) {
+    backEnd.RouteJson("GET", "/v1/player/matches/live/*", 200, LIVE_START_REPLY);
+    std::vector<FindOpponentLiveData> answers;
+    data->ServerManager()->matchCalls()->matchIsOpen = false;
+    data->GetOpponentMatchLive([&](const FindOpponentLiveData& found) { answers.push_back(found); },
+                               "live 1");
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    EXPECT_TRUE(answers[0].allPlayersReady);
+    EXPECT_EQ(answers[0].startCountDownTime, "2024-05-01T10:21:00Z");
+    EXPECT_TRUE(data->ServerManager()->matchCalls()->matchIsOpen);
+    const std::vector<LoopbackRequest> asked = RequestsTo("/v1/player/matches/live/live%201/start");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].query.rfind("tutorial=False", 0), 0u) << asked[0].query;
+
+    ServerErrors errors;
+    backEnd.Fault(LoopbackFault::Status(500), "/v1/player/matches/live/*", -1);
+    data->GetOpponentMatchLive([&](const FindOpponentLiveData& found) { answers.push_back(found); },
+                               "live-2");
+    ASSERT_TRUE(StepUntil([&] { return errors.count == 1; }));
+    run.Steps(3);
+    EXPECT_EQ(answers.size(), 1u);
+}
+
+TEST_F(DataManagerMatchesTest, AChallengeOfTheChosenFriendPostsItsBodyAndBecomesTheMatch) {
+    backEnd.RouteJson("POST", "/v1/player/challenges", 200, MATCH_REPLY);
+    data->StartNewChallengeProcess("friend-9", "Ann");
+    EXPECT_TRUE(data->IsChallengingFriend());
+    data->tournamentId = "t-1";
+    data->turnId = "turn-1";
+    std::vector<bool> adquired;
+    auto ready = ZuvEvents::OnMatchReady.Add([&](bool found) { adquired.push_back(found); });
+    EventsManager::StartChallenge("bet-3");
+    ASSERT_TRUE(StepUntil([&] { return !adquired.empty(); }));
+    EXPECT_EQ(adquired, std::vector<bool>{true});
+    EXPECT_EQ(data->tournamentId, "");
+    EXPECT_EQ(data->turnId, "");
+    ASSERT_NE(data->GetMatchData(), nullptr);
+    EXPECT_EQ(data->GetMatchData()->id, "m-1");
+    ASSERT_EQ(data->GetMatchData()->players.size(), 1u);
+    const std::vector<LoopbackRequest> posted = RequestsTo("/v1/player/challenges");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].method, "POST");
+    EXPECT_EQ(posted[0].body, R"({"playerId":"friend-9","betId":"bet-3"})");
+
+    // A failed challenge still tells the matching screen, and the tournament stays cleared.
+    backEnd.Fault(LoopbackFault::Status(500), "/v1/player/challenges", -1);
+    data->tournamentId = "t-2";
+    EventsManager::StartChallenge("bet-4");
+    ASSERT_TRUE(StepUntil([&] { return adquired.size() == 2; }));
+    ZuvEvents::OnMatchReady.Remove(ready);
+    EXPECT_FALSE(adquired[1]);
+    EXPECT_EQ(data->GetMatchData(), nullptr);
+    EXPECT_EQ(data->tournamentId, "");
+
+    // Offline nothing is asked and nothing is raised.
+    backEnd.ClearRequests();
+    Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
+    EventsManager::StartChallenge("bet-5");
+    run.Steps(5);
+    EXPECT_TRUE(RequestsTo("/v1/player/challenges").empty());
+    EXPECT_EQ(adquired.size(), 2u);
+    data->ResetChallenge();
+    EXPECT_FALSE(data->IsChallengingFriend());
+}
+
+TEST_F(DataManagerMatchesTest, AnsweringAChallengePutsTheAnswerAndClearsTheTournament) {
+    backEnd.RouteJson("PUT", "/v1/player/challenges/response", 200, "{}");
+    std::vector<bool> sent;
+    auto id = EventsManager::OnChallengeResponseSent.Add([&](bool accepted) { sent.push_back(accepted); });
+    data->StartResponseChallengeProcess("rival-2", "Bea");
+    EXPECT_TRUE(data->IsRespondingChallenge());
+    data->tournamentId = "t-1";
+    data->SendChallengeResponse("m-5", true);
+    ASSERT_TRUE(StepUntil([&] { return !sent.empty(); }));
+    EventsManager::OnChallengeResponseSent.Remove(id);
+    EXPECT_EQ(sent, std::vector<bool>{true});
+    EXPECT_EQ(data->tournamentId, "");
+    const std::vector<LoopbackRequest> put = RequestsTo("/v1/player/challenges/response");
+    ASSERT_EQ(put.size(), 1u);
+    EXPECT_EQ(put[0].method, "PUT");
+    EXPECT_EQ(put[0].body, R"({"matchId":"m-5","action":"A"})");
+}
+
+TEST_F(DataManagerMatchesTest, AMatchsResultsAreKeptAndAnnouncedAndAFailureChangesNothing) {
+    backEnd.RouteJson("GET", "/v1/player/matches/*", 200, END_REPLY);
+    data->GetMatchResults("m 9");
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 1; }));
+    EXPECT_EQ(finished, std::vector<bool>{true});
+    ASSERT_NE(data->GetLastMatchEndData(), nullptr);
+    EXPECT_EQ(data->GetLastMatchEndData()->winner, "Ann");
+    const std::vector<LoopbackRequest> asked = RequestsTo("/v1/player/matches/m%209");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].method, "GET");
+
+    ServerErrors errors;
+    backEnd.Fault(LoopbackFault::Status(500), "/v1/player/matches/*", -1);
+    data->GetMatchResults("m-10");
+    ASSERT_TRUE(StepUntil([&] { return errors.count == 1; }));
+    run.Steps(3);
+    EXPECT_EQ(finished.size(), 1u);
+    EXPECT_EQ(data->GetLastMatchEndData()->winner, "Ann");
+}

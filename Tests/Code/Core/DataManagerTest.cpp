@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -685,4 +686,50 @@ TEST_F(DataManagerSessionTest, BalanceBeforeAnyPlayerDataMakesAnEmptyPlayer) {
     EXPECT_TRUE(data.HasPlayerData());
     EXPECT_EQ(data.GetPlayerData(), PlayerData());
     EXPECT_FLOAT_EQ(data.GetBalanceByCurrency("ST"), 2);
+}
+
+TEST_F(DataManagerSessionTest, TheOnboardingIsCompleteWithTwoMatchesNoStatisticsOrTheTutorialDone) {
+    struct Case {
+        const char* name;
+        std::optional<int32_t> matchesPlayed;  // none: no statistics from the server yet
+        const char* tutorialStep;
+        bool complete;
+    } cases[] = {
+        {"no statistics", std::nullopt, "", true},
+        {"two matches", 2, "", true},
+        {"many matches", 40, "STEP_1", true},
+        {"one match, tutorial running", 1, "STEP_1", false},
+        {"not counted yet, tutorial running", -1, "", false},
+        {"one match, tutorial done", 1, "DONE", true},
+        {"none, tutorial done", 0, "DONE", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataManager data(manager);
+        if (c.matchesPlayed) {
+            Stats stats;
+            stats.nAllMatchesPlayed = *c.matchesPlayed;
+            data.SetStats(stats);
+        }
+        data.SaveTutorialData(c.tutorialStep);
+        EXPECT_EQ(data.HasUserCompleteTheOnboarding(), c.complete);
+    }
+}
+
+TEST_F(DataManagerSessionTest, TheBattleCupHoldersKeepWhatTheLobbyPutsThere) {
+    DataManager data(manager);
+    EXPECT_FALSE(data.BattleCupsEarnCupsSocketsData());
+    EXPECT_FALSE(data.BattleCupsResultsData());
+    data.SetBattleCupsEarnCupsSocketsData(DataManager::BattleCupsSocketsData{3, "m-1", true});
+    ServerMiscCalls::BattleCupsData results;
+    results.id = "cup-1";
+    data.SetBattleCupsResultsData(results);
+    ASSERT_TRUE(data.BattleCupsEarnCupsSocketsData());
+    EXPECT_EQ(data.BattleCupsEarnCupsSocketsData()->cups, 3);
+    EXPECT_EQ(data.BattleCupsEarnCupsSocketsData()->matchId, "m-1");
+    ASSERT_TRUE(data.BattleCupsResultsData());
+    EXPECT_EQ(data.BattleCupsResultsData()->id, "cup-1");
+    data.SetBattleCupsEarnCupsSocketsData(std::nullopt);  // the push was taken
+    EXPECT_FALSE(data.BattleCupsEarnCupsSocketsData());
+    EXPECT_NE(data.GetImageService(), nullptr);
 }

@@ -26,6 +26,18 @@ TEST_F(UtilsZuvDLLTest, WithoutALobbyTheCopyGoesToTheDeviceClipboardAndItsToast)
     EXPECT_EQ(toast.shown, std::vector<std::string>{"Copied!"});
 }
 
+TEST_F(UtilsZuvDLLTest, TheClipboardServiceIsTheFakeWhileOneIsSetElseTheDevices) {
+    EXPECT_EQ(&UtilsZuvDLL::GetClipboardManager(), &clipboard);
+    UtilsZuvDLL::GetClipboardManager().SetText("share-code");
+    EXPECT_EQ(clipboard.copied, std::vector<std::string>{"share-code"});
+    Engine::Clipboard::SetBackend(nullptr);
+    EXPECT_NE(&UtilsZuvDLL::GetClipboardManager(), &clipboard);
+    UtilsZuvDLL::CopyToClipboard("device-copy", "Copied!");
+    EXPECT_EQ(Engine::Clipboard::GetText(), "device-copy");
+    EXPECT_EQ(clipboard.copied, std::vector<std::string>{"share-code"});
+    Engine::Clipboard::SetBackend(&clipboard);
+}
+
 TEST_F(UtilsZuvDLLTest, InTheLobbyTheToastIsTheLobbys) {
     Enter(Tests::LobbyScreens{});
     ASSERT_NE(ui, nullptr);

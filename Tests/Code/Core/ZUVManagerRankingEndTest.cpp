@@ -6,6 +6,7 @@
 #include "Code/Core/DataManager.h"
 #include "Code/Core/LeagueRecords.h"
 #include "Code/Core/Storage/LocalDataManager.h"
+#include "Engine/Codec/JsonRecord.h"
 #include "Tests/Code/UI/SideMenus/SideMenusLobby.h"
 
 namespace VEDErire {
@@ -61,6 +62,21 @@ TEST_F(ZUVManagerRankingEndTest, BeforeTheTutorialIsDoneNothingIsAsked) {
     manager->LoadRankingEnd();
     run.Steps(5);
     EXPECT_TRUE(RequestsTo(AWARD).empty());
+}
+
+TEST_F(ZUVManagerRankingEndTest, NoDataOrAPendingEMailConfirmationKeepsTheAwardClosed) {
+    RankingEndData award;
+    ASSERT_TRUE(Engine::Json::FromJsonOverwrite(
+        R"({"real":{"type":"r","prizes":[{"amount":5,"currencyId":"EUR"}]}})", award));
+    const int before = EndSeason()->inits;
+    manager->RankingEndResult(nullptr);
+    data->SetPendingConfirm();
+    manager->RankingEndResult(&award);
+    run.Steps(3);
+    EXPECT_EQ(EndSeason()->inits, before);
+    data->DeletePendingConfirm();
+    manager->RankingEndResult(&award);
+    ASSERT_TRUE(StepUntil([&] { return EndSeason()->inits == before + 1; }));
 }
 
 }  // namespace

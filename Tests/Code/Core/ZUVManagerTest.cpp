@@ -325,3 +325,244 @@ TEST_F(ZUVManagerTest, TheCheckerTellsTheManagerOfALossAndItsReturn) {
     EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"}));
     Engine::Reachability::SetForTests(std::nullopt);
 }
+
+#include "Code/Account/SocialFacade.h"
+#include "Code/Analytics/AdController.h"
+#include "Code/Core/Localization.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Server/DeviceInfo.h"
+#include "Engine/Codec/JsonRecord.h"
+#include "Tests/Support/EnvVar.h"
+
+TEST_F(ZUVManagerTest, ALanguageChangeIsHeardUntilTheListenerIsRemoved) {
+    Engine::Testing::EnvVar device("LANGUAGE", "es");
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    LocalizationManager* texts = manager->GetLocalizationManager();
+    ASSERT_NE(texts, nullptr);
+    manager->GetDataManager()->GetPlayerData().language = "fr";
+    EXPECT_EQ(manager->Language(), "fr");
+    EXPECT_EQ(manager->GetSystemLanguageCode(), "es");
+
+    int heard = 0;
+    const Engine::Event<>::Id id = manager->AddOnPlayerLanguageChanged([&] { ++heard; });
+    ASSERT_NE(id, 0u);
+    texts->OnUserLogged();
+    EXPECT_EQ(heard, 1);
+    manager->RemoveOnPlayerLanguageChanged(id);
+    texts->OnUserLogged();
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ZUVManagerTest, WaitAndExecuteRunsTheActionOnceInTheFirstFrameTheWaitIsOver) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    struct Case {
+        const char* name;
+        bool waitWhile;
+        bool conditionAtStart;
+    } cases[] = {{"until it holds", false, false}, {"while it holds", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool condition = c.conditionAtStart;
+        int runs = 0;
+        manager->WaitAndExecute([&] { return condition; }, [&] { ++runs; }, c.waitWhile);
+        run.Steps(5);
+        EXPECT_EQ(runs, 0);
+        condition = !condition;
+        run.Step();
+        EXPECT_EQ(runs, 1);
+        condition = !condition;  // the wait is over: a later change runs nothing
+        run.Steps(3);
+        condition = !condition;
+        run.Steps(3);
+        EXPECT_EQ(runs, 1);
+    }
+    // Nothing to wait on or nothing to run: no routine at all.
+    manager->WaitAndExecute(
+        {}, [] { FAIL(); }, false);
+    manager->WaitAndExecute([] { return true; }, {}, false);
+    run.Steps(2);
+}
+
+TEST_F(ZUVManagerTest, AWaitStopsWithTheManagerAndItsActionNeverRuns) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    bool ready = false;
+    int runs = 0;
+    manager->WaitAndExecute([&] { return ready; }, [&] { ++runs; }, false);
+    Engine::Destroy(manager->gameObject());
+    run.Step();
+    ready = true;
+    run.Steps(3);
+    EXPECT_EQ(runs, 0);
+}
+
+TEST_F(ZUVManagerTest, TheEngagementNoticeIsRaisedOnceAndLateListenersRunAtOnce) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    std::vector<std::string> heard;
+    manager->AddOnInitializedListenerEngagement([&] { heard.push_back("early"); });
+    const Engine::Event<>::Id removed =
+        manager->AddOnInitializedListenerEngagement([&] { heard.push_back("removed"); });
+    manager->RemoveInitializedListenerEngagement(removed);
+    EXPECT_FALSE(manager->hasEngagement);
+    EXPECT_TRUE(heard.empty());
+
+    manager->SetInitializedEngagement();
+    EXPECT_TRUE(manager->hasEngagement);
+    EXPECT_EQ(heard, std::vector<std::string>{"early"});
+    manager->SetInitializedEngagement();
+    EXPECT_EQ(heard, std::vector<std::string>{"early"});
+
+    EXPECT_EQ(manager->AddOnInitializedListenerEngagement([&] { heard.push_back("late"); }), 0u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"early", "late"}));
+    manager->SetInitializedEngagement();
+    EXPECT_EQ(heard, (std::vector<std::string>{"early", "late"}));
+}
+
+TEST_F(ZUVManagerTest, TheAccessorsAnswerFromTheServicesTheManagerOwns) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    const std::string deviceData = manager->GetDeviceData();
+    EXPECT_EQ(deviceData, Engine::Json::ToJson(DeviceInfo::Current()));
+    DeviceInfo device;
+    ASSERT_TRUE(Engine::Json::FromJsonOverwrite(deviceData, device));
+    EXPECT_FALSE(device.deviceUniqueIdentifier.empty());
+
+    EXPECT_EQ(manager->GetLocalPlayerId(), "");
+    manager->GetDataManager()->SetLocalPlayerId("player-3", true);
+    EXPECT_EQ(manager->GetLocalPlayerId(), "player-3");
+
+    EXPECT_EQ(manager->networStatus(), manager->GetNetworkStatus()->UpdateStatus());
+    EXPECT_NE(manager->AdController(), nullptr);
+    EXPECT_EQ(manager->AdController(), manager->adController());
+    EXPECT_EQ(manager->PopsManager(), nullptr);  // no lobby scene here
+    EXPECT_FALSE(manager->BlockUpdate);
+    manager->SetUpdateOnApplicationFocus(true);
+    EXPECT_TRUE(manager->BlockUpdate);
+}
+
+TEST_F(ZUVManagerTest, NetworkChangesReachTheFriendsModelOnceTheFirstRunTutorialIsDone) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager->GetDataManager();
+    SocialFacade* social = data->GetSocialFacade();
+    ASSERT_NE(social, nullptr);
+    std::vector<std::pair<bool, bool>> told;
+    social->OnSocialConnectionStateChange.Add([&](bool api, bool socket) { told.emplace_back(api, socket); });
+
+    // The first-run tutorial runs: the change is the tutorial's alone.
+    data->logged = true;
+    manager->OnNetworkConnectionTurnedOff();
+    EXPECT_TRUE(social->APIServerConnected());
+    EXPECT_TRUE(data->logged);
+
+    data->SaveTutorialData(DataManager::TUTORIAL_DONE);
+    manager->OnNetworkConnectionTurnedOff();
+    EXPECT_FALSE(social->APIServerConnected());
+    EXPECT_FALSE(data->logged);  // the sign-in is taken again when the network is back
+    manager->OnNetworkConnectionTurnedOff();
+    manager->OnNetworkConnectionTurnedOn();
+    EXPECT_TRUE(social->APIServerConnected());
+    manager->OnNetworkConnectionTurnedOn();
+    EXPECT_EQ(told, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}}));
+}
+
+TEST_F(ZUVManagerTest, SettingTheGameIdReopensThePushChannelOnlyWhenItChanges) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager->GetDataManager();
+    data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-token","SessionId":"session-9"})",
+                                         true);
+    data->logged = true;
+    manager->SetGameID("game-8");
+    EXPECT_EQ(manager->Settings()->Value.GameID, "game-8");
+    ASSERT_TRUE(manager->GetWebsocketsWrapper()->IsOpenning());
+    EXPECT_EQ(manager->GetWebsocketsWrapper()->headers().back(),
+              (std::pair<std::string, std::string>{"GameId", "game-8"}));
+
+    manager->GetWebsocketsWrapper()->Disconnect();
+    manager->SetGameID("game-8");
+    EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsClosed());
+}
+
+TEST_F(ZUVManagerTest, OnlyProductionTakesTheProductionMerchant) {
+    struct Case {
+        ENVIRONMENT environment;
+        const char* merchant;
+    } cases[] = {{ENVIRONMENT::SAND_BOX, "sandbox"},
+                 {ENVIRONMENT::BETA, "sandbox"},
+                 {ENVIRONMENT::DEVELOPMENT, "sandbox"},
+                 {ENVIRONMENT::PRODUCTION, "production"}};
+    AppleMerchantIdSettings merchants;
+    EXPECT_EQ(merchants.GetCurrentMerchantId(), "sandbox");  // no manager yet
+    BuildEntry();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnvironmentName(c.environment));
+        ZUVManager::Instance()->Settings()->Value.Environment = c.environment;
+        EXPECT_EQ(merchants.GetCurrentMerchantId(), c.merchant);
+    }
+}
+
+TEST_F(ZUVManagerTest, TheSceneLookupOfTheCatalogueIgnoresLetterCase) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    auto catalogue = std::make_shared<GamesConfig>();
+    GameConfig bingo;
+    bingo.Scene = "Bingo";
+    bingo.includeInBuild = true;
+    GameConfig pool;
+    pool.Scene = "Pool";
+    pool.includeInBuild = false;
+    catalogue->Games = {bingo, pool};
+    manager->_gamesConfig = catalogue;
+    EXPECT_TRUE(manager->IsGameIncludedInBuildByScene("bingo"));
+    EXPECT_TRUE(manager->IsGameIncludedInBuildByScene("BINGO"));
+    EXPECT_FALSE(manager->IsGameIncludedInBuildByScene("pool"));
+    EXPECT_FALSE(manager->IsGameIncludedInBuildByScene("Bowling"));
+}
+
+#include "Engine/Core/Time.h"
+
+TEST_F(ZUVManagerTest, AGamesPhysicsOrTheDefaultBecomesThePhysicsInForce) {
+    BuildEntry();
+    ZUVManager* manager = ZUVManager::Instance();
+    auto physics = std::make_shared<Physics2DConfig>();
+    Physics2DValues fallback;
+    fallback.IdGame = "Default";
+    fallback.Gravity = {0, -5};
+    fallback.FixedTimeStep = 0.02f;
+    Physics2DValues pool;
+    pool.IdGame = "pool-id";
+    pool.Gravity = {0, 0};
+    pool.VelocityIterations = 12;
+    pool.PositionIterations = 6;
+    pool.TimeToSleep = 1.5f;
+    pool.LinearSleepTolerance = 0.05f;
+    pool.AngularSleepTolerance = 4;
+    pool.FixedTimeStep = 0.01f;
+    pool.MaximumAllowedTimestep = 0.1f;
+    physics->Values = {fallback, pool};
+    manager->_physics2DConfig = physics;
+
+    manager->SetPhysics2D("pool-id");
+    const Physics2DValues& applied = Physics2DConfig::Applied();
+    EXPECT_EQ(applied.IdGame, "pool-id");
+    EXPECT_EQ(applied.Gravity.y, 0);
+    EXPECT_EQ(applied.VelocityIterations, 12);
+    EXPECT_EQ(applied.PositionIterations, 6);
+    EXPECT_FLOAT_EQ(applied.TimeToSleep, 1.5f);
+    EXPECT_FLOAT_EQ(applied.LinearSleepTolerance, 0.05f);
+    EXPECT_FLOAT_EQ(applied.AngularSleepTolerance, 4);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 0.01f);
+    EXPECT_FLOAT_EQ(Engine::Time::maximumDeltaTime(), 0.1f);
+
+    manager->SetPhysics2D("bingo-id");  // no entry of its own
+    EXPECT_EQ(Physics2DConfig::Applied().IdGame, "Default");
+    EXPECT_EQ(Physics2DConfig::Applied().Gravity.y, -5);
+    EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), 0.02f);
+    physics->SetValuesToPhysics("no-such-entry");  // changes nothing
+    EXPECT_EQ(Physics2DConfig::Applied().IdGame, "Default");
+    Engine::Time::SetMaximumDeltaTime(fallback.MaximumAllowedTimestep);
+}

@@ -79,6 +79,9 @@ protected:
             backEnd.ExpectSignature(signedPath, {KEY_ID, SECRET, TOKEN});
         backEnd.ExpectSignature("/v1/default", {KEY_ID, SECRET, TOKEN});
         backEnd.ExpectSignature("/v1/games/skip-tutorial", {KEY_ID, SECRET, TOKEN});
+        // A player record that arrives brings the payment methods with it.
+        backEnd.RouteJson("GET", "/v1/payments/available-payment-methods", 200,
+                          R"({"availablePaymentMethods":["CARD"]})");
         loading.Reset();
     }
     void TearDown() override {
@@ -357,7 +360,10 @@ TEST_F(ServerPlayerCallsProfileTest, AnotherPlayersIdIsEscapedInThePathAndItsPro
         calls->GetAnyUserData("y");
         calls->GetAnyUserProfileData("y");
         // Both replies handled: each released its loading request.
-        ASSERT_TRUE(StepUntil([&] { return backEnd.RequestCount() == 2 && loading.Requests() == 0; }));
+        ASSERT_TRUE(StepUntil([&] {
+            return RequestsTo("/v1/player/info/y").size() == 1 &&
+                   RequestsTo("/v1/player/profile/y").size() == 1 && loading.Requests() == 0;
+        }));
         Settle();
     }
     EXPECT_EQ(packed.size(), 2u);
