@@ -117,7 +117,7 @@ Engine::Routine BattleCupsListener::CheckBattleCupsEarnCups(EarnCupsData reply, 
         kept.cups = reply.cups;
         kept.showFullRankingAfter = reply.showFullRankingAfter;
         _socketsData = kept;
-        battleCupsSocketsData = kept;
+        if (DataManager* data = Data()) data->SetBattleCupsEarnCupsSocketsData(kept);
         co_return;
     }
     PopsManager* pops = Popups();
@@ -150,7 +150,7 @@ void BattleCupsListener::BattleCupsFinished(const IMessage& message) {
 void BattleCupsListener::OnBattleCupsFinishedDataReceived(const std::optional<BattleCupsData>& data) {
     if (!data) return;
     if (ShowPopupAfter()) {
-        battleCupsResultsData = data;
+        if (DataManager* manager = Data()) manager->SetBattleCupsResultsData(data);
         return;
     }
     PopsManager* pops = Popups();

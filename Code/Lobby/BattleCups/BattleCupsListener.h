@@ -26,10 +26,9 @@ public:
     // same frame is seen first.
     static constexpr float EARN_CUPS_WAIT_SECONDS = 0.1f;
 
-    // Data left for later: the earned cups (with the answer's cups and ranking flag) and a finished
-    // cup's results. Whoever shows them clears them; a newer message of the same kind replaces them.
-    static inline std::optional<BattleCupsSocketsData> battleCupsSocketsData;
-    static inline std::optional<BattleCupsData> battleCupsResultsData;
+    // Data left for later (the earned cups with the answer's cups and ranking flag, a finished
+    // cup's results) is kept on the data manager: whoever shows it clears it, and a newer message
+    // of the same kind replaces it.
 
     // Attaches to the connection now (when open) or at the next one, and to every reconnection.
     explicit BattleCupsListener(WebsocketsWrapper* websocketsWrapper);

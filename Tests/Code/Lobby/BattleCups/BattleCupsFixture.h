@@ -51,8 +51,6 @@ protected:
         });
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDCUPS", "cups-secret", "cups-token");
-        VEDErire::BattleCupsListener::battleCupsSocketsData.reset();
-        VEDErire::BattleCupsListener::battleCupsResultsData.reset();
         Engine::SceneManager::Register(TestLobby::SCENE, [this](Engine::Scene&) {
             LobbyScreens screens;
             screens.views = {ViewTypes::MATCH_RESULT, ViewTypes::PROFILE};
@@ -73,8 +71,6 @@ protected:
     }
     void TearDown() override {
         listener.reset();
-        VEDErire::BattleCupsListener::battleCupsSocketsData.reset();
-        VEDErire::BattleCupsListener::battleCupsResultsData.reset();
         Engine::SceneManager::Unregister(TestLobby::SCENE);
         PlatformOnLoopback::TearDown();
     }

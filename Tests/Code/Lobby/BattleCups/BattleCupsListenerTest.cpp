@@ -73,7 +73,7 @@ TEST_F(BattleCupsListenerTest, PushedCupsAskForTheMatchsCupsAndOpenTheWonPanel) 
     EXPECT_TRUE(popup->_battleCupsStart->IsBattleCupsActive());
     EXPECT_TRUE(popup->_battleCupsStart->ShowRankingAfter());
     EXPECT_TRUE(RequestsTo("/v1/battle-cups").empty());
-    EXPECT_FALSE(BattleCupsListener::battleCupsSocketsData);
+    EXPECT_FALSE(data->BattleCupsEarnCupsSocketsData());
 }
 
 TEST_F(BattleCupsListenerTest, ZeroCupsAndWrongMessagesShowAndKeepNothing) {
@@ -81,7 +81,7 @@ TEST_F(BattleCupsListenerTest, ZeroCupsAndWrongMessagesShowAndKeepNothing) {
     Send(Earned("m-0", 0, false));
     SettleEarned(1);
     EXPECT_EQ(CurrentPopup(), "");
-    EXPECT_FALSE(BattleCupsListener::battleCupsSocketsData);
+    EXPECT_FALSE(data->BattleCupsEarnCupsSocketsData());
     // A message of another kind reaching the handlers asks for nothing.
     BattleCupsFinishedMessage finished;
     listener->ShowBattleCups(finished);
@@ -95,7 +95,7 @@ TEST_F(BattleCupsListenerTest, ZeroCupsAndWrongMessagesShowAndKeepNothing) {
     Send(Earned("m-1", 2, false));
     SettleEarned(2);
     EXPECT_EQ(CurrentPopup(), "");
-    EXPECT_FALSE(BattleCupsListener::battleCupsSocketsData);
+    EXPECT_FALSE(data->BattleCupsEarnCupsSocketsData());
 }
 
 // Whether the popup waits, by the screen on show.
@@ -112,7 +112,7 @@ TEST_F(BattleCupsListenerTest, BusyScreensKeepTheCupsForLater) {
     std::size_t sent = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view ? c.view : "no view");
-        BattleCupsListener::battleCupsSocketsData.reset();
+        data->SetBattleCupsEarnCupsSocketsData(std::nullopt);
         pops()->ForceClose(false);
         run.Steps(2);
         if (c.view)
@@ -124,14 +124,14 @@ TEST_F(BattleCupsListenerTest, BusyScreensKeepTheCupsForLater) {
         SettleEarned(++sent);
         if (c.waits) {
             EXPECT_EQ(CurrentPopup(), "");
-            ASSERT_TRUE(BattleCupsListener::battleCupsSocketsData);
+            ASSERT_TRUE(data->BattleCupsEarnCupsSocketsData());
             // The answer's cups and ranking flag, with the pushed match id.
-            EXPECT_EQ(BattleCupsListener::battleCupsSocketsData->cups, 4);
-            EXPECT_TRUE(BattleCupsListener::battleCupsSocketsData->showFullRankingAfter);
-            EXPECT_EQ(BattleCupsListener::battleCupsSocketsData->matchId, "m-" + std::to_string(sent - 1));
+            EXPECT_EQ(data->BattleCupsEarnCupsSocketsData()->cups, 4);
+            EXPECT_TRUE(data->BattleCupsEarnCupsSocketsData()->showFullRankingAfter);
+            EXPECT_EQ(data->BattleCupsEarnCupsSocketsData()->matchId, "m-" + std::to_string(sent - 1));
         } else {
             EXPECT_EQ(CurrentPopup(), PopupTypes::BATTLE_CUPS);
-            EXPECT_FALSE(BattleCupsListener::battleCupsSocketsData);
+            EXPECT_FALSE(data->BattleCupsEarnCupsSocketsData());
         }
     }
 }
@@ -169,15 +169,15 @@ TEST_F(BattleCupsListenerTest, AFinishedCupAsksForItsResultsAndShowsOrKeepsThem)
     pops()->ForceClose(false);
     OpenPage(ViewTypes::MATCH_RESULT);
     Send(R"({"action":"onPlayerBattleCupFinished","battleCupsFinishedSocketsData":{"battleCupId":"c2"}})");
-    ASSERT_TRUE(StepUntil([&] { return BattleCupsListener::battleCupsResultsData.has_value(); }));
-    EXPECT_EQ(BattleCupsListener::battleCupsResultsData->id, "c1");
+    ASSERT_TRUE(StepUntil([&] { return data->BattleCupsResultsData().has_value(); }));
+    EXPECT_EQ(data->BattleCupsResultsData()->id, "c1");
     // No results ("{}") keeps nothing.
-    BattleCupsListener::battleCupsResultsData.reset();
+    data->SetBattleCupsResultsData(std::nullopt);
     backEnd.RouteJson("GET", RESULTS, 200, "{}");
     Send(R"({"action":"onPlayerBattleCupFinished","battleCupsFinishedSocketsData":{"battleCupId":"c3"}})");
     ASSERT_TRUE(StepUntil([&] { return RequestsTo(RESULTS).size() == 3u; }));
     run.Steps(5);
-    EXPECT_FALSE(BattleCupsListener::battleCupsResultsData);
+    EXPECT_FALSE(data->BattleCupsResultsData());
 }
 
 // ---------------------------------------------------------------- the header button
