@@ -9,6 +9,7 @@
 #include "Code/Lobby/Matching/MatchView.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/MyGames/LayoutGames.h"
+#include "Code/Lobby/Play/GameSelectionView.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
 #include "Code/Offers/LayoutOffers.h"
@@ -197,6 +198,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = MatchView::PlaceholderTemplate();
         else if (type == ViewTypes::MATCH_RESULT)
             screen = ResultsView::PlaceholderTemplate();
+        else if (type == ViewTypes::SELECT_GAME)
+            screen = SelectGameView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
