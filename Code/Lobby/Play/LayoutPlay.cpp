@@ -358,8 +358,10 @@ void LayoutPlay::Initialize() {
 }
 
 void LayoutPlay::ListenToPlayData() {
-    ClearListeners();
     DataManager* data = Data();
+    if (m_facade && m_dataUpdatedId && data && data->GetPlayFacade() == m_facade)
+        m_facade->DataUpdated.Remove(m_dataUpdatedId);
+    m_dataUpdatedId = 0;
     m_facade = data ? data->GetPlayFacade() : nullptr;
     if (m_facade)
         m_dataUpdatedId = m_facade->DataUpdated.Add([this](bool success) { RefreshPlayItems(success); });

@@ -156,6 +156,10 @@ public:
     const CarouselData& CarouselBannerData() const { return _carouselBannerData; }
 
     bool CheckingShowAnimations() const { return _checkShowAnimations; }
+    // The next list drawn checks the offers.
+    bool CheckOffersPending() const { return _checkOffers; }
+    // A failed load holds one loading request until a list is drawn.
+    bool HoldsRetryLoading() const { return m_holdingRetryLoading; }
     bool ShowedLevelUpPanel() const { return _showedLevelUpPanel; }
     bool ShowedWinMatchPrize() const { return _showedWinMatchPrize; }
 

@@ -9,6 +9,8 @@
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/VedErireSettings.h"
+#include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/Play/GameSelectionView.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
@@ -42,9 +44,11 @@ protected:
         backEnd.RouteJson("GET", "/v1/battle-cups/results", 200, "{}");
         backEnd.RouteJson("GET", "/v1/battle-cups/earned-cups", 200, R"({"cups":0})");
         backEnd.RouteJson("GET", "/v1/battle-cups", 200, "{}");
+        backEnd.RouteJson("GET", "/v1/games", 200, "[]");
         UseKeysAsTexts(manager->GetLocalizationManager(),
                        {"#PICK_A_GAME", "#CONGRATS_LEVELUP", "#POPUP_BONUS_OFFER_CLAIM", "#OPS", "#ACCEPT"});
-        data->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, false);
+        // A single-game build unless a test says otherwise.
+        manager->Settings()->Value.IsMultiGames = false;
         data->SetLocalPlayerId("me", false);
         data->GetPlayerData().playerId = "me";
         LobbyScreens screens;
@@ -67,6 +71,8 @@ protected:
         manager->LaunchUI();
         ui = manager->GetUIManager();
         ASSERT_NE(ui, nullptr);
+        // Past the onboarding from here on (set before the launch, it would sign in again).
+        data->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, false);
         views = ui->viewManager();
         pops = ui->popsManager();
         tab = dynamic_cast<VEDErire::LayoutPlay*>(views->GetView(VEDErire::ViewTypes::LAYOUT_PLAY));
@@ -79,13 +85,22 @@ protected:
         PlatformOnLoopback::TearDown();
     }
 
+    // Opens the play page afresh (from another page), so that it reads the build and the stored
+    // game again.
+    void ReopenPlayTab() {
+        views->Go(VEDErire::LayoutManager::LAYOUT_WALLET);
+        views->Go(VEDErire::LayoutManager::LAYOUT_PLAY);
+        run.Steps(2);
+    }
     // Opens the play page and waits for its list.
     void OpenPlayTab() {
         const int before = draws;
-        views->Go(VEDErire::LayoutManager::LAYOUT_PLAY);
+        ReopenPlayTab();
         run.RunFor(1.1);  // past the guard against a repeated call
         tab->ReloadView();
-        ASSERT_TRUE(StepUntil([&] { return draws > before; }));
+        ASSERT_TRUE(StepUntil([&] { return draws > before; }))
+            << "current " << views->CurrentType() << " active " << tab->gameObject()->activeInHierarchy()
+            << " grid " << tab->ShowsGamesGrid() << " requests " << backEnd.RequestCount();
         run.Steps(2);
     }
     bool StepTimedUntil(const std::function<bool()>& condition) {
