@@ -300,7 +300,7 @@ TEST_F(MatchViewOnLoopbackTest, TheCellsTopicIsTheOneThePlayDataFilesItsBetUnder
     stale->topicId = "stale";
     MatchView* view = OpenFromCell(stale);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->_matchModeData->topicId, "");
+    EXPECT_EQ(view->ModeData()->topicId, "");
     view->GoBack();
     run.Steps(2);
 
@@ -313,7 +313,7 @@ TEST_F(MatchViewOnLoopbackTest, TheCellsTopicIsTheOneThePlayDataFilesItsBetUnder
     data->GetPlayFacade()->AddMatches({bet}, false);
     view = OpenFromCell(Cell("GG"));
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->_matchModeData->topicId, "topic-duels");
+    EXPECT_EQ(view->ModeData()->topicId, "topic-duels");
     view->GoBack();
     run.Steps(2);
 }
