@@ -10,6 +10,7 @@
 #include "Code/Lobby/Matching/MatchView.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/MyGames/LayoutGames.h"
+#include "Code/Lobby/Play/GameSelectionView.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
@@ -204,6 +205,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = RulesAndRewardsView::PlaceholderTemplate();
         else if (type == ViewTypes::TOURNAMENT_RESULT)
             screen = TournamentResultView::PlaceholderTemplate();
+        else if (type == ViewTypes::SELECT_GAME)
+            screen = SelectGameView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);

@@ -20,6 +20,7 @@
 #include "Code/Lobby/Matching/PlayerMatch.h"
 #include "Code/Lobby/Matching/PlayerMatchLive.h"
 #include "Code/Lobby/MyGames/CardTexts.h"
+#include "Code/Lobby/PlayFacade.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/ServerDataManager.h"
@@ -186,6 +187,9 @@ void MatchView::Populate(const std::vector<std::any>& args) {
             _matchModeData->pot.leftPanelPrize = AmountType(_coin, _currency);
         }
     }
+    // The cell's topic, as the play data files it.
+    if (PlayFacade* facade = data ? data->GetPlayFacade() : nullptr)
+        _matchModeData->topicId = facade->GetTopicId(_betId);
     ZUVManager* app = App();
     LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
     const std::string title = texts ? texts->OutsideChooser().Get(_title) : std::string();

@@ -96,6 +96,8 @@ public:
     bool CountdownRunning() const { return _timerRoutine.IsRunning(); }
     bool VersusRunning() const { return _versusAnimRoutine.IsRunning(); }
     const std::string& BetId() const { return _betId; }
+    // The cell's data as the view keeps it.
+    const PlayBaseModeData* ModeData() const { return _matchModeData.get(); }
     const std::string& Currency() const { return _currency; }
     float Coin() const { return _coin; }
     float Amount() const { return _amount; }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/MyGames/CardTexts.h"
+#include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/UI/Animations/SequentialAnimation.h"
 #include "Code/UI/Animations/TextNumberAnimationController.h"
 #include "Code/UI/Core/LayoutManager.h"
@@ -182,6 +184,12 @@ void ButtonsPanelRV::Next() {
     if (ui) ui->ShowAllUI();
     UIEvents::Trigger_GoLayout(LayoutManager::LAYOUT_PLAY);
     UIEvents::Trigger_LayoutItemShown(LayoutManager::LAYOUT_PLAY);
+    ViewsManager* views = ui ? ui->viewManager() : nullptr;
+    auto* tab = dynamic_cast<LayoutPlay*>(views ? views->GetView(ViewTypes::LAYOUT_PLAY) : nullptr);
+    if (!tab) return;
+    const Player* own = Own(_match);
+    tab->LoadBattleCupsData(own && own->result == Player::DRAWN_RESULT);
+    tab->CheckShowLayoutPlayAnimations();
 }
 
 void ButtonsPanelRV::Home() {

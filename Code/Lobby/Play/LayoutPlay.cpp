@@ -1,7 +1,9 @@
 #include "Code/Lobby/Play/LayoutPlay.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
@@ -14,13 +16,23 @@
 #include "Code/Lobby/Play/PlayCellItem.h"
 #include "Code/Lobby/PlayFacade.h"
 #include "Code/Lobby/PlayModes/PlayBaseMode.h"
+#include "Code/Offers/OffersVisualization.h"
+#include "Code/Offers/UpdateLevelAnimation.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerPlayerCalls.h"
+#include "Code/UI/Animations/PlayPreviewPrizesAnimation.h"
+#include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
+#include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/Utilities/LookSetups.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/CoinsBar.h"
 #include "Code/UI/Widgets/PlayItemBase.h"
+#include "Code/UI/Widgets/ScrollSnapRect.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -35,8 +47,7 @@ namespace {
 constexpr float TOP_BAND = 250;
 constexpr float BOTTOM_BAND = 180;
 constexpr float HEADER_HEIGHT = 200;
-// The hub's own game id, the settings' game while the grid shows.
-constexpr const char* HUB_GAME_ID = "c981990a-23d7-4392-a512-43e02b8e583b";
+constexpr float BANNER_HEIGHT = 260;
 
 using WidgetBuild::RectOf;
 
@@ -45,7 +56,62 @@ DataManager* Data() {
     return manager ? manager->GetDataManager() : nullptr;
 }
 
+UIManager* Ui() {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager ? manager->GetUIManager() : nullptr;
+}
+
+PopsManager* Pops() {
+    UIManager* ui = Ui();
+    return ui ? ui->popsManager() : nullptr;
+}
+
+OffersVisualization* OffersShown() {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager ? manager->GetOffersVisualization() : nullptr;
+}
+
+void OpenBattleCups(const std::vector<std::any>& args) {
+    PopsManager* pops = Pops();
+    if (!pops) return;
+    pops->OpenPopup(PopupTypes::BATTLE_CUPS, true, true);
+    pops->Populate(args);
+}
+
+// The start panel with the cups won and their animation; nothing for no cups.
+void OpenCupsWon(int cups, bool showFullRankingAfter) {
+    if (cups == 0) return;
+    OpenBattleCups({std::any(false), std::any(cups), std::any(true), std::any(showFullRankingAfter)});
+}
+
+// Run on the app manager, so they finish even when the page is left.
+Engine::Routine ShowKeptResultsLater() {
+    co_await Engine::WaitSeconds(LayoutPlay::RESULTS_ROUTINE_DELAY);
+    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+    if (!kept || !kept->battleCupsResultsData) co_return;
+    const KeptBattleCups::BattleCupsData results = *kept->battleCupsResultsData;
+    kept->battleCupsResultsData.reset();
+    LayoutPlay::ShowBattleCupsFinishedResults(results);
+}
+
+Engine::Routine ShowKeptCupsLater() {
+    co_await Engine::WaitSeconds(LayoutPlay::EARNED_CUPS_ROUTINE_DELAY);
+    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+    if (!kept || !kept->battleCupsSocketsData) co_return;
+    const KeptBattleCups::BattleCupsSocketsData cups = *kept->battleCupsSocketsData;
+    kept->battleCupsSocketsData.reset();
+    OpenCupsWon(cups.cups, cups.showFullRankingAfter);
+}
+
 }  // namespace
+
+KeptBattleCups* KeptBattleCups::Of(ZUVManager* manager) {
+    if (!manager) return nullptr;
+    Engine::GameObject* host = manager->gameObject();
+    if (!host) return nullptr;
+    if (auto* kept = host->GetComponent<KeptBattleCups>()) return kept;
+    return host->AddComponent<KeptBattleCups>();
+}
 
 Engine::Template LayoutPlay::PlaceholderTemplate() {
     return Engine::Template(
@@ -79,6 +145,21 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
             tab->_gamesPanel = grid ? grid->GetComponentInChildren<GamesPanel>(true) : nullptr;
             tab->_gamesViewport = games;
 
+            // The banner carousel over the grid, shown while the server has banners.
+            Engine::GameObject* banner = Engine::GameObject::CreateUI("Banner", root.transform());
+            Engine::RectTransform* bannerRect = RectOf(banner);
+            bannerRect->SetAnchors({0, 1}, {1, 1});
+            bannerRect->SetPivot({0.5f, 1});
+            bannerRect->SetAnchoredPosition({0, -TOP_BAND});
+            bannerRect->SetSizeDelta({0, BANNER_HEIGHT});
+            banner->AddComponent<Engine::Image>()->SetColor({0.85f, 0.45f, 0.15f, 1});
+            Engine::Text* bannerLabel = WidgetBuild::Label("Label", banner->transform(), {600, 80});
+            bannerLabel->SetText("BANNERS");
+            bannerLabel->SetFontSize(48);
+            bannerLabel->SetColor(Engine::Color::White());
+            tab->_bannerLayout = banner;
+            banner->SetActive(false);
+
             // The game's header, then its list.
             Engine::GameObject* header =
                 Engine::Instantiate(GameHeader::PlaceholderTemplate(), root.transform());
@@ -106,11 +187,108 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
             scroll->SetContent(contentRect);
             scroll->SetViewport(viewRect);
             tab->m_scrollRect = scroll;
+
+            // Over the list: the won-prize preview and the level-up popup.
+            Engine::GameObject* preview = Engine::GameObject::CreateUI("PlayPreviewPrizes", root.transform());
+            WidgetBuild::Stretch(preview);
+            auto* previewImage = preview->AddComponent<Engine::Image>();
+            previewImage->SetColor({0, 0, 0, 0.6f});
+            previewImage->SetEnabled(false);
+            auto* celebration = preview->AddComponent<PlayPreviewPrizesAnimation>();
+            celebration->_backgroundImage = previewImage;
+            const std::pair<const char*, float> stops[] = {{"Start", -1400}, {"Middle", 0}, {"End", 1400}};
+            for (const auto& [name, x] : stops) {
+                Engine::GameObject* stop = WidgetBuild::Element(std::string(name) + "Position",
+                                                                preview->transform(), {0, 0}, {x, 0});
+                if (std::string(name) == "Start") celebration->_startPositionPlayCell = stop->transform();
+                if (std::string(name) == "Middle") celebration->_middlePositionPlayCell = stop->transform();
+                if (std::string(name) == "End") celebration->_endPositionPlayCell = stop->transform();
+            }
+            tab->_playPreviewPrizesAnimation = celebration;
+            Engine::GameObject* levelUp =
+                Engine::Instantiate(UpdateLevelAnimation::PlaceholderTemplate(), root.transform());
+            tab->_updateLevelAnimation = levelUp ? levelUp->GetComponent<UpdateLevelAnimation>() : nullptr;
         },
         true);
 }
 
 // ---------------------------------------------------------------- the screen
+
+void LayoutPlay::Awake() {
+    if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get()) {
+        // Closing the level-up opens what the player is owed: the inactive popup, else the cups.
+        levelUp->showBattleCups = [] {
+            DataManager* data = Data();
+            if (data && data->ShowInactiveBattleCupsPopup) {
+                data->ShowInactiveBattleCupsPopup = false;
+                OpenBattleCups({std::any(true)});
+                return;
+            }
+            KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+            if (!kept || !kept->battleCupsSocketsData) return;
+            const BattleCupsSocketsData cups = *kept->battleCupsSocketsData;
+            kept->battleCupsSocketsData.reset();
+            OpenCupsWon(cups.cups, cups.showFullRankingAfter);
+        };
+    }
+}
+
+void LayoutPlay::OnEnable() {
+    DataManager* data = Data();
+    PlayPreviewPrizesAnimation* preview = _playPreviewPrizesAnimation.Get();
+    const bool previewDue = preview && preview->CheckIfShowAnimation();
+    const bool registerRewardDue = data && data->ReachedMatchesAmountToShowRegisterReward();
+    if (!previewDue && !registerRewardDue) CheckOffersThenFinish();
+    if (ZUVManager* manager = ZUVManager::Instance())
+        if (Dispatcher* dispatcher = manager->GetDispatcher()) {
+            dispatcher->RemoveListener("notificationsLoaded", m_notificationsId);
+            m_notificationsId =
+                dispatcher->AddListener("notificationsLoaded", [this] { OnLoadNotifications(); });
+        }
+}
+
+void LayoutPlay::OnDisable() {
+    _showedWinMatchPrize = false;
+    if (_showedLevelUpPanel) {
+        _showedLevelUpPanel = false;
+        if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get()) levelUp->CloseLevelUp(false);
+    }
+    if (ZUVManager* manager = ZUVManager::Instance())
+        if (Dispatcher* dispatcher = manager->GetDispatcher())
+            dispatcher->RemoveListener("notificationsLoaded", m_notificationsId);
+}
+
+void LayoutPlay::OnApplicationFocus(bool focused) {
+    OnApplicationPause(!focused);
+}
+
+void LayoutPlay::OnApplicationPause(bool paused) {
+    if (paused) {
+        _wasPaused = true;
+        return;
+    }
+    if (!_wasPaused) return;
+    _wasPaused = false;
+    if (GameHeader* header = _gameHeader.Get(); header && header->gameObject()->activeInHierarchy())
+        header->UpdateBattleCupButton();
+    CheckBattleCups();
+}
+
+void LayoutPlay::CheckOffersThenFinish() {
+    OffersVisualization* offers = OffersShown();
+    if (!offers) return;
+    Engine::Ref<LayoutPlay> self(this);
+    offers->SetFinishedShowOffers([self] {
+        if (LayoutPlay* tab = self.Get()) tab->OnFinishedShowOffers();
+    });
+    offers->CheckShowOffers(false);
+}
+
+void LayoutPlay::OnLoadNotifications() {
+    if (!_checkFinishedBattleCups) return;
+    _checkFinishedBattleCups = false;
+    CheckBattleCups();
+}
 
 void LayoutPlay::Init() {
     View::Init();
@@ -122,6 +300,8 @@ void LayoutPlay::Initialize() {
     ClearListeners();
     m_facade = data ? data->GetPlayFacade() : nullptr;
     m_notificatedDrawn = false;
+    UIEvents::OnForceShowGamesPanel.Remove(this, &LayoutPlay::BackPanelGames);
+    UIEvents::OnForceShowGamesPanel.Add(this, &LayoutPlay::BackPanelGames);
     if (ZUVManager* manager = ZUVManager::Instance())
         if (Dispatcher* dispatcher = manager->GetDispatcher()) {
             dispatcher->RemoveListener("forceShowGamesMatches", m_forceShowId);
@@ -131,22 +311,37 @@ void LayoutPlay::Initialize() {
     EventsManager::OnUserLoggedOut.Add(this, &LayoutPlay::ResetPanel);
     if (!m_initialized) {
         if (GameHeader* header = _gameHeader.Get())
-            header->SetActions([this] { BackPanelGames(); },
-                               [] { Log::Show("LayoutPlay: battle cups are checked with the cups popup"); });
+            header->SetActions([this] { BackPanelGames(); }, [this] { CheckBattleCups(); });
+        EventsManager::OnUnSubscribe.Remove(this, &LayoutPlay::UnSubscribe);
+        EventsManager::OnUnSubscribe.Add(this, &LayoutPlay::UnSubscribe);
         if (GamesPanel* grid = _gamesPanel.Get())
             grid->SetAction(
                 [this](const GameConfig& config, bool reload) { ShowGameMatches(config, reload); });
         m_initialized = true;
     }
+    if (data && data->AllowBannersSafeArea)
+        if (UIManager* ui = Ui(); ui && ui->layoutManager())
+            if (LayoutBackground* background = ui->layoutManager()->GetLayoutBackground())
+                background->SetBannersSize();
     ZUVManager* manager = ZUVManager::Instance();
     const bool multiGame = manager && manager->IsMultiGames();
     const std::string activeGame =
         data && data->GetLocalData() ? data->GetLocalData()->GetActiveGameId() : "";
     if (multiGame && activeGame.empty()) {
+        _checkFinishedBattleCups = true;
         ShowFaces(true);
+        if (manager)
+            if (Dispatcher* dispatcher = manager->GetDispatcher()) {
+                dispatcher->RemoveListener("notificationsLoaded", m_notificationsId);
+                m_notificationsId =
+                    dispatcher->AddListener("notificationsLoaded", [this] { OnLoadNotifications(); });
+            }
         UIEvents::Trigger_ShowGamesPanel(true);
+        StartBannerWait();
+        if (_tutorialPlay) _tutorialPlay();
         return;
     }
+    _checkFinishedBattleCups = false;
     CheckFirstTime();
     if (multiGame && data) data->ComeFromGame = false;
     if (multiGame) {
@@ -158,11 +353,15 @@ void LayoutPlay::Initialize() {
     if (GameHeader* header = _gameHeader.Get()) header->gameObject()->SetActive(multiGame);
     ListenToPlayData();
     UIEvents::Trigger_ShowGamesMatches(true);
+    StartBannerWait();
+    if (_tutorialPlay) _tutorialPlay();
 }
 
 void LayoutPlay::ListenToPlayData() {
-    ClearListeners();
     DataManager* data = Data();
+    if (m_facade && m_dataUpdatedId && data && data->GetPlayFacade() == m_facade)
+        m_facade->DataUpdated.Remove(m_dataUpdatedId);
+    m_dataUpdatedId = 0;
     m_facade = data ? data->GetPlayFacade() : nullptr;
     if (m_facade)
         m_dataUpdatedId = m_facade->DataUpdated.Add([this](bool success) { RefreshPlayItems(success); });
@@ -172,12 +371,52 @@ void LayoutPlay::ShowFaces(bool grid) {
     if (Engine::GameObject* games = _gamesViewport.Get()) games->SetActive(grid);
     if (Engine::GameObject* matches = _matchesViewport.Get()) matches->SetActive(!grid);
     if (GameHeader* header = _gameHeader.Get()) header->gameObject()->SetActive(!grid);
+    UpdateBannerVisibility();
 }
 
 bool LayoutPlay::ShowsGamesGrid() const {
     Engine::GameObject* games = _gamesViewport.Get();
     return games && games->activeSelf();
 }
+
+// ---------------------------------------------------------------- banner
+
+void LayoutPlay::StartBannerWait() {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (m_bannerWait.IsRunning()) StopRoutine(m_bannerWait);
+    m_bannerWait = StartRoutine(WaitForLoginThenAskBanner());
+}
+
+Engine::Routine LayoutPlay::WaitForLoginThenAskBanner() {
+    co_await Engine::WaitUntil([] {
+        DataManager* data = Data();
+        return data && data->logged;
+    });
+    DataManager* data = Data();
+    if (!data) co_return;
+    Engine::Ref<LayoutPlay> self(this);
+    data->GetCarouselData([self](const std::optional<CarouselData>& banners) {
+        if (LayoutPlay* tab = self.Get()) tab->ConfigBanner(banners);
+    });
+}
+
+void LayoutPlay::ConfigBanner(const std::optional<CarouselData>& data) {
+    if (data && data->isActive)
+        _carouselBannerData = *data;
+    else
+        _carouselBannerData.isActive = false;
+    if (Engine::RectTransform* games = RectOf(_gamesViewport.Get()))
+        games->SetAnchorMax({1, _carouselBannerData.isActive ? ANCHOR_VIEWPORT_GAMES_WITH_BANNER : 1.0f});
+    UpdateBannerVisibility();
+    if (ScrollSnapRect* carousel = _scrollBanner.Get()) carousel->InitializeCarousel(_carouselBannerData);
+}
+
+void LayoutPlay::UpdateBannerVisibility() {
+    if (Engine::GameObject* banner = _bannerLayout.Get())
+        banner->SetActive(_carouselBannerData.isActive && ShowsGamesGrid());
+}
+
+// ---------------------------------------------------------------- the two faces
 
 void LayoutPlay::ShowGameMatches(const GameConfig& gameConfig, bool reloadView) {
     CheckFirstTime();
@@ -187,6 +426,7 @@ void LayoutPlay::ShowGameMatches(const GameConfig& gameConfig, bool reloadView) 
     }
     if (reloadView) {
         ListenToPlayData();
+        _checkOffers = true;
         UIEvents::Trigger_ShowLoading();
         ReloadView();
     }
@@ -196,6 +436,7 @@ void LayoutPlay::ShowGameMatches(const GameConfig& gameConfig, bool reloadView) 
 }
 
 void LayoutPlay::BackPanelGames() {
+    CheckBattleCups();
     ZUVManager* manager = ZUVManager::Instance();
     DataManager* data = Data();
     if (manager && manager->IsMultiGames()) manager->SetGameID(HUB_GAME_ID);
@@ -214,6 +455,10 @@ void LayoutPlay::FastInit() {
     m_initialized = false;
     Initialize();
     RefreshPlayItems(true);
+    if (DataManager* data = Data(); data && data->AllowBannersSafeArea)
+        if (UIManager* ui = Ui(); ui && ui->layoutManager())
+            if (LayoutBackground* background = ui->layoutManager()->GetLayoutBackground())
+                background->SetBannersSize();
 }
 
 void LayoutPlay::Populate(const std::vector<std::any>& /*args*/) {
@@ -239,14 +484,24 @@ void LayoutPlay::ClearListeners() {
     if (m_facade && m_dataUpdatedId && data && data->GetPlayFacade() == m_facade)
         m_facade->DataUpdated.Remove(m_dataUpdatedId);
     m_dataUpdatedId = 0;
+    EventsManager::OnUnSubscribe.Remove(this, &LayoutPlay::UnSubscribe);
+    UIEvents::OnForceShowGamesPanel.Remove(this, &LayoutPlay::BackPanelGames);
+}
+
+void LayoutPlay::UnSubscribe() {
+    EventsManager::OnUnSubscribe.Remove(this, &LayoutPlay::UnSubscribe);
+    ClearListeners();
 }
 
 void LayoutPlay::OnDestroy() {
     ClearListeners();
     EventsManager::OnUserLoggedOut.Remove(this, &LayoutPlay::ResetPanel);
+    if (m_listeningDeposit) EventsManager::OnBalanceLoaded.Remove(this, &LayoutPlay::OnBalanceAfterDeposit);
     if (ZUVManager* manager = ZUVManager::Instance())
-        if (Dispatcher* dispatcher = manager->GetDispatcher())
+        if (Dispatcher* dispatcher = manager->GetDispatcher()) {
             dispatcher->RemoveListener("forceShowGamesMatches", m_forceShowId);
+            dispatcher->RemoveListener("notificationsLoaded", m_notificationsId);
+        }
     View::OnDestroy();
 }
 
@@ -258,23 +513,55 @@ void LayoutPlay::ReloadView() {
 }
 
 void LayoutPlay::RefreshPlayItems(bool success) {
+    DataManager* data = Data();
+    if (data) {
+        data->GetActiveGames();
+        // The first list of the app's life asks for a notice on demand; the notification
+        // manager has no such call yet.
+        if (!data->FirstTimeLayoutPlay) data->FirstTimeLayoutPlay = true;
+    }
+    UIManager* ui = Ui();
+    LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
+    if (layout && layout->GetActiveLayoutIndex() == LayoutManager::LAYOUT_OFFERS && isActiveAndEnabled()) {
+        if (m_loadingRoutine.IsRunning()) {
+            StopRoutine(m_loadingRoutine);
+            UIEvents::Trigger_HideLoading(false);
+        }
+        m_loadingRoutine = StartRoutine(LoadingFlash());
+    }
     DestroyPlayItems();
     if (success) {
         AddPlayItems("");
         Localize();
         NotifyDataDrawn();
-        return;
+        // The request held since a failed load goes with the list drawn.
+        if (std::exchange(m_holdingRetryLoading, false)) UIEvents::Trigger_HideLoading(false);
+        if (m_retry.IsRunning()) StopRoutine(m_retry);
+    } else {
+        // Asked for again until it loads: one pending retry and one loading request, however
+        // many parts of the load failed.
+        if (!m_holdingRetryLoading) {
+            m_holdingRetryLoading = true;
+            UIEvents::Trigger_ShowLoading();
+        }
+        if (!m_retry.IsRunning()) m_retry = StartRoutine(RetryAfterFailure());
     }
-    // Asked for again until it loads.
-    UIEvents::Trigger_ShowLoading();
-    if (m_retry) StopRoutine(m_retry);
-    m_retry = StartRoutine(RetryAfterFailure());
+    if (_checkOffers) {
+        CheckOffersThenFinish();
+        _checkOffers = false;
+    }
+    if (CoinsBar* coins = layout ? layout->GetCoinsBar() : nullptr) coins->SaveLastBalanceForAnimation();
 }
 
 Engine::Routine LayoutPlay::RetryAfterFailure() {
     co_await Engine::WaitSeconds(static_cast<float>(RETRY_SECONDS));
-    UIEvents::Trigger_HideLoading(false);
     ReloadView();
+}
+
+Engine::Routine LayoutPlay::LoadingFlash() {
+    UIEvents::Trigger_ShowLoading();
+    co_await Engine::WaitSeconds(LOADING_TIME);
+    UIEvents::Trigger_HideLoading(false);
 }
 
 void LayoutPlay::CheckFirstTime() {
@@ -282,8 +569,7 @@ void LayoutPlay::CheckFirstTime() {
 }
 
 bool LayoutPlay::WaitToOpenLayoutPlay() const {
-    ZUVManager* manager = ZUVManager::Instance();
-    UIManager* ui = manager ? manager->GetUIManager() : nullptr;
+    UIManager* ui = Ui();
     if (ui && ui->viewManager() && ui->viewManager()->CurrentType() == ViewTypes::MATCH_RESULT) return false;
     DataManager* data = Data();
     return !(data && data->IsPrizesPlayAnimationPlaying());
@@ -291,6 +577,217 @@ bool LayoutPlay::WaitToOpenLayoutPlay() const {
 
 void LayoutPlay::ResetPanel() {
     UIEvents::Trigger_ForceShowGamesPanel();
+}
+
+// ---------------------------------------------------------------- after a match
+
+bool LayoutPlay::LevelUpRewardDue() const {
+    DataManager* data = Data();
+    if (!data || !data->showPrizesPlayAnimation) return false;
+    const PlayerLevels& levels = data->GetPlayerData().playerExperienceData;
+    return levels.level > 0 && !levels.hasClaimedLevelReward;
+}
+
+void LayoutPlay::CheckShowLayoutPlayAnimations() {
+    _checkShowAnimations = true;
+    DataManager* data = Data();
+    if (!data) return;
+    const LocalDataManager* local = data->GetLocalData();
+    if (!local || local->GetTutorialStep() != DataManager::TUTORIAL_DONE) {
+        Log::ShowColor("CheckShowLayoutPlayAnimations - Tutorial not done, not showing animations.",
+                       "orange");
+        return;
+    }
+    const PlayerLevels levels = data->GetPlayerData().playerExperienceData;
+    const MatchEndData* last = data->GetLastMatchEndData();
+
+    // The won prizes first; the preview runs this sequence again when it ends.
+    if (PlayPreviewPrizesAnimation* preview = _playPreviewPrizesAnimation.Get();
+        preview && last && last->IsPlayerWinner(data->GetPlayerId()) && !_showedWinMatchPrize) {
+        _showedWinMatchPrize = true;
+        Engine::Ref<LayoutPlay> self(this);
+        preview->SetCallbackOnCompleted([self] {
+            if (LayoutPlay* tab = self.Get()) tab->CheckShowLayoutPlayAnimations();
+        });
+        preview->ExecuteAnimation(this);
+        return;
+    }
+    if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get(); levelUp && LevelUpRewardDue()) {
+        _showedLevelUpPanel = true;
+        KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+        if ((kept && kept->battleCupsSocketsData) || data->ShowInactiveBattleCupsPopup)
+            levelUp->SetOnCloseShowBattleCups(true);
+        Engine::Ref<LayoutPlay> self(this);
+        levelUp->SetUp(levels, [self] {
+            if (LayoutPlay* tab = self.Get()) tab->CheckShowLayoutPlayAnimations();
+        });
+        return;
+    }
+    if (last && IsShowRegisterReward()) {
+        ShowRegisterReward();
+        return;
+    }
+    _checkShowAnimations = false;
+    OffersVisualization* offers = OffersShown();
+    if ((offers && offers->HasOffersToShow()) || _showedLevelUpPanel) return;
+    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+    if (data->ShowInactiveBattleCupsPopup) {
+        // The popup reads [true] as the inactive cup, forced.
+        OpenBattleCups({std::any(true)});
+        data->ShowInactiveBattleCupsPopup = false;
+    } else if (kept && kept->battleCupsResultsData) {
+        StartResultsRoutine();
+    } else if (kept && kept->battleCupsSocketsData) {
+        StartEarnedCupsRoutine();
+    }
+}
+
+bool LayoutPlay::IsShowRegisterReward() const {
+    DataManager* data = Data();
+    if (!data || data->IsRegisteredUser() || !_tutorialRegisterReward) return false;
+    return data->ReachedMatchesAmountToShowRegisterReward();
+}
+
+void LayoutPlay::ShowRegisterReward() {
+    Log::Show("******** Show Register Reward Tutorial ");
+    if (DataManager* data = Data()) data->SetIsPrizesPlayAnimationPlaying(false);
+    if (_tutorialRegisterReward) _tutorialRegisterReward();
+}
+
+void LayoutPlay::OnFinishedShowOffers() {
+    UIManager* ui = Ui();
+    ViewsManager* views = ui ? ui->viewManager() : nullptr;
+    if (!views || views->CurrentType() != ViewTypes::LAYOUT_PLAY || _checkShowAnimations) return;
+    DataManager* data = Data();
+    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+    if (data && !data->showPrizesPlayAnimation) {
+        if (kept && kept->battleCupsResultsData)
+            StartResultsRoutine();
+        else if (kept && kept->battleCupsSocketsData)
+            StartEarnedCupsRoutine();
+        else
+            CheckBattleCups();
+        return;
+    }
+    CheckBattleCups();
+}
+
+void LayoutPlay::RefreshScrollViewAfterDeposit() {
+    DataManager* data = Data();
+    ServerDataManager* server = data ? data->ServerManager() : nullptr;
+    ServerPlayerCalls* calls = server ? server->playerCalls() : nullptr;
+    if (!calls) return;
+    EventsManager::OnBalanceLoaded.Remove(this, &LayoutPlay::OnBalanceAfterDeposit);
+    EventsManager::OnBalanceLoaded.Add(this, &LayoutPlay::OnBalanceAfterDeposit);
+    m_listeningDeposit = true;
+    calls->UpdateBalance(true);
+}
+
+void LayoutPlay::OnBalanceAfterDeposit() {
+    EventsManager::OnBalanceLoaded.Remove(this, &LayoutPlay::OnBalanceAfterDeposit);
+    m_listeningDeposit = false;
+    Engine::Ref<LayoutPlay> self(this);
+    auto afterFlight = [self] {
+        LayoutPlay* tab = self.Get();
+        if (!tab) return;
+        if (PopsManager* pops = Pops()) pops->ForceClose(false);
+        tab->CheckOffersThenFinish();
+    };
+    UIManager* ui = Ui();
+    CoinsBar* coins = ui && ui->layoutManager() ? ui->layoutManager()->GetCoinsBar() : nullptr;
+    if (coins) coins->AnimateBalance(true, false, afterFlight);
+    if (GameHeader* header = _gameHeader.Get()) header->UpdateBullets();
+    if (!coins) afterFlight();
+}
+
+// ---------------------------------------------------------------- battle cups
+
+void LayoutPlay::LoadBattleCupsData(bool isDrawn) {
+    if (isDrawn && !LevelUpRewardDue()) {
+        CheckBattleCups();
+        return;
+    }
+    DataManager* data = Data();
+    if (!data) return;
+    data->GetBattleCupsFinished(
+        [](const std::optional<BattleCupsData>& results) {
+            KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+            if (!kept) return;
+            if (results) {
+                kept->battleCupsResultsData = *results;
+                return;
+            }
+            DataManager* later = Data();
+            if (!later) return;
+            later->GetEarnCups(
+                [](const std::optional<ServerMiscCalls::EarnCupsData>& earned) {
+                    KeptBattleCups* keeper = KeptBattleCups::Of(ZUVManager::Instance());
+                    if (!keeper || !earned || earned->cups == 0) return;
+                    BattleCupsSocketsData cups;
+                    cups.cups = earned->cups;
+                    cups.showFullRankingAfter = earned->showFullRankingAfter;
+                    keeper->battleCupsSocketsData = cups;
+                },
+                "");
+        },
+        "");
+}
+
+void LayoutPlay::CheckBattleCups() {
+    DataManager* data = Data();
+    if (!data) return;
+    Engine::Ref<LayoutPlay> self(this);
+    data->GetBattleCupsFinished(
+        [self](const std::optional<BattleCupsData>& results) {
+            if (LayoutPlay* tab = self.Get()) tab->OnFinishedBattleCups(results);
+        },
+        "");
+}
+
+void LayoutPlay::OnFinishedBattleCups(const std::optional<BattleCupsData>& results) {
+    if (results) {
+        ShowBattleCupsFinishedResults(*results);
+        return;
+    }
+    CheckBattleCupsEarnCups(false);
+}
+
+void LayoutPlay::CheckBattleCupsEarnCups(bool sendMatchId) {
+    if (_checkShowAnimations) return;
+    DataManager* data = Data();
+    if (!data) return;
+    const MatchBeginData* match = data->GetMatchData();
+    const std::string matchId = sendMatchId && match ? match->id : std::string();
+    Engine::Ref<LayoutPlay> self(this);
+    data->GetEarnCups(
+        [self](const std::optional<ServerMiscCalls::EarnCupsData>& earned) {
+            LayoutPlay* tab = self.Get();
+            if (!tab || !earned) return;
+            if (earned->forceShowPopup) {
+                // The cup with its full ranking, forced.
+                OpenBattleCups(
+                    {std::any(true), std::any(1), std::any(false), std::any(false), std::any(true)});
+                return;
+            }
+            tab->OpenBattleCupsPopup(earned->cups, earned->showFullRankingAfter);
+        },
+        matchId);
+}
+
+void LayoutPlay::OpenBattleCupsPopup(int cups, bool showFullRankingAfter) {
+    OpenCupsWon(cups, showFullRankingAfter);
+}
+
+void LayoutPlay::ShowBattleCupsFinishedResults(const BattleCupsData& results) {
+    OpenBattleCups({std::any(results)});
+}
+
+void LayoutPlay::StartResultsRoutine() {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->StartRoutine(ShowKeptResultsLater());
+}
+
+void LayoutPlay::StartEarnedCupsRoutine() {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->StartRoutine(ShowKeptCupsLater());
 }
 
 // ---------------------------------------------------------------- the list

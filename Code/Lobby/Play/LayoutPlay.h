@@ -3,12 +3,16 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/MatchRecords.h"
+#include "Code/Lobby/CarouselData.h"
 #include "Code/Lobby/Play/PlaySection.h"
+#include "Code/Server/ServerMiscCallsJson.h"
+#include "Code/Server/Sockets/PushMessages.h"
 #include "Code/UI/Core/View.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
@@ -24,6 +28,10 @@ namespace VEDErire {
 
 class GameHeader;
 class GamesPanel;
+class PlayPreviewPrizesAnimation;
+class ScrollSnapRect;
+class UpdateLevelAnimation;
+class ZUVManager;
 struct GameConfig;
 class PlayCellItem;
 class PlayFacade;
@@ -31,14 +39,38 @@ class PlayItemBase;
 class PlaySetup;
 struct PlayBaseModeData;
 
+// Battle-cup data kept for the play tab's after-match sequence: a finished cup's results and the
+// cups earned, until the tab or the level-up popup shows them. It lives on the app manager's
+// object, so it outlasts the lobby scene (a push can arrive during a game).
+class KeptBattleCups : public Engine::Behaviour {
+public:
+    using BattleCupsData = ServerMiscCallsJson::BattleCupsData;
+    using BattleCupsSocketsData = BattleCupsMessage::BattleCupsSocketsData;
+
+    std::optional<BattleCupsData> battleCupsResultsData;
+    std::optional<BattleCupsSocketsData> battleCupsSocketsData;
+
+    // The app manager's holder, made on first use; none without the app manager.
+    static KeptBattleCups* Of(ZUVManager* manager);
+};
+
 // The play tab ("Layout play"): the game's matches, tournaments and events as one scrolling list
 // of sections drawn from the play facade's section map, in the order of the play setup, between
 // an optional header and the tournament-code footer. It follows the facade's DataUpdated and asks
 // again a second after a failed load.
 class LayoutPlay : public View, public IPlayContentParent {
 public:
+    using BattleCupsData = ServerMiscCallsJson::BattleCupsData;
+    using BattleCupsSocketsData = BattleCupsMessage::BattleCupsSocketsData;
+
     static constexpr float LOADING_TIME = 0.5f;
     static constexpr double RETRY_SECONDS = 1.0;
+    // The upper anchor of the games viewport while the banner shows.
+    static constexpr float ANCHOR_VIEWPORT_GAMES_WITH_BANNER = 1.045f;
+    // The hub's own game id, the settings' game while the grid shows.
+    static constexpr const char* HUB_GAME_ID = "c981990a-23d7-4392-a512-43e02b8e583b";
+    static constexpr float RESULTS_ROUTINE_DELAY = 0.5f;
+    static constexpr float EARNED_CUPS_ROUTINE_DELAY = 0.6f;
 
     // --- set on the template
     std::shared_ptr<PlaySetup> m_layoutPlaySetup;
@@ -47,12 +79,26 @@ public:
     Engine::Ref<GameHeader> _gameHeader;
     Engine::Ref<Engine::GameObject> _gamesViewport;
     Engine::Ref<Engine::GameObject> _matchesViewport;
+    Engine::Ref<UpdateLevelAnimation> _updateLevelAnimation;
+    Engine::Ref<PlayPreviewPrizesAnimation> _playPreviewPrizesAnimation;
+    Engine::Ref<ScrollSnapRect> _scrollBanner;
+    Engine::Ref<Engine::GameObject> _bannerLayout;
+    // The first-visit explanations of the page and of the registration reward; either may be
+    // absent (empty).
+    std::function<void()> _tutorialPlay;
+    std::function<void()> _tutorialRegisterReward;
 
     // Raised each time the list has been drawn from data.
     Engine::Event<> DataDrawn;
 
     // The tab with its scrolling list and the labelled placeholder section and footer.
     static Engine::Template PlaceholderTemplate();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
 
     void Init() override;
     void FastInit() override;
@@ -81,6 +127,41 @@ public:
     // Back from a game's list to the games grid.
     void BackPanelGames();
     bool ShowsGamesGrid() const;
+    // Raised on EventsManager::OnUnSubscribe: the tab lets go of the play data.
+    void UnSubscribe();
+
+    // --- after a match
+    // The sequence the result view's next action asks for: won-prize preview, level-up reward,
+    // registration-reward explanation, then offers or battle cups; each pass goes one step.
+    void CheckShowLayoutPlayAnimations();
+    bool IsShowRegisterReward() const;
+    void ShowRegisterReward();
+    // The offers visualisation's finished action.
+    void OnFinishedShowOffers();
+    // The balance after a deposit: reloaded, flown into the coins bar, then the offers.
+    void RefreshScrollViewAfterDeposit();
+
+    // --- battle cups
+    // Before the sequence: a drawn match without a level-up reward checks the cups at once;
+    // otherwise the finished results, else the earned cups, are kept for the sequence.
+    void LoadBattleCupsData(bool isDrawn);
+    void CheckBattleCups();
+    void CheckBattleCupsEarnCups(bool sendMatchId);
+    void OpenBattleCupsPopup(int cups, bool showFullRankingAfter);
+    // Opens "Battle Cups" with the results of a finished cup.
+    static void ShowBattleCupsFinishedResults(const BattleCupsData& results);
+
+    // --- banner
+    void ConfigBanner(const std::optional<CarouselData>& data);
+    const CarouselData& CarouselBannerData() const { return _carouselBannerData; }
+
+    bool CheckingShowAnimations() const { return _checkShowAnimations; }
+    // The next list drawn checks the offers.
+    bool CheckOffersPending() const { return _checkOffers; }
+    // A failed load holds one loading request until a list is drawn.
+    bool HoldsRetryLoading() const { return m_holdingRetryLoading; }
+    bool ShowedLevelUpPanel() const { return _showedLevelUpPanel; }
+    bool ShowedWinMatchPrize() const { return _showedWinMatchPrize; }
 
     // --- the list
     void AddPlayItems(const std::string& typePriority);
@@ -125,6 +206,17 @@ private:
     PlayItemBase* FooterItem() const;
     std::vector<PlaySection*> Sections() const;
     Engine::Routine RetryAfterFailure();
+    Engine::Routine LoadingFlash();
+    Engine::Routine WaitForLoginThenAskBanner();
+    void StartBannerWait();
+    void OnBalanceAfterDeposit();
+    void OnLoadNotifications();
+    void CheckOffersThenFinish();
+    void StartResultsRoutine();
+    void StartEarnedCupsRoutine();
+    void OnFinishedBattleCups(const std::optional<BattleCupsData>& results);
+    bool LevelUpRewardDue() const;
+    void UpdateBannerVisibility();
     // Init's own steps, also run by FastInit.
     void Initialize();
     void ListenToPlayData();
@@ -139,7 +231,20 @@ private:
     Dispatcher::ListenerId m_forceShowId;
     Engine::RoutineHandle m_retry;
     Engine::RoutineHandle m_loadingRoutine;
+    Engine::RoutineHandle m_bannerWait;
     float m_contentHeight = 0;
+    // One loading request stays up from a failed load until a list is drawn.
+    bool m_holdingRetryLoading = false;
+    bool m_listeningDeposit = false;
+    Dispatcher::ListenerId m_notificationsId;
+
+    bool _checkOffers = true;
+    CarouselData _carouselBannerData;
+    bool _showedLevelUpPanel = false;
+    bool _showedWinMatchPrize = false;
+    bool _checkShowAnimations = false;
+    bool _checkFinishedBattleCups = false;
+    bool _wasPaused = false;
 };
 
 }  // namespace VEDErire

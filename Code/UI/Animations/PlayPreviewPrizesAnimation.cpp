@@ -29,10 +29,12 @@ constexpr float FLAGS_CLEAR_DELAY = 0.25f;
 }  // namespace
 
 void PlayPreviewPrizesAnimation::OnDisable() {
-    if (!_dataManager) TakeManagers();
-    if (!_dataManager) return;
-    _dataManager->SetShowPrizesPlayAnimation(false);
-    _dataManager->SetIsPrizesPlayAnimationPlaying(false);
+    // Asked afresh: at shutdown the app manager (and the cached data manager) can go first.
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    if (!data) return;
+    data->SetShowPrizesPlayAnimation(false);
+    data->SetIsPrizesPlayAnimationPlaying(false);
 }
 
 void PlayPreviewPrizesAnimation::TakeManagers() {

@@ -15,6 +15,7 @@
 #include "Code/Lobby/League/MatchingPanels.h"
 #include "Code/Lobby/Matching/MatchingCarousel.h"
 #include "Code/Lobby/Matching/PlayerMatch.h"
+#include "Code/Lobby/PlayFacade.h"
 #include "Code/Lobby/PlayModes/MatchMode.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
@@ -291,4 +292,28 @@ TEST_F(MatchViewOnLoopbackTest, ARealMoneyMatchAfterADepositWaitsForTheLocationA
     EXPECT_EQ(starts, 0);
     Engine::LocationService::SetForTests(std::nullopt);
     Engine::Device::SetPlatformForTests(std::nullopt);
+}
+
+TEST_F(MatchViewOnLoopbackTest, TheCellsTopicIsTheOneThePlayDataFilesItsBetUnder) {
+    // Not in the play data: no topic, whatever the cell carried.
+    std::shared_ptr<MatchModeData> stale = Cell("GG");
+    stale->topicId = "stale";
+    MatchView* view = OpenFromCell(stale);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ModeData()->topicId, "");
+    view->GoBack();
+    run.Steps(2);
+
+    BetDefinition bet;
+    bet.id = "bet-7";
+    bet.multiPlayer = 2;
+    bet.boxColor = "blue";
+    bet.topicId = "topic-duels";
+    bet.entry = {1, "GG"};
+    data->GetPlayFacade()->AddMatches({bet}, false);
+    view = OpenFromCell(Cell("GG"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->ModeData()->topicId, "topic-duels");
+    view->GoBack();
+    run.Steps(2);
 }

@@ -60,6 +60,8 @@ protected:
         screens.popups = {PopupTypes::ALERT, PopupTypes::CONFIRM, PopupTypes::INPUT,
                           PopupTypes::CONFIRM_BIRTHDAY};
         ASSERT_NE(lobby.Enter(manager, screens), nullptr);
+        // The play tab asks for the active games whenever its list is drawn.
+        backEnd.RouteJson("GET", "/v1/games", 200, "[]");
         pops = lobby.ui()->popsManager();
         play = dynamic_cast<LayoutPlay*>(Tests::ViewNamed(lobby.ui(), ViewTypes::LAYOUT_PLAY));
         ASSERT_NE(play, nullptr);
