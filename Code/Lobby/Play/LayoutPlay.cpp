@@ -10,6 +10,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/BattleCups/BattleCupsPopup.h"
 #include "Code/Lobby/Play/GameHeader.h"
 #include "Code/Lobby/Play/GamesPanel.h"
 #include "Code/Lobby/Play/LayoutPlayFooter.h"
@@ -78,6 +79,16 @@ void OpenBattleCups(const std::vector<std::any>& args) {
     pops->Populate(args);
 }
 
+// The cup that ended while the player was away: loaded, and shown even when no cup is running.
+void OpenInactiveBattleCups() {
+    PopsManager* pops = Pops();
+    if (!pops) return;
+    pops->OpenPopup(PopupTypes::BATTLE_CUPS, true, true);
+    if (auto* popup = dynamic_cast<BattleCupsPopup*>(pops->GetPopup(PopupTypes::BATTLE_CUPS)))
+        popup->ForceShowInactivePopup(true);
+    pops->Populate({std::any(true)});
+}
+
 // The start panel with the cups won and their animation; nothing for no cups.
 void OpenCupsWon(int cups, bool showFullRankingAfter) {
     if (cups == 0) return;
@@ -87,31 +98,23 @@ void OpenCupsWon(int cups, bool showFullRankingAfter) {
 // Run on the app manager, so they finish even when the page is left.
 Engine::Routine ShowKeptResultsLater() {
     co_await Engine::WaitSeconds(LayoutPlay::RESULTS_ROUTINE_DELAY);
-    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
-    if (!kept || !kept->battleCupsResultsData) co_return;
-    const KeptBattleCups::BattleCupsData results = *kept->battleCupsResultsData;
-    kept->battleCupsResultsData.reset();
+    DataManager* kept = Data();
+    if (!kept || !kept->BattleCupsResultsData()) co_return;
+    const ServerMiscCallsJson::BattleCupsData results = *kept->BattleCupsResultsData();
+    kept->SetBattleCupsResultsData(std::nullopt);
     LayoutPlay::ShowBattleCupsFinishedResults(results);
 }
 
 Engine::Routine ShowKeptCupsLater() {
     co_await Engine::WaitSeconds(LayoutPlay::EARNED_CUPS_ROUTINE_DELAY);
-    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
-    if (!kept || !kept->battleCupsSocketsData) co_return;
-    const KeptBattleCups::BattleCupsSocketsData cups = *kept->battleCupsSocketsData;
-    kept->battleCupsSocketsData.reset();
+    DataManager* kept = Data();
+    if (!kept || !kept->BattleCupsEarnCupsSocketsData()) co_return;
+    const BattleCupsMessage::BattleCupsSocketsData cups = *kept->BattleCupsEarnCupsSocketsData();
+    kept->SetBattleCupsEarnCupsSocketsData(std::nullopt);
     OpenCupsWon(cups.cups, cups.showFullRankingAfter);
 }
 
 }  // namespace
-
-KeptBattleCups* KeptBattleCups::Of(ZUVManager* manager) {
-    if (!manager) return nullptr;
-    Engine::GameObject* host = manager->gameObject();
-    if (!host) return nullptr;
-    if (auto* kept = host->GetComponent<KeptBattleCups>()) return kept;
-    return host->AddComponent<KeptBattleCups>();
-}
 
 Engine::Template LayoutPlay::PlaceholderTemplate() {
     return Engine::Template(
@@ -221,13 +224,13 @@ void LayoutPlay::Awake() {
             DataManager* data = Data();
             if (data && data->ShowInactiveBattleCupsPopup) {
                 data->ShowInactiveBattleCupsPopup = false;
-                OpenBattleCups({std::any(true)});
+                OpenInactiveBattleCups();
                 return;
             }
-            KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
-            if (!kept || !kept->battleCupsSocketsData) return;
-            const BattleCupsSocketsData cups = *kept->battleCupsSocketsData;
-            kept->battleCupsSocketsData.reset();
+            DataManager* kept = Data();
+            if (!kept || !kept->BattleCupsEarnCupsSocketsData()) return;
+            const BattleCupsSocketsData cups = *kept->BattleCupsEarnCupsSocketsData();
+            kept->SetBattleCupsEarnCupsSocketsData(std::nullopt);
             OpenCupsWon(cups.cups, cups.showFullRankingAfter);
         };
     }
@@ -614,8 +617,8 @@ void LayoutPlay::CheckShowLayoutPlayAnimations() {
     }
     if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get(); levelUp && LevelUpRewardDue()) {
         _showedLevelUpPanel = true;
-        KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
-        if ((kept && kept->battleCupsSocketsData) || data->ShowInactiveBattleCupsPopup)
+        DataManager* kept = Data();
+        if ((kept && kept->BattleCupsEarnCupsSocketsData()) || data->ShowInactiveBattleCupsPopup)
             levelUp->SetOnCloseShowBattleCups(true);
         Engine::Ref<LayoutPlay> self(this);
         levelUp->SetUp(levels, [self] {
@@ -630,14 +633,13 @@ void LayoutPlay::CheckShowLayoutPlayAnimations() {
     _checkShowAnimations = false;
     OffersVisualization* offers = OffersShown();
     if ((offers && offers->HasOffersToShow()) || _showedLevelUpPanel) return;
-    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+    DataManager* kept = Data();
     if (data->ShowInactiveBattleCupsPopup) {
-        // The popup reads [true] as the inactive cup, forced.
-        OpenBattleCups({std::any(true)});
+        OpenInactiveBattleCups();
         data->ShowInactiveBattleCupsPopup = false;
-    } else if (kept && kept->battleCupsResultsData) {
+    } else if (kept && kept->BattleCupsResultsData()) {
         StartResultsRoutine();
-    } else if (kept && kept->battleCupsSocketsData) {
+    } else if (kept && kept->BattleCupsEarnCupsSocketsData()) {
         StartEarnedCupsRoutine();
     }
 }
@@ -659,11 +661,11 @@ void LayoutPlay::OnFinishedShowOffers() {
     ViewsManager* views = ui ? ui->viewManager() : nullptr;
     if (!views || views->CurrentType() != ViewTypes::LAYOUT_PLAY || _checkShowAnimations) return;
     DataManager* data = Data();
-    KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+    DataManager* kept = Data();
     if (data && !data->showPrizesPlayAnimation) {
-        if (kept && kept->battleCupsResultsData)
+        if (kept && kept->BattleCupsResultsData())
             StartResultsRoutine();
-        else if (kept && kept->battleCupsSocketsData)
+        else if (kept && kept->BattleCupsEarnCupsSocketsData())
             StartEarnedCupsRoutine();
         else
             CheckBattleCups();
@@ -711,22 +713,22 @@ void LayoutPlay::LoadBattleCupsData(bool isDrawn) {
     if (!data) return;
     data->GetBattleCupsFinished(
         [](const std::optional<BattleCupsData>& results) {
-            KeptBattleCups* kept = KeptBattleCups::Of(ZUVManager::Instance());
+            DataManager* kept = Data();
             if (!kept) return;
             if (results) {
-                kept->battleCupsResultsData = *results;
+                kept->SetBattleCupsResultsData(*results);
                 return;
             }
             DataManager* later = Data();
             if (!later) return;
             later->GetEarnCups(
                 [](const std::optional<ServerMiscCalls::EarnCupsData>& earned) {
-                    KeptBattleCups* keeper = KeptBattleCups::Of(ZUVManager::Instance());
+                    DataManager* keeper = Data();
                     if (!keeper || !earned || earned->cups == 0) return;
                     BattleCupsSocketsData cups;
                     cups.cups = earned->cups;
                     cups.showFullRankingAfter = earned->showFullRankingAfter;
-                    keeper->battleCupsSocketsData = cups;
+                    keeper->SetBattleCupsEarnCupsSocketsData(cups);
                 },
                 "");
         },
@@ -779,7 +781,11 @@ void LayoutPlay::OpenBattleCupsPopup(int cups, bool showFullRankingAfter) {
 }
 
 void LayoutPlay::ShowBattleCupsFinishedResults(const BattleCupsData& results) {
-    OpenBattleCups({std::any(results)});
+    PopsManager* pops = Pops();
+    if (!pops) return;
+    pops->OpenPopup(PopupTypes::BATTLE_CUPS, true, true);
+    if (auto* popup = dynamic_cast<BattleCupsPopup*>(pops->GetPopup(PopupTypes::BATTLE_CUPS)))
+        popup->ShowBattleCupsFinishedResults(results);
 }
 
 void LayoutPlay::StartResultsRoutine() {

@@ -39,21 +39,6 @@ class PlayItemBase;
 class PlaySetup;
 struct PlayBaseModeData;
 
-// Battle-cup data kept for the play tab's after-match sequence: a finished cup's results and the
-// cups earned, until the tab or the level-up popup shows them. It lives on the app manager's
-// object, so it outlasts the lobby scene (a push can arrive during a game).
-class KeptBattleCups : public Engine::Behaviour {
-public:
-    using BattleCupsData = ServerMiscCallsJson::BattleCupsData;
-    using BattleCupsSocketsData = BattleCupsMessage::BattleCupsSocketsData;
-
-    std::optional<BattleCupsData> battleCupsResultsData;
-    std::optional<BattleCupsSocketsData> battleCupsSocketsData;
-
-    // The app manager's holder, made on first use; none without the app manager.
-    static KeptBattleCups* Of(ZUVManager* manager);
-};
-
 // The play tab ("Layout play"): the game's matches, tournaments and events as one scrolling list
 // of sections drawn from the play facade's section map, in the order of the play setup, between
 // an optional header and the tournament-code footer. It follows the facade's DataUpdated and asks

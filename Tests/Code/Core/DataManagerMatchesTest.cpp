@@ -371,7 +371,9 @@ TEST_F(DataManagerMatchesTest, AChallengeOfTheChosenFriendPostsItsBodyAndBecomes
     Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
     EventsManager::StartChallenge("bet-5");
     run.Steps(5);
-    EXPECT_TRUE(RequestsTo("/v1/player/challenges").empty());
+    // By its bet: a late answer of the failed call above may still be on its way.
+    for (const LoopbackRequest& request : RequestsTo("/v1/player/challenges"))
+        EXPECT_EQ(request.body.find("bet-5"), std::string::npos) << request.body;
     EXPECT_EQ(adquired.size(), 2u);
     data->ResetChallenge();
     EXPECT_FALSE(data->IsChallengingFriend());

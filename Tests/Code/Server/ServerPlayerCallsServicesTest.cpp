@@ -79,12 +79,19 @@ TEST_F(ServerPlayerCallsServicesTest, APrizeAnswersItsBalancesThenRefreshesThePl
     backEnd.RouteJson(
         "GET", "/v1/player", 200,
         R"({"playerId":"pl-1","nickname":"Ann","real":4,"fake":250,"prizes":[{"code":"P 1","lastDate":"2024"}]})");
+    backEnd.RouteJson("GET", "/v1/payments/available-payment-methods", 200,
+                      R"({"availablePaymentMethods":["CARD"]})");
     int playerNotices = 0;
     auto id = EventsManager::OnPlayerDataLoaded.Add([&] { ++playerNotices; });
     std::vector<std::tuple<bool, float, float>> answers;
     calls->UpdatePrize("P 1&x",
                        [&](bool ok, float after, float before) { answers.emplace_back(ok, after, before); });
-    ASSERT_TRUE(StepUntil([&] { return answers.size() == 1 && loadingHidden == 1; }));
+    // The player record that comes back also asks for the payment methods: wait for that too, so
+    // that its answer cannot land in the middle of the checks below.
+    ASSERT_TRUE(StepUntil([&] {
+        return answers.size() == 1 && !RequestsTo("/v1/payments/available-payment-methods").empty() &&
+               loading.Requests() == 0;
+    }));
     EventsManager::OnPlayerDataLoaded.Remove(id);
     EXPECT_EQ(answers[0], std::make_tuple(true, 250.f, 100.f));
     const LoopbackRequest* request = Only("/v1/player/prize");

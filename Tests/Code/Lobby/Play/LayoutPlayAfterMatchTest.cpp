@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         PlayTabOnLoopback::SetUp();
         OpenPlayTab();
-        kept = KeptBattleCups::Of(manager);
+        kept = manager->GetDataManager();
         ASSERT_NE(kept, nullptr);
         levelUp = tab->_updateLevelAnimation.Get();
         ASSERT_NE(levelUp, nullptr);
@@ -102,16 +102,16 @@ protected:
         return out;
     }
 
-    KeptBattleCups* kept = nullptr;
+    DataManager* kept = nullptr;
     UpdateLevelAnimation* levelUp = nullptr;
 };
 
 TEST_F(LayoutPlayAfterMatchTest, AWinPlaysThePreviewThenTheLevelUpWhichOpensTheKeptCupsAndNothingMore) {
     SetLevelReward(true);
-    KeptBattleCups::BattleCupsSocketsData cups;
+    BattleCupsMessage::BattleCupsSocketsData cups;
     cups.cups = 4;
     cups.showFullRankingAfter = true;
-    kept->battleCupsSocketsData = cups;
+    kept->SetBattleCupsEarnCupsSocketsData(cups);
 
     FinishAndTapNext(Duel("W"));
     ASSERT_EQ(views->CurrentType(), ViewTypes::LAYOUT_PLAY);
@@ -134,7 +134,7 @@ TEST_F(LayoutPlayAfterMatchTest, AWinPlaysThePreviewThenTheLevelUpWhichOpensTheK
     EXPECT_FALSE(levelUp->IsShowing());
     ASSERT_EQ(BattleCupsOpenings().size(), 1u);
     EXPECT_EQ(Describe(Popup(PopupTypes::BATTLE_CUPS)->args), "false,4,true,true");
-    EXPECT_FALSE(kept->battleCupsSocketsData);
+    EXPECT_FALSE(kept->BattleCupsEarnCupsSocketsData());
     // The last pass ends the sequence and opens nothing more in this visit.
     EXPECT_FALSE(tab->CheckingShowAnimations());
     run.RunFor(3);
@@ -185,7 +185,7 @@ TEST_F(LayoutPlayAfterMatchTest, KeptResultsOrCupsOpenAfterTheirDelayOnTheAppMan
     SetLevelReward(false);
     ServerMiscCallsJson::BattleCupsData results;
     results.id = "cup-9";
-    kept->battleCupsResultsData = results;
+    kept->SetBattleCupsResultsData(results);
     FinishAndTapNext(Duel("L"));
     EXPECT_FALSE(tab->CheckingShowAnimations());
     run.RunFor(0.3);
@@ -194,8 +194,9 @@ TEST_F(LayoutPlayAfterMatchTest, KeptResultsOrCupsOpenAfterTheirDelayOnTheAppMan
     views->Go(LayoutManager::LAYOUT_WALLET);
     run.RunFor(0.4);
     ASSERT_EQ(BattleCupsOpenings().size(), 1u);
-    EXPECT_EQ(Describe(Popup(PopupTypes::BATTLE_CUPS)->args), "results cup-9");
-    EXPECT_FALSE(kept->battleCupsResultsData);
+    // The results go to the popup's own display of a finished cup, not through its arguments.
+    EXPECT_EQ(Describe(Popup(PopupTypes::BATTLE_CUPS)->args), "");
+    EXPECT_FALSE(kept->BattleCupsResultsData());
 }
 
 TEST_F(LayoutPlayAfterMatchTest, BeforeTheTutorialIsDoneTheSequenceShowsNothingAndHoldsTheCupsBack) {
@@ -222,7 +223,7 @@ TEST_F(LayoutPlayAfterMatchTest, CheckBattleCupsOpensWhatTheServerHasOrNothing) 
         const char* popupArgs;  // nullptr: no popup
     };
     const Case cases[] = {
-        {R"({"id":"cup-1"})", R"({"cups":2})", "results cup-1"},
+        {R"({"id":"cup-1"})", R"({"cups":2})", ""},  // shown by the popup's finished-cup display
         {"{}", R"({"cups":2,"showFullRankingAfter":true})", "false,2,true,true"},
         {"{}", R"({"cups":0,"forceShowPopup":true})", "true,1,false,false,true"},
         {"{}", R"({"cups":0})", nullptr},
@@ -262,20 +263,20 @@ TEST_F(LayoutPlayAfterMatchTest, LoadingBeforeTheSequenceKeepsResultsElseNonZero
     backEnd.RouteJson("GET", "/v1/battle-cups/results", 200, "{}");
     backEnd.RouteJson("GET", "/v1/battle-cups/earned-cups", 200, R"({"cups":5,"showFullRankingAfter":true})");
     tab->LoadBattleCupsData(true);
-    ASSERT_TRUE(StepTimedUntil([&] { return kept->battleCupsSocketsData.has_value(); }));
-    EXPECT_EQ(kept->battleCupsSocketsData->cups, 5);
-    EXPECT_TRUE(kept->battleCupsSocketsData->showFullRankingAfter);
+    ASSERT_TRUE(StepTimedUntil([&] { return kept->BattleCupsEarnCupsSocketsData().has_value(); }));
+    EXPECT_EQ(kept->BattleCupsEarnCupsSocketsData()->cups, 5);
+    EXPECT_TRUE(kept->BattleCupsEarnCupsSocketsData()->showFullRankingAfter);
     EXPECT_TRUE(BattleCupsOpenings().empty());
 
-    kept->battleCupsSocketsData.reset();
+    kept->SetBattleCupsEarnCupsSocketsData(std::nullopt);
     run.RunFor(1.1);  // past the guard against a repeated call
     backEnd.RouteJson("GET", "/v1/battle-cups/results", 200, R"({"id":"cup-3"})");
     tab->LoadBattleCupsData(false);
-    ASSERT_TRUE(StepTimedUntil([&] { return kept->battleCupsResultsData.has_value(); }));
-    EXPECT_EQ(kept->battleCupsResultsData->id, "cup-3");
-    EXPECT_FALSE(kept->battleCupsSocketsData);
+    ASSERT_TRUE(StepTimedUntil([&] { return kept->BattleCupsResultsData().has_value(); }));
+    EXPECT_EQ(kept->BattleCupsResultsData()->id, "cup-3");
+    EXPECT_FALSE(kept->BattleCupsEarnCupsSocketsData());
 
-    kept->battleCupsResultsData.reset();
+    kept->SetBattleCupsResultsData(std::nullopt);
     run.RunFor(1.1);
     backEnd.RouteJson("GET", "/v1/battle-cups/results", 500, R"({"code":"1"})");
     backEnd.RouteJson("GET", "/v1/battle-cups/earned-cups", 500, R"({"code":"1"})");
@@ -284,8 +285,8 @@ TEST_F(LayoutPlayAfterMatchTest, LoadingBeforeTheSequenceKeepsResultsElseNonZero
     ASSERT_TRUE(StepTimedUntil(
         [&] { return !RequestsTo("/v1/battle-cups/earned-cups").empty() && loading.Requests() == 0; }));
     run.Steps(2);
-    EXPECT_FALSE(kept->battleCupsResultsData);
-    EXPECT_FALSE(kept->battleCupsSocketsData);
+    EXPECT_FALSE(kept->BattleCupsResultsData());
+    EXPECT_FALSE(kept->BattleCupsEarnCupsSocketsData());
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(LayoutPlayFacesTest, TheBottomBarsRepeatedTapGoesBackToTheGridStoringNoGa
     EXPECT_TRUE(tab->ShowsGamesGrid());
     EXPECT_EQ(tab->GetFirstPlaySection(), nullptr);
     EXPECT_EQ(ActiveGame(), "");
+    EXPECT_EQ(SettingsGameId(), LayoutPlay::HUB_GAME_ID);
     EXPECT_EQ(data->CurrentGameConfig(), nullptr);
     EXPECT_TRUE(data->SendFirstTime);
     EXPECT_EQ(views->CurrentType(), ViewTypes::LAYOUT_PLAY);
