@@ -611,8 +611,23 @@ void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
 }
 
 HttpReply ApiRoutes::ActiveGames(const Call&) {
-    // The other apps of the operator: none here, a bare empty list.
-    return HttpReply::Json(200, "[]");
+    // The games this back end runs matches of, in the order of the bets file: the app's games grid
+    // shows the built games among them, in this order.
+    std::vector<std::string> games;
+    for (const std::string& id : m_betOrder) {
+        const std::string& game = m_bets.at(id).gameId;
+        if (std::find(games.begin(), games.end(), game) == games.end()) games.push_back(game);
+    }
+    Engine::Json::Writer w;
+    w.BeginArray();
+    for (const std::string& game : games) {
+        w.BeginObject();
+        w.Key("id");
+        w.String(game);
+        w.EndObject();
+    }
+    w.EndArray();
+    return HttpReply::Json(200, w.Take());
 }
 
 HttpReply ApiRoutes::BattleCups(const Call&) {

@@ -204,3 +204,16 @@ TEST_F(MatchRoutesTest, BadMatchRequestsGetA4xx) {
 }
 
 }  // namespace
+
+namespace {
+
+// The games grid lists what this back end has bets for, in the bets file's order, once each.
+TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
+    auto games = client->SendSigned("GET", "v1/games", keys);
+    ASSERT_EQ(games.status, 200) << games.body;
+    EXPECT_EQ(JsonField(games.body, "/0/id"), "c981990a-23d7-4392-a512-43e02b8e583b");
+    EXPECT_EQ(JsonField(games.body, "/1/id"), "2f42ff5b-ef7b-47d7-832c-23da4734549f");
+    EXPECT_EQ(JsonField(games.body, "/2/id"), "");
+}
+
+}  // namespace
