@@ -5,6 +5,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
@@ -18,15 +19,8 @@
 namespace VEDErire {
 namespace {
 
-DataManager* Data() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDataManager() : nullptr;
-}
-
-PopsManager* Popups() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->PopsManager() : nullptr;
-}
+using AppAccess::Data;
+using AppAccess::Popups;
 
 }  // namespace
 

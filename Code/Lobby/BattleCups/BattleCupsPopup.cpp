@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Code/Constants/PopupTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/Log.h"
@@ -23,20 +24,13 @@
 namespace VEDErire {
 namespace {
 
+using AppAccess::AppDispatcher;
+using AppAccess::Data;
+
 constexpr const char* UPDATE_BATTLE_CUP_BUTTON = "updateBattleCupButton";
 constexpr const char* COMPLETE_CUP_ANIMATION = "completeCupAnimation";
 constexpr const char* COMPLETE_ALL_CUPS_ANIMATION = "completeAllCupsAnimation";
 constexpr const char* SHOW_GAME_HEADER_BUTTONS_ANIMATION = "showGameHeaderButtonsAnimation";
-
-DataManager* Data() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDataManager() : nullptr;
-}
-
-Dispatcher* AppDispatcher() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDispatcher() : nullptr;
-}
 
 template <class C>
 Engine::GameObject* ObjectOf(const Engine::Ref<C>& component) {

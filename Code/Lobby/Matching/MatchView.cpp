@@ -4,6 +4,7 @@
 
 #include "Code/Account/SocialFacade.h"
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
@@ -42,19 +43,9 @@
 namespace VEDErire {
 namespace {
 
-ZUVManager* App() {
-    return ZUVManager::Instance();
-}
-
-DataManager* Data() {
-    ZUVManager* app = App();
-    return app ? app->GetDataManager() : nullptr;
-}
-
-UIManager* Ui() {
-    ZUVManager* app = App();
-    return app ? app->GetUIManager() : nullptr;
-}
+using AppAccess::App;
+using AppAccess::Data;
+using AppAccess::Ui;
 
 template <class T>
 std::optional<T> Arg(const std::vector<std::any>& args, std::size_t index) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
@@ -27,10 +28,7 @@
 namespace VEDErire {
 namespace {
 
-DataManager* Data() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDataManager() : nullptr;
-}
+using AppAccess::Data;
 
 std::string OwnId() {
     DataManager* data = Data();

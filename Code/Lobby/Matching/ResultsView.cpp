@@ -2,6 +2,7 @@
 
 #include "Code/Analytics/AdController.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
@@ -34,24 +35,10 @@
 namespace VEDErire {
 namespace {
 
-ZUVManager* App() {
-    return ZUVManager::Instance();
-}
-
-DataManager* Data() {
-    ZUVManager* app = App();
-    return app ? app->GetDataManager() : nullptr;
-}
-
-UIManager* Ui() {
-    ZUVManager* app = App();
-    return app ? app->GetUIManager() : nullptr;
-}
-
-ViewsManager* Views() {
-    UIManager* ui = Ui();
-    return ui ? ui->viewManager() : nullptr;
-}
+using AppAccess::App;
+using AppAccess::Data;
+using AppAccess::Ui;
+using AppAccess::Views;
 
 std::optional<MatchEndData> MatchFrom(const std::any& arg) {
     if (const auto* match = std::any_cast<MatchEndData>(&arg)) return *match;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Code/Constants/PopupTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
@@ -34,26 +35,15 @@ namespace VEDErire {
 
 namespace {
 
+using AppAccess::AppDispatcher;
+using AppAccess::Data;
+using AppAccess::Popups;
+
 constexpr const char* COMPLETE_CUP_ANIMATION = "completeCupAnimation";
 constexpr const char* COMPLETE_ALL_CUPS_ANIMATION = "completeAllCupsAnimation";
 constexpr const char* FINISHED_UPDATE_LEVEL_ANIMATION = "finishedUpdateLevelAnimation";
 constexpr const char* SHOW_GAME_HEADER_BUTTONS_ANIMATION = "showGameHeaderButtonsAnimation";
 constexpr const char* UPDATE_BATTLE_CUP_BUTTON = "updateBattleCupButton";
-
-DataManager* Data() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDataManager() : nullptr;
-}
-
-Dispatcher* AppDispatcher() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDispatcher() : nullptr;
-}
-
-PopsManager* Popups() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->PopsManager() : nullptr;
-}
 
 bool NoPaymentsBuild() {
     ZUVManager* app = ZUVManager::Instance();

@@ -2,6 +2,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Matching/MatchAnalytics.h"
@@ -20,12 +21,10 @@
 namespace VEDErire {
 namespace {
 
+using AppAccess::App;
+
 // The band the title and the back button take at the top.
 constexpr float TITLE_BAND = 260;
-
-ZUVManager* App() {
-    return ZUVManager::Instance();
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
@@ -44,6 +45,10 @@
 namespace VEDErire {
 namespace {
 
+using AppAccess::Data;
+using AppAccess::Popups;
+using AppAccess::Ui;
+
 // The bands the top and bottom bars cover, and the game header's height.
 constexpr float TOP_BAND = 250;
 constexpr float BOTTOM_BAND = 180;
@@ -52,28 +57,13 @@ constexpr float BANNER_HEIGHT = 260;
 
 using WidgetBuild::RectOf;
 
-DataManager* Data() {
-    ZUVManager* manager = ZUVManager::Instance();
-    return manager ? manager->GetDataManager() : nullptr;
-}
-
-UIManager* Ui() {
-    ZUVManager* manager = ZUVManager::Instance();
-    return manager ? manager->GetUIManager() : nullptr;
-}
-
-PopsManager* Pops() {
-    UIManager* ui = Ui();
-    return ui ? ui->popsManager() : nullptr;
-}
-
 OffersVisualization* OffersShown() {
     ZUVManager* manager = ZUVManager::Instance();
     return manager ? manager->GetOffersVisualization() : nullptr;
 }
 
 void OpenBattleCups(const std::vector<std::any>& args) {
-    PopsManager* pops = Pops();
+    PopsManager* pops = Popups();
     if (!pops) return;
     pops->OpenPopup(PopupTypes::BATTLE_CUPS, true, true);
     pops->Populate(args);
@@ -81,7 +71,7 @@ void OpenBattleCups(const std::vector<std::any>& args) {
 
 // The cup that ended while the player was away: loaded, and shown even when no cup is running.
 void OpenInactiveBattleCups() {
-    PopsManager* pops = Pops();
+    PopsManager* pops = Popups();
     if (!pops) return;
     pops->OpenPopup(PopupTypes::BATTLE_CUPS, true, true);
     if (auto* popup = dynamic_cast<BattleCupsPopup*>(pops->GetPopup(PopupTypes::BATTLE_CUPS)))
@@ -692,7 +682,7 @@ void LayoutPlay::OnBalanceAfterDeposit() {
     auto afterFlight = [self] {
         LayoutPlay* tab = self.Get();
         if (!tab) return;
-        if (PopsManager* pops = Pops()) pops->ForceClose(false);
+        if (PopsManager* pops = Popups()) pops->ForceClose(false);
         tab->CheckOffersThenFinish();
     };
     UIManager* ui = Ui();
@@ -781,7 +771,7 @@ void LayoutPlay::OpenBattleCupsPopup(int cups, bool showFullRankingAfter) {
 }
 
 void LayoutPlay::ShowBattleCupsFinishedResults(const BattleCupsData& results) {
-    PopsManager* pops = Pops();
+    PopsManager* pops = Popups();
     if (!pops) return;
     pops->OpenPopup(PopupTypes::BATTLE_CUPS, true, true);
     if (auto* popup = dynamic_cast<BattleCupsPopup*>(pops->GetPopup(PopupTypes::BATTLE_CUPS)))

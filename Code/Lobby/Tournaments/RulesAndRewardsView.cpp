@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Code/Constants/PopupTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
@@ -42,6 +43,9 @@
 namespace VEDErire {
 namespace {
 
+using AppAccess::App;
+using AppAccess::Data;
+
 std::string Upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -56,15 +60,6 @@ std::string Lower(std::string text) {
 
 void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->SetText(text);
-}
-
-ZUVManager* App() {
-    return ZUVManager::Instance();
-}
-
-DataManager* Data() {
-    ZUVManager* app = App();
-    return app ? app->GetDataManager() : nullptr;
 }
 
 }  // namespace

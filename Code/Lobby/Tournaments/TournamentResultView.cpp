@@ -6,6 +6,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
@@ -44,6 +45,10 @@
 namespace VEDErire {
 namespace {
 
+using AppAccess::App;
+using AppAccess::Data;
+using AppAccess::Ui;
+
 std::string Upper(std::string text) {
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -75,20 +80,6 @@ void Style(const Engine::Ref<Engine::Text>& label, const std::string& gradient, 
         t->SetColorGradientPreset(gradient);
         t->SetMaterial(stroke);
     }
-}
-
-ZUVManager* App() {
-    return ZUVManager::Instance();
-}
-
-DataManager* Data() {
-    ZUVManager* app = App();
-    return app ? app->GetDataManager() : nullptr;
-}
-
-UIManager* Ui() {
-    ZUVManager* app = App();
-    return app ? app->GetUIManager() : nullptr;
 }
 
 template <class T>

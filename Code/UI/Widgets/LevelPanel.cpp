@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
@@ -43,10 +44,7 @@ std::string LevelPanel::ExperienceText(const PlayerLevels& levels) {
 
 namespace {
 
-DataManager* Data() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDataManager() : nullptr;
-}
+using AppAccess::Data;
 
 void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);

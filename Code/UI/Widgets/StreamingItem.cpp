@@ -1,6 +1,7 @@
 #include "Code/UI/Widgets/StreamingItem.h"
 
 #include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -16,15 +17,8 @@
 namespace VEDErire {
 namespace {
 
-UIManager* Ui() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetUIManager() : nullptr;
-}
-
-DataManager* Data() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetDataManager() : nullptr;
-}
+using AppAccess::Data;
+using AppAccess::Ui;
 
 }  // namespace
 
