@@ -67,13 +67,14 @@ GamesFacade::~GamesFacade() = default;
 
 // ---------------------------------------------------------------- loads
 
-void GamesFacade::GetAllData(const std::string& gameId) {
+void GamesFacade::GetAllData(const std::string& gameId, std::function<void()> offline) {
     const std::weak_ptr<int> alive = m_alive;
-    auto start = [this, alive, gameId](int status) {
+    auto start = [this, alive, gameId, offline = std::move(offline)](int status) {
         if (alive.expired()) return;
         if (status == static_cast<int>(NetworkConnection::NetworkStatus::NONE)) {
             Log::Show("GamesFacade: no connection; the my-games lists stay as they are",
                       Log::LogType::WARNING);
+            if (offline) offline();
             return;
         }
         auto answer = [this, alive](bool success, const std::string& callbackId) {

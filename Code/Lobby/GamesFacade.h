@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,8 +42,10 @@ public:
     // Raised with true when the sections have been rebuilt.
     DataUpdatedEvent OnGameDataUpdated;
 
-    // After a network check, starts the four loads for the game; offline nothing happens.
-    void GetAllData(const std::string& gameId);
+    // After a network check, starts the four loads for the game; offline nothing is loaded, no
+    // event is raised, and only `offline` (when given) hears of it, so a caller can release what
+    // it holds up for the answer.
+    void GetAllData(const std::string& gameId, std::function<void()> offline = {});
     // One load has answered, successfully or not; the fourth rebuilds the sections.
     void OnGetAllGamesData(bool success, const std::string& callbackId);
 

@@ -13,6 +13,7 @@
 #include "Code/Lobby/MyGames/GameItem.h"
 #include "Code/Lobby/MyGames/GameSection.h"
 #include "Code/Lobby/MyGames/LayoutGames.h"
+#include "Code/Lobby/MyGames/SeeMoreGamesPopup.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
@@ -148,4 +149,35 @@ TEST_F(MyGamesTabScreenshotTest, TheMyGamesTabDrawsItsSectionsOfCards) {
     if (const char* keep = std::getenv("ZUV_KEEP_SHOT")) window.SaveScreenshot(keep);
     // The shot is kept beside the test's scratch files for a person to look at.
     EXPECT_TRUE(window.SaveScreenshot((scratch.Path() / "my-games.png").string()));
+}
+
+TEST_F(MyGamesTabScreenshotTest, ASeeMorePopupOpensOverTheTabWithTheWholeSection) {
+    ASSERT_NE(ui, nullptr);
+    UIEvents::Trigger_GoLayout(0);
+    UIEvents::Trigger_LayoutItemShown(0);
+    run.Steps(3);
+    auto* tab = dynamic_cast<LayoutGames*>(ui->viewManager()->Current());
+    ASSERT_NE(tab, nullptr);
+    FillHistory();
+    tab->CreateSections();
+    run.Steps(3);
+    ASSERT_FALSE(tab->Sections().empty());
+    // Your turn shows one of its two challenges and the see-more button.
+    GameSection* yourTurn = tab->Sections()[0].Get();
+    SeeMoreGamesPopup* popup = yourTurn->SeeMorePopup();
+    ASSERT_NE(popup, nullptr);
+    Engine::Window& window = Engine::Window::Get();
+    const Engine::Texture2D closed = window.RenderToTexture();
+
+    yourTurn->OpenSeeMorePopup();
+    run.RunFor(1.0);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->Items().size(), 2u);
+    const Engine::Texture2D& shot = window.RenderToTexture();
+    // The popup's panel (its own blue) and its two cards over the dimmed tab.
+    const int panel = Count(shot, 51, 61, 92);
+    EXPECT_GT(panel, Count(closed, 51, 61, 92) + 5000) << "panel pixels " << panel;
+    EXPECT_GT(Count(shot, 237, 240, 247), 2 * 200 * 40) << "card pixels";
+    if (const char* keep = std::getenv("ZUV_KEEP_SEE_MORE_SHOT")) window.SaveScreenshot(keep);
+    EXPECT_TRUE(window.SaveScreenshot((scratch.Path() / "my-games-see-more.png").string()));
 }

@@ -163,8 +163,8 @@ void GameItemFinished::Layout(bool isEvent) {
 
 void GameItemFinished::WriteResult(bool hasPrize) {
     LayoutGames* tab = m_gamesLayout.Get();
-    const std::string lost = tab ? tab->m_hasLose : std::string();
-    const std::string canceled = tab ? tab->m_canceled : std::string();
+    const std::string lost = tab ? tab->HasLoseLocalized : std::string();
+    const std::string canceled = tab ? tab->CanceledLocalized : std::string();
     const std::string& result = _dataSetup.Result;
     if (result == MatchEndData::MATCH_RESULT_ONE_WIN) {
         const std::string won = Localized("#YOU_HAVE_WON", true);
@@ -242,20 +242,20 @@ void GameItemFinished::WriteTime() {
     }
     LayoutGames* tab = m_gamesLayout.Get();
     const std::string elapsed =
-        tab ? Converters::DateTimeToLocalizedText(moment, tab->m_dayShort, tab->m_hourShort,
-                                                  tab->m_minuteShort, tab->m_secondShort)
+        tab ? Converters::DateTimeToLocalizedText(moment, tab->DayShortLocalized, tab->HourShortLocalized,
+                                                  tab->MinuteShortLocalized, tab->SecondShortLocalized)
             : Converters::DateTimeToLocalizedText(moment, "", "", "", "");
     if (_is1vs1Match) {
         Set(_time1vs1Text, Localized("#POP_HISTORIAL_AGO_ONE_LINE", true) + ": <b>" + elapsed);
     } else {
-        Set(_timeLabelText, CardTexts::Upper(tab ? tab->m_ago : std::string()) + ":\n");
+        Set(_timeLabelText, CardTexts::Upper(tab ? tab->AgoLocalized : std::string()) + ":\n");
         Set(_timeText, elapsed);
     }
 }
 
 void GameItemFinished::WriteEntry() {
     LayoutGames* tab = m_gamesLayout.Get();
-    const std::string caption = CardTexts::Upper(tab ? tab->m_entry : std::string()) + ": ";
+    const std::string caption = CardTexts::Upper(tab ? tab->EntryLocalized : std::string()) + ": ";
     const AmountType& entry = _dataSetup.Entry;
     if (_is1vs1Match) {
         Set(_entryTitle1vs1Text, caption);

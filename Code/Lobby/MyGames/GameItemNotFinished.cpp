@@ -139,17 +139,17 @@ void GameItemNotFinished::ChallengeLayout(const MatchEndData& match) {
     Set(_challengeDescriptionText, CurrentLanguage(match.bet.title));
     Set(_challengeOpponent, opponent ? "vs  " + opponent->nickname : std::string());
     LayoutGames* tab = _gamesLayout.Get();
-    const std::string elapsed =
-        tab ? Converters::DateTimeToLocalizedText(match.created, tab->m_dayShort, tab->m_hourShort,
-                                                  tab->m_minuteShort, tab->m_secondShort)
-            : std::string();
-    Set(_challengeTimeText, CardTexts::Upper(tab ? tab->m_ago : std::string()) + " " + elapsed);
+    const std::string elapsed = tab ? Converters::DateTimeToLocalizedText(
+                                          match.created, tab->DayShortLocalized, tab->HourShortLocalized,
+                                          tab->MinuteShortLocalized, tab->SecondShortLocalized)
+                                    : std::string();
+    Set(_challengeTimeText, CardTexts::Upper(tab ? tab->AgoLocalized : std::string()) + " " + elapsed);
     CardTexts::WriteAmount(_challengeFee.Get(), CardTexts::RoundedAsShown(match.bet.total),
                            match.bet.currency);
     CardTexts::WriteAmount(_challengeEntryFeeText.Get(), CardTexts::RoundedAsShown(match.bet.amount),
                            match.bet.currency);
     Set(_challengeFeeTitle, Localized("#CHALLENGE_PRIZE_TITLE", true));
-    Set(_challengeEntryText, (tab ? tab->m_entry : std::string()) + ": ");
+    Set(_challengeEntryText, (tab ? tab->EntryLocalized : std::string()) + ": ");
     Show(m_challengeConfig, true);
     Show(m_otherConfig, false);
 }
@@ -184,7 +184,7 @@ void GameItemNotFinished::RunningMatchLayout(const MatchEndData& match) {
 void GameItemNotFinished::TournamentLayout(const TournamentEndData& tournament) {
     const TournamentModeData& tourn = tournament.tourn;
     LayoutGames* tab = _gamesLayout.Get();
-    const std::string youAre = tab ? tab->m_youAre : std::string();
+    const std::string youAre = tab ? tab->YouAreLocalized : std::string();
     const std::string rank =
         tournament.position == 0 ? std::string() : std::to_string(tournament.position - 1);
     const std::string suffix = Localized(OrdinalSuffixKey(rank), false);
@@ -206,10 +206,11 @@ void GameItemNotFinished::TournamentLayout(const TournamentEndData& tournament) 
                                        tourn.pot.currency);
             CardTexts::WriteAmount(_entryFee.Get(), CardTexts::RoundedAsShown(tourn.fee.amount),
                                    tourn.fee.currency);
-            Set(_entryText, (tab ? tab->m_entry : std::string()) + " : ");
+            Set(_entryText, (tab ? tab->EntryLocalized : std::string()) + " : ");
             const std::string remaining =
-                tab ? Converters::DateTimeToLocalizedText(tourn.end, tab->m_dayShort, tab->m_hourShort,
-                                                          tab->m_minuteShort, tab->m_secondShort)
+                tab ? Converters::DateTimeToLocalizedText(tourn.end, tab->DayShortLocalized,
+                                                          tab->HourShortLocalized, tab->MinuteShortLocalized,
+                                                          tab->SecondShortLocalized)
                     : std::string();
             Set(_timerText, Localized("#TIME_REMAINING", true) + ": " + remaining);
             Show(_replayText, true);

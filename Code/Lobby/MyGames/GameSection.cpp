@@ -93,7 +93,7 @@ bool GameSection::AddGameItems(const Records& records) {
         if (SeeMoreGamesPopup* popup = m_seeMorePopup.Get()) {
             popup->SetActive(false);
             const Engine::Text* title = _title.Get();
-            popup->Populate(title ? title->text() : std::string(), records, ItemHeight());
+            popup->Populate(title ? title->text() : std::string(), records, ItemRect());
         }
     } else {
         for (const auto& record : records) AddGameItem(record);
@@ -162,11 +162,11 @@ void GameSection::ResetSize() {
     section->SetSizeDelta({section->sizeDelta().x, header ? header->sizeDelta().y : 0});
 }
 
-float GameSection::ItemHeight() const {
+const Engine::RectTransform* GameSection::ItemRect() const {
     for (const auto& item : m_gameItemList)
         if (const auto* rect = item ? dynamic_cast<const Engine::RectTransform*>(item->transform()) : nullptr)
-            return rect->sizeDelta().y;
-    return 0;
+            return rect;
+    return nullptr;
 }
 
 void GameSection::SetActiveSeeMore(bool active) {

@@ -72,7 +72,8 @@ private:
     void ResetSize();
     void DestroyGameItems();
     Engine::RectTransform* Rect();
-    float ItemHeight() const;
+    // The rect of the first card: the see-more popup's rows are cards of the same size.
+    const Engine::RectTransform* ItemRect() const;
 
     std::vector<Engine::Ref<GameItem>> m_gameItemList;
     Engine::Ref<Engine::RectTransform> m_rectTransform;

@@ -7,9 +7,11 @@
 #include "Code/Lobby/MyGames/GameItemNotFinished.h"
 #include "Code/Lobby/MyGames/GameSection.h"
 #include "Code/Lobby/MyGames/SeeMoreGamesPopup.h"
+#include "Code/UI/Animations/ShowPopUpAnimation.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
 #include "Code/UI/Widgets/PaginatorController.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Mask.h"
 #include "Engine/UI/ScrollRect.h"
@@ -24,6 +26,7 @@ using WidgetBuild::Picture;
 
 constexpr Vector2 CARD_SIZE{1000, 250};
 constexpr float HEADER_HEIGHT = 110;
+constexpr float SEE_MORE_HEADER = 140;
 constexpr Color CARD{0.93f, 0.94f, 0.97f, 1};
 constexpr Color INK{0.1f, 0.12f, 0.2f, 1};
 constexpr Color WON{0.98f, 0.78f, 0.22f, 1};
@@ -230,33 +233,46 @@ Engine::Template SeeMorePopupTemplate() {
         [](Engine::GameObject& root) {
             Stretch(&root);
             root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
+            root.AddComponent<Engine::CanvasGroup>();
             auto* popup = root.AddComponent<SeeMoreGamesPopup>();
+            auto* animation = root.AddComponent<ShowPopUpAnimation>();
+            animation->dirIn = ShowPopUpAnimation::Direction::NONE;
+            animation->dirOut = ShowPopUpAnimation::Direction::NONE;
+            animation->_fadeIn = true;
+            animation->_fadeOut = true;
+            animation->_delayIn = 0;
+            animation->_durationIn = 0.25f;
+            animation->_durationOut = 0.25f;
+            popup->_showAnimation = animation;
+            // The panel is the list area whose height follows the entries: the header on top,
+            // the rows below it.
             Engine::Image* panel = Picture("Panel", root.transform(), {CARD_SIZE.x + 40, 600});
             panel->SetColor({0.2f, 0.24f, 0.36f, 1});
-            popup->_panel = RectOf(panel->gameObject());
-            Engine::RectTransform* panelRect = RectOf(panel->gameObject());
-            Engine::GameObject* header = Element("Header", panel->transform(), {CARD_SIZE.x, 140});
+            popup->_content = RectOf(panel->gameObject());
+            Engine::GameObject* header =
+                Element("Header", panel->transform(), {CARD_SIZE.x, SEE_MORE_HEADER});
             RectOf(header)->SetAnchors({0.5f, 1}, {0.5f, 1});
             RectOf(header)->SetPivot({0.5f, 1});
+            popup->_header = RectOf(header);
             popup->_title = Caption("Title", header->transform(), {760, 100}, {}, 48, "", {1, 1, 1, 1});
-            popup->_closeButton = Press("CloseButton", header->transform(), {100, 100}, {440, 0},
-                                        {0.45f, 0.47f, 0.52f, 1}, "X");
-            // The list fills the panel below the header.
+            popup->_close = Press("CloseButton", header->transform(), {100, 100}, {440, 0},
+                                  {0.45f, 0.47f, 0.52f, 1}, "X");
             Engine::GameObject* view = Element("List", panel->transform(), {0, 0});
             Engine::RectTransform* viewRect = RectOf(view);
             viewRect->SetAnchors({0, 0}, {1, 1});
-            viewRect->SetOffsetMin({20, 20});
-            viewRect->SetOffsetMax({-20, -popup->_headerHeight});
+            viewRect->SetOffsetMin({20, 0});
+            viewRect->SetOffsetMax({-20, -SEE_MORE_HEADER});
             Engine::ScrollRect* scroll = MakeVerticalList(*view, {0, 0, 0, 0.15f});
             auto* list = view->AddComponent<InfiniteScroller>();
             list->m_scrollRect = scroll;
             list->m_scrollContent = scroll->content();
             list->m_scrollItem = GameItemTemplate();
-            list->m_verticalSpaceBetweenItems = GameSection::VERTICAL_SPACE;
+            // The panel is sized by whole rows, so the rows sit edge to edge.
+            list->m_verticalSpaceBetweenItems = 0;
+            popup->_infiniteScroller = list;
             auto* paginator = view->AddComponent<PaginatorController>();
             paginator->scroller = list;
-            popup->_paginator = paginator;
-            (void)panelRect;
+            popup->_paginationController = paginator;
         },
         true);
 }

@@ -1,8 +1,11 @@
 #include "Code/Lobby/MyGames/SeeMoreGamesPopup.h"
 
-#include <algorithm>
 #include <any>
+#include <utility>
 
+#include "Code/Core/Log.h"
+#include "Code/UI/Animations/ShowPopUpAnimation.h"
+#include "Code/UI/Widgets/InfiniteScroller.h"
 #include "Code/UI/Widgets/PaginatorController.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -10,60 +13,104 @@
 #include "Engine/UI/Text.h"
 
 namespace VEDErire {
+namespace {
 
-void SeeMoreGamesPopup::Populate(const std::string& title, Records records, float itemHeight) {
+std::vector<std::any> AsRows(const SeeMoreGamesPopup::Records& records) {
+    std::vector<std::any> rows;
+    rows.reserve(records.size());
+    for (const auto& record : records) rows.emplace_back(record);
+    return rows;
+}
+
+}  // namespace
+
+Engine::RectTransform* SeeMoreGamesPopup::OwnRect() {
+    if (!_rectTransform) _rectTransform = dynamic_cast<Engine::RectTransform*>(transform());
+    return _rectTransform.Get();
+}
+
+void SeeMoreGamesPopup::Populate(const std::string& title, Records gameEndDatas,
+                                 const Engine::RectTransform* gameItemTransform) {
     if (Engine::Text* text = _title.Get()) text->SetText(title);
-    m_itemHeight = itemHeight;
-    m_records = std::move(records);
-    Resize();
-    HandToList();
-    if (Engine::Button* close = _closeButton.Get()) {
+    m_rowHeight = gameItemTransform ? gameItemTransform->sizeDelta().y : 0;
+    OwnRect();
+    m_records = std::move(gameEndDatas);
+    AdjustSize();
+    if (PaginatorController* pager = _paginationController.Get()) {
+        std::vector<std::any> rows = AsRows(m_records);
+        const int total = static_cast<int>(rows.size());
+        pager->InitializeIterator(
+            std::move(rows), total, [this](int key) { AskForNewElements(key); }, false);
+    }
+    if (Engine::Button* close = _close.Get()) {
         close->onClick.Remove(this, &SeeMoreGamesPopup::Close);
         close->onClick.Add(this, &SeeMoreGamesPopup::Close);
     }
+    if (ShowPopUpAnimation* animation = _showAnimation.Get())
+        animation->SetCallbackOnClose([this] { ClosedPopUp(); });
 }
 
-void SeeMoreGamesPopup::Refresh(Records records) {
-    m_records = std::move(records);
-    Resize();
-    HandToList();
+void SeeMoreGamesPopup::Refresh(Records gameEndDatas) {
+    m_records = std::move(gameEndDatas);
+    AdjustSize();
+    if (InfiniteScroller* list = _infiniteScroller.Get()) list->SetData(AsRows(m_records), {}, false);
+}
+
+void SeeMoreGamesPopup::AdjustSize() {
+    Engine::RectTransform* content = _content.Get();
+    if (!content) return;
+    const Engine::RectTransform* header = _header.Get();
+    Engine::RectTransform* own = OwnRect();
+    const float limit = MAX_NORMALIZED_SIZE * (own ? own->rect().height : 0);
+    float height = (header ? header->sizeDelta().y : 0) + GAP;
+    for (std::size_t i = 0; i < m_records.size(); ++i) {
+        height += m_rowHeight;
+        if (height > limit) {
+            height -= m_rowHeight;
+            break;
+        }
+    }
+    content->SetSizeDelta({content->sizeDelta().x, height});
+}
+
+void SeeMoreGamesPopup::Open() {
+    SetActive(true);
+    if (ShowPopUpAnimation* animation = _showAnimation.Get()) animation->Show();
+    _isOpen = true;
+}
+
+void SeeMoreGamesPopup::Close() {
+    if (ShowPopUpAnimation* animation = _showAnimation.Get()) {
+        animation->Hide();
+        return;
+    }
+    ClosedPopUp();
+}
+
+void SeeMoreGamesPopup::ClosedPopUp() {
+    SetActive(false);
+    _isOpen = false;
 }
 
 void SeeMoreGamesPopup::SetActive(bool active) {
     gameObject()->SetActive(active);
 }
 
-void SeeMoreGamesPopup::Open() {
-    SetActive(true);
-    m_isOpen = true;
-}
-
 void SeeMoreGamesPopup::FastInit() {
-    SetActive(m_isOpen);
+    SetActive(_isOpen);
 }
 
-void SeeMoreGamesPopup::Close() {
-    m_isOpen = false;
-    SetActive(false);
+void SeeMoreGamesPopup::AskForNewElements(int key) {
+    Log::Show("ASK FOR NEW ELEMENTS " + std::to_string(key), Log::LogType::MESSAGE);
 }
 
-void SeeMoreGamesPopup::Resize() {
-    Engine::RectTransform* panel = _panel.Get();
-    if (!panel) return;
-    const int shown = std::min(static_cast<int>(m_records.size()), MAX_VISIBLE_ITEMS);
-    Engine::Vector2 size = panel->sizeDelta();
-    size.y = _headerHeight + m_itemHeight * static_cast<float>(shown);
-    panel->SetSizeDelta(size);
+void SeeMoreGamesPopup::CallbackAddElements(Records data) {
+    if (PaginatorController* pager = _paginationController.Get()) pager->AddElementsToIterator(AsRows(data));
 }
 
-void SeeMoreGamesPopup::HandToList() {
-    PaginatorController* paginator = _paginator.Get();
-    if (!paginator) return;
-    PaginatorController::Page page;
-    page.reserve(m_records.size());
-    for (const auto& record : m_records) page.emplace_back(record);
-    const int total = static_cast<int>(page.size());
-    paginator->InitializeIterator(std::move(page), total, {});
+void SeeMoreGamesPopup::OnDestroy() {
+    if (Engine::Button* close = _close.Get()) close->onClick.Remove(this, &SeeMoreGamesPopup::Close);
+    if (ShowPopUpAnimation* animation = _showAnimation.Get()) animation->SetCallbackOnClose({});
 }
 
 }  // namespace VEDErire

@@ -54,7 +54,8 @@ inline void UseMyGamesKeys(VEDErire::LocalizationManager* localization) {
                                   "#SEE_MORE",
                                   "#YOUR_TURN",
                                   "#IN_PROGRESS",
-                                  "#FINISHED"});
+                                  "#FINISHED",
+                                  "#SELECT_GAME_FROM_CAROUSEL"});
 }
 
 // Game records as the games facade files them.
