@@ -69,12 +69,14 @@ bool Offline() {
 // ---------------------------------------------------------------- rules
 
 int LayoutLeague::DivisionIndex(int league) {
-    return league == static_cast<int>(LeagueMoneyType::Gold) || league == static_cast<int>(LeagueMoneyType::Bronze)
+    return league == static_cast<int>(LeagueMoneyType::Gold) ||
+                   league == static_cast<int>(LeagueMoneyType::Bronze)
                ? league
                : 1;
 }
 
-bool LayoutLeague::QualifiesForLeagueInfo(bool alreadyShown, bool depositDone, int matchesPlayed, int minMatches) {
+bool LayoutLeague::QualifiesForLeagueInfo(bool alreadyShown, bool depositDone, int matchesPlayed,
+                                          int minMatches) {
     return !alreadyShown && (depositDone || matchesPlayed >= minMatches);
 }
 
@@ -161,8 +163,10 @@ void LayoutLeague::Subscribe(bool on) {
         });
     }
     if (on) {
-        if (Engine::Button* b = m_messagePanelTryAgain.Get()) b->onClick.Add(this, &LayoutLeague::ClickTryAgain);
-        if (PullToAction* pull = m_pullToAction.Get()) pull->OnFinishPull.Add(this, &LayoutLeague::ReloadView);
+        if (Engine::Button* b = m_messagePanelTryAgain.Get())
+            b->onClick.Add(this, &LayoutLeague::ClickTryAgain);
+        if (PullToAction* pull = m_pullToAction.Get())
+            pull->OnFinishPull.Add(this, &LayoutLeague::ReloadView);
         if (Engine::Button* b = _backButton.Get()) b->onClick.Add(this, &LayoutLeague::ClickBackLeagueButton);
         if (Engine::Button* b = _infoLeagueButton.Get()) {
             Engine::Ref<LayoutLeague> self(this);
@@ -242,11 +246,13 @@ void LayoutLeague::ReloadView() {
     });
 }
 
-void LayoutLeague::LoadRanking(bool real, bool isOnlyGameLeague, bool withBlocked, const std::string& customGameId) {
+void LayoutLeague::LoadRanking(bool real, bool isOnlyGameLeague, bool withBlocked,
+                               const std::string& customGameId) {
     DataManager* data = League::Data();
     // Offline the request never answers: release the blocker and say so at once.
     if (!data || Offline()) {
-        CheckServerResponse(FullLocalizedError{Localized("#RANKING_GENERIC_ERROR"), ErrorManager::NO_NETWORK_CONNECTION});
+        CheckServerResponse(
+            FullLocalizedError{Localized("#RANKING_GENERIC_ERROR"), ErrorManager::NO_NETWORK_CONNECTION});
         return;
     }
     std::weak_ptr<int> alive = m_alive;
@@ -277,12 +283,14 @@ void LayoutLeague::DataLeaguesLoaded(const LeaguesData* data) {
 }
 
 void LayoutLeague::InitChooseLeaguePanel(const LeaguesData& data, bool realLocked, bool practiceLocked) {
-    LeagueButtonData practice(practiceLocked, League::LocalizedFormat("#PLAY_MORE_TO_UNLOCK",
-                                                                      std::to_string(data.totalMatches - data.currentMatches)));
+    LeagueButtonData practice(
+        practiceLocked, League::LocalizedFormat("#PLAY_MORE_TO_UNLOCK",
+                                                std::to_string(data.totalMatches - data.currentMatches)));
     LeagueButtonData real(realLocked, Localized("#DEPOSIT_TO_VIEW_LEAGUE"));
     if (_waitToCheckLeagueInfoPopup) StopRoutine(_waitToCheckLeagueInfoPopup);
     _waitToCheckLeagueInfoPopup = {};
-    if (gameObject()->activeInHierarchy()) _waitToCheckLeagueInfoPopup = StartRoutine(WaitToCheckLeagueInfoPopup());
+    if (gameObject()->activeInHierarchy())
+        _waitToCheckLeagueInfoPopup = StartRoutine(WaitToCheckLeagueInfoPopup());
     if (ChooseLeague* choose = _chooseLeaguePanel.Get()) {
         Engine::Ref<LayoutLeague> self(this);
         choose->SetData(
@@ -323,7 +331,8 @@ void LayoutLeague::InitializeRankingCountdowns() {
         CountdownClock(choose->GetChronoMoneyLeague(), remaining);
     }
     CountdownClock(m_remainingTime_chrono.Get(), remaining);
-    _daysDurationLeague = Localized(_currentLeaguesData && _currentLeaguesData->duration < 2 ? "#DAY" : "#DAYS");
+    _daysDurationLeague =
+        Localized(_currentLeaguesData && _currentLeaguesData->duration < 2 ? "#DAY" : "#DAYS");
 }
 
 void LayoutLeague::CountdownClock(Chrono* clock, Chrono::TimeSpan remaining) {
@@ -360,16 +369,17 @@ void LayoutLeague::ShowGamesLeaguePanel() {
     if (!games || !_currentLeaguesData) return;
     ChooseLeague* choose = _chooseLeaguePanel.Get();
     Chrono* clock = choose ? (_typeButton == LeagueButtonType::Money ? choose->GetChronoMoneyLeague()
-                                                                      : choose->GetChronoFreeLeague())
+                                                                     : choose->GetChronoFreeLeague())
                            : nullptr;
     const Chrono::TimeSpan left = clock ? clock->CurrentTimeSpan() : RemainingOfCurrentLeague();
     Engine::Ref<LayoutLeague> self(this);
-    games->Show(_typeButton == LeagueButtonType::Money ? _currentLeaguesData->realGameLeagues
-                                                       : _currentLeaguesData->fakeGameLeagues,
-                [self](const std::string& gameId) {
-                    if (self) self->ClickGameLeagueButton(gameId);
-                },
-                ObjectOf(_chooseLeaguePanel), left);
+    games->Show(
+        _typeButton == LeagueButtonType::Money ? _currentLeaguesData->realGameLeagues
+                                               : _currentLeaguesData->fakeGameLeagues,
+        [self](const std::string& gameId) {
+            if (self) self->ClickGameLeagueButton(gameId);
+        },
+        ObjectOf(_chooseLeaguePanel), left);
 }
 
 void LayoutLeague::ClickGameLeagueButton(const std::string& gameId) {
@@ -379,17 +389,18 @@ void LayoutLeague::ClickGameLeagueButton(const std::string& gameId) {
         manager && manager->_gamesConfig ? manager->_gamesConfig->GetGameConfigById(gameId) : nullptr;
     _gameSelected = game ? std::optional<GameConfig>(*game) : std::nullopt;
     Show(ObjectOf(_chooseGameLeaguePanel), false);
-    League::SendEngagement("LeaguesScreen", _typeButton == LeagueButtonType::Money ? "moneyLeague" : "ggLeague",
+    League::SendEngagement("LeaguesScreen",
+                           _typeButton == LeagueButtonType::Money ? "moneyLeague" : "ggLeague",
                            game ? game->Scene : gameId);
     SwapCurrency(_typeButton == LeagueButtonType::Money, true, {});
 }
 
-void LayoutLeague::SwapCurrency(bool real, bool hasCustomGameId, std::function<void()> rankingLoadingCallback) {
+void LayoutLeague::SwapCurrency(bool real, bool hasCustomGameId,
+                                std::function<void()> rankingLoadingCallback) {
     _isReal = real;
     UIEvents::Trigger_ShowLoading();
     _rankingLoadingCallback = std::move(rankingLoadingCallback);
-    if (gameObject()->activeInHierarchy())
-        StartRoutine(SwapRoutine(hasCustomGameId));
+    if (gameObject()->activeInHierarchy()) StartRoutine(SwapRoutine(hasCustomGameId));
 }
 
 Engine::Routine LayoutLeague::SwapRoutine(bool hasCustomGameId) {
@@ -403,7 +414,8 @@ Engine::Routine LayoutLeague::SwapRoutine(bool hasCustomGameId) {
         ZUVManager* manager = ZUVManager::Instance();
         DataManager* data = League::Data();
         const GameConfig* game = data ? data->CurrentGameConfig() : nullptr;
-        _currentGameId = game ? game->GameID : (manager && manager->Settings() ? manager->Settings()->Value.GameID : "");
+        _currentGameId =
+            game ? game->GameID : (manager && manager->Settings() ? manager->Settings()->Value.GameID : "");
     }
     LoadRanking(_isReal, _currentLeaguesData && _currentLeaguesData->showOnlyGameLeague, false, customId);
 }
@@ -428,7 +440,8 @@ void LayoutLeague::BlockedCall() {
     ShowRankingLeagueCompleted();
 }
 
-void LayoutLeague::ShowMessage(const std::string& title, const std::string& message, std::optional<bool> retry) {
+void LayoutLeague::ShowMessage(const std::string& title, const std::string& message,
+                               std::optional<bool> retry) {
     HideContent();
     Show(m_messagePanel.Get(), true);
     Write(m_messagePanelTitle.Get(), title);
@@ -457,7 +470,8 @@ void LayoutLeague::Populate() {
     Show(ObjectOf(_chooseLeaguePanel), false);
     Show(ObjectOf(_chooseGameLeaguePanel), false);
     m_scrollType = _isReal ? RankingData::Type::REAL : RankingData::Type::FAKE;
-    const bool onlyGame = ranking.showOnlyGameLeague || (_currentLeaguesData && _currentLeaguesData->showOnlyGameLeague);
+    const bool onlyGame =
+        ranking.showOnlyGameLeague || (_currentLeaguesData && _currentLeaguesData->showOnlyGameLeague);
     if (!_isReal || onlyGame) {
         if (Engine::RectTransform* rect = _scrollRectTransform.Get())
             rect->SetAnchorMax({rect->anchorMax().x, PRACTICE_TOP_ANCHOR});
@@ -470,14 +484,14 @@ void LayoutLeague::Populate() {
             const std::string url = config ? config->GetImageUrlById(_currentGameId) : std::string();
             Engine::Ref<LayoutLeague> self(this);
             if (!url.empty())
-                _iconLoader.LoadImageByCache(
-                    url,
-                    [self](const Engine::Sprite& sprite) {
-                        if (!self) return;
-                        if (Engine::Image* icon = self->_onlyGameLeagueIcon.Get()) icon->SetSprite(sprite);
-                        Show(self->_onlyGameLeagueIconContainer.Get(), true);
-                    },
-                    {});
+                _iconLoader.LoadImageByCache(url,
+                                             [self](const Engine::Sprite& sprite) {
+                                                 if (!self) return;
+                                                 if (Engine::Image* icon = self->_onlyGameLeagueIcon.Get())
+                                                     icon->SetSprite(sprite);
+                                                 Show(self->_onlyGameLeagueIconContainer.Get(), true);
+                                             },
+                                             {});
         }
     } else {
         if (Engine::RectTransform* rect = _scrollRectTransform.Get())
@@ -510,8 +524,8 @@ void LayoutLeague::ShowRanking(const RankingData& ranking) {
     _isChooseLeagueActive = false;
     Show(_rankingPanel.Get(), true);
     Show(m_messagePanel.Get(), false);
-    Write(_durationText.Get(),
-          std::to_string(_currentLeaguesData ? _currentLeaguesData->duration : 0) + " " + _daysDurationLeague);
+    Write(_durationText.Get(), std::to_string(_currentLeaguesData ? _currentLeaguesData->duration : 0) + " " +
+                                   _daysDurationLeague);
     League::ShowTopBar(false);
     SetPrizes(ranking, DivisionIndex(static_cast<int>(_realLeagueOfPlayer)));
     RankingData shown = ranking;
@@ -538,7 +552,8 @@ void LayoutLeague::PagePlayers(const RankingData::Division* division) {
     if (!division || !pages) return;
     std::vector<std::any> players(division->players.begin(), division->players.end());
     const int count = static_cast<int>(players.size());
-    pages->InitializeIterator(std::move(players), count, [](int) {}, false);
+    pages->InitializeIterator(
+        std::move(players), count, [](int) {}, false);
 }
 
 void LayoutLeague::ShowCurrentLeague(LeagueMoneyType tab) {
@@ -563,7 +578,8 @@ void LayoutLeague::WriteAmount(Engine::Text* label, const AmountType& amount, bo
         label->SetText(League::PlatformSymbol() + Converters::NumberLocalizedAutodecimals(amount.amount));
         label->SetColor(GreenGradient);
     } else {
-        label->SetText(StringUtilities::GetGGEmoji() + Converters::NumberLocalizedAutodecimals(amount.amount));
+        label->SetText(StringUtilities::GetGGEmoji() +
+                       Converters::NumberLocalizedAutodecimals(amount.amount));
         label->SetColor(BlueGradient);
     }
 }
@@ -619,7 +635,8 @@ void LayoutLeague::SetPlayerFormat(RankingData& ranking) {
 Engine::Routine LayoutLeague::FadePlayerRow(bool in) {
     RankingScrollItem* row = _playerItem.Get();
     Engine::Transform* parent = row ? row->transform()->parent() : nullptr;
-    Engine::Ref<Engine::CanvasGroup> group(parent ? parent->gameObject()->GetComponent<Engine::CanvasGroup>() : nullptr);
+    Engine::Ref<Engine::CanvasGroup> group(parent ? parent->gameObject()->GetComponent<Engine::CanvasGroup>()
+                                                  : nullptr);
     if (!group) co_return;
     for (float t = 0; t < 1; t += Engine::Time::deltaTime()) {
         if (!group) co_return;
@@ -672,7 +689,8 @@ void LayoutLeague::BuildCarousel() {
         return;
     }
     ZUVManager* manager = ZUVManager::Instance();
-    const std::string own = manager && manager->Settings() ? manager->Settings()->Value.GameID : std::string();
+    const std::string own =
+        manager && manager->Settings() ? manager->Settings()->Value.GameID : std::string();
     const std::size_t total = games->size();
     for (std::size_t i = 0; i < total; ++i) {
         const auto& game = (*games)[i];
@@ -746,16 +764,18 @@ void LayoutLeague::ClickBackLeagueButton() {
 void LayoutLeague::ClickInfoLeagueButton(bool fade) {
     if (!popupsManager) return;
     popupsManager->OpenPopup(PopupTypes::INFO_LEAGUE, true, fade);
-    popupsManager->Populate({std::any(_isReal),
-                             std::any(static_cast<int>(_currentLeaguesData ? _currentLeaguesData->hostCupsPercentage : 0)),
-                             std::any(_currentRankingData.showOnlyGameLeague)});
+    popupsManager->Populate(
+        {std::any(_isReal),
+         std::any(static_cast<int>(_currentLeaguesData ? _currentLeaguesData->hostCupsPercentage : 0)),
+         std::any(_currentRankingData.showOnlyGameLeague)});
 }
 
 Engine::Routine LayoutLeague::WaitToCheckLeagueInfoPopup() {
     for (;;) {
         DataManager* data = League::Data();
         LocalDataManager* local = data ? data->GetLocalData() : nullptr;
-        if (local && local->GetLeagueRealTutorialHasBeenSeen() && local->GetLeagueFakeTutorialHasBeenSeen()) break;
+        if (local && local->GetLeagueRealTutorialHasBeenSeen() && local->GetLeagueFakeTutorialHasBeenSeen())
+            break;
         co_await Engine::NextFrame{};
     }
     DataManager* data = League::Data();
@@ -763,8 +783,8 @@ Engine::Routine LayoutLeague::WaitToCheckLeagueInfoPopup() {
     const Stats* stats = data->PlayerStats();
     const ConfigAppData* config = data->AppConfig();
     const int played = stats ? stats->nAllMatchesPlayed : 0;
-    if (!QualifiesForLeagueInfo(data->GetPlayerData().leagueTutorialShown, _currentLeaguesData->depositDone, played,
-                                config ? config->leagueMinPlayerGames : 5))
+    if (!QualifiesForLeagueInfo(data->GetPlayerData().leagueTutorialShown, _currentLeaguesData->depositDone,
+                                played, config ? config->leagueMinPlayerGames : 5))
         co_return;
     if (ServerDataManager* server = data->ServerManager())
         if (ServerPlayerCalls* player = server->playerCalls()) player->UpdateTutorialSeen();

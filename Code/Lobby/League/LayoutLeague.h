@@ -59,8 +59,9 @@ public:
     Engine::Ref<ChooseGameLeague> _chooseGameLeaguePanel;
     Engine::Ref<NewsPanel> _newsPanel;
     Engine::Ref<BlockedLeague> _blockedLeaguePanel;
-    Engine::Ref<Engine::Text> m_seasonEndsLabel, _leagueNoAvailableText, m_guaranteedPrize, m_realPracticePrize,
-        m_fakePracticePrize, _durationTitleText, _durationText, _rankingTitle, _chooseGameTitle;
+    Engine::Ref<Engine::Text> m_seasonEndsLabel, _leagueNoAvailableText, m_guaranteedPrize,
+        m_realPracticePrize, m_fakePracticePrize, _durationTitleText, _durationText, _rankingTitle,
+        _chooseGameTitle;
     Engine::Ref<Chrono> m_remainingTime_chrono;
     Engine::Ref<InfiniteScroller> m_rankingScroll;
     Engine::Ref<Engine::RectTransform> _scrollRectTransform;
@@ -120,7 +121,8 @@ public:
     // Gold and Bronze are their own division; Diamond and any other value are division 1.
     static int DivisionIndex(int league);
     // The league explanation opens once: not shown before, and a depositor or enough matches.
-    static bool QualifiesForLeagueInfo(bool alreadyShown, bool depositDone, int matchesPlayed, int minMatches);
+    static bool QualifiesForLeagueInfo(bool alreadyShown, bool depositDone, int matchesPlayed,
+                                       int minMatches);
     // The install link behind a carousel button: the own game's entry for that game, its "Default"
     // entry, else the settings' fallback (with an error line).
     static std::string GetAttributionLinkUrl(const std::string& ownGameId, const std::string& gameId);
@@ -129,7 +131,9 @@ public:
     bool IsChooseLeagueActive() const { return _isChooseLeagueActive; }
     bool IsReloading() const { return _isReloading; }
     bool IsInitialized() const { return _initialized; }
-    const LeaguesData* CurrentLeaguesData() const { return _currentLeaguesData ? &*_currentLeaguesData : nullptr; }
+    const LeaguesData* CurrentLeaguesData() const {
+        return _currentLeaguesData ? &*_currentLeaguesData : nullptr;
+    }
     LeagueMoneyType RealLeagueOfPlayer() const { return _realLeagueOfPlayer; }
     const std::string& CurrentGameId() const { return _currentGameId; }
     const std::map<int, std::string>& CarouselUrls() const { return _urlsCarousel; }

@@ -29,7 +29,8 @@ namespace VEDErire {
 using League::Write;
 
 std::string LeagueAccess::Text(const std::string& key, bool upper) const {
-    return m_localizationManager ? m_localizationManager->GetLocalizedText(key, upper) : League::Localized(key, upper);
+    return m_localizationManager ? m_localizationManager->GetLocalizedText(key, upper)
+                                 : League::Localized(key, upper);
 }
 
 void LeagueAccess::OnDisable() {
@@ -45,10 +46,12 @@ void LeagueAccess::Localize(LocalizationManager* localizationManager) {
     Write(m_guaranteedPrizesInProgressText.Get(), Text("#GUARANTEED_PRIZES_POP_LEAGUE", true));
     Write(m_guaranteedPrizesCompleteText.Get(), Text("#GUARANTEED_PRIZES_POP_LEAGUE", true));
     Write(m_clasificationInfoText.Get(),
-          StringUtilities::FormatPlaceholders(Text("#EARN_MEDALS_CLASIFICATION", false), {League::SymbolOf(currency)}));
+          StringUtilities::FormatPlaceholders(Text("#EARN_MEDALS_CLASIFICATION", false),
+                                              {League::SymbolOf(currency)}));
 }
 
-void LeagueAccess::WritePrizes(Engine::Text* real, Engine::Text* practice, float realPrize, float practicePrize) const {
+void LeagueAccess::WritePrizes(Engine::Text* real, Engine::Text* practice, float realPrize,
+                               float practicePrize) const {
     Write(real, League::SymbolOf(currency) + Converters::NumberLocalizedAutodecimals(realPrize));
     Write(practice, StringUtilities::GetGGEmoji() + Converters::NumberLocalizedAutodecimals(practicePrize));
 }
@@ -65,9 +68,11 @@ void LeagueAccess::SetProgress(int progress, int total, float realPrize, float p
     if (inProgress) {
         Write(m_titleText.Get(), Text("#PLAY_LEAGUE_UNLOCK", true));
         Write(m_playMoreToUnlockText.Get(),
-              StringUtilities::FormatPlaceholders(Text("#PLAY_MORE_TO_UNLOCK", false), {std::to_string(total - progress)}));
+              StringUtilities::FormatPlaceholders(Text("#PLAY_MORE_TO_UNLOCK", false),
+                                                  {std::to_string(total - progress)}));
         target = total > 0 ? static_cast<float>(progress) / static_cast<float>(total) : 0;
-        WritePrizes(m_PrizeInProgressTextReal.Get(), m_PrizeInProgressTextFake.Get(), realPrize, practicePrize);
+        WritePrizes(m_PrizeInProgressTextReal.Get(), m_PrizeInProgressTextFake.Get(), realPrize,
+                    practicePrize);
         if (Engine::Image* image = _playButtonImage.Get()) image->SetSprite(_greenButtonSprite);
         if (styles) styles->StylingText(m_playButtonText.Get(), "Black Green Outline");
         Write(m_playButtonText.Get(), Text("#PLAY", false));
@@ -85,14 +90,17 @@ void LeagueAccess::SetProgress(int progress, int total, float realPrize, float p
     }
     if (m_animationRoutine) StopRoutine(m_animationRoutine);
     m_animationRoutine = {};
-    if (gameObject()->activeInHierarchy()) m_animationRoutine = StartRoutine(AnimateBar(target));
-    else if (Engine::Slider* slider = m_progressSlider.Get()) slider->SetValue(target);
+    if (gameObject()->activeInHierarchy())
+        m_animationRoutine = StartRoutine(AnimateBar(target));
+    else if (Engine::Slider* slider = m_progressSlider.Get())
+        slider->SetValue(target);
 }
 
 Engine::Routine LeagueAccess::AnimateBar(float target) {
     float p = 0;
     while (p <= 1) {
-        if (Engine::Slider* slider = m_progressSlider.Get()) slider->SetValue(std::clamp(p, 0.f, 1.f) * target);
+        if (Engine::Slider* slider = m_progressSlider.Get())
+            slider->SetValue(std::clamp(p, 0.f, 1.f) * target);
         p += Engine::Time::deltaTime() * m_progressBarAnimationSpeed;
         co_await Engine::NextFrame{};
     }
@@ -112,7 +120,8 @@ void LeagueAccess::GoLeague() {
     ZUVManager* manager = ZUVManager::Instance();
     UIManager* ui = manager ? manager->GetUIManager() : nullptr;
     ViewsManager* views = ui ? ui->viewManager() : nullptr;
-    if (auto* league = views ? dynamic_cast<LayoutLeague*>(views->GetView(ViewTypes::LAYOUT_LEAGUE)) : nullptr)
+    if (auto* league =
+            views ? dynamic_cast<LayoutLeague*>(views->GetView(ViewTypes::LAYOUT_LEAGUE)) : nullptr)
         league->ReloadView();
 }
 

@@ -42,7 +42,8 @@ public:
     void OnDisable() override;
 
     void Localize(LocalizationManager* localizationManager);
-    void SetProgress(int progress, int total, float realPrize, float practicePrize, const std::string& playerLanguage);
+    void SetProgress(int progress, int total, float realPrize, float practicePrize,
+                     const std::string& playerLanguage);
     Engine::Text* GetEndInText() const { return m_endInfoText.Get(); }
     Chrono* GetCountDownText() const { return m_countdown_chrono.Get(); }
     void GoPlay();

@@ -18,9 +18,9 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/ExternalLinkOpener.h"
 #include "Engine/Codec/JsonRecord.h"
-#include "Engine/Settings/BuildSettings.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -54,7 +54,8 @@ std::string LeagueInstallLinks::GeneralAppLink(const std::string& gameId) const 
 const LeagueInstallLinks& LeagueInstallLinks::Shared() {
     static const LeagueInstallLinks links = [] {
         LeagueInstallLinks read;
-        std::optional<std::string> text = Engine::BuildSettings::ReadAssetText("Settings/LeagueInstallLinks.json");
+        std::optional<std::string> text =
+            Engine::BuildSettings::ReadAssetText("Settings/LeagueInstallLinks.json");
         if (!text || !Engine::Json::FromJsonOverwrite(*text, read))
             Engine::Debug::LogWarning("League: Settings/LeagueInstallLinks.json could not be read");
         return read;
@@ -76,8 +77,12 @@ void LeagueButton::OnDestroy() {
     Listen(false);
 }
 
-void LeagueButton::OnEnable() { Listen(true); }
-void LeagueButton::OnDisable() { Listen(false); }
+void LeagueButton::OnEnable() {
+    Listen(true);
+}
+void LeagueButton::OnDisable() {
+    Listen(false);
+}
 
 void LeagueButton::Listen(bool on) {
     Engine::Button* button = _button.Get();
@@ -88,7 +93,8 @@ void LeagueButton::Listen(bool on) {
 
 void LeagueButton::SetTexts() {
     const bool money = _buttonType == LeagueButtonType::Money;
-    if (Engine::Image* image = _backgroundImage.Get()) image->SetSprite(money ? _greenBackground : _blueBackground);
+    if (Engine::Image* image = _backgroundImage.Get())
+        image->SetSprite(money ? _greenBackground : _blueBackground);
     if (Engine::Image* image = _unlock.Get()) image->SetSprite(money ? _greenPadlock : _bluePadlock);
     if (AppTextStyles* styles = League::TextStyles())
         styles->StylingText(_prizeTxt.Get(), money ? "Green League Button" : "Blue League Button");
@@ -169,20 +175,23 @@ std::pair<std::string, std::string> ChooseLeague::PracticePrizeTexts(const std::
         const bool firstIsGG = prizes[0].currencyId == "GG";
         const AmountType& money = firstIsGG ? prizes[1] : prizes[0];
         const AmountType& practice = firstIsGG ? prizes[0] : prizes[1];
-        return {StringUtilities::GetDollarString(amount(money)), StringUtilities::GetGGEmoji() + amount(practice)};
+        return {StringUtilities::GetDollarString(amount(money)),
+                StringUtilities::GetGGEmoji() + amount(practice)};
     }
     if (prizes.size() == 1) return {StringUtilities::GetGGEmoji() + amount(prizes[0]), {}};
     return {};
 }
 
 void ChooseLeague::SetData(const LeaguesData& data, LeagueButton::ClickAction onClickLeague,
-                           StreamingButton::ClickAction onClickNewsButton, StreamingButton::ClickAction onGoUrl,
-                           const LeagueButtonData& realData, const LeagueButtonData& practiceData) {
+                           StreamingButton::ClickAction onClickNewsButton,
+                           StreamingButton::ClickAction onGoUrl, const LeagueButtonData& realData,
+                           const LeagueButtonData& practiceData) {
     if (LeagueButton* real = _realLeague.Get()) {
-        const std::string first = data.totalPrizesReal.empty()
-                                      ? std::string()
-                                      : StringUtilities::GetDollarString(
-                                            Converters::NumberLocalizedAutodecimals(data.totalPrizesReal[0].amount));
+        const std::string first =
+            data.totalPrizesReal.empty()
+                ? std::string()
+                : StringUtilities::GetDollarString(
+                      Converters::NumberLocalizedAutodecimals(data.totalPrizesReal[0].amount));
         real->SetPrize(first, {});
         real->SetData(realData.IsBlocked, onClickLeague, realData.BlockedMessage);
     }
@@ -240,8 +249,8 @@ void GameLeagueButton::OnDisable() {
     m_clickId = 0;
 }
 
-void GameLeagueButton::SetData(const GameLeagueButtonData& data, const Engine::Sprite& picture, ClickAction action,
-                               Chrono::TimeSpan timeLeft) {
+void GameLeagueButton::SetData(const GameLeagueButtonData& data, const Engine::Sprite& picture,
+                               ClickAction action, Chrono::TimeSpan timeLeft) {
     _onClickButton = std::move(action);
     _gameId = data.gameId;
     _countdown = data.countdown;
@@ -251,8 +260,8 @@ void GameLeagueButton::SetData(const GameLeagueButtonData& data, const Engine::S
     if (Engine::Text* text = _prizeText.Get()) text->gameObject()->SetActive(single);
     Show(_multiplePrizes.Get(), !single);
     if (single) {
-        League::StyledAmount(_prizeText.Get(), data.totalPrizes[0].amount, data.totalPrizes[0].currencyId, true,
-                             false, true);
+        League::StyledAmount(_prizeText.Get(), data.totalPrizes[0].amount, data.totalPrizes[0].currencyId,
+                             true, false, true);
     } else {
         Write(_multipleRealPrizeText.Get(), {});
         Write(_multipleFakePrizeText.Get(), {});
@@ -266,7 +275,8 @@ void GameLeagueButton::SetData(const GameLeagueButtonData& data, const Engine::S
     Write(_durationTitleText.Get(), Localized("#DURATION"));
     Write(_durationText.Get(),
           std::to_string(data.duration) + " " + Localized(data.duration < 2 ? "#DAY" : "#DAYS"));
-    if (Chrono* chrono = _endLeagueChrono.Get()) chrono->SetCountDownByTimeSpan(timeLeft, true, false, false, false);
+    if (Chrono* chrono = _endLeagueChrono.Get())
+        chrono->SetCountDownByTimeSpan(timeLeft, true, false, false, false);
 }
 
 void GameLeagueButton::SetSelected() {
@@ -319,17 +329,20 @@ void ChooseGameLeague::OnDisable() {
 
 std::vector<GameLeagueButtonData> ChooseGameLeague::OrderArrayByGameId(std::vector<GameLeagueButtonData> data,
                                                                        const std::string& gameId) {
-    auto it = std::find_if(data.begin(), data.end(), [&](const GameLeagueButtonData& d) { return d.gameId == gameId; });
+    auto it = std::find_if(data.begin(), data.end(),
+                           [&](const GameLeagueButtonData& d) { return d.gameId == gameId; });
     if (it != data.end()) std::rotate(data.begin(), it, it + 1);
     return data;
 }
 
-void ChooseGameLeague::Show(const std::vector<GameLeagueButtonData>& input, GameLeagueButton::ClickAction action,
-                            Engine::GameObject* chooseLeaguePanel, Chrono::TimeSpan timeLeft) {
+void ChooseGameLeague::Show(const std::vector<GameLeagueButtonData>& input,
+                            GameLeagueButton::ClickAction action, Engine::GameObject* chooseLeaguePanel,
+                            Chrono::TimeSpan timeLeft) {
     League::ShowTopBar(false);
     if (Engine::Transform* container = _scrollContainer.Get())
         for (int i = container->childCount() - 1; i >= 0; --i)
-            if (Engine::Transform* child = container->GetChild(i)) Engine::DestroyImmediate(child->gameObject());
+            if (Engine::Transform* child = container->GetChild(i))
+                Engine::DestroyImmediate(child->gameObject());
     _buttons.assign(input.size(), {});
     _chooseLeaguePanel = chooseLeaguePanel;
 
@@ -341,8 +354,9 @@ void ChooseGameLeague::Show(const std::vector<GameLeagueButtonData>& input, Game
     const bool markFirst = (multi && selected) || !multi;
     std::vector<GameLeagueButtonData> ordered = input;
     if (markFirst)
-        ordered = OrderArrayByGameId(std::move(ordered), multi ? (selected ? selected->GameID : std::string())
-                                                               : (settings ? settings->Value.GameID : std::string()));
+        ordered = OrderArrayByGameId(std::move(ordered),
+                                     multi ? (selected ? selected->GameID : std::string())
+                                           : (settings ? settings->Value.GameID : std::string()));
     Engine::Transform* container = _scrollContainer.Get();
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         const GameConfig* game = _gamesConfig ? _gamesConfig->GetGameConfigById(ordered[i].gameId) : nullptr;
@@ -350,8 +364,10 @@ void ChooseGameLeague::Show(const std::vector<GameLeagueButtonData>& input, Game
         Engine::GameObject* go = Engine::Instantiate(_buttonTemplate, container);
         auto* button = go ? go->GetComponent<GameLeagueButton>() : nullptr;
         if (!button) continue;
-        button->SetData(ordered[i], Engine::Sprite::Create(game->LeagueImage.empty() ? game->GameID : game->LeagueImage, {8, 8}),
-                        action, timeLeft);
+        button->SetData(
+            ordered[i],
+            Engine::Sprite::Create(game->LeagueImage.empty() ? game->GameID : game->LeagueImage, {8, 8}),
+            action, timeLeft);
         _buttons[i] = button;
         if (i == 0 && markFirst) button->SetSelected();
     }

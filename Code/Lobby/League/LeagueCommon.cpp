@@ -6,10 +6,10 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/UIManager.h"
-#include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/Localization/CurrencySymbols.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/StringUtilities.h"
+#include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
@@ -55,12 +55,14 @@ void StyledAmount(Engine::Text* label, float amount, const std::string& currency
     if (AppTextStyles* styles = TextStyles())
         styles->FormatAndStylingTextPlay(label, amount, currency, false, isPrize, kmb, decimals);
     else
-        label->SetText(AppTextStyles::GetEmojiByCurrency(currency, false) + std::to_string(static_cast<int>(amount)));
+        label->SetText(AppTextStyles::GetEmojiByCurrency(currency, false) +
+                       std::to_string(static_cast<int>(amount)));
 }
 
 std::string SymbolOf(const std::string& iso) {
     LocalizationManager* localization = Localization();
-    if (localization && localization->currencySymbols) return localization->currencySymbols->GetSymbol(iso, true);
+    if (localization && localization->currencySymbols)
+        return localization->currencySymbols->GetSymbol(iso, true);
     return iso == ConfigAppData::ISO_DOLLAR ? std::string("$") : iso;
 }
 

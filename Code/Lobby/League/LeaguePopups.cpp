@@ -75,11 +75,11 @@ void EndSeasonPopup::Populate(const std::vector<std::any>& args) {
     if (Engine::Text* second = _ggsPrizeText.Get()) second->gameObject()->SetActive(two);
     Write(_moneyPrizeText.Get(), {});
     if (!result->prizes.empty())
-        League::StyledAmount(_moneyPrizeText.Get(), result->prizes[0].amount, result->prizes[0].currencyId, false,
-                             true, false);
+        League::StyledAmount(_moneyPrizeText.Get(), result->prizes[0].amount, result->prizes[0].currencyId,
+                             false, true, false);
     if (two)
-        League::StyledAmount(_ggsPrizeText.Get(), result->prizes[1].amount, result->prizes[1].currencyId, false,
-                             true, false);
+        League::StyledAmount(_ggsPrizeText.Get(), result->prizes[1].amount, result->prizes[1].currencyId,
+                             false, true, false);
     League::StyledAmount(_seasonTrophiesText.Get(), static_cast<float>(result->crowns),
                          IsRealResult(result->type) ? "REAL_CUP" : "FAKE_CUP", false, true, false);
     const int medal = MedalIndex(result->position);
@@ -135,9 +135,11 @@ void InfoLeaguePopup::Populate(const std::vector<std::any>& args) {
     const bool* single = Arg<bool>(args, 2);
     const bool isReal = real && *real;
     const bool isSingleGame = single && *single;
-    if (Engine::Image* image = _orderSubPanelImage1.Get()) image->SetSprite(isReal ? _realCurrency : _fakeCurrency);
+    if (Engine::Image* image = _orderSubPanelImage1.Get())
+        image->SetSprite(isReal ? _realCurrency : _fakeCurrency);
     if (Engine::Image* image = _orderSubPanelImage2.Get()) image->SetSprite(isReal ? _realCup : _fakeCup);
-    if (Engine::Image* image = _orderSubPanelImage3.Get()) image->SetSprite(isReal ? _realLadder : _fakeLadder);
+    if (Engine::Image* image = _orderSubPanelImage3.Get())
+        image->SetSprite(isReal ? _realLadder : _fakeLadder);
     Write(_orderSubPanelText1.Get(),
           Localized(isReal ? "#SUBPANEL1_LEAGUE_INFO_POPUP" : "#SUBPANEL1_LEAGUE_INFO_POPUP_GGS"));
     League::Show(_middlePanel.Get(), !isSingleGame);
@@ -151,7 +153,8 @@ void InfoLeaguePopup::Populate(const std::vector<std::any>& args) {
 }
 
 void InfoLeaguePopup::SetConfirmButtonAction(std::function<void()> action) {
-    if (Engine::Button* button = _confirmButton.Get(); button && action) button->onClick.Add(std::move(action));
+    if (Engine::Button* button = _confirmButton.Get(); button && action)
+        button->onClick.Add(std::move(action));
 }
 
 void InfoLeaguePopup::GoBack() {
@@ -176,13 +179,13 @@ constexpr Engine::Color WHITE{1, 1, 1, 1};
 constexpr Engine::Color GOLD{1, 0.85f, 0.3f, 1};
 constexpr Engine::Color BUTTON{0.95f, 0.55f, 0.1f, 1};
 
-Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
-                    int fontSize, Engine::Color color = WHITE) {
+Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                    Engine::Vector2 at, int fontSize, Engine::Color color = WHITE) {
     return Caption(name, parent, size, at, fontSize, "", color, fontSize / 2);
 }
 
-Engine::Button* Press(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
-                      const std::string& label, Engine::Text** caption = nullptr) {
+Engine::Button* Press(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                      Engine::Vector2 at, const std::string& label, Engine::Text** caption = nullptr) {
     Engine::Text* text = nullptr;
     Engine::Button* button = TextButton(name, parent, size, at, &text);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(BUTTON);
@@ -192,7 +195,8 @@ Engine::Button* Press(const std::string& name, Engine::Transform* parent, Engine
     return button;
 }
 
-Engine::Image* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at) {
+Engine::Image* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                        Engine::Vector2 at) {
     Engine::Image* image = Picture(name, parent, size, at);
     image->SetSprite(Engine::Sprite::Create(name, {8, 8}));
     return image;
@@ -212,10 +216,9 @@ Engine::Template EndSeasonPopup::MakeTemplate() {
             popup->_seasonClasification = Words("ClasificationLabel", t, {800, 60}, {0, 440}, 40);
             popup->_seasonPositionMedal = Picture("Medal", t, {260, 260}, {0, 250});
             popup->_seasonPositionText = Words("Position", t, {200, 120}, {0, 250}, 90);
-            popup->_medalSprites = {Engine::Sprite::Create("GOLD MEDAL", {8, 8}),
-                                    Engine::Sprite::Create("SILVER MEDAL", {8, 8}),
-                                    Engine::Sprite::Create("BRONZE MEDAL", {8, 8}),
-                                    Engine::Sprite::Create("MEDAL", {8, 8})};
+            popup->_medalSprites = {
+                Engine::Sprite::Create("GOLD MEDAL", {8, 8}), Engine::Sprite::Create("SILVER MEDAL", {8, 8}),
+                Engine::Sprite::Create("BRONZE MEDAL", {8, 8}), Engine::Sprite::Create("MEDAL", {8, 8})};
             popup->_seasonTrophies = Words("TrophiesLabel", t, {800, 60}, {0, 60}, 40);
             popup->_seasonTrophiesText = Words("Trophies", t, {800, 90}, {0, -30}, 70, GOLD);
             popup->_seasonPrizes = Words("PrizesLabel", t, {800, 60}, {0, -150}, 40);

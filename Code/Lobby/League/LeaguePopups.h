@@ -60,8 +60,8 @@ public:
 
     Engine::Sprite _realCurrency, _realCup, _realLadder, _fakeCurrency, _fakeCup, _fakeLadder;
     Engine::Ref<Engine::RectTransform> _background;
-    Engine::Ref<Engine::Text> _titleText, _hostText, _orderSubPanelText1, _orderSubPanelText2, _orderSubPanelText3,
-        _descriptionText1, _descriptionText2, _descriptionText3, _confirmButtonText;
+    Engine::Ref<Engine::Text> _titleText, _hostText, _orderSubPanelText1, _orderSubPanelText2,
+        _orderSubPanelText3, _descriptionText1, _descriptionText2, _descriptionText3, _confirmButtonText;
     Engine::Ref<Engine::Image> _orderSubPanelImage1, _orderSubPanelImage2, _orderSubPanelImage3;
     Engine::Ref<Engine::GameObject> _headerLine, _middlePanel;
     Engine::Ref<Engine::Button> _confirmButton;

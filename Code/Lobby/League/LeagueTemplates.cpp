@@ -32,13 +32,13 @@ constexpr Color BLUE{0.2f, 0.4f, 0.8f, 1};
 constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color GOLD{1, 0.85f, 0.3f, 1};
 
-Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
-                    const std::string& placeholder = "", Color color = WHITE) {
+Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
+                    int fontSize, const std::string& placeholder = "", Color color = WHITE) {
     return Caption(name, parent, size, at, fontSize, placeholder, color, fontSize / 2);
 }
 
-Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, Color color,
-                      const std::string& label, Engine::Text** caption = nullptr) {
+Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
+                      Color color, const std::string& label, Engine::Text** caption = nullptr) {
     Engine::Text* text = nullptr;
     Engine::Button* button = TextButton(name, parent, size, at, &text);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
@@ -48,13 +48,15 @@ Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector
     return button;
 }
 
-Engine::GameObject* Box(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, Color color) {
+Engine::GameObject* Box(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
+                        Color color) {
     Engine::Image* image = Picture(name, parent, size, at);
     image->SetColor(color);
     return image->gameObject();
 }
 
-LeagueButton* MakeLeagueButton(const std::string& name, Engine::Transform* parent, Vector2 at, LeagueButtonType type) {
+LeagueButton* MakeLeagueButton(const std::string& name, Engine::Transform* parent, Vector2 at,
+                               LeagueButtonType type) {
     const bool money = type == LeagueButtonType::Money;
     Engine::Button* press = Press(name, parent, {900, 420}, at, money ? GREEN : BLUE, "");
     Engine::GameObject* go = press->gameObject();
@@ -118,8 +120,10 @@ Engine::Template GameLeagueButtonTemplate() {
             button->_prizeText = Words("Prize", t, {400, 90}, {-200, 60}, 64, "", GOLD);
             Engine::GameObject* two = Element("TwoPrizes", t, {500, 90}, {-200, 60});
             button->_multiplePrizes = two;
-            button->_multipleRealPrizeText = Words("RealPrize", two->transform(), {240, 90}, {-130, 0}, 56, "", GOLD);
-            button->_multipleFakePrizeText = Words("PracticePrize", two->transform(), {240, 90}, {130, 0}, 56, "", GOLD);
+            button->_multipleRealPrizeText =
+                Words("RealPrize", two->transform(), {240, 90}, {-130, 0}, 56, "", GOLD);
+            button->_multipleFakePrizeText =
+                Words("PracticePrize", two->transform(), {240, 90}, {130, 0}, 56, "", GOLD);
             button->_durationTitleText = Words("DurationTitle", t, {300, 50}, {250, 80}, 32);
             button->_durationText = Words("Duration", t, {300, 60}, {250, 20}, 40);
             button->_endLeagueText = Words("EndTitle", t, {300, 50}, {-200, -60}, 32);
@@ -172,8 +176,8 @@ Engine::Template LayoutLeague::PlaceholderTemplate() {
             Engine::Transform* t = root.transform();
             page->_chooseLeaguePanel = LeagueTemplates::BuildChooseLeague(t);
             page->_chooseGameLeaguePanel = LeagueTemplates::BuildChooseGameLeague(t);
-            page->_chooseGameTitle = Words("ChooseGameTitle", page->_chooseGameLeaguePanel->transform(), {700, 80},
-                                           {0, 800}, 48, "", GOLD);
+            page->_chooseGameTitle = Words("ChooseGameTitle", page->_chooseGameLeaguePanel->transform(),
+                                           {700, 80}, {0, 800}, 48, "", GOLD);
 
             // The ranking.
             Engine::GameObject* ranking = Element("RankingPanel", t, {0, 0});
@@ -184,7 +188,8 @@ Engine::Template LayoutLeague::PlaceholderTemplate() {
             page->_infoLeagueButton = Press("InfoButton", r, {120, 120}, {440, 860}, BOX, "i");
             page->_rankingTitle = Words("RankingTitle", r, {600, 90}, {0, 860}, 56, "", GOLD);
             page->m_topPanelDefault = Box("DefaultPrizes", r, {900, 200}, {0, 680}, BOX);
-            page->m_guaranteedPrize = Words("GuaranteedPrize", page->m_topPanelDefault->transform(), {800, 120}, {}, 80);
+            page->m_guaranteedPrize =
+                Words("GuaranteedPrize", page->m_topPanelDefault->transform(), {800, 120}, {}, 80);
             page->m_topPanelPractice = Box("PracticePrizes", r, {900, 200}, {0, 680}, BOX);
             Engine::Transform* pp = page->m_topPanelPractice->transform();
             page->m_realPracticePrize = Words("RealPrize", pp, {380, 120}, {-230, 0}, 72);
@@ -224,7 +229,8 @@ Engine::Template LayoutLeague::PlaceholderTemplate() {
 
             Engine::GameObject* own = Element("OwnRowHolder", r, {900, 150}, {0, -760});
             own->AddComponent<Engine::CanvasGroup>();
-            Engine::GameObject* ownRow = Engine::Instantiate(RankingScrollItem::PlaceholderTemplate(), own->transform());
+            Engine::GameObject* ownRow =
+                Engine::Instantiate(RankingScrollItem::PlaceholderTemplate(), own->transform());
             ownRow->SetName("OwnRow");
             page->_playerItem = ownRow->GetComponent<RankingScrollItem>();
 
@@ -247,7 +253,8 @@ Engine::Template LayoutLeague::PlaceholderTemplate() {
             page->_newsPanel = news;
 
             // The lock over the page.
-            Engine::GameObject* lockGo = Box("BlockedLeague", t, {1000, 900}, {0, 0}, {0.1f, 0.1f, 0.15f, 0.95f});
+            Engine::GameObject* lockGo =
+                Box("BlockedLeague", t, {1000, 900}, {0, 0}, {0.1f, 0.1f, 0.15f, 0.95f});
             auto* lock = lockGo->AddComponent<BlockedLeague>();
             Engine::Transform* l = lockGo->transform();
             lock->_infoText = Words("Info", l, {900, 100}, {0, 330}, 44);

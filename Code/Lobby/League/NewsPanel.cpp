@@ -23,7 +23,8 @@ void NewsPanel::Initialize(const std::vector<InfoCardChild>& children, std::func
     _children = children;
     _goBack = std::move(goBack);
     if (Engine::Text* text = _contentText.Get())
-        text->SetText("NEWS: " + std::to_string(children.size()) + (children.size() == 1 ? " card" : " cards"));
+        text->SetText("NEWS: " + std::to_string(children.size()) +
+                      (children.size() == 1 ? " card" : " cards"));
 }
 
 bool NewsPanel::OpenWebviewProcess(const std::string& url) {

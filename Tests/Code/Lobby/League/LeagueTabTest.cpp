@@ -37,17 +37,19 @@ protected:
 
 TEST(LeagueRules, DivisionIndexAndExplanation) {
     const std::vector<std::pair<int, int>> divisions = {{1, 1}, {2, 2}, {3, 3}, {0, 1}, {7, 1}, {-2, 1}};
-    for (const auto& [league, division] : divisions) EXPECT_EQ(LayoutLeague::DivisionIndex(league), division) << league;
+    for (const auto& [league, division] : divisions)
+        EXPECT_EQ(LayoutLeague::DivisionIndex(league), division) << league;
 
     struct Case {
         bool shown, deposit;
         int matches;
         bool opens;
     };
-    const std::vector<Case> cases = {{false, false, 4, false}, {false, false, 5, true}, {false, true, 0, true},
-                                     {true, true, 9, false}};
+    const std::vector<Case> cases = {
+        {false, false, 4, false}, {false, false, 5, true}, {false, true, 0, true}, {true, true, 9, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(LayoutLeague::QualifiesForLeagueInfo(c.shown, c.deposit, c.matches, 5), c.opens) << c.matches;
+        EXPECT_EQ(LayoutLeague::QualifiesForLeagueInfo(c.shown, c.deposit, c.matches, 5), c.opens)
+            << c.matches;
 }
 
 TEST(LeagueRules, PracticePrizeOrderAndGameOrder) {
@@ -84,7 +86,8 @@ TEST_F(LeagueTabTest, InstallLinkFallbacks) {
     Data()->OnActiveGamesLoaded(std::vector<ServerMiscCalls::ActiveGame>{own});
     EXPECT_EQ(LayoutLeague::GetAttributionLinkUrl("own", "sol"), "https://link/sol");
     EXPECT_EQ(LayoutLeague::GetAttributionLinkUrl("own", "other"), "https://link/default");
-    EXPECT_EQ(LayoutLeague::GetAttributionLinkUrl("unknown", "sol"), LeagueInstallLinks::Shared().fallbackInstallLink);
+    EXPECT_EQ(LayoutLeague::GetAttributionLinkUrl("unknown", "sol"),
+              LeagueInstallLinks::Shared().fallbackInstallLink);
     EXPECT_FALSE(LeagueInstallLinks::Shared().fallbackInstallLink.empty());
 }
 
