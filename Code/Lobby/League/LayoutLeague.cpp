@@ -698,7 +698,11 @@ void LayoutLeague::BuildCarousel() {
         auto* button = go ? go->GetComponent<GameCarouselButton>() : nullptr;
         if (!button) continue;
         go->SetActive(false);
-        button->SetUrlStore(GetAttributionLinkUrl(own, game.id));
+        // The button opens its link as it is: only an https link is handed to it.
+        const std::string link = GetAttributionLinkUrl(own, game.id);
+        if (!IsSecureLeagueLink(link))
+            Engine::Debug::LogWarning("League: a carousel link that is not https was dropped");
+        button->SetUrlStore(IsSecureLeagueLink(link) ? link : std::string());
         _urlsCarousel[static_cast<int>(i)] = game.id;
         Engine::Ref<LayoutLeague> self(this);
         button->Init(game.imageUrl, [self] {

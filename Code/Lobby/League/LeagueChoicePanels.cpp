@@ -34,11 +34,15 @@ using League::Write;
 
 // ---------------------------------------------------------------- links
 
-bool OpenSecureLeagueLink(const std::string& url) {
+bool IsSecureLeagueLink(const std::string& url) {
     std::string scheme = url.substr(0, 8);
     std::transform(scheme.begin(), scheme.end(), scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (scheme != "https://" || !ExternalLinkOpener::IsWebAddress(url)) {
+    return scheme == "https://" && ExternalLinkOpener::IsWebAddress(url);
+}
+
+bool OpenSecureLeagueLink(const std::string& url) {
+    if (!IsSecureLeagueLink(url)) {
         Engine::Debug::LogWarning("League: a link that is not https was not opened");
         return false;
     }

@@ -176,6 +176,8 @@ private:
 
 // Opens a server-given address only over https; anything else opens nothing, with a log line.
 bool OpenSecureLeagueLink(const std::string& url);
+// An https address with a host.
+bool IsSecureLeagueLink(const std::string& url);
 
 // The install links of the league area, read from the settings.
 struct LeagueInstallLinks {

@@ -77,6 +77,8 @@ TEST(LeagueRules, OnlyHttpsLinksOpen) {
     EXPECT_FALSE(OpenSecureLeagueLink("http://example.com/install"));
     EXPECT_FALSE(OpenSecureLeagueLink("javascript:alert(1)"));
     EXPECT_FALSE(OpenSecureLeagueLink(""));
+    EXPECT_TRUE(IsSecureLeagueLink("HTTPS://example.com/install"));
+    EXPECT_FALSE(IsSecureLeagueLink("https://"));
 }
 
 TEST_F(LeagueTabTest, InstallLinkFallbacks) {
