@@ -215,6 +215,8 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET player/matches", &ApiRoutes::MatchHistory},
         {"GET games", &ApiRoutes::ActiveGames},
         {"GET battle-cups", &ApiRoutes::BattleCups},
+        {"GET leagues/getCurrentMetadata", &ApiRoutes::LeagueMetadata},
+        {"GET leagues/ranking", &ApiRoutes::LeagueRanking},
     };
 }
 
@@ -636,6 +638,27 @@ HttpReply ApiRoutes::BattleCups(const Call&) {
     Engine::Json::Document doc;
     if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
         return HttpReply::JsonError(500, "no battle cup is set up");
+    return HttpReply::Json(200, std::move(*text));
+}
+
+HttpReply ApiRoutes::LeagueMetadata(const Call&) {
+    // The running season of the start-up file; a damaged file reads as no season.
+    std::optional<std::string> text = StartFile("league-metadata.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
+        return HttpReply::Json(200, R"({"countdown":0})");
+    return HttpReply::Json(200, std::move(*text));
+}
+
+HttpReply ApiRoutes::LeagueRanking(const Call& call) {
+    // "currency=gg" is the practice league; anything else the real-money one.
+    const std::string& query = call.request.query;
+    const bool practice = query.find("currency=gg") != std::string::npos;
+    std::optional<std::string> text =
+        StartFile(practice ? "league-ranking-gg.json" : "league-ranking-eur.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
+        return HttpReply::JsonError(500, "no league ranking is set up");
     return HttpReply::Json(200, std::move(*text));
 }
 

@@ -69,6 +69,9 @@ private:
     HttpReply ActiveGames(const Call& call);
     // "battle-cups": the running cup and its ranking.
     HttpReply BattleCups(const Call& call);
+    // "leagues/getCurrentMetadata" and "leagues/ranking": the running season and its rankings.
+    HttpReply LeagueMetadata(const Call& call);
+    HttpReply LeagueRanking(const Call& call);
     // "player/matches/...": a bet's match, its score events and its result.
     HttpReply Matches(const Call& call);
     HttpReply MatchReply(const MatchRecord& match) const;
