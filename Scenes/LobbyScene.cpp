@@ -7,6 +7,7 @@
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
 #include "Code/Lobby/League/LayoutLeague.h"
+#include "Code/Lobby/League/LeaguePopups.h"
 #include "Code/Lobby/Matching/MatchView.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/MyGames/LayoutGames.h"
@@ -235,6 +236,10 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = MatchPrizesPopup::MakeTemplate();
         else if (type == PopupTypes::BATTLE_CUPS)
             screen = BattleCupsPopup::MakeTemplate();
+        else if (type == PopupTypes::END_SEASON)
+            screen = EndSeasonPopup::MakeTemplate();
+        else if (type == PopupTypes::INFO_LEAGUE)
+            screen = InfoLeaguePopup::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
