@@ -7,6 +7,7 @@
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
 #include "Code/UI/Widgets/PaginatorController.h"
+#include "Code/UI/Widgets/RecycledList.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
@@ -146,24 +147,8 @@ BattleCupsRanking* RankingPanel(Engine::Transform* root) {
 
     Engine::GameObject* list = Element("List", t, {1400, 1500}, {0, -1420});
     ranking->_list = list;
-    list->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.25f});
-    list->AddComponent<Engine::Mask>();
-    auto* scroll = list->AddComponent<Engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    Engine::GameObject* content = Engine::GameObject::CreateUI("Content", list->transform());
-    Engine::RectTransform* contentRect = RectOf(content);
-    contentRect->SetAnchors({0, 1}, {1, 1});
-    contentRect->SetPivot({0.5f, 1});
-    contentRect->SetSizeDelta({0, 0});
-    scroll->SetContent(contentRect);
-    auto* rows = list->AddComponent<InfiniteScroller>();
-    rows->m_scrollRect = scroll;
-    rows->m_scrollContent = contentRect;
-    rows->m_scrollItem = BattleCupsScrollItem::PlaceholderTemplate();
-    rows->m_verticalSpaceBetweenItems = 12;
-    auto* pages = list->AddComponent<PaginatorController>();
-    pages->scroller = rows;
-    ranking->_paginationController = pages;
+    ranking->_paginationController =
+        MakeRecycledList(list, BattleCupsScrollItem::PlaceholderTemplate(), 12).pages;
 
     // The player's own row under the list.
     Engine::GameObject* own = Engine::Instantiate(BattleCupsScrollItem::PlaceholderTemplate(), t);

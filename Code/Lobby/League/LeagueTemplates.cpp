@@ -9,6 +9,7 @@
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
 #include "Code/UI/Widgets/PaginatorController.h"
+#include "Code/UI/Widgets/RecycledList.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -207,25 +208,9 @@ Engine::Template LayoutLeague::PlaceholderTemplate() {
             listRect->SetAnchors({0.05f, 0.15f}, {0.95f, LayoutLeague::REAL_TOP_ANCHOR});
             listRect->SetSizeDelta({0, 0});
             page->_scrollRectTransform = listRect;
-            list->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.25f});
-            list->AddComponent<Engine::Mask>();
-            auto* scroll = list->AddComponent<Engine::ScrollRect>();
-            scroll->SetHorizontal(false);
-            Engine::GameObject* content = Engine::GameObject::CreateUI("Content", list->transform());
-            Engine::RectTransform* contentRect = RectOf(content);
-            contentRect->SetAnchors({0, 1}, {1, 1});
-            contentRect->SetPivot({0.5f, 1});
-            contentRect->SetSizeDelta({0, 0});
-            scroll->SetContent(contentRect);
-            auto* rows = list->AddComponent<InfiniteScroller>();
-            rows->m_scrollRect = scroll;
-            rows->m_scrollContent = contentRect;
-            rows->m_scrollItem = RankingScrollItem::PlaceholderTemplate();
-            rows->m_verticalSpaceBetweenItems = 10;
-            page->m_rankingScroll = rows;
-            auto* pages = list->AddComponent<PaginatorController>();
-            pages->scroller = rows;
-            page->paginationController = pages;
+            const RecycledList made = MakeRecycledList(list, RankingScrollItem::PlaceholderTemplate(), 10);
+            page->m_rankingScroll = made.rows;
+            page->paginationController = made.pages;
 
             Engine::GameObject* own = Element("OwnRowHolder", r, {900, 150}, {0, -760});
             own->AddComponent<Engine::CanvasGroup>();
