@@ -12,6 +12,7 @@
 #include "Code/Core/TournamentRecords.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
+#include "Code/Server/NetworkController.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerMatchCalls.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
@@ -369,6 +370,8 @@ TEST_F(DataManagerMatchesTest, AChallengeOfTheChosenFriendPostsItsBodyAndBecomes
     // Offline nothing is asked and nothing is raised.
     backEnd.ClearRequests();
     Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
+    // The checker keeps its last answer for a short wall-clock while: this check must be a real one.
+    manager->GetNetworkController()->ResetConnectionStatus();
     EventsManager::StartChallenge("bet-5");
     run.Steps(5);
     // By its bet: a late answer of the failed call above may still be on its way.
