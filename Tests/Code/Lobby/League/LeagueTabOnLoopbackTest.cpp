@@ -98,9 +98,8 @@ TEST_F(LeagueTabOnLoopbackTest, ARepeatWithinASecondIsBlockedAndOfflineReleasesT
     loading.Reset();
     Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
     page->ReloadView();
-    run.Steps(3);
-    EXPECT_TRUE(Message());
-    EXPECT_EQ(Title(), "#OPS");
+    // A late answer of the blocked repeat above may still land first; the offline message follows.
+    ASSERT_TRUE(StepUntil([&] { return Message() && Title() == "#OPS"; }));
     EXPECT_EQ(page->m_messagePanelMessage->text(), "#RANKING_GENERIC_ERROR");
     EXPECT_EQ(loading.Requests(), 0);
     EXPECT_FALSE(page->IsReloading());
