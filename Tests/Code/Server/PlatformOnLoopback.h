@@ -12,6 +12,7 @@
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
+#include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
@@ -23,6 +24,16 @@
 #include "Tests/Support/SettingsOverride.h"
 
 namespace Tests {
+
+// The sign-in reply of player "player-7" (session "session-7") with these keys, valid for an hour.
+inline std::string SignInReply(const std::string& keyId, const std::string& secret,
+                               const std::string& token) {
+    const std::string expires = Engine::DateTime::UtcNow().AddSeconds(3600).ToRoundTrip();
+    return R"({"Credentials":{"AccessKeyId":")" + keyId + R"(","Expiration":")" + expires +
+           R"(","SecretKey":")" + secret + R"(","SessionToken":")" + token +
+           R"("},"AuthenticationResult":{"AccessToken":"access","RefreshToken":"refresh"},)"
+           R"("Auth":"auth-text","SessionId":"session-7","PlayerId":"player-7","FirstTimeInGame":false})";
+}
 
 // The platform started on a scratch data folder against the loopback back end, ready once its
 // start-up downloads and configuration have answered. A later StartApp is a new run of the app on

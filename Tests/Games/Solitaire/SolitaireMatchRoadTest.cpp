@@ -51,14 +51,6 @@ constexpr const char* END_REPLY =
     R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
 constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
 
-std::string SessionReply() {
-    const std::string expires = Engine::DateTime::UtcNow().AddSeconds(3600).ToRoundTrip();
-    return R"({"Credentials":{"AccessKeyId":")" + std::string(KEY_ID) + R"(","Expiration":")" + expires +
-           R"(","SecretKey":")" + SECRET + R"(","SessionToken":")" + TOKEN +
-           R"("},"AuthenticationResult":{"AccessToken":"access","RefreshToken":"refresh"},)"
-           R"("Auth":"auth-text","SessionId":"session-7","PlayerId":"player-7","FirstTimeInGame":false})";
-}
-
 bool Loaded(const std::string& name) {
     return Engine::SceneManager::GetSceneByName(name) != nullptr;
 }
@@ -81,7 +73,8 @@ protected:
         manager->Settings()->Value.GameScene = Solitaire::PLATFORM_GAME_SCENE;
         manager->Settings()->Value.InitialScene = host;
         data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SessionReply());
+        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
+                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");

@@ -39,14 +39,6 @@ constexpr const char* END_REPLY =
     R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
 constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
 
-std::string SessionReply() {
-    const std::string expires = Engine::DateTime::UtcNow().AddSeconds(3600).ToRoundTrip();
-    return R"({"Credentials":{"AccessKeyId":")" + std::string(KEY_ID) + R"(","Expiration":")" + expires +
-           R"(","SecretKey":")" + SECRET + R"(","SessionToken":")" + TOKEN +
-           R"("},"AuthenticationResult":{"AccessToken":"access","RefreshToken":"refresh"},)"
-           R"("Auth":"auth-text","SessionId":"session-7","PlayerId":"player-7","FirstTimeInGame":false})";
-}
-
 // One match played on the platform against the loopback back end: sign-in, bet, game scene, scores,
 // end, lobby and verdict.
 class MatchRoadTest : public Tests::PlatformOnLoopback {
@@ -62,7 +54,8 @@ protected:
         Register(TestGame::SCENE, &TestGame::BuildScene);
         host = run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
         Configure();
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SessionReply());
+        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
+                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");

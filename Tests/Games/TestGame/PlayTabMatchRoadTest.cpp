@@ -75,14 +75,6 @@ constexpr const char* MATCH_REPLY =
     R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
     R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
 
-std::string SessionReply() {
-    const std::string expires = Engine::DateTime::UtcNow().AddSeconds(3600).ToRoundTrip();
-    return R"({"Credentials":{"AccessKeyId":")" + std::string(KEY_ID) + R"(","Expiration":")" + expires +
-           R"(","SecretKey":")" + SECRET + R"(","SessionToken":")" + TOKEN +
-           R"("},"AuthenticationResult":{"AccessToken":"access","RefreshToken":"refresh"},)"
-           R"("Auth":"auth-text","SessionId":"session-7","PlayerId":"player-7","FirstTimeInGame":false})";
-}
-
 // The player record of the test game ("game-1", the settings' game id) with its one bet.
 std::string PlayerReply() {
     return std::string(R"({"playerId":"player-7","nickname":"Nick","fake":100,"gameId":"game-1",)") +
@@ -156,8 +148,10 @@ protected:
         data->AppConfig()->hotMatchesDisplayFrequency.defaultWaitingFreq = 60;
         Tests::UseKeysAsTexts(manager->GetLocalizationManager(),
                               {"#RESULTS_YOU_WON", "#YOU_HAVE_WON", "#OPS", "#ACCEPT"});
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SessionReply());
-        backEnd.RouteJson("POST", "/v1/auth/vederire/refresh", 200, SessionReply());
+        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
+                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
+        backEnd.RouteJson("POST", "/v1/auth/vederire/refresh", 200,
+                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
         backEnd.RouteJson("GET", PLAYER_PATH, 200, PlayerReply());
         backEnd.RouteJson("GET", TOURNAMENTS_PATH, 200, std::string(R"({"items":[)") + TOURNAMENT + "]}");

@@ -56,14 +56,6 @@ constexpr const char* END_PATH = "/v1/player/tourns/cup-1/turns/turn-1/end/35";
 constexpr const char* PLAYERS_PATH = "/v1/game/tourns/cup-1/players";
 constexpr const char* TOURNAMENT_PATH = "/v1/game/tourns/cup-1";
 
-std::string SessionReply() {
-    const std::string expires = Engine::DateTime::UtcNow().AddSeconds(3600).ToRoundTrip();
-    return R"({"Credentials":{"AccessKeyId":")" + std::string(KEY_ID) + R"(","Expiration":")" + expires +
-           R"(","SecretKey":")" + SECRET + R"(","SessionToken":")" + TOKEN +
-           R"("},"AuthenticationResult":{"AccessToken":"access","RefreshToken":"refresh"},)"
-           R"("Auth":"auth-text","SessionId":"session-7","PlayerId":"player-7","FirstTimeInGame":false})";
-}
-
 // The lobby scene with the two tournament views and the stock dialogs.
 void BuildLobby(Engine::Scene&) {
     Engine::GameObject* root = Engine::GameObject::CreateUI("UIManager");
@@ -107,7 +99,8 @@ protected:
         manager->Settings()->Value.GameScene = TestGame::SCENE;
         manager->Settings()->Value.InitialScene = host;
         data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SessionReply());
+        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
+                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200,
                           std::string(R"({"items":[)") + TOURNAMENT + "]}");
