@@ -153,6 +153,10 @@ protected:
         backEnd.RouteJson("POST", "/v1/auth/vederire/refresh", 200,
                           Tests::SignInReply(KEY_ID, SECRET, TOKEN));
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        // Every call answers: "Matching" takes any server error for its own and stops.
+        backEnd.RouteJson("GET", "/v1/payments/available-payment-methods", 200,
+                          R"({"availablePaymentMethods":["creditcard"]})");
+        backEnd.RouteJson("GET", "/v1/player/rank/end/award", 200, "{}");
         backEnd.RouteJson("GET", PLAYER_PATH, 200, PlayerReply());
         backEnd.RouteJson("GET", TOURNAMENTS_PATH, 200, std::string(R"({"items":[)") + TOURNAMENT + "]}");
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
@@ -234,10 +238,7 @@ protected:
 
 }  // namespace
 
-// Not running yet: entered this way the lobby opens no page (no current view, the play tab
-// inactive) although both parts of the play data have answered; the steps after the drawn tab
-// are unproven.
-TEST_F(PlayTabMatchRoadTest, DISABLED_FromABetCellThroughMatchingTheGameAndTheResultBackToOneReload) {
+TEST_F(PlayTabMatchRoadTest, FromABetCellThroughMatchingTheGameAndTheResultBackToOneReload) {
     // Sign-in; the app then enters the lobby as for a returning player, whose automatic sign-in
     // finds the stored login still valid and loads the initial data while the lobby listens.
     std::vector<bool> answers;
@@ -245,6 +246,9 @@ TEST_F(PlayTabMatchRoadTest, DISABLED_FromABetCellThroughMatchingTheGameAndTheRe
     ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
     ASSERT_EQ(answers, std::vector<bool>{true});
     data->logged = false;
+    // A returning player comes back later: the transport drops a call repeated within a second,
+    // and a dropped load would leave the automatic sign-in waiting for its watchdog.
+    run.RunFor(2);
     backEnd.ClearRequests();
     manager->ShowZuv();
     ASSERT_TRUE(
@@ -292,7 +296,7 @@ TEST_F(PlayTabMatchRoadTest, DISABLED_FromABetCellThroughMatchingTheGameAndTheRe
         if (MatchView* view = dynamic_cast<MatchView*>(Views()->Current()); view && view->VersusRunning())
             sawVersus = true;
         return starts > 0;
-    }));
+    })) << Paths() << " view " << Views()->CurrentType();
     EXPECT_TRUE(sawVersus);
     EXPECT_EQ(starts, 1);
     ASSERT_EQ(RequestsTo(BET_PATH).size(), 1u);
@@ -338,10 +342,13 @@ TEST_F(PlayTabMatchRoadTest, DISABLED_FromABetCellThroughMatchingTheGameAndTheRe
     // Next: back on the play tab, the won-prize preview first, then the rest of the sequence.
     next->onClick.Invoke();
     EXPECT_EQ(Views()->CurrentType(), ViewTypes::LAYOUT_PLAY);
-    EXPECT_EQ(Tab(), tab);
+    // The lobby scene was built again for the return: its play tab is a new one.
+    tab = Tab();
+    ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->ShowedWinMatchPrize());
     EXPECT_TRUE(tab->CheckingShowAnimations());
-    ASSERT_TRUE(Timed([&] { return !tab->CheckingShowAnimations(); }));
+    // The preview plays its coins, then runs the sequence again for the rest.
+    ASSERT_TRUE(Timed([&] { return !data->IsPrizesPlayAnimationPlaying() && !tab->CheckingShowAnimations(); }));
     EXPECT_FALSE(data->IsPrizesPlayAnimationPlaying());
     EXPECT_FALSE(data->showPrizesPlayAnimation);
     EXPECT_EQ(RequestsTo("/v1/battle-cups/results").size(), 1u);
