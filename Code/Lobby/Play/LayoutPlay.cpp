@@ -522,15 +522,17 @@ void LayoutPlay::RefreshPlayItems(bool success) {
         }
         m_loadingRoutine = StartRoutine(LoadingFlash());
     }
-    DestroyPlayItems();
     if (success) {
+        SparePlayItems();
         AddPlayItems("");
+        DestroySpareSections();
         Localize();
         NotifyDataDrawn();
         // The request held since a failed load goes with the list drawn.
         if (std::exchange(m_holdingRetryLoading, false)) UIEvents::Trigger_HideLoading(false);
         if (m_retry.IsRunning()) StopRoutine(m_retry);
     } else {
+        DestroyPlayItems();
         // Asked for again until it loads: one pending retry and one loading request, however
         // many parts of the load failed.
         if (!m_holdingRetryLoading) {
@@ -861,7 +863,8 @@ void LayoutPlay::AddPlaySections(const std::string& typePriority) {
     for (const PlaySectionSetup& entry : m_layoutPlaySetup->playSectionSetup) {
         auto found = map.find(entry.playSection);
         if (found == map.end()) continue;
-        Engine::GameObject* made = Engine::Instantiate(m_layoutPlaySetup->playSectionTemplate, Content());
+        Engine::GameObject* made = TakeSpareSection();
+        if (!made) made = Engine::Instantiate(m_layoutPlaySetup->playSectionTemplate, Content());
         auto* section = made ? made->GetComponent<PlaySection>() : nullptr;
         if (!section) {
             Engine::Debug::LogError("LayoutPlay: the section template has no play section");
@@ -890,7 +893,40 @@ void LayoutPlay::Refresh(const std::string& typePriority) {
     Localize();
 }
 
+void LayoutPlay::SparePlayItems() {
+    DestroySpareSections();
+    for (std::size_t i = m_playItems.size(); i-- > 0;) {
+        auto* section = dynamic_cast<PlaySection*>(m_playItems[i].Get());
+        if (!section) continue;
+        m_spareSections.insert(m_spareSections.begin(), Engine::Ref<PlaySection>(section));
+        m_playItems.erase(m_playItems.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+Engine::GameObject* LayoutPlay::TakeSpareSection() {
+    while (!m_spareSections.empty()) {
+        Engine::Ref<PlaySection> spare = m_spareSections.front();
+        m_spareSections.erase(m_spareSections.begin());
+        if (PlaySection* section = spare.Get()) {
+            section->PrepareForReuse();
+            return section->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+void LayoutPlay::DestroySpareSections() {
+    for (auto it = m_spareSections.rbegin(); it != m_spareSections.rend(); ++it) {
+        PlaySection* section = it->Get();
+        if (!section) continue;
+        section->Destroy();
+        Engine::Destroy(section->gameObject());
+    }
+    m_spareSections.clear();
+}
+
 void LayoutPlay::DestroyPlayItems() {
+    DestroySpareSections();
     for (std::size_t i = m_playItems.size(); i-- > 0;) {
         auto* section = dynamic_cast<PlaySection*>(m_playItems[i].Get());
         if (!section) continue;
@@ -901,6 +937,7 @@ void LayoutPlay::DestroyPlayItems() {
 }
 
 void LayoutPlay::DestroyAllItems() {
+    DestroySpareSections();
     for (std::size_t i = m_playItems.size(); i-- > 0;) {
         PlayItemBase* item = m_playItems[i].Get();
         if (!item) continue;

@@ -154,6 +154,11 @@ public:
     // The sections go; header and footer stay.
     void DestroyPlayItems();
     void DestroyAllItems();
+    // A reload draws the same kinds of sections again: the drawn ones are kept aside and filled
+    // anew instead of being destroyed and made again.
+    void SparePlayItems();
+    Engine::GameObject* TakeSpareSection();
+    void DestroySpareSections();
     void AddPlayItem(PlayItemBase* item);
     void AddPlayItems(const std::vector<PlayItemBase*>& items);
     void AddGap(float gap);
@@ -209,6 +214,7 @@ private:
 
     PlayFacade* m_facade = nullptr;
     std::vector<Engine::Ref<PlayItemBase>> m_playItems;
+    std::vector<Engine::Ref<PlaySection>> m_spareSections;
     bool m_notificatedDrawn = false;
     bool m_initialized = false;
     int m_reloads = 0;

@@ -187,6 +187,14 @@ float PlayCellItem::ReflectionDelay(int index) {
     }
 }
 
+void PlayCellItem::PrepareForReuse() {
+    ResetItemState();
+    if (_imageLoader) _imageLoader->StopImageLoader();
+    _totalSecondsBlockedCell = 0;
+    _elapsedSecondsBlockedCell = 0;
+    _chronoStarted = false;
+}
+
 void PlayCellItem::SetIndex(int index) {
     const float delay = ReflectionDelay(index);
     if (ReflectionAnimation* r = _reflectionButtonPlay.Get()) r->SetFirstDelay(delay);
@@ -331,16 +339,24 @@ void PlayCellItem::SetUpMatch() {
 void PlayCellItem::PlaceCityBackground(bool locked) {
     PlayBaseMode& mode = *_playMode;
     AppCommonConfig* config = CommonConfig();
-    // One city at a time: a card laid out again replaces the city it showed.
-    if (Engine::GameObject* old = m_cityBackground.Get()) Engine::DestroyImmediate(old);
-    m_cityBackground = {};
     Engine::GameObject* holder = _defaultBackground.Get();
     const PlayBackground* city = config ? config->GetCityBackground(mode.GetBackgroundName()) : nullptr;
     if (holder) holder->SetActive(true);
-    if (holder && city && city->AnimatedBackground) {
+    // One city at a time: a card laid out again replaces the city it showed, unless it is the same.
+    const bool sameCity = m_cityBackground && city && city->AnimatedBackground &&
+                          m_cityBackgroundName == mode.GetBackgroundName();
+    if (sameCity) {
+        m_cityBackground->transform()->SetAsFirstSibling();
+    } else {
+        if (Engine::GameObject* old = m_cityBackground.Get()) Engine::DestroyImmediate(old);
+        m_cityBackground = {};
+        m_cityBackgroundName.clear();
+    }
+    if (!sameCity && holder && city && city->AnimatedBackground) {
         Engine::GameObject* made = Engine::Instantiate(city->AnimatedBackground, holder->transform());
         made->transform()->SetAsFirstSibling();
         m_cityBackground = made;
+        m_cityBackgroundName = mode.GetBackgroundName();
     } else if (!city) {
         Engine::Debug::LogWarning("PlayCellItem: no city background \"" + mode.GetBackgroundName() + "\"");
     }

@@ -116,6 +116,10 @@ public:
     Engine::Button* PlayGameButton() const;
     Engine::Image* PlayButtonIcon() const;
     bool ChronoStarted() const { return _chronoStarted; }
+    // A cell in the middle of an animation of its own is made anew rather than filled again.
+    bool CanBeReused() const { return !_animCell && !m_slidingToUnlock; }
+    // Back to the state of a cell just made, before SetMode and SetUpCell fill it again.
+    void PrepareForReuse();
     Engine::DateTime LastBlockedTime() const { return _lastBlockedTime; }
     double TotalSecondsBlockedCell() const { return _totalSecondsBlockedCell; }
     double ElapsedSecondsBlockedCell() const { return _elapsedSecondsBlockedCell; }
@@ -155,6 +159,7 @@ private:
     bool m_slidingToUnlock = false;
     std::optional<ImageLoader> _imageLoader;
     Engine::Ref<Engine::GameObject> m_cityBackground;
+    std::string m_cityBackgroundName;
 };
 
 }  // namespace VEDErire

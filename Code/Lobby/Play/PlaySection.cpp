@@ -85,13 +85,28 @@ void PlaySection::AddCellsItems(const std::vector<std::shared_ptr<PlayBaseMode>>
     if (!typePriority.empty())
         Engine::Debug::Log("PlaySection: cells of " + _titleLocalizationKey + " with the priority " +
                            typePriority);
+    // The cells already made are filled anew, in order; only a shortfall is made.
+    std::vector<Engine::Ref<PlayCellItem>> spare;
     for (auto* list : {&_playCellList, &_hidePlayCellsList}) {
-        for (const Engine::Ref<PlayItemBase>& cell : *list)
-            if (PlayItemBase* item = cell.Get()) Engine::DestroyImmediate(item->gameObject());
+        for (const Engine::Ref<PlayItemBase>& ref : *list) {
+            PlayItemBase* item = ref.Get();
+            if (!item) continue;
+            auto* cell = dynamic_cast<PlayCellItem*>(item);
+            if (cell && cell->CanBeReused())
+                spare.emplace_back(cell);
+            else
+                Engine::DestroyImmediate(item->gameObject());
+        }
         list->clear();
     }
-    if (!_playCellItem) {
+    std::size_t nextSpare = 0;
+    auto destroyUnused = [&spare, &nextSpare] {
+        for (std::size_t i = spare.size(); i-- > nextSpare;)
+            if (PlayCellItem* cell = spare[i].Get()) Engine::DestroyImmediate(cell->gameObject());
+        spare.clear();
+    };    if (!_playCellItem) {
         Engine::Debug::LogError("PlaySection: no cell template; the section stays empty");
+        destroyUnused();
         ApplyCollapse();
         return;
     }
@@ -103,8 +118,17 @@ void PlaySection::AddCellsItems(const std::vector<std::shared_ptr<PlayBaseMode>>
         if (!mode) continue;
         const bool shown = ischallenge || !mode->IsShowInChallenge();
         Engine::Transform* parent = shown ? scroll->content() : UnusedHolder()->transform();
-        Engine::GameObject* made = Engine::Instantiate(_playCellItem, parent);
-        auto* cell = made ? made->GetComponent<PlayCellItem>() : nullptr;
+        PlayCellItem* reused = nullptr;
+        while (!reused && nextSpare < spare.size()) reused = spare[nextSpare++].Get();
+        Engine::GameObject* made = nullptr;
+        if (reused) {
+            made = reused->gameObject();
+            made->transform()->SetParent(parent, false);
+            reused->PrepareForReuse();
+        } else {
+            made = Engine::Instantiate(_playCellItem, parent);
+        }
+        auto* cell = reused ? reused : made ? made->GetComponent<PlayCellItem>() : nullptr;
         if (!cell) {
             Engine::Debug::LogError("PlaySection: the cell template makes no play cell");
             if (made) Engine::DestroyImmediate(made);
@@ -125,6 +149,7 @@ void PlaySection::AddCellsItems(const std::vector<std::shared_ptr<PlayBaseMode>>
         cell->SetUpCell();
         made->transform()->SetAsLastSibling();
     }
+    destroyUnused();
     ApplyCollapse();
 }
 
@@ -284,6 +309,13 @@ PlayCellItem* PlaySection::GetOnboardingItem(int onboardingOrder) const {
             return cell;
     }
     return nullptr;
+}
+
+void PlaySection::PrepareForReuse() {
+    ResetItemState();
+    StopRoutine(m_focus);
+    _isExpanded = true;
+    totalSizeAcumulated = 0;
 }
 
 void PlaySection::Destroy() {

@@ -99,6 +99,8 @@ public:
     BannerCellItem* GetTopBanner() const { return nullptr; }
     // Destroys the held-out cells and every cell, from the last to the first.
     void Destroy();
+    // Back to the state of a section just made, keeping its cells for AddCellsItems to fill.
+    void PrepareForReuse();
 
     const std::vector<Engine::Ref<PlayItemBase>>& PlayCellList() const { return _playCellList; }
     const std::vector<Engine::Ref<PlayItemBase>>& HidePlayCellsList() const { return _hidePlayCellsList; }

@@ -112,11 +112,13 @@ void UIManager::Init() {
 }
 
 AppCommonConfig* UIManager::AppCommonConfig() const {
-    return gameObject()->GetComponent<VEDErire::AppCommonConfig>();
+    if (!m_appCommonConfig) m_appCommonConfig = gameObject()->GetComponent<VEDErire::AppCommonConfig>();
+    return m_appCommonConfig.Get();
 }
 
 AppTextStyles* UIManager::AppTextStyles() const {
-    return gameObject()->GetComponent<VEDErire::AppTextStyles>();
+    if (!m_appTextStyles) m_appTextStyles = gameObject()->GetComponent<VEDErire::AppTextStyles>();
+    return m_appTextStyles.Get();
 }
 
 Engine::Transform* UIManager::PoolTransform() const {

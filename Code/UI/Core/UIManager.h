@@ -136,6 +136,10 @@ public:
     Engine::Ref<VEDErire::LoadingBar> LoadingBar;
 
 private:
+    // Asked for by every card the lobby fills: found once, looked up again only once gone.
+    mutable Engine::Ref<VEDErire::AppCommonConfig> m_appCommonConfig;
+    mutable Engine::Ref<VEDErire::AppTextStyles> m_appTextStyles;
+
     void DeployAll();
     void UpdateLoadingLayer();
     void ManagerDeployed();

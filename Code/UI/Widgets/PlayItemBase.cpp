@@ -54,6 +54,14 @@ void PlayItemBase::StopAnimation() {
     m_animating = false;
 }
 
+void PlayItemBase::ResetItemState() {
+    StopAnimation();
+    m_pendingAnimateExpand = m_pendingAnimateCollapse = false;
+    m_expanded = false;
+    m_isVisible = true;
+    SetPosY(m_initialPosY);
+}
+
 void PlayItemBase::Animate(bool expand) {
     if (!gameObject()->activeInHierarchy()) {
         m_pendingAnimateExpand = expand;

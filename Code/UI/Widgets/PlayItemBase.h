@@ -33,6 +33,10 @@ public:
     bool IsAnimating() const { return m_animating; }
     bool IsExpanded() const { return m_expanded; }
 
+    // Back to the state of an item just made: not expanded, not sliding, at its start, so that a
+    // reused item slides in as a new one does.
+    void ResetItemState();
+
     virtual Engine::Vector2 GetSize() const;
     virtual void Localize() = 0;
     virtual void Animate(bool expand);

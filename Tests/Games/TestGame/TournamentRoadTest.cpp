@@ -137,6 +137,10 @@ protected:
         return Engine::SceneManager::GetSceneByName(name) != nullptr;
     }
     bool Frames(const std::function<bool()>& condition) { return run.StepUntil(condition, 600); }
+    // Frames a time while the back end answers between them: a loaded machine may take many.
+    bool FramesWithIo(const std::function<bool()>& condition) {
+        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+    }
     ViewsManager* Views() const {
         UIManager* ui = manager->GetUIManager();
         return ui ? ui->viewManager() : nullptr;
@@ -195,7 +199,7 @@ TEST_F(TournamentRoadTest, ACellsRulesTurnStartGameAndStandingsEndToEnd) {
     data->SetStats(played);
     manager->SetGameTutorialShown();
     rules->playButton->onClick.Invoke();
-    ASSERT_TRUE(Frames([] {
+    ASSERT_TRUE(FramesWithIo([] {
         TestGame* game = TestGame::Find();
         return game && !game->dealt().empty() && !Loaded(SceneLauncher::LAUNCHER_SCENE);
     }));

@@ -124,6 +124,35 @@ TEST_F(LayoutPlayTest, ARebuildKeepsTheFooterAndAPriorityPutsItsCellsFirst) {
     EXPECT_EQ(tab->PlayItems().back().Get(), footer);
 }
 
+TEST_F(LayoutPlayTest, AReloadFillsTheDrawnSectionsAndCellsAgainAndDropsWhatTheDataLost) {
+    Load();
+    PlaySection* all = tab->GetPlaySection(PlaySectionType::AllCompetitions, "");
+    PlaySection* tournaments = tab->GetPlaySection(PlaySectionType::Tournaments, "");
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(tournaments, nullptr);
+    Engine::Ref<PlaySection> allRef(all), tournamentsRef(tournaments);
+    Engine::Ref<PlayItemBase> firstCell = all->PlayCellList()[0];
+    // The same data again: the same objects show it, in the same order.
+    Load();
+    EXPECT_EQ(ItemKinds(), (std::vector<std::string>{"section 1", "section 4", "footer"}));
+    EXPECT_TRUE(allRef);
+    EXPECT_TRUE(tournamentsRef);
+    EXPECT_EQ(tab->GetPlaySection(PlaySectionType::AllCompetitions, ""), allRef.Get());
+    EXPECT_EQ(all->PlayCellList()[0].Get(), firstCell.Get());
+    EXPECT_EQ(CellIds(all), (std::vector<std::string>{"b-real", "b-gg"}));
+    // One bet less: its cell goes, the others show the new list.
+    Engine::Ref<PlayItemBase> secondCell = all->PlayCellList()[1];
+    backEnd.RouteJson("GET", "/v1/player", 200,
+                      R"({"playerId":"player-7","multiPlayerBets":[)"
+                      R"({"id":"b-gg","multiPlayer":2,"boxColor":"blue","entry":{"amount":1,"currencyId":"GG"}}]})");
+    Load();
+    EXPECT_EQ(CellIds(tab->GetPlaySection(PlaySectionType::AllCompetitions, "")),
+              (std::vector<std::string>{"b-gg"}));
+    EXPECT_EQ(all->PlayCellList()[0].Get(), firstCell.Get());
+    EXPECT_FALSE(secondCell);
+    EXPECT_EQ(tab->GetPlayCellItem("b-friends"), nullptr);
+}
+
 TEST_F(LayoutPlayTest, AFailedLoadIsAskedForAgainEverySecondWithoutAnAlert) {
     Load();
     int failures = 0;

@@ -385,20 +385,26 @@ TEST_F(PlayCellItemTest, TheUnlockBarFillsOverTheLockedTimeAndThenLaysTheCardOut
     PlayCellItem* cell = Cell(mode);
     // Refs, not addresses: a new background may take the freed one's memory.
     Engine::Ref<Engine::GameObject> city = cell->CityBackground();
+    // A text the lay-out writes: "stale" shows whether the card was laid out since.
+    cell->_matchTitleText->SetText("stale");
     cell->SetSlider(*mode);
     EXPECT_NEAR(cell->TotalSecondsBlockedCell(), 40, 1e-6);
     EXPECT_NEAR(cell->ElapsedSecondsBlockedCell(), 30, 1e-6);
     EXPECT_FLOAT_EQ(cell->_slider->value(), 0);
     Advance(2);
     EXPECT_NEAR(cell->_slider->value(), 32.0f / 40, 0.02f);
+    EXPECT_EQ(cell->_matchTitleText->text(), "stale");
     Advance(10);
     EXPECT_FLOAT_EQ(cell->_slider->value(), 1);
-    EXPECT_FALSE(city) << "the card was laid out again with a new background";
-    ASSERT_NE(cell->CityBackground(), nullptr);
-    Engine::Ref<Engine::GameObject> relaid = cell->CityBackground();
+    EXPECT_NE(cell->_matchTitleText->text(), "stale") << "the card was laid out again";
+    // Its city is the same: the one background is kept, not piled up or made again.
+    ASSERT_TRUE(city);
+    EXPECT_EQ(cell->CityBackground(), city.Get());
+    EXPECT_EQ(cell->_defaultBackground->transform()->GetChild(0), city->transform());
+    // Laid out once, not at every frame after the count ended.
+    cell->_matchTitleText->SetText("stale");
     Advance(2);
-    ASSERT_TRUE(relaid);
-    EXPECT_EQ(cell->CityBackground(), relaid.Get());
+    EXPECT_EQ(cell->_matchTitleText->text(), "stale");
 }
 
 TEST_F(PlayCellItemTest, ShowingOnlyTheMainPrizeHidesEverythingElse) {

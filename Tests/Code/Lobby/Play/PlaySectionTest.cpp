@@ -128,17 +128,32 @@ TEST_F(PlaySectionTest, InAChallengeEveryModeGetsAShownCell) {
     for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(FirstDelay(section->PlayCellList()[i]), delays[i]);
 }
 
-TEST_F(PlaySectionTest, BuildingAgainReplacesEveryCell) {
+TEST_F(PlaySectionTest, BuildingAgainFillsTheCellsAlreadyMadeAndRemovesTheRest) {
     PlaySection* section = Section();
     auto first = Modes(3);
     first[0]->playBaseModeData->showInChallenge = true;
     section->AddCellsItems(first, "", false);
-    Engine::Ref<PlayItemBase> old = section->PlayCellList()[0];
-    section->AddCellsItems(Modes(2), "", false);
-    EXPECT_FALSE(old);
-    EXPECT_EQ(section->PlayCellList().size(), 2u);
+    ASSERT_EQ(section->PlayCellList().size(), 2u);
+    ASSERT_EQ(section->HidePlayCellsList().size(), 1u);
+    Engine::Ref<PlayItemBase> shown0 = section->PlayCellList()[0];
+    Engine::Ref<PlayItemBase> shown1 = section->PlayCellList()[1];
+    Engine::Ref<PlayItemBase> held = section->HidePlayCellsList()[0];
+    auto second = Modes(2);
+    section->AddCellsItems(second, "", false);
+    ASSERT_EQ(section->PlayCellList().size(), 2u);
     EXPECT_TRUE(section->HidePlayCellsList().empty());
     EXPECT_EQ(section->HidePlayCells()->transform()->childCount(), 0);
+    // The two shown cells now show the new modes; the third cell is gone.
+    EXPECT_EQ(section->PlayCellList()[0].Get(), shown0.Get());
+    EXPECT_EQ(section->PlayCellList()[1].Get(), shown1.Get());
+    EXPECT_FALSE(held);
+    auto* cell = dynamic_cast<PlayCellItem*>(section->PlayCellList()[0].Get());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->PlayMode(), second[0]);
+    // More modes than cells: the shortfall is made.
+    section->AddCellsItems(Modes(4), "", false);
+    EXPECT_EQ(section->PlayCellList().size(), 4u);
+    EXPECT_EQ(section->PlayCellList()[0].Get(), shown0.Get());
 }
 
 TEST_F(PlaySectionTest, WithoutAScrollViewNothingIsBuilt) {
