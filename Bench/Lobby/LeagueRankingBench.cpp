@@ -10,7 +10,6 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Lobby/League/LayoutLeague.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
@@ -21,10 +20,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Settings/BuildSettings.h"
-#include "Engine/Storage/Preferences.h"
-#include "Scenes/LobbyScene.h"
-#include "Tests/Support/FrameRunner.h"
-#include "Tests/Support/ScratchFolder.h"
+#include "Bench/Support/LobbyBenchScene.h"
 
 using namespace VEDErire;
 
@@ -56,24 +52,10 @@ std::string RankingReply() {
 // records, handed to the data manager and the page, and the first page of rows filled in the
 // frame that follows.
 void BM_LeagueRankingReadAndFirstPage(benchmark::State& state) {
-    Engine::Debug::SetConsoleEcho(false);
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::FrameRunner run;
-    Engine::Screen::SetResolution(540, 960);
-    Engine::Preferences::Reload();
-    run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-    auto* manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-    manager->SetSettings(std::make_shared<SO_VedErireSettings>());
-    manager->Init();
-    DataManager* data = manager->GetDataManager();
-    data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-    data->logged = true;
-    Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-    auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-    run.StepUntil([&] { return op && op->isDone(); }, 10);
-    manager->SetUI();
-    manager->LaunchUI();
-    run.Steps(3);
+    Bench::LobbyBenchScene lobby;
+    Tests::FrameRunner& run = lobby.run;
+    ZUVManager* manager = lobby.manager;
+    DataManager* data = lobby.data;
 
     const std::optional<std::string> seasonText =
         Engine::BuildSettings::ReadAssetText("BackEnd/league-metadata.json");
@@ -105,10 +87,6 @@ void BM_LeagueRankingReadAndFirstPage(benchmark::State& state) {
         rows = page->GetRankingScroll() ? static_cast<std::size_t>(page->GetRankingScroll()->DataCount()) : 0;
     }
     state.counters["players"] = static_cast<double>(rows);
-    Engine::SceneManager::UnloadSceneAsync("zUvUI");
-    run.Steps(3);
-    Engine::SceneManager::Unregister("zUvUI");
-    Engine::DestroyImmediate(manager->gameObject());
 }
 BENCHMARK(BM_LeagueRankingReadAndFirstPage)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,6 @@
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/PlaySection.h"
 #include "Code/Lobby/PlayFacade.h"
@@ -22,10 +21,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Storage/Preferences.h"
-#include "Scenes/LobbyScene.h"
-#include "Tests/Support/FrameRunner.h"
-#include "Tests/Support/ScratchFolder.h"
+#include "Bench/Support/LobbyBenchScene.h"
 
 using namespace VEDErire;
 
@@ -73,26 +69,10 @@ int Objects(const Engine::Transform* root) {
 // and cells are destroyed in it and the new ones start.
 void BM_PlayTabRebuildSameData(benchmark::State& state) {
     const bool withFrame = state.range(0) != 0;
-    Engine::Debug::SetConsoleEcho(false);
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::FrameRunner run;
-    Engine::Screen::SetResolution(540, 960);
-    Engine::Preferences::Reload();
-    run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-    auto* manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-    auto settings = std::make_shared<SO_VedErireSettings>();
-    settings->Value.IsMultiGames = false;
-    manager->SetSettings(settings);
-    manager->Init();
-    DataManager* data = manager->GetDataManager();
-    data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-    data->logged = true;
-    Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-    auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-    run.StepUntil([&] { return op && op->isDone(); }, 10);
-    manager->SetUI();
-    manager->LaunchUI();
-    run.Steps(3);
+    Bench::LobbyBenchScene lobby(false);
+    Tests::FrameRunner& run = lobby.run;
+    ZUVManager* manager = lobby.manager;
+    DataManager* data = lobby.data;
     UIManager* ui = manager->GetUIManager();
     ViewsManager* views = ui ? ui->viewManager() : nullptr;
     auto* tab = views ? dynamic_cast<LayoutPlay*>(views->GetView(ViewTypes::LAYOUT_PLAY)) : nullptr;
@@ -147,10 +127,6 @@ void BM_PlayTabRebuildSameData(benchmark::State& state) {
     // Everything one rebuild makes again: the list content's objects.
     if (Engine::RectTransform* content = tab->Content()) state.counters["objects"] = Objects(content);
     state.counters["cells"] = 5 * CELLS_PER_SECTION;
-    Engine::SceneManager::UnloadSceneAsync("zUvUI");
-    run.Steps(3);
-    Engine::SceneManager::Unregister("zUvUI");
-    Engine::DestroyImmediate(manager->gameObject());
 }
 BENCHMARK(BM_PlayTabRebuildSameData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

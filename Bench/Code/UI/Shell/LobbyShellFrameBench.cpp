@@ -6,7 +6,6 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Shell/LayoutAnimator.h"
@@ -15,12 +14,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/Window/Window.h"
-#include "Scenes/LobbyScene.h"
-#include "Tests/Support/FrameRunner.h"
-#include "Tests/Support/ScratchFolder.h"
+#include "Bench/Support/LobbyBenchScene.h"
 
 using namespace VEDErire;
 
@@ -31,24 +27,10 @@ namespace {
 // is also drawn, off-screen at 540 x 960.
 void BM_LobbyFrameWithShellAndTwentyCoinBurst(benchmark::State& state) {
     const bool draw = state.range(0) != 0;
-    Engine::Debug::SetConsoleEcho(false);
-    Engine::Testing::ScratchDataFolder scratch;
-    Tests::FrameRunner run;
-    Engine::Screen::SetResolution(540, 960);
-    Engine::Preferences::Reload();
-    run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-    auto* manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
-    manager->SetSettings(std::make_shared<SO_VedErireSettings>());
-    manager->Init();
-    DataManager* data = manager->GetDataManager();
-    data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-    data->logged = true;
-    Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
-    auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
-    run.StepUntil([&] { return op && op->isDone(); }, 10);
-    manager->SetUI();
-    manager->LaunchUI();
-    run.Steps(3);
+    Bench::LobbyBenchScene lobby;
+    Tests::FrameRunner& run = lobby.run;
+    ZUVManager* manager = lobby.manager;
+    DataManager* data = lobby.data;
     UIManager* ui = manager->GetUIManager();
     LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
     CoinsBar* bar = layout ? layout->GetCoinsBar() : nullptr;
@@ -77,10 +59,6 @@ void BM_LobbyFrameWithShellAndTwentyCoinBurst(benchmark::State& state) {
     }
     state.counters["bursts"] = bursts;
     state.counters["coins"] = static_cast<double>(most);
-    Engine::SceneManager::UnloadSceneAsync("zUvUI");
-    run.Steps(3);
-    Engine::SceneManager::Unregister("zUvUI");
-    Engine::DestroyImmediate(manager->gameObject());
 }
 BENCHMARK(BM_LobbyFrameWithShellAndTwentyCoinBurst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
