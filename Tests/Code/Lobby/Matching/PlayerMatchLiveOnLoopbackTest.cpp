@@ -26,6 +26,7 @@
 #include "Engine/Native/Permission.h"
 #include "Engine/Native/VideoChannel.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Lobby/Matching/MatchingFixture.h"
@@ -464,4 +465,21 @@ TEST_F(LiveMatchOnLoopback, PausingTheAppLeavesTheLobbyUnderItsRules) {
     run.app().SetPaused(true);
     run.app().SetPaused(false);
     EXPECT_FALSE(Left());
+}
+
+TEST_F(LiveMatchOnLoopback, TheLiveRecordingDrawsTheInterfaceThroughTheCameraOnlyWhenThePlayerDataAsksForIt) {
+    OpenLive();
+    ASSERT_NE(live, nullptr);
+    Engine::Canvas* canvas = ui->canvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    for (bool recordInterface : {false, true}) {
+        SCOPED_TRACE(recordInterface);
+        data->GetPlayerData().isLiveMatchRecordingActive = recordInterface;
+        canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
+        ZuvEvents::BeginRecordLiveVideo();
+        EXPECT_EQ(canvas->renderMode(), recordInterface ? Engine::RenderMode::ScreenSpaceCamera
+                                                        : Engine::RenderMode::ScreenSpaceOverlay);
+        ZuvEvents::EndRecordLiveVideo();
+    }
+    canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceOverlay);
 }
