@@ -123,7 +123,22 @@ int LocationService::StartCount() {
     return S().starts;
 }
 
+namespace {
+
+struct PermissionBackendSlot {
+    std::shared_ptr<Permission::Backend> backend;
+};
+
+std::shared_ptr<Permission::Backend> InstalledPermissionBackend() {
+    if (!Application::Exists()) return nullptr;
+    return Application::Current().Service<PermissionBackendSlot>().backend;
+}
+
+}  // namespace
+
 bool Permission::HasUserAuthorizedPermission(std::string_view name) {
+    if (std::shared_ptr<Backend> backend = InstalledPermissionBackend())
+        return backend->HasUserAuthorizedPermission(name);
     for (const std::string& granted : S().granted)
         if (granted == name) return true;
     return false;
@@ -132,6 +147,10 @@ bool Permission::HasUserAuthorizedPermission(std::string_view name) {
 void Permission::RequestUserPermission(const std::string& name, Callbacks callbacks) {
     State& s = S();
     s.requested.push_back(name);
+    if (std::shared_ptr<Backend> backend = InstalledPermissionBackend()) {
+        backend->RequestUserPermission(name, std::move(callbacks));
+        return;
+    }
     const bool grant = s.script && s.script->grantPermission;
     // Without a frame loop there is nobody to answer on.
     if (!Application::Exists()) return;
@@ -143,6 +162,11 @@ void Permission::RequestUserPermission(const std::string& name, Callbacks callba
             callbacks.PermissionDenied(name);
         }
     });
+}
+
+void Permission::SetBackend(std::shared_ptr<Backend> backend) {
+    if (Application::Exists())
+        Application::Current().Service<PermissionBackendSlot>().backend = std::move(backend);
 }
 
 std::vector<std::string> Permission::Requested() {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Native/Permission.h"
+
 namespace Engine {
 
 enum class LocationServiceStatus { Stopped = 0, Initializing = 1, Running = 2, Failed = 3 };
@@ -57,22 +59,6 @@ public:
     // nullopt gives the device's own service back (none on a desktop) and forgets the counts.
     static void SetForTests(std::optional<LocationScript> script);
     static int StartCount();
-};
-
-// Runtime permissions. A request is answered in a later frame, on the main loop.
-class Permission {
-public:
-    static constexpr const char* FINE_LOCATION = "android.permission.ACCESS_FINE_LOCATION";
-
-    struct Callbacks {
-        std::function<void(const std::string&)> PermissionGranted;
-        std::function<void(const std::string&)> PermissionDenied;
-    };
-
-    static bool HasUserAuthorizedPermission(std::string_view name);
-    static void RequestUserPermission(const std::string& name, Callbacks callbacks);
-    // Every permission asked for since the last SetForTests of the location service.
-    static std::vector<std::string> Requested();
 };
 
 }  // namespace Engine

@@ -110,27 +110,20 @@ MatchingCarousel* Carousel(Engine::Transform* parent) {
     return carousel;
 }
 
-PlayerMatchPanel* Players(Engine::Transform* parent, Vector2 position, bool live) {
+PlayerMatchPanel* Players(Engine::Transform* parent, Vector2 position) {
     Engine::GameObject* area = Element("PlayerMatchPanel", parent, {1000, 600}, position);
     auto* panel = area->AddComponent<PlayerMatchPanel>();
-    if (live) {
-        panel->_playerItem =
-            PlayerBox<PlayerMatchLiveItem>("PlayerItem", area->transform(), {-260, 0}, PLAYER, "YOU", false);
-        panel->_opponentItem = PlayerBox<PlayerMatchLiveItem>("OpponentItem", area->transform(), {260, 0},
-                                                              OPPONENT, "OPPONENT", false);
-    } else {
-        panel->_playerItem =
-            PlayerBox<PlayerMatchItem>("PlayerItem", area->transform(), {-260, 0}, PLAYER, "YOU", false);
-        PlayerMatchItem* opponent = PlayerBox<PlayerMatchItem>("OpponentItem", area->transform(), {260, 0},
-                                                               OPPONENT, "OPPONENT", true);
-        panel->_opponentItem = opponent;
-        panel->_matchingCarousel = Carousel(opponent->transform());
-        Engine::Image* multi = Picture("MultiplayerMatchIcon", area->transform(), {440, 560}, {260, 0});
-        multi->SetColor(OPPONENT);
-        Caption("Label", multi->transform(), {400, 120}, {0, 0}, 46, "MULTI-PLAYER", WHITE);
-        multi->gameObject()->SetActive(false);
-        panel->_multiplayerMatchIcon = multi;
-    }
+    panel->_playerItem =
+        PlayerBox<PlayerMatchItem>("PlayerItem", area->transform(), {-260, 0}, PLAYER, "YOU", false);
+    PlayerMatchItem* opponent =
+        PlayerBox<PlayerMatchItem>("OpponentItem", area->transform(), {260, 0}, OPPONENT, "OPPONENT", true);
+    panel->_opponentItem = opponent;
+    panel->_matchingCarousel = Carousel(opponent->transform());
+    Engine::Image* multi = Picture("MultiplayerMatchIcon", area->transform(), {440, 560}, {260, 0});
+    multi->SetColor(OPPONENT);
+    Caption("Label", multi->transform(), {400, 120}, {0, 0}, 46, "MULTI-PLAYER", WHITE);
+    multi->gameObject()->SetActive(false);
+    panel->_multiplayerMatchIcon = multi;
     Caption("VS", area->transform(), {160, 160}, {0, 0}, 96, "VS", GOLD);
     return panel;
 }
@@ -198,25 +191,11 @@ Engine::Template MatchView::PlaceholderTemplate() {
             Engine::GameObject* normal = Element("PlayerMatch", root.transform(), {1080, 1920});
             Stretch(normal);
             auto* match = normal->AddComponent<PlayerMatch>();
-            match->_playerMatchPanel = Players(normal->transform(), {0, 330}, false);
+            match->_playerMatchPanel = Players(normal->transform(), {0, 330});
             match->_infoPanelMatch = Info(normal->transform());
             view->_playerMatch = match;
 
-            Engine::GameObject* liveRoot = Element("PlayerMatchLive", root.transform(), {1080, 1920});
-            Stretch(liveRoot);
-            auto* live = liveRoot->AddComponent<PlayerMatchLive>();
-            live->_playerMatchPanel = Players(liveRoot->transform(), {0, 330}, true);
-            live->_searchingOpponentText = Caption("Searching", liveRoot->transform(), {900, 80}, {0, -60},
-                                                   48, "SEARCHING OPPONENT", WHITE);
-            live->_prizeText =
-                Caption("Prize", liveRoot->transform(), {900, 90}, {0, -180}, 64, "PRIZE", GOLD);
-            Engine::Image* countdown =
-                Picture("CountdownPanel", liveRoot->transform(), {500, 140}, {0, -340});
-            countdown->SetColor(INK);
-            live->_countdownPanel = countdown->gameObject();
-            live->_counterDownText =
-                Caption("Counter", countdown->transform(), {480, 120}, {0, 0}, 72, "00:00", WHITE);
-            liveRoot->SetActive(false);
+            PlayerMatchLive* live = PlayerMatchLive::BuildPlaceholder(root.transform());
             view->_playerMatchLive = live;
         },
         true);
