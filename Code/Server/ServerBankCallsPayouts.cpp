@@ -16,6 +16,7 @@
 #include "Code/Server/ServerBankCalls.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/SignedCall.h"
+#include "Code/UI/Utilities/ImageService.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Net/WebRequest.h"
@@ -319,6 +320,8 @@ Engine::Routine ServerBankCalls::LoadIcon(std::string address) {
                   Log::LogType::ERROR);
         co_return;
     }
+    // The history's rows look their icons up in the app's image cache.
+    if (ImageService* images = dataManager ? dataManager->GetImageService() : nullptr) images->Add(address, texture);
     m_gameIcons[address] = std::move(texture);
 }
 
