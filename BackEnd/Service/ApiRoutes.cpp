@@ -211,8 +211,8 @@ struct Movement {
     double balance = 0;
     std::string currency;
 
-    ZUV_RECORD(Movement, id, betId, gameId, matchId, tournId, leagueId, gameIcon, name, subName, created, isChl,
-               amount, type, balance, currency)
+    ZUV_RECORD(Movement, id, betId, gameId, matchId, tournId, leagueId, gameIcon, name, subName, created,
+               isChl, amount, type, balance, currency)
 };
 
 struct MovementFile {
@@ -723,7 +723,8 @@ HttpReply ApiRoutes::Refunds(const Call&) {
     // The refund requests of the start-up file; a damaged file lists none.
     std::optional<std::string> text = StartFile("refunds.json");
     Engine::Json::Document doc;
-    if (!text || !doc.Parse(*text) || !doc.Root().IsObject()) return HttpReply::Json(200, R"({"refunds":[]})");
+    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
+        return HttpReply::Json(200, R"({"refunds":[]})");
     return HttpReply::Json(200, std::move(*text));
 }
 

@@ -16,8 +16,8 @@
 #include "Code/Server/ServerBankCalls.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/SignedCall.h"
-#include "Code/UI/Utilities/ImageService.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Utilities/ImageService.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Net/WebRequest.h"
 #include "Engine/Net/WebRequestTexture.h"
@@ -321,7 +321,8 @@ Engine::Routine ServerBankCalls::LoadIcon(std::string address) {
         co_return;
     }
     // The history's rows look their icons up in the app's image cache.
-    if (ImageService* images = dataManager ? dataManager->GetImageService() : nullptr) images->Add(address, texture);
+    if (ImageService* images = dataManager ? dataManager->GetImageService() : nullptr)
+        images->Add(address, texture);
     m_gameIcons[address] = std::move(texture);
 }
 

@@ -36,6 +36,7 @@ Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector
     Engine::Button* button = TextButton(name, parent, size, at, &text);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
     text->SetText(label);
+    text->SetColor(WHITE);
     text->SetFontSize(static_cast<int>(size.y * 0.4f));
     return button;
 }
@@ -57,7 +58,7 @@ Engine::Template RefundScrollItem::PlaceholderTemplate() {
             row->_scoreText = Words("Score", t, {140, 60}, {110, 0}, 34);
             row->_entryText = Words("Entry", t, {160, 60}, {250, 0}, 34, "", GOLD);
             row->_statusButton = Press("StatusButton", t, {170, 70}, {415, 0}, BOX, "");
-            row->_statusText = row->_statusButton->GetComponentInChildren<Engine::Text>();
+            row->_statusText = row->_statusButton->GetComponentInChildren<Engine::Text>(true);
             Engine::Text* icon =
                 Words("RejectedIcon", t, {40, 40}, {480, 40}, 30, "!", {0.95f, 0.3f, 0.3f, 1});
             row->_rejectedIcon = icon->gameObject();

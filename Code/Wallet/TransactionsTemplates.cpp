@@ -38,6 +38,7 @@ Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector
     Engine::Button* button = TextButton(name, parent, size, at, &text);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
     text->SetText(label);
+    text->SetColor(WHITE);
     text->SetFontSize(static_cast<int>(size.y * 0.4f));
     if (caption) *caption = text;
     return button;
@@ -62,11 +63,16 @@ Engine::Template TransactionScrollItem::PlaceholderTemplate() {
             auto* row = root.AddComponent<TransactionScrollItem>();
             row->m_gameIconFrame = Box("IconFrame", t, {104, 104}, {-420, 0}, BOX);
             row->m_gameIcon = Picture("GameIcon", t, {90, 90}, {-420, 0});
-            row->m_eventText =
-                Words("Event", t, {380, 60}, {-150, TransactionScrollItem::INIT_POS_Y_EVENT}, 34);
-            row->m_bgButton = Box("IdButtonBackground", t, {320, 56}, {-150, -30}, BOX);
-            row->m_matchButton = Press("IdButton", t, {300, 48}, {-150, -30}, BOX, "");
-            row->m_matchText = row->m_matchButton->GetComponentInChildren<Engine::Text>();
+            // Placed from the row's lower edge: the identifier button sits under the text.
+            row->m_eventText = Words("Event", t, {380, 80}, {-150, 0}, 34);
+            if (Engine::RectTransform* rect = RectOf(row->m_eventText->gameObject())) {
+                rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+                rect->SetPivot({0.5f, 0});
+                rect->SetAnchoredPosition({-150, TransactionScrollItem::INIT_POS_Y_EVENT});
+            }
+            row->m_bgButton = Box("IdButtonBackground", t, {320, 56}, {-150, -40}, BOX);
+            row->m_matchButton = Press("IdButton", t, {300, 48}, {-150, -40}, BOX, "");
+            row->m_matchText = row->m_matchButton->GetComponentInChildren<Engine::Text>(true);
             row->m_transactionDate = Words("Date", t, {220, 110}, {130, 0}, 28);
             row->m_transactionAmount = Words("Amount", t, {240, 56}, {370, 30}, 36);
             row->m_transactionTotal = Words("Balance", t, {240, 56}, {370, -30}, 30);
@@ -95,7 +101,7 @@ Engine::Template TransactionsView::PlaceholderTemplate() {
 
             view->m_filterButton = Press("FilterButton", t, {600, 90}, {0, 610}, BOX, "");
             Engine::Transform* selector = view->m_filterButton->gameObject()->transform();
-            view->m_selectorTitleLabel = view->m_filterButton->GetComponentInChildren<Engine::Text>();
+            view->m_selectorTitleLabel = view->m_filterButton->GetComponentInChildren<Engine::Text>(true);
             view->m_arrowDown = Words("ArrowDown", selector, {60, 60}, {260, 0}, 40, "v")->gameObject();
 
             view->m_gameLabel = Words("GameHeader", t, {200, 50}, {-420, 510}, 28);
@@ -120,16 +126,16 @@ Engine::Template TransactionsView::PlaceholderTemplate() {
             view->m_closeButton = Press("CloseButton", f, {90, 90}, {340, 320}, BOX, "X");
             view->m_allTransactionsButton = Press("AllButton", f, {640, 100}, {0, 160}, BOX, "", nullptr);
             view->m_allTransactionsLabel =
-                view->m_allTransactionsButton->GetComponentInChildren<Engine::Text>();
+                view->m_allTransactionsButton->GetComponentInChildren<Engine::Text>(true);
             view->m_realTransactionsButton = Press("RealButton", f, {640, 100}, {0, 40}, BOX, "");
             view->m_realTransactionsLabel =
-                view->m_realTransactionsButton->GetComponentInChildren<Engine::Text>();
+                view->m_realTransactionsButton->GetComponentInChildren<Engine::Text>(true);
             view->m_fakeTransactionsButton = Press("PracticeButton", f, {640, 100}, {0, -80}, BOX, "");
             view->m_fakeTransactionsLabel =
-                view->m_fakeTransactionsButton->GetComponentInChildren<Engine::Text>();
+                view->m_fakeTransactionsButton->GetComponentInChildren<Engine::Text>(true);
             view->m_ticketsTransactionsButton = Press("StarsButton", f, {640, 100}, {0, -200}, BOX, "");
             view->m_ticketsTransactionsLabel =
-                view->m_ticketsTransactionsButton->GetComponentInChildren<Engine::Text>();
+                view->m_ticketsTransactionsButton->GetComponentInChildren<Engine::Text>(true);
             view->m_selectedFilter = Engine::Sprite::Create("selected filter", {8, 8});
             view->m_notSelectedFilter = Engine::Sprite::Create("filter", {8, 8});
             filters->SetActive(false);
@@ -141,7 +147,7 @@ Engine::Template TransactionsView::PlaceholderTemplate() {
             view->m_matchTypeIdPopup = Words("IdType", p, {700, 70}, {0, 140}, 40, "", GOLD);
             view->m_machIdInPopup = Words("Id", p, {700, 80}, {0, 40}, 44);
             view->m_copyIdButton = Press("CopyButton", p, {520, 100}, {0, -120}, BOX, "");
-            view->m_copyIdLabel = view->m_copyIdButton->GetComponentInChildren<Engine::Text>();
+            view->m_copyIdLabel = view->m_copyIdButton->GetComponentInChildren<Engine::Text>(true);
             view->m_exitMatchIdPopupButton = Press("ExitButton", p, {90, 90}, {340, 180}, BOX, "X");
             popup->SetActive(false);
         },

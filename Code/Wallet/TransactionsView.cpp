@@ -243,8 +243,8 @@ void TransactionsView::GoBack() {
     UIEvents::OnAlertOk.Remove(this, &TransactionsView::GoBack);
     m_currentType = Kind::ALL;
     if (viewsManager) viewsManager->GoBack();
-    CheckIfComeFromRefunds();
-    CheckIfComeFromSideMenu(SideMenuManager::Type::ACCOUNT);
+    // Back on the refunds, the side menu they were entered from waits for their own back.
+    if (!CheckIfComeFromRefunds()) CheckIfComeFromSideMenu(SideMenuManager::Type::ACCOUNT);
 }
 
 bool TransactionsView::CheckIfComeFromRefunds() {
