@@ -130,7 +130,7 @@ void TransactionsView::Populate() {
     StopListeningForList();
     StopListeningForError();
     DataManager* data = DataManagerProperty();
-    const TransactionDataFiltered filtered =
+    TransactionDataFiltered filtered =
         data ? data->GetTransactionsFiltered(m_currentType) : TransactionDataFiltered();
     ShowPart(m_errorMessage, false);
     ShowPart(m_transactionsScroll, true);
@@ -141,7 +141,7 @@ void TransactionsView::Populate() {
     if (!filtered.items.empty()) {
         std::vector<std::any> rows;
         rows.reserve(filtered.items.size());
-        for (const TransactionData& item : filtered.items) rows.emplace_back(item);
+        for (TransactionData& item : filtered.items) rows.emplace_back(std::move(item));
         if (InfiniteScroller* scroller = m_transactionsScroll.Get())
             scroller->SetData(std::move(rows), std::any(this), false);
     } else {
@@ -176,7 +176,25 @@ void TransactionsView::UpdateData(Kind type, Engine::Button*) {
         m_loadingHeld = true;
     }
     CloseFilters();
-    if (DataManager* data = DataManagerProperty()) data->GetTransactionsHistory(type);
+    const int reload = ++m_reloads;
+    Engine::Ref<TransactionsView> self(this);
+    if (DataManager* data = DataManagerProperty())
+        data->GetTransactionsHistory(type, [self, reload](bool kept) {
+            TransactionsView* view = self.Get();
+            if (view && view->m_reloads == reload && !kept) view->ReloadFailed();
+        });
+    else
+        ReloadFailed();
+}
+
+void TransactionsView::ReloadFailed() {
+    // A reload that ends without a list and without a server error (a dropped repeat, an unreadable
+    // reply, no network) still lets the indicator go and says so.
+    StopListeningForList();
+    const bool unanswered = m_listeningError;
+    StopListeningForError();
+    ReleaseLoading();
+    if (unanswered) OpenError(FullLocalizedError{});
 }
 
 void TransactionsView::UpdateTransactionTittle(Kind type) {

@@ -102,6 +102,7 @@ private:
     void StopListeningForList();
     void StopListeningForError();
     void ReleaseLoading();
+    void ReloadFailed();
     void SetFilterSprite(const Engine::Ref<Engine::Button>& button, bool selected) const;
     std::string Text(const std::string& key, bool upper) const;
 
@@ -113,6 +114,8 @@ private:
     bool m_listeningUnSubscribe = false;
     std::string m_shownId;
     Engine::Event<>::Id m_listId = 0;
+    // Numbers the reloads, so that only the last one's end counts.
+    int m_reloads = 0;
 };
 
 }  // namespace VEDErire

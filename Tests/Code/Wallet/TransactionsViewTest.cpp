@@ -202,3 +202,52 @@ TEST_F(TransactionsViewTest, ARecycledRowDoesNotTakeTheLateIconOfItsEarlierMovem
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransactionsViewTest, TheListsIconsAreCachedBeforeItArrivesSoTheRowsShowThemAtOnce) {
+    Engine::Texture2D picture(4, 4);
+    const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    backEnd.ServeFile("/icons/solitaire.png", std::string(png.begin(), png.end()), "image/png");
+    const std::string icon = backEnd.BaseUrl() + "icons/solitaire.png";
+    TransactionsView* view = Opened(Feed({Movement("i", "R", 1, R"(,"gameIcon":")" + icon + "\"")}));
+    ASSERT_NE(view, nullptr);
+    std::optional<Engine::Sprite> cached = data->GetImageService()->Get(icon);
+    ASSERT_TRUE(cached.has_value());
+    std::vector<TransactionScrollItem*> rows = Rows<TransactionScrollItem>(view->m_transactionsScroll.Get());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0]->m_gameIconFrame->activeSelf());
+    EXPECT_EQ(*rows[0]->m_gameIcon->sprite(), *cached);
+    EXPECT_EQ(RequestsTo("/icons/solitaire.png"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A reload that ends with neither a list nor a server error: an unreadable reply, or a repeat of
+// the same list the transport drops (asked again within a second).
+TEST_F(TransactionsViewTest, AReloadThatEndsWithoutAListOrAnErrorStillReleasesTheIndicator) {
+    TransactionsView* view = Opened(Feed({Movement("r", "R", 5)}));
+    ASSERT_NE(view, nullptr);
+    PassRepeatWindow();
+    backEnd.Fault(Tests::LoopbackFault::Malformed(), REAL_PATH);
+    Tap(view->m_realTransactionsButton);
+    ASSERT_TRUE(view->HoldsLoading());
+    ASSERT_TRUE(StepUntil([&] { return !view->HoldsLoading(); }));
+    EXPECT_EQ(OpenPopupName(), PopupTypes::ALERT);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
+    pops->ClosePopUp();
+
+    Tap(view->m_allTransactionsButton);
+    ASSERT_TRUE(StepUntil([&] { return !view->HoldsLoading() && RequestsTo(ALL_PATH) == 2; }));
+    // Real money again within the second: the transport drops the repeat.
+    Tap(view->m_realTransactionsButton);
+    ASSERT_TRUE(StepUntil([&] { return !view->HoldsLoading(); }));
+    EXPECT_EQ(RequestsTo(REAL_PATH), 1u);
+    EXPECT_EQ(loading.Requests(), 0);
+    EXPECT_EQ(loading.UnmatchedHides(), 0);
+}
+
+}  // namespace
