@@ -39,6 +39,8 @@
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Widgets/ToastBubble.h"
 #include "Code/Wallet/LayoutWallet.h"
+#include "Code/Wallet/RefundsView.h"
+#include "Code/Wallet/TransactionsView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
@@ -208,6 +210,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = TournamentResultView::PlaceholderTemplate();
         else if (type == ViewTypes::SELECT_GAME)
             screen = SelectGameView::PlaceholderTemplate();
+        else if (type == ViewTypes::TRANSACTIONS)
+            screen = TransactionsView::PlaceholderTemplate();
+        else if (type == ViewTypes::REFUNDS)
+            screen = RefundsView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);

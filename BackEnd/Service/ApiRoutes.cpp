@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
@@ -192,6 +193,35 @@ void WriteCredentials(Engine::Json::Writer& w, const IssuedSession& s, const std
     w.EndObject();
 }
 
+// One movement of the history file, as the app reads it.
+struct Movement {
+    std::string id;
+    std::string betId;
+    std::string gameId;
+    std::string matchId;
+    std::string tournId;
+    std::string leagueId;
+    std::string gameIcon;
+    std::string name;
+    std::string subName;
+    std::string created;
+    bool isChl = false;
+    double amount = 0;
+    std::string type;
+    double balance = 0;
+    std::string currency;
+
+    ZUV_RECORD(Movement, id, betId, gameId, matchId, tournId, leagueId, gameIcon, name, subName, created,
+               isChl, amount, type, balance, currency)
+};
+
+struct MovementFile {
+    std::vector<Movement> items;
+    int32_t count = 0;
+
+    ZUV_RECORD(MovementFile, items, count)
+};
+
 }  // namespace
 
 ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path assetsFolder, Clock clock)
@@ -217,6 +247,11 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET battle-cups", &ApiRoutes::BattleCups},
         {"GET leagues/getCurrentMetadata", &ApiRoutes::LeagueMetadata},
         {"GET leagues/ranking", &ApiRoutes::LeagueRanking},
+        {"GET player/transactions", &ApiRoutes::Transactions},
+        {"GET player/transactions/real", &ApiRoutes::Transactions},
+        {"GET player/transactions/fake", &ApiRoutes::Transactions},
+        {"GET player/transactions/stars", &ApiRoutes::Transactions},
+        {"GET player/refunds", &ApiRoutes::Refunds},
     };
 }
 
@@ -659,6 +694,37 @@ HttpReply ApiRoutes::LeagueRanking(const Call& call) {
     Engine::Json::Document doc;
     if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
         return HttpReply::JsonError(500, "no league ranking is set up");
+    return HttpReply::Json(200, std::move(*text));
+}
+
+HttpReply ApiRoutes::Transactions(const Call& call) {
+    // The movements of the start-up file; the last part of the path keeps one currency: "real"
+    // real money and bonus cash, "fake" practice money, "stars" stars. A damaged file lists none.
+    std::optional<std::string> text = StartFile("transactions.json");
+    std::optional<MovementFile> file = text ? Engine::Json::FromJson<MovementFile>(*text) : std::nullopt;
+    if (!file) return HttpReply::Json(200, R"({"items":[],"count":0})");
+    const std::string_view path = call.request.path;
+    std::vector<std::string> kept;
+    if (path.ends_with("/real"))
+        kept = {"R", "B"};
+    else if (path.ends_with("/fake"))
+        kept = {"F"};
+    else if (path.ends_with("/stars"))
+        kept = {"ST"};
+    if (!kept.empty())
+        std::erase_if(file->items, [&kept](const Movement& m) {
+            return std::find(kept.begin(), kept.end(), m.type) == kept.end();
+        });
+    file->count = static_cast<int32_t>(file->items.size());
+    return HttpReply::Json(200, Engine::Json::ToJson(*file));
+}
+
+HttpReply ApiRoutes::Refunds(const Call&) {
+    // The refund requests of the start-up file; a damaged file lists none.
+    std::optional<std::string> text = StartFile("refunds.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
+        return HttpReply::Json(200, R"({"refunds":[]})");
     return HttpReply::Json(200, std::move(*text));
 }
 

@@ -72,6 +72,9 @@ private:
     // "leagues/getCurrentMetadata" and "leagues/ranking": the running season and its rankings.
     HttpReply LeagueMetadata(const Call& call);
     HttpReply LeagueRanking(const Call& call);
+    // "player/transactions[/real|/fake|/stars]" and "player/refunds": the histories of their files.
+    HttpReply Transactions(const Call& call);
+    HttpReply Refunds(const Call& call);
     // "player/matches/...": a bet's match, its score events and its result.
     HttpReply Matches(const Call& call);
     HttpReply MatchReply(const MatchRecord& match) const;

@@ -396,7 +396,7 @@ public:
                               const std::string& offerType, ServerBankCalls::OfferCallback callback);
     void UpdateOffersFromServer();
     void RedeemBonusCashCode(const std::string& code, ServerBankCalls::RedeemCallback callback);
-    void GetTransactionsHistory(TransactionData::Type type);
+    void GetTransactionsHistory(TransactionData::Type type, std::function<void(bool)> finished = {});
     void GetRefundsHistory(ServerBankCalls::RefundsCallback callback);
     void SendWithDraw(float amount, const std::string& currency, const PlayerPayoutData& payoutData);
     void SendWithdrawCreditCard(float amount, const std::string& currency);

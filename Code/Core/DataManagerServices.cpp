@@ -225,9 +225,11 @@ void DataManager::RedeemBonusCashCode(const std::string& code, ServerBankCalls::
         calls->RedeemCode(code, std::move(callback));
 }
 
-void DataManager::GetTransactionsHistory(TransactionData::Type type) {
+void DataManager::GetTransactionsHistory(TransactionData::Type type, std::function<void(bool)> finished) {
     if (auto* calls = Or(_serverManager ? _serverManager->bankCalls() : nullptr, "GetTransactionsHistory"))
-        calls->GetTransactionHistory(type);
+        calls->GetTransactionHistory(type, std::move(finished));
+    else if (finished)
+        finished(false);
 }
 
 void DataManager::GetRefundsHistory(ServerBankCalls::RefundsCallback callback) {

@@ -168,8 +168,9 @@ public:
     // --- history, bonus, codes and cards (ServerBankCallsPayouts.cpp)
     void GetRefundsHistory(RefundsCallback callback);
     // Keeps the feed of that currency (DataManager::SetTransactions, notify) once its game icons
-    // are in the icon cache; a failure keeps the previous feed.
-    void GetTransactionHistory(TransactionData::Type type);
+    // are in the icon cache; a failure keeps the previous feed. `finished`, when given, hears once
+    // whether the feed was kept, however the call ends (also when it is dropped or never runs).
+    void GetTransactionHistory(TransactionData::Type type, std::function<void(bool)> finished = {});
     void UpdateBonusData();
     // Trims the code; a reply whose code differs (letter case aside) is a refusal with its code.
     void RedeemCode(const std::string& code, RedeemCallback callback);
@@ -212,7 +213,28 @@ private:
     Engine::Routine DeletePayoutRoutine(std::string url, OutcomeCallback callback);
     Engine::Routine CardPayoutRoutine(std::string query);
     Engine::Routine RefundsRoutine(RefundsCallback callback);
-    Engine::Routine TransactionsRoutine(std::string url);
+    // Reports once, false unless told otherwise, at the latest when the routine's frame goes.
+    class FinishedReport {
+    public:
+        explicit FinishedReport(std::function<void(bool)> finished) : m_finished(std::move(finished)) {}
+        FinishedReport(FinishedReport&& other) noexcept : m_finished(std::move(other.m_finished)) {
+            other.m_finished = nullptr;
+        }
+        FinishedReport(const FinishedReport&) = delete;
+        FinishedReport& operator=(const FinishedReport&) = delete;
+        FinishedReport& operator=(FinishedReport&&) = delete;
+        ~FinishedReport() { Report(false); }
+        void Report(bool kept) {
+            if (!m_finished) return;
+            std::function<void(bool)> finished = std::move(m_finished);
+            m_finished = nullptr;
+            finished(kept);
+        }
+
+    private:
+        std::function<void(bool)> m_finished;
+    };
+    Engine::Routine TransactionsRoutine(std::string url, FinishedReport finished);
     Engine::Routine LoadIcon(std::string address);
     Engine::Routine BonusRoutine();
     Engine::Routine RedeemRoutine(std::string trimmed, std::string body, RedeemCallback callback);

@@ -17,6 +17,7 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/SignedCall.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Utilities/ImageService.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Net/WebRequest.h"
 #include "Engine/Net/WebRequestTexture.h"
@@ -253,7 +254,7 @@ Engine::Routine ServerBankCalls::RefundsRoutine(RefundsCallback callback) {
     if (callback) callback(refunds);
 }
 
-void ServerBankCalls::GetTransactionHistory(TransactionData::Type type) {
+void ServerBankCalls::GetTransactionHistory(TransactionData::Type type, std::function<void(bool)> finished) {
     using Type = TransactionData::Type;
     std::string path = TRANSACTIONS_PATH;
     if (type == Type::STARS)
@@ -262,10 +263,10 @@ void ServerBankCalls::GetTransactionHistory(TransactionData::Type type) {
         path += "fake";
     else if (type == Type::REAL)
         path += "real";
-    Start("GetTransactionHistory", TransactionsRoutine(Url(path)));
+    Start("GetTransactionHistory", TransactionsRoutine(Url(path), FinishedReport(std::move(finished))));
 }
 
-Engine::Routine ServerBankCalls::TransactionsRoutine(std::string url) {
+Engine::Routine ServerBankCalls::TransactionsRoutine(std::string url, FinishedReport finished) {
     const std::weak_ptr<int> alive = m_alive;
     LoadingRequest loading;
     auto answer = std::make_shared<Answer>();
@@ -295,7 +296,9 @@ Engine::Routine ServerBankCalls::TransactionsRoutine(std::string url) {
         co_await std::move(load);
         if (alive.expired()) co_return;
     }
-    if (dataManager) dataManager->SetTransactions(feed, true);
+    if (!dataManager) co_return;
+    dataManager->SetTransactions(feed, true);
+    finished.Report(true);
 }
 
 Engine::Routine ServerBankCalls::LoadIcon(std::string address) {
@@ -319,6 +322,9 @@ Engine::Routine ServerBankCalls::LoadIcon(std::string address) {
                   Log::LogType::ERROR);
         co_return;
     }
+    // The history's rows look their icons up in the app's image cache.
+    if (ImageService* images = dataManager ? dataManager->GetImageService() : nullptr)
+        images->Add(address, texture);
     m_gameIcons[address] = std::move(texture);
 }
 

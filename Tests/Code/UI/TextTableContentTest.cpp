@@ -31,7 +31,8 @@ const std::vector<std::string> HEADER{"KEY", "es", "en", "fr"};
 constexpr std::size_t EN = 2;
 
 // Keys the screens look up exactly as written although they break the "#UPPER_WORDS" form.
-const std::set<std::string> IRREGULAR_KEYS{"#PUSH_NOTIFICATIONS-DEACTIVATED", "#deposit", "#prize", "#pro"};
+const std::set<std::string> IRREGULAR_KEYS{"#PUSH_NOTIFICATIONS-DEACTIVATED", "#bet_refund", "#deposit",
+                                           "#prize", "#pro"};
 
 struct Table {
     bool read = false;
