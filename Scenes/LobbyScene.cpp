@@ -38,7 +38,9 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Widgets/ToastBubble.h"
+#include "Code/Wallet/CreditCardView.h"
 #include "Code/Wallet/LayoutWallet.h"
+#include "Code/Wallet/WalletView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
@@ -208,6 +210,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = TournamentResultView::PlaceholderTemplate();
         else if (type == ViewTypes::SELECT_GAME)
             screen = SelectGameView::PlaceholderTemplate();
+        else if (type == ViewTypes::CREDIT_CARD)
+            screen = CreditCardView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -240,6 +244,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EndSeasonPopup::MakeTemplate();
         else if (type == PopupTypes::INFO_LEAGUE)
             screen = InfoLeaguePopup::MakeTemplate();
+        else if (type == PopupTypes::WALLET)
+            screen = WalletView::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
