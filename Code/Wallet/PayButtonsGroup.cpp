@@ -150,6 +150,8 @@ Engine::Template PayButtonsGroup::PlaceholderTemplate() {
                 on->SetColor({0.2f, 0.8f, 0.3f, 1});
                 item->_iconImageDeselected = off->gameObject();
                 item->_iconImageSelected = on->gameObject();
+                // Hidden until the server's methods are known.
+                button->gameObject()->SetActive(false);
                 group->_payMethodButtons.push_back(item);
             }
         },

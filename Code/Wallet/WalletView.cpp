@@ -13,6 +13,7 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Offers/OffersVisualization.h"
+#include "Code/Server/ServerDataManager.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
@@ -117,6 +118,8 @@ void WalletView::Init() {
     }
     if (PayButtonsGroup* group = _payButtonsGroup.Get())
         group->SetPayMethodAction([this](PayMethodType type) { SelectedPaymentMethod(type); });
+    // A routine stopped by a closing popup leaves no ask behind.
+    if (!m_askProviders.IsRunning()) m_askingProviders = false;
     if (!m_askingProviders) m_providerAsks = 0;
     ConfigurePaymentMethods();
 }
@@ -141,9 +144,20 @@ void WalletView::ConfigurePaymentMethods() {
         return;
     }
     if (m_askingProviders) return;
-    ++m_providerAsks;
     m_askingProviders = true;
     ShowLoading();
+    m_askProviders = StartRoutine("AskPaymentProviders", AskPaymentProviders(m_providerAsks > 0));
+}
+
+Engine::Routine WalletView::AskPaymentProviders(bool again) {
+    // The transport drops a repeat of the same call within its window without an answer.
+    if (again) co_await Engine::WaitRealSeconds(static_cast<float>(ServerDataManager::REPEAT_WINDOW_SECONDS));
+    DataManager* data = dataManager;
+    if (!data) {
+        m_askingProviders = false;
+        co_return;
+    }
+    ++m_providerAsks;
     std::weak_ptr<int> alive = m_alive;
     data->GetPaymentProviders([this, alive](const std::vector<std::string>& methods) {
         if (alive.expired()) return;

@@ -207,12 +207,14 @@ private:
     std::string Text(const std::string& key, bool upper = false) const;
     std::string Symbol(const std::string& currency) const;
     Engine::Routine ClaimRoutine();
+    Engine::Routine AskPaymentProviders(bool again);
     Engine::Routine OpenPageRoutine(std::string url);
     bool IsSelectionReport() const { return m_configuringMethods; }
 
     static inline std::optional<WalletData::Payments> s_payment;
 
     Engine::RoutineHandle m_openPage;
+    Engine::RoutineHandle m_askProviders;
     bool m_openPageRunning = false;
     bool m_checkLayoutSubscribed = false;
     bool m_loadingHeld = false;
