@@ -303,6 +303,11 @@ void PaymentPageView::OnDestroy() {
     View::OnDestroy();
 }
 
+PaymentPageView::~PaymentPageView() {
+    if (m_alertOkSubscribed) UIEvents::OnAlertOk.Remove(m_alertOkId);
+    EventsManager::OnUnSubscribe.Remove(m_unSubscribeId);
+}
+
 // ---------------------------------------------------------------- card page
 
 void CreditCardView::Init() {
@@ -366,6 +371,15 @@ void CreditCardView::OnError(const FullLocalizedError& error) {
         m_errorSubscribed = false;
     }
     OpenPopUpAlert(error.ErrorDescription);
+}
+
+void CreditCardView::OnDestroy() {
+    ClearPage();
+    PaymentPageView::OnDestroy();
+}
+
+CreditCardView::~CreditCardView() {
+    if (m_errorSubscribed) ErrorManager::OnServerError.Remove(m_errorId);
 }
 
 bool CreditCardView::OnSuccess() {

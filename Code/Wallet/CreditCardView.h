@@ -53,6 +53,7 @@ public:
     void GoBack() override;
     void OnNetworkConnectionTurnedOff() override;
     void OnDestroy() override;
+    ~PaymentPageView() override;
 
     void OpenWebViewTapped();
     void OpenWebView(float pixelShift);
@@ -117,6 +118,9 @@ public:
     // [payment, card alias, (not read), the wallet popup's object].
     void Populate(const std::vector<std::any>& args) override;
     void Init() override;
+    void OnDestroy() override;
+    // A view never shown gets no OnDestroy: it lets go of the error event here too.
+    ~CreditCardView() override;
     void TransactionComplete(bool success, const std::string& result,
                              const std::optional<SignatureCCData>& signatureCCData,
                              const std::optional<SignatureCCAuto>& signatureCCAuto);

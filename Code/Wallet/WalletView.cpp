@@ -498,6 +498,12 @@ void WalletView::OnDestroy() {
     PopUp::OnDestroy();
 }
 
+WalletView::~WalletView() {
+    EventsManager::OnUnSubscribe.Remove(m_unSubscribeId);
+    EventsManager::OnUserLogged.Remove(m_userLoggedId);
+    if (m_checkLayoutSubscribed) UIEvents::OnGoLayout.Remove(m_goLayoutId);
+}
+
 // ---------------------------------------------------------------- helpers
 
 void WalletView::ShowLoading() {

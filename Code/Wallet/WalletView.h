@@ -80,6 +80,8 @@ public:
     void Populate(const std::vector<std::any>& args) override;
     void GoBack() override;
     void OnDestroy() override;
+    // A popup never shown gets no OnDestroy: it lets go of the events here too.
+    ~WalletView() override;
     // IWalletGoBack: the back action of this opening (none clears the previous one).
     void SetWalletGoBack(std::function<void()> goBack) override { goBackAction = std::move(goBack); }
 
