@@ -35,9 +35,11 @@ DepositWalletPanel* DepositWalletPanel::Build(Engine::Transform* parent) {
         sub->_infoText = Label("InfoText", row->transform(), {420, 80}, {-190, 0});
         sub->_infoText->SetAlignment(Engine::TextAnchor::MiddleLeft);
         sub->_infoText->SetText(label);
+        sub->_infoText->SetFontSize(30);
         sub->_amountText = Label("AmountText", row->transform(), {360, 80}, {210, 0});
         sub->_amountText->SetAlignment(Engine::TextAnchor::MiddleRight);
         sub->_amountText->SetText("$0");
+        sub->_amountText->SetFontSize(34);
         return sub;
     };
     DepositWalletSubPanel* deposit = line("DepositAmount", 80, "AMOUNT");

@@ -142,8 +142,7 @@ Engine::Template PayButtonsGroup::PlaceholderTemplate() {
                 item->_payMethodType = m.type;
                 item->_button = button;
                 item->_backgroundImage = button->gameObject()->GetComponent<Engine::Image>();
-                item->_backgroundSpriteDeselected = Engine::Sprite::Create("method deselected", {8, 8});
-                item->_backgroundSpriteSelected = Engine::Sprite::Create("method selected", {8, 8});
+                // No art yet: the icons tell the selection apart.
                 Engine::Image* off = Picture("IconDeselected", button->transform(), {40, 40}, {-70, 30});
                 off->SetColor({0.6f, 0.6f, 0.6f, 1});
                 Engine::Image* on = Picture("IconSelected", button->transform(), {40, 40}, {-70, 30});
