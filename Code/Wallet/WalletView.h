@@ -129,6 +129,10 @@ public:
                                             const std::string& deviceData);
     static void OnsTransactionCompleted(bool success, const std::optional<FullLocalizedError>& error);
     static ServerBankCalls::ApplePayPaymentSelected GetApplePayPaymentSelected();
+    // The drop-in plug-in's class ("com.vederire.braintreeunity.BtLauncher") and whether its instance
+    // has been made; both are made once, on the first drop-in.
+    static std::string PluginClass();
+    static bool PluginInstance();
     void RequestApplePayData();
     void OnApplePayPaymentDataReceived(const std::optional<ServerBankCalls::ApplePayPaymentInfo>& info);
     void ApplePayCompleted(const std::string& result);
@@ -214,6 +218,7 @@ private:
     bool IsSelectionReport() const { return m_configuringMethods; }
 
     static inline std::optional<WalletData::Payments> s_payment;
+    static inline bool s_pluginInstance = false;
 
     Engine::RoutineHandle m_openPage;
     Engine::RoutineHandle m_askProviders;

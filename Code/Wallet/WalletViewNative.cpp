@@ -27,6 +27,14 @@ WalletView* CurrentWallet() {
 
 // ---------------------------------------------------------------- drop-in
 
+std::string WalletView::PluginClass() {
+    return "com.vederire.braintreeunity.BtLauncher";
+}
+
+bool WalletView::PluginInstance() {
+    return s_pluginInstance;
+}
+
 void WalletView::OpenPaypalBraintree() {
     if (ZUVManager* app = zUVManager)
         if (AnalyticsConnector* analytics = app->analytics()) analytics->SendMobileAnalyticsEvent("Deposits");
@@ -64,6 +72,11 @@ void WalletView::OnGetBrainTreeToken(const std::string& token, bool use3ds,
         else if (PopsManager* pops = popupsManager)
             pops->ShowCriticalError(true);
         return;
+    }
+    // The plug-in's class and instance are made on the first drop-in.
+    if (!s_pluginInstance) {
+        Log::Show("Drop-in plug-in: " + PluginClass());
+        s_pluginInstance = true;
     }
     Engine::PaymentDropIn::Request request;
     request.clientToken = token;
