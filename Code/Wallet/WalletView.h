@@ -79,6 +79,8 @@ public:
     void ClearListeners() override;
     void Populate(const std::vector<std::any>& args) override;
     void GoBack() override;
+    // A popup closed with its payment page open takes the page with it.
+    void OnDisable() override;
     void OnDestroy() override;
     // A popup never shown gets no OnDestroy: it lets go of the events here too.
     ~WalletView() override;

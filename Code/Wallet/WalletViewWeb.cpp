@@ -135,6 +135,19 @@ void WalletView::OnTransactionMessage(const TransactionStatusMessage& message) {
     }
 }
 
+void WalletView::OnDisable() {
+    if (!_webView || !_webView->IsOpen()) return;
+    StopRoutine(m_openPage);
+    _webView->Close();
+    if (m_checkLayoutSubscribed) {
+        UIEvents::OnGoLayout.Remove(m_goLayoutId);
+        m_checkLayoutSubscribed = false;
+    }
+    RestoreBars();
+    BlockTouch(false);
+    if (WebViewPanel* panel = _webViewPanel.Get()) panel->gameObject()->SetActive(false);
+}
+
 void WalletView::ResetWebsocket() {
     _setWebsockets = false;
 }

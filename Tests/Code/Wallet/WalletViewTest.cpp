@@ -137,10 +137,13 @@ TEST_F(WalletViewTest, AutomaticModeChargesAtOnceWithTheContentHidden) {
     ASSERT_NE(wallet, nullptr);
     EXPECT_TRUE(wallet->_automaticMode);
     EXPECT_FLOAT_EQ(wallet->_contentPanel->alpha(), 0.f);
-    EXPECT_TRUE(StepUntil([&] { return !RequestsTo(SESSION).empty(); }));
+    EXPECT_TRUE(StepUntil([&] { return Engine::InAppWebView::IsOpen(); }));
 
+    // Closing the popup takes its page along, so that the next opening is not dropped.
     pops()->ForceClose(false);
     run.Steps(2);
+    EXPECT_FALSE(Engine::InAppWebView::IsOpen());
+    EXPECT_FALSE(data->IsWebViewOpen);
     wallet = Open({std::any(Payment(15, 0))});
     EXPECT_FALSE(wallet->_automaticMode);
     EXPECT_FLOAT_EQ(wallet->_contentPanel->alpha(), 1.f);
