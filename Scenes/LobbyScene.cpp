@@ -38,9 +38,11 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Widgets/ToastBubble.h"
+#include "Code/Wallet/CreditCardView.h"
 #include "Code/Wallet/LayoutWallet.h"
 #include "Code/Wallet/RefundsView.h"
 #include "Code/Wallet/TransactionsView.h"
+#include "Code/Wallet/WalletView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
@@ -214,6 +216,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = TransactionsView::PlaceholderTemplate();
         else if (type == ViewTypes::REFUNDS)
             screen = RefundsView::PlaceholderTemplate();
+        else if (type == ViewTypes::CREDIT_CARD)
+            screen = CreditCardView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -246,6 +250,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EndSeasonPopup::MakeTemplate();
         else if (type == PopupTypes::INFO_LEAGUE)
             screen = InfoLeaguePopup::MakeTemplate();
+        else if (type == PopupTypes::WALLET)
+            screen = WalletView::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

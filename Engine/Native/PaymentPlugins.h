@@ -69,11 +69,31 @@ public:
         float amount = 0;
         bool secure3D = true;
     };
+    // The drop-in's state codes: 0 the player completed it (nonce and device data are valid),
+    // any other value closed or failed.
+    static constexpr int STATE_COMPLETED = 0;
+    static constexpr int STATE_CLOSED = 1;
+    static constexpr int STATE_FAILED = 2;
+
     struct Answer {
         PaymentOutcome outcome = PaymentOutcome::Failed;
         std::string nonce;
         std::string deviceData;
         std::string error;
+        std::string countryCode;
+
+        // The state code the drop-in reports for this answer.
+        int State() const {
+            switch (outcome) {
+                case PaymentOutcome::Success:
+                    return STATE_COMPLETED;
+                case PaymentOutcome::Cancelled:
+                    return STATE_CLOSED;
+                case PaymentOutcome::Failed:
+                    return STATE_FAILED;
+            }
+            return STATE_FAILED;
+        }
     };
     using Done = std::function<void(const Answer&)>;
 

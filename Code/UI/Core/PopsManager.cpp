@@ -19,6 +19,7 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Shell/PopUpBackgroundFade.h"
+#include "Code/Wallet/OpenWalletPopUp.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
@@ -335,9 +336,7 @@ void PopsManager::ShowDatePickerPopup(std::function<void()> confirmSuccessAction
 }
 
 void PopsManager::ShowWalletPopUp(const std::vector<std::any>& args, std::function<void()> goBack) {
-    OpenPopup(PopupTypes::WALLET, true, true);
-    Populate(args);
-    if (auto* wallet = dynamic_cast<IWalletGoBack*>(Current())) wallet->SetWalletGoBack(std::move(goBack));
+    OpenWalletPopUp(this).OpenWallet(args, std::move(goBack));
 }
 
 }  // namespace VEDErire

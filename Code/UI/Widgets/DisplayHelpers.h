@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Code/UI/Utilities/CustomDataAsset.h"
@@ -63,6 +64,9 @@ public:
 
     void SetDefaultStyle();
     void SetBlueStyle();
+    // The wallet's page frame in the server's colour texts; a text that is no colour gives a white
+    // frame or a black close button (defined with the wallet, Code/Wallet/WebViewPanel.cpp).
+    void SetStyle(const std::string& backgroundColor, const std::string& fontColor);
 
 private:
     void Paint(const Engine::Color& bars, const Engine::Color& close);
