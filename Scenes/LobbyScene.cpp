@@ -38,7 +38,9 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Widgets/ToastBubble.h"
+#include "Code/Wallet/BonusCashPopup.h"
 #include "Code/Wallet/LayoutWallet.h"
+#include "Code/Wallet/NoFundsPopup.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
@@ -240,6 +242,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EndSeasonPopup::MakeTemplate();
         else if (type == PopupTypes::INFO_LEAGUE)
             screen = InfoLeaguePopup::MakeTemplate();
+        else if (type == PopupTypes::NO_FUNDS)
+            screen = NoFundsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::REGISTER_AFTER_DEPOSIT)
+            screen = RegisterAfterDepositPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::BONUS_CODE)
+            screen = BonusCashPopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
