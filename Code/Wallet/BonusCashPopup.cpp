@@ -180,8 +180,9 @@ void BonusCashPopup::OnRedeemCodeSent(bool success, const std::optional<RedeemCo
         } else if (OnEnteredCodeError) {
             OnEnteredCodeError(false);
         }
-        WalletTab::SendEvent("PromoCode",
-                             {{"Code", result->code}, {"Type", result->type}, {"CurrencyType", result->currencyType}});
+        WalletTab::SendEvent(
+            "PromoCode",
+            {{"Code", result->code}, {"Type", result->type}, {"CurrencyType", result->currencyType}});
     } else {
         SetError(WalletTab::Localized(ErrorKeyFor(typeError)));
     }

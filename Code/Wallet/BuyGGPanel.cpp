@@ -117,8 +117,8 @@ void BuyGGPanel::Decide() {
                 unblock, "#BUY", true, false, {}, "");
         } else {
             Unblock();
-            pops->ShowConfirmPopup("#BUY_GG", "#BUY_GG_WITH_MONEY", unblockAndBack, unblock, "#ACCEPT", true, false,
-                                   {}, "");
+            pops->ShowConfirmPopup("#BUY_GG", "#BUY_GG_WITH_MONEY", unblockAndBack, unblock, "#ACCEPT", true,
+                                   false, {}, "");
         }
         return;
     }
@@ -192,9 +192,10 @@ void BuyGGPanel::OpenWallet() {
     data->IsDepositBuySpins = true;
     if (CoinsBar* bar = Bar()) bar->SaveLastBalanceForAnimation();
     const Engine::Ref<BuyGGPanel> self(this);
-    pops->ShowWalletPopUp({std::any(_myPayments[static_cast<std::size_t>(_indexPayment)]), std::any(true)}, [self] {
-        if (BuyGGPanel* panel = self.Get()) panel->AnimateBalance();
-    });
+    pops->ShowWalletPopUp({std::any(_myPayments[static_cast<std::size_t>(_indexPayment)]), std::any(true)},
+                          [self] {
+                              if (BuyGGPanel* panel = self.Get()) panel->AnimateBalance();
+                          });
 }
 
 }  // namespace VEDErire

@@ -45,8 +45,9 @@ std::string DepositsPanel::GetConvertedLimit(int value) {
 std::string DepositsPanel::LimitMessage() const {
     DataManager* data = AppAccess::Data();
     const int limit = data ? data->GetPlayerData().freeDepositLimit : 0;
-    return StringUtilities::FormatPlaceholders(Localized("#LIMIT_FREE_DEPOSIT"),
-                                               {GetConvertedLimit(MINIMUM_FREE_DEPOSIT), GetConvertedLimit(limit)});
+    return StringUtilities::FormatPlaceholders(
+        Localized("#LIMIT_FREE_DEPOSIT"),
+        {GetConvertedLimit(MINIMUM_FREE_DEPOSIT), GetConvertedLimit(limit)});
 }
 
 int DepositsPanel::ReadFreeAmount(const std::string& text) {
@@ -87,7 +88,8 @@ void DepositsPanel::SetUp(const std::vector<WalletData::Payments>& payments) {
         button->onClick.Add([self, i] {
             DepositsPanel* panel = self.Get();
             if (!panel) return;
-            const std::string position = i < _boxButtonPositions.size() ? _boxButtonPositions[i] : "OfferButton";
+            const std::string position =
+                i < _boxButtonPositions.size() ? _boxButtonPositions[i] : "OfferButton";
             WalletTab::SendEvent("MoneyScreen", {{position, "Pressed"}});
             panel->OpenWallet(static_cast<int>(i));
         });
@@ -108,7 +110,8 @@ void DepositsPanel::SetUp(const std::vector<WalletData::Payments>& payments) {
         const WalletData::Payments& payment = _myPayments[i];
         const std::string sym = WalletTab::Symbol(payment.currency);
         const std::string amount = sym + WalletTab::DefaultNumber(payment.amount);
-        const std::string bonus = payment.bonus > 0 ? "+" + sym + WalletTab::DefaultNumber(payment.bonus) : "";
+        const std::string bonus =
+            payment.bonus > 0 ? "+" + sym + WalletTab::DefaultNumber(payment.bonus) : "";
         Show(item->gameObject(), true);
         item->Configurate(amount, bonus, Localized("#BONUS_CASH", true), payment.bonus > 0);
     }

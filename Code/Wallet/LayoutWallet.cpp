@@ -130,14 +130,16 @@ bool LayoutWallet::CheckDailyRewardHasBeenGiven() {
     if (!data) return false;
     m_playerData = &data->GetPlayerData();
     if (m_playerData->prizes.empty()) return false;
-    std::optional<Engine::DateTime> last = Engine::DateTime::ParseRoundTrip(m_playerData->prizes.front().lastDate);
+    std::optional<Engine::DateTime> last =
+        Engine::DateTime::ParseRoundTrip(m_playerData->prizes.front().lastDate);
     if (!last) {
         Engine::Debug::LogError("LayoutWallet: the last reward date cannot be read");
         return false;
     }
     lastRewardTime = last->ToUniversalTime();
     // The advert settings always come with the record; a frequency of 0 means the server gave none.
-    const int minutes = m_playerData->ad.rewardFrequency > 0 ? m_playerData->ad.rewardFrequency : REWARDS_FRECUENCY;
+    const int minutes =
+        m_playerData->ad.rewardFrequency > 0 ? m_playerData->ad.rewardFrequency : REWARDS_FRECUENCY;
     return lastRewardTime->AddMinutes(minutes) >= Engine::DateTime::UtcNow();
 }
 

@@ -45,7 +45,8 @@ bool IsNoPayments() {
 
 std::string Symbol(const std::string& iso) {
     LocalizationManager* localization = Localization();
-    if (localization && localization->currencySymbols) return localization->currencySymbols->GetSymbol(iso, false);
+    if (localization && localization->currencySymbols)
+        return localization->currencySymbols->GetSymbol(iso, false);
     return iso;
 }
 

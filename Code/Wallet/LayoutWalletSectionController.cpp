@@ -28,16 +28,20 @@ std::string LayoutWalletSectionController::VariantName() {
 
 bool LayoutWalletSectionController::TakesPart(ABTestingType type, const std::string& variant) {
     switch (type) {
-        case ABTestingType::DEFAULT: return true;
-        case ABTestingType::v1: return variant == "v1";
-        case ABTestingType::v2: return variant == "v2";
+        case ABTestingType::DEFAULT:
+            return true;
+        case ABTestingType::v1:
+            return variant == "v1";
+        case ABTestingType::v2:
+            return variant == "v2";
     }
     return false;
 }
 
 LayoutWalletSection* LayoutWalletSectionController::PrefabOf(std::size_t index) {
     if (!m_prefabHolder.Get()) {
-        Engine::GameObject* holder = Engine::GameObject::CreateUI("SectionTemplates", gameObject()->transform());
+        Engine::GameObject* holder =
+            Engine::GameObject::CreateUI("SectionTemplates", gameObject()->transform());
         holder->SetActive(false);
         m_prefabHolder = holder;
         m_prefabs.clear();
@@ -48,8 +52,8 @@ LayoutWalletSection* LayoutWalletSectionController::PrefabOf(std::size_t index) 
             Engine::Instantiate(m_layoutWalletSections[index], m_prefabHolder.Get()->transform());
         m_prefabs[index] = prefab->GetComponent<LayoutWalletSection>();
         if (!m_prefabs[index].Get())
-            Engine::Debug::LogError("LayoutWalletSectionController: template " + m_layoutWalletSections[index].name() +
-                                    " has no section");
+            Engine::Debug::LogError("LayoutWalletSectionController: template " +
+                                    m_layoutWalletSections[index].name() + " has no section");
     }
     return m_prefabs[index].Get();
 }
@@ -80,10 +84,11 @@ void LayoutWalletSectionController::PopulateScrollSectionsView(const WalletData&
             continue;
         }
         if (!m_panels[i].Get()) {
-            Engine::GameObject* made = Engine::Instantiate(m_layoutWalletSections[i],
-                                                           content ? content : gameObject()->transform());
+            Engine::GameObject* made =
+                Engine::Instantiate(m_layoutWalletSections[i], content ? content : gameObject()->transform());
             m_panels[i] = made->GetComponent<LayoutWalletSection>();
-            if (auto* deposits = dynamic_cast<DepositsPanel*>(m_panels[i].Get())) m_depositPanelSection = deposits;
+            if (auto* deposits = dynamic_cast<DepositsPanel*>(m_panels[i].Get()))
+                m_depositPanelSection = deposits;
         }
         LayoutWalletSection* panel = m_panels[i].Get();
         if (!panel) continue;

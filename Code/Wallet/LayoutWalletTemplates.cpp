@@ -100,7 +100,8 @@ PromoCodeButton* PromoButton(Engine::Transform* parent, Vector2 position) {
     Engine::GameObject* go = Element("PromoCodeButton", parent, {900, 110}, position);
     auto* promo = go->AddComponent<PromoCodeButton>();
     Engine::Text* caption = nullptr;
-    promo->_promoCodeButton = Press("Button", go->transform(), {900, 110}, {}, SECONDARY, "PROMO CODE", &caption);
+    promo->_promoCodeButton =
+        Press("Button", go->transform(), {900, 110}, {}, SECONDARY, "PROMO CODE", &caption);
     promo->_codePromoText = caption;
     Engine::Image* tick = Picture("Tick", go->transform(), {70, 70}, {400, 0});
     tick->SetColor(GREEN);
@@ -157,7 +158,8 @@ Engine::Template DepositsPanel::PlaceholderTemplate() {
             panel->_headerText = Caption("Header", t, {900, 80}, {0, FromTop(h, 60)}, 48, "DEPOSIT", LIGHT);
             const float rowTop = FromTop(h, 220), rowBottom = FromTop(h, 440);
             panel->_depositItems = {Tile("Preset1", t, {-240, rowTop}), Tile("Preset2", t, {240, rowTop}),
-                                    Tile("Preset3", t, {-240, rowBottom}), Tile("Preset4", t, {240, rowBottom})};
+                                    Tile("Preset3", t, {-240, rowBottom}),
+                                    Tile("Preset4", t, {240, rowBottom})};
 
             panel->_headerCustomDepositText =
                 Caption("CustomHeader", t, {900, 60}, {0, FromTop(h, 600)}, 40, "FREE AMOUNT", LIGHT);
@@ -199,8 +201,8 @@ Engine::Template BuyGGPanel::PlaceholderTemplate() {
             const float h = BUY_GG_HEIGHT;
             panel->_headerText = Caption("Header", t, {900, 80}, {0, FromTop(h, 60)}, 48, "BUY GG", LIGHT);
             for (int i = 0; i < 4; ++i) {
-                Engine::Image* box =
-                    Picture("Pack" + std::to_string(i + 1), t, {220, 260}, {-360.f + 240.f * i, FromTop(h, 260)});
+                Engine::Image* box = Picture("Pack" + std::to_string(i + 1), t, {220, 260},
+                                             {-360.f + 240.f * i, FromTop(h, 260)});
                 box->SetColor(TILE);
                 auto* item = box->gameObject()->AddComponent<BuyGGItem>();
                 auto* button = box->gameObject()->AddComponent<Engine::Button>();
@@ -225,7 +227,8 @@ Engine::Template PromoCodePanel::PlaceholderTemplate() {
         [](Engine::GameObject& root) {
             SectionRoot(root, PROMO_HEIGHT);
             auto* panel = root.AddComponent<PromoCodePanel>();
-            Caption("Header", root.transform(), {900, 60}, {0, FromTop(PROMO_HEIGHT, 45)}, 40, "PROMO CODE", LIGHT);
+            Caption("Header", root.transform(), {900, 60}, {0, FromTop(PROMO_HEIGHT, 45)}, 40, "PROMO CODE",
+                    LIGHT);
             panel->_promoCodeButton = PromoButton(root.transform(), {0, FromTop(PROMO_HEIGHT, 130)});
         },
         true);
@@ -276,10 +279,12 @@ Engine::Template LayoutWallet::PlaceholderTemplate() {
                     banner.AddComponent<Engine::Image>()->SetColor(BONUS);
                     auto* full = banner.AddComponent<FullVersionBanner>();
                     full->SetType(ViewTypes::LAYOUT_WALLET);
-                    full->_headerText = Caption("Header", banner.transform(), {900, 70}, {0, 80}, 44, "FULL VERSION");
+                    full->_headerText =
+                        Caption("Header", banner.transform(), {900, 70}, {0, 80}, 44, "FULL VERSION");
                     full->_bodyText = Caption("Body", banner.transform(), {900, 70}, {0, 0}, 32);
                     Engine::Text* yes = nullptr;
-                    full->_yesButton = Press("Download", banner.transform(), {360, 80}, {0, -80}, GREEN, "", &yes);
+                    full->_yesButton =
+                        Press("Download", banner.transform(), {360, 80}, {0, -80}, GREEN, "", &yes);
                     full->_yesText = yes;
                 },
                 true);
@@ -313,7 +318,8 @@ Engine::Template BonusCashPopup::PlaceholderTemplate() {
             promo->gameObject()->AddComponent<BonusCashAnimationController>();
             Caption("Label", promo->transform(), {600, 70}, {0, 90}, 36, "BONUS CASH");
             popup->_quantityText = Caption("Quantity", promo->transform(), {600, 120}, {0, -20}, 64);
-            popup->_cashAnimationController = promo->gameObject()->GetComponent<BonusCashAnimationController>();
+            popup->_cashAnimationController =
+                promo->gameObject()->GetComponent<BonusCashAnimationController>();
             promo->gameObject()->SetActive(false);
         },
         true);
@@ -348,7 +354,8 @@ Engine::Template RegisterAfterDepositPopup::PlaceholderTemplate() {
             popup->_titleText = Caption("Title", panel, {760, 100}, {0, 350}, 52, "REGISTER", LIGHT);
             popup->_descriptionText = Caption("Description", panel, {800, 400}, {0, 60}, 38, "", LIGHT);
             Engine::Text* caption = nullptr;
-            popup->_confirmButton = Press("ConfirmButton", panel, {360, 120}, {0, -330}, GREEN, "OK", &caption);
+            popup->_confirmButton =
+                Press("ConfirmButton", panel, {360, 120}, {0, -330}, GREEN, "OK", &caption);
             popup->_confirmButtonText = caption;
             popup->closeButton = Press("CloseButton", panel, {100, 100}, {390, 390}, SECONDARY, "X");
         },

@@ -44,9 +44,11 @@ void NoFundsPopup::Init() {
         const WalletData::Payments& payment = _myPayments[i];
         const std::string sym = WalletTab::Symbol(payment.currency);
         const std::string amount = sym + WalletTab::DefaultNumber(payment.amount);
-        const std::string bonus = payment.bonus > 0 ? "+ " + sym + WalletTab::DefaultNumber(payment.bonus) : "";
+        const std::string bonus =
+            payment.bonus > 0 ? "+ " + sym + WalletTab::DefaultNumber(payment.bonus) : "";
         WalletTab::Show(item->gameObject(), true);
-        item->Configurate(amount, bonus, WalletTab::Localized("#WALLET_VIEW_BONIFICATION", true), payment.bonus > 0);
+        item->Configurate(amount, bonus, WalletTab::Localized("#WALLET_VIEW_BONIFICATION", true),
+                          payment.bonus > 0);
         if (Engine::Button* button = item->DepositButton())
             button->onClick.Add([self, i] {
                 if (NoFundsPopup* popup = self.Get()) popup->OpenWallet(i);

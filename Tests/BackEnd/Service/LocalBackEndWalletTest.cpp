@@ -32,7 +32,8 @@ protected:
                                   {{"content-type", "application/json"},
                                    {"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-w"})"}});
         EXPECT_EQ(reply.status, 200) << reply.body << reply.error;
-        return {JsonField(reply.body, "/Credentials/AccessKeyId"), JsonField(reply.body, "/Credentials/SecretKey"),
+        return {JsonField(reply.body, "/Credentials/AccessKeyId"),
+                JsonField(reply.body, "/Credentials/SecretKey"),
                 JsonField(reply.body, "/Credentials/SessionToken")};
     }
 

@@ -6,10 +6,10 @@
 
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
-#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/Wallet/BuyGGPanel.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"

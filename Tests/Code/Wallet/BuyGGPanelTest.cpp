@@ -17,7 +17,8 @@ class BuyGGPanelTest : public Tests::WalletTabFixture {
 protected:
     void SetUp() override {
         WalletTabFixture::SetUp();
-        panel = Engine::Instantiate(BuyGGPanel::PlaceholderTemplate(), ui->transform())->GetComponent<BuyGGPanel>();
+        panel = Engine::Instantiate(BuyGGPanel::PlaceholderTemplate(), ui->transform())
+                    ->GetComponent<BuyGGPanel>();
     }
 
     void Player(bool registered, bool depositDone, float real, float bonus) {
@@ -36,7 +37,9 @@ protected:
         return pack;
     }
 
-    void Tap(int index) { panel->_buyItems[static_cast<std::size_t>(index)].Get()->DepositButton()->onClick.Invoke(); }
+    void Tap(int index) {
+        panel->_buyItems[static_cast<std::size_t>(index)].Get()->DepositButton()->onClick.Invoke();
+    }
 
     BuyGGPanel* panel = nullptr;
 };
@@ -76,8 +79,8 @@ TEST_F(BuyGGPanelTest, TheDialogueFollowsRegistrationFirstDepositAndUsableBalanc
 
 TEST_F(BuyGGPanelTest, TheNoDepositDialogueNamesThePacksPracticeMoney) {
     auto table = std::make_shared<TextsLocalization>();
-    table->ImportFromTSV({"KEY", "es", "en", "fr"},
-                         {{"#BUY_GG_WITH_MONEY", "get {0}", "get {0}", "get {0}"}, {"#BUY_GG", "T", "T", "T"}});
+    table->ImportFromTSV({"KEY", "es", "en", "fr"}, {{"#BUY_GG_WITH_MONEY", "get {0}", "get {0}", "get {0}"},
+                                                     {"#BUY_GG", "T", "T", "T"}});
     manager->GetLocalizationManager()->Localization = table;
     Player(true, false, 100, 0);
     panel->SetUp({Pack("gg-1", 1, 250, true)});
@@ -100,7 +103,8 @@ TEST_F(BuyGGPanelTest, ASecondTapDuringTheDialogueDoesNothing) {
 
 TEST_F(BuyGGPanelTest, PacksFillTheItemsThereAreAndSpareItemsHide) {
     std::vector<WalletData::Payments> five;
-    for (int i = 0; i < 5; ++i) five.push_back(Pack("gg-" + std::to_string(i), 1.f + i, 100.f * (i + 1), true));
+    for (int i = 0; i < 5; ++i)
+        five.push_back(Pack("gg-" + std::to_string(i), 1.f + i, 100.f * (i + 1), true));
     panel->SetUp(five);
     for (const auto& item : panel->_buyItems) EXPECT_TRUE(item.Get()->gameObject()->activeSelf());
     EXPECT_EQ(panel->_buyItems[3].Get()->GGAmountText()->text(), "400");

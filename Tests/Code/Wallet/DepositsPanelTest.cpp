@@ -61,8 +61,8 @@ TEST_F(DepositsPanelTest, FreeAmountsWithinTheLimitsOpenTheWalletWithTheAppCurre
     struct Case {
         const char* typed;
         bool opens;
-    } cases[] = {{"", false},     {"19", false},  {"20.5", false}, {"20", true}, {"500", true},
-                 {"501", false},  {"abc", false}, {" 30 ", true},  {"-40", false}};
+    } cases[] = {{"", false},    {"19", false},  {"20.5", false}, {"20", true},  {"500", true},
+                 {"501", false}, {"abc", false}, {" 30 ", true},  {"-40", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         if (Tests::TestPopup* wallet = Popup("Wallet")) wallet->args.clear();
@@ -84,7 +84,8 @@ TEST_F(DepositsPanelTest, FreeAmountsWithinTheLimitsOpenTheWalletWithTheAppCurre
 
 TEST_F(DepositsPanelTest, TheLimitMessageCarriesBothLimitsInThePlatformCurrency) {
     auto table = std::make_shared<TextsLocalization>();
-    table->ImportFromTSV({"KEY", "es", "en", "fr"}, {{"#LIMIT_FREE_DEPOSIT", "{0}|{1}", "{0}|{1}", "{0}|{1}"}});
+    table->ImportFromTSV({"KEY", "es", "en", "fr"},
+                         {{"#LIMIT_FREE_DEPOSIT", "{0}|{1}", "{0}|{1}", "{0}|{1}"}});
     manager->GetLocalizationManager()->Localization = table;
     const std::string dollar = WalletTab::Symbol("USD");
     EXPECT_EQ(DepositsPanel::GetConvertedLimit(20), "20 " + dollar);
@@ -115,8 +116,8 @@ TEST_F(DepositsPanelTest, PresetsShowTheirBonusAndOpenTheWalletWithTheirPayment)
     EXPECT_EQ(WalletPayment()->id, "p2");
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0].eventName, "MoneyScreen");
-    EXPECT_EQ(Sent()[0].properties, (std::vector<std::pair<std::string, std::string>>{
-                                        {"UpRightOfferButton", "Pressed"}}));
+    EXPECT_EQ(Sent()[0].properties,
+              (std::vector<std::pair<std::string, std::string>>{{"UpRightOfferButton", "Pressed"}}));
 }
 
 TEST_F(DepositsPanelTest, MorePresetsThanTilesFillTheTilesAndFewerHideTheRest) {

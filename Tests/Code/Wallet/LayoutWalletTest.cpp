@@ -169,7 +169,8 @@ TEST_F(LayoutWalletTest, TheFullBuildShowsDepositsAndPracticeMoneyAndTheOtherBui
     struct Case {
         BUILD_TYPE build;
         bool deposits, practice, promo, banner;
-    } cases[] = {{BUILD_TYPE::Full, true, true, false, false}, {BUILD_TYPE::NoPayments, false, false, true, true}};
+    } cases[] = {{BUILD_TYPE::Full, true, true, false, false},
+                 {BUILD_TYPE::NoPayments, false, false, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.build));
         SetBuild(c.build);

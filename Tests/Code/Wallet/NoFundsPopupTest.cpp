@@ -17,7 +17,8 @@ namespace {
 class NoFundsPopupTest : public Tests::WalletTabFixture {
 protected:
     NoFundsPopup* Make() {
-        return Engine::Instantiate(NoFundsPopup::PlaceholderTemplate(), ui->transform())->GetComponent<NoFundsPopup>();
+        return Engine::Instantiate(NoFundsPopup::PlaceholderTemplate(), ui->transform())
+            ->GetComponent<NoFundsPopup>();
     }
     void Wallet(std::vector<WalletData::Payments> presets, std::vector<WalletData::Payments> offers) {
         WalletData wallet;

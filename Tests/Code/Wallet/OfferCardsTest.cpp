@@ -46,9 +46,16 @@ TEST(OfferRecords, TheOffersRoundTripInTheirKeyOrder) {
     const std::string written = Engine::Json::ToJson(offers);
     EXPECT_EQ(Engine::Json::FromJson<PopupOffers>(written), offers);
     // The keys go out in the records' order.
-    const std::vector<std::string> order = {R"("claimableOffers")", R"("id":"c1")", R"("type":"DEPOSIT-ROULETTE")",
-                                            R"("title")", R"("bonus")", R"("position")", R"("claimed")",
-                                            R"("starterPack":{"showPopup")", R"("depositRoulette")", R"("depositPlan")"};
+    const std::vector<std::string> order = {R"("claimableOffers")",
+                                            R"("id":"c1")",
+                                            R"("type":"DEPOSIT-ROULETTE")",
+                                            R"("title")",
+                                            R"("bonus")",
+                                            R"("position")",
+                                            R"("claimed")",
+                                            R"("starterPack":{"showPopup")",
+                                            R"("depositRoulette")",
+                                            R"("depositPlan")"};
     std::size_t at = 0;
     for (const std::string& key : order) {
         const std::size_t found = written.find(key, at);
@@ -58,8 +65,8 @@ TEST(OfferRecords, TheOffersRoundTripInTheirKeyOrder) {
 }
 
 TEST(OfferRecords, AnOfferWithoutTypeIsNoOfferOfThatKind) {
-    const std::optional<PopupOffers> read =
-        Engine::Json::FromJson<PopupOffers>(R"({"offers":{"starterPack":{"showPopup":true},"depositPlan":{"type":"P"}}})");
+    const std::optional<PopupOffers> read = Engine::Json::FromJson<PopupOffers>(
+        R"({"offers":{"starterPack":{"showPopup":true},"depositPlan":{"type":"P"}}})");
     ASSERT_TRUE(read);
     const PopupOffers& offers = *read;
     EXPECT_FALSE(offers.offers.starterPack.IsPresent());

@@ -82,7 +82,8 @@ TEST_F(PromoCodeTest, AFriendsCodeIsKeptForTheNextDepositAndTheWalletTakesTheAns
 
 TEST_F(PromoCodeTest, ABonusCodeFliesCoinsFromTheOldBalanceOfItsCurrency) {
     popup->OnRedeemCodeSent(true, Redeemed("bonusCode", "F", 5), "");
-    EXPECT_EQ(popup->_quantityText.Get()->text(), AppTextStyles::GetTextWithEmoji(5, "gg", true, false, true));
+    EXPECT_EQ(popup->_quantityText.Get()->text(),
+              AppTextStyles::GetTextWithEmoji(5, "gg", true, false, true));
     EXPECT_TRUE(Animation().gameObject()->activeSelf());
     EXPECT_EQ(Animation().CurrencyAnimationType(), "F");
     EXPECT_FLOAT_EQ(Animation().m_targetAmountToAnim, 5);
@@ -111,9 +112,12 @@ TEST_F(PromoCodeTest, APromoCodeIsKeptAndAnUnknownTypeReportsNoError) {
 
 TEST_F(PromoCodeTest, RefusalsShowTheirErrorText) {
     const std::pair<const char*, const char*> table[] = {
-        {"code_already_used", "#CODE_ALREADY_USED"},       {"max_uses_code", "#PROMOCODE_MAX_USES"},
-        {"not_active_code", "#PROMOCODE_NOT_ACTIVE"},      {"expired_code", "#PROMOCODE_NO_LONGER_ACTIVE"},
-        {"invalid_code", "#PROMOCODE_NOT_EXITS"},          {"OTHER", "#ERROR_GENERAL"},
+        {"code_already_used", "#CODE_ALREADY_USED"},
+        {"max_uses_code", "#PROMOCODE_MAX_USES"},
+        {"not_active_code", "#PROMOCODE_NOT_ACTIVE"},
+        {"expired_code", "#PROMOCODE_NO_LONGER_ACTIVE"},
+        {"invalid_code", "#PROMOCODE_NOT_EXITS"},
+        {"OTHER", "#ERROR_GENERAL"},
         {"{}", "#ERROR_GENERAL"},
     };
     for (const auto& [code, key] : table) {
@@ -176,8 +180,8 @@ TEST_F(PromoCodeTest, AGuestIsAskedToRegisterAndAPlayerGetsTheCodePopup) {
 }
 
 TEST_F(PromoCodeTest, TheCodeSectionExistsOnlyWithoutPayments) {
-    PromoCodePanel* panel =
-        Engine::Instantiate(PromoCodePanel::PlaceholderTemplate(), ui->transform())->GetComponent<PromoCodePanel>();
+    PromoCodePanel* panel = Engine::Instantiate(PromoCodePanel::PlaceholderTemplate(), ui->transform())
+                                ->GetComponent<PromoCodePanel>();
     EXPECT_FALSE(panel->CheckSectionExistence({}));
     SetBuild(BUILD_TYPE::NoPayments);
     EXPECT_TRUE(panel->CheckSectionExistence({}));

@@ -26,17 +26,37 @@ protected:
     void SetUp() override {
         LobbyTestBase::SetUp();
         Enter({.popups = {"Wallet", "Confirm", "Bonus Code"}});
-        UseKeysAsTexts(manager->GetLocalizationManager(), {"#WALLET_DEPOSIT_HEADER", "#TITLE_CUSTOM_AMOUNT", "#TITLE_PROMOTIONAL_CODE",
-                "#LIMIT_FREE_DEPOSIT",    "#ENTER_AMOUNT",        "#BONUS_CASH",
-                "#POP_INSERT_CODE_TITLE", "#FRIEND_SHARE_CODE_BONUS_CASH", "#WARNING",
-                "#ONLY_REGISTERED",       "#REGISTER",            "#BUY_GG",
-                "#BUY_GG_WITH_FUNDS",     "#BUY_GG_WITH_MONEY",   "#BUY",
-                "#ACCEPT",                "#SUCCESFULL_BUY",      "#WALLET_VIEW_BONIFICATION",
-                "#OUT_OF_FUNDS",          "#DEPOSIT_TO_CONTINUE", "#OFFER_DEPOSITS_BEST_VALUE",
-                "#CASH",                  "#EMPTY_PROMO_CODE",    "#CODE_ALREADY_USED",
-                "#PROMOCODE_MAX_USES",    "#PROMOCODE_NOT_ACTIVE", "#PROMOCODE_NO_LONGER_ACTIVE",
-                "#PROMOCODE_NOT_EXITS",   "#ERROR_GENERAL",       "#WALLET_ADD_CODE",
-                "#POPUP_PROMO_CODE"});
+        UseKeysAsTexts(manager->GetLocalizationManager(), {"#WALLET_DEPOSIT_HEADER",
+                                                           "#TITLE_CUSTOM_AMOUNT",
+                                                           "#TITLE_PROMOTIONAL_CODE",
+                                                           "#LIMIT_FREE_DEPOSIT",
+                                                           "#ENTER_AMOUNT",
+                                                           "#BONUS_CASH",
+                                                           "#POP_INSERT_CODE_TITLE",
+                                                           "#FRIEND_SHARE_CODE_BONUS_CASH",
+                                                           "#WARNING",
+                                                           "#ONLY_REGISTERED",
+                                                           "#REGISTER",
+                                                           "#BUY_GG",
+                                                           "#BUY_GG_WITH_FUNDS",
+                                                           "#BUY_GG_WITH_MONEY",
+                                                           "#BUY",
+                                                           "#ACCEPT",
+                                                           "#SUCCESFULL_BUY",
+                                                           "#WALLET_VIEW_BONIFICATION",
+                                                           "#OUT_OF_FUNDS",
+                                                           "#DEPOSIT_TO_CONTINUE",
+                                                           "#OFFER_DEPOSITS_BEST_VALUE",
+                                                           "#CASH",
+                                                           "#EMPTY_PROMO_CODE",
+                                                           "#CODE_ALREADY_USED",
+                                                           "#PROMOCODE_MAX_USES",
+                                                           "#PROMOCODE_NOT_ACTIVE",
+                                                           "#PROMOCODE_NO_LONGER_ACTIVE",
+                                                           "#PROMOCODE_NOT_EXITS",
+                                                           "#ERROR_GENERAL",
+                                                           "#WALLET_ADD_CODE",
+                                                           "#POPUP_PROMO_CODE"});
     }
 
     void SetBuild(VEDErire::BUILD_TYPE type) { manager->Settings()->Value.BuildType = type; }
