@@ -38,8 +38,10 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Widgets/ToastBubble.h"
+#include "Code/Wallet/BonusCashPopup.h"
 #include "Code/Wallet/CreditCardView.h"
 #include "Code/Wallet/LayoutWallet.h"
+#include "Code/Wallet/NoFundsPopup.h"
 #include "Code/Wallet/RefundsView.h"
 #include "Code/Wallet/TransactionsView.h"
 #include "Code/Wallet/WalletView.h"
@@ -252,6 +254,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = InfoLeaguePopup::MakeTemplate();
         else if (type == PopupTypes::WALLET)
             screen = WalletView::MakeTemplate();
+        else if (type == PopupTypes::NO_FUNDS)
+            screen = NoFundsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::REGISTER_AFTER_DEPOSIT)
+            screen = RegisterAfterDepositPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::BONUS_CODE)
+            screen = BonusCashPopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

@@ -20,6 +20,21 @@ namespace BackEnd {
 
 namespace {
 
+// The members of a JSON object as text ("\"a\":1,\"b\":[]"), empty when the text is not an
+// object or has none.
+std::string ObjectMembers(const std::string& text) {
+    Engine::Json::Document doc;
+    if (!doc.Parse(text) || !doc.Root().IsObject()) return {};
+    const std::size_t open = text.find('{');
+    const std::size_t close = text.rfind('}');
+    if (open == std::string::npos || close == std::string::npos || close <= open) return {};
+    std::string members = text.substr(open + 1, close - open - 1);
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+    while (!members.empty() && blank(members.front())) members.erase(members.begin());
+    while (!members.empty() && blank(members.back())) members.pop_back();
+    return members;
+}
+
 constexpr std::string_view API_PREFIX = "/v1/";
 constexpr const char* REGION = "eu-west-1";
 constexpr const char* SERVICE = "execute-api";
@@ -583,7 +598,14 @@ HttpReply ApiRoutes::Player(const Call& call) {
     }
     w.EndArray();
     w.EndObject();
-    return HttpReply::Json(200, w.Take());
+    std::string reply = w.Take();
+    // The wallet's presets, practice-money packs and free-deposit limit, as the start-up file
+    // holds them: its fields join the record.
+    if (std::optional<std::string> wallet = StartFile("wallet.json")) {
+        const std::string fields = ObjectMembers(*wallet);
+        if (!fields.empty()) reply.insert(reply.size() - 1, "," + fields);
+    }
+    return HttpReply::Json(200, std::move(reply));
 }
 
 void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
