@@ -39,6 +39,9 @@
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Widgets/ToastBubble.h"
 #include "Code/Wallet/LayoutWallet.h"
+#include "Code/Wallet/WithdrawCancelPopup.h"
+#include "Code/Wallet/WithdrawPopup.h"
+#include "Code/Wallet/WithdrawSuccessPopup.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
@@ -240,6 +243,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EndSeasonPopup::MakeTemplate();
         else if (type == PopupTypes::INFO_LEAGUE)
             screen = InfoLeaguePopup::MakeTemplate();
+        else if (type == PopupTypes::WITHDRAW)
+            screen = WithdrawPopup::MakeTemplate();
+        else if (type == PopupTypes::CANCEL_WITHDRAW)
+            screen = CancelWithdrawPopup::MakeTemplate();
+        else if (type == PopupTypes::SUCCESSFUL_WITHDRAW)
+            screen = SuccessfulWithdrawPopUp::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
