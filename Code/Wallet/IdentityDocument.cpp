@@ -63,7 +63,6 @@ void GetImageFromGallery::SetButtonsState() {
         const std::optional<Engine::Sprite>& look = empty ? _uploadImage : _removeImage;
         if (look) image->SetSprite(*look);
     }
-    if (Engine::Text* label = _buttonLabel.Get()) label->SetText(empty ? "+ PHOTO" : "REMOVE");
     if (empty) {
         _mypath.clear();
         if (_callback) _callback();
@@ -188,13 +187,14 @@ Engine::Template TakeIDDocument::MakeTemplate() {
                 auto* p = box->AddComponent<GetImageFromGallery>();
                 Engine::Text* caption = nullptr;
                 Engine::Button* button = TextButton("PhotoButton", box->transform(), {320, 200}, {0, 40}, &caption);
+                // The looks' names are drawn in place of their art: they are the button's caption.
+                Engine::DestroyImmediate(caption->gameObject());
                 auto* image = button->gameObject()->GetComponent<Engine::Image>();
                 image->SetColor({0.85f, 0.87f, 0.92f, 1});
                 p->_getImageButton = button;
                 p->_buttonImage = image;
-                p->_buttonLabel = caption;
-                p->_uploadImage = Engine::Sprite::Create("add photo", {8, 8});
-                p->_removeImage = Engine::Sprite::Create("remove photo", {8, 8});
+                p->_uploadImage = Engine::Sprite::Create(GetImageFromGallery::ADD_LOOK, {8, 8});
+                p->_removeImage = Engine::Sprite::Create(GetImageFromGallery::REMOVE_LOOK, {8, 8});
                 // An identity card's proportions, 85.6 by 54 mm.
                 p->cropSettings.aspectRatioX = 85.6f;
                 p->cropSettings.aspectRatioY = 54.f;

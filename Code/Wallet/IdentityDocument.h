@@ -27,6 +27,9 @@ public:
     // The long side of a cropped picture is brought down to this before it is encoded, which
     // bounds the text sent with every withdrawal.
     static constexpr int MAX_PICTURE_SIDE = 1600;
+    // The two looks of the placeholder button.
+    static constexpr const char* ADD_LOOK = "+ ADD PHOTO";
+    static constexpr const char* REMOVE_LOOK = "REMOVE PHOTO";
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,8 +53,6 @@ public:
 
     Engine::Ref<Engine::Button> _getImageButton;
     Engine::Ref<Engine::Image> _buttonImage;
-    // Stands in for the button's art: "+ PHOTO" or "REMOVE".
-    Engine::Ref<Engine::Text> _buttonLabel;
     std::optional<Engine::Sprite> _uploadImage;
     std::optional<Engine::Sprite> _removeImage;
     Engine::ImageCropSettings cropSettings;

@@ -14,6 +14,7 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/Wallet/IdentityDocument.h"
 #include "Code/Wallet/WithdrawPopup.h"
 #include "Engine/Core/GameObject.h"
@@ -490,9 +491,11 @@ Engine::InputField* Field(const std::string& name, Engine::Transform* parent, En
     field->SetLineType(Engine::InputField::LineType::SingleLine);
     Engine::Text* typed = Label("Text", box->transform(), {580, 60});
     typed->SetColor(FIELD_TEXT);
+    typed->SetFontSize(32);
     field->SetTextComponent(typed);
     Engine::Text* placeholder = Label("Placeholder", box->transform(), {580, 60});
     placeholder->SetColor({0.5f, 0.5f, 0.55f, 1});
+    placeholder->SetFontSize(32);
     field->SetPlaceholder(placeholder);
     return field;
 }
@@ -560,6 +563,7 @@ Engine::Template WithdrawBankAccountPanel::MakeTemplate() {
             dropdown->SetTargetGraphic(box);
             Engine::Text* shown = Label("Label", box->transform(), {580, 60});
             shown->SetColor(FIELD_TEXT);
+            shown->SetFontSize(32);
             dropdown->SetCaptionText(shown);
             panel->_countryDropDown = dropdown;
             y -= 95;
@@ -567,6 +571,7 @@ Engine::Template WithdrawBankAccountPanel::MakeTemplate() {
             panel->_swiftValue = row("Swift", panel->_swift);
             panel->_ibanValue = row("Iban", panel->_iban);
             panel->_error = Label("Error", t, {700, 50}, {0, y});
+            WithdrawLooks::ReadableLabels(root, 32);
         },
         true);
 }
@@ -582,6 +587,7 @@ Engine::Template WithdrawPaypalPanel::MakeTemplate() {
             panel->_email = Label("EmailCaption", t, {220, 70}, {-330, y});
             panel->_emailValue = Field("EmailValue", t, {110, y});
             panel->_error = Label("Error", t, {700, 50}, {0, y - 90});
+            WithdrawLooks::ReadableLabels(root, 32);
         },
         true);
 }

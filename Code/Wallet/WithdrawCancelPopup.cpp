@@ -13,6 +13,7 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/PopupArguments.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -104,6 +105,7 @@ Engine::Template CancelWithdrawPopup::MakeTemplate() {
             caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {390, 390}, &caption);
             caption->SetText("X");
+            WithdrawLooks::ReadableLabels(root, 34);
         },
         true);
 }

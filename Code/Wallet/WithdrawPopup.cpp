@@ -30,6 +30,7 @@
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/Wallet/PayoutPanels.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -618,9 +619,11 @@ Engine::Template WithdrawPopup::MakeTemplate() {
             field->SetContentType(Engine::InputField::ContentType::DecimalNumber);
             Engine::Text* typed = Label("Text", box->transform(), {580, 90});
             typed->SetColor({0.1f, 0.1f, 0.1f, 1});
+            typed->SetFontSize(44);
             field->SetTextComponent(typed);
             Engine::Text* placeholder = Label("Placeholder", box->transform(), {580, 90});
             placeholder->SetColor({0.5f, 0.5f, 0.55f, 1});
+            placeholder->SetFontSize(44);
             field->SetPlaceholder(placeholder);
             popup->WithdrawPaypalInput = field;
             popup->_extraInfo = Label("ExtraInfo", entry->transform(), {780, 60}, {0, -70});
@@ -679,6 +682,7 @@ Engine::Template WithdrawPopup::MakeTemplate() {
                 Engine::Instantiate(WithdrawBankAccountPanel::MakeTemplate(), root.transform());
             popup->_bankAccountPanel = bank->GetComponent<WithdrawBankAccountPanel>();
             bank->SetActive(false);
+            WithdrawLooks::ReadableLabels(root, 34);
         },
         true);
 }

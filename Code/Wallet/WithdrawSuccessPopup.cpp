@@ -2,6 +2,7 @@
 
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
@@ -107,6 +108,7 @@ Engine::Template SuccessfulWithdrawPopUp::MakeTemplate() {
             caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {370, 290}, &caption);
             caption->SetText("X");
+            WithdrawLooks::ReadableLabels(root, 34);
         },
         true);
 }

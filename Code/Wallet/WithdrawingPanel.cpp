@@ -11,6 +11,7 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/OutsideLocationChooser.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/UI/Widgets/Tooltip.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -83,6 +84,7 @@ Engine::Template WithdrawingPanel::MakeTemplate() {
             tooltip->_message = Label("TooltipMessage", tip->transform(), {680, 180});
             tooltip->_closeButton = tip->AddComponent<Engine::Button>();
             panel->_tooltip = tooltip;
+            WithdrawLooks::ReadableLabels(root, 34);
         },
         true);
 }

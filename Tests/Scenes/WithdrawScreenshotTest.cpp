@@ -11,7 +11,9 @@
 #include "Code/Wallet/WithdrawPopup.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/LoopbackBackEnd.h"
@@ -84,6 +86,26 @@ TEST_F(WithdrawScreenshot, ThePopupShowsItsBalancesFieldMethodsAndButtonOverTheL
         for (int x = 60; x < 480; ++x)
             if (const Engine::Color32 p = frame.GetPixel(x, y); p.r > 200 && p.g > 200 && p.b > 200) ++light;
     EXPECT_GT(light, 300);
+}
+
+TEST_F(WithdrawScreenshot, TheBankPanelShowsItsPhotoBoxesAndFiveFieldsWithTheCountryList) {
+    ASSERT_NE(ui, nullptr);
+    manager->GetDataManager()->GetPlayerData().depositDone = true;
+    PopsManager* pops = ui->popsManager();
+    pops->OpenPopup(PopupTypes::WITHDRAW, true, true);
+    pops->Populate({});
+    auto* popup = dynamic_cast<WithdrawPopup*>(pops->GetPopup(PopupTypes::WITHDRAW));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Tests::StepUntilIo(run, [&] { return popup->currentWithdrawData.available == 100; }));
+    run.Steps(30);
+    popup->WithdrawPaypalInput->SetText("25");
+    popup->_bankAccountToggle->SetIsOn(true);
+    popup->TryWithdraw();
+    run.Steps(5);
+    const Engine::Texture2D& frame = Engine::Window::Get().RenderToTexture();
+    ASSERT_TRUE(popup->_bankAccountPanel->gameObject()->activeInHierarchy());
+    // Five fields and the country list (600 by 70 each at half scale) where the amount field was.
+    EXPECT_GT(Count(frame, 242, 242, 247), 50000);
 }
 
 }  // namespace

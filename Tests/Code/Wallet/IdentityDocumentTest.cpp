@@ -13,6 +13,7 @@
 #include "Engine/Media/Texture2D.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Code/UI/Core/LobbyTestBase.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
@@ -81,7 +82,7 @@ TEST_F(IdentityDocumentTest, PickingTheFrontCropsItLabelsItAndTellsThePanelOnce)
     EXPECT_EQ(BackLabel(), TakeIDDocument::BACK_KEY);
     EXPECT_FALSE(document->FrontString().empty());
     EXPECT_TRUE(document->BackString().empty());
-    EXPECT_EQ(document->_front->_buttonLabel->text(), "REMOVE");
+    EXPECT_EQ(document->_front->_buttonImage->sprite()->name, GetImageFromGallery::REMOVE_LOOK);
     // The text is a JPEG of the cropped picture: the identity card's proportions.
     std::shared_ptr<Engine::Texture2D> decoded = SerializationUtils::DeserializeSprite(document->FrontString());
     ASSERT_NE(decoded, nullptr);
@@ -97,7 +98,7 @@ TEST_F(IdentityDocumentTest, TappingAHeldPictureRemovesItWithoutOpeningTheGaller
     EXPECT_EQ(picker->sheets.size(), 1u);
     EXPECT_TRUE(document->BackString().empty());
     EXPECT_EQ(BackLabel(), TakeIDDocument::BACK_KEY);
-    EXPECT_EQ(document->_back->_buttonLabel->text(), "+ PHOTO");
+    EXPECT_EQ(document->_back->_buttonImage->sprite()->name, GetImageFromGallery::ADD_LOOK);
     EXPECT_EQ(document->_back->Path(), "");
     EXPECT_GE(checks, 1) << "the panel checks its form again";
 }
@@ -139,8 +140,8 @@ TEST_F(IdentityDocumentTest, StoredPicturesShowAsHeldWithTheSuccessLabels) {
     EXPECT_EQ(FrontLabel(), TakeIDDocument::SUCCESS_KEY);
     EXPECT_EQ(BackLabel(), TakeIDDocument::SUCCESS_KEY);
     EXPECT_EQ(document->FrontString(), "c3RvcmVkLWZyb250");
-    EXPECT_EQ(document->_front->_buttonLabel->text(), "REMOVE");
-    EXPECT_EQ(document->_back->_buttonLabel->text(), "REMOVE");
+    EXPECT_EQ(document->_front->_buttonImage->sprite()->name, GetImageFromGallery::REMOVE_LOOK);
+    EXPECT_EQ(document->_back->_buttonImage->sprite()->name, GetImageFromGallery::REMOVE_LOOK);
     document->SetFrontString("");
     EXPECT_EQ(document->FrontString(), "c3RvcmVkLWZyb250") << "an empty text changes nothing";
     document->SetButtonsInteractables(false);
