@@ -8,6 +8,7 @@
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/UI/Core/PopsManager.h"
+#include "Code/Wallet/PayoutPanels.h"
 #include "Code/Wallet/WithdrawPopup.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
