@@ -24,7 +24,8 @@ Engine::ImagePicker::PathAnswer Closed(DeviceImageManager::PathCallback onSucces
 
 }  // namespace
 
-Engine::MediaPermission DeviceImageManager::ChoseImageFromGallery(PathCallback onSuccess, FailCallback onFail) {
+Engine::MediaPermission DeviceImageManager::ChoseImageFromGallery(PathCallback onSuccess,
+                                                                  FailCallback onFail) {
     return Engine::ImagePicker::GetImageFromGallery("Select a PNG image", "image/png",
                                                     Closed(std::move(onSuccess), std::move(onFail)));
 }

@@ -186,7 +186,8 @@ Engine::Template TakeIDDocument::MakeTemplate() {
                 Engine::GameObject* box = Element(name, root.transform(), {340, 300}, {x, 0});
                 auto* p = box->AddComponent<GetImageFromGallery>();
                 Engine::Text* caption = nullptr;
-                Engine::Button* button = TextButton("PhotoButton", box->transform(), {320, 200}, {0, 40}, &caption);
+                Engine::Button* button =
+                    TextButton("PhotoButton", box->transform(), {320, 200}, {0, 40}, &caption);
                 // The looks' names are drawn in place of their art: they are the button's caption.
                 Engine::DestroyImmediate(caption->gameObject());
                 auto* image = button->gameObject()->GetComponent<Engine::Image>();

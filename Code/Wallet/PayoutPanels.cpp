@@ -14,8 +14,8 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
-#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/Wallet/IdentityDocument.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/Wallet/WithdrawPopup.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -261,9 +261,9 @@ void WithdrawBankAccountPanel::FillCountries() {
 void WithdrawBankAccountPanel::SetCurrentCountry(const std::string& code) {
     Engine::Dropdown* dropdown = _countryDropDown.Get();
     if (!dropdown) return;
-    const std::string name = _countriesFlags ? CountryTranslation::GetCountryByISO(
-                                                   Language(), code, _countriesFlags->countries)
-                                             : std::string();
+    const std::string name =
+        _countriesFlags ? CountryTranslation::GetCountryByISO(Language(), code, _countriesFlags->countries)
+                        : std::string();
     int index = 0;
     const auto& options = dropdown->options();
     for (std::size_t i = 0; i < options.size(); ++i)
@@ -330,7 +330,8 @@ PlayerPayoutData WithdrawBankAccountPanel::GetPlayerDataFromValues() {
     bank.bankAccount = FieldText(_ibanValue);
     const Engine::Dropdown* dropdown = _countryDropDown.Get();
     const int index = dropdown ? dropdown->value() : -1;
-    if (_countriesFlags && index >= 0 && static_cast<std::size_t>(index) < _countriesFlags->countries.size()) {
+    if (_countriesFlags && index >= 0 &&
+        static_cast<std::size_t>(index) < _countriesFlags->countries.size()) {
         const std::string& fullISO = _countriesFlags->countries[static_cast<std::size_t>(index)].fullISO;
         bank.country = fullISO.size() > 3 ? fullISO.substr(3) : std::string();
     }

@@ -109,7 +109,8 @@ public:
     // Selects the country of that code; an unknown one selects the first entry.
     void SetCurrentCountry(const std::string& code);
 
-    Engine::Ref<Engine::Text> _title, _amount, _id, _name, _address, _country, _postalCode, _swift, _iban, _error;
+    Engine::Ref<Engine::Text> _title, _amount, _id, _name, _address, _country, _postalCode, _swift, _iban,
+        _error;
     Engine::Ref<Engine::InputField> _nameValue, _addressValue, _postalCodeValue, _swiftValue, _ibanValue;
     Engine::Ref<Engine::Dropdown> _countryDropDown;
     std::shared_ptr<CountriesInfo> _countriesFlags;

@@ -41,7 +41,8 @@ void CancelWithdrawPopup::Populate(const std::vector<std::any>& args) {
     SetLabel(_confirmButtonText.Get(), PopupArguments::Text(args, 2));
     SetLabel(_bottomText.Get(), PopupArguments::Text(args, 3));
     if (args.size() >= 5)
-        if (Engine::Button* close = closeButton.Get()) close->gameObject()->SetActive(!PopupArguments::Flag(args, 4));
+        if (Engine::Button* close = closeButton.Get())
+            close->gameObject()->SetActive(!PopupArguments::Flag(args, 4));
 }
 
 void CancelWithdrawPopup::Cancel() {
@@ -52,7 +53,8 @@ void CancelWithdrawPopup::Cancel() {
                                PopsManager* pops = Popups();
                                if (!pops) return;
                                if (done) {
-                                   pops->ShowAlertPopup("#WARNING", "#WITHDRAW_PENDING_CANCEL", "#ACCEPT", false);
+                                   pops->ShowAlertPopup("#WARNING", "#WITHDRAW_PENDING_CANCEL", "#ACCEPT",
+                                                        false);
                                    return;
                                }
                                ZUVManager* app = App();
@@ -99,7 +101,8 @@ Engine::Template CancelWithdrawPopup::MakeTemplate() {
             popup->_descriptionText = Label("Description", t, {800, 260}, {0, 130});
             Engine::Text* caption = nullptr;
             popup->_confirmButton = TextButton("ConfirmButton", t, {480, 130}, {0, -150}, &caption);
-            popup->_confirmButton->gameObject()->GetComponent<Engine::Image>()->SetColor({0.85f, 0.3f, 0.3f, 1});
+            popup->_confirmButton->gameObject()->GetComponent<Engine::Image>()->SetColor(
+                {0.85f, 0.3f, 0.3f, 1});
             popup->_confirmButtonText = caption;
             popup->_bottomText = Label("BottomText", t, {800, 120}, {0, -320});
             caption = nullptr;

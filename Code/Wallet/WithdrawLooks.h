@@ -17,13 +17,15 @@ inline void ReadableLabels(Engine::GameObject& root, int fontSize) {
         const Engine::Image* ground = nullptr;
         for (Engine::Transform* t = text->transform()->parent(); t; t = t->parent()) {
             Engine::GameObject* go = t->gameObject();
-            if (go->GetComponent<Engine::InputField>() || go->GetComponent<Engine::Dropdown>()) inField = true;
+            if (go->GetComponent<Engine::InputField>() || go->GetComponent<Engine::Dropdown>())
+                inField = true;
             if (!ground) ground = go->GetComponent<Engine::Image>();
         }
         if (inField) continue;
         const Engine::Color c = ground ? ground->color() : Engine::Color{0, 0, 0, 1};
         const bool lightGround = c.r * 0.3f + c.g * 0.6f + c.b * 0.1f > 0.6f;
-        text->SetColor(lightGround ? Engine::Color{0.1f, 0.1f, 0.12f, 1} : Engine::Color{0.95f, 0.95f, 0.97f, 1});
+        text->SetColor(lightGround ? Engine::Color{0.1f, 0.1f, 0.12f, 1}
+                                   : Engine::Color{0.95f, 0.95f, 0.97f, 1});
         text->SetFontSize(fontSize);
     }
 }

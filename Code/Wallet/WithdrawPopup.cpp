@@ -30,8 +30,8 @@
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
-#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/Wallet/PayoutPanels.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Native/Browser.h"
@@ -79,7 +79,8 @@ std::string WithdrawPopup::CurrencySymbol() const {
     LocalizationManager* texts = localizationManager;
     if (!texts)
         if (ZUVManager* app = App()) texts = app->GetLocalizationManager();
-    if (texts && texts->currencySymbols) return texts->currencySymbols->GetSymbol(currentWithdrawData.currency);
+    if (texts && texts->currencySymbols)
+        return texts->currencySymbols->GetSymbol(currentWithdrawData.currency);
     return currentWithdrawData.currency;
 }
 
@@ -165,10 +166,10 @@ void WithdrawPopup::OnGeneralError(const FullLocalizedError& error) {
     ErrorManager::OnServerError.Remove(this, &WithdrawPopup::OnGeneralError);
     EventsManager::OnWithdrawDataLoaded.Remove(this, &WithdrawPopup::OnContinue);
     if (PopsManager* pops = popupsManager)
-        pops->ShowAlertPopupLocalized(Text("#ERROR", true),
-                                      error.ErrorDescription.empty() ? Text("#ERROR_GENERAL")
-                                                                     : error.ErrorDescription,
-                                      Text("#ACCEPT"), false);
+        pops->ShowAlertPopupLocalized(
+            Text("#ERROR", true),
+            error.ErrorDescription.empty() ? Text("#ERROR_GENERAL") : error.ErrorDescription, Text("#ACCEPT"),
+            false);
 }
 
 // ---------------------------------------------------------------- view
@@ -326,9 +327,11 @@ void WithdrawPopup::CheckAmount(const std::string& typed) {
     if (!value.empty()) {
         Show(_extraInfo, true);
         if (currentWithdrawPaypal < currentWithdrawData.minimum)
-            SetText(_extraInfo, "Min: " + InvariantText::FromFloat(currentWithdrawData.minimum) + CurrencySymbol());
+            SetText(_extraInfo,
+                    "Min: " + InvariantText::FromFloat(currentWithdrawData.minimum) + CurrencySymbol());
         else
-            SetText(_extraInfo, "Max: " + Converters::NumberLocalizedAutodecimals(currentWithdrawData.available));
+            SetText(_extraInfo,
+                    "Max: " + Converters::NumberLocalizedAutodecimals(currentWithdrawData.available));
         SetMainButton(false);
         return;
     }
@@ -339,7 +342,8 @@ void WithdrawPopup::CheckAmount(const std::string& typed) {
 // ---------------------------------------------------------------- withdraw
 
 void WithdrawPopup::ShowAdvert(const std::string& text) {
-    if (PopsManager* pops = popupsManager) pops->ShowAlertPopupLocalized(Text("#OPS", true), text, Text("#ACCEPT"), false);
+    if (PopsManager* pops = popupsManager)
+        pops->ShowAlertPopupLocalized(Text("#OPS", true), text, Text("#ACCEPT"), false);
 }
 
 void WithdrawPopup::TryWithdraw() {
@@ -362,14 +366,16 @@ void WithdrawPopup::TryWithdraw() {
     }
     if (numMatchesPlayed < minMatchesToWithdraw) {
         ShowAdvert(StringUtilities::FormatPlaceholders(
-            Text("#WITHDRAW_MIN_MATCHES"), {std::to_string(minMatchesToWithdraw), std::to_string(numMatchesPlayed)}));
+            Text("#WITHDRAW_MIN_MATCHES"),
+            {std::to_string(minMatchesToWithdraw), std::to_string(numMatchesPlayed)}));
         return;
     }
     const float shown = ShownAmount(currentWithdrawPaypal);
     const PlayerPayoutData& stored = data->GetWithdrawData().playerPayoutsData;
-    const bool bank = _isSinglePayMethod ? _currentSinglePayMethod == WithdrawData::BANK_ACCOUNT
-                                         : IsOn(_bankAccountToggle);
-    const bool paypal = _isSinglePayMethod ? _currentSinglePayMethod == WithdrawData::PAYPAL : IsOn(_paypalToggle);
+    const bool bank =
+        _isSinglePayMethod ? _currentSinglePayMethod == WithdrawData::BANK_ACCOUNT : IsOn(_bankAccountToggle);
+    const bool paypal =
+        _isSinglePayMethod ? _currentSinglePayMethod == WithdrawData::PAYPAL : IsOn(_paypalToggle);
     if (bank)
         if (WithdrawBankAccountPanel* panel = _bankAccountPanel.Get()) {
             panel->gameObject()->SetActive(true);
@@ -458,8 +464,8 @@ void WithdrawPopup::OnSendFailure(const FullLocalizedError& error) {
     std::optional<MinimumDeposit> detail = Engine::Json::FromJson<MinimumDeposit>(error.ExtraInfo);
     if (detail && detail->code == MIN_DEPOSIT_CODE) {
         hasErrorWithdrawFromServer = true;
-        errorDescription = StringUtilities::FormatPlaceholders(error.ErrorDescription,
-                                                               {InvariantText::FromFloat(detail->minDepositAmount)});
+        errorDescription = StringUtilities::FormatPlaceholders(
+            error.ErrorDescription, {InvariantText::FromFloat(detail->minDepositAmount)});
     } else {
         errorDescription = error.ErrorDescription;
     }
@@ -498,22 +504,24 @@ void WithdrawPopup::SendPaypalCancelWithdraw() {
         return;
     }
     Engine::Ref<WithdrawPopup> self = this;
-    data->DeletePayout(cancelWithdrawalId, CANCEL_ROUTE, [self](bool done, const std::optional<FullLocalizedError>& error) {
-        WithdrawPopup* popup = self.Get();
-        if (!popup) return;
-        popup->_isWithdrawCancelling = false;
-        popup->cancelWithdrawalId.clear();
-        popup->SetWithdrawStatus();
-        UIEvents::OnAlertOk.Remove(popup, &WithdrawPopup::Reload);
-        UIEvents::OnAlertOk.Add(popup, &WithdrawPopup::Reload);
-        PopsManager* pops = popup->popupsManager;
-        if (!pops) return;
-        if (done)
-            pops->ShowAlertPopup("#WARNING", "#WITHDRAW_PENDING_CANCEL", "#ACCEPT", false);
-        else
-            pops->ShowAlertPopupLocalized(popup->Text("#WARNING", true), error ? error->ErrorDescription : std::string(),
-                                          popup->Text("#ACCEPT"), false);
-    });
+    data->DeletePayout(cancelWithdrawalId, CANCEL_ROUTE,
+                       [self](bool done, const std::optional<FullLocalizedError>& error) {
+                           WithdrawPopup* popup = self.Get();
+                           if (!popup) return;
+                           popup->_isWithdrawCancelling = false;
+                           popup->cancelWithdrawalId.clear();
+                           popup->SetWithdrawStatus();
+                           UIEvents::OnAlertOk.Remove(popup, &WithdrawPopup::Reload);
+                           UIEvents::OnAlertOk.Add(popup, &WithdrawPopup::Reload);
+                           PopsManager* pops = popup->popupsManager;
+                           if (!pops) return;
+                           if (done)
+                               pops->ShowAlertPopup("#WARNING", "#WITHDRAW_PENDING_CANCEL", "#ACCEPT", false);
+                           else
+                               pops->ShowAlertPopupLocalized(popup->Text("#WARNING", true),
+                                                             error ? error->ErrorDescription : std::string(),
+                                                             popup->Text("#ACCEPT"), false);
+                       });
 }
 
 void WithdrawPopup::Reload() {
@@ -673,9 +681,11 @@ Engine::Template WithdrawPopup::MakeTemplate() {
 
             // The close button and the method panels stand beside the background, which they hide.
             caption = nullptr;
-            popup->closeButton = TextButton("CloseButton", root.transform(), {100, 100}, {390, 640}, &caption);
+            popup->closeButton =
+                TextButton("CloseButton", root.transform(), {100, 100}, {390, 640}, &caption);
             caption->SetText("X");
-            Engine::GameObject* paypal = Engine::Instantiate(WithdrawPaypalPanel::MakeTemplate(), root.transform());
+            Engine::GameObject* paypal =
+                Engine::Instantiate(WithdrawPaypalPanel::MakeTemplate(), root.transform());
             popup->_paypalPanel = paypal->GetComponent<WithdrawPaypalPanel>();
             paypal->SetActive(false);
             Engine::GameObject* bank =

@@ -103,7 +103,8 @@ Engine::Template SuccessfulWithdrawPopUp::MakeTemplate() {
             popup->_descriptionText = Label("Description", t, {780, 220}, {0, 40});
             Engine::Text* caption = nullptr;
             popup->_confirmButton = TextButton("ConfirmButton", t, {420, 130}, {0, -230}, &caption);
-            popup->_confirmButton->gameObject()->GetComponent<Engine::Image>()->SetColor({0.2f, 0.45f, 0.9f, 1});
+            popup->_confirmButton->gameObject()->GetComponent<Engine::Image>()->SetColor(
+                {0.2f, 0.45f, 0.9f, 1});
             popup->_confirmButtonText = caption;
             caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {370, 290}, &caption);

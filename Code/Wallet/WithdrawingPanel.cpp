@@ -11,8 +11,8 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/OutsideLocationChooser.h"
 #include "Code/UI/WidgetBuild.h"
-#include "Code/Wallet/WithdrawLooks.h"
 #include "Code/UI/Widgets/Tooltip.h"
+#include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -42,8 +42,9 @@ void WithdrawingPanel::SetUpPanelSection(const WalletData&) {
         label->SetText(_localizationManager->GetLocalizedText("#WITHDRAWING_BUTTON", true));
     DataManager* data = Data();
     if (Tooltip* tooltip = _tooltip.Get())
-        tooltip->SetMessage(data ? OutsideLocationChooser(*_localizationManager).Get(data->GetWithdrawData().info)
-                                 : std::string());
+        tooltip->SetMessage(
+            data ? OutsideLocationChooser(*_localizationManager).Get(data->GetWithdrawData().info)
+                 : std::string());
 }
 
 void WithdrawingPanel::CleanBeforeErasing() {

@@ -9,7 +9,9 @@ namespace {
 
 class DesktopSettingsPage final : public AppSettingsPage::Backend {
 public:
-    void Open() override { ImagePickerPanel::Show("SETTINGS OF THIS APP: PERMISSIONS", {{"BACK TO THE APP", {}}}); }
+    void Open() override {
+        ImagePickerPanel::Show("SETTINGS OF THIS APP: PERMISSIONS", {{"BACK TO THE APP", {}}});
+    }
 };
 
 struct SettingsPageState {
@@ -29,7 +31,8 @@ void AppSettingsPage::Open() {
 }
 
 void AppSettingsPage::SetBackend(std::shared_ptr<Backend> backend) {
-    if (Application::Exists()) Application::Current().Service<SettingsPageState>().backend = std::move(backend);
+    if (Application::Exists())
+        Application::Current().Service<SettingsPageState>().backend = std::move(backend);
 }
 
 }  // namespace Engine

@@ -27,7 +27,8 @@ public:
     class Backend {
     public:
         virtual ~Backend() = default;
-        virtual void Show(std::shared_ptr<Texture2D> image, const ImageCropSettings& settings, Result result) = 0;
+        virtual void Show(std::shared_ptr<Texture2D> image, const ImageCropSettings& settings,
+                          Result result) = 0;
     };
 
     static void Show(std::shared_ptr<Texture2D> image, const ImageCropSettings& settings, Result result);

@@ -63,7 +63,8 @@ MediaPermission ImagePicker::GetImageFromGallery(const std::string& title, const
 }
 
 MediaPermission ImagePicker::TakePicture(int maxSize, PathAnswer answer) {
-    if (std::shared_ptr<Backend> backend = CurrentBackend()) return backend->TakePicture(maxSize, std::move(answer));
+    if (std::shared_ptr<Backend> backend = CurrentBackend())
+        return backend->TakePicture(maxSize, std::move(answer));
     Debug::LogWarning("ImagePicker: no application is running; the camera stays closed");
     return MediaPermission::Denied;
 }
@@ -74,7 +75,8 @@ std::shared_ptr<Texture2D> ImagePicker::LoadImageAtPath(const std::string& path,
         Debug::LogError("ImagePicker: the picture file cannot be opened");
         return nullptr;
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
     auto texture = std::make_shared<Texture2D>();
     if (!texture->LoadImage(bytes)) return nullptr;
     const int longSide = std::max(texture->width(), texture->height());

@@ -24,7 +24,8 @@ GameObject* Element(const std::string& name, Transform* parent, Vector2 size, Ve
     return go;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position, const std::string& text) {
+Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position,
+            const std::string& text) {
     auto* label = Element(name, parent, size, position)->AddComponent<Text>();
     label->SetAlignment(TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);

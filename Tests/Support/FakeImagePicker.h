@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Media/Texture2D.h"
 #include "Engine/Native/AppSettingsPage.h"
 #include "Engine/Native/ImageCropper.h"
 #include "Engine/Native/ImagePicker.h"
-#include "Engine/Media/Texture2D.h"
 #include "Engine/Native/NativeQueue.h"
 
 namespace Tests {

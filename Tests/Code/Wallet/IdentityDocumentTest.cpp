@@ -28,8 +28,9 @@ class IdentityDocumentTest : public Tests::LobbyTestBase {
 protected:
     void SetUp() override {
         LobbyTestBase::SetUp();
-        Tests::UseKeysAsTexts(manager->GetLocalizationManager(),
-                              {TakeIDDocument::FRONT_KEY, TakeIDDocument::BACK_KEY, TakeIDDocument::SUCCESS_KEY});
+        Tests::UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {TakeIDDocument::FRONT_KEY, TakeIDDocument::BACK_KEY, TakeIDDocument::SUCCESS_KEY});
         picker = Tests::FakeImagePicker::Install();
         cropper = Tests::FakeImageCropper::Install();
         settingsPage = Tests::FakeAppSettingsPage::Install();
@@ -84,7 +85,8 @@ TEST_F(IdentityDocumentTest, PickingTheFrontCropsItLabelsItAndTellsThePanelOnce)
     EXPECT_TRUE(document->BackString().empty());
     EXPECT_EQ(document->_front->_buttonImage->sprite()->name, GetImageFromGallery::REMOVE_LOOK);
     // The text is a JPEG of the cropped picture: the identity card's proportions.
-    std::shared_ptr<Engine::Texture2D> decoded = SerializationUtils::DeserializeSprite(document->FrontString());
+    std::shared_ptr<Engine::Texture2D> decoded =
+        SerializationUtils::DeserializeSprite(document->FrontString());
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->width(), 300);
     EXPECT_NEAR(decoded->height(), 300 * 54 / 85.6, 1);
@@ -154,7 +156,8 @@ TEST_F(IdentityDocumentTest, ALargeCropIsBoundedBeforeItsJpegIsEncoded) {
     GetImageFromGallery* front = document->_front.Get();
     front->cropSettings = {};  // the whole picture
     Tap(front);
-    std::shared_ptr<Engine::Texture2D> decoded = SerializationUtils::DeserializeSprite(document->FrontString());
+    std::shared_ptr<Engine::Texture2D> decoded =
+        SerializationUtils::DeserializeSprite(document->FrontString());
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->width(), GetImageFromGallery::MAX_PICTURE_SIDE);
     EXPECT_EQ(decoded->height(), 533);

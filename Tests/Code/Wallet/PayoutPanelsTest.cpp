@@ -37,14 +37,16 @@ protected:
         return bank ? static_cast<WithdrawPanel*>(popup->_bankAccountPanel.Get()) : popup->_paypalPanel.Get();
     }
     void PickBoth(WithdrawPanel* panel) {
-        for (GetImageFromGallery* side : {panel->_IdDocument->_front.Get(), panel->_IdDocument->_back.Get()}) {
+        for (GetImageFromGallery* side :
+             {panel->_IdDocument->_front.Get(), panel->_IdDocument->_back.Get()}) {
             side->_getImageButton->onClick.Invoke();
             ASSERT_TRUE(run.StepUntil([&] { return !side->ImageSelectedstring().empty(); }, 20));
         }
     }
     static void Fill(WithdrawBankAccountPanel* bank, std::vector<std::string> values) {
-        Engine::InputField* fields[] = {bank->_nameValue.Get(), bank->_addressValue.Get(), bank->_postalCodeValue.Get(),
-                                        bank->_swiftValue.Get(), bank->_ibanValue.Get()};
+        Engine::InputField* fields[] = {bank->_nameValue.Get(), bank->_addressValue.Get(),
+                                        bank->_postalCodeValue.Get(), bank->_swiftValue.Get(),
+                                        bank->_ibanValue.Get()};
         for (std::size_t i = 0; i < 5; ++i) {
             fields[i]->SetText(values[i]);
             fields[i]->onEndEdit.Invoke(values[i]);
@@ -65,13 +67,13 @@ TEST(PayoutEmailTest, TheAddressFormIsTheOneThePanelAccepts) {
     struct Case {
         const char* email;
         bool valid;
-    } cases[] = {{"player@mail.com", true},         {"first.last@mail.co.uk", true},
-                 {"a+b!c@my-mail.com", true},       {"Player@MAIL.COM", true},
-                 {"player@mail", false},            {"first..last@mail.com", false},
-                 {".first@mail.com", false},        {"first.@mail.com", false},
-                 {"player@1mail.com", false},       {"player@-mail.com", false},
-                 {"player@mail-.com", false},       {"player@mail.c0m", true},
-                 {"player mail@mail.com", false},   {"", false},
+    } cases[] = {{"player@mail.com", true},       {"first.last@mail.co.uk", true},
+                 {"a+b!c@my-mail.com", true},     {"Player@MAIL.COM", true},
+                 {"player@mail", false},          {"first..last@mail.com", false},
+                 {".first@mail.com", false},      {"first.@mail.com", false},
+                 {"player@1mail.com", false},     {"player@-mail.com", false},
+                 {"player@mail-.com", false},     {"player@mail.c0m", true},
+                 {"player mail@mail.com", false}, {"", false},
                  {"player@@mail.com", false}};
     for (const Case& c : cases) EXPECT_EQ(WithdrawPaypalPanel::IsValidEmail(c.email), c.valid) << c.email;
     EXPECT_FALSE(WithdrawPaypalPanel::IsValidEmail(std::string(300, 'a') + "@mail.com")) << "too long";
@@ -180,15 +182,17 @@ TEST_F(PayoutPanelsTest, APaypalWithdrawalKeepsTheStoredBankDetailsAsTheyWere) {
     EXPECT_EQ(sent->payoutData.lastTypeChosen, "PAYPAL");
     EXPECT_EQ(sent->payoutData.bankAccountData.name, "Ana%20P%C3%A9rez") << "not Ana%2520P...";
     EXPECT_EQ(sent->payoutData.IDCardFront, "ZnJvbnQ=");
-    EXPECT_EQ(data->GetWithdrawData().playerPayoutsData, stored) << "kept as it was until the server takes it";
+    EXPECT_EQ(data->GetWithdrawData().playerPayoutsData, stored)
+        << "kept as it was until the server takes it";
     // A second withdrawal sends the same once more, never encoded again.
     EXPECT_EQ(paypal->GetPlayerDataFromValues().bankAccountData.name, "Ana%20P%C3%A9rez");
     backEnd.Release();
 }
 
 TEST_F(PayoutPanelsTest, EditingStoredDetailsSavesThemWithAPutAndReturnsToDisplayMode) {
-    WithdrawPanel* panel = OpenPanel(false, R"({"IDCardFront":"Zg==","IDCardBack":"Yg==","lastTypeChosen":"PAYPAL",)"
-                                            R"("paypalData":{"paypalEmail":"old@mail.com"}})");
+    WithdrawPanel* panel =
+        OpenPanel(false, R"({"IDCardFront":"Zg==","IDCardBack":"Yg==","lastTypeChosen":"PAYPAL",)"
+                         R"("paypalData":{"paypalEmail":"old@mail.com"}})");
     auto* paypal = dynamic_cast<WithdrawPaypalPanel*>(panel);
     ASSERT_NE(paypal, nullptr);
     EXPECT_EQ(paypal->_emailValue->text(), "old@mail.com");

@@ -35,30 +35,65 @@ namespace Tests {
 
 // Every key the withdrawal screens ask for reads as itself.
 inline void UseWithdrawKeys(VEDErire::LocalizationManager* localization) {
-    static const std::vector<std::string> KEYS = {
-        "#ACCEPT", "#CANCELLING", "#DONE", "#DOWNLOAD", "#DOWNLOAD_FULL_VERSION_DESCRIPTION", "#ERROR",
-        "#ERROR_GENERAL", "#INFO_CANCEL_BONUS", "#INFO_TOTAL_AVAILABLE", "#NEXT", "#OPS",
-        "#POP_ALERT_PERSONAL_INFO_DESC_ERROR", "#POP_EXTRACT_MONEY_SUBHEADER_TEXT", "#POP_WITHDRAW_DONE",
-        "#RETIRAR", "#RETIRAR_CANCEL", "#SENDING_MESSAGE", "#UPDATE", "#WARNING", "#WITHDRAWAL_LOSE_BONUS",
-        "#WITHDRAWING_BUTTON", "#WITHDRAW_ADRESS", "#WITHDRAW_AMOUNT", "#WITHDRAW_AMOUNT_EUROS",
-        "#WITHDRAW_AVAILABLE", "#WITHDRAW_BALANCE_WITHDRAW", "#WITHDRAW_COUNTRY", "#WITHDRAW_EDIT",
-        "#WITHDRAW_GAINS", "#WITHDRAW_IBAN", "#WITHDRAW_ID_PHOTO", "#WITHDRAW_ID_PHOTO_BACK",
-        "#WITHDRAW_ID_PHOTO_FRONT", "#WITHDRAW_ID_PHOTO_SUCCESS", "#WITHDRAW_METHOD",
-        "#WITHDRAW_METHOD_BANK_ACCOUNT", "#WITHDRAW_METHOD_BANK_ACCOUNT_TITLE", "#WITHDRAW_METHOD_PAYPAL",
-        "#WITHDRAW_METHOD_PAYPAL_TITLE", "#WITHDRAW_MIN_MATCHES", "#WITHDRAW_NAME", "#WITHDRAW_NO_DEPOSIT",
-        "#WITHDRAW_PAYPAL_EMAIL", "#WITHDRAW_PENDING", "#WITHDRAW_PENDING_CANCEL", "#WITHDRAW_POSTAL_CODE",
-        "#WITHDRAW_SWIFT_CODE", "#WITHDRAW_WRITE_PAYPAL_EMAIL", "#WITHDRAW_WRITE_YOUR_ADRESS",
-        "#WITHDRAW_WRITE_YOUR_NAME", "#WITHDROW_MINIMUN_LIMIT", "#WITHDROW_SUCCESS_MESSAGE"};
+    static const std::vector<std::string> KEYS = {"#ACCEPT",
+                                                  "#CANCELLING",
+                                                  "#DONE",
+                                                  "#DOWNLOAD",
+                                                  "#DOWNLOAD_FULL_VERSION_DESCRIPTION",
+                                                  "#ERROR",
+                                                  "#ERROR_GENERAL",
+                                                  "#INFO_CANCEL_BONUS",
+                                                  "#INFO_TOTAL_AVAILABLE",
+                                                  "#NEXT",
+                                                  "#OPS",
+                                                  "#POP_ALERT_PERSONAL_INFO_DESC_ERROR",
+                                                  "#POP_EXTRACT_MONEY_SUBHEADER_TEXT",
+                                                  "#POP_WITHDRAW_DONE",
+                                                  "#RETIRAR",
+                                                  "#RETIRAR_CANCEL",
+                                                  "#SENDING_MESSAGE",
+                                                  "#UPDATE",
+                                                  "#WARNING",
+                                                  "#WITHDRAWAL_LOSE_BONUS",
+                                                  "#WITHDRAWING_BUTTON",
+                                                  "#WITHDRAW_ADRESS",
+                                                  "#WITHDRAW_AMOUNT",
+                                                  "#WITHDRAW_AMOUNT_EUROS",
+                                                  "#WITHDRAW_AVAILABLE",
+                                                  "#WITHDRAW_BALANCE_WITHDRAW",
+                                                  "#WITHDRAW_COUNTRY",
+                                                  "#WITHDRAW_EDIT",
+                                                  "#WITHDRAW_GAINS",
+                                                  "#WITHDRAW_IBAN",
+                                                  "#WITHDRAW_ID_PHOTO",
+                                                  "#WITHDRAW_ID_PHOTO_BACK",
+                                                  "#WITHDRAW_ID_PHOTO_FRONT",
+                                                  "#WITHDRAW_ID_PHOTO_SUCCESS",
+                                                  "#WITHDRAW_METHOD",
+                                                  "#WITHDRAW_METHOD_BANK_ACCOUNT",
+                                                  "#WITHDRAW_METHOD_BANK_ACCOUNT_TITLE",
+                                                  "#WITHDRAW_METHOD_PAYPAL",
+                                                  "#WITHDRAW_METHOD_PAYPAL_TITLE",
+                                                  "#WITHDRAW_MIN_MATCHES",
+                                                  "#WITHDRAW_NAME",
+                                                  "#WITHDRAW_NO_DEPOSIT",
+                                                  "#WITHDRAW_PAYPAL_EMAIL",
+                                                  "#WITHDRAW_PENDING",
+                                                  "#WITHDRAW_PENDING_CANCEL",
+                                                  "#WITHDRAW_POSTAL_CODE",
+                                                  "#WITHDRAW_SWIFT_CODE",
+                                                  "#WITHDRAW_WRITE_PAYPAL_EMAIL",
+                                                  "#WITHDRAW_WRITE_YOUR_ADRESS",
+                                                  "#WITHDRAW_WRITE_YOUR_NAME",
+                                                  "#WITHDROW_MINIMUN_LIMIT",
+                                                  "#WITHDROW_SUCCESS_MESSAGE"};
     auto table = std::make_shared<VEDErire::TextsLocalization>();
     std::vector<std::vector<std::string>> rows;
     // Texts with placeholders show what went into them.
     static const std::map<std::string, std::string> FORMATS = {
-        {"#WITHDRAW_MIN_MATCHES", "min {0} played {1}"},
-        {"#WITHDROW_MINIMUN_LIMIT", "minimum {0}{1}"},
-        {"#WITHDRAW_NO_DEPOSIT", "deposit first, then {0}"},
-        {"#INFO_TOTAL_AVAILABLE", "in {0} without {1}"},
-        {"#WITHDRAW_AMOUNT_EUROS", "amount ({0})"},
-        {"#INFO_CANCEL_BONUS", "bonus {0}{1}"}};
+        {"#WITHDRAW_MIN_MATCHES", "min {0} played {1}"},     {"#WITHDROW_MINIMUN_LIMIT", "minimum {0}{1}"},
+        {"#WITHDRAW_NO_DEPOSIT", "deposit first, then {0}"}, {"#INFO_TOTAL_AVAILABLE", "in {0} without {1}"},
+        {"#WITHDRAW_AMOUNT_EUROS", "amount ({0})"},          {"#INFO_CANCEL_BONUS", "bonus {0}{1}"}};
     for (const std::string& key : KEYS) {
         const auto format = FORMATS.find(key);
         const std::string text = format == FORMATS.end() ? key : format->second;
@@ -112,7 +147,8 @@ protected:
             auto& ids = built->popupsDatabase->PopupIds;
             ids.emplace_back(VEDErire::PopupTypes::ALERT, VEDErire::MakeAlertPopupTemplate());
             ids.emplace_back(VEDErire::PopupTypes::WITHDRAW, VEDErire::WithdrawPopup::MakeTemplate());
-            ids.emplace_back(VEDErire::PopupTypes::CANCEL_WITHDRAW, VEDErire::CancelWithdrawPopup::MakeTemplate());
+            ids.emplace_back(VEDErire::PopupTypes::CANCEL_WITHDRAW,
+                             VEDErire::CancelWithdrawPopup::MakeTemplate());
             ids.emplace_back(VEDErire::PopupTypes::SUCCESSFUL_WITHDRAW,
                              VEDErire::SuccessfulWithdrawPopUp::MakeTemplate());
         });
@@ -144,8 +180,8 @@ protected:
         const std::vector<std::uint8_t> png = picture.EncodeToPNG();
         const std::string path = scratch.Path().string() + "/picture-" + std::to_string(width) + "x" +
                                  std::to_string(height) + ".png";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                    static_cast<std::streamsize>(png.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         return path;
     }
 
@@ -156,8 +192,8 @@ protected:
         return R"({"currency":")" + currency +
                R"(","email":"p@test","balance":50,"bonus":2.5,"available":40,"minimum":10,)"
                R"("minReals":3.9,"numReals":5,"pending":{"id":")" +
-               pendingId + R"(","amount":)" + std::to_string(pendingAmount) + R"(,"bonus":0},"payoutMethods":[)" +
-               methods + R"(],"playerPayoutsData":)" + payoutData + "}";
+               pendingId + R"(","amount":)" + std::to_string(pendingAmount) +
+               R"(,"bonus":0},"payoutMethods":[)" + methods + R"(],"playerPayoutsData":)" + payoutData + "}";
     }
 
     // Opens "Withdraw" as the screens do and waits for its information.
@@ -183,11 +219,14 @@ protected:
     static void Type(VEDErire::WithdrawPopup* popup, const std::string& text) {
         popup->WithdrawPaypalInput->SetText(text);
     }
-    static std::string Shown(const Engine::Ref<Engine::Text>& text) { return text ? text->text() : std::string(); }
+    static std::string Shown(const Engine::Ref<Engine::Text>& text) {
+        return text ? text->text() : std::string();
+    }
     // The title and text of the alert on top, empty when none is.
     std::string AlertText() const {
         auto* alert = dynamic_cast<VEDErire::AlertPopup*>(pops->Current());
-        return alert && alert->Type == VEDErire::PopupTypes::ALERT ? alert->_descriptionText->text() : std::string();
+        return alert && alert->Type == VEDErire::PopupTypes::ALERT ? alert->_descriptionText->text()
+                                                                   : std::string();
     }
 
     TestLobby lobby{run};

@@ -25,9 +25,9 @@ TEST_F(WithdrawOnLoopbackTest, APaypalWithdrawalGoesToPendingAndIsCancelled) {
     auto posted = std::make_shared<std::atomic<bool>>(false);
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     const std::string before = Info();
-    const std::string pending = Info("po-21", 25,
-                                     R"("PAYPAL","BANK_ACCOUNT")",
-                                     R"({"lastTypeChosen":"PAYPAL","paypalData":{"paypalEmail":"me@mail.com"}})");
+    const std::string pending =
+        Info("po-21", 25, R"("PAYPAL","BANK_ACCOUNT")",
+             R"({"lastTypeChosen":"PAYPAL","paypalData":{"paypalEmail":"me@mail.com"}})");
     backEnd.Route("GET", PAYOUTS, [=](const Tests::LoopbackRequest&) {
         Tests::LoopbackReply reply;
         reply.body = *posted && !*cancelled ? pending : before;
@@ -69,7 +69,8 @@ TEST_F(WithdrawOnLoopbackTest, APaypalWithdrawalGoesToPendingAndIsCancelled) {
     paypal->_NextButton->onClick.Invoke();
 
     // The withdrawal is registered: the success popup, the pending withdrawal behind it.
-    ASSERT_TRUE(StepUntil([&] { return pops->Current() && pops->Current()->Type == PopupTypes::SUCCESSFUL_WITHDRAW; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return pops->Current() && pops->Current()->Type == PopupTypes::SUCCESSFUL_WITHDRAW; }));
     std::vector<Tests::LoopbackRequest> posts;
     for (const Tests::LoopbackRequest& r : RequestsTo(PAYOUTS))
         if (r.method == "POST") posts.push_back(r);

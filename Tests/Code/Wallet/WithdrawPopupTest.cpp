@@ -43,7 +43,7 @@ TEST(WithdrawAmountCutTest, TheThirdDecimalIsCutNeverCarried) {
         const char* typed;
         const char* shown;
     } cases[] = {{"12.345", "12.34"}, {"10.129", "10.12"}, {"0,999", "0,99"}, {"7,5", "7,5"},
-                 {"7,", "7,"},         {"12", "12"},       {"3.10", "3.10"},  {".456", ".45"}};
+                 {"7,", "7,"},        {"12", "12"},        {"3.10", "3.10"},  {".456", ".45"}};
     for (const Case& c : cases)
         EXPECT_EQ(WithdrawPopup::FormatWithdrawTwoDecimals(c.typed), c.shown) << c.typed;
     EXPECT_FLOAT_EQ(WithdrawPopup::ShownAmount(10.12f), 10.12f);
@@ -239,7 +239,8 @@ TEST_F(WithdrawPopupTest, AnErrorWhileTheWithdrawalWasOutstandingThatRegisteredI
     ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() == 1; }));
     backEnd.RouteJson("GET", PAYOUTS, 200, Info("po-9", 20));
     ErrorManager::OnServerError.Invoke(FullLocalizedError{"Something else", "{}"});
-    ASSERT_TRUE(StepUntil([&] { return pops->Current() && pops->Current()->Type == PopupTypes::SUCCESSFUL_WITHDRAW; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return pops->Current() && pops->Current()->Type == PopupTypes::SUCCESSFUL_WITHDRAW; }));
     backEnd.Release();
 }
 

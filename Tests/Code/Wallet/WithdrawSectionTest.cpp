@@ -52,8 +52,8 @@ TEST_F(WithdrawSectionTest, TheSectionIsEverywhereAndItsButtonOpensWithdrawWithA
     EXPECT_EQ(pops->History().size(), 1u);
     int pressed = 0;
     for (const auto& sent : manager->analytics()->sent())
-        if (sent.eventName == "MoneyScreen" && sent.properties ==
-                                                   std::vector<std::pair<std::string, std::string>>{{"Withdraw", "Pressed"}})
+        if (sent.eventName == "MoneyScreen" &&
+            sent.properties == std::vector<std::pair<std::string, std::string>>{{"Withdraw", "Pressed"}})
             ++pressed;
     EXPECT_EQ(pressed, 1);
     section->_infoButton->onClick.Invoke();
@@ -72,8 +72,8 @@ TEST_F(WithdrawSectionTest, ASectionWithoutNotesInTheLanguageHasAnEmptyTooltip) 
 }
 
 TEST_F(WithdrawSectionTest, TheCancelPopupTakesItsTextsAndItsCloseFlagAndSendsOneDelete) {
-    CancelWithdrawPopup* popup = OpenCancel({std::string("TOP"), std::string("Desc"), std::string("Yes"),
-                                             std::string("Bottom")});
+    CancelWithdrawPopup* popup =
+        OpenCancel({std::string("TOP"), std::string("Desc"), std::string("Yes"), std::string("Bottom")});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->_titleText->text(), "TOP");
     EXPECT_EQ(popup->_descriptionText->text(), "Desc");
@@ -82,7 +82,8 @@ TEST_F(WithdrawSectionTest, TheCancelPopupTakesItsTextsAndItsCloseFlagAndSendsOn
     EXPECT_TRUE(popup->closeButton->gameObject()->activeSelf()) << "four arguments leave it as it was";
     pops->ForceClose(false);
     run.Steps(2);
-    popup = OpenCancel({std::string("T"), std::string("D"), std::string("C"), std::string("B"), std::any(true)});
+    popup =
+        OpenCancel({std::string("T"), std::string("D"), std::string("C"), std::string("B"), std::any(true)});
     EXPECT_FALSE(popup->closeButton->gameObject()->activeSelf());
 
     data->GetWithdrawData().pending.id = "po 3";

@@ -71,7 +71,8 @@ TEST(ImagePickerTest, TheDesktopGalleryIsAPanelWhoseButtonsGiveASamplePictureOrN
 TEST(ImagePickerTest, APictureFileIsDecodedAndItsLongSideBoundedWhenAsked) {
     Tests::FrameRunner run;
     Engine::Testing::ScratchDataFolder scratch;
-    const std::string path = WriteFile(scratch.Path().string() + "/wide.png", Gradient(200, 100).EncodeToPNG());
+    const std::string path =
+        WriteFile(scratch.Path().string() + "/wide.png", Gradient(200, 100).EncodeToPNG());
     std::shared_ptr<Engine::Texture2D> whole = Engine::ImagePicker::LoadImageAtPath(path, 0);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->width(), 200);
@@ -81,7 +82,8 @@ TEST(ImagePickerTest, APictureFileIsDecodedAndItsLongSideBoundedWhenAsked) {
     EXPECT_EQ(bounded->width(), 50);
     EXPECT_EQ(bounded->height(), 25);
 
-    const std::string damaged = WriteFile(scratch.Path().string() + "/damaged.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
+    const std::string damaged =
+        WriteFile(scratch.Path().string() + "/damaged.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
     EXPECT_EQ(Engine::ImagePicker::LoadImageAtPath(damaged, 0), nullptr);
     EXPECT_EQ(Engine::ImagePicker::LoadImageAtPath(scratch.Path().string() + "/missing.png", 0), nullptr);
 }
@@ -113,7 +115,8 @@ TEST(ImageCropperTest, TheDesktopCropperCropsOrCancelsFromItsPanel) {
     square.aspectRatioX = 1;
     square.aspectRatioY = 1;
     std::vector<std::pair<bool, int>> results;
-    auto record = [&](bool result, std::shared_ptr<Engine::Texture2D>, std::shared_ptr<Engine::Texture2D> cropped) {
+    auto record = [&](bool result, std::shared_ptr<Engine::Texture2D>,
+                      std::shared_ptr<Engine::Texture2D> cropped) {
         results.push_back({result, cropped ? cropped->width() : 0});
     };
     Engine::ImageCropper::Show(picture, square, record);
@@ -153,8 +156,8 @@ TEST(ImagePickerTest, TheFakeAnswersEachPermissionAndOnlyAGrantedSheetGivesAPath
         SCOPED_TRACE(static_cast<int>(c.permission));
         fake->permission = c.permission;
         std::vector<std::string> answers;
-        EXPECT_EQ(Engine::ImagePicker::GetImageFromGallery("t", "image/png",
-                                                           [&](const std::string& p) { answers.push_back(p); }),
+        EXPECT_EQ(Engine::ImagePicker::GetImageFromGallery(
+                      "t", "image/png", [&](const std::string& p) { answers.push_back(p); }),
                   c.permission);
         EXPECT_TRUE(answers.empty()) << "never inside the call";
         run.Steps(2);
