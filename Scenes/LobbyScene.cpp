@@ -45,6 +45,9 @@
 #include "Code/Wallet/RefundsView.h"
 #include "Code/Wallet/TransactionsView.h"
 #include "Code/Wallet/WalletView.h"
+#include "Code/Wallet/WithdrawCancelPopup.h"
+#include "Code/Wallet/WithdrawPopup.h"
+#include "Code/Wallet/WithdrawSuccessPopup.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
@@ -260,6 +263,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = RegisterAfterDepositPopup::PlaceholderTemplate();
         else if (type == PopupTypes::BONUS_CODE)
             screen = BonusCashPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::WITHDRAW)
+            screen = WithdrawPopup::MakeTemplate();
+        else if (type == PopupTypes::CANCEL_WITHDRAW)
+            screen = CancelWithdrawPopup::MakeTemplate();
+        else if (type == PopupTypes::SUCCESSFUL_WITHDRAW)
+            screen = SuccessfulWithdrawPopUp::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

@@ -371,7 +371,7 @@ TEST(PlayerDataTest, PayoutDetailsRoundTripInTheirOrder) {
     payout.bankAccountData.bankAccount = "ES00";
     const std::string json = Engine::Json::ToJson(payout);
     EXPECT_EQ(
-        json.rfind(R"({"lastTypeChosen":"BANK_ACCOUNT","IDCardFront":"","IDCardBack":"","paypalData":)", 0),
+        json.rfind(R"({"IDCardFront":"","IDCardBack":"","lastTypeChosen":"BANK_ACCOUNT","paypalData":)", 0),
         0u)
         << json;
     EXPECT_EQ(Read<PlayerPayoutData>(json), payout);

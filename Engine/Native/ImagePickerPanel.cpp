@@ -1,0 +1,74 @@
+#include "Engine/Native/ImagePickerPanel.h"
+
+#include <memory>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+namespace Engine {
+namespace {
+
+GameObject* Element(const std::string& name, Transform* parent, Vector2 size, Vector2 position) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    if (auto* rect = dynamic_cast<RectTransform*>(go->transform())) {
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+    }
+    return go;
+}
+
+Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position,
+            const std::string& text) {
+    auto* label = Element(name, parent, size, position)->AddComponent<Text>();
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    return label;
+}
+
+}  // namespace
+
+GameObject* ImagePickerPanel::Show(const std::string& title, std::vector<Outcome> outcomes) {
+    if (!Application::Exists()) {
+        Debug::LogWarning("ImagePickerPanel: no application is running; nothing is shown");
+        return nullptr;
+    }
+    GameObject* root = GameObject::CreateUI("StandIn " + title);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->SetSortingOrder(SORTING_ORDER);
+    root->AddComponent<GraphicRaycaster>();
+    canvas->FitToScreen();
+    const float height = 220.f + 130.f * static_cast<float>(outcomes.size());
+    GameObject* panel = Element("Panel", root->transform(), {760, height}, {0, 0});
+    panel->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.12f, 0.95f});
+    Label("Title", panel->transform(), {700, 100}, {0, height / 2 - 70}, title);
+    // Shared by the buttons so that only the first tap counts.
+    auto done = std::make_shared<bool>(false);
+    Ref<GameObject> self = root;
+    float y = height / 2 - 190;
+    for (Outcome& outcome : outcomes) {
+        GameObject* go = Element(outcome.first, panel->transform(), {640, 110}, {0, y});
+        auto* image = go->AddComponent<Image>();
+        image->SetColor({0.3f, 0.45f, 0.8f, 1});
+        auto* button = go->AddComponent<Button>();
+        button->SetTargetGraphic(image);
+        Label("Label", go->transform(), {640, 110}, {0, 0}, outcome.first);
+        button->onClick.Add([done, self, action = std::move(outcome.second)] {
+            if (*done) return;
+            *done = true;
+            if (GameObject* panelRoot = self.Get()) Destroy(panelRoot);
+            if (action) action();
+        });
+        y -= 130;
+    }
+    return root;
+}
+
+}  // namespace Engine
