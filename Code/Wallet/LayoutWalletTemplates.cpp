@@ -14,8 +14,10 @@
 #include "Code/Wallet/LayoutWalletSectionController.h"
 #include "Code/Wallet/NoFundsPopup.h"
 #include "Code/Wallet/OfferCards.h"
+#include "Code/Wallet/OpenWebViewPanel.h"
 #include "Code/Wallet/PromoCodeButton.h"
 #include "Code/Wallet/PromoCodePanel.h"
+#include "Code/Wallet/WithdrawingPanel.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Mask.h"
@@ -261,11 +263,12 @@ Engine::Template LayoutWallet::PlaceholderTemplate() {
             auto* controller = view->AddComponent<VEDErire::LayoutWalletSectionController>();
             controller->contentSV = contentRect;
             controller->scrollRect = scroll;
-            // The deposit-side sections of this tab; the offers, rewards, special-offer and
-            // withdrawal sections are added beside them where they are built.
-            controller->m_layoutWalletSections = {DepositsPanel::PlaceholderTemplate(),
-                                                  BuyGGPanel::PlaceholderTemplate(),
-                                                  PromoCodePanel::PlaceholderTemplate()};
+            // The sections of this tab in their order on screen; the offers, rewards and missions
+            // sections join them when they are built.
+            controller->m_layoutWalletSections = {
+                DepositsPanel::PlaceholderTemplate(), BuyGGPanel::PlaceholderTemplate(),
+                PromoCodePanel::PlaceholderTemplate(), OpenWebViewPanel::PlaceholderTemplate(),
+                WithdrawingPanel::MakeTemplate()};
             auto* tab = root.AddComponent<LayoutWallet>();
             tab->SetController(controller);
             tab->_downloadBanner = Engine::Template(

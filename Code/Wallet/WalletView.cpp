@@ -1,9 +1,8 @@
-#include "Code/Wallet/WalletView.h"
 
+#include "Code/Wallet/WalletView.h"
 #include <cmath>
 #include <cstdio>
 #include <utility>
-
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
@@ -29,6 +28,7 @@
 #include "Code/UI/Widgets/Tooltip.h"
 #include "Code/Wallet/ApplePayManager.h"
 #include "Code/Wallet/DepositWalletPanel.h"
+#include "Code/Wallet/LayoutWallet.h"
 #include "Code/Wallet/WebViewPanel.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -415,9 +415,23 @@ Engine::Routine WalletView::ClaimRoutine() {
     CheckWhereToGO();
 }
 
+void WalletView::RefreshTab(bool afterDeposit) {
+    if (const std::function<void()>& seam = afterDeposit ? RefreshWalletTabAfterDeposit : RefreshWalletTab) {
+        seam();
+        return;
+    }
+    ViewsManager* views = viewsManager;
+    auto* tab = dynamic_cast<LayoutWallet*>(views ? views->GetView(ViewTypes::LAYOUT_WALLET) : nullptr);
+    if (!tab) return;
+    if (afterDeposit)
+        tab->RefreshScrollViewAfterDeposit();
+    else
+        tab->RefreshScrollView();
+}
+
 void WalletView::SuccessFromWeb(bool isOneClickPayment) {
     (void)isOneClickPayment;
-    if (RefreshWalletTab) RefreshWalletTab();
+    RefreshTab(false);
     if (DataManager* data = dataManager) data->SetDepositDone();
     InitStateView();
     Show(_backButtonObject, false);
@@ -443,7 +457,7 @@ void WalletView::CheckWhereToGO() {
         const std::string current = views ? views->CurrentType() : std::string();
         if (current == ViewTypes::LAYOUT_WALLET || current == ViewTypes::LAYOUT_OFFERS ||
             current == ViewTypes::LAYOUT_PLAY)
-            if (RefreshWalletTabAfterDeposit) RefreshWalletTabAfterDeposit();
+            RefreshTab(true);
         if (current == ViewTypes::LAYOUT_OFFERS && !data->GetPlayerData().missions.missionsData.empty())
             data->GetMissions();
     } else {

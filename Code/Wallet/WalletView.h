@@ -66,8 +66,9 @@ public:
     static std::string GetPaymentType();
     static float GetPaymentAmount();
 
-    // --- seams the wallet tab and analytics fill once they exist
-    // The wallet tab's list refresh (LayoutWallet::RefreshScrollView) and its refresh after a deposit.
+    // --- seams for tests and for analytics
+    // Replace the wallet tab's list refresh (LayoutWallet::RefreshScrollView on "Layout wallet")
+    // and its refresh after a deposit when set.
     static inline std::function<void()> RefreshWalletTab;
     static inline std::function<void()> RefreshWalletTabAfterDeposit;
     // AnalyticsConnector::SendMobileAnalyticsTransaction(currency, amount).
@@ -203,6 +204,8 @@ public:
     static Engine::Template MakeTemplate();
 
 private:
+    // The wallet tab's refresh, through the seam when one is set.
+    void RefreshTab(bool afterDeposit);
     void BindControls();
     void ConfigurePaymentMethods();
     void ShowLoading();

@@ -335,6 +335,8 @@ public:
         m_early.push_back(t.shared_from_this());
     }
 
+    std::size_t InFlight() const { return m_active.size() + m_early.size(); }
+
     void Poll() {
         if (m_active.empty() && m_early.empty()) return;
         struct Ending {
@@ -873,6 +875,12 @@ void WebRequest::WaitForNetworkActivity(int maxMilliseconds) {
     if (!Application::Exists()) return;
     if (auto* poller = Application::Current().FindService<detail::WebRequestPoller>())
         poller->Wait(maxMilliseconds);
+}
+
+std::size_t WebRequest::InFlightCount() {
+    if (!Application::Exists()) return 0;
+    auto* poller = Application::Current().FindService<detail::WebRequestPoller>();
+    return poller ? poller->InFlight() : 0;
 }
 
 const char* ToString(WebRequest::Result result) {

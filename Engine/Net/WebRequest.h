@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -185,6 +186,9 @@ public:
     // Blocks until a socket of a request in flight is ready or the milliseconds pass. For tools
     // and tests that have nothing else to do between frames; never call it inside a frame.
     static void WaitForNetworkActivity(int maxMilliseconds);
+    // Requests started and not yet ended, for tools and tests that let time pass only while
+    // nothing waits on the network.
+    static std::size_t InFlightCount();
 
 private:
     friend struct detail::WebTransfer;

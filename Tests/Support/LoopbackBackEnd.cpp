@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Engine/Net/SigV4Signer.h"
+#include "Engine/Net/WebRequest.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/TestCertificates.h"
 
@@ -490,6 +491,17 @@ bool StepUntilIo(FrameRunner& runner, const std::function<bool()>& condition,
         if (std::chrono::steady_clock::now() >= end) return condition();
         runner.Step(dt);
         // Let the server thread and the kernel move the bytes; nothing waits for time to pass.
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+bool StepUntilIoAnswered(FrameRunner& runner, const std::function<bool()>& condition,
+                         std::chrono::milliseconds budget, double dt) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return condition();
+        runner.Step(Engine::WebRequest::InFlightCount() > 0 ? 0 : dt);
         std::this_thread::yield();
     }
     return true;

@@ -166,5 +166,9 @@ private:
 // controls still while it waits on the network.
 bool StepUntilIo(FrameRunner& runner, const std::function<bool()>& condition,
                  std::chrono::milliseconds budget = std::chrono::seconds(10), double dt = 0);
+// As StepUntilIo, but the clock stands still while a request is in flight: on a loaded machine
+// the frames would otherwise run a request past its time-out before the back end answers it.
+bool StepUntilIoAnswered(FrameRunner& runner, const std::function<bool()>& condition,
+                         std::chrono::milliseconds budget, double dt);
 
 }  // namespace Tests

@@ -12,6 +12,7 @@
 #include "Code/Wallet/LayoutWallet.h"
 #include "Code/Wallet/LayoutWalletSectionController.h"
 #include "Code/Wallet/PromoCodePanel.h"
+#include "Code/Wallet/WithdrawingPanel.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Tests/Code/Wallet/WalletTabFixture.h"
@@ -180,10 +181,13 @@ TEST_F(LayoutWalletTest, TheFullBuildShowsDepositsAndPracticeMoneyAndTheOtherBui
         LayoutWalletSectionController* controller = tab->LayoutWalletSectionController();
         ASSERT_NE(controller, nullptr);
         const auto& panels = controller->Panels();
-        ASSERT_EQ(panels.size(), 3u);
+        // One slot per section: deposits, practice money, codes, the special offer, withdrawing.
+        ASSERT_EQ(panels.size(), 5u);
         EXPECT_EQ(dynamic_cast<DepositsPanel*>(panels[0].Get()) != nullptr, c.deposits);
         EXPECT_EQ(dynamic_cast<BuyGGPanel*>(panels[1].Get()) != nullptr, c.practice);
         EXPECT_EQ(dynamic_cast<PromoCodePanel*>(panels[2].Get()) != nullptr, c.promo);
+        // The withdrawing section is there in every build.
+        EXPECT_NE(dynamic_cast<WithdrawingPanel*>(panels[4].Get()), nullptr);
         EXPECT_EQ(controller->DepositPanelSection() != nullptr, c.deposits);
         EXPECT_EQ(tab->_download.Get() != nullptr, c.banner);
         if (c.banner) {

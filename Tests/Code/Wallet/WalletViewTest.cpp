@@ -194,9 +194,13 @@ TEST_F(WalletViewTest, AnEmptyMethodListIsAskedThreeTimesThenTheCardIsOffered) {
     pops()->ShowWalletPopUp({std::any(Payment(15, 0))}, {});
     WalletView* wallet = Wallet();
     ASSERT_NE(wallet, nullptr);
-    // Each ask after an empty answer waits out the transport's repeat window.
+    // Each ask after an empty answer waits out the transport's repeat window; the clock runs
+    // only while no answer is on its way, so a late answer still gets its second.
     for (std::size_t asked = 1; asked <= 3; ++asked) {
-        ASSERT_TRUE(StepUntil([&] { return RequestsTo(METHODS).size() >= asked; })) << asked;
+        ASSERT_TRUE(Tests::StepUntilIoAnswered(
+            run, [&] { return RequestsTo(METHODS).size() >= asked; }, std::chrono::seconds(20),
+            Tests::FrameRunner::FRAME))
+            << asked;
         run.RunFor(1.1);
     }
     ASSERT_TRUE(StepUntil([&] { return wallet->_payButtonsGroup->IsConfigured(); }));

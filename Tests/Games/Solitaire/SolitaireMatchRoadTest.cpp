@@ -93,7 +93,11 @@ protected:
         Engine::SceneManager::Register(name, std::move(builder));
         registered.push_back(name);
     }
-    bool Frames(const std::function<bool()>& condition) { return run.StepUntil(condition, 600); }
+    // Scene switches step the clock, which waits while a request is in flight.
+    bool Frames(const std::function<bool()>& condition) {
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
+    }
     std::vector<std::string> EventBodies() const {
         std::vector<std::string> bodies;
         for (const Tests::LoopbackRequest& r : backEnd.Requests())
@@ -194,8 +198,9 @@ TEST_F(SolitaireMatchRoadTest, TheBetsTokenSeedsTheDealAndTheRunningAndFinalScor
     if (!shown.empty() && shown.front() == 0) shown.erase(shown.begin());
 
     // The clock runs out 300 s after the first touch: the match ends by time-out with no bonus.
-    run.RunFor(300, 0.25);
-    ASSERT_TRUE(table.manager->IsGameFinished());
+    // The clock waits while a score is on its way, so that none runs past its time-out.
+    ASSERT_TRUE(Tests::StepUntilIoAnswered(
+        run, [&] { return table.manager->IsGameFinished(); }, std::chrono::seconds(60), 0.25));
     ASSERT_TRUE(StepUntil([&] { return EventBodies().size() >= opening + 1 + shown.size() + 1; }));
     const std::vector<std::string> bodies = EventBodies();
     ASSERT_EQ(bodies.size(), opening + 1 + shown.size() + 1);

@@ -184,12 +184,16 @@ protected:
     static bool Loaded(const std::string& name) {
         return Engine::SceneManager::GetSceneByName(name) != nullptr;
     }
-    // Scene switches step the clock.
-    bool Frames(const std::function<bool()>& condition) { return run.StepUntil(condition, 600); }
+    // Scene switches step the clock, which waits while a request is in flight.
+    bool Frames(const std::function<bool()>& condition) {
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
+    }
     // The countdown, the versus and the after-match animations run on the clock, a frame at a
     // time, while the back end answers between the frames.
     bool Timed(const std::function<bool()>& condition) {
-        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
     }
     ViewsManager* Views() const {
         UIManager* ui = manager ? manager->GetUIManager() : nullptr;
@@ -296,7 +300,8 @@ TEST_F(PlayTabMatchRoadTest, FromABetCellThroughMatchingTheGameAndTheResultBackT
         if (MatchView* view = dynamic_cast<MatchView*>(Views()->Current()); view && view->VersusRunning())
             sawVersus = true;
         return starts > 0;
-    })) << Paths() << " view " << Views()->CurrentType();
+    })) << Paths()
+        << " view " << Views()->CurrentType();
     EXPECT_TRUE(sawVersus);
     EXPECT_EQ(starts, 1);
     ASSERT_EQ(RequestsTo(BET_PATH).size(), 1u);
@@ -348,7 +353,8 @@ TEST_F(PlayTabMatchRoadTest, FromABetCellThroughMatchingTheGameAndTheResultBackT
     EXPECT_TRUE(tab->ShowedWinMatchPrize());
     EXPECT_TRUE(tab->CheckingShowAnimations());
     // The preview plays its coins, then runs the sequence again for the rest.
-    ASSERT_TRUE(Timed([&] { return !data->IsPrizesPlayAnimationPlaying() && !tab->CheckingShowAnimations(); }));
+    ASSERT_TRUE(
+        Timed([&] { return !data->IsPrizesPlayAnimationPlaying() && !tab->CheckingShowAnimations(); }));
     EXPECT_FALSE(data->IsPrizesPlayAnimationPlaying());
     EXPECT_FALSE(data->showPrizesPlayAnimation);
     EXPECT_EQ(RequestsTo("/v1/battle-cups/results").size(), 1u);

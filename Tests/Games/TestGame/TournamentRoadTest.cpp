@@ -136,10 +136,16 @@ protected:
     static bool Loaded(const std::string& name) {
         return Engine::SceneManager::GetSceneByName(name) != nullptr;
     }
-    bool Frames(const std::function<bool()>& condition) { return run.StepUntil(condition, 600); }
-    // Frames a time while the back end answers between them: a loaded machine may take many.
+    // Scene switches step the clock, which waits while a request is in flight.
+    bool Frames(const std::function<bool()>& condition) {
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
+    }
+    // Frames a time while the back end answers between them: a loaded machine may take many,
+    // and the clock waits while a request is in flight so that none runs past its time-out.
     bool FramesWithIo(const std::function<bool()>& condition) {
-        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
     }
     ViewsManager* Views() const {
         UIManager* ui = manager->GetUIManager();
@@ -202,7 +208,13 @@ TEST_F(TournamentRoadTest, ACellsRulesTurnStartGameAndStandingsEndToEnd) {
     ASSERT_TRUE(FramesWithIo([] {
         TestGame* game = TestGame::Find();
         return game && !game->dealt().empty() && !Loaded(SceneLauncher::LAUNCHER_SCENE);
-    }));
+    })) <<
+        [&] {
+            std::string asked;
+            for (const LoopbackRequest& r : backEnd.Requests()) asked += r.method + " " + r.path + "\n";
+            return asked + "view " + Views()->CurrentType() + ", starts " + std::to_string(starts) +
+                   ", game scene " + (Loaded(TestGame::SCENE) ? "loaded" : "not loaded");
+        }();
     EXPECT_EQ(starts, 1);
     // The turn, then its start, then the game's opening score of 0.
     const std::vector<std::string> opening = Posts();
