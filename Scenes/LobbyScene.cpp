@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/LoginView.h"
+#include "Code/Account/RegisterView.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
@@ -208,6 +210,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = TournamentResultView::PlaceholderTemplate();
         else if (type == ViewTypes::SELECT_GAME)
             screen = SelectGameView::PlaceholderTemplate();
+        else if (type == ViewTypes::LOGIN)
+            screen = LoginView::PlaceholderTemplate();
+        else if (type == ViewTypes::REGISTER)
+            screen = RegisterView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
