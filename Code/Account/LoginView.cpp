@@ -19,19 +19,19 @@
 #include "Code/Server/ErrorManager.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopUp.h"
-#include "Code/UI/Core/ScreenKeyboard.h"
 #include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ScreenKeyboard.h"
 #include "Code/UI/Core/SideMenuManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Shell/LayoutBackground.h"
-#include "Code/UI/Widgets/InputFieldHelpers.h"
 #include "Code/UI/WidgetBuild.h"
-#include "Engine/Native/NativeEditBox.h"
+#include "Code/UI/Widgets/InputFieldHelpers.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Native/NativeEditBox.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
@@ -121,8 +121,7 @@ void LoginView::Init() {
         support->onClick.Add(this, &LoginView::OpenSupport);
     }
     keyboardOpened = false;
-    if (Engine::GameObject* panel = fedPanel.Get())
-        panel->SetActive(!(data && data->hasPendingConfirm()));
+    if (Engine::GameObject* panel = fedPanel.Get()) panel->SetActive(!(data && data->hasPendingConfirm()));
     if (Dispatcher* dispatcher = AppDispatcher()) {
         dispatcher->RemoveListener(START_LOGIN_WITH_PROVIDER, this, &LoginView::StartLoginWithProvider);
         dispatcher->AddListener(START_LOGIN_WITH_PROVIDER, this, &LoginView::StartLoginWithProvider);
@@ -166,7 +165,9 @@ void LoginView::Hidden(const std::string& /*type*/) {
     m_owner = nullptr;
 }
 
-void LoginView::OnNetworkConnectionTurnedOn() { View::OnNetworkConnectionTurnedOn(); }
+void LoginView::OnNetworkConnectionTurnedOn() {
+    View::OnNetworkConnectionTurnedOn();
+}
 
 void LoginView::OnNetworkConnectionTurnedOff() {
     View::OnNetworkConnectionTurnedOff();
@@ -310,7 +311,8 @@ void LoginView::GoBack() {
     if (switching) {
         if (uiManager) uiManager->ShowAllUI();
         if (sideMenuManager) sideMenuManager->OpenSideMenu(SideMenuManager::Type::ACCOUNT, true);
-    } else if (views && !views->HasAnyOpen() && !(layoutManager && layoutManager->LayoutsState() == LayoutManager::LayoutState::Visible)) {
+    } else if (views && !views->HasAnyOpen() &&
+               !(layoutManager && layoutManager->LayoutsState() == LayoutManager::LayoutState::Visible)) {
         views->ForceClose();
         ZuvEvents::ZuvExit();
     }
@@ -327,7 +329,8 @@ void LoginView::ClearEvents() {
     EventsManager::OnConfirmationSent.Remove(this, &LoginView::OnResendSent);
 }
 
-void LoginView::ConfigurateButtonsLogin(std::function<void()> closeAction, std::function<void()> loginAction) {
+void LoginView::ConfigurateButtonsLogin(std::function<void()> closeAction,
+                                        std::function<void()> loginAction) {
     if (closeAction)
         if (Engine::Button* close = closeButton.Get()) {
             close->onClick.Clear();
@@ -349,8 +352,8 @@ void LoginView::OnKeyBoardVisibilityChanged(bool status, float keyboardHeight) {
     }
     if (keyboardOpened || !status || panel->anchoredPosition().y >= 0.1f) return;
     const float keyboardTop = keyboardHeight + Engine::Screen::safeArea().y;
-    uiManager->MoveRecttransformByOffsetFromRectAndScreenPoint(panel, rectTransformReference.Get(), keyboardTop,
-                                                              [this] { keyboardOpened = true; });
+    uiManager->MoveRecttransformByOffsetFromRectAndScreenPoint(
+        panel, rectTransformReference.Get(), keyboardTop, [this] { keyboardOpened = true; });
 }
 
 void LoginView::StartLoginWithProvider(const std::string& provider) {
@@ -394,7 +397,9 @@ void LoginView::HideClose() {
     if (Engine::Button* close = closeButton.Get()) close->gameObject()->SetActive(false);
 }
 
-bool LoginView::CheckValidEmail(const std::string& email) const { return LoginViewChecks::IsValidEmail(email); }
+bool LoginView::CheckValidEmail(const std::string& email) const {
+    return LoginViewChecks::IsValidEmail(email);
+}
 
 void LoginView::ShowAlert(const std::string& titleKey, const std::string& text, bool textIsKey) {
     PopsManager* pops = popupsManager ? popupsManager : Popups();
@@ -421,10 +426,11 @@ void LoginView::ForgotPass() {
     Engine::InputField* email = emailField.Get();
     pops->Populate({Text("#POP_FORGOT_TITLE", true), Text("#POP_FORGOT_PASSWORD_TEXT"),
                     email ? email->text() : std::string()});
-    if (PopUp* input = pops->Current()) m_inputClosedId = input->OnClose().Add([this] {
-        m_inputClosedId = 0;
-        StopInputPopupListeners();
-    });
+    if (PopUp* input = pops->Current())
+        m_inputClosedId = input->OnClose().Add([this] {
+            m_inputClosedId = 0;
+            StopInputPopupListeners();
+        });
 }
 
 void LoginView::ReSendEmail() {
@@ -434,10 +440,11 @@ void LoginView::ReSendEmail() {
     UIEvents::OnInputSent.Add(this, &LoginView::OnResendInput);
     pops->OpenPopup(PopupTypes::INPUT, true, true);
     pops->Populate({Text("#RESEND_EMAIL2", true), Text("#RESEND_EMAIL_TEXT"), std::string()});
-    if (PopUp* input = pops->Current()) m_inputClosedId = input->OnClose().Add([this] {
-        m_inputClosedId = 0;
-        StopInputPopupListeners();
-    });
+    if (PopUp* input = pops->Current())
+        m_inputClosedId = input->OnClose().Add([this] {
+            m_inputClosedId = 0;
+            StopInputPopupListeners();
+        });
 }
 
 void LoginView::StopInputPopupListeners() {
@@ -542,8 +549,9 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Engine
     return text;
 }
 
-Engine::Button* Filled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
-                       Engine::Color color, const std::string& caption, Engine::Text** label) {
+Engine::Button* Filled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                       Engine::Vector2 at, Engine::Color color, const std::string& caption,
+                       Engine::Text** label) {
     Engine::Text* text = nullptr;
     Engine::Button* button = TextButton(name, parent, size, at, &text);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
@@ -589,7 +597,8 @@ Engine::Template LoginView::PlaceholderTemplate() {
             Engine::Transform* panel = sub->transform();
 
             view->headerTitle = Caption("Header", panel, {760, 120}, {0, 860}, 64, "LOGIN");
-            view->closeButton = Filled("CloseButton", panel, {140, 120}, {-440, 860}, SECONDARY, "X", nullptr);
+            view->closeButton =
+                Filled("CloseButton", panel, {140, 120}, {-440, 860}, SECONDARY, "X", nullptr);
             Engine::Image* icon = Picture("GameIcon", panel, {200, 200}, {0, 660});
             icon->SetColor({0.95f, 0.75f, 0.2f, 1});
             Caption("GameIconLabel", icon->transform(), {200, 200}, {}, 36, "GAME")->SetColor(FIELD_TEXT);
@@ -624,11 +633,10 @@ Engine::Template LoginView::PlaceholderTemplate() {
 
             view->errorText = Caption("ErrorText", panel, {860, 70}, {0, -340}, 36, "");
             view->errorText->SetColor({1, 0.35f, 0.35f, 1});
-            view->loginButton =
-                Filled("LoginButton", panel, {860, 140}, {0, -450}, PRIMARY, "LOGIN", &label);
+            view->loginButton = Filled("LoginButton", panel, {860, 140}, {0, -450}, PRIMARY, "LOGIN", &label);
             view->loginLabel = label;
-            view->forgotPassButton =
-                Filled("ForgotPassButton", panel, {860, 100}, {0, -580}, SECONDARY, "FORGOT PASSWORD", &label);
+            view->forgotPassButton = Filled("ForgotPassButton", panel, {860, 100}, {0, -580}, SECONDARY,
+                                            "FORGOT PASSWORD", &label);
             view->forgotPassLabel = label;
             view->resendEmail =
                 Filled("ResendEmail", panel, {860, 100}, {0, -690}, SECONDARY, "RESEND E-MAIL", &label);

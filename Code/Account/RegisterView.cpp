@@ -50,8 +50,8 @@ bool RegisterView::OwnerIs(const char* type) const {
 void RegisterView::Populate(const std::vector<std::any>& /*args*/) {}
 
 void RegisterView::SetBackButtonByOwner() {
-    const bool hideLogin = OwnerIs(ViewTypes::LAYOUT_WALLET) || OwnerIs(PopupTypes::WALLET) ||
-                           OwnerIs(ViewTypes::NOT_NETWORK);
+    const bool hideLogin =
+        OwnerIs(ViewTypes::LAYOUT_WALLET) || OwnerIs(PopupTypes::WALLET) || OwnerIs(ViewTypes::NOT_NETWORK);
     if (Engine::Button* login = _loginButton.Get()) login->gameObject()->SetActive(!hideLogin);
     if (Engine::Button* back = _backButton.Get()) back->gameObject()->SetActive(true);
 }
@@ -99,8 +99,10 @@ void RegisterView::Init() {
     for (Engine::InputField* field :
          {_emailInputField.Get(), _passwordInputField ? _passwordInputField->InputField() : nullptr,
           _repeatPasswordInputField ? _repeatPasswordInputField->InputField() : nullptr})
-        if (field && !field->GetComponent<InputFieldSolver>()) field->gameObject()->AddComponent<InputFieldSolver>();
-    if (Engine::Button* google = _googleLoginButton.Get()) google->onClick.Add(this, &RegisterView::RegisterGoogle);
+        if (field && !field->GetComponent<InputFieldSolver>())
+            field->gameObject()->AddComponent<InputFieldSolver>();
+    if (Engine::Button* google = _googleLoginButton.Get())
+        google->onClick.Add(this, &RegisterView::RegisterGoogle);
     if (Engine::Button* apple = _appleLoginButton.Get()) {
         apple->onClick.Add(this, &RegisterView::RegisterApple);
         apple->gameObject()->SetActive(data && data->ApplePlatformSupported());
@@ -242,8 +244,8 @@ void RegisterView::RegisterByEmail() {
     Engine::InputField* email = _emailInputField.Get();
     m_registeredEmail = email ? email->text() : std::string();
     PasswordInputField* pass = _passwordInputField.Get();
-    data->Register(player.nickname, m_registeredEmail, pass ? pass->GetPasswordPlainText() : std::string(), "", "",
-                   "", player.birthDate, player.depositDone, true);
+    data->Register(player.nickname, m_registeredEmail, pass ? pass->GetPasswordPlainText() : std::string(),
+                   "", "", "", player.birthDate, player.depositDone, true);
 }
 
 void RegisterView::OnRegistered() {
@@ -372,7 +374,9 @@ void RegisterView::OnDestroy() {
     View::OnDestroy();
 }
 
-bool RegisterView::CheckValidEmail(const std::string& email) const { return LoginViewChecks::IsValidEmail(email); }
+bool RegisterView::CheckValidEmail(const std::string& email) const {
+    return LoginViewChecks::IsValidEmail(email);
+}
 
 bool RegisterView::HasEnoughLength(const std::string& password) const {
     return LoginViewChecks::HasEnoughLength(password);
@@ -416,8 +420,8 @@ constexpr Engine::Color FIELD{0.92f, 0.93f, 0.96f, 1};
 constexpr Engine::Color FIELD_TEXT{0.1f, 0.1f, 0.15f, 1};
 constexpr Engine::Color SECONDARY{0.3f, 0.34f, 0.46f, 1};
 
-Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
-                    int fontSize, const std::string& placeholder) {
+Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                    Engine::Vector2 at, int fontSize, const std::string& placeholder) {
     Engine::Text* text = Label(name, parent, size, at);
     text->SetFontSize(fontSize);
     text->SetColor(Engine::Color::White());
@@ -425,8 +429,9 @@ Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::
     return text;
 }
 
-Engine::Button* Filled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
-                       Engine::Color color, const std::string& caption, Engine::Ref<Engine::Text>* label) {
+Engine::Button* Filled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                       Engine::Vector2 at, Engine::Color color, const std::string& caption,
+                       Engine::Ref<Engine::Text>* label) {
     Engine::Text* text = nullptr;
     Engine::Button* button = TextButton(name, parent, size, at, &text);
     if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
@@ -495,30 +500,27 @@ Engine::Template RegisterView::PlaceholderTemplate() {
             Engine::GameObject* general = Element("GeneralPanel", top, {1000, 1400}, {0, 0});
             view->_generalPanelAnimation = general;
             Engine::Transform* g = general->transform();
-            view->_googleLoginButton =
-                Filled("GoogleButton", g, {860, 120}, {0, 560}, {0.86f, 0.27f, 0.22f, 1}, "GOOGLE",
-                       &view->_googleLoginLabel);
-            view->_appleLoginButton =
-                Filled("AppleButton", g, {860, 120}, {0, 420}, {0.05f, 0.05f, 0.05f, 1}, "APPLE",
-                       &view->_appleLoginLabel);
+            view->_googleLoginButton = Filled("GoogleButton", g, {860, 120}, {0, 560},
+                                              {0.86f, 0.27f, 0.22f, 1}, "GOOGLE", &view->_googleLoginLabel);
+            view->_appleLoginButton = Filled("AppleButton", g, {860, 120}, {0, 420}, {0.05f, 0.05f, 0.05f, 1},
+                                             "APPLE", &view->_appleLoginLabel);
             Engine::GameObject* loginPanel = Element("LoginPanel", g, {1000, 500}, {0, 80});
             view->_LoginPanel = loginPanel;
             Engine::Transform* l = loginPanel->transform();
             view->_emailRegisterDescription = Words("EmailDescription", l, {860, 80}, {0, 180}, 34, "E-MAIL");
             view->_emailInputField = Box("EmailField", l, {0, 70}, nullptr);
-            view->_mailPlaceholderText = Words("MailPlaceholder", view->_emailInputField->transform(),
-                                               {820, 100}, {}, 38, "e-mail");
+            view->_mailPlaceholderText =
+                Words("MailPlaceholder", view->_emailInputField->transform(), {820, 100}, {}, 38, "e-mail");
             view->_mailPlaceholderText->SetColor({0.5f, 0.52f, 0.6f, 1});
             view->_emailInputField->SetPlaceholder(view->_mailPlaceholderText.Get());
-            view->_nextButton =
-                Filled("NextButton", l, {860, 120}, {0, -80}, view->_disableButtonSprite, "NEXT",
-                       &view->_nextButtonText);
+            view->_nextButton = Filled("NextButton", l, {860, 120}, {0, -80}, view->_disableButtonSprite,
+                                       "NEXT", &view->_nextButtonText);
             view->_zuvContactTermsToggle =
                 Mark("ConsentToggle", g, {-400, -260}, &view->_zuvContactTermsText, "CONTACT CONSENT");
             view->_zuvContactTermsToggle->SetIsOnWithoutNotify(true);
             view->_termsText = Words("TermsText", g, {860, 60}, {0, -340}, 30, "TERMS");
-            view->_loginButton =
-                Filled("LoginButton", g, {860, 110}, {0, -450}, SECONDARY, "ALREADY USER", &view->_loginLabel);
+            view->_loginButton = Filled("LoginButton", g, {860, 110}, {0, -450}, SECONDARY, "ALREADY USER",
+                                        &view->_loginLabel);
 
             Engine::GameObject* password = Element("PasswordPanel", top, {1000, 1400}, {0, 0});
             view->_passwordPanelAnimation = password;
@@ -541,8 +543,8 @@ Engine::Template RegisterView::PlaceholderTemplate() {
             view->errorText->SetColor({1, 0.35f, 0.35f, 1});
             Engine::GameObject* support = Element("SupportPanel", top, {1000, 140}, {0, -800});
             view->_supportPanelAnimation = support;
-            view->_contactSupportButton = Filled("SupportButton", support->transform(), {860, 100}, {}, SECONDARY,
-                                                 "SUPPORT", &view->_contactSupportText);
+            view->_contactSupportButton = Filled("SupportButton", support->transform(), {860, 100}, {},
+                                                 SECONDARY, "SUPPORT", &view->_contactSupportText);
         },
         true);
 }

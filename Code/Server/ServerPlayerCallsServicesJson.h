@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Code/Core/Localization.h"
-#include "Code/Core/VedErireSettings.h"
 #include "Code/Core/RewardRecords.h"
+#include "Code/Core/VedErireSettings.h"
 #include "Engine/Codec/JsonRecord.h"
 
 // Bodies and replies of the player service endpoints.

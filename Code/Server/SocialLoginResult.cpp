@@ -44,23 +44,27 @@ std::string SocialLoginResult::AvoidSendingAnEmptyValue(const std::string& value
 
 std::string SocialLoginResult::GetLoginJson() const {
     if (provider == APPLE)
-        return Engine::Json::ToJson(AppleLoginBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email), AvoidSendingAnEmptyValue(provider),
-                                                   AvoidSendingAnEmptyValue(authorizationCode), AvoidSendingAnEmptyValue(appleUserId),
-                                                   AvoidSendingAnEmptyValue(language)});
+        return Engine::Json::ToJson(
+            AppleLoginBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                           AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(authorizationCode),
+                           AvoidSendingAnEmptyValue(appleUserId), AvoidSendingAnEmptyValue(language)});
     if (provider == GOOGLE)
         return Engine::Json::ToJson(
-            GoogleLoginBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email), AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(language)});
+            GoogleLoginBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                            AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(language)});
     return std::string();
 }
 
 std::string SocialLoginResult::GetRefreshJson() const {
     if (provider == APPLE)
-        return Engine::Json::ToJson(RefreshBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email), AvoidSendingAnEmptyValue(provider),
-                                                AvoidSendingAnEmptyValue(authorizationCode), AvoidSendingAnEmptyValue(appleUserId),
-                                                AvoidSendingAnEmptyValue(playerId)});
+        return Engine::Json::ToJson(
+            RefreshBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                        AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(authorizationCode),
+                        AvoidSendingAnEmptyValue(appleUserId), AvoidSendingAnEmptyValue(playerId)});
     if (provider == GOOGLE)
         return Engine::Json::ToJson(
-            RefreshBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email), AvoidSendingAnEmptyValue(provider), "", "", AvoidSendingAnEmptyValue(playerId)});
+            RefreshBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                        AvoidSendingAnEmptyValue(provider), "", "", AvoidSendingAnEmptyValue(playerId)});
     return std::string();
 }
 

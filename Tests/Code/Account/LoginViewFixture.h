@@ -26,11 +26,12 @@ protected:
 
     void SetUp() override {
         PlatformOnLoopback::SetUp();
-        UseKeysAsTexts(manager->GetLocalizationManager(),
-                       {"#VIEW_LOGIN_ERROR0", "#VIEW_LOGIN_ERROR1", "#VIEW_LOGIN_ERROR2", "#USER_OR_PASS_WRONG",
-                        "#NOT_NETWORK", "#ACCEPT", "#OPS", "#LOGIN_VIEW_TITLE", "#EMAIL_ALREADY_REGISTERED",
-                        "#POP_EMAIL_SENT_DESCRIPTION", "#YOUR_LOGIN_IS_WITH_APPLE", "#YOUR_LOGIN_IS_WITH_GOOGLE",
-                        "#YOUR_LOGIN_IS_WITH_ZUV", "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT"});
+        UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {"#VIEW_LOGIN_ERROR0", "#VIEW_LOGIN_ERROR1", "#VIEW_LOGIN_ERROR2", "#USER_OR_PASS_WRONG",
+             "#NOT_NETWORK", "#ACCEPT", "#OPS", "#LOGIN_VIEW_TITLE", "#EMAIL_ALREADY_REGISTERED",
+             "#POP_EMAIL_SENT_DESCRIPTION", "#YOUR_LOGIN_IS_WITH_APPLE", "#YOUR_LOGIN_IS_WITH_GOOGLE",
+             "#YOUR_LOGIN_IS_WITH_ZUV", "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT"});
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::INPUT,
                           VEDErire::PopupTypes::SUPPORT_MESSAGE};
@@ -57,7 +58,8 @@ protected:
         PlatformOnLoopback::TearDown();
     }
 
-    VEDErire::LoginView* OpenLogin(bool block = false, bool switching = false, VEDErire::IView* owner = nullptr) {
+    VEDErire::LoginView* OpenLogin(bool block = false, bool switching = false,
+                                   VEDErire::IView* owner = nullptr) {
         views->OpenLogin(block, switching, owner);
         run.Steps(2);
         return dynamic_cast<VEDErire::LoginView*>(views->Current());

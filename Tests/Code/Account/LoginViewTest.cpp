@@ -44,7 +44,8 @@ TEST_F(LoginViewTest, AnEmptyFieldShowsItsAlertAndSendsNothing) {
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->Text(0), "#VIEW_LOGIN_ERROR0");
         EXPECT_EQ(alert->Text(1), c.text);
-        EXPECT_EQ(view->emailField->text(), std::string(c.email).find_first_not_of(' ') == std::string::npos ? "" : c.email);
+        EXPECT_EQ(view->emailField->text(),
+                  std::string(c.email).find_first_not_of(' ') == std::string::npos ? "" : c.email);
         EXPECT_TRUE(RequestsTo("/v1/auth/vederire/sign-in").empty());
         pops->ForceClose(true);
         run.Steps(2);
@@ -60,7 +61,9 @@ TEST_F(LoginViewTest, ARejectedSignInShowsTheTextOfItsError) {
     };
     const Case cases[] = {
         {"update required: nothing here", {"update", R"({"message":[],"code":"need_update"})"}, false, ""},
-        {"unconfirmed: the server's own text", {"Confirm your e-mail", "user_not_confirmed"}, true,
+        {"unconfirmed: the server's own text",
+         {"Confirm your e-mail", "user_not_confirmed"},
+         true,
          "Confirm your e-mail"},
         {"any other", {"Bad", "NotAuthorizedException"}, true, "#USER_OR_PASS_WRONG"},
     };

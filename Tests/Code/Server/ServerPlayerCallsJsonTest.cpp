@@ -10,7 +10,8 @@ using namespace VEDErire;
 namespace {
 
 TEST(ServerPlayerCallsJsonTest, APrizeBalanceTheReplyDidNotGiveReadsMinusOne) {
-    auto prize = Engine::Json::FromJson<PrizeResult>(R"({"code":"P1","before":{"real":2,"fake":10},"after":{}})");
+    auto prize =
+        Engine::Json::FromJson<PrizeResult>(R"({"code":"P1","before":{"real":2,"fake":10},"after":{}})");
     ASSERT_TRUE(prize);
     EXPECT_FLOAT_EQ(prize->before.real, 2);
     EXPECT_FLOAT_EQ(prize->before.bonus, -1);
