@@ -62,7 +62,7 @@ TEST_F(RegisterViewTest, TheNextButtonFollowsTheAddressPattern) {
 }
 
 TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRegistration) {
-    backEnd.RouteJson("POST", "/v1/auth/vederire/check-email", 200, R"("email_taken")");
+    backEnd.RouteJson("POST", "/v1/auth/vederire/check-email", 200, "email_taken");
     RegisterView* view = OpenRegister();
     ASSERT_NE(view, nullptr);
     view->_emailInputField->SetText("Ann@Mail.test");
@@ -73,7 +73,7 @@ TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRe
     EXPECT_EQ(RequestsTo("/v1/auth/vederire/check-email").size(), 1u);
     EXPECT_FALSE(view->OnPasswordStep());
 
-    backEnd.RouteJson("POST", "/v1/auth/vederire/check-email", 200, R"("email_OK")");
+    backEnd.RouteJson("POST", "/v1/auth/vederire/check-email", 200, "email_OK");
     backEnd.RouteJson("POST", "/v1/auth/vederire/sign-up", 200, R"({"ok":true})");
     view->_emailInputField->SetText("New@Mail.test");
     view->CheckEmail();
