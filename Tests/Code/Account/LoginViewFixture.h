@@ -7,6 +7,7 @@
 #include "Code/Account/RegisterView.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/ScreenDatabases.h"
 #include "Code/UI/Core/UIManager.h"

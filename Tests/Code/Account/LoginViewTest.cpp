@@ -15,6 +15,8 @@
 #include "Tests/Code/Account/LoginViewFixture.h"
 
 using namespace VEDErire;
+using Tests::LoopbackFault;
+using Tests::TestPopup;
 
 namespace {
 

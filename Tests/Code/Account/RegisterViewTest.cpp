@@ -10,10 +10,13 @@
 #include "Code/UI/Widgets/PasswordInputField.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Tests/Code/Account/LoginViewFixture.h"
 
 using namespace VEDErire;
+using Tests::LoopbackFault;
+using Tests::TestPopup;
 
 namespace {
 
