@@ -5,6 +5,7 @@
 
 #include "Code/Account/LoginViewChecks.h"
 #include "Code/Account/RegisterView.h"
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/AppAccess.h"
@@ -17,6 +18,8 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Server/ErrorManager.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerPlayerCalls.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -287,7 +290,13 @@ void LoginView::UserLogged() {
     isSwitchingAccount = false;
     m_owner = nullptr;
     if (!tutorial || !local) return;
-    if (!local->GetFirstTutorialEnded()) local->SetFirstTutorialEnded();
+    if (!local->GetFirstTutorialEnded()) {
+        ZUVManager* app = App();
+        AnalyticsConnector* analytics = app ? app->analytics() : nullptr;
+        ServerPlayerCalls* calls = data->ServerManager() ? data->ServerManager()->playerCalls() : nullptr;
+        if (analytics && calls) calls->SendServerEvent(analytics->m_deviceIds, "tutorialEnd", nullptr);
+        local->SetFirstTutorialEnded();
+    }
     local->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
     Engine::SceneManager::UnloadSceneAsync(TUTORIAL_SCENE);
 }

@@ -25,6 +25,7 @@
 #include "Code/UI/Widgets/InputFieldHelpers.h"
 #include "Code/UI/Widgets/PasswordInputField.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Native/NativeEditBox.h"
 #include "Engine/UI/Button.h"
@@ -406,7 +407,54 @@ void RegisterView::ClearLocalData() {
     Log::Show("RegisterView: the local account data was cleared");
 }
 
-void RegisterView::OnKeyBoardVisibilityChanged(bool /*status*/, float /*keyboardHeight*/) {}
+void RegisterView::OnKeyBoardVisibilityChanged(bool status, float keyboardHeight) {
+    Engine::GameObject* container = _viewContainer.Get();
+    Engine::RectTransform* panel = WidgetBuild::RectOf(container);
+    if (!panel || !uiManager) return;
+    if (m_keyboardOpened && !status) {
+        uiManager->MoveRecttransformSmoothly(panel, 0, [this] { m_keyboardOpened = false; });
+        return;
+    }
+    if (m_keyboardOpened || !status || panel->anchoredPosition().y >= 0.1f) return;
+    Engine::Button* reference = _registerButton.Get();
+    uiManager->MoveRecttransformByOffsetFromRectAndScreenPoint(
+        panel, reference ? reference->transform() : nullptr, keyboardHeight + Engine::Screen::safeArea().y,
+        [this] { m_keyboardOpened = true; });
+}
+
+void RegisterView::OnTransparentSignUpCallback(bool success, bool /*connectivityError*/) {
+    if (!success) return;
+    ErrorManager::OnServerError.Remove(this, &RegisterView::OnRegisterError);
+    m_listeningError = false;
+    m_transparentSignUp = true;
+    if (!m_listeningRegistered) {
+        EventsManager::OnUserRegistered.Add(this, &RegisterView::OnRegistered);
+        m_listeningRegistered = true;
+    }
+    DataManager* data = Data();
+    if (!data) return;
+    const PlayerData& player = data->GetPlayerData();
+    Engine::InputField* email = _emailInputField.Get();
+    PasswordInputField* pass = _passwordInputField.Get();
+    data->Register(player.nickname, email ? email->text() : std::string(),
+                   pass ? pass->GetPasswordPlainText() : std::string(), "", "", "", player.birthDate,
+                   player.depositDone, true);
+}
+
+void RegisterView::GoOpenSession() {
+    UIEvents::OnAlertOk.Remove(this, &RegisterView::GoOpenSession);
+    ErrorManager::OnServerError.Remove(this, &RegisterView::OnRegisterError);
+    m_listeningError = false;
+    if (ViewsManager* views = viewsManager ? viewsManager : Views()) views->OpenLogin(false, true, nullptr);
+}
+
+void RegisterView::OnError(const FullLocalizedError& error) {
+    RemoveHandlers();
+    if (Engine::Text* text = errorText.Get()) {
+        text->gameObject()->SetActive(true);
+        text->SetText(error.ErrorDescription);
+    }
+}
 
 }  // namespace VEDErire
 

@@ -100,6 +100,10 @@ public:
     void ClearLocalData();
     void OnKeyBoardVisibilityChanged(bool status, float keyboardHeight);
     void UnsucribeAll();
+    // Defined for a control of the screen to bind; no flow of the view subscribes them.
+    void OnTransparentSignUpCallback(bool success, bool connectivityError);
+    void GoOpenSession();
+    void OnError(const FullLocalizedError& error);
 
     // The steps and the actions of the buttons.
     void CheckEmail();
@@ -130,6 +134,8 @@ private:
     bool m_listeningRegistered = false;
     bool m_listeningAlert = false;
     bool m_listeningUnsubscribe = false;
+    bool m_keyboardOpened = false;
+    bool m_transparentSignUp = false;
     std::string m_registeredEmail;
 };
 
