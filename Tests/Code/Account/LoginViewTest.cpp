@@ -80,19 +80,29 @@ TEST_F(LoginViewTest, ARejectedSignInShowsTheTextOfItsError) {
         EXPECT_FALSE(view->loginButton->interactable());
         ErrorManager::OnServerError.Invoke(c.error);
         run.Steps(2);
-        TestPopup* alert = Alert();
-        const bool shown = alert && alert->gameObject()->activeInHierarchy();
-        EXPECT_EQ(shown, c.alert);
-        if (shown) {
-            EXPECT_EQ(alert->Text(0), "#VIEW_LOGIN_ERROR0");
-            EXPECT_EQ(alert->Text(1), c.text);
+        // The platform may answer an error with its own dialog; the view's carries its title.
+        auto viewsAlert = [&] {
+            TestPopup* alert = Alert();
+            return alert && alert->gameObject()->activeInHierarchy() &&
+                   alert->Text(0) == "#VIEW_LOGIN_ERROR0";
+        };
+        EXPECT_EQ(viewsAlert(), c.alert);
+        if (c.alert) {
+            EXPECT_EQ(Alert()->Text(1), c.text);
+        }
+        // After "400" no answer comes: the button waits for an edit. (Later rounds start a sign-in
+        // while the held one is still out, which may be answered at once.)
+        if (&c == &cases[0]) {
+            EXPECT_FALSE(view->loginButton->interactable());
         }
         pops->ForceClose(true);
         run.Steps(2);
         // A second error is no longer this view's.
-        journal->Clear();
         ErrorManager::OnServerError.Invoke(c.error);
-        EXPECT_TRUE(journal->Of("Init").empty());
+        run.Steps(2);
+        EXPECT_FALSE(viewsAlert());
+        pops->ForceClose(true);
+        run.Steps(2);
     }
     // The sign-in went out with the e-mail as typed.
     backEnd.Release();
