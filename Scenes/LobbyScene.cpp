@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/LoginView.h"
+#include "Code/Account/RegisterView.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
@@ -223,6 +225,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = RefundsView::PlaceholderTemplate();
         else if (type == ViewTypes::CREDIT_CARD)
             screen = CreditCardView::PlaceholderTemplate();
+        else if (type == ViewTypes::LOGIN)
+            screen = LoginView::PlaceholderTemplate();
+        else if (type == ViewTypes::REGISTER)
+            screen = RegisterView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);

@@ -542,12 +542,9 @@ HttpReply ApiRoutes::CheckEmail(const Call& call) {
     JsonBody body(call.request.body);
     std::string email = body.Text("email");
     if (email.empty()) return HttpReply::JsonError(400, "no e-mail");
-    Engine::Json::Writer w;
-    w.BeginObject();
-    w.Key("exists");
-    w.Bool(m_players.EmailTaken(email));
-    w.EndObject();
-    return HttpReply::Json(200, w.Take());
+    // The client takes exactly the text "email_OK" for a free address.
+    if (m_players.EmailTaken(email)) return HttpReply::JsonError(409, "the e-mail is already registered");
+    return {200, {{"Content-Type", "text/plain"}}, "email_OK"};
 }
 
 // ---------------------------------------------------------------- start-up and player

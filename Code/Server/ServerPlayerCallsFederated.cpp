@@ -147,7 +147,7 @@ void ServerPlayerCalls::SocialRefresh(const SocialLoginResult& result, InitialDa
 }
 
 void ServerPlayerCalls::SocialUserRefresh(SocialLoginResult result, InitialDataLoaded initialDataLoaded) {
-    result.playerId = dataManager ? dataManager->GetLocalPlayerId() : std::string();
+    result.SetPlayerId(dataManager ? dataManager->GetLocalPlayerId() : std::string());
     if (initialDataLoaded) m_initialDataLoaded = std::move(initialDataLoaded);
     const unsigned generation = BeginLogin();
     // The path's own slash follows the base address's: the server expects the two.

@@ -79,6 +79,17 @@ struct UserRegisterData {
                language)
 };
 
+// A registration body kept for the server's format; nothing sends it.
+struct SimpleResiterData {
+    std::string password;
+    std::string language;
+    std::string country;
+    std::string countryFull;
+    std::string city;
+
+    ZUV_RECORD(SimpleResiterData, password, language, country, countryFull, city)
+};
+
 // Body of the password change. Holds passwords and a token: never logged.
 struct ChangePassData {
     std::string accessToken;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Code/Core/Localization.h"
-#include "Code/Core/VedErireSettings.h"
 #include "Code/Core/RewardRecords.h"
+#include "Code/Core/VedErireSettings.h"
 #include "Engine/Codec/JsonRecord.h"
 
 // Bodies and replies of the player service endpoints.
@@ -51,11 +51,11 @@ struct EventData {
     ZUV_RECORD(EventData, deviceId, eventName)
 };
 
-// The balances around a prize code.
+// The balances around a prize code; -1 stands for a balance the reply did not give.
 struct PrizeBalance {
-    float real = 0;
-    float bonus = 0;
-    float fake = 0;
+    float real = -1;
+    float bonus = -1;
+    float fake = -1;
 
     bool operator==(const PrizeBalance&) const = default;
 
@@ -63,6 +63,8 @@ struct PrizeBalance {
 };
 
 struct PrizeResult {
+    using Balance = PrizeBalance;
+
     std::string code;
     PrizeBalance before;
     PrizeBalance after;

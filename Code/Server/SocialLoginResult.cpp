@@ -36,32 +36,35 @@ struct RefreshBody {
     ZUV_RECORD(RefreshBody, accessToken, email, identityProvider, authorizationCode, appleUserId, playerId)
 };
 
-// The server takes "-" for a value the provider did not give.
-std::string OrDash(const std::string& value) {
+}  // namespace
+
+std::string SocialLoginResult::AvoidSendingAnEmptyValue(const std::string& value) {
     return value.empty() ? std::string("-") : value;
 }
 
-}  // namespace
-
 std::string SocialLoginResult::GetLoginJson() const {
     if (provider == APPLE)
-        return Engine::Json::ToJson(AppleLoginBody{OrDash(accessToken), OrDash(email), OrDash(provider),
-                                                   OrDash(authorizationCode), OrDash(appleUserId),
-                                                   OrDash(language)});
+        return Engine::Json::ToJson(
+            AppleLoginBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                           AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(authorizationCode),
+                           AvoidSendingAnEmptyValue(appleUserId), AvoidSendingAnEmptyValue(language)});
     if (provider == GOOGLE)
         return Engine::Json::ToJson(
-            GoogleLoginBody{OrDash(accessToken), OrDash(email), OrDash(provider), OrDash(language)});
+            GoogleLoginBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                            AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(language)});
     return std::string();
 }
 
 std::string SocialLoginResult::GetRefreshJson() const {
     if (provider == APPLE)
-        return Engine::Json::ToJson(RefreshBody{OrDash(accessToken), OrDash(email), OrDash(provider),
-                                                OrDash(authorizationCode), OrDash(appleUserId),
-                                                OrDash(playerId)});
+        return Engine::Json::ToJson(
+            RefreshBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                        AvoidSendingAnEmptyValue(provider), AvoidSendingAnEmptyValue(authorizationCode),
+                        AvoidSendingAnEmptyValue(appleUserId), AvoidSendingAnEmptyValue(playerId)});
     if (provider == GOOGLE)
         return Engine::Json::ToJson(
-            RefreshBody{OrDash(accessToken), OrDash(email), OrDash(provider), "", "", OrDash(playerId)});
+            RefreshBody{AvoidSendingAnEmptyValue(accessToken), AvoidSendingAnEmptyValue(email),
+                        AvoidSendingAnEmptyValue(provider), "", "", AvoidSendingAnEmptyValue(playerId)});
     return std::string();
 }
 

@@ -28,6 +28,12 @@ struct SocialLoginResult {
     // playerId}; Google leaves authorizationCode and appleUserId as empty texts. An empty value
     // taken from the result is sent as "-"; another provider gives the empty text.
     std::string GetRefreshJson() const;
+
+    void SetPlayerId(std::string id) { playerId = std::move(id); }
+
+private:
+    // "-" for an empty value: the server refuses an empty key.
+    static std::string AvoidSendingAnEmptyValue(const std::string& value);
 };
 
 }  // namespace VEDErire

@@ -190,6 +190,9 @@ TEST_F(LocalBackEndTest, ARestartedBackEndKnowsThePlayerAndItsAuthority) {
 }
 
 TEST_F(LocalBackEndTest, AnEmailAccountSignsUpSignsInAndRefreshes) {
+    auto freeAddress = client->Send("POST", "v1/auth/vederire/check-email", R"({"email":"ana@example.com"})");
+    EXPECT_EQ(freeAddress.status, 200);
+    EXPECT_EQ(freeAddress.body, "email_OK");
     auto signUp = client->Send("POST", "v1/auth/vederire/sign-up",
                                R"({"nickname":"Ana","password":"correct horse","email":"ana@example.com"})");
     ASSERT_EQ(signUp.status, 200) << signUp.body;
@@ -197,6 +200,8 @@ TEST_F(LocalBackEndTest, AnEmailAccountSignsUpSignsInAndRefreshes) {
                   ->Send("POST", "v1/auth/vederire/sign-up",
                          R"({"nickname":"Ana","password":"correct horse","email":"ana@example.com"})")
                   .status,
+              409);
+    EXPECT_EQ(client->Send("POST", "v1/auth/vederire/check-email", R"({"email":"ana@example.com"})").status,
               409);
     EXPECT_EQ(
         client->Send("POST", "v1/auth/vederire/sign-in", R"({"username":"ana@example.com","password":"no"})")
