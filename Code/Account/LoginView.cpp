@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "Code/Account/AccountWidgets.h"
 #include "Code/Account/LoginViewChecks.h"
 #include "Code/Account/RegisterView.h"
 #include "Code/Analytics/AnalyticsConnector.h"
@@ -540,55 +541,22 @@ namespace VEDErire {
 namespace {
 
 using namespace WidgetBuild;
-
-constexpr Engine::Color BACKGROUND{0.1f, 0.13f, 0.22f, 1};
-constexpr Engine::Color FIELD{0.92f, 0.93f, 0.96f, 1};
-constexpr Engine::Color FIELD_TEXT{0.1f, 0.1f, 0.15f, 1};
-constexpr Engine::Color PRIMARY{0.2f, 0.55f, 0.95f, 1};
-constexpr Engine::Color SECONDARY{0.3f, 0.34f, 0.46f, 1};
-constexpr Engine::Color GOOGLE{0.86f, 0.27f, 0.22f, 1};
-constexpr Engine::Color APPLE{0.05f, 0.05f, 0.05f, 1};
+using namespace AccountWidgets;
 
 Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                       Engine::Vector2 at, int fontSize, const std::string& placeholder) {
-    Engine::Text* text = Label(name, parent, size, at);
-    text->SetFontSize(fontSize);
-    text->SetColor(Engine::Color::White());
-    text->SetText(placeholder);
-    return text;
+    return WhiteText(name, parent, size, at, fontSize, placeholder);
 }
 
 Engine::Button* Filled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                        Engine::Vector2 at, Engine::Color color, const std::string& caption,
                        Engine::Text** label) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = TextButton(name, parent, size, at, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetFontSize(44);
-    text->SetColor(Engine::Color::White());
-    text->SetText(caption);
-    if (label) *label = text;
-    return button;
+    return FilledButton(name, parent, size, at, color, caption, label);
 }
 
 Engine::InputField* Field(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                           const std::string& placeholder) {
-    Engine::Image* box = Picture(name, parent, {860, 130}, at);
-    box->SetColor(FIELD);
-    auto* field = box->gameObject()->AddComponent<Engine::InputField>();
-    field->SetTargetGraphic(box);
-    field->SetLineType(Engine::InputField::LineType::SingleLine);
-    Engine::Text* typed = Label("Text", box->transform(), {820, 110});
-    typed->SetFontSize(44);
-    typed->SetColor(FIELD_TEXT);
-    field->SetTextComponent(typed);
-    Engine::Text* hint = Label("Placeholder", box->transform(), {820, 110});
-    hint->SetFontSize(40);
-    hint->SetColor({0.5f, 0.52f, 0.6f, 1});
-    hint->SetText(placeholder);
-    field->SetPlaceholder(hint);
-    box->gameObject()->AddComponent<Engine::NativeEditBox>();
-    return field;
+    return TextField(name, parent, {860, 130}, at, placeholder);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Code/Account/RegisterView.h"
 
+#include "Code/Account/AccountWidgets.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/LoginViewChecks.h"
 #include "Code/Constants/PopupTypes.h"
@@ -462,48 +463,25 @@ namespace VEDErire {
 namespace {
 
 using namespace WidgetBuild;
-
-constexpr Engine::Color BACKGROUND{0.1f, 0.13f, 0.22f, 1};
-constexpr Engine::Color FIELD{0.92f, 0.93f, 0.96f, 1};
-constexpr Engine::Color FIELD_TEXT{0.1f, 0.1f, 0.15f, 1};
-constexpr Engine::Color SECONDARY{0.3f, 0.34f, 0.46f, 1};
+using namespace AccountWidgets;
 
 Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                     Engine::Vector2 at, int fontSize, const std::string& placeholder) {
-    Engine::Text* text = Label(name, parent, size, at);
-    text->SetFontSize(fontSize);
-    text->SetColor(Engine::Color::White());
-    text->SetText(placeholder);
-    return text;
+    return WhiteText(name, parent, size, at, fontSize, placeholder);
 }
 
 Engine::Button* Filled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                        Engine::Vector2 at, Engine::Color color, const std::string& caption,
                        Engine::Ref<Engine::Text>* label) {
     Engine::Text* text = nullptr;
-    Engine::Button* button = TextButton(name, parent, size, at, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetFontSize(44);
-    text->SetColor(Engine::Color::White());
-    text->SetText(caption);
+    Engine::Button* button = FilledButton(name, parent, size, at, color, caption, &text);
     if (label) *label = text;
     return button;
 }
 
 Engine::InputField* Box(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
                         Engine::Text** typedText) {
-    Engine::Image* box = Picture(name, parent, {860, 120}, at);
-    box->SetColor(FIELD);
-    auto* field = box->gameObject()->AddComponent<Engine::InputField>();
-    field->SetTargetGraphic(box);
-    field->SetLineType(Engine::InputField::LineType::SingleLine);
-    Engine::Text* typed = Label("Text", box->transform(), {820, 100});
-    typed->SetFontSize(44);
-    typed->SetColor(FIELD_TEXT);
-    field->SetTextComponent(typed);
-    box->gameObject()->AddComponent<Engine::NativeEditBox>();
-    if (typedText) *typedText = typed;
-    return field;
+    return TextField(name, parent, {860, 120}, at, "", typedText);
 }
 
 PasswordInputField* Password(const std::string& name, Engine::Transform* parent, Engine::Vector2 at) {

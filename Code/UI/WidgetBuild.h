@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Engine/Core/GameObject.h"
@@ -74,6 +75,37 @@ inline Engine::Text* Caption(const std::string& name, Engine::Transform* parent,
     text->SetResizeTextMinSize(minSize);
     text->SetResizeTextMaxSize(fontSize);
     return text;
+}
+
+// A best-fit label that shrinks down to half its size, with a placeholder text until filled.
+inline Engine::Text* FitLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                              Engine::Vector2 position, int fontSize, const std::string& placeholder = "",
+                              Engine::Color color = {1, 1, 1, 1}) {
+    return Caption(name, parent, size, position, fontSize, placeholder, color, fontSize / 2);
+}
+
+// A plain rectangle of one colour.
+inline Engine::GameObject* TintedBox(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                                     Engine::Vector2 position, Engine::Color color) {
+    Engine::Image* image = Picture(name, parent, size, position);
+    image->SetColor(color);
+    return image->gameObject();
+}
+
+// A button of one colour with its label; the label keeps the default text colour unless one is given.
+inline Engine::Button* LabelledButton(const std::string& name, Engine::Transform* parent,
+                                      Engine::Vector2 size, Engine::Vector2 position, Engine::Color color,
+                                      const std::string& label, int fontSize,
+                                      std::optional<Engine::Color> textColor,
+                                      Engine::Text** caption = nullptr) {
+    Engine::Text* text = nullptr;
+    Engine::Button* button = TextButton(name, parent, size, position, &text);
+    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
+    text->SetText(label);
+    text->SetFontSize(fontSize);
+    if (textColor) text->SetColor(*textColor);
+    if (caption) *caption = text;
+    return button;
 }
 
 }  // namespace VEDErire::WidgetBuild

@@ -54,14 +54,7 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       Color color, const std::string& label, Engine::Text** caption = nullptr) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = WidgetBuild::TextButton(name, parent, size, position, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetFontSize(36);
-    text->SetColor(LIGHT);
-    text->SetText(label);
-    if (caption) *caption = text;
-    return button;
+    return WidgetBuild::LabelledButton(name, parent, size, position, color, label, 36, LIGHT, caption);
 }
 
 // A section panel of the tab: fixed height, anchored at the top of the list's content.

@@ -27,18 +27,12 @@ constexpr Color GOLD{1, 0.85f, 0.3f, 1};
 
 Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
                     int fontSize, const std::string& placeholder = "", Color color = WHITE) {
-    return Caption(name, parent, size, at, fontSize, placeholder, color, fontSize / 2);
+    return FitLabel(name, parent, size, at, fontSize, placeholder, color);
 }
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
                       Color color, const std::string& label) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = TextButton(name, parent, size, at, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetText(label);
-    text->SetColor(WHITE);
-    text->SetFontSize(static_cast<int>(size.y * 0.4f));
-    return button;
+    return LabelledButton(name, parent, size, at, color, label, static_cast<int>(size.y * 0.4f), WHITE);
 }
 
 }  // namespace

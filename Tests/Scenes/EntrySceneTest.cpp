@@ -78,7 +78,7 @@ protected:
     UIManager* StartAndSignIn() {
         Scenes::RegisterAll();
         Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
-        bool signedIn = Tests::StepUntilIo(
+        bool signedIn = Tests::StepUntilIoAnswered(
             run,
             [] {
                 ZUVManager* manager = ZUVManager::Instance();

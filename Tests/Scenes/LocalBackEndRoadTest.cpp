@@ -73,7 +73,7 @@ protected:
         Engine::Preferences::Reload();
         Scenes::RegisterAll();
         Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
-        const bool signedIn = Tests::StepUntilIo(
+        const bool signedIn = Tests::StepUntilIoAnswered(
             run,
             [] {
                 ZUVManager* manager = ZUVManager::Instance();
@@ -120,7 +120,8 @@ TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart)
     const PlaySections& sections = data->GetPlayFacade()->SectionsData;
     ASSERT_TRUE(sections.contains(PlaySectionType::AllCompetitions));
     std::vector<std::string> cards;
-    for (const auto& mode : sections.at(PlaySectionType::AllCompetitions).Cells) cards.push_back(mode->GetBetID());
+    for (const auto& mode : sections.at(PlaySectionType::AllCompetitions).Cells)
+        cards.push_back(mode->GetBetID());
     EXPECT_EQ(cards, (std::vector<std::string>{"practice-1", "practice-5"}));
     EXPECT_EQ(sections.at(PlaySectionType::AllCompetitions).Cells[0]->GetEntry(), AmountType(1, "GG"));
     const float startingPractice = data->GetBalance()->fake;

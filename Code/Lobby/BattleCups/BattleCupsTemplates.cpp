@@ -35,19 +35,13 @@ constexpr float RANKING_SCALE = 0.62f;
 
 Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                     int fontSize, Color color = WHITE) {
-    return Caption(name, parent, size, position, fontSize, "", color, fontSize / 2);
+    return FitLabel(name, parent, size, position, fontSize, "", color);
 }
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       Color color, const std::string& label, Engine::Text** caption = nullptr) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = TextButton(name, parent, size, position, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetText(label);
-    text->SetFontSize(static_cast<int>(size.y * 0.45f));
-    text->SetColor(WHITE);
-    if (caption) *caption = text;
-    return button;
+    return WidgetBuild::LabelledButton(name, parent, size, position, color, label,
+                                       static_cast<int>(size.y * 0.45f), WHITE, caption);
 }
 
 ShowPopUpAnimation* Slides(Engine::GameObject* panel) {

@@ -181,18 +181,13 @@ constexpr Engine::Color BUTTON{0.95f, 0.55f, 0.1f, 1};
 
 Engine::Text* Words(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                     Engine::Vector2 at, int fontSize, Engine::Color color = WHITE) {
-    return Caption(name, parent, size, at, fontSize, "", color, fontSize / 2);
+    return FitLabel(name, parent, size, at, fontSize, "", color);
 }
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                       Engine::Vector2 at, const std::string& label, Engine::Text** caption = nullptr) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = TextButton(name, parent, size, at, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(BUTTON);
-    text->SetText(label);
-    text->SetFontSize(static_cast<int>(size.y * 0.4f));
-    if (caption) *caption = text;
-    return button;
+    return LabelledButton(name, parent, size, at, BUTTON, label, static_cast<int>(size.y * 0.4f),
+                          std::nullopt, caption);
 }
 
 Engine::Image* Labelled(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,

@@ -35,25 +35,18 @@ constexpr Color GOLD{1, 0.85f, 0.3f, 1};
 
 Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
                     int fontSize, const std::string& placeholder = "", Color color = WHITE) {
-    return Caption(name, parent, size, at, fontSize, placeholder, color, fontSize / 2);
+    return FitLabel(name, parent, size, at, fontSize, placeholder, color);
 }
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
                       Color color, const std::string& label, Engine::Text** caption = nullptr) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = TextButton(name, parent, size, at, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetText(label);
-    text->SetFontSize(static_cast<int>(size.y * 0.4f));
-    if (caption) *caption = text;
-    return button;
+    return LabelledButton(name, parent, size, at, color, label, static_cast<int>(size.y * 0.4f), std::nullopt,
+                          caption);
 }
 
 Engine::GameObject* Box(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
                         Color color) {
-    Engine::Image* image = Picture(name, parent, size, at);
-    image->SetColor(color);
-    return image->gameObject();
+    return TintedBox(name, parent, size, at, color);
 }
 
 LeagueButton* MakeLeagueButton(const std::string& name, Engine::Transform* parent, Vector2 at,

@@ -48,14 +48,7 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       Color color, const std::string& label, Engine::Text** caption = nullptr) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = WidgetBuild::TextButton(name, parent, size, position, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetFontSize(44);
-    text->SetColor(WHITE);
-    text->SetText(label);
-    if (caption) *caption = text;
-    return button;
+    return WidgetBuild::LabelledButton(name, parent, size, position, color, label, 44, WHITE, caption);
 }
 
 // A player's box: its label, the avatar, the flag and the name.

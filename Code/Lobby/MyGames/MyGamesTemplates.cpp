@@ -45,14 +45,8 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector
 
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       Color color, const std::string& label, Engine::Text** caption = nullptr) {
-    Engine::Text* text = nullptr;
-    Engine::Button* button = WidgetBuild::TextButton(name, parent, size, position, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetFontSize(34);
-    text->SetColor({1, 1, 1, 1});
-    text->SetText(label);
-    if (caption) *caption = text;
-    return button;
+    return WidgetBuild::LabelledButton(name, parent, size, position, color, label, 34, Color{1, 1, 1, 1},
+                                       caption);
 }
 
 // A face: a see-through layer over the whole card that takes the card's tap.

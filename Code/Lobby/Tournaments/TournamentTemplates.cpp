@@ -46,11 +46,8 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector
 Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       Color color, const std::string& label, Engine::Ref<Engine::Text>* caption = nullptr) {
     Engine::Text* text = nullptr;
-    Engine::Button* button = WidgetBuild::TextButton(name, parent, size, position, &text);
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(color);
-    text->SetFontSize(40);
-    text->SetColor(WHITE);
-    text->SetText(label);
+    Engine::Button* button =
+        WidgetBuild::LabelledButton(name, parent, size, position, color, label, 40, WHITE, &text);
     if (caption) *caption = text;
     return button;
 }

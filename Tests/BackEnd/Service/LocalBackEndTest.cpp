@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/BackEnd/LocalBackEndFixture.h"
 #include "Tests/Support/ScratchFolder.h"
 
 namespace {
@@ -16,19 +17,11 @@ using Tests::JsonField;
 
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
-class LocalBackEndTest : public ::testing::Test {
+class LocalBackEndTest : public Tests::LocalBackEndFixture {
 protected:
-    void SetUp() override { Start(); }
-
-    void Start() {
-        LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        options.bodyLimit = 64 * 1024;
-        std::string error;
-        backEnd = LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+    void SetUp() override {
+        bodyLimit = 64 * 1024;
+        Start();
     }
     void Restart() {
         backEnd.reset();
@@ -37,18 +30,10 @@ protected:
 
     // A quick account as the app makes it; its keys sign the next requests.
     BackEndKeys QuickAccount(std::string* playerId = nullptr) {
-        auto reply = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick","language":"en"})",
-                                  {{"content-type", "application/json"}, {"x-wyf-device-info", DEVICE_INFO}});
-        EXPECT_EQ(reply.status, 200) << reply.body << reply.error;
-        if (playerId) *playerId = JsonField(reply.body, "/playerId");
-        return {JsonField(reply.body, "/Credentials/AccessKeyId"),
-                JsonField(reply.body, "/Credentials/SecretKey"),
-                JsonField(reply.body, "/Credentials/SessionToken")};
+        Tests::BackEndAccount account = LocalBackEndFixture::QuickAccount();
+        if (playerId) *playerId = account.playerId;
+        return account.keys;
     }
-
-    Engine::Testing::ScratchFolder scratch;
-    std::unique_ptr<LocalBackEnd> backEnd;
-    std::optional<BackEndClient> client;
 };
 
 TEST_F(LocalBackEndTest, AQuickAccountSignsItsRequestsAndReadsItsPracticeBalance) {

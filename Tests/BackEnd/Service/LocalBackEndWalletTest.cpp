@@ -6,6 +6,7 @@
 
 #include "BackEnd/Service/LocalBackEnd.h"
 #include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/BackEnd/LocalBackEndFixture.h"
 #include "Tests/Support/ScratchFolder.h"
 
 namespace {
@@ -15,31 +16,9 @@ using Tests::BackEndKeys;
 using Tests::JsonField;
 
 // The player record of the local back end carries the wallet's presets and packs.
-class LocalBackEndWalletTest : public ::testing::Test {
+class LocalBackEndWalletTest : public Tests::LocalBackEndFixture {
 protected:
-    void SetUp() override {
-        LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        std::string error;
-        backEnd = LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
-    }
-
-    BackEndKeys QuickAccount() {
-        auto reply = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick","language":"en"})",
-                                  {{"content-type", "application/json"},
-                                   {"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-w"})"}});
-        EXPECT_EQ(reply.status, 200) << reply.body << reply.error;
-        return {JsonField(reply.body, "/Credentials/AccessKeyId"),
-                JsonField(reply.body, "/Credentials/SecretKey"),
-                JsonField(reply.body, "/Credentials/SessionToken")};
-    }
-
-    Engine::Testing::ScratchFolder scratch;
-    std::unique_ptr<LocalBackEnd> backEnd;
-    std::optional<Tests::BackEndClient> client;
+    BackEndKeys QuickAccount() { return LocalBackEndFixture::QuickAccount("Nick", "device-w").keys; }
 };
 
 }  // namespace

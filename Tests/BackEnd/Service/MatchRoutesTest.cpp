@@ -9,6 +9,7 @@
 
 #include "BackEnd/Service/LocalBackEnd.h"
 #include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/BackEnd/LocalBackEndFixture.h"
 #include "Tests/Support/ScratchFolder.h"
 
 namespace {
@@ -53,24 +54,14 @@ private:
     beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>> m_ws;
 };
 
-class MatchRoutesTest : public ::testing::Test {
+class MatchRoutesTest : public Tests::LocalBackEndFixture {
 protected:
     void SetUp() override {
-        LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        std::string error;
-        backEnd = LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
-        auto reply = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick"})",
-                                  {{"x-wyf-device-info", DEVICE_INFO}});
-        ASSERT_EQ(reply.status, 200);
-        keys = {JsonField(reply.body, "/Credentials/AccessKeyId"),
-                JsonField(reply.body, "/Credentials/SecretKey"),
-                JsonField(reply.body, "/Credentials/SessionToken")};
-        sessionId = JsonField(reply.body, "/SessionId");
-        playerId = JsonField(reply.body, "/playerId");
+        Start();
+        const Tests::BackEndAccount account = QuickAccount();
+        keys = account.keys;
+        sessionId = account.sessionId;
+        playerId = account.playerId;
     }
 
     std::string Practice() { return JsonField(client->SendSigned("GET", "v1/player", keys).body, "/fake"); }
@@ -80,9 +71,6 @@ protected:
                                       std::to_string(score) + R"(,"seed":7,"old_seed":0})");
     }
 
-    Engine::Testing::ScratchFolder scratch;
-    std::unique_ptr<LocalBackEnd> backEnd;
-    std::optional<BackEndClient> client;
     BackEndKeys keys;
     std::string sessionId, playerId;
 };

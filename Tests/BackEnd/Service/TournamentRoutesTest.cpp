@@ -2,6 +2,7 @@
 
 #include "BackEnd/Service/LocalBackEnd.h"
 #include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/BackEnd/LocalBackEndFixture.h"
 #include "Tests/Support/ScratchFolder.h"
 
 namespace {
@@ -17,23 +18,13 @@ constexpr const char* SOLITAIRE = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 
 // The local back end's tournaments as the app plays them: the list, a turn, its start, scores and
 // end, and the board.
-class TournamentRoutesTest : public ::testing::Test {
+class TournamentRoutesTest : public Tests::LocalBackEndFixture {
 protected:
     void SetUp() override {
-        LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        std::string error;
-        backEnd = LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
-        auto reply = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick"})",
-                                  {{"x-wyf-device-info", DEVICE_INFO}});
-        ASSERT_EQ(reply.status, 200);
-        keys = {JsonField(reply.body, "/Credentials/AccessKeyId"),
-                JsonField(reply.body, "/Credentials/SecretKey"),
-                JsonField(reply.body, "/Credentials/SessionToken")};
-        playerId = JsonField(reply.body, "/playerId");
+        Start();
+        const Tests::BackEndAccount account = QuickAccount();
+        keys = account.keys;
+        playerId = account.playerId;
     }
 
     Tests::BackEndReply Post(const std::string& path) { return client->SendSigned("POST", path, keys, "{}"); }
@@ -43,9 +34,6 @@ protected:
     }
     std::string Practice() { return JsonField(Get("v1/player").body, "/fake"); }
 
-    Engine::Testing::ScratchFolder scratch;
-    std::unique_ptr<LocalBackEnd> backEnd;
-    std::optional<BackEndClient> client;
     BackEndKeys keys;
     std::string playerId;
 };

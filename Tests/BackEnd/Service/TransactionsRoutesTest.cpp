@@ -2,37 +2,21 @@
 
 #include <filesystem>
 
-#include "BackEnd/Service/LocalBackEnd.h"
-#include "Tests/BackEnd/BackEndClient.h"
-#include "Tests/Support/ScratchFolder.h"
+#include "Tests/BackEnd/LocalBackEndFixture.h"
 
 namespace {
 
-using BackEnd::LocalBackEnd;
-using Tests::BackEndClient;
 using Tests::BackEndKeys;
 using Tests::JsonField;
 
+class TransactionsRoutesTest : public Tests::LocalBackEndFixture {};
+
 // The history routes of the local back end: the movements of the start-up file, kept by currency
 // from the last part of the path, and the refund requests.
-TEST(TransactionsRoutesTest, TheMovementsByCurrencyAndTheRefundsComeFromTheirFiles) {
-    Engine::Testing::ScratchFolder scratch;
-    LocalBackEnd::Options options;
-    options.dataFolder = scratch.Path() / "backend";
-    options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-    std::string error;
-    std::unique_ptr<LocalBackEnd> backEnd = LocalBackEnd::Start(options, error);
-    ASSERT_TRUE(backEnd) << error;
-    BackEndClient client(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
-    auto account = client.Send("POST", "v1/auth/vederire/id", R"({"nickname":"Nick","language":"en"})",
-                               {{"content-type", "application/json"},
-                                {"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-1"})"}});
-    ASSERT_EQ(account.status, 200) << account.body;
-    const BackEndKeys keys{JsonField(account.body, "/Credentials/AccessKeyId"),
-                           JsonField(account.body, "/Credentials/SecretKey"),
-                           JsonField(account.body, "/Credentials/SessionToken")};
+TEST_F(TransactionsRoutesTest, TheMovementsByCurrencyAndTheRefundsComeFromTheirFiles) {
+    const BackEndKeys keys = QuickAccount().keys;
 
-    auto all = client.SendSigned("GET", "v1/player/transactions/", keys);
+    auto all = client->SendSigned("GET", "v1/player/transactions/", keys);
     ASSERT_EQ(all.status, 200) << all.body;
     EXPECT_EQ(JsonField(all.body, "/count"), "8");
     struct Case {
@@ -44,17 +28,17 @@ TEST(TransactionsRoutesTest, TheMovementsByCurrencyAndTheRefundsComeFromTheirFil
                  {"v1/player/transactions/stars", "2", "ST"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        auto reply = client.SendSigned("GET", c.path, keys);
+        auto reply = client->SendSigned("GET", c.path, keys);
         ASSERT_EQ(reply.status, 200) << reply.body;
         EXPECT_EQ(JsonField(reply.body, "/count"), c.count);
         EXPECT_EQ(JsonField(reply.body, "/items/0/type"), c.firstType);
     }
 
-    auto refunds = client.SendSigned("GET", "v1/player/refunds", keys);
+    auto refunds = client->SendSigned("GET", "v1/player/refunds", keys);
     ASSERT_EQ(refunds.status, 200) << refunds.body;
     EXPECT_EQ(JsonField(refunds.body, "/refunds/0/status"), "APPROVED");
     EXPECT_EQ(JsonField(refunds.body, "/refunds/2/status"), "REJECTED");
-    EXPECT_EQ(client.Send("GET", "v1/player/refunds").status, 403);
+    EXPECT_EQ(client->Send("GET", "v1/player/refunds").status, 403);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "Code/Server/ErrorManager.h"
@@ -104,7 +105,8 @@ TEST_F(LoginViewTest, ARejectedSignInShowsTheTextOfItsError) {
         pops->ForceClose(true);
         run.Steps(2);
     }
-    // The sign-in went out with the e-mail as typed.
+    // The sign-in went out with the e-mail as typed (it reaches the back end on its own thread).
+    ASSERT_TRUE(backEnd.WaitForHeld(1, std::chrono::seconds(20)));
     backEnd.Release();
     const auto sent = RequestsTo("/v1/auth/vederire/sign-in");
     ASSERT_FALSE(sent.empty());

@@ -19,15 +19,7 @@ using Tests::LoopbackFrame;
 class DataManagerPushTest : public Tests::PlatformOnLoopback {
 protected:
     void SetUp() override {
-        std::string json = Tests::SettingsOverride::PointAt(backEnd);
-        const std::string host = "127.0.0.1:" + std::to_string(backEnd.WssPort());
-        json.insert(json.size() - 1, R"(,"WebsocketsEndpoints":{"SAND_BOX":")" + host + R"("})");
-        settings.Write(json);
-        backEnd.AcceptSockets("/sandbox", [](int, const LoopbackFrame& frame) {
-            if (frame.data.find(R"("action":"ping")") != std::string::npos)
-                return std::vector<LoopbackFrame>{{false, R"({"action":"pong","timeStamp":1})"}};
-            return std::vector<LoopbackFrame>{};
-        });
+        PointPushChannelAtBackEnd();
         PlatformOnLoopback::SetUp();
         balanceId = EventsManager::OnBalanceLoaded.Add([this] { ++balanceNotices; });
         pendingId = EventsManager::OnMatchSockedReceived.Add(
@@ -39,19 +31,7 @@ protected:
         PlatformOnLoopback::TearDown();
     }
 
-    WebsocketsWrapper& Push() { return *manager->GetWebsocketsWrapper(); }
-
-    // Signs in as far as the push channel cares and opens it as the app manager does.
-    int OpenChannel() {
-        data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-t","SessionId":"s-2"})", true);
-        data->logged = true;
-        manager->InitWebSocket();
-        EXPECT_TRUE(StepUntil([&] { return Proven(); }));
-        return backEnd.Sockets().back().id;
-    }
-
-    // The first pong came: the listeners have registered.
-    bool Proven() { return Push().Manager() && Push().Manager()->State() == SocketManager::States::Open; }
+    int OpenChannel() { return OpenPushChannel(); }
 
     // Sends the frames, then a marker, and steps until the marker has been handled.
     void Send(int socket, const std::vector<std::string>& frames) {
@@ -128,7 +108,7 @@ TEST_F(DataManagerPushTest, PendingMatchesReachTheNotificationModelAndEveryRecon
 
     // Opened again (a resume, a game change): each listener is there once.
     manager->InitWebSocket();
-    ASSERT_TRUE(StepUntil([&] { return Proven(); }));
+    ASSERT_TRUE(StepUntil([&] { return PushChannelOpen(); }));
     socket = backEnd.Sockets().back().id;
     for (MessageType type : {MessageType::playerRealBalanceChange, MessageType::playerFakeBalanceChange,
                              MessageType::playerStarsBalanceChange, MessageType::playerExperienceLevelChange,

@@ -8,10 +8,15 @@
 #include <vector>
 
 #include "Code/Core/DataManager.h"
+#include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
+#include "Code/Server/Sockets/Message.h"
+#include "Code/Server/Sockets/MessageType.h"
+#include "Code/Server/Sockets/SocketManager.h"
+#include "Code/Server/WebsocketsWrapper.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
@@ -81,6 +86,42 @@ protected:
     }
 
     bool StepUntil(const std::function<bool()>& condition) { return StepUntilIo(run, condition); }
+
+    // Points the app's push channel at the back end, which answers its pings: before StartApp.
+    void PointPushChannelAtBackEnd() {
+        std::string json = SettingsOverride::PointAt(backEnd);
+        const std::string host = "127.0.0.1:" + std::to_string(backEnd.WssPort());
+        json.insert(json.size() - 1, R"(,"WebsocketsEndpoints":{"SAND_BOX":")" + host + R"("})");
+        settings.Write(json);
+        backEnd.AcceptSockets("/sandbox", [](int, const LoopbackFrame& frame) {
+            if (frame.data.find(R"("action":"ping")") != std::string::npos)
+                return std::vector<LoopbackFrame>{{false, R"({"action":"pong","timeStamp":1})"}};
+            return std::vector<LoopbackFrame>{};
+        });
+    }
+    VEDErire::WebsocketsWrapper& Push() { return *manager->GetWebsocketsWrapper(); }
+    bool PushChannelOpen() {
+        return Push().Manager() && Push().Manager()->State() == VEDErire::SocketManager::States::Open;
+    }
+    // Opens the channel as a signed-in player with a session; the back end's socket id.
+    int OpenPushChannel() {
+        data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-t","SessionId":"s-2"})", true);
+        data->logged = true;
+        manager->InitWebSocket();
+        EXPECT_TRUE(StepUntil([&] { return PushChannelOpen(); }));
+        return backEnd.Sockets().empty() ? 0 : backEnd.Sockets().back().id;
+    }
+    // Sends the frame, then a marker of another kind, and steps until the marker has come.
+    void PushFrame(int socket, const std::string& frame) {
+        int marker = 0;
+        const auto id =
+            Push().AddListener(VEDErire::MessageType::tournEnd, [&](const VEDErire::IMessage&) { ++marker; });
+        backEnd.SendText(socket, frame);
+        backEnd.SendText(socket, R"({"action":"tournEnd"})");
+        EXPECT_TRUE(StepUntil([&] { return marker > 0; }));
+        Push().RemoveListener(VEDErire::MessageType::tournEnd, id);
+        run.Steps(2);
+    }
 
     std::vector<LoopbackRequest> RequestsTo(const std::string& path) const {
         std::vector<LoopbackRequest> found;

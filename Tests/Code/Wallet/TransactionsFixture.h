@@ -32,7 +32,6 @@ namespace Tests {
 // account side menu are small test screens.
 class HistoriesOnLoopback : public PlatformOnLoopback {
 protected:
-    static constexpr const char* SCENE = "zUvUI";
     static constexpr const char* KEY_ID = "AKIDHISTORIES";
     static constexpr const char* SECRET = "histories-secret";
     static constexpr const char* TOKEN = "histories-token";
@@ -52,18 +51,10 @@ protected:
         screens.views = {VEDErire::ViewTypes::MATCH_RESULT};
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
         screens.sideMenus = {VEDErire::SideMenuManager::Type::ACCOUNT};
-        std::shared_ptr<ScreenJournal> shared = journal;
-        Engine::SceneManager::Register(SCENE, [screens, shared](Engine::Scene&) {
-            VEDErire::UIManager* built = TestLobby::Build(screens, shared);
-            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::TRANSACTIONS,
-                                                       VEDErire::TransactionsView::PlaceholderTemplate());
-            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::REFUNDS,
-                                                       VEDErire::RefundsView::PlaceholderTemplate());
-        });
-        auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
-        ASSERT_TRUE(run.StepUntil([&] { return op && op->isDone(); }, 10));
-        manager->SetUI();
-        manager->LaunchUI();
+        screens.realViews = {
+            {VEDErire::ViewTypes::TRANSACTIONS, VEDErire::TransactionsView::PlaceholderTemplate()},
+            {VEDErire::ViewTypes::REFUNDS, VEDErire::RefundsView::PlaceholderTemplate()}};
+        lobbyScene.Enter(manager, screens);
         ui = manager->GetUIManager();
         ASSERT_NE(ui, nullptr);
         views = ui->viewManager();
@@ -71,10 +62,7 @@ protected:
         VEDErire::CheckNetwork(manager, [](int) {});
         backEnd.ClearRequests();
     }
-    void TearDown() override {
-        Engine::SceneManager::Unregister(SCENE);
-        PlatformOnLoopback::TearDown();
-    }
+    void TearDown() override { PlatformOnLoopback::TearDown(); }
 
     static constexpr std::initializer_list<const char*> KEYS = {"#ERROR",
                                                                 "#ERROR_GENERAL",
@@ -146,7 +134,7 @@ protected:
         return text ? text->text() : std::string();
     }
 
-    std::shared_ptr<ScreenJournal> journal = std::make_shared<ScreenJournal>();
+    TestLobby lobbyScene{run};
     VEDErire::UIManager* ui = nullptr;
     VEDErire::ViewsManager* views = nullptr;
     VEDErire::PopsManager* pops = nullptr;

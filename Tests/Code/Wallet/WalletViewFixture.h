@@ -57,38 +57,19 @@ protected:
     static constexpr const char* CARD = "/v1/player/pays/bbva/";
 
     void SetUp() override {
-        std::string json = SettingsOverride::PointAt(backEnd);
-        const std::string host = "127.0.0.1:" + std::to_string(backEnd.WssPort());
-        json.insert(json.size() - 1, R"(,"WebsocketsEndpoints":{"SAND_BOX":")" + host + R"("})");
-        settings.Write(json);
-        backEnd.AcceptSockets("/sandbox", [](int, const LoopbackFrame& frame) {
-            if (frame.data.find(R"("action":"ping")") != std::string::npos)
-                return std::vector<LoopbackFrame>{{false, R"({"action":"pong","timeStamp":1})"}};
-            return std::vector<LoopbackFrame>{};
-        });
+        PointPushChannelAtBackEnd();
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDWALLET", "wallet-secret", "wallet-token");
         backEnd.RouteJson("GET", METHODS, 200,
                           R"({"availablePaymentMethods":["paypalaccount","creditcard"]})");
         backEnd.RouteJson("GET", PLAYER, 200, "{}");
-        Engine::SceneManager::Register(TestLobby::SCENE, [this](Engine::Scene&) {
-            LobbyScreens screens;
-            screens.views = {ViewTypes::CREDIT_CARD, ViewTypes::REGISTER};
-            screens.popups = {PopupTypes::WALLET, PopupTypes::ALERT};
-            VEDErire::UIManager* made = TestLobby::Build(screens, journal);
-            for (VEDErire::PopupId& id : made->popupsDatabase->PopupIds) {
-                if (id.Name == PopupTypes::WALLET) id.Popup = WalletView::MakeTemplate();
-                if (id.Name == PopupTypes::ALERT) id.Popup = VEDErire::MakeAlertPopupTemplate();
-            }
-            for (VEDErire::ViewId& id : made->viewsDatabase->ViewIds)
-                if (id.Name == ViewTypes::CREDIT_CARD)
-                    id.View = VEDErire::CreditCardView::PlaceholderTemplate();
-            lobby = made;
-        });
-        auto op = Engine::SceneManager::LoadSceneAsync(TestLobby::SCENE, Engine::LoadSceneMode::Additive);
-        run.StepUntil([&] { return op && op->isDone(); }, 10);
-        manager->SetUI();
-        manager->LaunchUI();
+        LobbyScreens screens;
+        screens.views = {ViewTypes::CREDIT_CARD, ViewTypes::REGISTER};
+        screens.popups = {PopupTypes::WALLET, PopupTypes::ALERT};
+        screens.realPopups = {{PopupTypes::WALLET, WalletView::MakeTemplate()},
+                              {PopupTypes::ALERT, VEDErire::MakeAlertPopupTemplate()}};
+        screens.realViews = {{ViewTypes::CREDIT_CARD, VEDErire::CreditCardView::PlaceholderTemplate()}};
+        lobby = lobbyScene.Enter(manager, screens);
         run.Steps(2);
         ASSERT_NE(ui(), nullptr);
         ASSERT_TRUE(ui()->AllDeployed());
@@ -103,7 +84,6 @@ protected:
         WalletView::RefreshWalletTab = {};
         WalletView::RefreshWalletTabAfterDeposit = {};
         WalletView::SendTransactionAnalytics = {};
-        Engine::SceneManager::Unregister(TestLobby::SCENE);
         PlatformOnLoopback::TearDown();
     }
 
@@ -205,28 +185,8 @@ protected:
         button->onClick.Invoke();
     }
 
-    // The push channel, open on the loopback back end.
-    VEDErire::WebsocketsWrapper& Push() { return *manager->GetWebsocketsWrapper(); }
-    void OpenChannel() {
-        data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-t","SessionId":"s-2"})", true);
-        data->logged = true;
-        manager->InitWebSocket();
-        ASSERT_TRUE(StepUntil([&] {
-            return Push().Manager() && Push().Manager()->State() == VEDErire::SocketManager::States::Open;
-        }));
-        socket = backEnd.Sockets().back().id;
-    }
-    // Sends the frame, then a marker of another kind, and steps until the marker has come.
-    void Send(const std::string& frame) {
-        int marker = 0;
-        const auto id =
-            Push().AddListener(VEDErire::MessageType::tournEnd, [&](const VEDErire::IMessage&) { ++marker; });
-        backEnd.SendText(socket, frame);
-        backEnd.SendText(socket, R"({"action":"tournEnd"})");
-        EXPECT_TRUE(StepUntil([&] { return marker > 0; }));
-        Push().RemoveListener(VEDErire::MessageType::tournEnd, id);
-        run.Steps(2);
-    }
+    void OpenChannel() { socket = OpenPushChannel(); }
+    void Send(const std::string& frame) { PushFrame(socket, frame); }
     static std::string DepositResult(bool result, bool provider) {
         return std::string(R"({"action":"onPaypalDepositChange","timeStamp":5,"result":)") +
                (result ? "true" : "false") + R"(,"resultProvider":)" + (provider ? "true" : "false") +
@@ -239,7 +199,7 @@ protected:
                 R"(","token":"t","webviewBackgroundColor":"#112233","webviewFontColor":"nonsense"})");
     }
 
-    std::shared_ptr<ScreenJournal> journal = std::make_shared<ScreenJournal>();
+    TestLobby lobbyScene{run};
     Engine::Ref<VEDErire::UIManager> lobby;
     int socket = 0;
 };

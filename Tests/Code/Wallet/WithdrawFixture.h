@@ -124,7 +124,6 @@ inline std::shared_ptr<VEDErire::CountriesInfo> TestCountries() {
 // cropper and settings page faked and a picture file to pick.
 class WithdrawFixture : public PlatformOnLoopback {
 protected:
-    static constexpr const char* SCENE = "zUvUI";
     static constexpr const char* KEY_ID = "AKIDWITHDRAW";
     static constexpr const char* SECRET = "withdraw-secret";
     static constexpr const char* TOKEN = "withdraw-token";
@@ -139,23 +138,16 @@ protected:
         data->GetPlayerData().email = "player@test.com";
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::CONFIRM};
-        std::shared_ptr<ScreenJournal> journal = lobby.journal();
-        Engine::SceneManager::Register(SCENE, [screens, journal](Engine::Scene&) {
-            VEDErire::UIManager* built = TestLobby::Build(screens, journal);
-            built->gameObject()->AddComponent<VEDErire::AppCommonConfig>();
-            built->gameObject()->AddComponent<VEDErire::AppTextStyles>();
-            auto& ids = built->popupsDatabase->PopupIds;
-            ids.emplace_back(VEDErire::PopupTypes::ALERT, VEDErire::MakeAlertPopupTemplate());
-            ids.emplace_back(VEDErire::PopupTypes::WITHDRAW, VEDErire::WithdrawPopup::MakeTemplate());
-            ids.emplace_back(VEDErire::PopupTypes::CANCEL_WITHDRAW,
-                             VEDErire::CancelWithdrawPopup::MakeTemplate());
-            ids.emplace_back(VEDErire::PopupTypes::SUCCESSFUL_WITHDRAW,
-                             VEDErire::SuccessfulWithdrawPopUp::MakeTemplate());
-        });
-        auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
-        ASSERT_TRUE(run.StepUntil([&] { return op && op->isDone(); }, 10));
-        manager->SetUI();
-        manager->LaunchUI();
+        screens.realPopups = {
+            {VEDErire::PopupTypes::ALERT, VEDErire::MakeAlertPopupTemplate()},
+            {VEDErire::PopupTypes::WITHDRAW, VEDErire::WithdrawPopup::MakeTemplate()},
+            {VEDErire::PopupTypes::CANCEL_WITHDRAW, VEDErire::CancelWithdrawPopup::MakeTemplate()},
+            {VEDErire::PopupTypes::SUCCESSFUL_WITHDRAW, VEDErire::SuccessfulWithdrawPopUp::MakeTemplate()}};
+        screens.adjust = [](VEDErire::UIManager& built) {
+            built.gameObject()->AddComponent<VEDErire::AppCommonConfig>();
+            built.gameObject()->AddComponent<VEDErire::AppTextStyles>();
+        };
+        lobby.Enter(manager, screens);
         ui = manager->GetUIManager();
         ASSERT_NE(ui, nullptr);
         pops = ui->popsManager();
@@ -164,12 +156,13 @@ protected:
         settingsPage = FakeAppSettingsPage::Install();
         picturePath = WritePicture(400, 300);
         picker->path = picturePath;
+        // The balance reload after a withdrawal and the lobby's opponents panel answer, so that no
+        // unrelated server error comes up over the withdrawal popups.
+        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"me","nickname":"Mia"})");
+        backEnd.RouteJson("GET", "/v1/player/opponents", 200, R"({"matches":[]})");
         backEnd.ClearRequests();
     }
-    void TearDown() override {
-        Engine::SceneManager::Unregister(SCENE);
-        PlatformOnLoopback::TearDown();
-    }
+    void TearDown() override { PlatformOnLoopback::TearDown(); }
 
     // A PNG of that size in the scratch folder.
     std::string WritePicture(int width, int height) {

@@ -32,7 +32,7 @@
 #include "Games/Solitaire/QuickTutorialPages.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Solitaire/TutorialScene.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/Server/MatchRoadOnLoopback.h"
 #include "Tests/Support/UiDriver.h"
 
 using namespace VEDErire;
@@ -51,31 +51,17 @@ constexpr const char* END_REPLY =
     R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
 constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
 
-bool Loaded(const std::string& name) {
-    return Engine::SceneManager::GetSceneByName(name) != nullptr;
-}
-
 // A Solitaire match played headless on the platform against the loopback back end: the bet's token
 // seeds the deal, a scripted player scores, the clock runs out, the final score goes out once.
-class SolitaireMatchRoadTest : public Tests::PlatformOnLoopback {
+class SolitaireMatchRoadTest : public Tests::MatchRoadOnLoopback {
 protected:
     void SetUp() override {
         Kits::VedErireAdapter::ResetForTests();
-        PlatformOnLoopback::SetUp();
+        MatchRoadOnLoopback::SetUp();
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
-        Register(SceneLauncher::LAUNCHER_SCENE,
-                 [](Engine::Scene& scene) { SceneLauncher::BuildScene(scene); });
-        Register(SceneLauncher::UI_SCENE,
-                 [](Engine::Scene&) { Engine::GameObject::Create("UIManager")->AddComponent<UIManager>(); });
-        Register(Solitaire::PLATFORM_GAME_SCENE, Solitaire::BuildSolitaireScene);
-        host = run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        manager->Settings()->Value.GameScene = Solitaire::PLATFORM_GAME_SCENE;
-        manager->Settings()->Value.InitialScene = host;
-        data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
-                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
-        backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        UseScenes(&BareLobby, Solitaire::PLATFORM_GAME_SCENE, Solitaire::BuildSolitaireScene);
+        RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
@@ -85,18 +71,8 @@ protected:
     }
     void TearDown() override {
         EventsManager::OnMatchFinished.Remove(finishedId);
-        PlatformOnLoopback::TearDown();
-        for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
+        MatchRoadOnLoopback::TearDown();
         Kits::VedErireAdapter::ResetForTests();
-    }
-    void Register(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::SceneManager::Register(name, std::move(builder));
-        registered.push_back(name);
-    }
-    // Scene switches step the clock, which waits while a request is in flight.
-    bool Frames(const std::function<bool()>& condition) {
-        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
-                                          Tests::FrameRunner::FRAME);
     }
     std::vector<std::string> EventBodies() const {
         std::vector<std::string> bodies;
@@ -133,8 +109,6 @@ protected:
     }
 
     Tests::UiDriver ui{run};
-    std::string host;
-    std::vector<std::string> registered;
     std::vector<std::string> verdicts;
     Engine::Event<const MatchEndData*>::Id finishedId = 0;
 };

@@ -19,7 +19,7 @@
 #include "Code/Server/ServerMatchCalls.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/DateTime.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/Server/MatchRoadOnLoopback.h"
 #include "Tests/Games/TestGame/TestGame.h"
 
 using namespace VEDErire;
@@ -41,22 +41,14 @@ constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
 
 // One match played on the platform against the loopback back end: sign-in, bet, game scene, scores,
 // end, lobby and verdict.
-class MatchRoadTest : public Tests::PlatformOnLoopback {
+class MatchRoadTest : public Tests::MatchRoadOnLoopback {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
+        MatchRoadOnLoopback::SetUp();
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
-        Register(SceneLauncher::LAUNCHER_SCENE,
-                 [](Engine::Scene& scene) { SceneLauncher::BuildScene(scene); });
-        Register(SceneLauncher::UI_SCENE,
-                 [](Engine::Scene&) { Engine::GameObject::Create("UIManager")->AddComponent<UIManager>(); });
-        Register(TestGame::SCENE, &TestGame::BuildScene);
-        host = run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        Configure();
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
-                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
-        backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        UseScenes(&BareLobby, TestGame::SCENE, &TestGame::BuildScene);
+        RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
         backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
@@ -66,30 +58,11 @@ protected:
     }
     void TearDown() override {
         EventsManager::OnMatchFinished.Remove(finishedId);
-        PlatformOnLoopback::TearDown();
-        for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
+        MatchRoadOnLoopback::TearDown();
     }
 
-    void Register(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::SceneManager::Register(name, std::move(builder));
-        registered.push_back(name);
-    }
-    // The game of this build, and a player who has played it (no tutorial comes first).
-    void Configure() {
-        manager->Settings()->Value.GameScene = TestGame::SCENE;
-        manager->Settings()->Value.InitialScene = host;
-        data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-    }
-
-    static bool Loaded(const std::string& name) {
-        return Engine::SceneManager::GetSceneByName(name) != nullptr;
-    }
     // Scene switches step the clock; waits on the back end step frames with the clock still.
     bool Frames(const std::function<bool()>& condition) { return run.StepUntil(condition, 600); }
-    std::string StateId() const {
-        ZuvBaseState* state = manager->GetCurrentState();
-        return state ? state->GetID() : std::string();
-    }
     std::vector<std::string> EventBodies() const {
         std::vector<std::string> bodies;
         for (const LoopbackRequest& r : backEnd.Requests())
@@ -140,8 +113,6 @@ protected:
         return launched ? TestGame::Find() : nullptr;
     }
 
-    std::string host;
-    std::vector<std::string> registered;
     std::vector<std::string> verdicts;
     Engine::Event<const MatchEndData*>::Id finishedId = 0;
 };
@@ -242,11 +213,11 @@ TEST_F(MatchRoadTest, TwoClientsOnOneTokenAndTokenDateDrawTheSameSequence) {
 
     StopApp();
     // The other device starts on its own entry scene.
-    host = run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
+    LoadHost();
     ASSERT_FALSE(Loaded(TestGame::SCENE));
     ZuvRandom::InitState(12345u);  // the other client's source is wherever it was
     StartApp();
-    Configure();
+    PlayFromHost(TestGame::SCENE);
     SignIn();
     EnterLobby();
     RequestBet();

@@ -45,7 +45,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Text.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/Server/MatchRoadOnLoopback.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
 #include "Tests/Games/TestGame/TestGame.h"
 
@@ -130,29 +130,19 @@ void BuildLobby(Engine::Scene&) {
     ui->popupsDatabase = popups;
 }
 
-class PlayTabMatchRoadTest : public Tests::PlatformOnLoopback {
+class PlayTabMatchRoadTest : public Tests::MatchRoadOnLoopback {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
-        Register(SceneLauncher::LAUNCHER_SCENE,
-                 [](Engine::Scene& scene) { SceneLauncher::BuildScene(scene); });
-        Register(SceneLauncher::UI_SCENE, &BuildLobby);
-        Register(TestGame::SCENE, &TestGame::BuildScene);
-        const std::string host =
-            run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        manager->Settings()->Value.GameScene = TestGame::SCENE;
-        manager->Settings()->Value.InitialScene = host;
+        MatchRoadOnLoopback::SetUp();
+        UseScenes(&BuildLobby, TestGame::SCENE, &TestGame::BuildScene);
         manager->Settings()->Value.IsMultiGames = false;
-        data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
         // The hot-matches panel asks for opponents once a minute, as the operator's set-up has it.
         data->AppConfig()->hotMatchesDisplayFrequency.defaultWaitingFreq = 60;
         Tests::UseKeysAsTexts(manager->GetLocalizationManager(),
                               {"#RESULTS_YOU_WON", "#YOU_HAVE_WON", "#OPS", "#ACCEPT"});
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
-                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
+        RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("POST", "/v1/auth/vederire/refresh", 200,
                           Tests::SignInReply(KEY_ID, SECRET, TOKEN));
-        backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
         // Every call answers: "Matching" takes any server error for its own and stops.
         backEnd.RouteJson("GET", "/v1/payments/available-payment-methods", 200,
                           R"({"availablePaymentMethods":["creditcard"]})");
@@ -173,22 +163,9 @@ protected:
     }
     void TearDown() override {
         ZuvEvents::OnStartGame.Remove(started);
-        PlatformOnLoopback::TearDown();
-        for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
+        MatchRoadOnLoopback::TearDown();
     }
 
-    void Register(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::SceneManager::Register(name, std::move(builder));
-        registered.push_back(name);
-    }
-    static bool Loaded(const std::string& name) {
-        return Engine::SceneManager::GetSceneByName(name) != nullptr;
-    }
-    // Scene switches step the clock, which waits while a request is in flight.
-    bool Frames(const std::function<bool()>& condition) {
-        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
-                                          Tests::FrameRunner::FRAME);
-    }
     // The countdown, the versus and the after-match animations run on the clock, a frame at a
     // time, while the back end answers between the frames.
     bool Timed(const std::function<bool()>& condition) {
@@ -202,10 +179,6 @@ protected:
     LayoutPlay* Tab() const {
         ViewsManager* views = Views();
         return views ? dynamic_cast<LayoutPlay*>(views->GetView(ViewTypes::LAYOUT_PLAY)) : nullptr;
-    }
-    std::string StateId() const {
-        ZuvBaseState* state = manager->GetCurrentState();
-        return state ? state->GetID() : std::string();
     }
     ResultsView* Result() const {
         ViewsManager* views = Views();
@@ -235,7 +208,6 @@ protected:
         return types;
     }
 
-    std::vector<std::string> registered;
     int starts = 0;
     Engine::Event<>::Id started = 0;
 };

@@ -32,7 +32,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Text.h"
-#include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/Server/MatchRoadOnLoopback.h"
 #include "Tests/Games/TestGame/TestGame.h"
 
 using namespace VEDErire;
@@ -86,22 +86,12 @@ void BuildLobby(Engine::Scene&) {
 // A tournament played end to end on the loopback back end: the cell, the rules, the turn and its
 // start, the test game seeded from the turn's token, its scores and end, and back in the lobby the
 // standings of "Tournament result".
-class TournamentRoadTest : public Tests::PlatformOnLoopback {
+class TournamentRoadTest : public Tests::MatchRoadOnLoopback {
 protected:
     void SetUp() override {
-        PlatformOnLoopback::SetUp();
-        Register(SceneLauncher::LAUNCHER_SCENE,
-                 [](Engine::Scene& scene) { SceneLauncher::BuildScene(scene); });
-        Register(SceneLauncher::UI_SCENE, &BuildLobby);
-        Register(TestGame::SCENE, &TestGame::BuildScene);
-        const std::string host =
-            run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
-        manager->Settings()->Value.GameScene = TestGame::SCENE;
-        manager->Settings()->Value.InitialScene = host;
-        data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
-        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,
-                          Tests::SignInReply(KEY_ID, SECRET, TOKEN));
-        backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+        MatchRoadOnLoopback::SetUp();
+        UseScenes(&BuildLobby, TestGame::SCENE, &TestGame::BuildScene);
+        RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200,
                           std::string(R"({"items":[)") + TOURNAMENT + "]}");
         backEnd.RouteJson("GET", "/v1/player", 200,
@@ -125,22 +115,9 @@ protected:
     }
     void TearDown() override {
         ZuvEvents::OnStartGame.Remove(started);
-        PlatformOnLoopback::TearDown();
-        for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
+        MatchRoadOnLoopback::TearDown();
     }
 
-    void Register(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::SceneManager::Register(name, std::move(builder));
-        registered.push_back(name);
-    }
-    static bool Loaded(const std::string& name) {
-        return Engine::SceneManager::GetSceneByName(name) != nullptr;
-    }
-    // Scene switches step the clock, which waits while a request is in flight.
-    bool Frames(const std::function<bool()>& condition) {
-        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
-                                          Tests::FrameRunner::FRAME);
-    }
     // Frames a time while the back end answers between them: a loaded machine may take many,
     // and the clock waits while a request is in flight so that none runs past its time-out.
     bool FramesWithIo(const std::function<bool()>& condition) {
@@ -159,7 +136,6 @@ protected:
         return paths;
     }
 
-    std::vector<std::string> registered;
     int starts = 0;
     Engine::Event<>::Id started = 0;
 };

@@ -40,30 +40,14 @@ protected:
     using ViewTypes = VEDErire::ViewTypes;
 
     void SetUp() override {
-        std::string json = SettingsOverride::PointAt(backEnd);
-        const std::string host = "127.0.0.1:" + std::to_string(backEnd.WssPort());
-        json.insert(json.size() - 1, R"(,"WebsocketsEndpoints":{"SAND_BOX":")" + host + R"("})");
-        settings.Write(json);
-        backEnd.AcceptSockets("/sandbox", [](int, const LoopbackFrame& frame) {
-            if (frame.data.find(R"("action":"ping")") != std::string::npos)
-                return std::vector<LoopbackFrame>{{false, R"({"action":"pong","timeStamp":1})"}};
-            return std::vector<LoopbackFrame>{};
-        });
+        PointPushChannelAtBackEnd();
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDCUPS", "cups-secret", "cups-token");
-        Engine::SceneManager::Register(TestLobby::SCENE, [this](Engine::Scene&) {
-            LobbyScreens screens;
-            screens.views = {ViewTypes::MATCH_RESULT, ViewTypes::PROFILE};
-            screens.popups = {PopupTypes::BATTLE_CUPS, PopupTypes::RATING_APP};
-            VEDErire::UIManager* made = TestLobby::Build(screens, journal);
-            for (VEDErire::PopupId& id : made->popupsDatabase->PopupIds)
-                if (id.Name == PopupTypes::BATTLE_CUPS) id.Popup = BattleCupsPopup::MakeTemplate();
-            lobby = made;
-        });
-        auto op = Engine::SceneManager::LoadSceneAsync(TestLobby::SCENE, Engine::LoadSceneMode::Additive);
-        run.StepUntil([&] { return op && op->isDone(); }, 10);
-        manager->SetUI();
-        manager->LaunchUI();
+        LobbyScreens screens;
+        screens.views = {ViewTypes::MATCH_RESULT, ViewTypes::PROFILE};
+        screens.popups = {PopupTypes::BATTLE_CUPS, PopupTypes::RATING_APP};
+        screens.realPopups = {{PopupTypes::BATTLE_CUPS, BattleCupsPopup::MakeTemplate()}};
+        lobby = lobbyScene.Enter(manager, screens);
         run.Steps(2);
         ASSERT_NE(ui(), nullptr);
         ASSERT_TRUE(ui()->AllDeployed());
@@ -71,7 +55,6 @@ protected:
     }
     void TearDown() override {
         listener.reset();
-        Engine::SceneManager::Unregister(TestLobby::SCENE);
         PlatformOnLoopback::TearDown();
     }
 
@@ -102,27 +85,8 @@ protected:
         manager->GetLocalizationManager()->Localization = table;
     }
 
-    VEDErire::WebsocketsWrapper& Push() { return *manager->GetWebsocketsWrapper(); }
-    void OpenChannel() {
-        data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-t","SessionId":"s-2"})", true);
-        data->logged = true;
-        manager->InitWebSocket();
-        ASSERT_TRUE(StepUntil([&] {
-            return Push().Manager() && Push().Manager()->State() == VEDErire::SocketManager::States::Open;
-        }));
-        socket = backEnd.Sockets().back().id;
-    }
-    // Sends the frame, then a marker of another kind, and steps until the marker has come.
-    void Send(const std::string& frame) {
-        int marker = 0;
-        const auto id =
-            Push().AddListener(VEDErire::MessageType::tournEnd, [&](const VEDErire::IMessage&) { ++marker; });
-        backEnd.SendText(socket, frame);
-        backEnd.SendText(socket, R"({"action":"tournEnd"})");
-        EXPECT_TRUE(StepUntil([&] { return marker > 0; }));
-        Push().RemoveListener(VEDErire::MessageType::tournEnd, id);
-        run.Steps(2);
-    }
+    void OpenChannel() { socket = OpenPushChannel(); }
+    void Send(const std::string& frame) { PushFrame(socket, frame); }
     void OpenPage(const char* view) {
         views()->OpenView(view, true, false);
         run.Steps(2);
@@ -146,7 +110,7 @@ protected:
                R"({"rank":4,"nickname":"Di","cups":10,"prizes":[{"amount":0,"currencyId":"GG"}]}]})";
     }
 
-    std::shared_ptr<ScreenJournal> journal = std::make_shared<ScreenJournal>();
+    TestLobby lobbyScene{run};
     Engine::Ref<VEDErire::UIManager> lobby;
     std::unique_ptr<VEDErire::BattleCupsListener> listener;
     int socket = 0;

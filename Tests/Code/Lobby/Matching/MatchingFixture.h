@@ -26,7 +26,6 @@ namespace Tests {
 // "Match result" are the real views; every other screen is a small test screen.
 class MatchingOnLoopback : public PlatformOnLoopback {
 protected:
-    static constexpr const char* SCENE = "zUvUI";
     static constexpr const char* KEY_ID = "AKIDMATCHING";
     static constexpr const char* SECRET = "matching-secret";
     static constexpr const char* TOKEN = "matching-token";
@@ -43,18 +42,10 @@ protected:
                         "#RESULTS_YOU_LOST", "#RESULTS_DRAW", "#RESULTS_NO_PRIZE", "#YOU_HAVE_WON"});
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
-        std::shared_ptr<ScreenJournal> shared = journal;
-        Engine::SceneManager::Register(SCENE, [screens, shared](Engine::Scene&) {
-            VEDErire::UIManager* built = TestLobby::Build(screens, shared);
-            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::MATCHING,
-                                                       VEDErire::MatchView::PlaceholderTemplate());
-            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::MATCH_RESULT,
-                                                       VEDErire::ResultsView::PlaceholderTemplate());
-        });
-        auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
-        ASSERT_TRUE(run.StepUntil([&] { return op && op->isDone(); }, 10));
-        manager->SetUI();
-        manager->LaunchUI();
+        screens.realViews = {
+            {VEDErire::ViewTypes::MATCHING, VEDErire::MatchView::PlaceholderTemplate()},
+            {VEDErire::ViewTypes::MATCH_RESULT, VEDErire::ResultsView::PlaceholderTemplate()}};
+        lobbyScene.Enter(manager, screens);
         ui = manager->GetUIManager();
         ASSERT_NE(ui, nullptr);
         views = ui->viewManager();
@@ -71,7 +62,6 @@ protected:
     }
     void TearDown() override {
         VEDErire::ZuvEvents::OnStartGame.Remove(started);
-        Engine::SceneManager::Unregister(SCENE);
         PlatformOnLoopback::TearDown();
     }
 
@@ -90,7 +80,7 @@ protected:
     }
     TestPopup* Alert() const { return pops ? dynamic_cast<TestPopup*>(pops->Current()) : nullptr; }
 
-    std::shared_ptr<ScreenJournal> journal = std::make_shared<ScreenJournal>();
+    TestLobby lobbyScene{run};
     VEDErire::UIManager* ui = nullptr;
     VEDErire::ViewsManager* views = nullptr;
     VEDErire::PopsManager* pops = nullptr;

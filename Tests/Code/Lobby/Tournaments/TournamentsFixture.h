@@ -31,7 +31,6 @@ namespace Tests {
 // screen that keeps its arguments.
 class TournamentsOnLoopback : public PlatformOnLoopback {
 protected:
-    static constexpr const char* SCENE = "zUvUI";
     static constexpr const char* KEY_ID = "AKIDTOURNAMENTS";
     static constexpr const char* SECRET = "tournaments-secret";
     static constexpr const char* TOKEN = "tournaments-token";
@@ -45,20 +44,11 @@ protected:
         UseTexts(true);
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM, "Watch Ad", "No Funds"};
-        std::shared_ptr<ScreenJournal> shared = journal;
-        Engine::SceneManager::Register(SCENE, [screens, shared](Engine::Scene&) {
-            VEDErire::UIManager* built = TestLobby::Build(screens, shared);
-            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::RULES_AND_REWARDS,
-                                                       VEDErire::RulesAndRewardsView::PlaceholderTemplate());
-            built->viewsDatabase->ViewIds.emplace_back(VEDErire::ViewTypes::TOURNAMENT_RESULT,
-                                                       VEDErire::TournamentResultView::PlaceholderTemplate());
-            built->popupsDatabase->PopupIds.emplace_back(VEDErire::PopupTypes::SEE_VIDEOS,
-                                                         VEDErire::SeeVideosPopUp::MakeTemplate());
-        });
-        auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
-        ASSERT_TRUE(run.StepUntil([&] { return op && op->isDone(); }, 10));
-        manager->SetUI();
-        manager->LaunchUI();
+        screens.realViews = {
+            {VEDErire::ViewTypes::RULES_AND_REWARDS, VEDErire::RulesAndRewardsView::PlaceholderTemplate()},
+            {VEDErire::ViewTypes::TOURNAMENT_RESULT, VEDErire::TournamentResultView::PlaceholderTemplate()}};
+        screens.realPopups = {{VEDErire::PopupTypes::SEE_VIDEOS, VEDErire::SeeVideosPopUp::MakeTemplate()}};
+        lobbyScene.Enter(manager, screens);
         ui = manager->GetUIManager();
         ASSERT_NE(ui, nullptr);
         views = ui->viewManager();
@@ -75,7 +65,6 @@ protected:
     void TearDown() override {
         VEDErire::ZuvEvents::OnStartGame.Remove(started);
         VEDErire::UIEvents::OnLayoutItemShown.Remove(shownPage);
-        Engine::SceneManager::Unregister(SCENE);
         PlatformOnLoopback::TearDown();
     }
 
@@ -158,7 +147,7 @@ protected:
         return StepUntilIo(run, condition, std::chrono::seconds(20), FrameRunner::FRAME);
     }
 
-    std::shared_ptr<ScreenJournal> journal = std::make_shared<ScreenJournal>();
+    TestLobby lobbyScene{run};
     VEDErire::UIManager* ui = nullptr;
     VEDErire::ViewsManager* views = nullptr;
     VEDErire::PopsManager* pops = nullptr;

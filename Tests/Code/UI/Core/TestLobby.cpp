@@ -46,6 +46,19 @@ Engine::Template DimmerTemplate() {
         true);
 }
 
+// Puts each real screen where the test screen of its name stands, or adds it.
+template <class Id>
+void UseRealScreens(std::vector<Id>& ids, const std::vector<Id>& real) {
+    for (const Id& screen : real) {
+        auto same =
+            std::find_if(ids.begin(), ids.end(), [&](const Id& id) { return id.Name == screen.Name; });
+        if (same != ids.end())
+            *same = screen;
+        else
+            ids.push_back(screen);
+    }
+}
+
 }  // namespace
 
 int DeployReport::count(const std::string& event) const {
@@ -82,6 +95,7 @@ VEDErire::UIManager* TestLobby::Build(const LobbyScreens& screens, std::shared_p
     }
     for (const std::string& name : screens.views)
         views->ViewIds.emplace_back(name, TestViewTemplate(name, journal));
+    UseRealScreens(views->ViewIds, screens.realViews);
     ui->viewsDatabase = views;
 
     auto menus = std::make_shared<VEDErire::SideMenuDatabase>();
@@ -106,7 +120,9 @@ VEDErire::UIManager* TestLobby::Build(const LobbyScreens& screens, std::shared_p
         popups->PopupIds.emplace_back(
             name,
             TestPopupTemplate(name, journal, Contains(screens.animatedPopups, name), screens.enterDelay));
+    UseRealScreens(popups->PopupIds, screens.realPopups);
     ui->popupsDatabase = popups;
+    if (screens.adjust) screens.adjust(*ui);
     return ui;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,11 @@ struct LobbyScreens {
     // Popups that enter and leave with their animation (the entrance waits enterDelay seconds).
     std::vector<std::string> animatedPopups;
     float enterDelay = 0;
+    // The app's own screens: each takes the place of the test screen of its name, or is added.
+    std::vector<VEDErire::ViewId> realViews;
+    std::vector<VEDErire::PopupId> realPopups;
+    // Anything more the test puts on the UI manager before it deploys.
+    std::function<void(VEDErire::UIManager&)> adjust;
 };
 
 // What the deployment chain raised, in order: "root", "item", "manager".

@@ -21,48 +21,18 @@ using Tests::LoopbackFrame;
 // The lobby with its push channel on the loopback back end.
 class PromptListenersTest : public Tests::SideMenusLobby {
 protected:
-    void BeforeStart() override {
-        std::string json = Tests::SettingsOverride::PointAt(backEnd);
-        const std::string host = "127.0.0.1:" + std::to_string(backEnd.WssPort());
-        json.insert(json.size() - 1, R"(,"WebsocketsEndpoints":{"SAND_BOX":")" + host + R"("})");
-        settings.Write(json);
-        backEnd.AcceptSockets("/sandbox", [](int, const LoopbackFrame& frame) {
-            if (frame.data.find(R"("action":"ping")") != std::string::npos)
-                return std::vector<LoopbackFrame>{{false, R"({"action":"pong","timeStamp":1})"}};
-            return std::vector<LoopbackFrame>{};
-        });
-    }
+    void BeforeStart() override { PointPushChannelAtBackEnd(); }
     void SetUp() override {
         SideMenusLobby::SetUp();
         data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, false);
-        socket = OpenChannel();
+        socket = OpenPushChannel();
     }
     void TearDown() override {
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
         SideMenusLobby::TearDown();
     }
 
-    WebsocketsWrapper& Push() { return *manager->GetWebsocketsWrapper(); }
-    bool Proven() { return Push().Manager() && Push().Manager()->State() == SocketManager::States::Open; }
-
-    int OpenChannel() {
-        data->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"auth-t","SessionId":"s-2"})", true);
-        data->logged = true;
-        manager->InitWebSocket();
-        EXPECT_TRUE(StepUntil([&] { return Proven(); }));
-        return backEnd.Sockets().back().id;
-    }
-
-    // Sends the frame, then a marker of another kind, and steps until the marker has come.
-    void Send(const std::string& frame) {
-        int marker = 0;
-        const auto id = Push().AddListener(MessageType::tournEnd, [&](const IMessage&) { ++marker; });
-        backEnd.SendText(socket, frame);
-        backEnd.SendText(socket, R"({"action":"tournEnd"})");
-        EXPECT_TRUE(StepUntil([&] { return marker > 0; }));
-        Push().RemoveListener(MessageType::tournEnd, id);
-        run.Steps(2);
-    }
+    void Send(const std::string& frame) { PushFrame(socket, frame); }
 
     static std::string RankEnd(float prize) {
         return R"({"action":"rankEnd","data":{"type":"r","position":1,"crowns":3,"prizes":[{"amount":)" +

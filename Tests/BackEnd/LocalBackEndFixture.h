@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BackEnd/Service/LocalBackEnd.h"
+#include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/Support/ScratchFolder.h"
+
+namespace Tests {
+
+// A quick account: the keys that sign its requests and its ids.
+struct BackEndAccount {
+    BackEndKeys keys;
+    std::string playerId;
+    std::string sessionId;
+};
+
+// The local back end on a scratch data folder with its start-up files, and a client that trusts it.
+class LocalBackEndFixture : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+
+    // Starts the back end; after a reset of `backEnd` it starts again on the same folder.
+    void Start() {
+        BackEnd::LocalBackEnd::Options options;
+        options.dataFolder = scratch.Path() / "backend";
+        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        if (bodyLimit) options.bodyLimit = bodyLimit;
+        std::string error;
+        backEnd = BackEnd::LocalBackEnd::Start(options, error);
+        ASSERT_TRUE(backEnd) << error;
+        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+    }
+
+    // A quick account as the app makes it on that device.
+    BackEndAccount QuickAccount(const std::string& nickname = "Nick",
+                                const std::string& device = "device-1") {
+        auto reply = client->Send(
+            "POST", "v1/auth/vederire/id", R"({"nickname":")" + nickname + R"(","language":"en"})",
+            {{"content-type", "application/json"},
+             {"x-wyf-device-info", R"({"deviceUniqueIdentifier":")" + device + R"("})"}});
+        EXPECT_EQ(reply.status, 200) << reply.body << reply.error;
+        return {{JsonField(reply.body, "/Credentials/AccessKeyId"),
+                 JsonField(reply.body, "/Credentials/SecretKey"),
+                 JsonField(reply.body, "/Credentials/SessionToken")},
+                JsonField(reply.body, "/playerId"),
+                JsonField(reply.body, "/SessionId")};
+    }
+
+    Engine::Testing::ScratchFolder scratch;
+    std::size_t bodyLimit = 0;  // 0: the back end's own
+    std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
+    std::optional<BackEndClient> client;
+};
+
+}  // namespace Tests

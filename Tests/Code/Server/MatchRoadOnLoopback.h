@@ -1,0 +1,78 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZuvStates.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Tests/Code/Server/PlatformOnLoopback.h"
+
+namespace Tests {
+
+// The platform on the loopback back end, ready to walk a match: the launcher, a lobby scene and a
+// game scene registered, the app's entry scene loaded, and a player who has finished the tutorial.
+class MatchRoadOnLoopback : public PlatformOnLoopback {
+protected:
+    // A lobby scene whose UI manager holds no screens.
+    static void BareLobby(Engine::Scene&) {
+        Engine::GameObject::Create("UIManager")->AddComponent<VEDErire::UIManager>();
+    }
+
+    void UseScenes(Engine::SceneBuilder lobby, const std::string& gameScene, Engine::SceneBuilder game) {
+        Register(VEDErire::SceneLauncher::LAUNCHER_SCENE,
+                 [](Engine::Scene& scene) { VEDErire::SceneLauncher::BuildScene(scene); });
+        Register(VEDErire::SceneLauncher::UI_SCENE, std::move(lobby));
+        Register(gameScene, std::move(game));
+        LoadHost();
+        PlayFromHost(gameScene);
+    }
+    // The app's own entry scene, which it returns to when it leaves the platform.
+    void LoadHost() {
+        host = run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
+    }
+    // The game of this build, entered from the host, by a player who has played it before.
+    void PlayFromHost(const std::string& gameScene) {
+        manager->Settings()->Value.GameScene = gameScene;
+        manager->Settings()->Value.InitialScene = host;
+        data->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, true);
+    }
+    // The sign-in with these keys and the payout data it loads.
+    void RouteSignIn(const char* keyId, const char* secret, const char* token) {
+        backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200, SignInReply(keyId, secret, token));
+        backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
+    }
+
+    void TearDown() override {
+        PlatformOnLoopback::TearDown();
+        for (const std::string& name : registered) Engine::SceneManager::Unregister(name);
+    }
+
+    void Register(const std::string& name, Engine::SceneBuilder builder) {
+        Engine::SceneManager::Register(name, std::move(builder));
+        registered.push_back(name);
+    }
+    static bool Loaded(const std::string& name) {
+        return Engine::SceneManager::GetSceneByName(name) != nullptr;
+    }
+    // Scene switches and animations step the clock a frame at a time, which stands still while a
+    // request is in flight so that none runs past its time-out on a loaded machine.
+    bool Frames(const std::function<bool()>& condition) {
+        return StepUntilIoAnswered(run, condition, std::chrono::seconds(30), FrameRunner::FRAME);
+    }
+    std::string StateId() const {
+        VEDErire::ZuvBaseState* state = manager->GetCurrentState();
+        return state ? state->GetID() : std::string();
+    }
+
+    std::string host;
+    std::vector<std::string> registered;
+};
+
+}  // namespace Tests
