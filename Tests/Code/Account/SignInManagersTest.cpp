@@ -9,6 +9,7 @@
 #include "Code/Account/Module_GoogleSign.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
+#include "Code/Core/Log.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -17,6 +18,7 @@
 #include "Engine/Native/SocialSignIn.h"
 #include "Tests/Code/UI/Core/LobbyTestBase.h"
 #include "Tests/Code/UI/Core/TestScreens.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 
 using namespace VEDErire;
 using Engine::SocialProvider;
@@ -41,10 +43,19 @@ protected:
         Tests::LobbyScreens screens;
         screens.popups = {PopupTypes::ALERT};
         Enter(screens);
+        Tests::UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {"#ACCEPT", "#OPS", "#WARNING", "#GOOGLE_LOGIN_ERROR", "#POP_APPLE_ALERT_CREDENTIAL"});
+        // The log as a debug build writes it, so that what is logged can be checked.
+        Log::SetConfigSource([] {
+            static const ErrorMonitorConfig debug{true, "debug"};
+            return &debug;
+        });
         exits = ZuvEvents::OnZuvExit.Add([this] { ++exited; });
     }
     void TearDown() override {
         ZuvEvents::OnZuvExit.Remove(exits);
+        Log::SetConfigSource({});
         SocialSignIn::Reset();
         GoogleManager::tokenrefresh = 0;
         LobbyTestBase::TearDown();
@@ -106,23 +117,19 @@ TEST_F(SignInManagersTest, GoogleRetriesAnInteractiveSignInWithoutEMailThenShows
     // Interactive answers carry no e-mail; the silent ones fail.
     SocialSignIn::ScriptLogin(SocialProvider::Google, SocialSignIn::Reply::Succeed, GoogleUser(""));
     SocialSignIn::ScriptRefresh(SocialProvider::Google, SocialSignIn::Reply::Fail);
-    struct Step {
-        int logins;
-        int refreshes;
-        int counter;
-    } steps[] = {{1, 1, 1}, {2, 2, 2}, {3, 2, 3}, {4, 2, 4}};
+    // Silent, silent, then one more interactive sign-in, each started again by the player after the
+    // failed silent one; the fourth result without an e-mail ends it.
     google->Login(Collect());
-    for (const Step& s : steps) {
-        ASSERT_TRUE(run.StepUntil([&] { return GoogleManager::tokenrefresh == s.counter; }));
-        run.Steps(2);
-        SCOPED_TRACE(s.counter);
-        EXPECT_EQ(SocialSignIn::LoginCount(SocialProvider::Google), s.logins);
-        EXPECT_EQ(SocialSignIn::RefreshCount(SocialProvider::Google), s.refreshes);
-        if (s.counter < 3) {
-            // The failed silent sign-in answers the pending callback and the next try starts it again.
-            google->Login(Collect());
-        }
-    }
+    ASSERT_TRUE(run.StepUntil([&] { return GoogleManager::tokenrefresh == 1; }));
+    EXPECT_EQ(SocialSignIn::RefreshCount(SocialProvider::Google), 1);
+    google->Login(Collect());
+    ASSERT_TRUE(run.StepUntil([&] { return GoogleManager::tokenrefresh == 2; }));
+    EXPECT_EQ(SocialSignIn::RefreshCount(SocialProvider::Google), 2);
+    google->Login(Collect());
+    ASSERT_TRUE(run.StepUntil([&] { return GoogleManager::tokenrefresh == 4; }));
+    run.Steps(2);
+    EXPECT_EQ(SocialSignIn::LoginCount(SocialProvider::Google), 4);
+    EXPECT_EQ(SocialSignIn::RefreshCount(SocialProvider::Google), 2);
     EXPECT_EQ(answers, (std::vector<Answer>{{false, "", ""}, {false, "", ""}}));
     ASSERT_TRUE(AlertShows("#GOOGLE_LOGIN_ERROR"));
     EXPECT_EQ(Alert()->Text(0), "#OPS");

@@ -108,8 +108,9 @@ TEST_F(AppleKeychainManagerTest, StoringAnAccountWritesBothPiecesButNeverAnEmpty
         Answer();
         EXPECT_EQ(answers, c.answers);
         EXPECT_EQ(keychain->items.count(AppleKeychainManager::USER_ACCOUNT) == 1, c.written);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(keychain->items[AppleKeychainManager::USER_ACCOUNT], c.user + SEP + c.pass + SEP);
+        }
         if (c.user.empty() || c.pass.empty()) {
             EXPECT_TRUE(keychain->calls.empty());
         }
