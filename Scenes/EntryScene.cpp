@@ -1,5 +1,7 @@
 #include "Scenes/EntryScene.h"
 
+#include "Code/Account/Module_AppleSign.h"
+#include "Code/Account/Module_GoogleSign.h"
 #include "Code/Core/IModule.h"
 #include "Code/Core/Module_ErrorMonitor.h"
 #include "Code/Core/SceneLauncher.h"
@@ -22,6 +24,9 @@ void RegisterAll() {
         launcher->m_vedErireSettings = VEDErire::SO_VedErireSettings::LoadFromAssets();
         launcher->m_modulesSettings.modules.push_back(Engine::Template(
             "ModuleExample", [](Engine::GameObject& root) { root.AddComponent<VEDErire::ModuleExample>(); }));
+        // The sign-in providers register their connectors with the data layer when woken.
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_Google::MakeTemplate());
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_AppleSign::MakeTemplate());
     });
     // The scene switcher.
     Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {

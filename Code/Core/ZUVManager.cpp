@@ -19,7 +19,6 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/SceneContentLoader.h"
 #include "Code/Core/SceneLauncher.h"
-#include "Code/Core/SocialSignInConnectors.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VersionUpdater.h"
 #include "Code/Core/ZUVCrypto.h"
@@ -145,8 +144,6 @@ void ZUVManager::Init() {
     // The app states wait on the data manager's match side.
     SetMatchFlow(dataManager.get());
     dataManager->Init();
-    // The device's Google and Apple sign-in, as the sign-in integration registers it.
-    AddSocialSignInConnectors(*dataManager);
 
     Step("loyalty and offers visualisations, geolocation");
     loyaltyVisualization = std::make_unique<LoyaltyVisualization>(dataManager.get(), this);

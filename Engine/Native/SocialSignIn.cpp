@@ -53,6 +53,16 @@ struct State {
     std::array<int, 2> logOuts{};
     int credentialStatus = 0;
     std::vector<Held> held;
+    bool appleSupported = false;
+    SocialSignIn::AppleReply appleQuick;
+    SocialSignIn::AppleReply appleFull;
+    bool appleStateOk = true;
+    int appleState = 1;
+    int appleQuickCount = 0;
+    int appleFullCount = 0;
+    int appleStateCount = 0;
+    std::function<void(const std::string&)> appleRevoked;
+    std::vector<std::function<void()>> applePending;
 };
 
 State& S() {
@@ -85,6 +95,7 @@ void Respond(SocialProvider provider, Operation operation, SocialSignIn::Answer 
             Post([answer = std::move(answer), account = script.account] { answer(true, account); });
             return;
         case SocialSignIn::Reply::Fail:
+        case SocialSignIn::Reply::Cancel:
             Post([answer = std::move(answer)] { answer(false, SocialAccount{}); });
             return;
     }
@@ -142,6 +153,85 @@ int SocialSignIn::LogOutCount(SocialProvider provider) {
 
 int SocialSignIn::AppleCredentialStatusCount() {
     return S().credentialStatus;
+}
+
+bool SocialSignIn::AppleSupported() {
+    return S().appleSupported;
+}
+
+void SocialSignIn::AppleQuickLogin(AppleSignInAnswer answer) {
+    State& state = S();
+    ++state.appleQuickCount;
+    state.applePending.push_back([answer = std::move(answer), reply = state.appleQuick] {
+        if (answer) answer(reply.ok, reply.credential, reply.errorCode);
+    });
+}
+
+void SocialSignIn::AppleLoginWithAppleId(AppleSignInAnswer answer) {
+    State& state = S();
+    ++state.appleFullCount;
+    state.applePending.push_back([answer = std::move(answer), reply = state.appleFull] {
+        if (answer) answer(reply.ok, reply.credential, reply.errorCode);
+    });
+}
+
+void SocialSignIn::AppleGetCredentialState(const std::string&, AppleStateAnswer answer) {
+    State& state = S();
+    ++state.appleStateCount;
+    state.applePending.push_back(
+        [answer = std::move(answer), ok = state.appleStateOk, value = state.appleState] {
+            if (answer) answer(ok, ok ? value : -1, ok ? 0 : 1000);
+        });
+}
+
+void SocialSignIn::AppleSetCredentialsRevokedCallback(std::function<void(const std::string&)> callback) {
+    S().appleRevoked = std::move(callback);
+}
+
+void SocialSignIn::AppleUpdate() {
+    // An answer that asks again is delivered on the next pump.
+    std::vector<std::function<void()>> due = std::move(S().applePending);
+    S().applePending.clear();
+    for (auto& answer : due) answer();
+}
+
+void SocialSignIn::SetAppleSupported(bool supported) {
+    S().appleSupported = supported;
+}
+
+void SocialSignIn::ScriptAppleQuickLogin(AppleReply reply) {
+    S().appleQuick = std::move(reply);
+}
+
+void SocialSignIn::ScriptAppleFullLogin(AppleReply reply) {
+    S().appleFull = std::move(reply);
+}
+
+void SocialSignIn::ScriptAppleCredentialState(int state, bool ok) {
+    S().appleState = state;
+    S().appleStateOk = ok;
+}
+
+void SocialSignIn::RaiseAppleRevocation(const std::string& text) {
+    S().applePending.push_back([text] {
+        if (auto callback = S().appleRevoked) callback(text);
+    });
+}
+
+bool SocialSignIn::AppleListening() {
+    return static_cast<bool>(S().appleRevoked);
+}
+
+int SocialSignIn::AppleQuickLoginCount() {
+    return S().appleQuickCount;
+}
+
+int SocialSignIn::AppleFullLoginCount() {
+    return S().appleFullCount;
+}
+
+int SocialSignIn::AppleCredentialStateCount() {
+    return S().appleStateCount;
 }
 
 void SocialSignIn::Reset() {

@@ -16,6 +16,7 @@
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Native/SocialSignIn.h"
+#include "Tests/Code/Core/ScriptedSocialConnectors.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 
 using namespace VEDErire;
@@ -48,6 +49,7 @@ protected:
         SocialSignIn::Reset();
         logged = EventsManager::OnUserLogged.Add([this] { ++userLogged; });
         PlatformOnLoopback::SetUp();
+        Tests::AddScriptedSocialConnectors(*data);
         // The checker last reported a connection: a failure is not a missing network.
         manager->SetNetworkConnectionStatus(3);
     }

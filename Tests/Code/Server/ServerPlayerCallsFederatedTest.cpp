@@ -22,6 +22,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Native/SocialSignIn.h"
+#include "Tests/Code/Core/ScriptedSocialConnectors.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
@@ -103,6 +104,7 @@ protected:
     void SetUp() override {
         Engine::SocialSignIn::Reset();
         PlatformOnLoopback::SetUp();
+        Tests::AddScriptedSocialConnectors(*data);
         Tests::UseKeysAsTexts(
             manager->GetLocalizationManager(),
             {"#ACCEPT", "#WARNING", "#EXISTING_ACCOUNT", "#EMAIL_IS_USED_BY_ANOTHER_ACCOUNT",
