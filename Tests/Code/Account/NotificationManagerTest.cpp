@@ -206,17 +206,25 @@ TEST_F(NotificationManagerTest, ThePopupShowsTheFirstNoticeWithOneButtonAndOnlyB
     std::any_cast<std::function<void()>>(confirm->args[4])();
     EXPECT_EQ(continued, 1);
 
-    // Nothing to show: the kept continuation runs, then the list is announced.
+    // Nothing of the two kinds: the kept continuation runs, then the list is announced.
     run.RunFor(1.1);
-    backEnd.RouteJson("GET", LIST, 200, Feed({notices[0], notices[2]}));
-    const int before = updates;
+    backEnd.RouteJson("GET", LIST, 200, Feed({notices[0]}));
+    int before = updates;
+    const int shown = confirm->inits;
     notifications->GetNotificationOnDemand([&] { ++continued; });
     ASSERT_TRUE(StepUntil([&] { return continued == 2; }));
     EXPECT_EQ(updates, before + 1);
-    EXPECT_EQ(confirm->inits, 2);
-    // ShowNotification on a list with nothing to show runs it again.
+    // A season-pass notice without a button is passed over: the continuation, and no notice.
+    run.RunFor(1.1);
+    backEnd.RouteJson("GET", LIST, 200, Feed({notices[0], notices[2]}));
+    before = updates;
+    notifications->GetNotificationOnDemand([&] { ++continued; });
+    ASSERT_TRUE(StepUntil([&] { return continued == 3; }));
+    EXPECT_EQ(updates, before);
+    EXPECT_EQ(confirm->inits, shown);
+    // ShowNotification with nothing to show runs the kept continuation again.
     notifications->ShowNotification();
-    EXPECT_EQ(continued, 3);
+    EXPECT_EQ(continued, 4);
 }
 
 // The push channel on the loopback back end.

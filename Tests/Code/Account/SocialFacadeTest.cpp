@@ -300,8 +300,12 @@ TEST_F(SocialFacadeTest, PushedMessagesKeepTheListsCurrent) {
 
 TEST_F(SocialFacadeTest, ASocketThatCannotConnectStillGetsTheListsOnce) {
     data->logged = true;
+    int initialized = 0;
+    const auto id = social->AddSocialDataInitialized([&] { ++initialized; });
     Push().ConnectSocketError.Invoke();
-    ASSERT_TRUE(StepUntil([&] { return social->Friends() && !social->Friends()->items.empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return initialized == 1; }));
+    social->RemoveSocialDataInitialized(id);
+    EXPECT_EQ(Nicknames(social->Friends()), (std::vector<std::string>{"bob+", "Ann", "zoe"}));
     EXPECT_FALSE(social->WebSocketConnected());
     EXPECT_EQ(Nicknames(social->Requests()), (std::vector<std::string>{"amy", "Yan+"}));
     // Heard once only.
