@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,58 +16,93 @@ class IMessage;
 class ServerDataManager;
 class WebsocketsWrapper;
 
-// The in-app notifications: the list the notification endpoints fill, and the pending-match
-// counters.
+// The player's unread in-app notifications as the server lists them, the pending-match counts the
+// navigation badges show, and the one notice shown on its own: a rejected payout or a season pass
+// that could not renew, as a popup whose single button leads to the screen that fixes it.
 class NotificationManager {
 public:
-    explicit NotificationManager(ServerDataManager* server) : m_server(server) {}
+    using Kind = NotificationData::NotificationType;
+
+    explicit NotificationManager(ServerDataManager* server);
+    ~NotificationManager();
     NotificationManager(const NotificationManager&) = delete;
     NotificationManager& operator=(const NotificationManager&) = delete;
 
-    // The pending matches that came with the player record, handled as the pushed message is:
-    // the history count is kept, the per-game counters are replaced (empty game ids skipped),
-    // then EventsManager::MatchEndSocketUpdate is raised.
-    void LoadMatchesPendingByGetPlayerData(const MatchesPendingMessage& message);
+    // Reloads the unread list; OnNotificationsUpdated after a success.
+    void Refresh();
+    // Keeps the continuation (may be none) and reloads: a payout or season-pass notice is shown as
+    // its popup, anything else runs the continuation.
+    void GetNotificationOnDemand(std::function<void()> callback);
+    // The popup of the first payout or season-pass notice with exactly one button, or the kept
+    // continuation when none qualifies.
+    void ShowNotification();
 
-    // Hears the pushed pending matches on every connect of the channel (none stops listening).
+    // Adds to the list, making one when there is none; an id already listed is not added again.
+    void AddNotification(const NotificationData& notification);
+    // Empties the list when there is one.
+    void ClearNotifications();
+    void SetNotifications(NotificationListData notifications);
+    const NotificationListData& GetNotifications() const { return m_notifications; }
+
+    bool PendingNotifications() const;
+    bool HasPendingNotificationsOfType(Kind kind) const;
+    // A MATCH or CHALLENGE notice names the match.
+    bool IsPendingMatch(const std::string& matchId) const;
+    // A TOURN_REWARD or TOURN_CHANGED notice names the tournament.
+    bool IsPendingTourn(const std::string& tournId) const;
+    // Marks all listed notices read (or only the match and tournament ones); the list is empty after.
+    void SetAllNotificationsRead(bool onlyMatchesNotifications);
+
+    int GetPendingHistoryNotifications() const { return _pendingHistoryNotifications; }
+    int GetGameNotifications(const std::string& gameId) const;
+    // Takes the game's count off the history count and forgets the game; raises nothing.
+    void RemoveGameNotifications(const std::string& gameId);
+    // The pending matches that came with the player record, handled as a pushed one but marked as
+    // not from the socket.
+    void LoadMatchesPendingByGetPlayerData(MatchesPendingMessage message);
+
+    // Older names of the counts.
+    int pendingHistoryNotifications() const { return _pendingHistoryNotifications; }
+    const std::map<std::string, int>& pendingMatchesByGame() const { return _pendingNotificationsByGame; }
+
+    // Hears the push channel on every connect (none stops listening). The data manager hands it
+    // over when its channel is made.
     void ListenToPushChannel(WebsocketsWrapper* websockets);
     void OnWebSocketsConnected();
     void OnWebSocketsDisconnected();
-    // A pushed "matchesPending", handled as the player record's.
+    // A pushed "matchesPending".
     void OnMatchesPendingReceived(const IMessage& message);
 
-    int pendingHistoryNotifications() const { return m_pendingHistoryNotifications; }
-    const std::map<std::string, int>& pendingMatchesByGame() const { return m_pendingMatchesByGame; }
+    // The popup's buttons.
+    void OnNotificationClick();
+    void OnNotificationClose();
 
-    // Raised when the whole list is replaced.
+    // Raised when the list was replaced or reloaded.
     Engine::Event<> OnNotificationsUpdated;
 
-    // Adds to the list, making one when there is none.
-    void AddNotification(const NotificationData& notification) {
-        if (!m_notifications.items) m_notifications.items.emplace();
-        m_notifications.items->push_back(notification);
-    }
-    // Empties the list when there is one.
-    void ClearNotifications() {
-        if (m_notifications.items) m_notifications.items->clear();
-    }
-    void SetNotifications(NotificationListData notifications) {
-        m_notifications = std::move(notifications);
-        OnNotificationsUpdated.Invoke();
-    }
-
+    // The loaded unread notifications, in server order.
     NotificationListData m_notifications;
 
-    // Whether an unread notification names the match or the tournament. No notification list is
-    // kept yet, so nothing is pending.
-    bool IsPendingMatch(const std::string& /*matchId*/) const { return false; }
-    bool IsPendingTourn(const std::string& /*tournId*/) const { return false; }
-
 private:
-    ServerDataManager* m_server;
-    int m_pendingHistoryNotifications = 0;
-    std::map<std::string, int> m_pendingMatchesByGame;
+    void ApplyPendingMatches(const MatchesPendingMessage& message);
+    void OnRefreshMessage(const IMessage& message);
+    void AddMessageListeners();
+    void RemoveMessageListeners();
+    void OnUserLogged();
+    void OnDemandAnswered(bool success);
+    void RunKeptCallback() const;
+    WebsocketsWrapper* Push() const;
+
+    ServerDataManager* m_serverDataManager;
     WebsocketsWrapper* m_websockets = nullptr;
+    std::weak_ptr<const void> m_websocketsAlive;
+    std::function<void()> _callbackNotShowingNotification;
+    std::string _viewToOpenOnClick;
+    int _pendingHistoryNotifications = 0;
+    std::map<std::string, int> _pendingNotificationsByGame;
+    Engine::Event<>::Id m_userLoggedId = 0;
+    // Answers arriving after the manager is gone check this.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace VEDErire

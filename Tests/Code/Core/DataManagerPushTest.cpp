@@ -110,10 +110,14 @@ TEST_F(DataManagerPushTest, PendingMatchesReachTheNotificationModelAndEveryRecon
     manager->InitWebSocket();
     ASSERT_TRUE(StepUntil([&] { return PushChannelOpen(); }));
     socket = backEnd.Sockets().back().id;
-    for (MessageType type : {MessageType::playerRealBalanceChange, MessageType::playerFakeBalanceChange,
-                             MessageType::playerStarsBalanceChange, MessageType::playerExperienceLevelChange,
-                             MessageType::matchesPending})
-        EXPECT_EQ(Push().ListenerCount(type), 1u) << MessageTypeName(type);
+    // The balance kinds have the data manager's listener and the notification manager's reload.
+    const std::pair<MessageType, std::size_t> listeners[] = {{MessageType::playerRealBalanceChange, 2},
+                                                             {MessageType::playerFakeBalanceChange, 2},
+                                                             {MessageType::playerStarsBalanceChange, 2},
+                                                             {MessageType::playerExperienceLevelChange, 1},
+                                                             {MessageType::matchesPending, 1}};
+    for (const auto& [type, count] : listeners)
+        EXPECT_EQ(Push().ListenerCount(type), count) << MessageTypeName(type);
     Send(socket, {R"({"action":"playerRealBalanceChange","balance":{"real":3}})",
                   R"({"action":"matchesPending","pendingHistoryNotifications":1,"isFromSocket":true})"});
     EXPECT_EQ(balanceNotices, 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Account/SocialFacade.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/FriendsRecords.h"
@@ -177,7 +178,8 @@ TEST_F(MatchViewOnLoopbackTest, AChallengeToAFriendSendsTheChallengeAndStartsThe
     bea.nickname = "Bea";
     bea.country = "IT";
     bea.avatarUrl = "ana.png";
-    EventsManager::OnFriendsLoaded.Invoke(FriendsDataList{{bea}});
+    // The friends model only keeps lists it has asked for: the friend is put in directly.
+    data->GetSocialFacade()->AddFriend(bea, false);
     data->StartNewChallengeProcess("r-1", "Bea");
     MatchView* view = OpenFromCell(Cell("GG"));
     ASSERT_NE(view, nullptr);
