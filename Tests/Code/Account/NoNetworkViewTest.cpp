@@ -49,7 +49,7 @@ protected:
             lobby = made;
         });
         auto op = Engine::SceneManager::LoadSceneAsync(TestLobby::SCENE, Engine::LoadSceneMode::Additive);
-        run.Until([&] { return op && op->isDone(); }, 10);
+        run.StepUntil([&] { return op && op->isDone(); }, 10);
         manager->SetUI();
         manager->LaunchUI();
         run.Steps(2);
