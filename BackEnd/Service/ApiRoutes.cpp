@@ -775,7 +775,8 @@ HttpReply ApiRoutes::CardPayout(const Call& call) {
     // No bank stands behind it here: the desktop's web-view panel gives the page's outcome.
     const std::string amount = QueryValue(call.request.query, "amount");
     const std::string currency = QueryValue(call.request.query, "currency");
-    if (amount.empty() || currency.empty()) return HttpReply::JsonError(400, "amount and currency are needed");
+    if (amount.empty() || currency.empty())
+        return HttpReply::JsonError(400, "amount and currency are needed");
     Engine::Json::Writer order;
     order.BeginObject();
     order.Key("DS_MERCHANT_AMOUNT");

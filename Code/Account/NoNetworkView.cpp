@@ -38,7 +38,9 @@ std::string WithLineBreaks(std::string text) {
 
 }  // namespace
 
-void NoNetworkView::Awake() { SetContent(false); }
+void NoNetworkView::Awake() {
+    SetContent(false);
+}
 
 void NoNetworkView::SetContent(bool shown) {
     if (RotationMotionAnimation* anim = m_animManager.Get()) anim->gameObject()->SetActive(shown);
@@ -74,7 +76,9 @@ void NoNetworkView::OnNetworkConnectionOff() {
     StartTest();
 }
 
-void NoNetworkView::OnNetworkConnectionOn() { AutoLoginNetworkIsBack(); }
+void NoNetworkView::OnNetworkConnectionOn() {
+    AutoLoginNetworkIsBack();
+}
 
 void NoNetworkView::Localize() {
     LocalizationManager* texts = localizationManager;
@@ -101,7 +105,8 @@ Engine::Routine NoNetworkView::UntilActiveStatus() {
                 StartRoutine(controller->CheckNetworkUntilActiveStatus(
                     [this](bool reachable) { isThereConnection = reachable; }));
             } else {
-                isThereConnection = Engine::Reachability::Current() != Engine::NetworkReachability::NotReachable;
+                isThereConnection =
+                    Engine::Reachability::Current() != Engine::NetworkReachability::NotReachable;
             }
             co_await Engine::EndOfFrame{};
         }

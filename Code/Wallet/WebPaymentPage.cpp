@@ -126,7 +126,8 @@ void WebPaymentPage::OpenWebView(float pixelShift) {
     m_outcomeDelivered = false;
     PageRef self = m_self;
     onButtonPressed = [self](int code) {
-        if (WebPaymentPage* page = self ? self->Get() : nullptr) page->Deliver(code, &WebPaymentPage::WebViewResult);
+        if (WebPaymentPage* page = self ? self->Get() : nullptr)
+            page->Deliver(code, &WebPaymentPage::WebViewResult);
     };
     onStartLoading = [self](bool flag) {
         if (WebPaymentPage* page = self ? self->Get() : nullptr) page->StartLoading(flag);

@@ -93,10 +93,10 @@ void WithdrawCreditCardView::OnError(const FullLocalizedError& error) {
     LocalizationManager* texts = localizationManager;
     PopsManager* pops = popupsManager;
     if (!pops) return;
-    pops->ShowConfirmPopupLocalized(texts ? texts->GetLocalizedText("#OPS", true) : std::string(),
-                                    error.ErrorDescription, [this] { GoBack(); }, {},
-                                    texts ? texts->GetLocalizedText("#ACCEPT", true) : std::string(), false,
-                                    false, {}, "CANCEL");
+    pops->ShowConfirmPopupLocalized(
+        texts ? texts->GetLocalizedText("#OPS", true) : std::string(), error.ErrorDescription,
+        [this] { GoBack(); }, {}, texts ? texts->GetLocalizedText("#ACCEPT", true) : std::string(), false,
+        false, {}, "CANCEL");
 }
 
 void WithdrawCreditCardView::AlertThenClose(const std::string& title, const std::string& text) {
@@ -135,7 +135,8 @@ void WithdrawCreditCardView::WebViewResult(int resultWebview) {
             AlertThenClose("#OPS", "#PAYPAL_ERROR");
             break;
         default:
-            Engine::Debug::Log("WithdrawCreditCardView: outcome " + std::to_string(resultWebview) + " ignored");
+            Engine::Debug::Log("WithdrawCreditCardView: outcome " + std::to_string(resultWebview) +
+                               " ignored");
             break;
     }
 }
@@ -144,9 +145,13 @@ void WithdrawCreditCardView::SuccessCallbackEditor() {
     AlertThenClose("#POP_WITHDRAW_CORRECT_HEADER", "#POP_WITHDRAW_CORRECT");
 }
 
-void WithdrawCreditCardView::CancelCallbackEditor() { GoBack(); }
+void WithdrawCreditCardView::CancelCallbackEditor() {
+    GoBack();
+}
 
-void WithdrawCreditCardView::ErrorCallbackEditor() { AlertThenClose("#OPS", "#PAYPAL_ERROR"); }
+void WithdrawCreditCardView::ErrorCallbackEditor() {
+    AlertThenClose("#OPS", "#PAYPAL_ERROR");
+}
 
 void WithdrawCreditCardView::HideEditorCallbacks() {
     if (Engine::GameObject* editor = panelEditorCallbacks.Get()) editor->SetActive(false);
@@ -197,7 +202,9 @@ void WithdrawCreditCardView::OnDestroy() {
     WebPaymentPage::OnDestroy();
 }
 
-WithdrawCreditCardView::~WithdrawCreditCardView() { DropReplyHandlers(); }
+WithdrawCreditCardView::~WithdrawCreditCardView() {
+    DropReplyHandlers();
+}
 
 // ---------------------------------------------------------------- template
 
@@ -228,7 +235,8 @@ Engine::Template WithdrawCreditCardView::PlaceholderTemplate() {
             caption->SetText("<");
             Engine::Image* area = Picture("PanelWebview", root.transform(), {1040, 1600}, {0, -120});
             area->SetColor(Engine::Color::White());
-            Label("PageLabel", area->transform(), {900, 160}, {0, 200})->SetText("BANK GATEWAY PAGE (PLUG-IN)");
+            Label("PageLabel", area->transform(), {900, 160}, {0, 200})
+                ->SetText("BANK GATEWAY PAGE (PLUG-IN)");
             page->panelWebview = area->gameObject();
             area->gameObject()->SetActive(false);
             Engine::Text* spin = Label("Spinner", root.transform(), {400, 80}, {0, 0});
@@ -237,11 +245,14 @@ Engine::Template WithdrawCreditCardView::PlaceholderTemplate() {
 #if defined(ZUV_DEVELOPER_TOOLS)
             Engine::GameObject* editor = Element("EditorPanel", root.transform(), {900, 160}, {0, -700});
             page->panelEditorCallbacks = editor;
-            page->succesEditorButton = TextButton("Success", editor->transform(), {280, 140}, {-300, 0}, &caption);
+            page->succesEditorButton =
+                TextButton("Success", editor->transform(), {280, 140}, {-300, 0}, &caption);
             caption->SetText("SUCCESS (2)");
-            page->cancelEditorButton = TextButton("Cancel", editor->transform(), {280, 140}, {0, 0}, &caption);
+            page->cancelEditorButton =
+                TextButton("Cancel", editor->transform(), {280, 140}, {0, 0}, &caption);
             caption->SetText("CANCEL (3)");
-            page->errorEditorButton = TextButton("Error", editor->transform(), {280, 140}, {300, 0}, &caption);
+            page->errorEditorButton =
+                TextButton("Error", editor->transform(), {280, 140}, {300, 0}, &caption);
             caption->SetText("ERROR (4)");
             editor->SetActive(false);
 #endif

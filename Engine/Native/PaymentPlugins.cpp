@@ -49,18 +49,19 @@ void ShowPanel(const ApplePay::Request&, std::function<void(const ApplePay::Answ
     auto shared = std::make_shared<std::function<void(const ApplePay::Answer&)>>(std::move(done));
     ImagePickerPanel::Show(
         "APPLE PAY SHEET",
-        {Button<ApplePay::Answer>("PAY (TOKEN BY MESSAGE)", shared,
-                                  ApplePay::Answer{PaymentOutcome::Success,
-                                                   R"({"paymentData":"desktop-panel-token"})", {}}),
+        {Button<ApplePay::Answer>(
+             "PAY (TOKEN BY MESSAGE)", shared,
+             ApplePay::Answer{PaymentOutcome::Success, R"({"paymentData":"desktop-panel-token"})", {}}),
          Button<ApplePay::Answer>("DISMISS THE SHEET (NOTHING SENT)", shared, std::nullopt)});
 }
 
 void ShowPanel(const PaymentPages::Page&, std::function<void(const PaymentPages::Answer&)> done) {
     auto shared = std::make_shared<std::function<void(const PaymentPages::Answer&)>>(std::move(done));
     using A = PaymentPages::Answer;
-    ImagePickerPanel::Show("PAYMENT PAGE", {Button<A>("PAID", shared, A{PaymentOutcome::Success, "paid"}),
-                                            Button<A>("CLOSED", shared, A{PaymentOutcome::Cancelled, "closed"}),
-                                            Button<A>("FAILED", shared, A{PaymentOutcome::Failed, "failed"})});
+    ImagePickerPanel::Show("PAYMENT PAGE",
+                           {Button<A>("PAID", shared, A{PaymentOutcome::Success, "paid"}),
+                            Button<A>("CLOSED", shared, A{PaymentOutcome::Cancelled, "closed"}),
+                            Button<A>("FAILED", shared, A{PaymentOutcome::Failed, "failed"})});
 }
 
 void ShowPanel(const PaymentDropIn::Request&, std::function<void(const PaymentDropIn::Answer&)> done) {
@@ -68,7 +69,8 @@ void ShowPanel(const PaymentDropIn::Request&, std::function<void(const PaymentDr
     using A = PaymentDropIn::Answer;
     ImagePickerPanel::Show(
         "CARD DROP-IN",
-        {Button<A>("COMPLETED (STATE 0)", shared, A{PaymentOutcome::Success, "desktop-panel-nonce", "{}", {}, {}}),
+        {Button<A>("COMPLETED (STATE 0)", shared,
+                   A{PaymentOutcome::Success, "desktop-panel-nonce", "{}", {}, {}}),
          Button<A>("CLOSED (STATE 1)", shared, A{PaymentOutcome::Cancelled, {}, {}, "closed", {}}),
          Button<A>("FAILED (STATE 2)", shared, A{PaymentOutcome::Failed, {}, {}, "failed", {}})});
 }

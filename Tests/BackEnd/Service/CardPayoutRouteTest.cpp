@@ -30,7 +30,8 @@ protected:
                                   {{"content-type", "application/json"},
                                    {"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-p"})"}});
         ASSERT_EQ(reply.status, 200) << reply.body << reply.error;
-        keys = {JsonField(reply.body, "/Credentials/AccessKeyId"), JsonField(reply.body, "/Credentials/SecretKey"),
+        keys = {JsonField(reply.body, "/Credentials/AccessKeyId"),
+                JsonField(reply.body, "/Credentials/SecretKey"),
                 JsonField(reply.body, "/Credentials/SessionToken")};
     }
 

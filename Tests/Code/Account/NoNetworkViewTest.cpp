@@ -42,8 +42,10 @@ protected:
         Engine::SceneManager::Register(TestLobby::SCENE, [this](Engine::Scene&) {
             LobbyScreens screens;
             VEDErire::UIManager* made = TestLobby::Build(screens, journal);
-            made->viewsDatabase->ViewIds.emplace_back(ViewTypes::NOT_NETWORK, NoNetworkView::PlaceholderTemplate());
-            made->viewsDatabase->ViewIds.emplace_back(ViewTypes::LOGIN, VEDErire::LoginView::PlaceholderTemplate());
+            made->viewsDatabase->ViewIds.emplace_back(ViewTypes::NOT_NETWORK,
+                                                      NoNetworkView::PlaceholderTemplate());
+            made->viewsDatabase->ViewIds.emplace_back(ViewTypes::LOGIN,
+                                                      VEDErire::LoginView::PlaceholderTemplate());
             made->viewsDatabase->ViewIds.emplace_back(ViewTypes::REGISTER,
                                                       VEDErire::RegisterView::PlaceholderTemplate());
             lobby = made;
@@ -71,9 +73,7 @@ protected:
         return dynamic_cast<NoNetworkView*>(views()->Current());
     }
     // A registering player: the view brings them back to the registration, which tells when.
-    NoNetworkView* OpenWhileRegistering() {
-        return Open(views()->GetView(ViewTypes::REGISTER));
-    }
+    NoNetworkView* OpenWhileRegistering() { return Open(views()->GetView(ViewTypes::REGISTER)); }
     bool Back() const { return views()->CurrentType() == ViewTypes::REGISTER; }
     // Frames of scaled time pass (the probe waits between requests), but the clock stands still
     // while a check is in flight, so that none runs past its time-out on a loaded machine.

@@ -58,7 +58,8 @@ protected:
                 if (id.Name == PopupTypes::CONFIRM) id.Popup = VEDErire::MakeConfirmPopupTemplate();
             }
             for (VEDErire::ViewId& id : made->viewsDatabase->ViewIds)
-                if (id.Name == ViewTypes::WITHDRAW_CREDIT_CARD) id.View = WithdrawCreditCardView::PlaceholderTemplate();
+                if (id.Name == ViewTypes::WITHDRAW_CREDIT_CARD)
+                    id.View = WithdrawCreditCardView::PlaceholderTemplate();
             lobby = made;
         });
         auto op = Engine::SceneManager::LoadSceneAsync(TestLobby::SCENE, Engine::LoadSceneMode::Additive);
@@ -67,10 +68,10 @@ protected:
         manager->LaunchUI();
         run.Steps(2);
         ASSERT_NE(lobby.Get(), nullptr);
-        UseKeysAsTexts(manager->GetLocalizationManager(),
-                       {"#OPS", "#ACCEPT", "#WITHDRAWAL", "#POP_WITHDRAW_CORRECT_HEADER", "#POP_WITHDRAW_CORRECT",
-                        "#PAYMENT_SERVER_ERROR_UNKNOWN", "#CONGRATULATIONS", "#POP_PAYPAL_CORRECT",
-                        "#PAYPAL_ERROR"});
+        UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {"#OPS", "#ACCEPT", "#WITHDRAWAL", "#POP_WITHDRAW_CORRECT_HEADER", "#POP_WITHDRAW_CORRECT",
+             "#PAYMENT_SERVER_ERROR_UNKNOWN", "#CONGRATULATIONS", "#POP_PAYPAL_CORRECT", "#PAYPAL_ERROR"});
         Engine::Screen::SetResolution(1080, 1920);
         backEnd.ClearRequests();
     }
@@ -147,7 +148,7 @@ TEST_F(WithdrawCreditCardViewTest, EachOutcomeThroughThePlugInAndTheNativeEntryP
     struct Case {
         bool native;
         int code;
-        bool left;       // the page is left at once
+        bool left;          // the page is left at once
         const char* title;  // the alert's; "" for none
         const char* text;
     };

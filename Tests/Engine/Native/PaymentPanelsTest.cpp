@@ -35,7 +35,8 @@ TEST(PaymentPanelsTest, OffUnlessTheWindowIsOpenOrATestTurnsThemOn) {
     EXPECT_FALSE(Engine::PaymentPanels::Enabled());
     EXPECT_FALSE(Engine::ApplePay::IsAvailable());
     Engine::PaymentDropIn::Show({}, {});
-    EXPECT_EQ(Engine::GameObject::Find("StandIn CARD DROP-IN"), nullptr) << "headless keeps the scripted answers";
+    EXPECT_EQ(Engine::GameObject::Find("StandIn CARD DROP-IN"), nullptr)
+        << "headless keeps the scripted answers";
     Engine::PaymentPanels::SetEnabled(true);
     EXPECT_TRUE(Engine::PaymentPanels::Enabled());
     EXPECT_TRUE(Engine::ApplePay::IsAvailable());
@@ -66,7 +67,8 @@ TEST(PaymentPanelsTest, TheDropInAndTheSheetAnswerByTheirButtonsOnceInALaterFram
     Tests::FrameRunner run;
     Engine::PaymentPanels::SetEnabled(true);
     std::vector<int> states;
-    Engine::PaymentDropIn::Show({}, [&](const Engine::PaymentDropIn::Answer& a) { states.push_back(a.State()); });
+    Engine::PaymentDropIn::Show({},
+                                [&](const Engine::PaymentDropIn::Answer& a) { states.push_back(a.State()); });
     Engine::Button* closed = ButtonOf("CARD DROP-IN", "CLOSED (STATE 1)");
     ASSERT_NE(closed, nullptr);
     closed->onClick.Invoke();
