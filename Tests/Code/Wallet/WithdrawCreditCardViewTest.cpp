@@ -94,8 +94,10 @@ protected:
     }
     WithdrawCreditCardView* OpenShownPage() {
         backEnd.RouteJson("GET", PAYOUT, 200, FORM_REPLY);
+        const std::size_t before = Plugin().shown().size();
         WithdrawCreditCardView* page = OpenPage();
-        if (!StepUntil([&] { return Plugin().IsShowing(); })) return nullptr;
+        if (!StepUntil([&] { return Plugin().shown().size() > before && Plugin().IsShowing(); }))
+            return nullptr;
         return page;
     }
     bool OnPage() const { return views()->CurrentType() == ViewTypes::WITHDRAW_CREDIT_CARD; }
@@ -113,6 +115,7 @@ protected:
     void Reset() {
         pops()->ForceClose(false);
         if (OnPage()) views()->GoBack();
+        Plugin().closeWebView();
         WithdrawCreditCardView::onButtonPressed = {};
         backEnd.ClearRequests();
         // Past the transport's repeat window for the next request.
