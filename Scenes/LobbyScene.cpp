@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Code/Account/LoginView.h"
+#include "Code/Account/NoNetworkView.h"
 #include "Code/Account/RegisterView.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
@@ -48,6 +49,7 @@
 #include "Code/Wallet/TransactionsView.h"
 #include "Code/Wallet/WalletView.h"
 #include "Code/Wallet/WithdrawCancelPopup.h"
+#include "Code/Wallet/WithdrawCreditCardView.h"
 #include "Code/Wallet/WithdrawPopup.h"
 #include "Code/Wallet/WithdrawSuccessPopup.h"
 #include "Engine/Core/GameObject.h"
@@ -225,6 +227,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = RefundsView::PlaceholderTemplate();
         else if (type == ViewTypes::CREDIT_CARD)
             screen = CreditCardView::PlaceholderTemplate();
+        else if (type == ViewTypes::WITHDRAW_CREDIT_CARD)
+            screen = WithdrawCreditCardView::PlaceholderTemplate();
+        else if (type == ViewTypes::NOT_NETWORK)
+            screen = NoNetworkView::PlaceholderTemplate();
         else if (type == ViewTypes::LOGIN)
             screen = LoginView::PlaceholderTemplate();
         else if (type == ViewTypes::REGISTER)

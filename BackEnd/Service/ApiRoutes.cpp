@@ -12,6 +12,7 @@
 
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
+#include "Engine/Codec/Crypto.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Net/SigV4Signer.h"
@@ -257,6 +258,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET games/config", &ApiRoutes::GamesConfig},
         {"GET player", &ApiRoutes::Player},
         {"GET player/payouts", &ApiRoutes::Payouts},
+        {"GET player/payouts/bbva", &ApiRoutes::CardPayout},
         {"GET player/matches", &ApiRoutes::MatchHistory},
         {"GET games", &ApiRoutes::ActiveGames},
         {"GET battle-cups", &ApiRoutes::BattleCups},
@@ -749,6 +751,61 @@ HttpReply ApiRoutes::Refunds(const Call&) {
 
 HttpReply ApiRoutes::Payouts(const Call&) {
     return HttpReply::Json(200, R"({"methods":[]})");
+}
+
+namespace {
+
+// One value of a query ("amount=12.5&currency=EUR"), as sent; empty when missing.
+std::string QueryValue(std::string_view query, std::string_view name) {
+    while (!query.empty()) {
+        const std::size_t end = query.find('&');
+        const std::string_view pair = query.substr(0, end);
+        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
+            return std::string(pair.substr(name.size() + 1));
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+HttpReply ApiRoutes::CardPayout(const Call& call) {
+    // A gateway form as the bank's would be: the order's parameters in Base64 and their digest.
+    // No bank stands behind it here: the desktop's web-view panel gives the page's outcome.
+    const std::string amount = QueryValue(call.request.query, "amount");
+    const std::string currency = QueryValue(call.request.query, "currency");
+    if (amount.empty() || currency.empty())
+        return HttpReply::JsonError(400, "amount and currency are needed");
+    Engine::Json::Writer order;
+    order.BeginObject();
+    order.Key("DS_MERCHANT_AMOUNT");
+    order.String(amount);
+    order.Key("DS_MERCHANT_CURRENCY");
+    order.String(currency);
+    order.Key("DS_MERCHANT_PLAYER");
+    order.String(call.playerId);
+    order.EndObject();
+    const std::string parameters = order.Take();
+    const std::string encoded = Engine::Crypto::Base64Encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(parameters.data()), parameters.size()));
+    const Engine::Crypto::Digest digest = Engine::Crypto::Sha256(encoded);
+    const std::string host = call.request.Header("Host");
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("url");
+    w.String("https://" + (host.empty() ? std::string("127.0.0.1") : host) + "/gateway/payouts");
+    w.Key("form");
+    w.BeginObject();
+    w.Key("Ds_SignatureVersion");
+    w.String("SHA256_LOCAL");
+    w.Key("Ds_MerchantParameters");
+    w.String(encoded);
+    w.Key("Ds_Signature");
+    w.String(Engine::Crypto::HexLower(digest));
+    w.EndObject();
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
 }
 
 // ---------------------------------------------------------------- matches

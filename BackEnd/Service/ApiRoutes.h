@@ -66,6 +66,8 @@ private:
     HttpReply GamesConfig(const Call& call);
     HttpReply Player(const Call& call);
     HttpReply Payouts(const Call& call);
+    // "player/payouts/bbva/": the signed gateway form of a withdrawal to the player's card.
+    HttpReply CardPayout(const Call& call);
     HttpReply ActiveGames(const Call& call);
     // "battle-cups": the running cup and its ranking.
     HttpReply BattleCups(const Call& call);

@@ -28,39 +28,6 @@
 namespace VEDErire {
 namespace {
 
-using PageRef = std::shared_ptr<Engine::Ref<PaymentPageView>>;
-
-// The plug-in's callback objects: called on a plug-in thread, they only queue the page's work.
-class LoadingCallback final : public Engine::WebViewPlugin::WebViewCallback {
-public:
-    explicit LoadingCallback(PageRef page) : m_page(std::move(page)) {}
-    void onStartLoading(bool isLoading) override { Queue(isLoading); }
-    void onFinishLoading(bool isFinishLoading) override { Queue(isFinishLoading); }
-
-private:
-    void Queue(bool flag) {
-        PageRef page = m_page;
-        Engine::NativeQueue::Post([page, flag] {
-            if (PaymentPageView* view = page->Get()) view->FinishLoadingAndroid(flag);
-        });
-    }
-    PageRef m_page;
-};
-
-class ResultCallback final : public Engine::WebViewPlugin::WebViewResultCallback {
-public:
-    explicit ResultCallback(PageRef page) : m_page(std::move(page)) {}
-    void onResult(int result) override {
-        PageRef page = m_page;
-        Engine::NativeQueue::Post([page, result] {
-            if (PaymentPageView* view = page->Get()) view->WebViewResultAndroid(result);
-        });
-    }
-
-private:
-    PageRef m_page;
-};
-
 WalletView* WalletOf(const std::any& arg) {
     Engine::GameObject* go = nullptr;
     if (const auto* ref = std::any_cast<Engine::Ref<Engine::GameObject>>(&arg))
@@ -72,37 +39,7 @@ WalletView* WalletOf(const std::any& arg) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- native bridge entries
-
-void PaymentPageView::closeWebViewHandler(int result) {
-    if (std::function<void(int)> handler = std::exchange(onCloseWebView, {})) handler(result);
-}
-
-void PaymentPageView::closeButtonHandler(int result) {
-    if (std::function<void(int)> handler = std::exchange(onButtonPressed, {})) handler(result);
-}
-
-void PaymentPageView::startLoadingHandler(bool result) {
-    if (std::function<void(bool)> handler = std::exchange(onStartLoading, {})) handler(result);
-}
-
-void PaymentPageView::finishLoadingHandler(bool result) {
-    if (std::function<void(bool)> handler = std::exchange(onFinishLoading, {})) handler(result);
-}
-
-// ---------------------------------------------------------------- shared page
-
-void PaymentPageView::Init() {
-    View::Init();
-    if (!m_self) m_self = std::make_shared<Engine::Ref<PaymentPageView>>(this);
-    Localize();
-    ClearListeners();
-    if (Engine::Button* back = backButton.Get()) back->onClick.Add([this] { GoBack(); });
-    if (Engine::GameObject* mark = spinner.Get()) mark->SetActive(true);
-    if (Engine::GameObject* editor = editorPanel.Get()) editor->SetActive(false);
-    EventsManager::OnUnSubscribe.Remove(m_unSubscribeId);
-    m_unSubscribeId = EventsManager::OnUnSubscribe.Add([this] { UnsucribeAll(); });
-}
+// ---------------------------------------------------------------- deposit pages
 
 void PaymentPageView::Localize() {
     if (Engine::Text* header = HeaderText())
@@ -110,64 +47,8 @@ void PaymentPageView::Localize() {
                                             : std::string());
 }
 
-void PaymentPageView::ClearListeners() {
-    if (Engine::Button* back = backButton.Get()) back->onClick.Clear();
-}
-
-void PaymentPageView::ClearPage() {
-    _finalURL.clear();
-    _headers.clear();
-    keysArr.clear();
-    valuesArr.clear();
-}
-
-Engine::WebViewPlugin* PaymentPageView::Plugin() {
-    if (!_pluginClass) {
-        Engine::WebViewPlugin::SetMainActivity();
-        _pluginClass = true;
-    }
-    if (!_pluginInstance || _pluginInstance != Engine::WebViewPlugin::getInstance())
-        _pluginInstance = Engine::WebViewPlugin::getInstance();
-    return _pluginInstance;
-}
-
-float PaymentPageView::TopBarShift() const {
-    const float height = static_cast<float>(Engine::Screen::height());
-    const Engine::RectTransform* bar = topBar.Get();
-    if (!bar || height <= 0) return 0;
-    const auto corners = bar->GetWorldCorners();
-    return (height - corners[0].y) * 100.f / height;
-}
-
-bool PaymentPageView::SpinnerShown() const {
-    const Engine::GameObject* mark = spinner.Get();
-    return mark && mark->activeSelf();
-}
-
-void PaymentPageView::OpenWebViewTapped() {
-    if (Engine::GameObject* area = panelWebview.Get()) area->SetActive(true);
-    OpenWebView(TopBarShift());
-}
-
-void PaymentPageView::OpenWebView(float pixelShift) {
-    onButtonPressed = [this](int code) { WebViewResult(code); };
-    onStartLoading = [this](bool flag) { StartLoading(flag); };
-    onFinishLoading = [this](bool flag) { FinishLoading(flag); };
-    if (!IsSecurePageAddress(_finalURL) || !MayLoadPage()) {
-        Engine::Debug::LogWarning("PaymentPageView: the page address is refused; no page opens");
-        return;
-    }
-    Engine::WebViewPlugin* plugin = Plugin();
-    if (!plugin) {
-        ShowEditorCallbacks();
-        return;
-    }
-    auto loading = std::make_shared<LoadingCallback>(m_self);
-    auto result = std::make_shared<ResultCallback>(m_self);
-    if (std::string(PluginOperation()) == "showWebViewCC")
-        plugin->showWebViewCC(_finalURL, pixelShift, keysArr, valuesArr, loading, result);
-    else
-        plugin->showWebView(_finalURL, pixelShift, keysArr, valuesArr, loading, result);
+void PaymentPageView::HideEditorCallbacks() {
+    if (Engine::GameObject* editor = editorPanel.Get()) editor->SetActive(false);
 }
 
 void PaymentPageView::ShowEditorCallbacks() {
@@ -190,36 +71,6 @@ void PaymentPageView::ShowEditorCallbacks() {
 #else
     Engine::Debug::Log("PaymentPageView: no web-view plug-in; the page waits for the player to leave");
 #endif
-}
-
-void PaymentPageView::CloseWebView(std::function<void(int)> closeComplete) {
-    onCloseWebView = std::move(closeComplete);
-    if (Engine::WebViewPlugin* plugin = Plugin()) plugin->closeWebView();
-}
-
-void PaymentPageView::CloseWebViewTapped() {
-    CloseWebView([this](int) {
-        if (Engine::GameObject* area = panelWebview.Get()) area->SetActive(false);
-    });
-}
-
-void PaymentPageView::WebViewResult(int resultWebview) {
-    WebViewResultAndroid(resultWebview);
-}
-
-void PaymentPageView::StartLoading(bool isLoading) {
-    if (isLoading)
-        if (Engine::GameObject* mark = spinner.Get()) mark->SetActive(true);
-}
-
-void PaymentPageView::FinishLoading(bool isFinishLoading) {
-    if (isFinishLoading)
-        if (Engine::GameObject* mark = spinner.Get()) mark->SetActive(false);
-}
-
-void PaymentPageView::FinishLoadingAndroid(bool isLoading) {
-    if (isLoading)
-        if (Engine::GameObject* mark = spinner.Get()) mark->SetActive(false);
 }
 
 void PaymentPageView::WebViewResultAndroid(int value) {
@@ -267,51 +118,21 @@ std::string PaymentPageView::MyDictionaryToJson(const std::map<std::string, std:
 }
 
 void PaymentPageView::GoBack() {
-    if (m_alertOkSubscribed) {
-        UIEvents::OnAlertOk.Remove(m_alertOkId);
-        m_alertOkSubscribed = false;
-    }
+    DropGoBackOnAlertOk();
     CloseWebViewTapped();
     if (ViewsManager* views = viewsManager) views->GoBack();
 }
 
 void PaymentPageView::OpenPopUpAlert(const std::string& text) {
-    if (m_alertOkSubscribed) UIEvents::OnAlertOk.Remove(m_alertOkId);
-    m_alertOkId = UIEvents::OnAlertOk.Add([this] { GoBack(); });
-    m_alertOkSubscribed = true;
+    GoBackOnAlertOk();
     const std::string title = localizationManager ? localizationManager->GetLocalizedText("#OPS", true) : "";
     if (PopsManager* pops = popupsManager) pops->ShowAlertPopupLocalized(title, text, "#ACCEPT", true);
-}
-
-void PaymentPageView::OnNetworkConnectionTurnedOff() {
-    View::OnNetworkConnectionTurnedOff();
-    CloseWebViewTapped();
-}
-
-void PaymentPageView::UnsucribeAll() {
-    if (m_alertOkSubscribed) {
-        UIEvents::OnAlertOk.Remove(m_alertOkId);
-        m_alertOkSubscribed = false;
-    }
-    EventsManager::OnUnSubscribe.Remove(m_unSubscribeId);
-    m_unSubscribeId = 0;
-    ClearListeners();
-}
-
-void PaymentPageView::OnDestroy() {
-    UnsucribeAll();
-    View::OnDestroy();
-}
-
-PaymentPageView::~PaymentPageView() {
-    if (m_alertOkSubscribed) UIEvents::OnAlertOk.Remove(m_alertOkId);
-    EventsManager::OnUnSubscribe.Remove(m_unSubscribeId);
 }
 
 // ---------------------------------------------------------------- card page
 
 void CreditCardView::Init() {
-    PaymentPageView::Init();
+    WebPaymentPage::Init();
     if (LayoutManager* layout = layoutManager) layout->HideAll();
 }
 
@@ -375,7 +196,7 @@ void CreditCardView::OnError(const FullLocalizedError& error) {
 
 void CreditCardView::OnDestroy() {
     ClearPage();
-    PaymentPageView::OnDestroy();
+    WebPaymentPage::OnDestroy();
 }
 
 CreditCardView::~CreditCardView() {
@@ -392,7 +213,7 @@ bool CreditCardView::OnSuccess() {
 }
 
 void CreditCardView::ClearPage() {
-    PaymentPageView::ClearPage();
+    WebPaymentPage::ClearPage();
     if (m_errorSubscribed) {
         ErrorManager::OnServerError.Remove(m_errorId);
         m_errorSubscribed = false;

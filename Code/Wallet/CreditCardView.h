@@ -10,7 +10,7 @@
 
 #include "Code/Core/WalletRecords.h"
 #include "Code/Server/ErrorManager.h"
-#include "Code/UI/Core/View.h"
+#include "Code/Wallet/WebPaymentPage.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 
@@ -19,97 +19,39 @@ class Button;
 class GameObject;
 class RectTransform;
 class Text;
-class WebViewPlugin;
 }  // namespace Engine
 
 namespace VEDErire {
 
 class WalletView;
 
-// What the card page ("Credit card") and the PayPal page share: the bank's or PayPal's page shown
-// by the web-view plug-in below the view's top bar, its outcome codes (2 success, 3 closed by the
-// player, 4 error, others ignored) and the hand-back to the wallet popup. The plug-in answers on a
-// thread of its own; its callbacks only queue work for the main loop.
-class PaymentPageView : public View {
+// The deposit pages, card ("Credit card") and PayPal: the bank's or PayPal's page through the
+// web-view plug-in, its outcome handed back to the wallet popup that opened the page.
+class PaymentPageView : public WebPaymentPage {
 public:
-    static constexpr const char* pluginName = "com.vederire.tursids.module.MyPlugin";
-
-    // The pending handlers of the native bridge's notifications; one page at a time waits.
-    static inline std::function<void(int)> onCloseWebView;
-    static inline std::function<void(int)> onButtonPressed;
-    static inline std::function<void(bool)> onStartLoading;
-    static inline std::function<void(bool)> onFinishLoading;
-    // Each runs its pending handler when one is set, then clears it.
-    static void closeWebViewHandler(int result);
-    static void closeButtonHandler(int result);
-    static void startLoadingHandler(bool result);
-    static void finishLoadingHandler(bool result);
-
-    void Init() override;
-    void FastInit() override {}
     void Localize() override;
-    void ClearListeners() override;
-    void Hidden(const std::string& /*type*/) override {}
     void GoBack() override;
-    void OnNetworkConnectionTurnedOff() override;
-    void OnDestroy() override;
-    ~PaymentPageView() override;
 
-    void OpenWebViewTapped();
-    void OpenWebView(float pixelShift);
-    void CloseWebView(std::function<void(int)> closeComplete);
-    void CloseWebViewTapped();
-    void WebViewResult(int resultWebview);
-    void StartLoading(bool isLoading);
-    void FinishLoading(bool isFinishLoading);
-    void FinishLoadingAndroid(bool isLoading);
-    void WebViewResultAndroid(int value);
+    void WebViewResultAndroid(int value) override;
     void SuccessCallbackEditor();
     void CancelCallbackEditor();
     void ErrorCallbackEditor();
-    void ShowEditorCallbacks();
     // {"name": "value", ...} from the JSON writer.
     static std::string MyDictionaryToJson(const std::map<std::string, std::string>& dict);
-    void UnsucribeAll();
 
-    // The share of the screen height, in percent from the top, above the top bar's lower edge.
-    float TopBarShift() const;
-    bool SpinnerShown() const;
-
-    Engine::Ref<Engine::GameObject> spinner;
-    Engine::Ref<Engine::GameObject> panelWebview;
-    Engine::Ref<Engine::RectTransform> topBar;
-    Engine::Ref<Engine::Button> backButton;
     Engine::Ref<Engine::GameObject> editorPanel;
     Engine::Ref<Engine::Button> successButon;
     Engine::Ref<Engine::Button> cancelButton;
     Engine::Ref<Engine::Button> errorButton;
-    std::string _finalURL;
-    // Kept for the iOS web view only; never logged.
-    std::string _headers;
-    std::vector<std::string> keysArr;
-    std::vector<std::string> valuesArr;
     Engine::Ref<WalletView> myWalletView;
 
 protected:
-    // "showWebViewCC" or "showWebView".
-    virtual const char* PluginOperation() const = 0;
     virtual Engine::Text* HeaderText() const = 0;
     // The page's part of a success before the wallet hears of it; the one-click flag it hands over.
     virtual bool OnSuccess() = 0;
-    virtual bool MayLoadPage() const { return true; }
-    virtual void ClearPage();
+    void ShowEditorCallbacks() override;
+    void HideEditorCallbacks() override;
     void OpenPopUpAlert(const std::string& text);
-    Engine::WebViewPlugin* Plugin();
-
-    static inline Engine::WebViewPlugin* _pluginInstance = nullptr;
-    static inline bool _pluginClass = false;
-
-private:
-    std::shared_ptr<Engine::Ref<PaymentPageView>> m_self;
-    Engine::Event<>::Id m_alertOkId = 0;
-    bool m_alertOkSubscribed = false;
-    std::uint64_t m_unSubscribeId = 0;
 };
 
 // "Credit card": a card deposit through the card gateway's page, or at once with a stored card.

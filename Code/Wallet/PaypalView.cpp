@@ -10,7 +10,7 @@
 namespace VEDErire {
 
 void PaypalView::Init() {
-    PaymentPageView::Init();
+    WebPaymentPage::Init();
     if (UIManager* ui = uiManager) ui->HideAllUI();
     triggered = false;
 }

@@ -1,10 +1,15 @@
 #include "Engine/Native/PaymentPlugins.h"
 
 #include <deque>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Native/ImagePickerPanel.h"
 #include "Engine/Native/NativeQueue.h"
+#include "Engine/Native/PaymentPanels.h"
 
 namespace Engine {
 namespace {
@@ -27,10 +32,57 @@ PaymentPluginsState* State() {
     return Application::Exists() ? &Application::Current().Service<PaymentPluginsState>() : nullptr;
 }
 
+// One button of a window panel: its answer on the main loop in a later frame, as a device's.
+template <class Answer>
+ImagePickerPanel::Outcome Button(std::string label, std::shared_ptr<std::function<void(const Answer&)>> done,
+                                 std::optional<Answer> answer) {
+    return {std::move(label), [done, answer = std::move(answer)] {
+                // No answer: the sheet went away without telling anybody.
+                if (!answer) return;
+                NativeQueue::Post([done, answer] {
+                    if (*done) (*done)(*answer);
+                });
+            }};
+}
+
+void ShowPanel(const ApplePay::Request&, std::function<void(const ApplePay::Answer&)> done) {
+    auto shared = std::make_shared<std::function<void(const ApplePay::Answer&)>>(std::move(done));
+    ImagePickerPanel::Show(
+        "APPLE PAY SHEET",
+        {Button<ApplePay::Answer>(
+             "PAY (TOKEN BY MESSAGE)", shared,
+             ApplePay::Answer{PaymentOutcome::Success, R"({"paymentData":"desktop-panel-token"})", {}}),
+         Button<ApplePay::Answer>("DISMISS THE SHEET (NOTHING SENT)", shared, std::nullopt)});
+}
+
+void ShowPanel(const PaymentPages::Page&, std::function<void(const PaymentPages::Answer&)> done) {
+    auto shared = std::make_shared<std::function<void(const PaymentPages::Answer&)>>(std::move(done));
+    using A = PaymentPages::Answer;
+    ImagePickerPanel::Show("PAYMENT PAGE",
+                           {Button<A>("PAID", shared, A{PaymentOutcome::Success, "paid"}),
+                            Button<A>("CLOSED", shared, A{PaymentOutcome::Cancelled, "closed"}),
+                            Button<A>("FAILED", shared, A{PaymentOutcome::Failed, "failed"})});
+}
+
+void ShowPanel(const PaymentDropIn::Request&, std::function<void(const PaymentDropIn::Answer&)> done) {
+    auto shared = std::make_shared<std::function<void(const PaymentDropIn::Answer&)>>(std::move(done));
+    using A = PaymentDropIn::Answer;
+    ImagePickerPanel::Show(
+        "CARD DROP-IN",
+        {Button<A>("COMPLETED (STATE 0)", shared,
+                   A{PaymentOutcome::Success, "desktop-panel-nonce", "{}", {}, {}}),
+         Button<A>("CLOSED (STATE 1)", shared, A{PaymentOutcome::Cancelled, {}, {}, "closed", {}}),
+         Button<A>("FAILED (STATE 2)", shared, A{PaymentOutcome::Failed, {}, {}, "failed", {}})});
+}
+
 template <class Request, class Answer>
 void OpenScreen(Screen<Request, Answer>& screen, const Request& request,
                 std::function<void(const Answer&)> done, const char* name) {
     screen.opened.push_back(request);
+    if (screen.scripted.empty() && PaymentPanels::Enabled()) {
+        ShowPanel(request, std::move(done));
+        return;
+    }
     Answer answer;
     if (screen.scripted.empty()) {
         answer.outcome = PaymentOutcome::Failed;
@@ -54,7 +106,8 @@ const std::vector<Request>& Empty() {
 
 bool ApplePay::IsAvailable() {
     PaymentPluginsState* state = State();
-    return state && state->applePayAvailable;
+    // The window's panel stands in for the sheet.
+    return state && (state->applePayAvailable || PaymentPanels::Enabled());
 }
 
 void ApplePay::Present(const Request& request, Done done) {
@@ -63,7 +116,7 @@ void ApplePay::Present(const Request& request, Done done) {
         Debug::LogWarning("ApplePay: no application runs; the sheet is not shown");
         return;
     }
-    if (!state->applePayAvailable) {
+    if (!IsAvailable()) {
         state->applePay.opened.push_back(request);
         Debug::LogWarning("ApplePay: not available on this device");
         NativeQueue::Post([done = std::move(done)] {

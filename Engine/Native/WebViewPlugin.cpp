@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Native/ImagePickerPanel.h"
 #include "Engine/Native/NativeQueue.h"
+#include "Engine/Native/PaymentPanels.h"
 
 namespace Engine {
 namespace {
@@ -71,11 +74,20 @@ void WebViewPlugin::Show(const char* operation, const std::string& url, float sh
     m_showing = true;
     m_loading = std::move(loading);
     m_result = std::move(result);
+    if (!PaymentPanels::Enabled()) return;
+    if (GameObject* old = m_panel.Get()) Destroy(old);
+    // The page's outcomes as buttons; each goes through the plug-in's thread as on a device.
+    m_panel = ImagePickerPanel::Show(std::string("PAYMENT PAGE (") + operation + ")",
+                                     {{"SUCCESS (2)", [this] { SendResult(RESULT_SUCCESS); }},
+                                      {"CLOSED BY THE PLAYER (3)", [this] { SendResult(RESULT_CLOSED); }},
+                                      {"ERROR (4)", [this] { SendResult(RESULT_ERROR); }}});
 }
 
 void WebViewPlugin::closeWebView() {
     ++m_closes;
     m_showing = false;
+    if (GameObject* panel = m_panel.Get()) Destroy(panel);
+    m_panel = nullptr;
 }
 
 void WebViewPlugin::SendStartLoading(bool flag) {

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Object.h"
+
 namespace Engine {
+
+class GameObject;
 
 // The maker's Android web-view plug-in ("com.vederire.tursids.module.MyPlugin") that shows a bank's
 // or PayPal's page below a page's own top bar. No Android runs here: the plug-in records every
@@ -76,6 +80,8 @@ private:
     int m_closes = 0;
     std::shared_ptr<WebViewCallback> m_loading;
     std::shared_ptr<WebViewResultCallback> m_result;
+    // The window's panel of the page on screen, when panels are on.
+    Ref<GameObject> m_panel;
 };
 
 }  // namespace Engine
