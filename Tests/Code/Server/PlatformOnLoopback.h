@@ -87,6 +87,13 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition) { return StepUntilIo(run, condition); }
 
+    // The calls a lobby makes by itself (the games list, the opponents panel) answer, so that no
+    // unrelated server error comes up over the screens a test watches.
+    void RouteLobbyBackgroundCalls() {
+        backEnd.RouteJson("GET", "/v1/games", 200, "[]");
+        backEnd.RouteJson("GET", "/v1/player/opponents", 200, R"({"matches":[]})");
+    }
+
     // Points the app's push channel at the back end, which answers its pings: before StartApp.
     void PointPushChannelAtBackEnd() {
         std::string json = SettingsOverride::PointAt(backEnd);

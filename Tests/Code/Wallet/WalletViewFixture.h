@@ -63,6 +63,7 @@ protected:
         backEnd.RouteJson("GET", METHODS, 200,
                           R"({"availablePaymentMethods":["paypalaccount","creditcard"]})");
         backEnd.RouteJson("GET", PLAYER, 200, "{}");
+        RouteLobbyBackgroundCalls();
         LobbyScreens screens;
         screens.views = {ViewTypes::CREDIT_CARD, ViewTypes::REGISTER};
         screens.popups = {PopupTypes::WALLET, PopupTypes::ALERT};

@@ -156,10 +156,9 @@ protected:
         settingsPage = FakeAppSettingsPage::Install();
         picturePath = WritePicture(400, 300);
         picker->path = picturePath;
-        // The balance reload after a withdrawal and the lobby's opponents panel answer, so that no
-        // unrelated server error comes up over the withdrawal popups.
+        // The balance reload after a withdrawal answers, as do the lobby's own calls.
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"me","nickname":"Mia"})");
-        backEnd.RouteJson("GET", "/v1/player/opponents", 200, R"({"matches":[]})");
+        RouteLobbyBackgroundCalls();
         backEnd.ClearRequests();
     }
     void TearDown() override { PlatformOnLoopback::TearDown(); }
