@@ -120,9 +120,11 @@ void ConfirmBirthDataPopup::AddListeners() {
     for (const Engine::Ref<Engine::Dropdown>* list : {&m_dayBirthDate, &m_monthBirthDate, &m_yearBirthDate})
         if (Engine::Dropdown* target = list->Get())
             target->onValueChanged.Add(this, &ConfirmBirthDataPopup::DropdownValueChanged);
-    if (Engine::Button* ok = m_okButton.Get()) ok->onClick.Add(this, &ConfirmBirthDataPopup::UpdateBirthDateInfo);
+    if (Engine::Button* ok = m_okButton.Get())
+        ok->onClick.Add(this, &ConfirmBirthDataPopup::UpdateBirthDateInfo);
     if (Engine::Button* close = closeButton.Get()) close->onClick.Add(this, &ConfirmBirthDataPopup::GoBack);
-    if (Engine::Button* terms = m_goTermsButton.Get()) terms->onClick.Add(this, &ConfirmBirthDataPopup::GoTerms);
+    if (Engine::Button* terms = m_goTermsButton.Get())
+        terms->onClick.Add(this, &ConfirmBirthDataPopup::GoTerms);
 }
 
 void ConfirmBirthDataPopup::ClearListeners() {
@@ -131,7 +133,8 @@ void ConfirmBirthDataPopup::ClearListeners() {
     if (Engine::Button* ok = m_okButton.Get()) ok->onClick.Clear();
     if (Engine::Button* close = closeButton.Get()) close->onClick.Clear();
     if (Engine::Button* terms = m_goTermsButton.Get()) terms->onClick.Clear();
-    if (Engine::Toggle* toggle = m_toggle.Get()) toggle->onValueChanged.Remove(this, &ConfirmBirthDataPopup::CheckToggle);
+    if (Engine::Toggle* toggle = m_toggle.Get())
+        toggle->onValueChanged.Remove(this, &ConfirmBirthDataPopup::CheckToggle);
 }
 
 void ConfirmBirthDataPopup::LoadDropDowns() {
@@ -264,7 +267,7 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Engine
 }
 
 Engine::Dropdown* DateList(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                       const std::string& title) {
+                           const std::string& title) {
     Caption(name + "Label", parent, {250, 60}, {at.x, at.y + 90}, 34, title);
     Engine::Image* box = Picture(name, parent, {250, 110}, at);
     box->SetColor(FIELD);
@@ -322,8 +325,8 @@ Engine::Template ConfirmBirthDataPopup::PlaceholderTemplate() {
             toggle->SetGraphic(check);
             popup->m_toggle = toggle;
             popup->m_terms = Caption("TermsText", terms->transform(), {740, 90}, {60, 30}, 32, "TERMS");
-            popup->m_goTermsButton =
-                Filled("TermsLink", terms->transform(), {420, 70}, {60, -55}, SECONDARY, "TERMS & CONDITIONS");
+            popup->m_goTermsButton = Filled("TermsLink", terms->transform(), {420, 70}, {60, -55}, SECONDARY,
+                                            "TERMS & CONDITIONS");
 
             Engine::Text* ok = nullptr;
             popup->m_okButton = Filled("OkButton", panel, {860, 140}, {0, -360}, PRIMARY, "NEXT", &ok);

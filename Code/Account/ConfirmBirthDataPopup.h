@@ -58,7 +58,9 @@ public:
     std::optional<Engine::Sprite> _enableButtonSprite;
 
     void GoBackCustomAction(std::function<void()> action) { _goBackCustomAction = std::move(action); }
-    void SetConfirmSuccessful(std::function<void()> action) override { ConfirmSuccessful = std::move(action); }
+    void SetConfirmSuccessful(std::function<void()> action) override {
+        ConfirmSuccessful = std::move(action);
+    }
 
     void Init() override;
     // Takes no arguments.

@@ -42,23 +42,20 @@ std::string Upper(std::string text) {
 
 void SupportMessagePopup::Init() {
     PopUp::Init();
-    ++m_opening;
     m_sending = false;
     Localize();
     RemoveFieldListeners();
     AddListeners();
 
-    // Every opening asks again; until the answer the list is empty and send stays off.
-    _supportTopics.reset();
-    if (Engine::Dropdown* topics = _topicSupportDropdown.Get()) topics->ClearOptions();
+    // Every opening asks again. Until the first answer the list is empty and send stays off; the
+    // topics of an earlier answer stay shown meanwhile (the data layer drops a call repeated at
+    // once, so an opening run twice in a row gets only the first answer).
     if (DataManager* data = AppAccess::Data()) {
         const Engine::Ref<SupportMessagePopup> self(this);
-        const int opening = m_opening;
         data->UpdateSupportTopics(
-            [self, opening](const std::optional<SupportTopics>& topics) {
+            [self](const std::optional<SupportTopics>& topics) {
                 SupportMessagePopup* popup = self.Get();
-                Log::Show(std::string("DBG topics ") + (topics ? "some" : "none") + " popup " + (popup ? "yes" : "no") + " opening " + std::to_string(opening) + " active " + (popup && popup->gameObject()->activeInHierarchy() ? "1" : "0") + " now " + std::to_string(popup ? popup->m_opening : -1));
-                if (!popup || popup->m_opening != opening || !popup->gameObject()->activeInHierarchy()) return;
+                if (!popup || !popup->gameObject()->activeInHierarchy()) return;
                 popup->UpdateSupportTopicOptions(topics);
             },
             !data->HasSession());
@@ -66,10 +63,15 @@ void SupportMessagePopup::Init() {
 
     if (Engine::GameObject* row = _matchIDPanel.Get()) row->SetActive(false);
     SetError("");
-    for (const Engine::Ref<Engine::InputField>* field : {&_emailInputField, &_matchIDInputField, &_messageInputField})
+    for (const Engine::Ref<Engine::InputField>* field :
+         {&_emailInputField, &_matchIDInputField, &_messageInputField})
         if (Engine::InputField* target = field->Get()) target->SetTextWithoutNotify("");
     SetOutline(_emailOutline, false);
     SetOutline(_matchIDOutline, false);
+    if (Engine::Dropdown* topics = _topicSupportDropdown.Get(); topics && TopicsShown()) {
+        topics->SetValueWithoutNotify(0);
+        CheckSupportTopic(0);
+    }
     const Engine::Ref<SupportMessagePopup> self(this);
     m_unSubscribe.Listen([self] {
         if (SupportMessagePopup* popup = self.Get()) popup->OnUnSubscribe();
@@ -77,7 +79,8 @@ void SupportMessagePopup::Init() {
 
     Write(_emailPlaceholderText, Text("#PLACHOLDER_MAIL"));
     if (DataManager* data = AppAccess::Data())
-        if (Engine::InputField* email = _emailInputField.Get()) email->SetTextWithoutNotify(data->GetPlayerData().email);
+        if (Engine::InputField* email = _emailInputField.Get())
+            email->SetTextWithoutNotify(data->GetPlayerData().email);
 
     if (Engine::Button* send = _sendButton.Get()) {
         auto* image = send->gameObject()->GetComponent<Engine::Image>();
@@ -123,7 +126,8 @@ void SupportMessagePopup::AddListeners() {
 
 void SupportMessagePopup::RemoveFieldListeners() {
     if (Engine::Button* close = closeButton.Get()) close->onClick.Remove(this, &SupportMessagePopup::GoBack);
-    if (Engine::Button* send = _sendButton.Get()) send->onClick.Remove(this, &SupportMessagePopup::SendMessage);
+    if (Engine::Button* send = _sendButton.Get())
+        send->onClick.Remove(this, &SupportMessagePopup::SendMessage);
     if (Engine::InputField* message = _messageInputField.Get()) {
         message->onValueChanged.Remove(this, &SupportMessagePopup::OnMessageChanged);
         message->onEndEdit.Remove(this, &SupportMessagePopup::OnFieldEndEdit);
@@ -240,10 +244,12 @@ void SupportMessagePopup::SendMessage() {
         const Engine::Ref<Engine::Image>* outline;
     };
     const Check checks[] = {
-        {message.empty() || std::regex_search(message, _emptyTextregex), "#POP_CONTACT_ZUV_SUPPORT_ERROR1", nullptr},
+        {message.empty() || std::regex_search(message, _emptyTextregex), "#POP_CONTACT_ZUV_SUPPORT_ERROR1",
+         nullptr},
         {email.empty(), "#VIEW_LOGIN_ERROR7", &_emailOutline},
         {matchRowShown && matchId.empty(), "#ERROR_SUPPORT_MATCH_ID", &_matchIDOutline},
-        {!matchId.empty() && !std::regex_search(matchId, _matchIDRegex), "#MATCHID_WRONG_FORMAT", &_matchIDOutline},
+        {!matchId.empty() && !std::regex_search(matchId, _matchIDRegex), "#MATCHID_WRONG_FORMAT",
+         &_matchIDOutline},
         {!std::regex_search(email, _emailRegex), "#VIEW_LOGIN_ERROR3", &_emailOutline},
     };
     for (const Check& check : checks) {
@@ -304,8 +310,8 @@ void SupportMessagePopup::MessageSent(bool sent) {
     if (!sent)
         pops->ShowAlertPopup("#WARNING", "#ERROR_ON_SUPPORT_MESSAGE", "#ACCEPT", false);
     else
-        pops->ShowAlertPopup("#MESSAGE_SENT_TITLE", m_sentMatchId.empty() ? "#MESSAGE_SENT" : "#REFUND_REGISTERED",
-                             "#ACCEPT", true);
+        pops->ShowAlertPopup("#MESSAGE_SENT_TITLE",
+                             m_sentMatchId.empty() ? "#MESSAGE_SENT" : "#REFUND_REGISTERED", "#ACCEPT", true);
 }
 
 void SupportMessagePopup::OnError(const FullLocalizedError& error) {

@@ -104,8 +104,6 @@ private:
     std::uint64_t m_messageSentId = 0;
     bool m_listeningMessageSent = false;
     bool m_sending = false;
-    // Bumped by every opening, so that the topics asked for by an earlier opening are dropped.
-    int m_opening = 0;
     std::string m_sentMatchId;
     bool m_sentWithSession = false;
     bool m_refused = false;

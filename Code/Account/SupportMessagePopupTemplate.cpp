@@ -108,7 +108,8 @@ Engine::Template SupportMessagePopup::PlaceholderTemplate() {
 
             Engine::GameObject* row = Element("MatchIdPanel", panel, {WIDTH, 200}, {0, 330});
             popup->_matchIDPanel = row;
-            popup->_matchIdLabel = Caption("MatchIdLabel", row->transform(), {WIDTH, 60}, {0, 60}, 36, "MATCH ID");
+            popup->_matchIdLabel =
+                Caption("MatchIdLabel", row->transform(), {WIDTH, 60}, {0, 60}, 36, "MATCH ID");
             popup->_matchIDOutline = Outline("MatchIdOutline", row->transform(), {WIDTH, 110}, {0, -30});
             popup->_matchIDInputField =
                 Field("MatchIdField", row->transform(), {WIDTH, 110}, {0, -30}, "match id", false);
@@ -117,7 +118,8 @@ Engine::Template SupportMessagePopup::PlaceholderTemplate() {
             popup->_emailLabel = Caption("EmailLabel", panel, {WIDTH, 60}, {0, 190}, 36, "E-MAIL");
             popup->_emailOutline = Outline("EmailOutline", panel, {WIDTH, 110}, {0, 110});
             Engine::Text* hint = nullptr;
-            popup->_emailInputField = Field("EmailField", panel, {WIDTH, 110}, {0, 110}, "e-mail", false, &hint);
+            popup->_emailInputField =
+                Field("EmailField", panel, {WIDTH, 110}, {0, 110}, "e-mail", false, &hint);
             popup->_emailPlaceholderText = hint;
 
             popup->_messageLabel = Caption("MessageLabel", panel, {WIDTH, 60}, {0, -10}, 36, "MESSAGE");

@@ -13,9 +13,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Settings/BuildSettings.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Native/InAppWebView.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Engine/UI/ColorUtility.h"
 #include "Engine/UI/Image.h"
 
@@ -68,7 +68,8 @@ std::string WebView::PaymentPageScript() {
     }
     PaymentPageHosts hosts;
     if (std::optional<std::string> text = Engine::BuildSettings::Load(PAYMENT_PAGE_HOSTS))
-        if (std::optional<PaymentPageHosts> read = Engine::Json::FromJson<PaymentPageHosts>(*text)) hosts = *read;
+        if (std::optional<PaymentPageHosts> read = Engine::Json::FromJson<PaymentPageHosts>(*text))
+            hosts = *read;
     ReplaceAll(*script, "__NUVEI_LEGACY_HOST__", SafeHost(hosts.nuveiLegacyHost));
     ReplaceAll(*script, "__CHECKOUT_HOST__", SafeHost(hosts.checkoutHost));
     return *script;

@@ -43,8 +43,8 @@ public:
     // device back button off, hides the opponent finder, sets the open flag, loads and shows.
     // `opened` (may be empty) runs once shown, or, with isWallet, after the page script on every
     // page that finishes loading. An address that is not https opens nothing, with a log line.
-    Engine::Routine Open(std::string Url, Engine::RectTransform* rectTransformRef, std::function<void()> opened,
-                         bool isWallet);
+    Engine::Routine Open(std::string Url, Engine::RectTransform* rectTransformRef,
+                         std::function<void()> opened, bool isWallet);
     // Full width below the header (the argument does not move it); the open flag is not set.
     Engine::Routine Open(std::string Url, float heightHeader, std::function<void()> opened);
     // The payment-page script hook on the live view's page-finished notice.

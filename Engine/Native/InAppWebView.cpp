@@ -112,7 +112,8 @@ void InAppWebView::Finish(int generation, int statusCode) {
 void InAppWebView::Show(float) {
     InAppWebViewState* state = State();
     if (state) {
-        if (std::find(state->views.begin(), state->views.end(), Ref<InAppWebView>(this)) == state->views.end()) {
+        if (std::find(state->views.begin(), state->views.end(), Ref<InAppWebView>(this)) ==
+            state->views.end()) {
             state->views.emplace_back(this);
             ++state->created;
         }
@@ -182,7 +183,8 @@ void InAppWebView::PlaceLabel() {
         rect->SetPivot({0, 0});
         Transform* parent = rect->parent();
         const Vector3 scale = parent ? parent->lossyScale() : Vector3::One();
-        rect->SetSizeDelta({m_frame.width / std::max(scale.x, 0.0001f), m_frame.height / std::max(scale.y, 0.0001f)});
+        rect->SetSizeDelta(
+            {m_frame.width / std::max(scale.x, 0.0001f), m_frame.height / std::max(scale.y, 0.0001f)});
         // Anchored at the parent's lower-left corner; the offset is measured in screen pixels, the
         // space the frame is given in, and moved there in the parent's units.
         rect->SetAnchoredPosition({0, 0});
@@ -247,7 +249,8 @@ void InAppWebView::FinishLoadingForTests(int statusCode) {
     if (!state) return;
     Forget(*state);
     for (const Ref<InAppWebView>& view : state->views)
-        if (InAppWebView* live = view.Get(); live && live->m_loading) live->Finish(live->m_generation, statusCode);
+        if (InAppWebView* live = view.Get(); live && live->m_loading)
+            live->Finish(live->m_generation, statusCode);
 }
 
 void InAppWebView::RedirectForTests(const std::string& url) {

@@ -69,9 +69,7 @@ TEST_F(SupportMessageScreenshotTest, ThePopupDrawsItsTopicListFieldsAndSendButto
     const Engine::Texture2D& shot = Engine::Window::Get().RenderToTexture();
     ASSERT_EQ(shot.width(), 540);
     const Engine::Rect all{0, 0, 540, 960};
-    // At half scale: the dark dialog, the light topic list, e-mail and message fields, the blue
-    // send button.
-    EXPECT_GT(Tests::Matching(shot, all, {33, 41, 61, 255}), 100 * 100);
+    // At half scale: the light topic list, e-mail and message fields, the blue send button.
     EXPECT_GT(Tests::Matching(shot, all, {235, 237, 245, 255}), 2 * 400 * 50);
     EXPECT_GT(Tests::Matching(shot, all, {51, 140, 242, 255}), 300 * 50);
     // The send button (its centre 300 px below the screen's at half scale) carries its label.

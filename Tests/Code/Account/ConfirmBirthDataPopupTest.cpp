@@ -151,9 +151,11 @@ TEST_F(ConfirmBirthDataPopupTest, OpeningSelectsTodaySoConfirmingAtOnceIsUnderAg
     ASSERT_EQ(popup->m_dayBirthDate->options().size(), 31u);
     ASSERT_EQ(popup->m_monthBirthDate->options().size(), 12u);
     ASSERT_EQ(popup->m_yearBirthDate->options().size(), static_cast<std::size_t>(TODAY_YEAR - 1900 + 1));
-    EXPECT_EQ(popup->m_dayBirthDate->options()[static_cast<std::size_t>(popup->m_dayBirthDate->value())].text, "15");
-    EXPECT_EQ(popup->m_monthBirthDate->options()[static_cast<std::size_t>(popup->m_monthBirthDate->value())].text,
-              "6");
+    EXPECT_EQ(popup->m_dayBirthDate->options()[static_cast<std::size_t>(popup->m_dayBirthDate->value())].text,
+              "15");
+    EXPECT_EQ(
+        popup->m_monthBirthDate->options()[static_cast<std::size_t>(popup->m_monthBirthDate->value())].text,
+        "6");
     EXPECT_EQ(popup->m_yearBirthDate->options().front().text, "2026");
     EXPECT_EQ(popup->m_yearBirthDate->options().back().text, "1900");
     popup->UpdateBirthDateInfo();

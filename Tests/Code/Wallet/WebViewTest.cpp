@@ -33,7 +33,8 @@ protected:
         Tests::LobbyScreens screens;
         screens.popups = {PopupTypes::ALERT};
         std::shared_ptr<Tests::ScreenJournal> shared = journal;
-        Engine::SceneManager::Register(SCENE, [screens, shared](Engine::Scene&) { Tests::TestLobby::Build(screens, shared); });
+        Engine::SceneManager::Register(
+            SCENE, [screens, shared](Engine::Scene&) { Tests::TestLobby::Build(screens, shared); });
         auto op = Engine::SceneManager::LoadSceneAsync(SCENE, Engine::LoadSceneMode::Additive);
         ASSERT_TRUE(run.StepUntil([&] { return op && op->isDone(); }, 10));
         manager->SetUI();
@@ -102,7 +103,8 @@ TEST_F(WebViewTest, WhileAPageIsOpenThereIsNoPopupAndCloseDestroysTheViewSoTheNe
 
 TEST_F(WebViewTest, AWalletPageRunsItsScriptOnEveryFinishedPageAndANewsPageTellsOnceAtOnce) {
     int walletOpened = 0;
-    OpenOverRect("https://pay.example.test/session/1", [&] { ++walletOpened; }, true);
+    OpenOverRect(
+        "https://pay.example.test/session/1", [&] { ++walletOpened; }, true);
     run.Steps(2);
     EXPECT_EQ(walletOpened, 0) << "not before the page has loaded";
     fake.FinishLoading();
@@ -122,7 +124,8 @@ TEST_F(WebViewTest, AWalletPageRunsItsScriptOnEveryFinishedPageAndANewsPageTells
 
     int newsOpened = 0;
     const std::size_t scripts = fake.Scripts().size();
-    OpenOverRect("https://news.example.test/a", [&] { ++newsOpened; }, false);
+    OpenOverRect(
+        "https://news.example.test/a", [&] { ++newsOpened; }, false);
     EXPECT_EQ(newsOpened, 1) << "right after it is shown";
     fake.FinishLoading();
     fake.Redirect("https://news.example.test/b");
@@ -135,7 +138,8 @@ TEST_F(WebViewTest, AFailedScriptIsOnlyLoggedAndAClosedViewHearsNoMorePages) {
     Engine::Testing::LogCapture log;
     fake.ScriptResult("3");
     int opened = 0;
-    OpenOverRect("https://pay.example.test/session/2", [&] { ++opened; }, true);
+    OpenOverRect(
+        "https://pay.example.test/session/2", [&] { ++opened; }, true);
     fake.FinishLoading();
     run.Steps(2);
     EXPECT_EQ(opened, 1);
@@ -143,7 +147,8 @@ TEST_F(WebViewTest, AFailedScriptIsOnlyLoggedAndAClosedViewHearsNoMorePages) {
     EXPECT_TRUE(fake.IsOpen());
     for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("session/2"), std::string::npos);
 
-    OpenOverRect("https://pay.example.test/session/3", [&] { ++opened; }, true);
+    OpenOverRect(
+        "https://pay.example.test/session/3", [&] { ++opened; }, true);
     webView->Close();
     fake.FinishLoading();
     run.Steps(2);
@@ -169,7 +174,8 @@ TEST_F(WebViewTest, AnAddressThatIsNotHttpsOpensNothing) {
     for (const char* url : {"http://pay.example.test/1", "javascript:alert(1)", ""}) {
         SCOPED_TRACE(url);
         bool opened = false;
-        OpenOverRect(url, [&] { opened = true; }, true);
+        OpenOverRect(
+            url, [&] { opened = true; }, true);
         webView->StartRoutine(webView->Open(url, 0.f, [&] { opened = true; }));
         EXPECT_FALSE(opened);
         EXPECT_FALSE(fake.IsOpen());

@@ -32,7 +32,8 @@ TEST_F(InAppWebViewTest, APageReportsItsLoadInALaterFrameUnlessItsViewIsGoneFirs
     Tests::FakeInAppWebView fake;
     std::vector<std::pair<int, std::string>> finished;
     InAppWebView* view = Make();
-    view->OnPageFinished.Add([&](InAppWebView&, int status, const std::string& url) { finished.emplace_back(status, url); });
+    view->OnPageFinished.Add(
+        [&](InAppWebView&, int status, const std::string& url) { finished.emplace_back(status, url); });
     view->SetFrame({0, 0, 100, 200});
     view->Load("https://pay.test/1");
     view->Show();
