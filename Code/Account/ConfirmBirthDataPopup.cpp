@@ -90,7 +90,10 @@ void ConfirmBirthDataPopup::Init() {
     PopUp::Init();
     if (Engine::Button* ok = m_okButton.Get()) {
         auto* image = ok->gameObject()->GetComponent<Engine::Image>();
-        if (!_enableButtonSprite && image && image->sprite()) _enableButtonSprite = *image->sprite();
+        // Taken once, before any styling changed the button's image.
+        if (!m_looksTaken && !_enableButtonSprite && image && image->sprite())
+            _enableButtonSprite = *image->sprite();
+        m_looksTaken = true;
         if (!_disableButtonSprite && uiManager)
             if (const AppCommonConfig* config = uiManager->AppCommonConfig())
                 if (const PlayColor* grey = config->GetPlayColor(AppCommonConfig::GREY))
@@ -182,8 +185,9 @@ void ConfirmBirthDataPopup::ChangeButtonStyle(std::string_view textStyle,
         if (AppTextStyles* styles = uiManager->AppTextStyles())
             if (Engine::Text* label = m_okLabel.Get()) styles->StylingText(label, textStyle);
     if (Engine::Button* ok = m_okButton.Get())
-        if (auto* image = ok->gameObject()->GetComponent<Engine::Image>(); image && buttonSprite)
-            image->SetSprite(*buttonSprite);
+        // A button without art of its own goes back to none, not to the disabled look.
+        if (auto* image = ok->gameObject()->GetComponent<Engine::Image>())
+            image->SetSprite(buttonSprite ? &*buttonSprite : nullptr);
 }
 
 std::optional<int> ConfirmBirthDataPopup::Selected(const Engine::Ref<Engine::Dropdown>& list) const {

@@ -99,6 +99,7 @@ private:
     std::optional<int> Selected(const Engine::Ref<Engine::Dropdown>& list) const;
 
     std::function<void()> _goBackCustomAction;
+    bool m_looksTaken = false;
 };
 
 }  // namespace VEDErire

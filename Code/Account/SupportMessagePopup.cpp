@@ -84,7 +84,10 @@ void SupportMessagePopup::Init() {
 
     if (Engine::Button* send = _sendButton.Get()) {
         auto* image = send->gameObject()->GetComponent<Engine::Image>();
-        if (!_enableButtonSprite && image && image->sprite()) _enableButtonSprite = *image->sprite();
+        // Taken once, before any styling changed the button's image.
+        if (!m_looksTaken && !_enableButtonSprite && image && image->sprite())
+            _enableButtonSprite = *image->sprite();
+        m_looksTaken = true;
         if (!_disableButtonSprite && uiManager)
             if (const AppCommonConfig* config = uiManager->AppCommonConfig())
                 if (const PlayColor* grey = config->GetPlayColor(AppCommonConfig::GREY))
@@ -181,7 +184,8 @@ void SupportMessagePopup::SetSendButton(bool enabled) {
                 styles->StylingText(label, enabled ? StyleTypes::BLUE_BUTTON : StyleTypes::BLOCKED_BUTTON);
     if (auto* image = send->gameObject()->GetComponent<Engine::Image>()) {
         const std::optional<Engine::Sprite>& look = enabled ? _enableButtonSprite : _disableButtonSprite;
-        if (look) image->SetSprite(*look);
+        // A button without art of its own goes back to none, not to the disabled look.
+        image->SetSprite(look ? &*look : nullptr);
     }
 }
 

@@ -107,6 +107,7 @@ private:
     std::string m_sentMatchId;
     bool m_sentWithSession = false;
     bool m_refused = false;
+    bool m_looksTaken = false;
 };
 
 }  // namespace VEDErire

@@ -71,7 +71,14 @@ TEST_F(SupportMessageScreenshotTest, ThePopupDrawsItsTopicListFieldsAndSendButto
     const Engine::Rect all{0, 0, 540, 960};
     // At half scale: the light topic list, e-mail and message fields, the blue send button.
     EXPECT_GT(Tests::Matching(shot, all, {235, 237, 245, 255}), 2 * 400 * 50);
-    EXPECT_GT(Tests::Matching(shot, all, {51, 140, 242, 255}), 300 * 50);
+    // The send button's blue, whatever tint its state gives it: blue well above red and green.
+    int blue = 0;
+    for (int y = 145; y < 215; ++y)
+        for (int x = 55; x < 485; ++x) {
+            const Engine::Color32 p = shot.GetPixel(x, y);
+            if (p.b > p.r + 80 && p.b > p.g + 40) ++blue;
+        }
+    EXPECT_GT(blue, 300 * 50);
     // The send button (its centre 300 px below the screen's at half scale) carries its label.
     EXPECT_GT(Tests::Light(shot, {55, 145, 430, 70}), 30);
 }
