@@ -76,7 +76,10 @@ protected:
     SupportMessagePopup* Open(bool waitForTopics = true) {
         pops->OpenPopup(PopupTypes::SUPPORT_MESSAGE, true, true);
         run.Steps(2);
-        auto* popup = dynamic_cast<SupportMessagePopup*>(pops->Current());
+        // From the pool: a fast answer may already have put another popup on top.
+        SupportMessagePopup* popup = nullptr;
+        for (const Engine::Ref<PopUp>& pooled : pops->PopsInPool())
+            if (auto* found = dynamic_cast<SupportMessagePopup*>(pooled.Get())) popup = found;
         if (popup && waitForTopics) {
             EXPECT_TRUE(StepUntil([&] { return popup->TopicsShown(); }));
         }
@@ -159,6 +162,8 @@ TEST_F(SupportMessagePopupTest, SendStaysOffUntilTheTopicsAreShown) {
     run.Steps(2);
     EXPECT_TRUE(RequestsTo("/v1/player/support").empty());
 
+    // Released once it has arrived, so that a late arrival is not held for good.
+    ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() == 1; }));
     backEnd.Release();
     ASSERT_TRUE(StepUntil([&] { return popup->TopicsShown(); }));
     EXPECT_TRUE(popup->_sendButton->interactable());
