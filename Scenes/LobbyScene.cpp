@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/ConfirmBirthDataPopup.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/NoNetworkView.h"
 #include "Code/Account/RegisterView.h"
+#include "Code/Account/SupportMessagePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
@@ -281,6 +283,10 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = CancelWithdrawPopup::MakeTemplate();
         else if (type == PopupTypes::SUCCESSFUL_WITHDRAW)
             screen = SuccessfulWithdrawPopUp::MakeTemplate();
+        else if (type == PopupTypes::SUPPORT_MESSAGE)
+            screen = SupportMessagePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::CONFIRM_BIRTHDAY)
+            screen = ConfirmBirthDataPopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

@@ -33,6 +33,14 @@ public:
         m_sent.push_back({eventName, std::move(properties), isCross, sendToServer});
     }
     const std::vector<SentEvent>& sent() const { return m_sent; }
+    // A profile property of the player (the last value of a name holds); kept until the
+    // analytics back ends are wired.
+    void PushProfileProperty(const std::string& name, const std::string& value) {
+        m_profileProperties.emplace_back(name, value);
+    }
+    const std::vector<std::pair<std::string, std::string>>& profileProperties() const {
+        return m_profileProperties;
+    }
 
     // The analytics id the server handed back, from the stored preferences; may be empty.
     std::string GetAnalyticsId() const;
@@ -52,6 +60,7 @@ public:
 
 private:
     std::vector<SentEvent> m_sent;
+    std::vector<std::pair<std::string, std::string>> m_profileProperties;
 };
 
 }  // namespace VEDErire

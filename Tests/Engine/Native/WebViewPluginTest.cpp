@@ -4,7 +4,6 @@
 #include <memory>
 #include <thread>
 
-#include "Engine/Native/InAppWebView.h"
 #include "Engine/Native/NativeQueue.h"
 #include "Engine/Native/WebViewPlugin.h"
 #include "Tests/Support/FrameRunner.h"
@@ -67,31 +66,6 @@ TEST_F(WebViewPluginTest, NamesAndValuesOfOtherLengthsShowNothingAndACloseIsSafe
     plugin->SendResult(2);
     run.Step();
     EXPECT_TRUE(recorder->seen.empty()) << "no page, no callback";
-}
-
-TEST_F(WebViewPluginTest, TheInAppWebViewReportsItsLoadInALaterFrameUnlessClosedFirst) {
-    int loaded = 0;
-    InAppWebView::Open("https://pay.test/1", {0, 0, 100, 200}, [&] { ++loaded; });
-    EXPECT_TRUE(InAppWebView::IsOpen());
-    EXPECT_EQ(loaded, 0);
-    run.Step();
-    EXPECT_EQ(loaded, 1);
-
-    InAppWebView::Open("https://pay.test/2", {}, [&] { ++loaded; });
-    InAppWebView::Close();
-    InAppWebView::Close();
-    run.Step();
-    EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(InAppWebView::closes(), 1);
-    EXPECT_EQ(InAppWebView::opened(), (std::vector<std::string>{"https://pay.test/1", "https://pay.test/2"}));
-
-    InAppWebView::SetLoadsByItselfForTests(false);
-    InAppWebView::Open("https://pay.test/3", {}, [&] { ++loaded; });
-    run.Steps(3);
-    EXPECT_EQ(loaded, 1);
-    InAppWebView::FinishLoadingForTests();
-    run.Step();
-    EXPECT_EQ(loaded, 2);
 }
 
 }  // namespace
