@@ -74,9 +74,10 @@ protected:
         return dynamic_cast<VEDErire::ResultsView*>(views ? views->GetView(VEDErire::ViewTypes::MATCH_RESULT)
                                                           : nullptr);
     }
-    // Steps frames of clock time (and waits on the back end between them) until the condition holds.
+    // Steps frames of clock time until the condition holds; the clock stands still while a request
+    // is in flight, so that on a loaded machine none runs past its time-out or the countdown.
     bool StepTimedUntil(const std::function<bool()>& condition) {
-        return StepUntilIo(run, condition, std::chrono::seconds(20), FrameRunner::FRAME);
+        return StepUntilIoAnswered(run, condition, std::chrono::seconds(20), FrameRunner::FRAME);
     }
     TestPopup* Alert() const { return pops ? dynamic_cast<TestPopup*>(pops->Current()) : nullptr; }
 
