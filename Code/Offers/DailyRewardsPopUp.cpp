@@ -6,6 +6,7 @@
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
 #include "Code/Core/Storage/InvariantText.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
@@ -66,7 +67,9 @@ bool IsOffer(const Awards& award) {
 DailyRewardPopUpItem::~DailyRewardPopUpItem() = default;
 
 void DailyRewardPopUpItem::Trigger(Engine::Animator* animator, const char* trigger) {
-    if (animator && animator->gameObject()->activeInHierarchy()) animator->SetTrigger(trigger);
+    // The item animations are art of the scene: a placeholder item has none to trigger.
+    if (animator && animator->gameObject()->activeInHierarchy() && animator->HasParameter(trigger))
+        animator->SetTrigger(trigger);
 }
 
 std::string DailyRewardPopUpItem::BundleText(const List& list) const {
@@ -235,8 +238,10 @@ Engine::Routine DailyRewardsPopUp::Opening(std::vector<Awards> awards) {
         gradient->transform()->SetAsLastSibling();
     }
     if (Engine::GameObject* full = _fullPanel.Get()) full->SetActive(true);
-    UIEvents::Trigger_ShowLoading();
-    m_loading = true;
+    if (!m_loading) {
+        UIEvents::Trigger_ShowLoading();
+        m_loading = true;
+    }
     days = 0;
     _waitAnimation = false;
     for (auto& item : rewardItems)
@@ -313,7 +318,8 @@ Engine::Routine DailyRewardsPopUp::BecomeVisible() {
         item->transform()->SetLocalScale({1, 1, 1});
         if (Engine::GameObject* group = item->_unlocked.group.Get())
             group->transform()->SetLocalScale({1, 1, 1});
-        if (Engine::Animator* animator = item->_animator.Get()) animator->SetTrigger("Anim");
+        if (Engine::Animator* animator = item->_animator.Get(); animator && animator->HasParameter("Anim"))
+            animator->SetTrigger("Anim");
     }
 }
 
@@ -352,7 +358,8 @@ void DailyRewardsPopUp::ActiveFade() {
 }
 
 void DailyRewardsPopUp::FailedClaim() {
-    // A claim the server did not grant is no success: no effect, no offer panel.
+    // A claim the server did not grant is no success: no effect, no offer panel, the bar free again.
+    if (CoinsBar* bar = Bar()) bar->SetCanUpdateBalance(true);
     Engine::Debug::LogWarning("DailyRewardsPopUp: the daily reward claim was not granted");
     LeaveWithError();
 }
@@ -377,6 +384,12 @@ void DailyRewardsPopUp::ClaimCallback(const std::optional<ResponseClaimData>& re
 Engine::Routine DailyRewardsPopUp::Closing() {
     if (_waitAnimation) {
         co_await Engine::WaitSeconds(2);
+        // The bar was frozen at the claim: the new balance flies in as coins once it has come.
+        auto handler = std::make_shared<Engine::Event<>::Id>();
+        *handler = EventsManager::OnBalanceLoaded.Add([handler] {
+            EventsManager::OnBalanceLoaded.Remove(*handler);
+            if (CoinsBar* bar = Bar()) bar->AnimateBalance(true, true, {});
+        });
         DataManager* data = dataManager;
         ServerDataManager* server = data ? data->ServerManager() : nullptr;
         if (ServerPlayerCalls* calls = server ? server->playerCalls() : nullptr) calls->UpdateBalance(true);
@@ -413,6 +426,7 @@ void DailyRewardsPopUp::OpenPanelDeposit(const std::optional<ResponseClaimData>&
         FailedClaim();
         return;
     }
+    if (CoinsBar* bar = Bar()) bar->SetCanUpdateBalance(true);
     const Offer& offer = _currentAward.offer;
     _payment = WalletData::Payments{};
     _payment.amount = static_cast<float>(offer.deposit);
@@ -492,6 +506,12 @@ void DailyRewardsPopUp::GoBack() {
     PopsManager* pops = popupsManager;
     m_isVisible = false;
     if (pops) pops->GoBack();
+}
+
+void DailyRewardsPopUp::OnDisable() {
+    HideLoading();
+    m_isVisible = false;
+    ++m_opening;
 }
 
 void DailyRewardsPopUp::PopUpCancel() {

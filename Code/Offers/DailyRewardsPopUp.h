@@ -112,6 +112,8 @@ public:
     void Localize() override {}
     void ClearListeners() override {}
     void GoBack() override;
+    // A forced close is a close too: the next opening sets the days up again.
+    void OnDisable() override;
 
     // Today's index as decimal text. Ignored while the days are shown.
     void SetRewards(const std::vector<Awards>& awards, const std::string& selected);

@@ -111,6 +111,8 @@ void RouletteForm::CloseForm() {
 
 // ---------------------------------------------------------------- roulette
 
+Roulette::~Roulette() = default;
+
 std::string Roulette::Localized(const std::string& key) const {
     return localizationManager ? localizationManager->GetLocalizedText(key) : key;
 }
@@ -154,8 +156,10 @@ void Roulette::InitializeRoulette(const LoyaltyData& data) {
     m_ready = false;
     _playerSpecieId.clear();
     if (Engine::CanvasGroup* group = Group()) group->SetAlpha(0);
-    UIEvents::Trigger_ShowLoading();
-    m_loading = true;
+    if (!m_loading) {
+        UIEvents::Trigger_ShowLoading();
+        m_loading = true;
+    }
     if (RouletteGame* game = _game.Get()) {
         auto* popupRect = dynamic_cast<Engine::RectTransform*>(transform());
         auto* wheelRect = game->_rouletteWheel
@@ -429,6 +433,15 @@ void Roulette::GoBack() {
     if (RouletteReward* reward = _reward.Get()) reward->gameObject()->SetActive(false);
     if (RouletteForm* form = _form.Get()) form->gameObject()->SetActive(false);
     if (popupsManager) popupsManager->ForceClose(false);
+}
+
+void Roulette::OnDisable() {
+    if (m_loading) {
+        m_loading = false;
+        UIEvents::Trigger_HideLoading(false);
+    }
+    m_isVisible = false;
+    ++m_opening;
 }
 
 Engine::Template Roulette::MakeTemplate() {

@@ -66,11 +66,15 @@ public:
     static constexpr const char* CLAIMED_ROULETTE = "claimedRoulette";
     static constexpr const char* VIDEO_PLACEMENT = "roulette";
 
+    ~Roulette() override;
+
     void Init() override;
     void Localize() override;
     void ClearListeners() override {}
     void Populate(const std::vector<std::any>&) override {}
     void GoBack() override;
+    // A forced close is a close too: the loading indicator is released and answers are dropped.
+    void OnDisable() override;
 
     void InitializeRoulette(const LoyaltyData& data);
     bool IsVisible() const { return m_isVisible; }

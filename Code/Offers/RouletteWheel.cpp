@@ -168,9 +168,17 @@ std::shared_ptr<Engine::RuntimeAnimatorController> RouletteLights::BulbControlle
         Engine::AnimatorState& on =
             layer.AddState("On", std::make_shared<Engine::AnimationClip>("BulbOn", 0.2f));
         on.tag = "on";
+        // The flash of "forceon" lasts as long as the win animation, then the bulb goes off.
+        Engine::AnimatorState& forced = layer.AddState(
+            "ForcedOn", std::make_shared<Engine::AnimationClip>("BulbFlash", RouletteWheel::WIN_SECONDS));
+        forced.tag = "on";
         layer.states[0].AddTransition("On").AddCondition(Engine::AnimatorConditionMode::If, 0, "switch");
         layer.states[1].AddTransition("Off").AddCondition(Engine::AnimatorConditionMode::If, 0, "switch");
-        Engine::AnimatorStateTransition& force = layer.AddAnyStateTransition("On");
+        layer.states[2].AddTransition("Off").AddCondition(Engine::AnimatorConditionMode::If, 0, "switch");
+        Engine::AnimatorStateTransition& flashEnd = layer.states[2].AddTransition("Off");
+        flashEnd.hasExitTime = true;
+        flashEnd.exitTime = 1;
+        Engine::AnimatorStateTransition& force = layer.AddAnyStateTransition("ForcedOn");
         force.AddCondition(Engine::AnimatorConditionMode::If, 0, "forceon");
         force.canTransitionToSelf = false;
         return made;
@@ -193,6 +201,8 @@ void RouletteLights::Request(Pattern pattern, int intensity) {
     SetLightsIntensity(intensity);
     _stopAndChange = true;
     _currentAnimation = [this, pattern](int index) { StartPattern(pattern, index); };
+    // No pattern running to hand over (the strip had no bulbs when it was enabled): start it here.
+    if (!m_routine.IsRunning()) HandOver(_currentLight);
 }
 
 void RouletteLights::Regular() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Offers/DailyRewardClaimEffects.h"
@@ -80,7 +83,9 @@ TEST_F(DailyRewardsPopUpTest, EachDayShowsItsLook) {
             EXPECT_EQ(item->_unlocked.prizeText->text(), c.text);
             EXPECT_TRUE(item->_backEffect->activeSelf());
         }
-        if (c.look == Look::Locked) EXPECT_EQ(item->_locked.prizeText->text(), c.text);
+        if (c.look == Look::Locked) {
+            EXPECT_EQ(item->_locked.prizeText->text(), c.text);
+        }
         EXPECT_EQ(item->_locked.dayLabel->text().back(), static_cast<char>('0' + c.day));
     }
     EXPECT_TRUE(DailyPopup()->IsVisible());
@@ -132,10 +137,14 @@ TEST_F(DailyRewardsPopUpTest, SignInToClaimPostsReloadsTheBalanceFliesTheCoinsAn
     DailyRewardNewAnimations* effect = popup->m_gradientPanel.Get();
     EXPECT_EQ(effect->_rewardText->text(), "52");
     ASSERT_TRUE(StepUntil([&] { return popup->WaitingForAnimation(); }));
+    // The balance is asked for 2 seconds after the reply, once the burst has flown.
     run.RunFor(1.5);
-    EXPECT_EQ(effect->CopiesMade(), DailyRewardNewAnimations::COPIES);
     EXPECT_TRUE(RequestsTo("/v1/player").empty());
+    run.RunFor(0.6);
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo("/v1/player").empty(); }));
+    EXPECT_EQ(effect->CopiesMade(), DailyRewardNewAnimations::COPIES);
+    // The items leave, the panel shrinks and fades: then the popup closes.
+    run.RunFor(5);
     ASSERT_TRUE(StepUntil([&] { return CurrentPopup().empty(); }));
     EXPECT_FALSE(popup->IsVisible());
 }
@@ -152,9 +161,8 @@ TEST_F(DailyRewardsPopUpTest, AClaimThatIsNotGrantedShowsTheErrorAndCloses) {
 TEST_F(DailyRewardsPopUpTest, FewerThanSevenAwardsReleaseTheIndicatorAndClose) {
     ServeLoyalty(DailyRecord(1, false, 5));
     ASSERT_TRUE(CheckAndAnswer());
-    run.Steps(5);
+    ASSERT_TRUE(StepUntil([&] { return CurrentPopup() == PopupTypes::ALERT; }));
     EXPECT_EQ(loading.Requests(), 0);
-    EXPECT_EQ(CurrentPopup(), PopupTypes::ALERT);
     EXPECT_FALSE(DailyPopup()->IsVisible());
 }
 
@@ -186,11 +194,15 @@ TEST_F(DailyRewardsPopUpTest, ClosingRefusesTodaysReward) {
     popup->closeButton->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return !Posts(LOYALTY).empty(); }));
     EXPECT_EQ(Posts(LOYALTY)[0].body, R"({"close":true})");
+    run.RunFor(4);
     ASSERT_TRUE(StepUntil([&] { return CurrentPopup().empty(); }));
+    ASSERT_NE(manager->analytics(), nullptr);
     const auto& sent = manager->analytics()->sent();
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back().eventName, "DailyReward");
-    EXPECT_EQ(sent.back().properties[0], (std::pair<std::string, std::string>{"DayRefused", "5"}));
+    const auto refused =
+        std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "DailyReward"; });
+    ASSERT_NE(refused, sent.end());
+    EXPECT_EQ(refused->properties,
+              (std::vector<std::pair<std::string, std::string>>{{"DayRefused", "5"}, {"Status", "Refused"}}));
 }
 
 }  // namespace

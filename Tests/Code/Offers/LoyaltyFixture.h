@@ -4,6 +4,7 @@
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/Dispatcher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Offers/DailyRewardsPopUp.h"
 #include "Code/Offers/LoyaltyRoulette.h"
@@ -80,6 +81,8 @@ protected:
     }
     // Runs the check and steps until its answer has been handled.
     bool CheckAndAnswer() {
+        // The transport drops a repeat of the same call within a second.
+        run.RunFor(1.1);
         const std::size_t before = RequestsTo(LOYALTY).size();
         int loaded = 0;
         const auto id = manager->GetDispatcher()->AddListener(

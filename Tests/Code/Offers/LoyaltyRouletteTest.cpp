@@ -8,6 +8,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Code/Offers/LoyaltyFixture.h"
 #include "Tests/Support/FakeAdverts.h"
 
@@ -61,7 +62,10 @@ protected:
     // Spins with the button and steps past the stop and the win animation.
     void SpinToThePrize(Roulette* roulette) {
         roulette->_game->_spinButton->onClick.Invoke();
-        ASSERT_TRUE(StepUntil([&] { return !roulette->_game->_rouletteWheel->Turning(); }));
+        // The turn runs on the clock; the claim it sends is answered meanwhile.
+        run.RunFor(6);
+        ASSERT_FALSE(roulette->_game->_rouletteWheel->Turning());
+        ASSERT_TRUE(StepUntil([&] { return !Posts(LOYALTY).empty(); }));
         run.RunFor(3.2);
     }
     std::vector<LoopbackRequest> Posts(const std::string& path) const {
@@ -109,9 +113,10 @@ TEST_F(LoyaltyRouletteTest, SpinClaimsTheServersSlotAndTheClaimPaysByCurrency) {
         EXPECT_EQ(claimed, 1);
         EXPECT_TRUE(StepUntil([&] { return !RequestsTo("/v1/player").empty(); }));
         // Only the three currencies fly coins; their follow-up asks for another spin.
-        if (c.flies)
+        if (c.flies) {
+            run.RunFor(4);
             EXPECT_TRUE(StepUntil([&] { return RequestsTo(LOYALTY).size() > claims.size(); }));
-        else {
+        } else {
             run.RunFor(3);
             EXPECT_EQ(RequestsTo(LOYALTY).size(), claims.size());
         }
@@ -171,6 +176,7 @@ TEST_F(LoyaltyRouletteTest, AClaimThatIsNotGrantedClosesWithTheDefaultError) {
     Roulette* roulette = Open(RouletteRecord("F", "50 GG"));
     ASSERT_NE(roulette, nullptr);
     roulette->_game->_spinButton->onClick.Invoke();
+    run.RunFor(6);
     ASSERT_TRUE(StepUntil([&] { return !roulette->IsVisible(); }));
     run.Steps(3);
     EXPECT_EQ(CurrentPopup(), PopupTypes::ALERT);
@@ -181,9 +187,8 @@ TEST_F(LoyaltyRouletteTest, ARouletteWithoutAwardsReleasesTheIndicatorAndCloses)
     LoyaltyData record = RouletteRecord("F", "1");
     record.awards.clear();
     loyalty->LoadedLoyaltyData(record);
-    run.Steps(3);
+    ASSERT_TRUE(StepUntil([&] { return CurrentPopup() == PopupTypes::ALERT; }));
     EXPECT_EQ(loading.Requests(), 0);
-    EXPECT_EQ(CurrentPopup(), PopupTypes::ALERT);
     EXPECT_FALSE(RoulettePopup()->IsVisible());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
 #include "Tests/Code/Offers/LoyaltyFixture.h"
 
 using namespace VEDErire;
@@ -54,6 +55,8 @@ TEST_F(LoyaltyVisualizationTest, TheCheckAsksOnlyWithAValidSignInAfterTheTutoria
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The transport drops a repeat of the same call within a second.
+        run.RunFor(1.1);
         OpenView(c.view);
         data->UpdateLoggedExpires(c.expired ? -60 : 3600);
         data->GetLocalData()->storage.AppPreferences().SetBool(LocalDataManager::FIRST_TUTORIAL_ENDED,
@@ -97,7 +100,9 @@ TEST_F(LoyaltyVisualizationTest, TheRecordDecidesWhichPopupOpens) {
 }
 
 TEST_F(LoyaltyVisualizationTest, AFailedRequestOpensNothingAndReplacesTheRecord) {
-    loyalty->SetLoyaltyData(LoyaltyData{.isRoulette = true, .available = true, .isAbleToClaim = true});
+    LoyaltyData claimable;
+    claimable.isRoulette = claimable.available = claimable.isAbleToClaim = true;
+    loyalty->SetLoyaltyData(claimable);
     backEnd.RouteJson("GET", LOYALTY, 500, "{}");
     ASSERT_TRUE(CheckAndAnswer());
     EXPECT_EQ(CurrentPopup(), "");
@@ -115,6 +120,7 @@ TEST_F(LoyaltyVisualizationTest, AnAnswerOnAViewThatIsNotProperOpensOnlyThePerso
 
     OpenView(ViewTypes::LAYOUT_PLAY);
     ServeLoyalty(Record(false, true, false, true));
+    run.RunFor(1.1);
     loyalty->CheckShow();
     OpenView(ViewTypes::LAYOUT_LEAGUE);
     ASSERT_TRUE(StepUntil([&] { return CurrentPopup() == PopupTypes::PERSONAL_OFFER; }));
@@ -141,6 +147,7 @@ TEST_F(LoyaltyVisualizationTest, OnDemandTheRouletteOpensWithoutAvailableAndTheD
 
     ServeLoyalty(Record(false, false, false));
     const LoyaltyData kept = *loyalty->KeptData();
+    run.RunFor(1.1);
     loyalty->ShowDailyReward([&](bool, int32_t) { ++answers; });
     ASSERT_TRUE(StepUntil([&] { return answers == 2; }));
     run.Steps(2);

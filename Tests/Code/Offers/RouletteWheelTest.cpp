@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -53,7 +54,7 @@ protected:
     }
     float ShownAngle() const { return Engine::EulerAngles(wheel->transform()->rotation()).z; }
 
-    FrameRunner run;
+    Tests::FrameRunner run;
     RouletteGame* game = nullptr;
     RouletteWheel* wheel = nullptr;
     int stops = 0;
@@ -105,7 +106,7 @@ TEST_F(RouletteWheelTest, FirstSpinAcceleratesThenStopsExactlyOnceAtTheSlot) {
         peak = std::max(peak, wheel->CurrentSpeed());
         ++frames;
     }
-    EXPECT_NEAR(frames * FrameRunner::FRAME, 4.6, 0.3);
+    EXPECT_NEAR(frames * Tests::FrameRunner::FRAME, 4.6, 0.3);
     EXPECT_NEAR(peak, 349, 10);
     EXPECT_EQ(stops, 1);
     EXPECT_FLOAT_EQ(wheel->CurrentPos(), -90.f - 720.f);
@@ -184,12 +185,15 @@ TEST_F(RouletteWheelTest, BulbsChaseWhileTurningFlashOnTheStopAndGoBackToRegular
     wheel->SpinTo(2);
     EXPECT_EQ(rim->Requested(), RouletteLights::Pattern::Spin);
     EXPECT_EQ(intensity(rim), 2);
-    run.RunFor(1);
-    // The chase has moved on to later bulbs.
-    int lit = 0;
-    for (auto& bulb : rim->_lights)
-        if (bulb->GetCurrentAnimatorStateInfo(0).IsTag("on")) ++lit;
-    EXPECT_GE(lit, 1);
+    // The chase runs along the strip: over half a second several bulbs have been lit in turn.
+    std::set<int> seenLit;
+    for (int frame = 0; frame < 30; ++frame) {
+        run.Step();
+        for (int i = 0; i < static_cast<int>(rim->_lights.size()); ++i)
+            if (rim->_lights[static_cast<std::size_t>(i)]->GetCurrentAnimatorStateInfo(0).IsTag("on"))
+                seenLit.insert(i);
+    }
+    EXPECT_GE(seenLit.size(), 3u);
     StepUntilStopped();
     EXPECT_EQ(needle->Requested(), RouletteLights::Pattern::PingPong);
     EXPECT_EQ(intensity(rim), 1);
