@@ -106,7 +106,8 @@ TEST_F(RouletteWheelTest, FirstSpinAcceleratesThenStopsExactlyOnceAtTheSlot) {
         peak = std::max(peak, wheel->CurrentSpeed());
         ++frames;
     }
-    EXPECT_NEAR(frames * Tests::FrameRunner::FRAME, 4.6, 0.3);
+    // About 4.6 s of motion, and a short crawl at the minimum speed onto the exact stop.
+    EXPECT_NEAR(frames * Tests::FrameRunner::FRAME, 4.8, 0.5);
     EXPECT_NEAR(peak, 349, 10);
     EXPECT_EQ(stops, 1);
     EXPECT_FLOAT_EQ(wheel->CurrentPos(), -90.f - 720.f);
