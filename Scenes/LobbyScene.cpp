@@ -21,7 +21,9 @@
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
 #include "Code/Lobby/Tournaments/TournamentResultView.h"
+#include "Code/Offers/DailyRewardsPopUp.h"
 #include "Code/Offers/LayoutOffers.h"
+#include "Code/Offers/LoyaltyRoulette.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
@@ -261,6 +263,10 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = MakeImagePopupTemplate();
         else if (type == PopupTypes::SEE_VIDEOS)
             screen = SeeVideosPopUp::MakeTemplate();
+        else if (type == PopupTypes::ROULETTE)
+            screen = Roulette::MakeTemplate();
+        else if (type == PopupTypes::DAILY_REWARD)
+            screen = DailyRewardsPopUp::MakeTemplate();
         else if (type == PopupTypes::MATCH_PRIZES)
             screen = MatchPrizesPopup::MakeTemplate();
         else if (type == PopupTypes::BATTLE_CUPS)

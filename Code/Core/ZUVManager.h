@@ -129,6 +129,7 @@ public:
     void RemoveOnPlayerLanguageChanged(Engine::Event<>::Id id);
     // True keeps the lobby from refreshing balance and notifications on return to the foreground.
     void SetUpdateOnApplicationFocus(bool block) { BlockUpdate = block; }
+    bool UpdateOnApplicationFocusBlocked() const { return BlockUpdate; }
     // Runs the action once, from a routine on the manager, in the first frame in which the
     // condition holds (waitWhile false) or no longer holds (waitWhile true). It never runs when
     // the manager goes first.

@@ -6,28 +6,36 @@
 namespace Engine {
 namespace {
 
-struct Source {
+struct SharedSource {
     std::mutex mutex;
     std::mt19937 generator{std::random_device{}()};
+    Random::Source injected;
 };
 
-Source& Shared() {
-    static Source source;
+SharedSource& Shared() {
+    static SharedSource source;
     return source;
 }
 
 uint32_t Next() {
-    Source& s = Shared();
+    SharedSource& s = Shared();
     std::lock_guard lock(s.mutex);
+    if (s.injected) return s.injected();
     return s.generator();
 }
 
 }  // namespace
 
 void Random::InitState(uint32_t seed) {
-    Source& s = Shared();
+    SharedSource& s = Shared();
     std::lock_guard lock(s.mutex);
     s.generator.seed(seed);
+}
+
+void Random::SetSource(Source source) {
+    SharedSource& s = Shared();
+    std::lock_guard lock(s.mutex);
+    s.injected = std::move(source);
 }
 
 int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 
@@ -11,7 +12,12 @@ class Random {
 public:
     Random() = delete;
 
+    // The raw 32-bit draws behind every range; tests put their own to fix what a widget picks.
+    using Source = std::function<uint32_t()>;
+
     static void InitState(uint32_t seed);
+    // Replaces the generator until reset with an empty source.
+    static void SetSource(Source source);
     // An integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int32_t Range(int32_t minInclusive, int32_t maxExclusive);
     // A float in [minInclusive, maxInclusive]; the bounds may come in either order.
