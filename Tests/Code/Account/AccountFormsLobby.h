@@ -27,8 +27,8 @@ protected:
     static constexpr const char* SCENE = "zUvUI";
     using Added = std::vector<std::pair<std::string, Engine::Template>>;
 
-    void Enter(std::initializer_list<const char*> keys, Added popups, std::vector<std::string> testPopups = {},
-               Added views = {}) {
+    void Enter(std::initializer_list<const char*> keys, Added popups,
+               std::vector<std::string> testPopups = {}, Added views = {}) {
         UseKeysAsTexts(manager->GetLocalizationManager(), keys);
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT};
@@ -50,6 +50,7 @@ protected:
         viewsManager = ui->viewManager();
         data->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, false);
         SignInAs("key-1", "secret-1", "token-1");
+        data->GetLocalData()->SetPlayerId("player-7", false);
     }
     void TearDown() override {
         Engine::SceneManager::Unregister(SCENE);

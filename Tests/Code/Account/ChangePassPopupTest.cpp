@@ -32,7 +32,7 @@ protected:
         Enter({"#CHANGE_PASSWORD", "#ACCEPT", "#POP_CHANGE_PASSWORD_ERROR5", "#POP_CHANGE_PASSWORD_ERROR6",
                "#VIEW_LOGIN_ERROR10", "#VIEW_LOGIN_ERROR12", "#VIEW_LOGIN_ERROR4", "#VIEW_LOGIN_ERROR5",
                "#VIEW_LOGIN_ERROR15", "#VIEW_LOGIN_ERROR9", "#PASS_CHANGE_TITLE", "#PASS_CHANGE_MESSAGE",
-               "#ERROR_GENERAL"},
+               "#ERROR_GENERAL", "#WRONG_USER_OR_PASSWORD"},
               {{PopupTypes::CHANGE_PASSWORD, ChangePassPopup::PlaceholderTemplate()}});
         data->ServerManager()->authenticationResult.AccessToken = "access-7";
     }
@@ -148,7 +148,7 @@ TEST_F(ChangePassPopupTest, ARefusalShowsTheServersErrorAndKeepsTheFields) {
     Fill(popup, "Wrong1", "NewSecret8", "NewSecret8");
     popup->ChangePass();
     ASSERT_TRUE(StepUntil([&] { return !popup->_errorText->text().empty(); }));
-    EXPECT_EQ(popup->_errorText->text(), "#ERROR_GENERAL");
+    EXPECT_EQ(popup->_errorText->text(), "#WRONG_USER_OR_PASSWORD");
     EXPECT_FALSE(AlertShown());
     EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
     EXPECT_EQ(popup->_passwordInputFieldOld->GetPasswordPlainText(), "Wrong1");
@@ -233,13 +233,16 @@ TEST_F(DeleteAccountPopupTest, ADeletionShowsTheCompletionAndThePlayerStaysSigne
 }
 
 TEST_F(DeleteAccountPopupTest, ARefusedDeletionShowsTheDefaultError) {
-    const char* const replies[] = {"{}", nullptr};
-    for (const char* reply : replies) {
-        SCOPED_TRACE(reply ? reply : "status 500");
-        if (reply)
-            backEnd.RouteJson("POST", CANCEL, 200, reply);
-        else
-            backEnd.Fault(Tests::LoopbackFault::Status(500), CANCEL);
+    struct Case {
+        int status;
+        const char* reply;
+    };
+    const Case cases[] = {{200, "{}"}, {500, R"({"code":"1"})"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        // The data layer drops a call repeated within a second.
+        run.RunFor(1.1);
+        backEnd.RouteJson("POST", CANCEL, c.status, c.reply);
         DeleteAccountPopup* popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
         popup->_inputField->SetText("#DELETE_ACCOUNT_TOKEN");

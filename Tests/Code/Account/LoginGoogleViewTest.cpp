@@ -19,6 +19,12 @@ namespace {
 
 constexpr double FRAME = Tests::FrameRunner::FRAME;
 
+// A wait ends on the first frame at or after its deadline and the next wait counts from there:
+// after n waits a turn may be up to n frames late.
+double Late(int waits) {
+    return waits * FRAME + 1e-9;
+}
+
 class LoginGoogleViewTest : public Tests::AccountFormsLobby {
 protected:
     void SetUp() override {
@@ -59,8 +65,10 @@ TEST_F(LoginGoogleViewTest, TheIntroTurnsAt3Point5And6Point7SecondsAndThenStops)
     EXPECT_EQ(view->scrollPages->GetCurrentPage(), 0);
     RunUntil(12);
     ASSERT_EQ(turns.size(), 2u);
-    EXPECT_NEAR(turns[0], 3.5, 2 * FRAME);
-    EXPECT_NEAR(turns[1], 6.7, 2 * FRAME);
+    EXPECT_GE(turns[0], 3.5 - 1e-9);
+    EXPECT_LE(turns[0], 3.5 + Late(2));
+    EXPECT_GE(turns[1], 6.7 - 1e-9);
+    EXPECT_LE(turns[1], 6.7 + Late(3));
     EXPECT_EQ(view->scrollPages->GetCurrentPage(), 2);
     EXPECT_EQ(view->descriptionLabel->text(), "#LOGIN_GOOGLE_DESCRIPTION_3");
 }
@@ -76,7 +84,8 @@ TEST_F(LoginGoogleViewTest, ASwipeToPageOneSkipsTheFirstTurnAndTheSecondStillCom
     EXPECT_EQ(view->scrollPages->GetCurrentPage(), 1);
     RunUntil(12);
     ASSERT_EQ(turns.size(), 1u);
-    EXPECT_NEAR(turns[0], 6.7, 2 * FRAME);
+    EXPECT_GE(turns[0], 6.7 - 1e-9);
+    EXPECT_LE(turns[0], 6.7 + Late(3));
     EXPECT_EQ(view->scrollPages->GetCurrentPage(), 2);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Code/Core/PlayerData.h"
+#include "Code/UI/Localization/CountriesInfo.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -30,12 +32,24 @@ protected:
                "#POP_ALERT_PERSONAL_INFO_DESC_ERROR", "#ERROR", "#ACCEPT"},
               {{PopupTypes::PERSONAL_INFO, PersonalInfoPopup::PlaceholderTemplate()}},
               {PopupTypes::CONFIRM_BIRTHDAY});
+        auto countries = std::make_shared<CountriesInfo>();
+        Country spain;
+        spain.fullISO = "es_ES";
+        spain.countryName = "España";
+        spain.translations.en = "Spain";
+        spain.translations.fr = "Espagne";
+        countries->countries = {spain};
+        manager->GetLocalizationManager()->countriesFlags = countries;
+        Record();
+    }
+    void Record() {
         PlayerData& record = data->GetPlayerData();
         record.firstName = "Ann";
         record.lastName = "Lee";
         record.phone = "612345678";
         record.email = "ann@mail.test";
         record.birthDate = "";
+        record.country = "ES";
     }
     PersonalInfoPopup* OpenPopup() {
         PersonalInfoPopup* popup = Open<PersonalInfoPopup>(PopupTypes::PERSONAL_INFO);
@@ -43,8 +57,6 @@ protected:
         run.Steps(1);
         return popup;
     }
-    // The form needs a country name to offer the update; the test lists have no countries.
-    static void ShowCountry(PersonalInfoPopup* popup) { popup->_countriesTitle->SetText("Spain"); }
 };
 
 TEST_F(PersonalInfoPopupTest, TheFormIsFilledFromTheRecordAndTheEmailFollowsTheAccount) {
@@ -61,6 +73,7 @@ TEST_F(PersonalInfoPopupTest, TheFormIsFilledFromTheRecordAndTheEmailFollowsTheA
         EXPECT_EQ(popup->_mailOutline->enabled(), emailAccount);
         EXPECT_EQ(popup->_mailPlaceHolder->text(), emailAccount ? "" : "#POP_PERSONAL_INFO_DESC_PLACEHOLDER");
         EXPECT_EQ(popup->_namePlaceHolder->text(), "");
+        EXPECT_FALSE(popup->_playerCountryText->text().empty()) << "the record's country by name";
         EXPECT_EQ(popup->_birthdateText->text(), PersonalInfoPopup::NO_BIRTH_DATE);
         EXPECT_TRUE(popup->_birthdayButton->gameObject()->activeSelf());
         EXPECT_FALSE(popup->_updateButton->interactable());
@@ -100,7 +113,6 @@ TEST_F(PersonalInfoPopupTest, ARejectedPhoneStopsTheUpdateWithTheNamesWrittenAnd
     data->GetLocalData()->SetRefreshToken("refresh-1", false);
     PersonalInfoPopup* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
-    ShowCountry(popup);
     popup->_nameInputfield->SetText("  Anna ");
     popup->_phoneNumberInputfield->SetText("(612) 345 678");
     backEnd.ClearRequests();
@@ -122,7 +134,6 @@ TEST_F(PersonalInfoPopupTest, TheUpdateButtonFollowsWhatIsNew) {
     data->GetLocalData()->SetRefreshToken("refresh-1", false);
     PersonalInfoPopup* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
-    ShowCountry(popup);
     popup->_nameInputfield->SetText("Ann ");
     EXPECT_FALSE(popup->_updateButton->interactable()) << "only a blank more: nothing new";
     popup->_phoneNumberInputfield->SetText("699999999");
@@ -149,13 +160,15 @@ TEST_F(PersonalInfoPopupTest, AnUpdateSendsTheRecordAndTellsTheOutcome) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The data layer drops a call repeated within a second.
+        run.RunFor(1.1);
         backEnd.RouteJson(
             "PUT", PLAYER, c.status,
             c.status == 200 ? R"({"playerId":"player-7","nickname":"Nick"})" : R"({"message":"down"})");
         data->GetLocalData()->SetRefreshToken("", false);
+        Record();
         PersonalInfoPopup* popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
-        ShowCountry(popup);
         popup->_mailInputfield->SetText("ann@new.test");
         popup->_phoneNumberInputfield->SetText(" +34 699 999 999 ");
         ASSERT_TRUE(popup->_updateButton->interactable());
@@ -171,7 +184,8 @@ TEST_F(PersonalInfoPopupTest, AnUpdateSendsTheRecordAndTellsTheOutcome) {
         ASSERT_TRUE(body);
         EXPECT_EQ(body->email, "ann@new.test");
         EXPECT_EQ(body->phone, "+34 699 999 999") << "kept as typed, trimmed, not cleaned";
-        EXPECT_EQ(body->countryFull, "Spain");
+        EXPECT_FALSE(body->countryFull.empty());
+        EXPECT_EQ(body->countryFull, popup->_playerCountryText->text()) << "the country line by name";
         EXPECT_EQ(body->firstName, "Ann");
         EXPECT_EQ(Alert()->Text(0), c.title);
         EXPECT_EQ(Alert()->Text(1), c.description);

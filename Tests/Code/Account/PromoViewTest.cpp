@@ -81,7 +81,9 @@ TEST_F(PromoViewTest, ANineSecondTimerInStepsOfOneTurnsAtItsThirdAndSixthStepsAn
     }
     RunUntil(11);
     ASSERT_EQ(finished.size(), 1u);
-    EXPECT_NEAR(finished[0], 9, 2 * FRAME) << "one interval after the bar reached 9";
+    // Nine waits of one second, each ending on the first frame at or after its deadline.
+    EXPECT_GE(finished[0], 9 - 1e-9) << "one interval after the bar reached 9";
+    EXPECT_LE(finished[0], 9 + 9 * FRAME + 1e-9);
     EXPECT_FALSE(view->TimerRunning());
     EXPECT_EQ(view->m_currentValue, 0);
 }
