@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/ChangePassPopup.h"
 #include "Code/Account/ConfirmBirthDataPopup.h"
+#include "Code/Account/DeleteAccountPopup.h"
+#include "Code/Account/LoginGoogleView.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/NoNetworkView.h"
+#include "Code/Account/PersonalInfoPopup.h"
+#include "Code/Account/PromoView.h"
 #include "Code/Account/RegisterView.h"
 #include "Code/Account/SupportMessagePopup.h"
 #include "Code/Constants/PopupTypes.h"
@@ -239,6 +244,10 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = LoginView::PlaceholderTemplate();
         else if (type == ViewTypes::REGISTER)
             screen = RegisterView::PlaceholderTemplate();
+        else if (type == ViewTypes::LOGIN_GOOGLE)
+            screen = LoginGoogleView::PlaceholderTemplate();
+        else if (type == ViewTypes::PROMO)
+            screen = PromoView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -293,6 +302,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = SupportMessagePopup::PlaceholderTemplate();
         else if (type == PopupTypes::CONFIRM_BIRTHDAY)
             screen = ConfirmBirthDataPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::CHANGE_PASSWORD)
+            screen = ChangePassPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::DELETE_ACCOUNT)
+            screen = DeleteAccountPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::PERSONAL_INFO)
+            screen = PersonalInfoPopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
