@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/EditProfilePopup.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/NoNetworkView.h"
 #include "Code/Account/RegisterView.h"
+#include "Code/Account/SelectAvatarPopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
@@ -17,6 +19,7 @@
 #include "Code/Lobby/Play/GameSelectionView.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
+#include "Code/Lobby/Profile/ProfileView.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
 #include "Code/Lobby/Tournaments/TournamentResultView.h"
 #include "Code/Offers/LayoutOffers.h"
@@ -235,6 +238,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = LoginView::PlaceholderTemplate();
         else if (type == ViewTypes::REGISTER)
             screen = RegisterView::PlaceholderTemplate();
+        else if (type == ViewTypes::PROFILE)
+            screen = ProfileViewBase::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -281,6 +286,10 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = CancelWithdrawPopup::MakeTemplate();
         else if (type == PopupTypes::SUCCESSFUL_WITHDRAW)
             screen = SuccessfulWithdrawPopUp::MakeTemplate();
+        else if (type == PopupTypes::EDIT_PROFILE)
+            screen = EditProfilePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::CHANGE_AVATAR)
+            screen = SelectAvatarPopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
