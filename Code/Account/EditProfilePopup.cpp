@@ -210,7 +210,7 @@ void EditProfilePopup::InitTutorial(const std::string& newNickname, const std::s
 
 void EditProfilePopup::Localize() {
     Write(_titleText, Text(Type == PopupTypes::PROFILE_TUTORIAL ? "#CREATE_YOUR_PROFILE"
-                                                                 : "#POP_PROFILE_EDIT_PROFILE_BUTTON_TEXT",
+                                                                : "#POP_PROFILE_EDIT_PROFILE_BUTTON_TEXT",
                            true));
     Write(_setYourNickname, Text("#SET_YOUR_NICKNAME"));
     Write(_defaultNicknamePlaceholder, Text("#POP_EDIT_INFO_PLACEHOLDER_TEXT"));
@@ -223,7 +223,8 @@ void EditProfilePopup::Populate(const std::vector<std::any>&) {
 }
 
 void EditProfilePopup::RefreshMediaButtons() {
-    Interactable(_cameraButton, Engine::ImagePicker::CheckCameraPermission() != Engine::MediaPermission::Denied);
+    Interactable(_cameraButton,
+                 Engine::ImagePicker::CheckCameraPermission() != Engine::MediaPermission::Denied);
     Interactable(_galleryButton,
                  Engine::ImagePicker::CheckGalleryPermission() != Engine::MediaPermission::Denied);
 }
@@ -250,7 +251,8 @@ void EditProfilePopup::AttachEndOfEditing() {
 }
 
 void EditProfilePopup::BindPictureButtons() {
-    if (Engine::Button* gallery = _galleryButton.Get()) gallery->onClick.Add([this] { GetImageFromGallery(); });
+    if (Engine::Button* gallery = _galleryButton.Get())
+        gallery->onClick.Add([this] { GetImageFromGallery(); });
     if (Engine::Button* camera = _cameraButton.Get()) camera->onClick.Add([this] { TakeImageFromCamera(); });
 }
 
@@ -275,8 +277,8 @@ void EditProfilePopup::OnKeyBoardVisibilityChanged(bool status, float keyboardHe
     }
     if (m_keyboardOpened) return;
     const float keyboardTop = keyboardHeight + Engine::Screen::safeArea().y;
-    uiManager->MoveRecttransformByOffsetFromRectAndScreenPoint(panel, _rectTransformReference.Get(), keyboardTop,
-                                                              [this] { m_keyboardOpened = true; });
+    uiManager->MoveRecttransformByOffsetFromRectAndScreenPoint(
+        panel, _rectTransformReference.Get(), keyboardTop, [this] { m_keyboardOpened = true; });
 }
 
 void EditProfilePopup::Update() {
@@ -324,8 +326,8 @@ void EditProfilePopup::CheckNickName(const std::string& text) {
     }
     Engine::Ref<EditProfilePopup> self = this;
     dataManager->CheckNickName(text, [self](bool ok, const std::string& reply, const std::string& country) {
-        if (EditProfilePopup* popup = self.Get()) popup->NicknameOK(ok && reply != ServerDataManager::ERROR,
-                                                                    reply, country);
+        if (EditProfilePopup* popup = self.Get())
+            popup->NicknameOK(ok && reply != ServerDataManager::ERROR, reply, country);
     });
 }
 
@@ -411,7 +413,8 @@ void EditProfilePopup::CropImage(const std::string& path) {
                                [self](bool result, std::shared_ptr<Engine::Texture2D> uncropped,
                                       std::shared_ptr<Engine::Texture2D> cropped) {
                                    if (EditProfilePopup* popup = self.Get())
-                                       popup->SetProfileImage(result, std::move(uncropped), std::move(cropped));
+                                       popup->SetProfileImage(result, std::move(uncropped),
+                                                              std::move(cropped));
                                });
 }
 
@@ -428,14 +431,15 @@ void EditProfilePopup::SetProfileImage(bool result, std::shared_ptr<Engine::Text
             _avatarImages = std::move(encoded);
             m_avatarTexture = std::move(cropped);
             if (Engine::Image* avatar = _avatarImage.Get()) {
-                Engine::Sprite sprite = Engine::Sprite::Create(
-                    "Avatar", {static_cast<float>(m_avatarTexture->width()),
-                               static_cast<float>(m_avatarTexture->height())});
+                Engine::Sprite sprite =
+                    Engine::Sprite::Create("Avatar", {static_cast<float>(m_avatarTexture->width()),
+                                                      static_cast<float>(m_avatarTexture->height())});
                 sprite.texture = m_avatarTexture.get();
                 avatar->SetSprite(sprite);
             }
         } else {
-            Log::Show("EditProfilePopup: the picture could not be encoded; it is not sent", Log::LogType::ERROR);
+            Log::Show("EditProfilePopup: the picture could not be encoded; it is not sent",
+                      Log::LogType::ERROR);
         }
     }
     if (TutorialDone()) {
@@ -545,7 +549,8 @@ void EditProfilePopup::GoBack() {
 }
 
 void EditProfilePopup::ClearListeners() {
-    for (const Engine::Ref<Engine::Button>& button : {closeButton, _updateButton, _galleryButton, _cameraButton})
+    for (const Engine::Ref<Engine::Button>& button :
+         {closeButton, _updateButton, _galleryButton, _cameraButton})
         if (Engine::Button* b = button.Get()) b->onClick.Clear();
     if (Engine::InputField* field = _nicknameInput.Get()) UnSubscribeKeyboardVisibility(field);
 }
@@ -585,7 +590,8 @@ Engine::Template EditProfilePopup::PlaceholderTemplate() {
 
             popup->_titleText = WhiteText("Title", t, {760, 100}, {0, 660}, 52, "EDIT PROFILE");
             Engine::Text* label = nullptr;
-            popup->closeButton = FilledButton("CloseButton", t, {110, 110}, {-400, 660}, SECONDARY, "X", &label);
+            popup->closeButton =
+                FilledButton("CloseButton", t, {110, 110}, {-400, 660}, SECONDARY, "X", &label);
             popup->_backIcon = label->gameObject();
 
             Engine::Image* avatar = Picture("Avatar", t, {320, 320}, {0, 390});
@@ -595,10 +601,13 @@ Engine::Template EditProfilePopup::PlaceholderTemplate() {
             Engine::Image* flag = Picture("Flag", t, {90, 60}, {200, 260});
             flag->SetColor({0.9f, 0.9f, 0.9f, 1});
             popup->_flagImage = flag;
-            popup->_galleryButton = FilledButton("GalleryButton", t, {300, 100}, {-170, 160}, SECONDARY, "GALLERY");
-            popup->_cameraButton = FilledButton("CameraButton", t, {300, 100}, {170, 160}, SECONDARY, "CAMERA");
+            popup->_galleryButton =
+                FilledButton("GalleryButton", t, {300, 100}, {-170, 160}, SECONDARY, "GALLERY");
+            popup->_cameraButton =
+                FilledButton("CameraButton", t, {300, 100}, {170, 160}, SECONDARY, "CAMERA");
 
-            popup->_setYourNickname = WhiteText("SetYourNickname", t, {800, 60}, {0, 50}, 36, "SET YOUR NICKNAME");
+            popup->_setYourNickname =
+                WhiteText("SetYourNickname", t, {800, 60}, {0, 50}, 36, "SET YOUR NICKNAME");
             Engine::Image* border = Picture("InputBorder", t, {820, 140}, {0, -60});
             border->SetColor({1, 1, 1, 1});
             popup->_inputFieldBorder = border;
@@ -613,19 +622,22 @@ Engine::Template EditProfilePopup::PlaceholderTemplate() {
             popup->_errorText = WhiteText("ErrorText", t, {860, 70}, {0, -180}, 34, "");
             popup->_errorText->SetColor({1, 0.4f, 0.4f, 1});
             popup->_remainingChangesText = WhiteText("RemainingChanges", t, {860, 60}, {0, -250}, 32, "");
-            popup->_updateButton = FilledButton("UpdateButton", t, {700, 130}, {0, -380}, PRIMARY, "UPDATE", &label);
+            popup->_updateButton =
+                FilledButton("UpdateButton", t, {700, 130}, {0, -380}, PRIMARY, "UPDATE", &label);
             popup->_updateButtonText = label;
 
             Engine::GameObject* login = Element("LoginSection", t, {860, 220}, {0, -590});
             popup->_loginSection = login;
             popup->_termsAndConditions = WhiteText("Terms", login->transform(), {860, 60}, {0, 70}, 28, "");
-            popup->_termsButton = FilledButton("TermsButton", login->transform(), {400, 60}, {0, 10}, SECONDARY, "T&C");
-            popup->_logInButton =
-                FilledButton("LoginButton", login->transform(), {600, 90}, {0, -70}, SECONDARY, "LOGIN", &label);
+            popup->_termsButton =
+                FilledButton("TermsButton", login->transform(), {400, 60}, {0, 10}, SECONDARY, "T&C");
+            popup->_logInButton = FilledButton("LoginButton", login->transform(), {600, 90}, {0, -70},
+                                               SECONDARY, "LOGIN", &label);
             popup->_logInText = label;
             login->SetActive(false);
 
-            Engine::GameObject* blocker = TintedBox("FullBackground", root.transform(), {0, 0}, {}, {0, 0, 0, 0.5f});
+            Engine::GameObject* blocker =
+                TintedBox("FullBackground", root.transform(), {0, 0}, {}, {0, 0, 0, 0.5f});
             Stretch(blocker);
             blocker->SetActive(false);
             popup->_fullBackgroundImage = blocker;

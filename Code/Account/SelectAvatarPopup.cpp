@@ -57,13 +57,16 @@ void SelectAvatarPopup::Build() {
             rect->SetOffsetMax({0, 0});
         }
         if (auto* image = cell->GetComponent<Engine::Image>()) {
-            if (std::optional<Engine::Sprite> sprite = avatarDatabase->GetAvatar(k)) image->SetSprite(*sprite);
+            if (std::optional<Engine::Sprite> sprite = avatarDatabase->GetAvatar(k))
+                image->SetSprite(*sprite);
             image->SetPreserveAspect(false);
         }
-        if (auto* button = cell->GetComponent<Engine::Button>()) button->onClick.Add([this, k] { SelectAvatar(k); });
+        if (auto* button = cell->GetComponent<Engine::Button>())
+            button->onClick.Add([this, k] { SelectAvatar(k); });
         avatarList.emplace_back(cell->GetComponent<AvatarItem>());
         if (column == COLUMNS - 1) {
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(cell->transform())) lastHeight = rect->rect().height;
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(cell->transform()))
+                lastHeight = rect->rect().height;
             grow += lastHeight + 30;
             ++row;
         }

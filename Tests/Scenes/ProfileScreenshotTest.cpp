@@ -9,6 +9,7 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/PixelCounts.h"

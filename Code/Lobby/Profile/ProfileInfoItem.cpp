@@ -37,8 +37,8 @@ void Show(Engine::Component* component, bool on) {
 }  // namespace
 
 void ProfileInfoItem::SetTexts(bool isGold, const std::optional<Engine::Sprite>& gameSprite,
-                               const std::string& title1, const std::string& value1, const std::string& title2,
-                               const std::string& value2) {
+                               const std::string& title1, const std::string& value1,
+                               const std::string& title2, const std::string& value2) {
     m_isGold = isGold;
     if (Engine::Image* background = _background.Get()) {
         const std::optional<Engine::Sprite>& look = isGold ? _gold : _normal;

@@ -212,6 +212,9 @@ void ProfileViewBase::SetCarousel() {
 }
 
 void ProfileViewBase::ChangeToggle(const std::string& gameId) {
+    // The carousel also reports the entry its group turns on by itself: the game already shown
+    // needs no refill (which would reset the header's friend buttons).
+    if (gameId == m_shownGameId) return;
     SetItemsData(gameId);
 }
 
@@ -355,34 +358,37 @@ void BuildPlayerInfo(ProfilePlayerInfo* info, Engine::Transform* t) {
     Engine::Image* flag = Picture("Flag", t, {80, 54}, {280, 80});
     flag->SetColor({0.9f, 0.9f, 0.9f, 1});
     info->_flagImage = flag;
-    info->_copyButton = LabelledButton("CopyButton", t, {120, 50}, {280, 10}, SECONDARY, "COPY", 26, Engine::Color::White());
+    info->_copyButton =
+        LabelledButton("CopyButton", t, {120, 50}, {280, 10}, SECONDARY, "COPY", 26, Engine::Color::White());
     Engine::Text* label = nullptr;
-    info->_addFriendButton = LabelledButton("AddFriend", t, {240, 80}, {-120, -95}, PRIMARY, "ADD", 32, Engine::Color::White(), &label);
+    info->_addFriendButton = LabelledButton("AddFriend", t, {240, 80}, {-120, -95}, PRIMARY, "ADD", 32,
+                                            Engine::Color::White(), &label);
     info->_addFriendButtonText = label;
-    info->_addedFriendButton =
-        LabelledButton("AddedFriend", t, {240, 80}, {-120, -95}, SECONDARY, "SENT", 32, Engine::Color::White(), &label);
+    info->_addedFriendButton = LabelledButton("AddedFriend", t, {240, 80}, {-120, -95}, SECONDARY, "SENT", 32,
+                                              Engine::Color::White(), &label);
     info->_addedFriendButtonText = label;
-    info->_removeFriendButton =
-        LabelledButton("RemoveFriend", t, {240, 80}, {-120, -95}, SECONDARY, "REMOVE", 32, Engine::Color::White(), &label);
+    info->_removeFriendButton = LabelledButton("RemoveFriend", t, {240, 80}, {-120, -95}, SECONDARY, "REMOVE",
+                                               32, Engine::Color::White(), &label);
     info->_removeFriendButtonText = label;
-    info->_challengeButton =
-        LabelledButton("Challenge", t, {240, 80}, {150, -95}, PRIMARY, "CHALLENGE", 32, Engine::Color::White(), &label);
+    info->_challengeButton = LabelledButton("Challenge", t, {240, 80}, {150, -95}, PRIMARY, "CHALLENGE", 32,
+                                            Engine::Color::White(), &label);
     info->_challengeButtonText = label;
-    info->_editProfileAvatarButton =
-        LabelledButton("EditAvatar", t, {200, 60}, {-370, -120}, PRIMARY, "EDIT PICTURE", 26, Engine::Color::White());
-    info->_editProfileNicknameButton =
-        LabelledButton("EditNickname", t, {240, 80}, {-120, -95}, PRIMARY, "EDIT NICKNAME", 30, Engine::Color::White());
+    info->_editProfileAvatarButton = LabelledButton("EditAvatar", t, {200, 60}, {-370, -120}, PRIMARY,
+                                                    "EDIT PICTURE", 26, Engine::Color::White());
+    info->_editProfileNicknameButton = LabelledButton("EditNickname", t, {240, 80}, {-120, -95}, PRIMARY,
+                                                      "EDIT NICKNAME", 30, Engine::Color::White());
 }
 
 void BuildLeagueInfo(ProfileLeagueInfo* league, Engine::Transform* t) {
     Picture("Background", t, {1000, 300})->SetColor(PANEL);
     White("Title", t, {600, 50}, {0, 120}, 34, "LEAGUE");
     Engine::Text* label = nullptr;
-    league->_proButton = LabelledButton("ProButton", t, {240, 60}, {-150, 60}, PRIMARY, "PRO", 30, Engine::Color::White(), &label);
+    league->_proButton = LabelledButton("ProButton", t, {240, 60}, {-150, 60}, PRIMARY, "PRO", 30,
+                                        Engine::Color::White(), &label);
     league->_proLabelText = label;
     league->_proLabel = league->_proButton->gameObject();
-    league->_practiceButton =
-        LabelledButton("PracticeButton", t, {240, 60}, {150, 60}, SECONDARY, "PRACTICE", 30, Engine::Color::White(), &label);
+    league->_practiceButton = LabelledButton("PracticeButton", t, {240, 60}, {150, 60}, SECONDARY, "PRACTICE",
+                                             30, Engine::Color::White(), &label);
     league->_practiceLabelText = label;
     league->_practiceLabel = league->_practiceButton->gameObject();
     Engine::Image* icon = Picture("GameIcon", t, {120, 120}, {-400, -40});
@@ -395,8 +401,8 @@ void BuildLeagueInfo(ProfileLeagueInfo* league, Engine::Transform* t) {
     league->_prizeFake = White("PrizeFake", t, {220, 50}, {60, -100}, 28, "");
 }
 
-Engine::GameObject* BuildRow(ProfileViewBase* view, Engine::Ref<ProfileInfoItem>& slot, const std::string& name,
-                             Engine::Transform* parent, Engine::Vector2 at) {
+Engine::GameObject* BuildRow(ProfileViewBase* view, Engine::Ref<ProfileInfoItem>& slot,
+                             const std::string& name, Engine::Transform* parent, Engine::Vector2 at) {
     Engine::GameObject* go = Element(name, parent, {1000, 130}, at);
     auto* row = go->AddComponent<ProfileInfoItem>();
     Engine::Transform* t = go->transform();
@@ -431,11 +437,13 @@ Engine::Template ProfileViewBase::PlaceholderTemplate() {
             auto* view = root.AddComponent<ProfileViewBase>();
             Engine::Transform* top = root.transform();
 
-            Engine::GameObject* gold = TintedBox("GoldBackground", top, {1080, 1920}, {}, {0.45f, 0.36f, 0.1f, 1});
+            Engine::GameObject* gold =
+                TintedBox("GoldBackground", top, {1080, 1920}, {}, {0.45f, 0.36f, 0.1f, 1});
             gold->SetActive(false);
             view->_goldBackground = gold;
             view->_profileTitleText = White("Title", top, {700, 100}, {0, 880}, 56, "PROFILE");
-            view->_goBackButton = LabelledButton("BackButton", top, {140, 100}, {-450, 880}, SECONDARY, "<", 56, Engine::Color::White());
+            view->_goBackButton = LabelledButton("BackButton", top, {140, 100}, {-450, 880}, SECONDARY, "<",
+                                                 56, Engine::Color::White());
 
             // The body scrolls; its content holds the blocks one under the other.
             Engine::GameObject* body = Element("Body", top, {1080, 1700}, {0, -60});
@@ -452,8 +460,9 @@ Engine::Template ProfileViewBase::PlaceholderTemplate() {
             auto* info = header->AddComponent<ProfilePlayerInfo>();
             BuildPlayerInfo(info, header->transform());
             view->_playerInfo = info;
-            view->_reportUser =
-                LabelledButton("ReportUser", c, {160, 50}, {420, 790}, SECONDARY, "REPORT", 24, Engine::Color::White())->gameObject();
+            view->_reportUser = LabelledButton("ReportUser", c, {160, 50}, {420, 790}, SECONDARY, "REPORT",
+                                               24, Engine::Color::White())
+                                    ->gameObject();
 
             // The game carousel.
             Engine::GameObject* strip = Element("GamesCarousel", c, {1000, 160}, {0, 430});

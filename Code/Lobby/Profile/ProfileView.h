@@ -24,6 +24,7 @@ namespace VEDErire {
 struct FullLocalizedError;
 struct GamesConfig;
 class HistoricalGraph;
+class PopUp;
 class ProfileInfoItem;
 class ProfileLeagueInfo;
 class ProfilePlayerInfo;

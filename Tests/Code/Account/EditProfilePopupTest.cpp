@@ -13,7 +13,6 @@
 #include "Code/Account/SelectAvatarPopup.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
-#include "Code/UI/Utilities/ImageService.h"
 #include "Code/UI/Widgets/AvatarItem.h"
 #include "Engine/Codec/Crypto.h"
 #include "Engine/Core/GameObject.h"
@@ -88,7 +87,7 @@ TEST_F(EditProfilePopupTest, ANicknameChangeIsCheckedThenSentAlone) {
     ASSERT_TRUE(StepUntil([&] { return popup->isNicknameAvailable(); }));
     const auto checks = RequestsTo(CHECK);
     ASSERT_EQ(checks.size(), 1u);
-    EXPECT_EQ(checks[0].query, "nickname=Neo4");
+    EXPECT_EQ(checks[0].query.rfind("nickname=Neo4&", 0), 0u) << checks[0].query;
     EXPECT_EQ(data->RandomNickname(), "Neo4");
     EXPECT_TRUE(popup->_updateButton->interactable());
 
@@ -97,7 +96,8 @@ TEST_F(EditProfilePopupTest, ANicknameChangeIsCheckedThenSentAlone) {
     EXPECT_EQ(RequestsTo(PLAYER)[0].method, "PUT");
     EXPECT_EQ(SentBody(), nlohmann::json::parse(R"({"nickname":"Neo4"})"));
     // The new data replaces the player's and the own profile is asked for again.
-    ASSERT_TRUE(StepUntil([&] { return !RequestsTo("/v1/player/profile/me-1").empty() && loading.Requests() == 0; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !RequestsTo("/v1/player/profile/me-1").empty() && loading.Requests() == 0; }));
     EXPECT_EQ(data->GetPlayerData().nickname, "Neo4");
     EXPECT_EQ(data->GetPlayerData().changes, 1);
     EXPECT_EQ(pops->Current(), nullptr);
@@ -113,7 +113,8 @@ TEST_F(EditProfilePopupTest, TheNicknameRulesDecideWhatIsAskedAndSent) {
         const char* onCheck;  // the error after the end of editing
     };
     const Case cases[] = {
-        {"three characters fail before the server", "neon@mail.test", 2, "Neo", false, "#POP_EDIT_INFO_ERROR1"},
+        {"three characters fail before the server", "neon@mail.test", 2, "Neo", false,
+         "#POP_EDIT_INFO_ERROR1"},
         {"four characters go to the server", "neon@mail.test", 2, "Neo4", true, ""},
         {"the nickname as stored needs no check", "neon@mail.test", 2, "Neon", false, ""},
     };
@@ -133,10 +134,12 @@ TEST_F(EditProfilePopupTest, TheNicknameRulesDecideWhatIsAskedAndSent) {
         }
         EXPECT_EQ(RequestsTo(CHECK).size(), c.checked ? 1u : 0u);
         EXPECT_EQ(Error(popup), c.onCheck);
-        popup->_updateButton->onClick.Invoke();
-        run.Steps(3);
-        if (std::string(c.typed) == "Neo") {
-            EXPECT_EQ(Error(popup), "#VIEW_LOGIN_ERROR16");
+        if (!c.checked) {
+            // Too short to save as well; an unchanged one goes ahead without sending anything.
+            popup->UpdateChanges();
+            run.Steps(3);
+            EXPECT_EQ(Error(popup), std::string(c.typed) == "Neo" ? "#VIEW_LOGIN_ERROR16" : "");
+            EXPECT_TRUE(RequestsTo(PLAYER).empty());
         }
         pops->ForceClose(false);
         run.Steps(2);
@@ -235,14 +238,16 @@ TEST_F(EditProfilePopupTest, ADeniedOrCancelledPickChangesNothing) {
 }
 
 TEST_F(EditProfilePopupTest, TheAvatarGridMarksTheChosenOneAndAnnouncesAChoice) {
-    AvatarDatabase* avatars = data->GetImageService()->avatarDatabase();
-    ASSERT_NE(avatars, nullptr);
-    avatars->items.clear();
-    for (const char* name : {"a0", "a1", "a2", "a3"}) avatars->items.push_back(Engine::Sprite::Create(name, {64, 64}));
+    AvatarDatabase avatars;
+    for (const char* name : {"a0", "a1", "a2", "a3"})
+        avatars.items.push_back(Engine::Sprite::Create(name, {64, 64}));
     pops->OpenPopup(PopupTypes::CHANGE_AVATAR, true, true);
     run.Steps(2);
     auto* popup = dynamic_cast<SelectAvatarPopup*>(pops->Current());
     ASSERT_NE(popup, nullptr);
+    popup->avatarDatabase = &avatars;
+    popup->Init();
+    ASSERT_EQ(popup->GetAvatarList().size(), 4u);
     const auto& cells = popup->GetAvatarList();
     ASSERT_GE(cells.size(), 3u);
     auto marked = [&] {

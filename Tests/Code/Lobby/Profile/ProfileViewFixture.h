@@ -32,14 +32,27 @@ protected:
     void SetUp() override {
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDPROFILE", "profile-secret", "profile-token");
-        UseKeysAsTexts(manager->GetLocalizationManager(),
-                       {"#MY_PROFILE", "#OTHER_PROFILE", "#STREAMING_WON", "#LEAGUES_WON", "#SUPER_LEAGUE_WON",
-                        "#WIN_STREAK", "#REAL_GAMES_WON", "#FAKE_GAMES_WON", "#ERROR", "#ERROR_GENERAL",
-                        "#ACCEPT", "#POP_CHANGE_ALIAS_ERROR1", "#POP_CHANGE_ALIAS_ERROR2",
-                        "#POP_CHANGE_ALIAS_ERROR4", "#POP_EDIT_INFO_REMAINING_CHANGES_HINT_TEXT",
-                        "#POP_EDIT_INFO_ERROR1", "#NOT_AVAILABLE_NICKNAME", "#VIEW_LOGIN_ERROR16",
-                        "#POP_PROFILE_EDIT_PROFILE_BUTTON_TEXT", "#UPDATE",
-                        "#POP_CHOOSE_DEFAULT_PLAYER_ICON_TITLE_TEXT"});
+        UseKeysAsTexts(manager->GetLocalizationManager(), {"#MY_PROFILE",
+                                                           "#OTHER_PROFILE",
+                                                           "#STREAMING_WON",
+                                                           "#LEAGUES_WON",
+                                                           "#SUPER_LEAGUE_WON",
+                                                           "#WIN_STREAK",
+                                                           "#REAL_GAMES_WON",
+                                                           "#FAKE_GAMES_WON",
+                                                           "#ERROR",
+                                                           "#ERROR_GENERAL",
+                                                           "#ACCEPT",
+                                                           "#POP_CHANGE_ALIAS_ERROR1",
+                                                           "#POP_CHANGE_ALIAS_ERROR2",
+                                                           "#POP_CHANGE_ALIAS_ERROR4",
+                                                           "#POP_EDIT_INFO_REMAINING_CHANGES_HINT_TEXT",
+                                                           "#POP_EDIT_INFO_ERROR1",
+                                                           "#NOT_AVAILABLE_NICKNAME",
+                                                           "#VIEW_LOGIN_ERROR16",
+                                                           "#POP_PROFILE_EDIT_PROFILE_BUTTON_TEXT",
+                                                           "#UPDATE",
+                                                           "#POP_CHOOSE_DEFAULT_PLAYER_ICON_TITLE_TEXT"});
         auto games = std::make_shared<VEDErire::GamesConfig>();
         for (const char* id : {GAME_A, GAME_B}) {
             VEDErire::GameConfig game;
@@ -50,10 +63,11 @@ protected:
         manager->_gamesConfig = games;
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT};
-        screens.realViews = {{VEDErire::ViewTypes::PROFILE, VEDErire::ProfileViewBase::PlaceholderTemplate()}};
-        screens.realPopups = {{VEDErire::PopupTypes::EDIT_PROFILE, VEDErire::EditProfilePopup::PlaceholderTemplate()},
-                              {VEDErire::PopupTypes::CHANGE_AVATAR,
-                               VEDErire::SelectAvatarPopup::PlaceholderTemplate()}};
+        screens.realViews = {
+            {VEDErire::ViewTypes::PROFILE, VEDErire::ProfileViewBase::PlaceholderTemplate()}};
+        screens.realPopups = {
+            {VEDErire::PopupTypes::EDIT_PROFILE, VEDErire::EditProfilePopup::PlaceholderTemplate()},
+            {VEDErire::PopupTypes::CHANGE_AVATAR, VEDErire::SelectAvatarPopup::PlaceholderTemplate()}};
         ui = lobby.Enter(manager, screens);
         ASSERT_NE(ui, nullptr);
         data->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, false);
@@ -79,11 +93,10 @@ protected:
                    std::to_string(base + 4) + R"(,"fakeVictories":)" + std::to_string(base + 5) +
                    R"(,"lastMatchesVsAll":["W","L","D"],"lastMatchesVsMe":["W"]})";
         };
-        return std::string(R"({"isGoldProfile":)") + (gold ? "true" : "false") +
-               R"(,"shortProfile":)" + (shortProfile ? "true" : "false") +
-               R"(,"generalLeagueActive":true,"playerData":{"id":")" + id + R"(","nickname":"Nick-)" + id +
-               R"(","country":"FR"},"gamesStats":[)" + stats("game-x", 100) + "," + stats(GAME_B, 20) + "," +
-               stats(GAME_A, 10) + "]}";
+        return std::string(R"({"isGoldProfile":)") + (gold ? "true" : "false") + R"(,"shortProfile":)" +
+               (shortProfile ? "true" : "false") + R"(,"generalLeagueActive":true,"playerData":{"id":")" +
+               id + R"(","nickname":"Nick-)" + id + R"(","country":"FR"},"gamesStats":[)" +
+               stats("game-x", 100) + "," + stats(GAME_B, 20) + "," + stats(GAME_A, 10) + "]}";
     }
     void RouteProfile(const std::string& id, bool gold = false, bool shortProfile = false) {
         backEnd.RouteJson("GET", "/v1/player/profile/" + id, 200, ProfileJson(id, gold, shortProfile));
@@ -93,7 +106,8 @@ protected:
         views->OpenUserProfile(id, fast, nullptr, false);
         auto* view = dynamic_cast<VEDErire::ProfileViewBase*>(views->Current());
         if (!view) return nullptr;
-        if (!StepUntil([&] { return view->profileData().has_value() && loading.Requests() == 0; })) return nullptr;
+        if (!StepUntil([&] { return view->profileData().has_value() && loading.Requests() == 0; }))
+            return nullptr;
         return view;
     }
 

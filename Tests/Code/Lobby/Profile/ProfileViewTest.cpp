@@ -65,7 +65,8 @@ TEST_F(ProfileViewTest, TheOwnProfileShowsTheFirstKnownGameInItsRows) {
         const char* rightValue;
     };
     const Row rows[] = {
-        {"streaming follows the gold profile", view->_superStreaming.Get(), true, "#STREAMING_WON", "20", nullptr, ""},
+        {"streaming follows the gold profile", view->_superStreaming.Get(), true, "#STREAMING_WON", "20",
+         nullptr, ""},
         {"leagues", view->_leagueEvent.Get(), false, "#LEAGUES_WON", "21", "#SUPER_LEAGUE_WON", "22"},
         {"streak", view->_winStreak.Get(), false, "#WIN_STREAK", "23", nullptr, ""},
         {"victories", view->_ggrealWon.Get(), false, "#REAL_GAMES_WON", "24", "#FAKE_GAMES_WON", "25"},
@@ -116,6 +117,8 @@ TEST_F(ProfileViewTest, AnotherPlayersShortProfileOffersTheFriendActionsWithoutA
     EXPECT_FALSE(view->_reportUser->activeSelf());
 
     header->_addFriendButton->onClick.Invoke();
+    EXPECT_TRUE(Shown(header->_addedFriendButton.Get()));
+    EXPECT_FALSE(Shown(header->_addFriendButton.Get()));
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo("/v1/player/friends/requests").empty(); }));
     EXPECT_NE(RequestsTo("/v1/player/friends/requests")[0].body.find("other-2"), std::string::npos);
     EXPECT_TRUE(Shown(header->_addedFriendButton.Get()));
@@ -131,9 +134,12 @@ TEST_F(ProfileViewTest, TheFastFlagOpensTheEditPopupOnceOnTheFirstReply) {
     EXPECT_EQ(popup->Type, PopupTypes::EDIT_PROFILE);
     pops->ForceClose(false);
     run.Steps(2);
+    // Past the data layer's guard against a repeated call.
+    run.RunFor(1.1);
     // A later reply (the popup's refresh, say) does not open it again.
     data->GetAnyUserProfileData(ME);
-    ASSERT_TRUE(StepUntil([&] { return RequestsTo("/v1/player/profile/me-1").size() == 2 && loading.Requests() == 0; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return RequestsTo("/v1/player/profile/me-1").size() == 2 && loading.Requests() == 0; }));
     run.Steps(2);
     EXPECT_EQ(pops->Current(), nullptr);
 }
@@ -143,7 +149,8 @@ TEST_F(ProfileViewTest, AFailedRequestLeavesTheBodyHiddenAndShowsTheError) {
     views->OpenUserProfile("ghost", false, nullptr, false);
     auto* view = dynamic_cast<ProfileViewBase*>(views->Current());
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return PopupNamed(ui, PopupTypes::ALERT) != nullptr && loading.Requests() == 0; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return PopupNamed(ui, PopupTypes::ALERT) != nullptr && loading.Requests() == 0; }));
     EXPECT_FALSE(view->profileData().has_value());
     EXPECT_FALSE(Shown(view->_scrollRect.Get()));
     // Unsubscribed: a late profile of somebody else does not fill the page.
@@ -161,6 +168,7 @@ TEST_F(ProfileViewTest, BackLeavesTheProfileAndGoRankingOpensTheLeagueTab) {
     run.Steps(2);
     EXPECT_NE(views->CurrentType(), ViewTypes::PROFILE);
 
+    run.RunFor(1.1);
     view = OpenProfile(ME);
     ASSERT_NE(view, nullptr);
     int shownLayout = -1;
