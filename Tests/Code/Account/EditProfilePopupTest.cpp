@@ -270,3 +270,31 @@ TEST_F(EditProfilePopupTest, TheAvatarGridMarksTheChosenOneAndAnnouncesAChoice) 
 }
 
 }  // namespace
+
+namespace {
+
+// The onboarding's variant: it proposes a nickname, keeps the popup open when it continues and
+// hands the login button its action.
+TEST_F(EditProfilePopupTest, TheOnboardingVariantContinuesWithTheProposedNickname) {
+    data->GetLocalData()->SetTutorialStep("NICKNAME", false);
+    pops->OpenPopup(PopupTypes::PROFILE_TUTORIAL, true, true);
+    run.Steps(2);
+    auto* popup = dynamic_cast<EditProfilePopup*>(pops->Current());
+    ASSERT_NE(popup, nullptr);
+    int continued = 0, login = 0;
+    popup->InitTutorial(
+        "Guest123", "FR", [&] { ++continued; }, [&] { ++login; });
+    EXPECT_EQ(data->GetPlayerData().nickname, "Guest123");
+    EXPECT_EQ(popup->_nicknameInput->text(), "Guest123");
+    EXPECT_TRUE(popup->_loginSection->activeSelf());
+    EXPECT_EQ(popup->_remainingChangesText->text(), "");
+    popup->_logInButton->onClick.Invoke();
+    EXPECT_EQ(login, 1);
+    popup->_updateButton->onClick.Invoke();
+    run.Steps(2);
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(pops->Current(), popup);
+    EXPECT_TRUE(RequestsTo(PLAYER).empty());
+}
+
+}  // namespace

@@ -67,7 +67,8 @@ protected:
             {VEDErire::ViewTypes::PROFILE, VEDErire::ProfileViewBase::PlaceholderTemplate()}};
         screens.realPopups = {
             {VEDErire::PopupTypes::EDIT_PROFILE, VEDErire::EditProfilePopup::PlaceholderTemplate()},
-            {VEDErire::PopupTypes::CHANGE_AVATAR, VEDErire::SelectAvatarPopup::PlaceholderTemplate()}};
+            {VEDErire::PopupTypes::CHANGE_AVATAR, VEDErire::SelectAvatarPopup::PlaceholderTemplate()},
+            {VEDErire::PopupTypes::PROFILE_TUTORIAL, VEDErire::EditProfilePopup::PlaceholderTemplate()}};
         ui = lobby.Enter(manager, screens);
         ASSERT_NE(ui, nullptr);
         data->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE, false);

@@ -8,6 +8,7 @@
 
 #include "Code/Core/EventsManager.h"
 #include "Code/Lobby/Profile/HistoricalGraph.h"
+#include "Code/Lobby/Profile/MiniUserDataPanelView.h"
 #include "Code/Lobby/Profile/ProfileInfoItem.h"
 #include "Code/Lobby/Profile/ProfileLeagueInfo.h"
 #include "Code/Lobby/Profile/ProfilePlayerInfo.h"
@@ -178,6 +179,37 @@ TEST_F(ProfileViewTest, BackLeavesTheProfileAndGoRankingOpensTheLeagueTab) {
     UIEvents::OnGoLayout.Remove(id);
     EXPECT_EQ(shownLayout, 4);
     EXPECT_NE(views->CurrentType(), ViewTypes::PROFILE);
+}
+
+}  // namespace
+
+namespace {
+
+// The balance strip: a whole real amount without decimals, a fractional one with two, each with
+// the currency's sign; practice money abbreviated with " @".
+TEST_F(ProfileViewTest, TheMiniBalancePanelWritesWholeAndFractionalAmounts) {
+    const std::string whole = MiniUserDataPanelView::RealText(12, "EUR");
+    const std::string cents = MiniUserDataPanelView::RealText(12.5f, "EUR");
+    const std::string sign = whole.substr(2);
+    EXPECT_EQ(whole.substr(0, 2), "12");
+    EXPECT_TRUE(sign.empty() || (sign[0] != ',' && sign[0] != '.')) << whole;
+    ASSERT_GE(cents.size(), 5u) << cents;
+    EXPECT_EQ(cents.substr(0, 2), "12");
+    EXPECT_TRUE(cents[2] == ',' || cents[2] == '.') << cents;
+    EXPECT_EQ(cents.substr(3, 2), "50");
+    EXPECT_EQ(cents.substr(5), sign);
+
+    Engine::GameObject* go = Engine::GameObject::CreateUI("MiniPanel", nullptr);
+    auto* panel = go->AddComponent<MiniUserDataPanelView>();
+    panel->fakeTextField = go->AddComponent<Engine::Text>();
+    data->GetBalance()->fake = 1500;
+    data->GetBalance()->real = 12;
+    panel->Init();
+    const std::string practice = panel->fakeTextField->text();
+    EXPECT_EQ(practice.substr(practice.size() - 2), " @");
+    EXPECT_NE(practice.find('K'), std::string::npos) << practice;
+    panel->UnSuscribe();
+    Engine::Destroy(go);
 }
 
 }  // namespace
