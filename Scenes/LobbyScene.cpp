@@ -6,12 +6,14 @@
 #include "Code/Account/ChangePassPopup.h"
 #include "Code/Account/ConfirmBirthDataPopup.h"
 #include "Code/Account/DeleteAccountPopup.h"
+#include "Code/Account/EditProfilePopup.h"
 #include "Code/Account/LoginGoogleView.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/NoNetworkView.h"
 #include "Code/Account/PersonalInfoPopup.h"
 #include "Code/Account/PromoView.h"
 #include "Code/Account/RegisterView.h"
+#include "Code/Account/SelectAvatarPopup.h"
 #include "Code/Account/SupportMessagePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
@@ -24,6 +26,7 @@
 #include "Code/Lobby/Play/GameSelectionView.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
+#include "Code/Lobby/Profile/ProfileView.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
 #include "Code/Lobby/Tournaments/TournamentResultView.h"
 #include "Code/Offers/DailyRewardsPopUp.h"
@@ -248,6 +251,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = LoginGoogleView::PlaceholderTemplate();
         else if (type == ViewTypes::PROMO)
             screen = PromoView::PlaceholderTemplate();
+        else if (type == ViewTypes::PROFILE)
+            screen = ProfileViewBase::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -308,6 +313,10 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = DeleteAccountPopup::PlaceholderTemplate();
         else if (type == PopupTypes::PERSONAL_INFO)
             screen = PersonalInfoPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::EDIT_PROFILE)
+            screen = EditProfilePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::CHANGE_AVATAR)
+            screen = SelectAvatarPopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

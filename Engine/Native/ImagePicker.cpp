@@ -69,6 +69,16 @@ MediaPermission ImagePicker::TakePicture(int maxSize, PathAnswer answer) {
     return MediaPermission::Denied;
 }
 
+MediaPermission ImagePicker::CheckCameraPermission() {
+    std::shared_ptr<Backend> backend = CurrentBackend();
+    return backend ? backend->CheckPermission(true) : MediaPermission::Denied;
+}
+
+MediaPermission ImagePicker::CheckGalleryPermission() {
+    std::shared_ptr<Backend> backend = CurrentBackend();
+    return backend ? backend->CheckPermission(false) : MediaPermission::Denied;
+}
+
 std::shared_ptr<Texture2D> ImagePicker::LoadImageAtPath(const std::string& path, int maxSize) {
     std::ifstream file(path, std::ios::binary);
     if (path.empty() || !file) {

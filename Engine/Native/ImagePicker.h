@@ -25,11 +25,19 @@ public:
                                                     PathAnswer answer) = 0;
         // maxSize below 1: no limit.
         virtual MediaPermission TakePicture(int maxSize, PathAnswer answer) = 0;
+        // The permission as it stands, without opening a sheet; a desktop grants both.
+        virtual MediaPermission CheckPermission(bool camera) {
+            (void)camera;
+            return MediaPermission::Granted;
+        }
     };
 
     static MediaPermission GetImageFromGallery(const std::string& title, const std::string& mimeType,
                                                PathAnswer answer);
     static MediaPermission TakePicture(int maxSize, PathAnswer answer);
+    // Whether the camera (or reading the gallery's images) is allowed now; nothing is asked.
+    static MediaPermission CheckCameraPermission();
+    static MediaPermission CheckGalleryPermission();
 
     // The PNG or JPEG file at that path as a texture; with maxSize above 0 its long side is scaled
     // down to it. Null, with a log line, when the file cannot be read or decoded.

@@ -35,7 +35,14 @@ public:
         return Answer(std::move(answer));
     }
 
+    Engine::MediaPermission CheckPermission(bool camera) override {
+        return camera ? cameraPermission : galleryPermission;
+    }
+
     Engine::MediaPermission permission = Engine::MediaPermission::Granted;
+    // What a check without a sheet answers.
+    Engine::MediaPermission cameraPermission = Engine::MediaPermission::Granted;
+    Engine::MediaPermission galleryPermission = Engine::MediaPermission::Granted;
     // The file the player picks; empty: the sheet is closed without a pick.
     std::string path;
     std::vector<Sheet> sheets;

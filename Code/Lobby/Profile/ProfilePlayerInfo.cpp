@@ -172,6 +172,8 @@ void ProfilePlayerInfo::ChallengeFriend() {
 }
 
 void ProfilePlayerInfo::OpenEditProfilePopup() {
+    // The profile view may open it before the first SetData.
+    if (!_popupsManager) TakeManagers();
     if (_alertOkId) UIEvents::OnAlertOk.Remove(_alertOkId);
     _alertOkId = UIEvents::OnAlertOk.Add([this] { EditProfileClosed(); });
     if (_popupsManager) _popupsManager->OpenPopup(PopupTypes::EDIT_PROFILE, true, true);
