@@ -3,8 +3,16 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/AddFriendPopup.h"
+#include "Code/Account/ChallengeView.h"
+#include "Code/Account/FriendRequestPopup.h"
 #include "Code/Account/LoginView.h"
+#include "Code/Account/NotificationSelectableButton.h"
+#include "Code/Account/ReferralPopup.h"
 #include "Code/Account/RegisterView.h"
+#include "Code/Account/ShareCodePopup.h"
+#include "Code/Account/ShareCodeView.h"
+#include "Code/Account/SocialView.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
@@ -229,10 +237,15 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = LoginView::PlaceholderTemplate();
         else if (type == ViewTypes::REGISTER)
             screen = RegisterView::PlaceholderTemplate();
+        else if (type == ViewTypes::SOCIAL)
+            screen = SocialView::PlaceholderTemplate();
+        else if (type == ViewTypes::CHALLENGE)
+            screen = ChallengeView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
     }
+    views->ViewIds.emplace_back(ShareCodeView::VIEW_NAME, ShareCodeView::PlaceholderTemplate());
     return views;
 }
 
@@ -265,6 +278,14 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = WalletView::MakeTemplate();
         else if (type == PopupTypes::NO_FUNDS)
             screen = NoFundsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::ADD_FRIEND)
+            screen = AddFriendsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::FRIEND_REQUEST)
+            screen = FriendRequestsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::SHARE_CODE)
+            screen = ShareCodePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::REFERRAL)
+            screen = ReferralPopup::PlaceholderTemplate();
         else if (type == PopupTypes::REGISTER_AFTER_DEPOSIT)
             screen = RegisterAfterDepositPopup::PlaceholderTemplate();
         else if (type == PopupTypes::BONUS_CODE)
@@ -343,6 +364,7 @@ void BuildLobbyScene(Engine::Scene&) {
     ui->avatarDatabase = std::make_shared<AvatarDatabase>();
     ui->avatarTournamentDatabase = std::make_shared<AvatarDatabase>();
 
+    LayoutNavigator::PlaceBadges = &NotificationBadges::Place;
     auto shell = Shell();
     ui->layoutDatabase = shell;
     ui->layoutDatabaseNoPayments = shell;

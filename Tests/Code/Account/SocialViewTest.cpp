@@ -1,0 +1,220 @@
+#include "Code/Account/SocialView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Code/Account/FriendItems.h"
+#include "Code/Account/FriendNotificationsCounter.h"
+#include "Code/UI/Widgets/InfiniteScroller.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/InputField.h"
+#include "Engine/UI/Text.h"
+#include "Tests/Code/Account/SocialScreensFixture.h"
+
+using namespace VEDErire;
+using Tests::FriendRecord;
+
+namespace {
+
+template <class Row>
+std::vector<std::string> Shown(InfiniteScroller* list) {
+    std::vector<std::string> names;
+    if (!list) return names;
+    for (ScrollableItem* row : list->Pool())
+        if (auto* item = dynamic_cast<Row*>(row); item && item->gameObject()->activeSelf())
+            names.push_back(item->Record().nickname);
+    return names;
+}
+
+std::vector<std::string> Records(int count, const std::string& prefix) {
+    std::vector<std::string> records;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = prefix + std::to_string(1000 + i);
+        records.push_back(Tests::FriendRecord(id, id, false));
+    }
+    return records;
+}
+
+class SocialViewTest : public Tests::SocialScreensOnLoopback {};
+
+TEST_F(SocialViewTest, ShowsTheModelsFriendsAndTheRequestsCount) {
+    OpenChannel();
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_socialHeaderText->text(), "#SOCIAL");
+    // Online friends first, as the model orders them.
+    EXPECT_EQ(Shown<FriendItem>(view->_infiniteScroller.Get()), (std::vector<std::string>{"Ann", "zoe"}));
+    EXPECT_EQ(view->_requestsNotification->text(), "2");
+    EXPECT_TRUE(view->_friendRequests->interactable());
+    auto rows = view->_infiniteScroller->Pool();
+    ASSERT_FALSE(rows.empty());
+    auto* ann = dynamic_cast<FriendItem*>(rows[0]);
+    ASSERT_NE(ann, nullptr);
+    EXPECT_TRUE(ann->_onlineStatus->activeSelf());
+    EXPECT_EQ(ann->_challengeButtonText->text(), "#CHALLENGE");
+}
+
+// The requests button and the badge component count the same list: the button caps at 99.
+TEST_F(SocialViewTest, RequestCountsOnTheButtonAndOnTheBadge) {
+    struct Case {
+        int requests;
+        const char* button;
+        bool interactable;
+        const char* badge;
+        bool badgeShown;
+    };
+    for (const Case& c : {Case{0, "0", false, "0", false}, Case{99, "99", true, "99", true},
+                          Case{100, "99+", true, "100", true}}) {
+        SCOPED_TRACE(c.requests);
+        RouteLists({}, Records(c.requests, "r-"), {});
+        if (PushChannelOpen()) Push().Disconnect();
+        OpenChannel();
+        auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+        ASSERT_NE(view, nullptr);
+        Engine::GameObject* holder = Engine::GameObject::CreateUI("Badge");
+        auto* counter = holder->AddComponent<FriendNotificationsCounter>();
+        Engine::GameObject* icon = Engine::GameObject::CreateUI("Icon", holder->transform());
+        counter->_notificationIcon = icon;
+        counter->_notificationCounterText = icon->AddComponent<Engine::Text>();
+        run.Step();
+        EXPECT_EQ(view->_requestsNotification->text(), c.button);
+        EXPECT_EQ(view->_friendRequests->interactable(), c.interactable);
+        EXPECT_EQ(counter->_notificationCounterText->text(), c.badge);
+        EXPECT_EQ(icon->activeSelf(), c.badgeShown);
+        Engine::Destroy(holder);
+        run.Step();
+    }
+}
+
+TEST_F(SocialViewTest, WithoutTheServerTheListIsCoveredAndRequestsDisabled) {
+    OpenChannel();
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->_scrollNetworkDown->activeSelf());
+    social->OnNetworkConnectionTurnedOff();
+    EXPECT_TRUE(view->_scrollNetworkDown->activeSelf());
+    EXPECT_FALSE(view->_friendRequests->interactable());
+    // The list keeps its last content.
+    EXPECT_EQ(Shown<FriendItem>(view->_infiniteScroller.Get()).size(), 2u);
+    social->OnNetworkConnectionTurnedOn();
+    EXPECT_FALSE(view->_scrollNetworkDown->activeSelf());
+    EXPECT_TRUE(view->_friendRequests->interactable());
+}
+
+TEST_F(SocialViewTest, AGuestIsAskedToRegisterInsteadOfOpeningThePopups) {
+    OpenChannel();
+    data->GetLocalData()->SetRefreshToken("", false);
+    data->GetPlayerData().birthDate = "1990-01-01";
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    view->_addFriend->onClick.Invoke();
+    run.Steps(2);
+    EXPECT_EQ(dynamic_cast<AddFriendsPopup*>(pops->Current()), nullptr);
+    Tests::TestPopup* confirm = Confirm();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Text(0), "#WARNING");
+    EXPECT_EQ(confirm->Text(1), "#POP_SOCIAL_CONFIRM_DESCRIPTION");
+    EXPECT_EQ(confirm->Text(2), "#REGISTER");
+}
+
+// Search, add, then the pushed acceptance reloads the friends and the view lists the new one.
+TEST_F(SocialViewTest, SearchAndAddAFriendThenThePushedAcceptanceListsIt) {
+    const int socket = OpenChannel();
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    view->_addFriend->onClick.Invoke();
+    run.Steps(2);
+    auto* popup = dynamic_cast<AddFriendsPopup*>(pops->Current());
+    ASSERT_NE(popup, nullptr);
+    // It opens on the players already invited, all as sent.
+    EXPECT_EQ(Shown<NewFriendItem>(popup->_infiniteScroller.Get()), (std::vector<std::string>{"Sam"}));
+    for (ScrollableItem* row : popup->_infiniteScroller->Pool())
+        EXPECT_TRUE(dynamic_cast<NewFriendItem*>(row)->_sentFriendButton->gameObject()->activeSelf());
+
+    popup->_searchInput->SetText("ki");
+    EXPECT_FALSE(popup->_searchButton->interactable());
+    popup->_searchInput->SetText("kim");
+    EXPECT_TRUE(popup->_searchButton->interactable());
+
+    backEnd.RouteJson("GET", PLAYERS, 200,
+                      Tests::FriendList({Tests::FriendRecord("n-1", "kimi", true), Tests::FriendRecord("s-1", "Sam", false)}));
+    popup->_searchButton->onClick.Invoke();
+    EXPECT_TRUE(popup->IsSpinning());
+    EXPECT_FALSE(popup->_searchInput->interactable());
+    run.RunFor(0.2);
+    EXPECT_LT(popup->SpinnerAngle(), 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsSpinning(); }));
+    EXPECT_TRUE(popup->_searchInput->interactable());
+    const auto found = RequestsTo(PLAYERS);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0].query.find("q=kim"), std::string::npos);
+    EXPECT_EQ(Shown<NewFriendItem>(popup->_infiniteScroller.Get()), (std::vector<std::string>{"kimi", "Sam"}));
+    auto pool = popup->_infiniteScroller->Pool();
+    auto* kimi = dynamic_cast<NewFriendItem*>(pool[0]);
+    auto* sam = dynamic_cast<NewFriendItem*>(pool[1]);
+    EXPECT_TRUE(kimi->_addFriendButton->gameObject()->activeSelf());
+    EXPECT_TRUE(sam->_sentFriendButton->gameObject()->activeSelf());
+
+    kimi->_addFriendButton->onClick.Invoke();
+    EXPECT_TRUE(kimi->_sentFriendButton->gameObject()->activeSelf());
+    EXPECT_EQ(toast.shown.back(), "#TOAST_ADDED_FRIEND");
+    ASSERT_TRUE(StepUntil([&] { return Calls("POST", REQUESTS) == 1; }));
+
+    popup->closeButton->onClick.Invoke();
+    run.Steps(2);
+    EXPECT_EQ(popup->_searchInput->text(), "");
+    EXPECT_EQ(views->Current(), view);
+
+    RouteLists({FriendRecord("f-1", "zoe", false), FriendRecord("f-2", "Ann", true),
+                FriendRecord("n-1", "kimi", true)},
+               {FriendRecord("r-1", "amy", false), FriendRecord("r-2", "Yan", true)}, {});
+    backEnd.ClearRequests();
+    run.RunFor(1.1);
+    PushFrame(socket, R"({"action":"friendRequestAccept","playerId":"n-1"})");
+    ASSERT_TRUE(StepUntil([&] { return Shown<FriendItem>(view->_infiniteScroller.Get()).size() == 3; }));
+    EXPECT_EQ(Shown<FriendItem>(view->_infiniteScroller.Get()), (std::vector<std::string>{"Ann", "kimi", "zoe"}));
+}
+
+TEST_F(SocialViewTest, ASearchWithoutResultsShowsItsPanelAndToast) {
+    OpenChannel();
+    auto* popup = OpenPopup<AddFriendsPopup>(PopupTypes::ADD_FRIEND);
+    ASSERT_NE(popup, nullptr);
+    backEnd.RouteJson("GET", PLAYERS, 200, Tests::FriendList({}));
+    popup->_searchInput->SetText("nobody");
+    popup->_searchButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsSpinning(); }));
+    EXPECT_TRUE(popup->_noResultsGo->activeSelf());
+    EXPECT_TRUE(Shown<NewFriendItem>(popup->_infiniteScroller.Get()).empty());
+    EXPECT_EQ(toast.shown.back(), "#POP_ADD_FRIENDS_NO_RESULTS");
+}
+
+TEST_F(SocialViewTest, AnAcceptedRequestLeavesThePopupAndIsAnswered) {
+    OpenChannel();
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    view->_friendRequests->onClick.Invoke();
+    run.Steps(2);
+    auto* popup = dynamic_cast<FriendRequestsPopup*>(pops->Current());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->m_friendRequests->text(), "#FRIEND_REQUESTS");
+    EXPECT_EQ(Shown<FriendRequestItem>(popup->m_infiniteScroller.Get()), (std::vector<std::string>{"amy", "Yan"}));
+    EXPECT_FALSE(popup->m_noMoreRequests->activeSelf());
+    for (const char* nickname : {"amy", "Yan"}) {
+        for (ScrollableItem* row : popup->m_infiniteScroller->Pool()) {
+            auto* item = dynamic_cast<FriendRequestItem*>(row);
+            if (item && item->gameObject()->activeSelf() && item->Record().nickname == nickname) {
+                item->_acceptButton->onClick.Invoke();
+                break;
+            }
+        }
+    }
+    EXPECT_TRUE(Shown<FriendRequestItem>(popup->m_infiniteScroller.Get()).empty());
+    EXPECT_TRUE(popup->m_noMoreRequests->activeSelf());
+    EXPECT_EQ(view->_requestsNotification->text(), "0");
+    ASSERT_TRUE(StepUntil([&] { return Calls("PUT", RESPONSE) == 2; }));
+}
+
+}  // namespace
