@@ -78,7 +78,9 @@ void AddFriendsPopup::Init() {
 
 void AddFriendsPopup::Localize() {
     LocalizationManager* texts = localizationManager;
-    auto localized = [texts](const char* key) { return texts ? texts->GetLocalizedText(key) : std::string(key); };
+    auto localized = [texts](const char* key) {
+        return texts ? texts->GetLocalizedText(key) : std::string(key);
+    };
     Write(_titleText, localized("#ADD_FRIEND"));
     Write(_searchPlaceholderText, localized("#SEARCH_AND_ADD_FRIENDS"));
     Write(_noResultsText, localized("#POP_ADD_FRIENDS_NO_RESULTS"));
@@ -91,7 +93,8 @@ void AddFriendsPopup::ClearListeners() {
 void AddFriendsPopup::OnDestroy() {
     if (SocialFacade* social = _socialFacade; social && social == FriendsModel() && m_searchId != 0)
         social->OnSearchFriendsFound.Remove(m_searchId);
-    if (Engine::InputField* field = _searchInput.Get(); field && m_textId != 0) field->onValueChanged.Remove(m_textId);
+    if (Engine::InputField* field = _searchInput.Get(); field && m_textId != 0)
+        field->onValueChanged.Remove(m_textId);
     m_searchId = m_textId = 0;
     m_unSubscribe.Stop();
     PopUp::OnDestroy();
@@ -104,7 +107,8 @@ void AddFriendsPopup::CheckText(const std::string& text) {
 void AddFriendsPopup::Search() {
     if (Engine::InputField* field = _searchInput.Get()) field->SetInteractable(false);
     SetSpinner(true);
-    if (SocialFacade* social = _socialFacade) social->SearchForFriends(_searchInput ? _searchInput->text() : "");
+    if (SocialFacade* social = _socialFacade)
+        social->SearchForFriends(_searchInput ? _searchInput->text() : "");
     ShowRows({});
 }
 
@@ -121,8 +125,9 @@ void AddFriendsPopup::SearchFinished(bool hasResultList) {
     }
     ShowRows({});
     if (Engine::GameObject* none = _noResultsGo.Get()) none->SetActive(true);
-    UtilsZuvDLL::ShowToast(localizationManager ? localizationManager->GetLocalizedText("#POP_ADD_FRIENDS_NO_RESULTS")
-                                               : std::string("#POP_ADD_FRIENDS_NO_RESULTS"));
+    UtilsZuvDLL::ShowToast(localizationManager
+                               ? localizationManager->GetLocalizedText("#POP_ADD_FRIENDS_NO_RESULTS")
+                               : std::string("#POP_ADD_FRIENDS_NO_RESULTS"));
 }
 
 void AddFriendsPopup::SetSpinner(bool on) {
@@ -220,7 +225,8 @@ Engine::Template AddFriendsPopup::PlaceholderTemplate() {
             Engine::GameObject* list = Element("ResultsList", t, {1000, 1300}, {0, -110});
             popup->_infiniteScroller = MakeRecycledList(list, NewFriendItem::PlaceholderTemplate(), 12).rows;
             Engine::GameObject* none = TintedBox("NoResults", t, {900, 300}, {0, -110}, SECONDARY);
-            popup->_noResultsText = WhiteText("NoResultsText", none->transform(), {860, 260}, {}, 44, "NO RESULTS");
+            popup->_noResultsText =
+                WhiteText("NoResultsText", none->transform(), {860, 260}, {}, 44, "NO RESULTS");
             none->SetActive(false);
             popup->_noResultsGo = none;
         },

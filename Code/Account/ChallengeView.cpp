@@ -3,6 +3,7 @@
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/SocialView.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/PlayFacade.h"
@@ -30,7 +31,8 @@ namespace VEDErire {
 void ChallengeView::Init() {
     View::Init();
     if (Engine::Button* back = _backButton.Get()) back->onClick.Clear();
-    if (PlayFacade* previous = _playFacade; previous && m_dataUpdatedId != 0) previous->DataUpdated.Remove(m_dataUpdatedId);
+    if (PlayFacade* previous = _playFacade; previous && m_dataUpdatedId != 0)
+        previous->DataUpdated.Remove(m_dataUpdatedId);
     m_dataUpdatedId = 0;
     _playFacade = dataManager ? dataManager->GetPlayFacade() : nullptr;
     if (_playFacade && !_playFacade->SectionsData.empty()) {
@@ -83,7 +85,8 @@ void ChallengeView::GoBack() {
     IView* owner = Owner();
     UIManager* ui = uiManager;
     if (viewsManager) viewsManager->GoBack();
-    if (owner && ui && !dynamic_cast<SocialView*>(owner) && !dynamic_cast<ResultsView*>(owner)) ui->ShowAllUI();
+    if (owner && ui && !dynamic_cast<SocialView*>(owner) && !dynamic_cast<ResultsView*>(owner))
+        ui->ShowAllUI();
     SetOwner(nullptr);
 }
 
@@ -94,14 +97,16 @@ void ChallengeView::ClearListeners() {
 
 void ChallengeView::Localize() {
     if (Engine::Text* title = _tittleText.Get())
-        title->SetText(localizationManager ? localizationManager->GetLocalizedText("#CHALLENGES") : "#CHALLENGES");
+        title->SetText(localizationManager ? localizationManager->GetLocalizedText("#CHALLENGES")
+                                           : "#CHALLENGES");
     for (const Engine::Ref<PlayItemBase>& item : _playItems)
         if (PlayItemBase* section = item.Get()) section->Localize();
 }
 
 void ChallengeView::OnDestroy() {
     // The data layer may have gone first; the facade is only touched while it is still the one.
-    if (_playFacade && dataManager && dataManager->GetPlayFacade() == _playFacade && m_dataUpdatedId != 0)
+    DataManager* data = AppAccess::Data();
+    if (_playFacade && data && data->GetPlayFacade() == _playFacade && m_dataUpdatedId != 0)
         _playFacade->DataUpdated.Remove(m_dataUpdatedId);
     m_dataUpdatedId = 0;
     _playFacade = nullptr;
@@ -167,7 +172,8 @@ void ChallengeView::BuildList() {
 
 void ChallengeView::AddGap() {
     if (Engine::RectTransform* content = Content(); content && _playSetup)
-        content->SetSizeDelta({content->sizeDelta().x, content->sizeDelta().y + _playSetup->GapBetweenSections});
+        content->SetSizeDelta(
+            {content->sizeDelta().x, content->sizeDelta().y + _playSetup->GapBetweenSections});
 }
 
 void ChallengeView::AdaptContent() {

@@ -29,13 +29,15 @@ void Write(const Engine::Ref<Engine::Text>& text, const std::string& value) {
 // --- FriendItemBase
 
 void FriendItemBase::Awake() {
-    if (Engine::Button* button = _viewFriendProfile.Get()) button->onClick.Add(this, &FriendItemBase::ViewProfile);
+    if (Engine::Button* button = _viewFriendProfile.Get())
+        button->onClick.Add(this, &FriendItemBase::ViewProfile);
     _viewsManager = AppAccess::Views();
     _popupsManager = AppAccess::Popups();
 }
 
 void FriendItemBase::OnEnable() {
-    if (m_playerDataId == 0) m_playerDataId = EventsManager::OnPlayerDataLoaded.Add([this] { Localization(); });
+    if (m_playerDataId == 0)
+        m_playerDataId = EventsManager::OnPlayerDataLoaded.Add([this] { Localization(); });
 }
 
 void FriendItemBase::OnDisable() {
@@ -71,7 +73,8 @@ void FriendItemBase::Init(const FriendsData& friendsData) {
     if (Engine::Image* flag = _friendFlag.Get(); flag && _localizationManager)
         if (auto sprite = _localizationManager->GetCountryFlag(friendsData.country)) flag->SetSprite(*sprite);
     Write(_friendNickname, friendsData.nickname);
-    if (Engine::GameObject* online = _onlineStatus.Get()) online->SetActive(ShowsOnlineState() && friendsData.online);
+    if (Engine::GameObject* online = _onlineStatus.Get())
+        online->SetActive(ShowsOnlineState() && friendsData.online);
     Localization();
 }
 
@@ -212,8 +215,8 @@ Engine::Template NewFriendItem::PlaceholderTemplate() {
             auto* row = root.AddComponent<NewFriendItem>();
             BuildBase(root, *row);
             Engine::Text* caption = nullptr;
-            row->_addFriendButton =
-                FilledButton("AddFriendButton", root.transform(), {260, 100}, {350, 0}, PRIMARY, "ADD", &caption);
+            row->_addFriendButton = FilledButton("AddFriendButton", root.transform(), {260, 100}, {350, 0},
+                                                 PRIMARY, "ADD", &caption);
             row->_addFriendText = caption;
             row->_sentFriendButton = FilledButton("SentFriendButton", root.transform(), {260, 100}, {350, 0},
                                                   SECONDARY, "SENT", &caption);

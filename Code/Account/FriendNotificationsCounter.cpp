@@ -12,7 +12,8 @@ namespace VEDErire {
 void FriendNotificationsCounter::Start() {
     DataManager* data = AppAccess::Data();
     _socialFacade = data ? data->GetSocialFacade() : nullptr;
-    if (_socialFacade) m_listener = _socialFacade->AddFriendRequestsUpdatedListener([this] { UpdateCounter(); });
+    if (_socialFacade)
+        m_listener = _socialFacade->AddFriendRequestsUpdatedListener([this] { UpdateCounter(); });
     UpdateCounter();
 }
 

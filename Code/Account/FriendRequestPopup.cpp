@@ -48,7 +48,9 @@ void FriendRequestsPopup::Init() {
 
 void FriendRequestsPopup::Localize() {
     LocalizationManager* texts = localizationManager;
-    auto localized = [texts](const char* key) { return texts ? texts->GetLocalizedText(key) : std::string(key); };
+    auto localized = [texts](const char* key) {
+        return texts ? texts->GetLocalizedText(key) : std::string(key);
+    };
     Write(m_friendRequests, localized("#FRIEND_REQUESTS"));
     Write(m_noRequests, localized("#POP_FRIEND_REQUESTS_NO_REQUESTS"));
 }
@@ -100,9 +102,11 @@ Engine::Template FriendRequestsPopup::PlaceholderTemplate() {
             popup->m_friendRequests = WhiteText("Title", t, {760, 110}, {0, 760}, 56, "FRIEND REQUESTS");
             popup->closeButton = FilledButton("CloseButton", t, {120, 110}, {440, 760}, SECONDARY, "X");
             Engine::GameObject* list = Element("RequestsList", t, {1000, 1450}, {0, -60});
-            popup->m_infiniteScroller = MakeRecycledList(list, FriendRequestItem::PlaceholderTemplate(), 12).rows;
+            popup->m_infiniteScroller =
+                MakeRecycledList(list, FriendRequestItem::PlaceholderTemplate(), 12).rows;
             Engine::GameObject* empty = TintedBox("NoRequests", t, {900, 300}, {0, -60}, SECONDARY);
-            popup->m_noRequests = WhiteText("NoRequestsText", empty->transform(), {860, 260}, {}, 44, "NO REQUESTS");
+            popup->m_noRequests =
+                WhiteText("NoRequestsText", empty->transform(), {860, 260}, {}, 44, "NO REQUESTS");
             empty->SetActive(false);
             popup->m_noMoreRequests = empty;
         },

@@ -34,7 +34,8 @@ NotificationManager* Notifications() {
 
 void HistoryLayoutButton::Start() {
     if (NotificationNumberIcon* icon = _notificationNumberIcon.Get()) icon->InitNotification();
-    m_matchesId = EventsManager::OnMatchSockedReceived.Add(this, &HistoryLayoutButton::CheckNotificationState);
+    m_matchesId =
+        EventsManager::OnMatchSockedReceived.Add(this, &HistoryLayoutButton::CheckNotificationState);
     m_goLayoutId = UIEvents::OnGoLayout.Add([this](int) { CheckNotificationState(false); });
     CheckNotificationState(false);
 }
@@ -65,10 +66,12 @@ void HistoryLayoutButton::CheckNotificationState(bool) {
 
 void WalletLayoutButton::Init() {
     SetShine(false);
-    if (!m_notificationIcon) m_notificationIcon = gameObject()->GetComponentInChildren<NotificationNumberIcon>(true);
+    if (!m_notificationIcon)
+        m_notificationIcon = gameObject()->GetComponentInChildren<NotificationNumberIcon>(true);
     if (NotificationNumberIcon* icon = m_notificationIcon.Get()) icon->InitNotification();
     if (m_goLayoutId == 0) m_goLayoutId = UIEvents::OnGoLayout.Add(this, &WalletLayoutButton::CheckLayout);
-    if (m_walletId == 0) m_walletId = EventsManager::OnWalletDataLoaded.Add([this] { CheckNotificationState(); });
+    if (m_walletId == 0)
+        m_walletId = EventsManager::OnWalletDataLoaded.Add([this] { CheckNotificationState(); });
     if (m_dailyRewardId == 0)
         m_dailyRewardId = EventsManager::OnDailyRewardAvailable.Add([this] { CheckNotificationState(); });
     DataManager* data = AppAccess::Data();
@@ -99,7 +102,8 @@ void WalletLayoutButton::CheckLayout(int page) {
 void WalletLayoutButton::CheckNotificationState() {
     int count = 0;
     ViewsManager* views = AppAccess::Views();
-    if (auto* wallet = views ? dynamic_cast<LayoutWallet*>(views->GetView(ViewTypes::LAYOUT_WALLET)) : nullptr)
+    if (auto* wallet =
+            views ? dynamic_cast<LayoutWallet*>(views->GetView(ViewTypes::LAYOUT_WALLET)) : nullptr)
         count = wallet->CheckSpecialPaymentHaveBeenSeen() ? 0 : 1;
     Redraw(count);
     if (m_layoutManager && m_layoutManager->GetActiveLayoutIndex() == WALLET_PAGE) {
@@ -150,8 +154,8 @@ void NotificationSelectableButton::UpdateSelectableButton() {
 
 void NotificationSelectableButton::Start() {
     if (m_matchesId == 0)
-        m_matchesId =
-            EventsManager::OnMatchSockedReceived.Add(this, &NotificationSelectableButton::CheckNotificationState);
+        m_matchesId = EventsManager::OnMatchSockedReceived.Add(
+            this, &NotificationSelectableButton::CheckNotificationState);
 }
 
 void NotificationSelectableButton::OnEnable() {

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "Code/UI/Widgets/SelectableButton.h"
-#include "Engine/UI/Sprite.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/UI/Sprite.h"
 
 namespace Engine {
 class GameObject;
 class Image;
-}
+}  // namespace Engine
 
 namespace VEDErire {
 

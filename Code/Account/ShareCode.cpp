@@ -12,7 +12,8 @@ namespace VEDErire::ShareCode {
 namespace {
 
 void Replace(std::string& text, const std::string& marker, const std::string& value) {
-    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+    for (std::size_t at = text.find(marker); at != std::string::npos;
+         at = text.find(marker, at + value.size()))
         text.replace(at, marker.size(), value);
 }
 
@@ -30,11 +31,13 @@ std::string InvitationLink(DataManager* data) {
 std::string BalanceSymbol(DataManager* data, const LocalizationManager* localization) {
     const PlayerBalance* balance = data ? data->GetBalance() : nullptr;
     const std::string iso = balance ? balance->currency : std::string("EUR");
-    if (localization && localization->currencySymbols) return localization->currencySymbols->GetSymbol(iso, false);
+    if (localization && localization->currencySymbols)
+        return localization->currencySymbols->GetSymbol(iso, false);
     return iso;
 }
 
-std::string InvitationText(const std::string& joinUsTemplate, const std::string& link, const std::string& symbol) {
+std::string InvitationText(const std::string& joinUsTemplate, const std::string& link,
+                           const std::string& symbol) {
     std::string text = joinUsTemplate;
     Replace(text, "{0}", CodeOf(link));
     Replace(text, "{1}", symbol);
@@ -58,8 +61,10 @@ void ShareInvitation(DataManager* data, LocalizationManager* localization, PopsM
             true);
         return;
     }
-    const std::string joinUs = localization ? localization->GetLocalizedText("#JOIN_US_SHARE") : "#JOIN_US_SHARE";
-    Engine::ShareSheet::Share(InvitationText(joinUs, InvitationLink(data), BalanceSymbol(data, localization)));
+    const std::string joinUs =
+        localization ? localization->GetLocalizedText("#JOIN_US_SHARE") : "#JOIN_US_SHARE";
+    Engine::ShareSheet::Share(
+        InvitationText(joinUs, InvitationLink(data), BalanceSymbol(data, localization)));
 }
 
 }  // namespace VEDErire::ShareCode

@@ -20,7 +20,8 @@ std::string InvitationLink(DataManager* data);
 // The symbol of the player's balance currency (the code itself without a symbol table).
 std::string BalanceSymbol(DataManager* data, const LocalizationManager* localization);
 // "#JOIN_US_SHARE" with the code and the symbol, a space, a line break, a space and the link.
-std::string InvitationText(const std::string& joinUsTemplate, const std::string& link, const std::string& symbol);
+std::string InvitationText(const std::string& joinUsTemplate, const std::string& link,
+                           const std::string& symbol);
 
 // The share action of the share-code view and the friends view: a guest (no e-mail) is led through
 // the birth-date check to the confirmation that asks for registration, and nothing is shared;

@@ -35,7 +35,9 @@ void ShareCodePopup::Populate(const std::vector<std::any>&) {
 
 void ShareCodePopup::Localize() {
     LocalizationManager* texts = localizationManager;
-    auto localized = [texts](const char* key) { return texts ? texts->GetLocalizedText(key) : std::string(key); };
+    auto localized = [texts](const char* key) {
+        return texts ? texts->GetLocalizedText(key) : std::string(key);
+    };
     Write(_codeText, _code);
     Write(_title, localized("#SHARE_CODE_POPUP_TITLE"));
     Write(_description, localized("#SHARE_CODE_POPUP_DESCRIPTION"));
@@ -55,8 +57,8 @@ void ShareCodePopup::Share() {
 
 void ShareCodePopup::Copy() {
     const std::string shown = _codeText ? _codeText->text() : _code;
-    const std::string toast =
-        localizationManager ? localizationManager->GetLocalizedText("#COPY_SHARE_LINK") : std::string("#COPY_SHARE_LINK");
+    const std::string toast = localizationManager ? localizationManager->GetLocalizedText("#COPY_SHARE_LINK")
+                                                  : std::string("#COPY_SHARE_LINK");
     UtilsZuvDLL::CopyToClipboard(shown, toast);
 }
 
@@ -90,9 +92,11 @@ Engine::Template ShareCodePopup::PlaceholderTemplate() {
             popup->_codeText = WhiteText("Code", box->transform(), {680, 120}, {}, 56, "CODE");
             popup->_codeText->SetColor(FIELD_TEXT);
             Engine::Text* caption = nullptr;
-            popup->_copyCode = FilledButton("CopyButton", t, {400, 120}, {-220, -250}, SECONDARY, "COPY", &caption);
+            popup->_copyCode =
+                FilledButton("CopyButton", t, {400, 120}, {-220, -250}, SECONDARY, "COPY", &caption);
             popup->_copyText = caption;
-            popup->_shareCode = FilledButton("ShareButton", t, {400, 120}, {220, -250}, PRIMARY, "SHARE", &caption);
+            popup->_shareCode =
+                FilledButton("ShareButton", t, {400, 120}, {220, -250}, PRIMARY, "SHARE", &caption);
             popup->_shareText = caption;
         },
         true);

@@ -81,8 +81,8 @@ void ShareCodeView::ShareText() {
 }
 
 void ShareCodeView::Copy() {
-    const std::string toast =
-        localizationManager ? localizationManager->GetLocalizedText("#COPY_FRIEND_ID") : std::string("#COPY_FRIEND_ID");
+    const std::string toast = localizationManager ? localizationManager->GetLocalizedText("#COPY_FRIEND_ID")
+                                                  : std::string("#COPY_FRIEND_ID");
     UtilsZuvDLL::CopyToClipboard(ShareCode::CodeOf(ShareCode::InvitationLink(dataManager)), toast);
 }
 
@@ -107,9 +107,11 @@ Engine::Template ShareCodeView::PlaceholderTemplate() {
             view->m_codeText = WhiteText("Code", box->transform(), {680, 120}, {}, 56, "CODE");
             view->m_codeText->SetColor(FIELD_TEXT);
             Engine::Text* caption = nullptr;
-            view->m_copyButton = FilledButton("CopyButton", t, {420, 120}, {-230, -180}, SECONDARY, "COPY", &caption);
+            view->m_copyButton =
+                FilledButton("CopyButton", t, {420, 120}, {-230, -180}, SECONDARY, "COPY", &caption);
             view->m_copyText = caption;
-            view->m_shareButton = FilledButton("ShareButton", t, {420, 120}, {230, -180}, PRIMARY, "SHARE", &caption);
+            view->m_shareButton =
+                FilledButton("ShareButton", t, {420, 120}, {230, -180}, PRIMARY, "SHARE", &caption);
             view->m_shareText = caption;
             view->m_explanationText = WhiteText("Explanation", t, {900, 300}, {0, -450}, 36, "EXPLANATION");
         },

@@ -5,6 +5,7 @@
 #include "Code/Account/ShareCode.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -70,9 +71,12 @@ void SocialView::GoBack() {
 }
 
 void SocialView::ClearListeners() {
-    for (const Engine::Ref<Engine::Button>* button : {&_goBackButton, &_friendRequests, &_addFriend, &_shareButton})
+    for (const Engine::Ref<Engine::Button>* button :
+         {&_goBackButton, &_friendRequests, &_addFriend, &_shareButton})
         if (Engine::Button* b = button->Get()) b->onClick.Clear();
-    if (SocialFacade* social = _socialFacade) {
+    // The model lives as long as the data layer, which may be gone before this view.
+    DataManager* data = AppAccess::Data();
+    if (SocialFacade* social = _socialFacade; social && data && data->GetSocialFacade() == social) {
         if (m_connectionId != 0) social->OnSocialConnectionStateChange.Remove(m_connectionId);
         if (m_requestsId != 0) social->RemoveFriendRequestsUpdatedListener(m_requestsId);
         if (m_friendsId != 0) social->RemoveFriendsUpdatedListener(m_friendsId);
@@ -177,10 +181,12 @@ Engine::Template SocialView::PlaceholderTemplate() {
             view->_friendRequests = FilledButton("FriendRequestsButton", t, {420, 120}, {230, 700}, PRIMARY,
                                                  "FRIEND REQUESTS", &caption);
             view->_friendRequestsText = caption;
-            Engine::Image* badge = Picture("RequestsBadge", view->_friendRequests->transform(), {90, 70}, {200, 50});
+            Engine::Image* badge =
+                Picture("RequestsBadge", view->_friendRequests->transform(), {90, 70}, {200, 50});
             badge->SetColor({0.85f, 0.15f, 0.15f, 1});
             badge->SetRaycastTarget(false);
-            view->_requestsNotification = WhiteText("RequestsCount", badge->transform(), {90, 70}, {}, 36, "0");
+            view->_requestsNotification =
+                WhiteText("RequestsCount", badge->transform(), {90, 70}, {}, 36, "0");
             view->_shareButton = FilledButton("ShareButton", t, {860, 110}, {0, -860}, SECONDARY, "SHARE");
 
             Engine::GameObject* list = Element("FriendsList", t, {1000, 1380}, {0, -80});

@@ -13,7 +13,7 @@
 namespace Engine {
 class Canvas;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace VEDErire {
 

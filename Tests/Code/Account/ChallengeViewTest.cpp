@@ -26,7 +26,8 @@ constexpr const char* PLAYER_REPLY =
     R"({"id":"b-gg","multiPlayer":2,"boxColor":"blue","entry":{"amount":1,"currencyId":"GG"}},)"
     R"({"id":"b-friends","multiPlayer":2,"boxColor":"blue","showInChallenge":true,)"
     R"("entry":{"amount":1,"currencyId":"GG"}}]})";
-constexpr const char* TOURNAMENTS_REPLY = R"({"items":[{"id":"t-1","type":"tournament","pot":{"type":"R"}}]})";
+constexpr const char* TOURNAMENTS_REPLY =
+    R"({"items":[{"id":"t-1","type":"tournament","pot":{"type":"R"}}]})";
 
 struct SectionShown {
     PlaySectionType type;
@@ -74,10 +75,10 @@ TEST_F(ChallengeViewTest, EachSectionHoldsOnlyTheModesOfferedForChallengesAndFil
     auto* view = dynamic_cast<ChallengeView*>(views->Current());
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->PlayItems().empty());
-    EXPECT_EQ(view->_tittleText->text(), "#CHALLENGES");
     EXPECT_TRUE(data->IsChallengingFriend());
 
     LoadPlayData();
+    EXPECT_EQ(view->_tittleText->text(), "#CHALLENGES");
     // The setup's order (Tournaments before All competitions); a section left without cells stays.
     EXPECT_EQ(Sections(view), (std::vector<SectionShown>{{PlaySectionType::Tournaments, {}},
                                                          {PlaySectionType::AllCompetitions, {"b-friends"}}}));

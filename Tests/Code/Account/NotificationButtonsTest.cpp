@@ -24,6 +24,7 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
+#include "Tests/Support/FrameRunner.h"
 
 using namespace VEDErire;
 
@@ -113,7 +114,8 @@ TEST_F(NotificationButtonsTest, GameButtonsShowTheirPendingMatchesAndTheActiveGa
     EXPECT_EQ(notifications->GetGameNotifications("g-2"), 0);
     EXPECT_EQ(notifications->GetPendingHistoryNotifications(), 3);
     EventsManager::OnMatchSockedReceived.Invoke(true);
-    EXPECT_EQ(Shown(OnPage<HistoryLayoutButton>(ViewTypes::LAYOUT_GAMES)->_notificationNumberIcon.Get()), "3");
+    EXPECT_EQ(Shown(OnPage<HistoryLayoutButton>(ViewTypes::LAYOUT_GAMES)->_notificationNumberIcon.Get()),
+              "3");
 
     // A count that drops to 0 leaves the badge as it is until the values are set again.
     Pending(0, {});
@@ -143,6 +145,7 @@ TEST_F(NotificationButtonsTest, TheWalletBadgeShowsAnUnviewedOfferAwayFromTheWal
 }
 
 TEST(NotificationIconsTest, TheBadgesTakeTheirTextOrImageAmongInactiveChildren) {
+    Tests::FrameRunner run;
     Engine::GameObject* badge = Engine::GameObject::CreateUI("Badge");
     Engine::GameObject* inner = Engine::GameObject::CreateUI("Inner", badge->transform());
     auto* text = Engine::GameObject::CreateUI("Number", inner->transform())->AddComponent<Engine::Text>();

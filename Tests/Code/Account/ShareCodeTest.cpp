@@ -65,7 +65,7 @@ TEST_F(ShareCodeScreensTest, TheViewShowsTheCodeAndTheBonusInTheBalanceCurrency)
 
     view->m_copyButton->onClick.Invoke();
     EXPECT_EQ(clipboard.copied, (std::vector<std::string>{"ABC123"}));
-    EXPECT_EQ(toast.shown.back(), "#COPY_FRIEND_ID");
+    EXPECT_TRUE(Toasted("#COPY_FRIEND_ID"));
 
     view->m_shareButton->onClick.Invoke();
     ASSERT_EQ(shareSheet.shared.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(ShareCodeScreensTest, ThePopupSharesTheCodeWithTheLinkAndCopiesWhatItShow
     EXPECT_EQ(shareSheet.shared, (std::vector<std::string>{std::string("ABC123 \n ") + LINK}));
     popup->_copyCode->onClick.Invoke();
     EXPECT_EQ(clipboard.copied, (std::vector<std::string>{"ABC123"}));
-    EXPECT_EQ(toast.shown.back(), "#COPY_SHARE_LINK");
+    EXPECT_TRUE(Toasted("#COPY_SHARE_LINK"));
     popup->closeButton->onClick.Invoke();
     run.Steps(2);
     EXPECT_EQ(pops->Current(), nullptr);

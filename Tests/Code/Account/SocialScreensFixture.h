@@ -55,13 +55,34 @@ protected:
         PointPushChannelAtBackEnd();
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDTEST", "test-secret", "test-token");
-        UseTexts({"#SOCIAL", "#ADD_FRIEND", "#LAYOUT_FRIEND_REQUESTS", "#CHALLENGE", "#ADD", "#SENT",
-                        "#TOAST_ADDED_FRIEND", "#POP_ADD_FRIENDS_NO_RESULTS", "#SEARCH_AND_ADD_FRIENDS",
-                        "#FRIEND_REQUESTS", "#POP_FRIEND_REQUESTS_NO_REQUESTS", "#WARNING",
-                        "#POP_SOCIAL_CONFIRM_DESCRIPTION", "#ONLY_REGISTERED", "#REGISTER", "#CANCEL",
-                        "#SHARECODE_VIEW", "#BONUS_CASH", "#SHARECODE_SUBTITLE", "#SHARECODE_YOUR_CODE",
-                        "#COPY", "#COPY_FRIEND_ID", "#SHARE_CODE_POPUP_TITLE", "#SHARE_CODE_POPUP_DESCRIPTION",
-                        "#SHARE_CODE", "#COPY_SHARE_LINK", "#MORE_INFO", "#CHALLENGES"},
+        UseTexts({"#SOCIAL",
+                  "#ADD_FRIEND",
+                  "#LAYOUT_FRIEND_REQUESTS",
+                  "#CHALLENGE",
+                  "#ADD",
+                  "#SENT",
+                  "#TOAST_ADDED_FRIEND",
+                  "#POP_ADD_FRIENDS_NO_RESULTS",
+                  "#SEARCH_AND_ADD_FRIENDS",
+                  "#FRIEND_REQUESTS",
+                  "#POP_FRIEND_REQUESTS_NO_REQUESTS",
+                  "#WARNING",
+                  "#POP_SOCIAL_CONFIRM_DESCRIPTION",
+                  "#ONLY_REGISTERED",
+                  "#REGISTER",
+                  "#CANCEL",
+                  "#SHARECODE_VIEW",
+                  "#BONUS_CASH",
+                  "#SHARECODE_SUBTITLE",
+                  "#SHARECODE_YOUR_CODE",
+                  "#COPY",
+                  "#COPY_FRIEND_ID",
+                  "#SHARE_CODE_POPUP_TITLE",
+                  "#SHARE_CODE_POPUP_DESCRIPTION",
+                  "#SHARE_CODE",
+                  "#COPY_SHARE_LINK",
+                  "#MORE_INFO",
+                  "#CHALLENGES"},
                  {{"#JOIN_US_SHARE", "Join with {0} for 10{1}"}, {"#SHARECODE_EXPLANATION", "Bonus in {0}"}});
         social = data->GetSocialFacade();
         ASSERT_NE(social, nullptr);
@@ -76,9 +97,10 @@ protected:
         screens.popups = {VEDErire::PopupTypes::CONFIRM, VEDErire::PopupTypes::ALERT,
                           VEDErire::PopupTypes::CONFIRM_BIRTHDAY};
         screens.views = {VEDErire::ViewTypes::PROFILE, VEDErire::ViewTypes::REGISTER};
-        screens.realViews = {{VEDErire::ViewTypes::SOCIAL, VEDErire::SocialView::PlaceholderTemplate()},
-                             {VEDErire::ViewTypes::CHALLENGE, VEDErire::ChallengeView::PlaceholderTemplate()},
-                             {VEDErire::ShareCodeView::VIEW_NAME, VEDErire::ShareCodeView::PlaceholderTemplate()}};
+        screens.realViews = {
+            {VEDErire::ViewTypes::SOCIAL, VEDErire::SocialView::PlaceholderTemplate()},
+            {VEDErire::ViewTypes::CHALLENGE, VEDErire::ChallengeView::PlaceholderTemplate()},
+            {VEDErire::ShareCodeView::VIEW_NAME, VEDErire::ShareCodeView::PlaceholderTemplate()}};
         screens.realPopups = {
             {VEDErire::PopupTypes::ADD_FRIEND, VEDErire::AddFriendsPopup::PlaceholderTemplate()},
             {VEDErire::PopupTypes::FRIEND_REQUEST, VEDErire::FriendRequestsPopup::PlaceholderTemplate()},
@@ -132,18 +154,25 @@ protected:
         return dynamic_cast<T*>(pops->Current());
     }
 
+    // Steps with the clock moving (still while a request is in flight), so waits and resends go out.
+    bool StepWithTimeUntil(const std::function<bool()>& condition) {
+        return StepUntilIoAnswered(run, condition, std::chrono::seconds(20), 0.1);
+    }
+
     std::size_t Calls(const std::string& method, const std::string& path) const {
         std::size_t n = 0;
         for (const LoopbackRequest& r : RequestsTo(path)) n += r.method == method;
         return n;
     }
 
+    // The lobby's toast showed that text (the test lobby has no bubble: it logs it).
+    bool Toasted(const std::string& text) const { return run.Logged(Engine::LogType::Log, "toast " + text); }
+
     TestPopup* Confirm() const { return PopupNamed(ui, VEDErire::PopupTypes::CONFIRM); }
 
     TestLobby lobbyScene{run};
     FakeShareSheet shareSheet;
     FakeClipboard clipboard;
-    FakeToast toast;
     VEDErire::SocialFacade* social = nullptr;
     VEDErire::UIManager* ui = nullptr;
     VEDErire::ViewsManager* views = nullptr;

@@ -29,15 +29,6 @@ std::vector<std::string> Shown(InfiniteScroller* list) {
     return names;
 }
 
-std::vector<std::string> Records(int count, const std::string& prefix) {
-    std::vector<std::string> records;
-    for (int i = 0; i < count; ++i) {
-        const std::string id = prefix + std::to_string(1000 + i);
-        records.push_back(Tests::FriendRecord(id, id, false));
-    }
-    return records;
-}
-
 class SocialViewTest : public Tests::SocialScreensOnLoopback {};
 
 TEST_F(SocialViewTest, ShowsTheModelsFriendsAndTheRequestsCount) {
@@ -57,8 +48,19 @@ TEST_F(SocialViewTest, ShowsTheModelsFriendsAndTheRequestsCount) {
     EXPECT_EQ(ann->_challengeButtonText->text(), "#CHALLENGE");
 }
 
-// The requests button and the badge component count the same list: the button caps at 99.
+// The requests button and the badge component count the same list as pushes add to it: the
+// button caps at 99.
 TEST_F(SocialViewTest, RequestCountsOnTheButtonAndOnTheBadge) {
+    RouteLists({}, {}, {});
+    const int socket = OpenChannel();
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("Badge");
+    auto* counter = holder->AddComponent<FriendNotificationsCounter>();
+    Engine::GameObject* icon = Engine::GameObject::CreateUI("Icon", holder->transform());
+    counter->_notificationIcon = icon;
+    counter->_notificationCounterText = icon->AddComponent<Engine::Text>();
+    run.Step();
     struct Case {
         int requests;
         const char* button;
@@ -66,27 +68,24 @@ TEST_F(SocialViewTest, RequestCountsOnTheButtonAndOnTheBadge) {
         const char* badge;
         bool badgeShown;
     };
-    for (const Case& c : {Case{0, "0", false, "0", false}, Case{99, "99", true, "99", true},
-                          Case{100, "99+", true, "100", true}}) {
+    int sent = 0;
+    for (const Case& c : {Case{0, "0", false, "0", false}, Case{1, "1", true, "1", true},
+                          Case{99, "99", true, "99", true}, Case{100, "99+", true, "100", true}}) {
         SCOPED_TRACE(c.requests);
-        RouteLists({}, Records(c.requests, "r-"), {});
-        if (PushChannelOpen()) Push().Disconnect();
-        OpenChannel();
-        auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
-        ASSERT_NE(view, nullptr);
-        Engine::GameObject* holder = Engine::GameObject::CreateUI("Badge");
-        auto* counter = holder->AddComponent<FriendNotificationsCounter>();
-        Engine::GameObject* icon = Engine::GameObject::CreateUI("Icon", holder->transform());
-        counter->_notificationIcon = icon;
-        counter->_notificationCounterText = icon->AddComponent<Engine::Text>();
-        run.Step();
+        for (; sent < c.requests; ++sent)
+            backEnd.SendText(socket, R"({"action":"friendRequest","playerId":"r-)" +
+                                         std::to_string(1000 + sent) + R"(","player":{"nickname":"n)" +
+                                         std::to_string(1000 + sent) + R"("}})");
+        if (c.requests > 0) PushFrame(socket, R"({"action":"showUserRating"})");
+        ASSERT_TRUE(social->Requests().has_value());
+        EXPECT_EQ(social->Requests()->items.size(), static_cast<std::size_t>(c.requests));
         EXPECT_EQ(view->_requestsNotification->text(), c.button);
         EXPECT_EQ(view->_friendRequests->interactable(), c.interactable);
         EXPECT_EQ(counter->_notificationCounterText->text(), c.badge);
         EXPECT_EQ(icon->activeSelf(), c.badgeShown);
-        Engine::Destroy(holder);
-        run.Step();
     }
+    Engine::Destroy(holder);
+    run.Step();
 }
 
 TEST_F(SocialViewTest, WithoutTheServerTheListIsCoveredAndRequestsDisabled) {
@@ -140,18 +139,20 @@ TEST_F(SocialViewTest, SearchAndAddAFriendThenThePushedAcceptanceListsIt) {
     EXPECT_TRUE(popup->_searchButton->interactable());
 
     backEnd.RouteJson("GET", PLAYERS, 200,
-                      Tests::FriendList({Tests::FriendRecord("n-1", "kimi", true), Tests::FriendRecord("s-1", "Sam", false)}));
+                      Tests::FriendList({Tests::FriendRecord("n-1", "kimi", true),
+                                         Tests::FriendRecord("s-1", "Sam", false)}));
     popup->_searchButton->onClick.Invoke();
     EXPECT_TRUE(popup->IsSpinning());
     EXPECT_FALSE(popup->_searchInput->interactable());
-    run.RunFor(0.2);
+    run.RunFor(0.12);
     EXPECT_LT(popup->SpinnerAngle(), 0.0f);
-    ASSERT_TRUE(StepUntil([&] { return !popup->IsSpinning(); }));
+    ASSERT_TRUE(StepWithTimeUntil([&] { return !popup->IsSpinning(); }));
     EXPECT_TRUE(popup->_searchInput->interactable());
     const auto found = RequestsTo(PLAYERS);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].query.find("q=kim"), std::string::npos);
-    EXPECT_EQ(Shown<NewFriendItem>(popup->_infiniteScroller.Get()), (std::vector<std::string>{"kimi", "Sam"}));
+    EXPECT_EQ(Shown<NewFriendItem>(popup->_infiniteScroller.Get()),
+              (std::vector<std::string>{"kimi", "Sam"}));
     auto pool = popup->_infiniteScroller->Pool();
     auto* kimi = dynamic_cast<NewFriendItem*>(pool[0]);
     auto* sam = dynamic_cast<NewFriendItem*>(pool[1]);
@@ -160,8 +161,8 @@ TEST_F(SocialViewTest, SearchAndAddAFriendThenThePushedAcceptanceListsIt) {
 
     kimi->_addFriendButton->onClick.Invoke();
     EXPECT_TRUE(kimi->_sentFriendButton->gameObject()->activeSelf());
-    EXPECT_EQ(toast.shown.back(), "#TOAST_ADDED_FRIEND");
-    ASSERT_TRUE(StepUntil([&] { return Calls("POST", REQUESTS) == 1; }));
+    EXPECT_TRUE(Toasted("#TOAST_ADDED_FRIEND"));
+    ASSERT_TRUE(StepWithTimeUntil([&] { return Calls("POST", REQUESTS) == 1; }));
 
     popup->closeButton->onClick.Invoke();
     run.Steps(2);
@@ -175,7 +176,8 @@ TEST_F(SocialViewTest, SearchAndAddAFriendThenThePushedAcceptanceListsIt) {
     run.RunFor(1.1);
     PushFrame(socket, R"({"action":"friendRequestAccept","playerId":"n-1"})");
     ASSERT_TRUE(StepUntil([&] { return Shown<FriendItem>(view->_infiniteScroller.Get()).size() == 3; }));
-    EXPECT_EQ(Shown<FriendItem>(view->_infiniteScroller.Get()), (std::vector<std::string>{"Ann", "kimi", "zoe"}));
+    EXPECT_EQ(Shown<FriendItem>(view->_infiniteScroller.Get()),
+              (std::vector<std::string>{"Ann", "kimi", "zoe"}));
 }
 
 TEST_F(SocialViewTest, ASearchWithoutResultsShowsItsPanelAndToast) {
@@ -185,10 +187,10 @@ TEST_F(SocialViewTest, ASearchWithoutResultsShowsItsPanelAndToast) {
     backEnd.RouteJson("GET", PLAYERS, 200, Tests::FriendList({}));
     popup->_searchInput->SetText("nobody");
     popup->_searchButton->onClick.Invoke();
-    ASSERT_TRUE(StepUntil([&] { return !popup->IsSpinning(); }));
+    ASSERT_TRUE(StepWithTimeUntil([&] { return !popup->IsSpinning(); }));
     EXPECT_TRUE(popup->_noResultsGo->activeSelf());
     EXPECT_TRUE(Shown<NewFriendItem>(popup->_infiniteScroller.Get()).empty());
-    EXPECT_EQ(toast.shown.back(), "#POP_ADD_FRIENDS_NO_RESULTS");
+    EXPECT_TRUE(Toasted("#POP_ADD_FRIENDS_NO_RESULTS"));
 }
 
 TEST_F(SocialViewTest, AnAcceptedRequestLeavesThePopupAndIsAnswered) {
@@ -200,8 +202,11 @@ TEST_F(SocialViewTest, AnAcceptedRequestLeavesThePopupAndIsAnswered) {
     auto* popup = dynamic_cast<FriendRequestsPopup*>(pops->Current());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->m_friendRequests->text(), "#FRIEND_REQUESTS");
-    EXPECT_EQ(Shown<FriendRequestItem>(popup->m_infiniteScroller.Get()), (std::vector<std::string>{"amy", "Yan"}));
+    EXPECT_EQ(Shown<FriendRequestItem>(popup->m_infiniteScroller.Get()),
+              (std::vector<std::string>{"amy", "Yan"}));
     EXPECT_FALSE(popup->m_noMoreRequests->activeSelf());
+    // One answer at a time: the model sends the next once the last has been answered.
+    std::size_t answered = 0;
     for (const char* nickname : {"amy", "Yan"}) {
         for (ScrollableItem* row : popup->m_infiniteScroller->Pool()) {
             auto* item = dynamic_cast<FriendRequestItem*>(row);
@@ -210,11 +215,13 @@ TEST_F(SocialViewTest, AnAcceptedRequestLeavesThePopupAndIsAnswered) {
                 break;
             }
         }
+        ++answered;
+        ASSERT_TRUE(StepWithTimeUntil([&] { return Calls("PUT", RESPONSE) == answered; }));
+        run.RunFor(1.1);
     }
     EXPECT_TRUE(Shown<FriendRequestItem>(popup->m_infiniteScroller.Get()).empty());
     EXPECT_TRUE(popup->m_noMoreRequests->activeSelf());
     EXPECT_EQ(view->_requestsNotification->text(), "0");
-    ASSERT_TRUE(StepUntil([&] { return Calls("PUT", RESPONSE) == 2; }));
 }
 
 }  // namespace
