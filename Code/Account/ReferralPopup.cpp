@@ -27,7 +27,15 @@ void ReferralPopup::Populate(const std::vector<std::any>&) {
     }
     Log::Show("url " + _referralInfo.imgUrl, Log::LogType::MESSAGE);
     const std::string link = _referralInfo.link;
-    SetConfirmButtonEvent([link] { Engine::Browser::OpenURL(link); });
+    SetConfirmButtonEvent([link] {
+        // The address comes from the server: only a secure page is opened.
+        if (link.rfind("https://", 0) != 0) {
+            Log::Show("ReferralPopup: the programme's address is not https; nothing opened",
+                      Log::LogType::WARNING);
+            return;
+        }
+        Engine::Browser::OpenURL(link);
+    });
 }
 
 void ReferralPopup::OnDestroy() {

@@ -39,7 +39,9 @@ std::string Shown(NotificationNumberIcon* icon) {
 class NotificationButtonsTest : public Tests::PlatformOnLoopback {
 protected:
     void SetUp() override {
+        PointPushChannelAtBackEnd();
         PlatformOnLoopback::SetUp();
+        SignInAs("AKIDBADGE", "badge-secret", "badge-token");
         LayoutNavigator::PlaceBadges = &NotificationBadges::Place;
         Tests::LobbyScreens screens;
         screens.realViews = {{ViewTypes::LAYOUT_WALLET, LayoutWallet::PlaceholderTemplate()}};
@@ -142,6 +144,21 @@ TEST_F(NotificationButtonsTest, TheWalletBadgeShowsAnUnviewedOfferAwayFromTheWal
     data->SetWalletData(walletData, false);
     EventsManager::OnWalletDataLoaded.Invoke();
     EXPECT_EQ(Shown(wallet->Icon()), "hidden");
+}
+
+// The pending-match notice pushed by the server reaches both kinds of badge.
+TEST_F(NotificationButtonsTest, APushedPendingMatchNoticeRedrawsTheBadges) {
+    const int socket = OpenPushChannel();
+    ASSERT_NE(socket, 0);
+    NotificationSelectableButton* game = GameButton("g-1");
+    auto* history = OnPage<HistoryLayoutButton>(ViewTypes::LAYOUT_GAMES);
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(Shown(history->_notificationNumberIcon.Get()), "hidden");
+    PushFrame(socket,
+              R"({"action":"matchesPending","pendingHistoryNotifications":4,)"
+              R"("matchesPendingData":[{"gameId":"g-1","pendingMatchesCounter":4}],"isFromSocket":true})");
+    EXPECT_EQ(Shown(history->_notificationNumberIcon.Get()), "4");
+    EXPECT_EQ(Shown(game->_notificationNumberIcon.Get()), "4");
 }
 
 TEST(NotificationIconsTest, TheBadgesTakeTheirTextOrImageAmongInactiveChildren) {

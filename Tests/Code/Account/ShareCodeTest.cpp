@@ -131,4 +131,16 @@ TEST_F(ShareCodeScreensTest, TheReferralConfirmOpensTheLinkAndTheCloseButtonDoes
     }
 }
 
+TEST_F(ShareCodeScreensTest, AReferralLinkThatIsNotHttpsOpensNothing) {
+    data->AppConfig()->referralPopup.link = "http://zuv.example/referral";
+    Engine::Browser::Clear();
+    auto* popup = OpenPopup<ReferralPopup>(PopupTypes::REFERRAL);
+    ASSERT_NE(popup, nullptr);
+    popup->Populate({});
+    popup->_confirmButton->onClick.Invoke();
+    run.Steps(2);
+    EXPECT_EQ(pops->Current(), nullptr);
+    EXPECT_TRUE(Engine::Browser::opened().empty());
+}
+
 }  // namespace

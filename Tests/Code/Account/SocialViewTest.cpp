@@ -224,4 +224,27 @@ TEST_F(SocialViewTest, AnAcceptedRequestLeavesThePopupAndIsAnswered) {
     EXPECT_EQ(view->_requestsNotification->text(), "0");
 }
 
+// A row's profile button closes the popup it lives in and opens the player's profile.
+TEST_F(SocialViewTest, ARowOpensThePlayersProfile) {
+    OpenChannel();
+    auto* view = OpenView<SocialView>(ViewTypes::SOCIAL);
+    ASSERT_NE(view, nullptr);
+    auto* ann = dynamic_cast<FriendItem*>(view->_infiniteScroller->Pool().at(0));
+    ASSERT_NE(ann, nullptr);
+    ann->_viewFriendProfile->onClick.Invoke();
+    run.Steps(2);
+    ASSERT_NE(views->Current(), nullptr);
+    EXPECT_EQ(views->Current()->Type, ViewTypes::PROFILE);
+
+    auto* popup = OpenPopup<FriendRequestsPopup>(PopupTypes::FRIEND_REQUEST);
+    ASSERT_NE(popup, nullptr);
+    auto* amy = dynamic_cast<FriendRequestItem*>(popup->m_infiniteScroller->Pool().at(0));
+    ASSERT_NE(amy, nullptr);
+    amy->_viewFriendProfile->onClick.Invoke();
+    run.Steps(2);
+    EXPECT_EQ(pops->Current(), nullptr);
+    ASSERT_NE(views->Current(), nullptr);
+    EXPECT_EQ(views->Current()->Type, ViewTypes::PROFILE);
+}
+
 }  // namespace
