@@ -3,17 +3,25 @@
 #include <cstdint>
 #include <memory>
 
+#include "Code/Account/AddFriendPopup.h"
+#include "Code/Account/ChallengeView.h"
 #include "Code/Account/ChangePassPopup.h"
 #include "Code/Account/ConfirmBirthDataPopup.h"
 #include "Code/Account/DeleteAccountPopup.h"
 #include "Code/Account/EditProfilePopup.h"
+#include "Code/Account/FriendRequestPopup.h"
 #include "Code/Account/LoginGoogleView.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/NoNetworkView.h"
+#include "Code/Account/NotificationSelectableButton.h"
 #include "Code/Account/PersonalInfoPopup.h"
 #include "Code/Account/PromoView.h"
+#include "Code/Account/ReferralPopup.h"
 #include "Code/Account/RegisterView.h"
 #include "Code/Account/SelectAvatarPopup.h"
+#include "Code/Account/ShareCodePopup.h"
+#include "Code/Account/ShareCodeView.h"
+#include "Code/Account/SocialView.h"
 #include "Code/Account/SupportMessagePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
@@ -253,10 +261,15 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = PromoView::PlaceholderTemplate();
         else if (type == ViewTypes::PROFILE)
             screen = ProfileViewBase::PlaceholderTemplate();
+        else if (type == ViewTypes::SOCIAL)
+            screen = SocialView::PlaceholderTemplate();
+        else if (type == ViewTypes::CHALLENGE)
+            screen = ChallengeView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
     }
+    views->ViewIds.emplace_back(ShareCodeView::VIEW_NAME, ShareCodeView::PlaceholderTemplate());
     return views;
 }
 
@@ -293,6 +306,14 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = WalletView::MakeTemplate();
         else if (type == PopupTypes::NO_FUNDS)
             screen = NoFundsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::ADD_FRIEND)
+            screen = AddFriendsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::FRIEND_REQUEST)
+            screen = FriendRequestsPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::SHARE_CODE)
+            screen = ShareCodePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::REFERRAL)
+            screen = ReferralPopup::PlaceholderTemplate();
         else if (type == PopupTypes::REGISTER_AFTER_DEPOSIT)
             screen = RegisterAfterDepositPopup::PlaceholderTemplate();
         else if (type == PopupTypes::BONUS_CODE)
@@ -385,6 +406,7 @@ void BuildLobbyScene(Engine::Scene&) {
     ui->avatarDatabase = std::make_shared<AvatarDatabase>();
     ui->avatarTournamentDatabase = std::make_shared<AvatarDatabase>();
 
+    LayoutNavigator::PlaceBadges = &NotificationBadges::Place;
     auto shell = Shell();
     ui->layoutDatabase = shell;
     ui->layoutDatabaseNoPayments = shell;

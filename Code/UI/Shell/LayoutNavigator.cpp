@@ -84,6 +84,7 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                     badge->SetActive(false);
                     item->OnboardingNotification = badge;
                 }
+                if (PlaceBadges) PlaceBadges(*go, i);
                 item->Localize();
                 navigator->navItem.emplace_back(item);
             }

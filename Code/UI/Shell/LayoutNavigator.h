@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 
 namespace Engine {
 class Canvas;
-}
+class GameObject;
+}  // namespace Engine
 
 namespace VEDErire {
 
@@ -29,6 +31,9 @@ public:
 
     // A placeholder bar with a labelled button per page, in page order.
     static Engine::Template PlaceholderTemplate();
+    // Puts the notification badges on a page button as the placeholder bar makes it; set by the
+    // scene that knows the badges, empty elsewhere.
+    static inline std::function<void(Engine::GameObject& button, int pageIndex)> PlaceBadges;
 
     void Init() override;
     void UnSuscribe() override;
