@@ -65,7 +65,7 @@ bool IsDomain(std::string_view text) {
     return true;
 }
 
-bool IsAddrSpec(std::string_view text) {
+bool IsBareAddress(std::string_view text) {
     const std::size_t at = text.rfind('@');
     if (at == std::string_view::npos) return false;
     const std::string_view local = text.substr(0, at);
@@ -85,7 +85,7 @@ std::optional<MailAddress> MailAddress::Parse(std::string_view text) {
         const std::size_t open = trimmed.rfind('<');
         if (open == std::string_view::npos) return std::nullopt;
         const std::string_view inner = trimmed.substr(open + 1, trimmed.size() - open - 2);
-        if (!IsAddrSpec(inner)) return std::nullopt;
+        if (!IsBareAddress(inner)) return std::nullopt;
         std::string_view name = Trim(trimmed.substr(0, open));
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
             if (!IsQuotedString(name)) return std::nullopt;
@@ -101,7 +101,7 @@ std::optional<MailAddress> MailAddress::Parse(std::string_view text) {
         result.angleBrackets = true;
         return result;
     }
-    if (!IsAddrSpec(trimmed)) return std::nullopt;
+    if (!IsBareAddress(trimmed)) return std::nullopt;
     result.address = std::string(trimmed);
     return result;
 }

@@ -6,7 +6,7 @@
 
 namespace VEDErire {
 
-// A small mail-address reader: a bare addr-spec ("local@domain") or a display-name form
+// A small mail-address reader: a bare address ("local@domain") or a display-name form
 // ("Name <local@domain>", "<local@domain>"). It gives the address part it found, so a caller can
 // refuse any text that is more than a bare address. Dotted local parts and quoted local parts are
 // read; comments and obsolete forms are not.
