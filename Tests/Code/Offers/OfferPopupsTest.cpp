@@ -491,4 +491,40 @@ TEST_F(OfferPopupsTest, ClosingAnOfferPopupLetsTheNextOneFollow) {
     EXPECT_EQ(finished, 1);
 }
 
+// On the loopback back end: the player record brings the offers, the offer choice that the play
+// tab runs opens them one after the other, and a purchase ends in the wallet popup.
+TEST_F(OfferPopupsTest, ThePlayerRecordsOffersLeadToTheWalletPopup) {
+    data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
+    data->GetLocalData()->SetPlayTutorialHasBeenSeen(true, true);
+    backEnd.RouteJson("GET", "/v1/player", 200,
+                      R"({"playerId":"player-7","nickname":"Nick","real":35,)"
+                      R"("seasonPass":{"active":false,"type":"SEASON_PASS","id":"pass-1"},)"
+                      R"("popupOffers":{"claimableOffers":[],"offers":{)"
+                      R"("starterPack":{"showPopup":true,"type":"STARTER-PACK","title":"Packs","packs":[)"
+                      R"({"id":"pack-1","title":"Small","amount":5,"bonus":5},)"
+                      R"({"id":"pack-2","title":"Medium","amount":10,"bonus":12},)"
+                      R"({"id":"pack-3","title":"Large","amount":25,"bonus":30}],"displayed":false},)"
+                      R"("depositPlan":{"showPopup":true,"type":"DEPOSIT-PLAN","plans":[)"
+                      R"({"id":"plan-w","amount":10,"bonus":3},{"id":"plan-m","amount":40,"bonus":15}],)"
+                      R"("displayed":false}}}})");
+    std::string answered;
+    calls->GetPlayerData(
+        "player-7", [&answered](const std::string& reply) { answered = reply; }, true, false, false);
+    ASSERT_TRUE(StepUntil([&] { return !answered.empty(); }));
+    ASSERT_EQ(data->GetOffersData().offers.starterPack.packs.size(), 3u);
+
+    manager->GetOffersVisualization()->CheckShowOffers(false);
+    run.Steps(2);
+    ASSERT_EQ(CurrentPopup(), PopupTypes::STARTER_PACK);
+    pops->Current()->closeButton->onClick.Invoke();
+    run.Steps(2);
+    ASSERT_EQ(CurrentPopup(), PopupTypes::DEPOSIT_PLAN);
+    dynamic_cast<DepositPlanPopup*>(pops->Current())->_monthlyCard->_button->onClick.Invoke();
+    run.Steps(2);
+    ASSERT_EQ(CurrentPopup(), PopupTypes::WALLET);
+    EXPECT_EQ(WalletPayment().id, "plan-m");
+    EXPECT_EQ(WalletPayment().amount, 40);
+    EXPECT_EQ(WalletPayment().bonus, 0);
+}
+
 }  // namespace
