@@ -37,10 +37,17 @@
 #include "Code/Lobby/Profile/ProfileView.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
 #include "Code/Lobby/Tournaments/TournamentResultView.h"
+#include "Code/Offers/BonusOfferPopup.h"
+#include "Code/Offers/ClaimDepositPlanPopup.h"
 #include "Code/Offers/DailyRewardsPopUp.h"
+#include "Code/Offers/DepositPlanPopup.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/LoyaltyRoulette.h"
+#include "Code/Offers/MissionsOfferPopup.h"
+#include "Code/Offers/OfferRoulettePopup.h"
+#include "Code/Offers/PersonalOfferPopup.h"
 #include "Code/Offers/SeeVideosPopUp.h"
+#include "Code/Offers/StarterPackOfferPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/PlaceholderView.h"
@@ -294,6 +301,20 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = Roulette::MakeTemplate();
         else if (type == PopupTypes::DAILY_REWARD)
             screen = DailyRewardsPopUp::MakeTemplate();
+        else if (type == PopupTypes::PERSONAL_OFFER)
+            screen = PersonalOfferPopup::MakeTemplate();
+        else if (type == PopupTypes::MISSIONS_OFFER)
+            screen = MissionsOfferPopup::MakeTemplate();
+        else if (type == PopupTypes::DEPOSIT_PLAN)
+            screen = DepositPlanPopup::MakeTemplate();
+        else if (type == PopupTypes::CLAIM_DEPOSIT_PLAN)
+            screen = ClaimDepositPlanPopup::MakeTemplate();
+        else if (type == PopupTypes::STARTER_PACK)
+            screen = StarterPackOfferPopUp::MakeTemplate();
+        else if (type == PopupTypes::BONUS_OFFER)
+            screen = BonusOfferPopup::MakeTemplate();
+        else if (type == PopupTypes::OFFER_ROULETTE)
+            screen = OfferRoulettePopup::MakeTemplate();
         else if (type == PopupTypes::MATCH_PRIZES)
             screen = MatchPrizesPopup::MakeTemplate();
         else if (type == PopupTypes::BATTLE_CUPS)

@@ -269,6 +269,8 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET player/transactions/fake", &ApiRoutes::Transactions},
         {"GET player/transactions/stars", &ApiRoutes::Transactions},
         {"GET player/refunds", &ApiRoutes::Refunds},
+        {"GET loyalty", &ApiRoutes::LoyaltyProgramme},
+        {"POST loyalty", &ApiRoutes::LoyaltyClaim},
     };
 }
 

@@ -93,6 +93,10 @@ private:
     // The start and end of the tournament's current run, as round-trip texts.
     std::pair<std::string, std::string> TournamentWindow(const TournamentOffer& offer) const;
     // Sends a notice to every push channel of the player.
+    // The daily-reward programme (LoyaltyRoutes.cpp).
+    HttpReply LoyaltyProgramme(const Call& call);
+    HttpReply LoyaltyClaim(const Call& call);
+
     void Push(const std::string& playerId, const std::string& text);
     // The player's balance of the match's money on the push channel, as the app's balance bar
     // learns of every change.

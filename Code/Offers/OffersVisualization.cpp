@@ -7,6 +7,7 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Offers/OfferPopupCommon.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
@@ -163,9 +164,10 @@ void OffersVisualization::OpenOfferPopUpWith(const std::string& popup, std::any 
     pops->OpenPopup(popup, true, true);
     pops->Populate({std::move(offer)});
     _dataManager->SetOfferViewed(type);
-    // The next offer, if any, once this one closes (none when the request was refused).
+    // The next offer, if any, once this one closes (none when the request was refused). The
+    // offer popups that ask for it themselves when they go back need no hook.
     PopUp* opened = pops->Current();
-    if (!opened || opened->Type != popup) return;
+    if (!opened || opened->Type != popup || dynamic_cast<ChainsNextOffer*>(opened)) return;
     const std::weak_ptr<bool> alive = m_alive;
     opened->OnClose().Add([this, alive] {
         if (auto on = alive.lock(); on && *on) CheckShowOffers(false);

@@ -1,0 +1,44 @@
+#include "BackEnd/Store/LoyaltyStore.h"
+
+namespace BackEnd {
+
+bool LoyaltyStore::Prepare() {
+    return m_db.Execute(
+        "CREATE TABLE IF NOT EXISTS loyalty ("
+        " player_id TEXT PRIMARY KEY REFERENCES players(id), claimed_days INTEGER NOT NULL,"
+        " last_claim_day INTEGER NOT NULL)");
+}
+
+std::optional<LoyaltyState> LoyaltyStore::Find(const std::string& playerId) {
+    std::optional<std::vector<SqlRow>> rows =
+        m_db.Query("SELECT claimed_days, last_claim_day FROM loyalty WHERE player_id = ?1", {playerId});
+    if (!rows) return std::nullopt;
+    LoyaltyState state;
+    if (!rows->empty()) {
+        state.claimedDays = static_cast<int>(rows->front().Int(0));
+        state.lastClaimDay = rows->front().Int(1);
+    }
+    return state;
+}
+
+LoyaltyStore::Outcome LoyaltyStore::Claim(const std::string& playerId, std::int64_t today,
+                                          std::int64_t amountCents, bool practice) {
+    Transaction tx(m_db);
+    if (!tx.Ok()) return Outcome::Failed;
+    std::optional<LoyaltyState> state = Find(playerId);
+    if (!state) return Outcome::Failed;
+    if (!state->Claimable(today)) return Outcome::NotClaimable;
+    // The column name is one of two constants, never input; the values are bound.
+    const std::string column = practice ? "practice_cents" : "real_cents";
+    if (!m_db.Execute("INSERT INTO loyalty (player_id, claimed_days, last_claim_day) VALUES (?1, 1, ?2)"
+                      " ON CONFLICT(player_id) DO UPDATE SET claimed_days = claimed_days + 1,"
+                      " last_claim_day = ?2",
+                      {playerId, today}) ||
+        !m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
+                      {amountCents, playerId}) ||
+        m_db.Changes() != 1)
+        return Outcome::Failed;
+    return tx.Commit() ? Outcome::Ok : Outcome::Failed;
+}
+
+}  // namespace BackEnd
