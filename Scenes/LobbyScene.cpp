@@ -40,6 +40,7 @@
 #include "Code/Offers/DailyRewardsPopUp.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/LoyaltyRoulette.h"
+#include "Code/Offers/MissionsPopup.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
@@ -294,6 +295,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = Roulette::MakeTemplate();
         else if (type == PopupTypes::DAILY_REWARD)
             screen = DailyRewardsPopUp::MakeTemplate();
+        else if (type == PopupTypes::MISSIONS)
+            screen = MissionsPopup::MakeTemplate();
         else if (type == PopupTypes::MATCH_PRIZES)
             screen = MatchPrizesPopup::MakeTemplate();
         else if (type == PopupTypes::BATTLE_CUPS)

@@ -65,10 +65,13 @@ Engine::Template MakeMissionsContainerTemplate(bool withSubtitle) {
             panel->_timerTitleText = Label("TimerTitle", t, {300, 50}, {-150, 360});
             panel->_chrono =
                 Label("Countdown", t, {300, 50}, {150, 360})->gameObject()->AddComponent<Chrono>();
-            for (int i = 0; i < MissionsContainer::MISSION_COUNT; ++i)
-                panel->_missionItems[i] = Element("Mission" + std::to_string(i), t, {600, 150},
-                                                  {0, 220.f - 170.f * static_cast<float>(i)})
-                                              ->AddComponent<MissionItem>();
+            for (int i = 0; i < MissionsContainer::MISSION_COUNT; ++i) {
+                Engine::GameObject* row = Engine::Instantiate(MissionItem::PlaceholderTemplate(), t);
+                row->SetName("Mission" + std::to_string(i));
+                if (Engine::RectTransform* rt = RectOf(row))
+                    rt->SetAnchoredPosition({0, 220.f - 170.f * static_cast<float>(i)});
+                panel->_missionItems[i] = row->GetComponent<MissionItem>();
+            }
             Engine::GameObject* completed = Element("CompletedPanel", t, {600, 300});
             completed->AddComponent<Engine::Image>();
             panel->_completedPanel = completed;
