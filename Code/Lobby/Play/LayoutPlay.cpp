@@ -207,24 +207,7 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
 
 // ---------------------------------------------------------------- the screen
 
-void LayoutPlay::Awake() {
-    if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get()) {
-        // Closing the level-up opens what the player is owed: the inactive popup, else the cups.
-        levelUp->showBattleCups = [] {
-            DataManager* data = Data();
-            if (data && data->ShowInactiveBattleCupsPopup) {
-                data->ShowInactiveBattleCupsPopup = false;
-                OpenInactiveBattleCups();
-                return;
-            }
-            DataManager* kept = Data();
-            if (!kept || !kept->BattleCupsEarnCupsSocketsData()) return;
-            const BattleCupsSocketsData cups = *kept->BattleCupsEarnCupsSocketsData();
-            kept->SetBattleCupsEarnCupsSocketsData(std::nullopt);
-            OpenCupsWon(cups.cups, cups.showFullRankingAfter);
-        };
-    }
-}
+void LayoutPlay::Awake() {}
 
 void LayoutPlay::OnEnable() {
     DataManager* data = Data();
