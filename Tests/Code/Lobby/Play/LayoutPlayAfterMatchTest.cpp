@@ -127,7 +127,7 @@ TEST_F(LayoutPlayAfterMatchTest, AWinPlaysThePreviewThenTheLevelUpWhichOpensTheK
     EXPECT_TRUE(levelUp->OnCloseShowBattleCups());
     EXPECT_TRUE(tab->ShowedLevelUpPanel());
     EXPECT_TRUE(BattleCupsOpenings().empty());
-    EXPECT_EQ(levelUp->_titleText->text(), "#CONGRATS_LEVELUP");
+    EXPECT_EQ(levelUp->_congratText->text(), "#CONGRATS_LEVELUP");
 
     levelUp->_claimButton->onClick.Invoke();
     run.RunFor(1);
