@@ -85,6 +85,7 @@ void MissionItem::Initialize(const MissionData& missionData, bool isInPopUp) {
     }
     Bind();
 
+    m_tooltipWanted = false;
     const std::string description = MissionRewards::InLanguage(missionData.description);
     Engine::Button* claim = _claimButton.Get();
     Engine::Button* action = _actionButton.Get();
@@ -145,12 +146,19 @@ void MissionItem::Initialize(const MissionData& missionData, bool isInPopUp) {
         if (ratio >= 0.5f && ratio < 1) {
             if (Tooltip* tooltip = _tooltip.Get()) {
                 tooltip->SetMessage(MissionRewards::InLanguage(missionData.tooltip));
-                tooltip->gameObject()->SetActive(true);
                 tooltip->Show();
+                // A tooltip hides itself when it first starts: shown again once it has.
+                m_tooltipWanted = true;
+                if (isActiveAndEnabled()) StartRoutine(KeepTooltipShown());
             }
         }
         Write(_progressText, Progress(missionData.currentProgress, missionData.totalProgress));
     }
+}
+
+Engine::Routine MissionItem::KeepTooltipShown() {
+    co_await Engine::NextFrame{};
+    if (Tooltip* tooltip = _tooltip.Get(); tooltip && m_tooltipWanted && !tooltip->IsShown()) tooltip->Show();
 }
 
 void MissionItem::PlayNow() {
@@ -243,6 +251,8 @@ Engine::Template MissionItem::PlaceholderTemplate() {
 
             Engine::GameObject* blocked = TintedBox("BlockedCell", t, {600, 150}, {0, 0}, {0.3f, 0.3f, 0.35f, 1});
             item->_blockedRewardImage = Picture("BlockedReward", blocked->transform(), {110, 110}, {-230, 0});
+            FitLabel("RewardLabel", item->_blockedRewardImage->transform(), {100, 40}, {0, 0}, 22, "REWARD",
+                     {0.2f, 0.2f, 0.2f, 1});
             item->_blockedText = FitLabel("BlockedText", blocked->transform(), {420, 120}, {60, 0}, 30,
                                           "LOCKED MISSION", {0.8f, 0.8f, 0.8f, 1});
             item->_blockedCell = blocked;
@@ -251,12 +261,16 @@ Engine::Template MissionItem::PlaceholderTemplate() {
                 TintedBox("UnlockedCell", t, {600, 150}, {0, 0}, {0.22f, 0.16f, 0.42f, 1});
             Engine::Transform* u = unlocked->transform();
             item->_unlockRewardImage = Picture("UnlockReward", u, {110, 110}, {-230, 0});
+            FitLabel("RewardLabel", item->_unlockRewardImage->transform(), {100, 40}, {0, 0}, 22, "REWARD",
+                     {0.2f, 0.2f, 0.2f, 1});
             item->_descriptionText = FitLabel("Description", u, {300, 70}, {-10, 30}, 30, "MISSION");
             Engine::GameObject* bar = TintedBox("ProgressBar", u, {300, 24}, {-10, -35}, {0.1f, 0.1f, 0.1f, 1});
             Engine::Image* fill = Picture("Fill", bar->transform(), {300, 24});
             fill->SetColor({0.95f, 0.75f, 0.15f, 1});
             auto* slider = bar->AddComponent<Engine::Slider>();
             slider->SetFillRect(RectOf(fill->gameObject()));
+            // The slider sizes the fill by its anchors.
+            RectOf(fill->gameObject())->SetSizeDelta({0, 0});
             item->_progressBarSlider = slider;
             item->_progressText = FitLabel("ProgressText", bar->transform(), {300, 24}, {0, 0}, 20, "0/0");
             item->_actionButton = LabelledButton("PlayNowButton", u, {140, 70}, {215, 0}, {0.2f, 0.5f, 0.9f, 1},
@@ -276,6 +290,8 @@ Engine::Template MissionItem::PlaceholderTemplate() {
             Engine::GameObject* completed =
                 TintedBox("CompletedCell", t, {600, 150}, {0, 0}, {0.15f, 0.45f, 0.25f, 1});
             item->_completedRewardImage = Picture("CompletedReward", completed->transform(), {110, 110}, {-230, 0});
+            FitLabel("RewardLabel", item->_completedRewardImage->transform(), {100, 40}, {0, 0}, 22, "DONE",
+                     {0.2f, 0.2f, 0.2f, 1});
             item->_completedText = FitLabel("CompletedText", completed->transform(), {420, 120}, {60, 0}, 30,
                                             "MISSION DONE");
             item->_completedCell = completed;

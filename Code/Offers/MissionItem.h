@@ -9,6 +9,7 @@
 #include "Code/Core/WalletRecords.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Sprite.h"
 
@@ -70,10 +71,12 @@ public:
 private:
     void Bind();
     void Unbind();
+    Engine::Routine KeepTooltipShown();
 
     std::optional<MissionData> m_missionData;
     bool m_isInPopUp = false;
     Look m_look = Look::None;
+    bool m_tooltipWanted = false;
     std::unique_ptr<ImageLoader> m_imageLoader;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -64,9 +64,8 @@ Engine::Template UpdateLevelAnimation::PlaceholderTemplate() {
             popup->_shine = Picture("Shine", b, {420, 420}, {0, 90});
             popup->_badge = Picture("Badge", b, {300, 300}, {0, 90});
             popup->_badge->SetColor({0.85f, 0.85f, 0.9f, 1});
-            FitLabel("BadgeLabel", popup->_badge->transform(), {280, 60}, {0, -110}, 26, "LEVEL BADGE",
-                     {0.2f, 0.2f, 0.2f, 1});
-            popup->_levelNumber = FitLabel("LevelNumber", popup->_badge->transform(), {280, 160}, {0, 10}, 110,
+            // The badge's art names itself; the number sits on its lower half.
+            popup->_levelNumber = FitLabel("LevelNumber", popup->_badge->transform(), {280, 120}, {0, -80}, 100,
                                            "1", {1, 0.85f, 0.1f, 1});
             popup->_levelNumber->SetOutlineWidth(0.2f);
             Engine::GameObject* sparks = Element("Particles", b, {10, 10}, {0, 90});

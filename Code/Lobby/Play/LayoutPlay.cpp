@@ -39,6 +39,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 
@@ -207,7 +208,16 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
 
 // ---------------------------------------------------------------- the screen
 
-void LayoutPlay::Awake() {}
+void LayoutPlay::Awake() {
+    // The level-up leaves its close button to its owner: a tap is a close by click.
+    if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get())
+        if (Engine::Button* close = levelUp->_closeButton.Get()) {
+            Engine::Ref<UpdateLevelAnimation> popup(levelUp);
+            close->onClick.Add([popup] {
+                if (UpdateLevelAnimation* shown = popup.Get()) shown->CloseLevelUp(true);
+            });
+        }
+}
 
 void LayoutPlay::OnEnable() {
     DataManager* data = Data();
