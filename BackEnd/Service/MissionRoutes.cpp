@@ -59,7 +59,8 @@ struct MissionsBody {
     std::string expirationDate;
     std::vector<MissionText> title;
     std::vector<MissionText> subtitle;
-    ZUV_RECORD(MissionsBody, missionsData, showMissionsBullet, showOfferBullet, expirationDate, title, subtitle)
+    ZUV_RECORD(MissionsBody, missionsData, showMissionsBullet, showOfferBullet, expirationDate, title,
+               subtitle)
 };
 
 struct MissionsReply {
@@ -98,8 +99,8 @@ std::optional<std::vector<ApiRoutes::PlayerMission>> ApiRoutes::PlayerMissions(c
         // Completed and not yet claimed is what can be claimed.
         entry.isAbleToClaim = entry.completed && !entry.claimed && !entry.blocked;
         missions.push_back({entry.order, entry.type, entry.isAbleToClaim, entry.reward.currencyId != "R",
-                            static_cast<std::int64_t>(std::llround(entry.reward.amount * 100)), entry.reward.amount,
-                            entry.reward.currencyId});
+                            static_cast<std::int64_t>(std::llround(entry.reward.amount * 100)),
+                            entry.reward.amount, entry.reward.currencyId});
         reply.missions.missionsData.push_back(std::move(entry));
     }
     if (body) {
@@ -130,16 +131,17 @@ HttpReply ApiRoutes::ClaimReward(const Call& call) {
     for (const PlayerMission& m : *missions)
         if (m.order == claim->order) mission = &m;
     if (!mission) return HttpReply::JsonError(404, "no such mission");
-    if (mission->type != "BALANCE") return HttpReply::JsonError(409, "only balance missions are claimed here");
+    if (mission->type != "BALANCE")
+        return HttpReply::JsonError(409, "only balance missions are claimed here");
     if (!mission->claimable) return HttpReply::JsonError(409, "the mission cannot be claimed");
     switch (m_missionClaims.ClaimMission(call.playerId, mission->order, mission->practice, mission->cents,
                                          m_clock())) {
-    case MissionStore::Claim::AlreadyClaimed:
-        return HttpReply::JsonError(409, "the mission was claimed already");
-    case MissionStore::Claim::Failed:
-        return HttpReply::JsonError(500, "the claim could not be stored");
-    case MissionStore::Claim::Ok:
-        break;
+        case MissionStore::Claim::AlreadyClaimed:
+            return HttpReply::JsonError(409, "the mission was claimed already");
+        case MissionStore::Claim::Failed:
+            return HttpReply::JsonError(500, "the claim could not be stored");
+        case MissionStore::Claim::Ok:
+            break;
     }
     PushBalance(call.playerId, mission->practice);
     return HttpReply::Json(200, Engine::Json::ToJson(AmountReply{mission->amount, mission->currencyId}));

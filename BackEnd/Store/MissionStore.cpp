@@ -21,12 +21,14 @@ MissionStore::Claim MissionStore::ClaimMission(const std::string& playerId, int 
                                                std::int64_t cents, std::int64_t now) {
     Transaction tx(m_db);
     if (!tx.Ok()) return Claim::Failed;
-    if (!m_db.Execute("INSERT OR IGNORE INTO mission_claims (player_id, mission_order, at) VALUES (?1, ?2, ?3)",
-                      {playerId, static_cast<std::int64_t>(order), now}))
+    if (!m_db.Execute(
+            "INSERT OR IGNORE INTO mission_claims (player_id, mission_order, at) VALUES (?1, ?2, ?3)",
+            {playerId, static_cast<std::int64_t>(order), now}))
         return Claim::Failed;
     if (m_db.Changes() == 0) return Claim::AlreadyClaimed;
     const std::string column = practice ? "practice_cents" : "real_cents";
-    if (!m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2", {cents, playerId}) ||
+    if (!m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
+                      {cents, playerId}) ||
         m_db.Changes() != 1 || !tx.Commit())
         return Claim::Failed;
     return Claim::Ok;

@@ -131,7 +131,8 @@ Engine::Template AchievementItem::PlaceholderTemplate() {
             caption->SetText("CLAIM");
             if (auto* image = item->_reclaimButton->GetComponent<Engine::Image>())
                 image->SetColor({0.2f, 0.7f, 0.35f, 1});
-            item->_claimAnimation = item->_reclaimButton->gameObject()->AddComponent<ScaleAndHighlightAnimation>();
+            item->_claimAnimation =
+                item->_reclaimButton->gameObject()->AddComponent<ScaleAndHighlightAnimation>();
             Engine::GameObject* shineGo = TintedBox("Reflection", t, {30, 60}, {-200, 0}, {1, 1, 1, 0.3f});
             item->_reflectionAnimation = shineGo->AddComponent<ReflectionAnimation>();
             Engine::GameObject* hand = FitLabel("Hand", t, {60, 60}, {150, 50}, 30, "HAND")->gameObject();

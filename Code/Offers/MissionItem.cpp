@@ -193,13 +193,12 @@ void MissionItem::Claim() {
                     self->ResponseClaimOfferReward(ok, offer);
                 });
         } else if (mission.type == MissionData::BALANCE && data) {
-            data->SendClaimLevelReward(
-                reward,
-                [self, alive](bool ok, const std::optional<AmountType>& amount) {
-                    if (alive.expired() || !self) return;
-                    self->ResponseClaimReward(ok, amount);
-                },
-                {});
+            data->SendClaimLevelReward(reward,
+                                       [self, alive](bool ok, const std::optional<AmountType>& amount) {
+                                           if (alive.expired() || !self) return;
+                                           self->ResponseClaimReward(ok, amount);
+                                       },
+                                       {});
         } else if (mission.type != MissionData::OFFER && mission.type != MissionData::BALANCE) {
             Log::Show("MissionItem: mission " + std::to_string(mission.order) + " has the unknown type '" +
                           mission.type + "'; nothing is claimed",
@@ -249,7 +248,8 @@ Engine::Template MissionItem::PlaceholderTemplate() {
             auto* item = root.AddComponent<MissionItem>();
             Engine::Transform* t = root.transform();
 
-            Engine::GameObject* blocked = TintedBox("BlockedCell", t, {600, 150}, {0, 0}, {0.3f, 0.3f, 0.35f, 1});
+            Engine::GameObject* blocked =
+                TintedBox("BlockedCell", t, {600, 150}, {0, 0}, {0.3f, 0.3f, 0.35f, 1});
             item->_blockedRewardImage = Picture("BlockedReward", blocked->transform(), {110, 110}, {-230, 0});
             FitLabel("RewardLabel", item->_blockedRewardImage->transform(), {100, 40}, {0, 0}, 22, "REWARD",
                      {0.2f, 0.2f, 0.2f, 1});
@@ -264,7 +264,8 @@ Engine::Template MissionItem::PlaceholderTemplate() {
             FitLabel("RewardLabel", item->_unlockRewardImage->transform(), {100, 40}, {0, 0}, 22, "REWARD",
                      {0.2f, 0.2f, 0.2f, 1});
             item->_descriptionText = FitLabel("Description", u, {300, 70}, {-10, 30}, 30, "MISSION");
-            Engine::GameObject* bar = TintedBox("ProgressBar", u, {300, 24}, {-10, -35}, {0.1f, 0.1f, 0.1f, 1});
+            Engine::GameObject* bar =
+                TintedBox("ProgressBar", u, {300, 24}, {-10, -35}, {0.1f, 0.1f, 0.1f, 1});
             Engine::Image* fill = Picture("Fill", bar->transform(), {300, 24});
             fill->SetColor({0.95f, 0.75f, 0.15f, 1});
             auto* slider = bar->AddComponent<Engine::Slider>();
@@ -273,8 +274,9 @@ Engine::Template MissionItem::PlaceholderTemplate() {
             RectOf(fill->gameObject())->SetSizeDelta({0, 0});
             item->_progressBarSlider = slider;
             item->_progressText = FitLabel("ProgressText", bar->transform(), {300, 24}, {0, 0}, 20, "0/0");
-            item->_actionButton = LabelledButton("PlayNowButton", u, {140, 70}, {215, 0}, {0.2f, 0.5f, 0.9f, 1},
-                                                 "PLAY NOW", 26, Engine::Color::White(), nullptr);
+            item->_actionButton =
+                LabelledButton("PlayNowButton", u, {140, 70}, {215, 0}, {0.2f, 0.5f, 0.9f, 1}, "PLAY NOW", 26,
+                               Engine::Color::White(), nullptr);
             item->_actionButtonText = item->_actionButton->GetComponentInChildren<Engine::Text>(true);
             item->_claimButton = LabelledButton("ClaimButton", u, {140, 70}, {215, 0}, {0.2f, 0.7f, 0.35f, 1},
                                                 "CLAIM", 26, Engine::Color::White(), nullptr);
@@ -289,11 +291,12 @@ Engine::Template MissionItem::PlaceholderTemplate() {
 
             Engine::GameObject* completed =
                 TintedBox("CompletedCell", t, {600, 150}, {0, 0}, {0.15f, 0.45f, 0.25f, 1});
-            item->_completedRewardImage = Picture("CompletedReward", completed->transform(), {110, 110}, {-230, 0});
+            item->_completedRewardImage =
+                Picture("CompletedReward", completed->transform(), {110, 110}, {-230, 0});
             FitLabel("RewardLabel", item->_completedRewardImage->transform(), {100, 40}, {0, 0}, 22, "DONE",
                      {0.2f, 0.2f, 0.2f, 1});
-            item->_completedText = FitLabel("CompletedText", completed->transform(), {420, 120}, {60, 0}, 30,
-                                            "MISSION DONE");
+            item->_completedText =
+                FitLabel("CompletedText", completed->transform(), {420, 120}, {60, 0}, 30, "MISSION DONE");
             item->_completedCell = completed;
             blocked->SetActive(false);
             completed->SetActive(false);

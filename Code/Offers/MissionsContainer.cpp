@@ -64,10 +64,12 @@ Engine::Template MakeMissionsContainerTemplate(bool withSubtitle) {
             panel->_titleText = FitLabel("Title", t, {600, 80}, {0, 500}, 44, "MISSIONS TITLE", white);
             if (withSubtitle)
                 panel->_subtitleText = FitLabel("Subtitle", t, {600, 60}, {0, 430}, 30, "SUBTITLE", white);
-            panel->_timerTitleText = FitLabel("TimerTitle", t, {300, 50}, {-150, 360}, 28, "TIME LEFT", white);
-            panel->_chrono = FitLabel("Countdown", t, {300, 50}, {150, 360}, 28, "00:00:00", {1, 0.85f, 0.2f, 1})
-                                 ->gameObject()
-                                 ->AddComponent<Chrono>();
+            panel->_timerTitleText =
+                FitLabel("TimerTitle", t, {300, 50}, {-150, 360}, 28, "TIME LEFT", white);
+            panel->_chrono =
+                FitLabel("Countdown", t, {300, 50}, {150, 360}, 28, "00:00:00", {1, 0.85f, 0.2f, 1})
+                    ->gameObject()
+                    ->AddComponent<Chrono>();
             for (int i = 0; i < MissionsContainer::MISSION_COUNT; ++i) {
                 Engine::GameObject* row = Engine::Instantiate(MissionItem::PlaceholderTemplate(), t);
                 row->SetName("Mission" + std::to_string(i));

@@ -29,7 +29,8 @@ void MissionsPopup::Init() {
 }
 
 void MissionsPopup::Localize() {
-    if (Engine::Text* text = _playNowButtonText.Get()) text->SetText(MissionRewards::Localized("#PLAY_NOW", true));
+    if (Engine::Text* text = _playNowButtonText.Get())
+        text->SetText(MissionRewards::Localized("#PLAY_NOW", true));
 }
 
 void MissionsPopup::ClearListeners() {
@@ -49,8 +50,8 @@ void MissionsPopup::Populate(const std::vector<std::any>& args) {
 void MissionsPopup::GoBack() {
     ZUVManager* app = AppAccess::App();
     if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
-        analytics->SendEngagementCustomNameWithPropertiesEvent("Challenge1", {{"button_play_now", "true"}}, false,
-                                                               false);
+        analytics->SendEngagementCustomNameWithPropertiesEvent("Challenge1", {{"button_play_now", "true"}},
+                                                               false, false);
     ClearListeners();
     if (PopsManager* pops = AppAccess::Popups()) pops->GoBack();
     m_isVisible = false;
@@ -77,12 +78,13 @@ Engine::Template MissionsPopup::MakeTemplate() {
             popup->_missions = container->GetComponent<MissionsContainer>();
             popup->_descriptionText = FitLabel("Description", p, {800, 60}, {0, -560}, 28, "");
             Engine::Text* caption = nullptr;
-            popup->_playNowButton = LabelledButton("PlayNowButton", p, {420, 110}, {0, -660},
-                                                   {0.2f, 0.5f, 0.9f, 1}, "PLAY NOW", 40,
-                                                   Engine::Color::White(), &caption);
+            popup->_playNowButton =
+                LabelledButton("PlayNowButton", p, {420, 110}, {0, -660}, {0.2f, 0.5f, 0.9f, 1}, "PLAY NOW",
+                               40, Engine::Color::White(), &caption);
             popup->_playNowButtonText = caption;
-            popup->closeButton = LabelledButton("CloseButton", p, {100, 100}, {390, 690},
-                                                {0.5f, 0.2f, 0.2f, 1}, "X", 44, Engine::Color::White(), nullptr);
+            popup->closeButton =
+                LabelledButton("CloseButton", p, {100, 100}, {390, 690}, {0.5f, 0.2f, 0.2f, 1}, "X", 44,
+                               Engine::Color::White(), nullptr);
         },
         true);
 }

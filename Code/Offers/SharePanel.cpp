@@ -89,25 +89,31 @@ Engine::Template SharePanel::PlaceholderTemplate() {
             if (Engine::RectTransform* rt = RectOf(&root)) rt->SetSizeDelta({1000, 260});
             auto* panel = root.AddComponent<SharePanel>();
             Engine::Transform* t = root.transform();
-            auto twoLines = [](Engine::Button* button, Engine::Ref<Engine::Text>& top, Engine::Ref<Engine::Text>& bottom) {
+            auto twoLines = [](Engine::Button* button, Engine::Ref<Engine::Text>& top,
+                               Engine::Ref<Engine::Text>& bottom) {
                 if (Engine::Text* caption = button->GetComponentInChildren<Engine::Text>(true))
                     caption->gameObject()->SetActive(false);
-                top = FitLabel("Top", button->transform(), {440, 70}, {0, 35}, 34, "", Engine::Color::White());
-                bottom = FitLabel("Bottom", button->transform(), {440, 60}, {0, -40}, 26, "", Engine::Color::White());
+                top =
+                    FitLabel("Top", button->transform(), {440, 70}, {0, 35}, 34, "", Engine::Color::White());
+                bottom = FitLabel("Bottom", button->transform(), {440, 60}, {0, -40}, 26, "",
+                                  Engine::Color::White());
             };
             Engine::GameObject* both = Element("BothObjects", t, {1000, 260});
-            panel->_referralButton = LabelledButton("ReferralButton", both->transform(), {470, 220}, {-250, 0},
-                                                    {0.85f, 0.4f, 0.2f, 1}, "INVITE FRIENDS", 30, std::nullopt);
+            panel->_referralButton =
+                LabelledButton("ReferralButton", both->transform(), {470, 220}, {-250, 0},
+                               {0.85f, 0.4f, 0.2f, 1}, "INVITE FRIENDS", 30, std::nullopt);
             twoLines(panel->_referralButton.Get(), panel->_textReferralTop, panel->_textReferralBottom);
-            panel->_communityButton = LabelledButton("CommunityButton", both->transform(), {470, 220}, {250, 0},
-                                                     {0.3f, 0.35f, 0.85f, 1}, "COMMUNITY", 30, std::nullopt);
+            panel->_communityButton =
+                LabelledButton("CommunityButton", both->transform(), {470, 220}, {250, 0},
+                               {0.3f, 0.35f, 0.85f, 1}, "COMMUNITY", 30, std::nullopt);
             twoLines(panel->_communityButton.Get(), panel->_textCommunityTop, panel->_textCommunityBottom);
             panel->_bothObjects = both;
             Engine::GameObject* only = Element("OnlyJoinObject", t, {1000, 260});
-            panel->_onlyCommunityButton = LabelledButton("OnlyCommunityButton", only->transform(), {960, 220},
-                                                         {0, 0}, {0.3f, 0.35f, 0.85f, 1}, "COMMUNITY", 30,
-                                                         std::nullopt);
-            twoLines(panel->_onlyCommunityButton.Get(), panel->_textOnlyCommunityTop, panel->_textOnlyCommunityBottom);
+            panel->_onlyCommunityButton =
+                LabelledButton("OnlyCommunityButton", only->transform(), {960, 220}, {0, 0},
+                               {0.3f, 0.35f, 0.85f, 1}, "COMMUNITY", 30, std::nullopt);
+            twoLines(panel->_onlyCommunityButton.Get(), panel->_textOnlyCommunityTop,
+                     panel->_textOnlyCommunityBottom);
             panel->_onlyJoinObject = only;
             only->SetActive(false);
             root.SetActive(true);

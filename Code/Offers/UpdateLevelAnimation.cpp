@@ -65,19 +65,21 @@ Engine::Template UpdateLevelAnimation::PlaceholderTemplate() {
             popup->_badge = Picture("Badge", b, {300, 300}, {0, 90});
             popup->_badge->SetColor({0.85f, 0.85f, 0.9f, 1});
             // The badge's art names itself; the number sits on its lower half.
-            popup->_levelNumber = FitLabel("LevelNumber", popup->_badge->transform(), {280, 120}, {0, -80}, 100,
-                                           "1", {1, 0.85f, 0.1f, 1});
+            popup->_levelNumber = FitLabel("LevelNumber", popup->_badge->transform(), {280, 120}, {0, -80},
+                                           100, "1", {1, 0.85f, 0.1f, 1});
             popup->_levelNumber->SetOutlineWidth(0.2f);
             Engine::GameObject* sparks = Element("Particles", b, {10, 10}, {0, 90});
             popup->_particles = sparks->AddComponent<Engine::ParticleSystem>();
             popup->_particles->main.playOnAwake = false;
             popup->_rewardText = FitLabel("Reward", b, {600, 90}, {0, -170}, 52, "");
             Engine::Text* claim = nullptr;
-            popup->_claimButton = LabelledButton("ClaimButton", b, {420, 120}, {0, -330},
-                                                 {0.2f, 0.7f, 0.35f, 1}, "CLAIM", 44, Engine::Color::White(), &claim);
+            popup->_claimButton =
+                LabelledButton("ClaimButton", b, {420, 120}, {0, -330}, {0.2f, 0.7f, 0.35f, 1}, "CLAIM", 44,
+                               Engine::Color::White(), &claim);
             popup->_claimText = claim;
-            popup->_closeButton = LabelledButton("CloseButton", b, {90, 90}, {320, 400}, {0.5f, 0.2f, 0.2f, 1}, "X",
-                                                 40, Engine::Color::White(), nullptr);
+            popup->_closeButton =
+                LabelledButton("CloseButton", b, {90, 90}, {320, 400}, {0.5f, 0.2f, 0.2f, 1}, "X", 40,
+                               Engine::Color::White(), nullptr);
             popup->_panel = panel;
             panel->SetActive(false);
         },
@@ -167,7 +169,9 @@ Engine::Routine UpdateLevelAnimation::Entrance() {
         t += Engine::Time::deltaTime();
         const float b = Eased(Engine::Ease::OutBack, t, BADGE_SECONDS);
         const float s = Eased(Engine::Ease::OutBack, t, TEXT_SECONDS);
-        if (badge) badge->SetLocalPosition({_badgeRest.x, badgeStart.y + (_badgeRest.y - badgeStart.y) * b, _badgeRest.z});
+        if (badge)
+            badge->SetLocalPosition(
+                {_badgeRest.x, badgeStart.y + (_badgeRest.y - badgeStart.y) * b, _badgeRest.z});
         if (text) text->SetAnchoredPosition({_textRest.x, textStart.y + (_textRest.y - textStart.y) * s});
         if (claimImage)
             claimImage->SetColor({claimColor.r, claimColor.g, claimColor.b,
@@ -191,13 +195,12 @@ void UpdateLevelAnimation::ClaimReward() {
     if (!data) return;
     std::weak_ptr<bool> alive = m_alive;
     Engine::Ref<UpdateLevelAnimation> self(this);
-    data->SendClaimLevelReward(
-        reward,
-        [self, alive](bool success, const std::optional<AmountType>& amount) {
-            if (alive.expired() || !self) return;
-            self->ResponseClaimReward(success, amount);
-        },
-        {});
+    data->SendClaimLevelReward(reward,
+                               [self, alive](bool success, const std::optional<AmountType>& amount) {
+                                   if (alive.expired() || !self) return;
+                                   self->ResponseClaimReward(success, amount);
+                               },
+                               {});
 }
 
 void UpdateLevelAnimation::ResponseClaimReward(bool success, const std::optional<AmountType>& /*reward*/) {

@@ -82,16 +82,18 @@ void NewsPanel::BuildMissingParts() {
     if (!_content) _content = Element("Content", t, {900, 1300}, {0, -60})->transform();
     if (!_webViewPanel) {
         Engine::GameObject* frame = TintedBox("WebViewPanel", t, {1000, 1400}, {0, -100}, {1, 1, 1, 1});
-        FitLabel("WebViewLabel", frame->transform(), {900, 80}, {0, 0}, 40, "WEB PAGE", {0.2f, 0.2f, 0.2f, 1});
+        FitLabel("WebViewLabel", frame->transform(), {900, 80}, {0, 0}, 40, "WEB PAGE",
+                 {0.2f, 0.2f, 0.2f, 1});
         _webViewPanel = frame;
         frame->SetActive(false);
     }
     if (!_webViewPanelReference)
-        _webViewPanelReference = RectOf(Element("WebViewReference", _webViewPanel->transform(), {1000, 1300}));
+        _webViewPanelReference =
+            RectOf(Element("WebViewReference", _webViewPanel->transform(), {1000, 1300}));
     if (!_webViewCloseButton)
-        _webViewCloseButton = LabelledButton("WebViewCloseButton", _webViewPanel->transform(), {100, 100},
-                                             {430, 650}, {0.5f, 0.2f, 0.2f, 1}, "X", 44, Engine::Color::White(),
-                                             nullptr);
+        _webViewCloseButton =
+            LabelledButton("WebViewCloseButton", _webViewPanel->transform(), {100, 100}, {430, 650},
+                           {0.5f, 0.2f, 0.2f, 1}, "X", 44, Engine::Color::White(), nullptr);
     if (!_webviewGO) _webviewGO = WebViewTemplate();
 }
 
@@ -114,7 +116,8 @@ void NewsPanel::Initialize(const std::vector<InfoCardChild>& newsData, std::func
         count->SetText(std::to_string(newsData.size()) + (newsData.size() == 1 ? " CARD" : " CARDS"));
 
     if (Engine::Transform* content = _content.Get()) {
-        for (int i = content->childCount() - 1; i >= 0; --i) Engine::Destroy(content->GetChild(i)->gameObject());
+        for (int i = content->childCount() - 1; i >= 0; --i)
+            Engine::Destroy(content->GetChild(i)->gameObject());
         Engine::Ref<NewsPanel> self(this);
         for (size_t i = 0; i < newsData.size(); ++i) {
             Engine::GameObject* card = Engine::Instantiate(_item, content);
@@ -166,20 +169,25 @@ Engine::Routine NewsPanel::OpenPage(std::string url) {
     WebView* web = _webview.Get();
     if (!web) co_return;
     Engine::Ref<NewsPanel> self(this);
-    Engine::Routine open = web->Open(std::move(url), _webViewPanelReference.Get(), [self] {
-        if (NewsPanel* panel = self.Get()) panel->OpenWebviewAction();
-    }, false);
+    Engine::Routine open = web->Open(
+        std::move(url), _webViewPanelReference.Get(),
+        [self] {
+            if (NewsPanel* panel = self.Get()) panel->OpenWebviewAction();
+        },
+        false);
     co_await std::move(open);
 }
 
 void NewsPanel::OpenWebviewAction() {
-    if (LayoutNavigator* navigator = _navigatorBar.Get()) navigator->ChangeCanvasOrder(NAVIGATOR_ORDER_OVER_PAGE);
+    if (LayoutNavigator* navigator = _navigatorBar.Get())
+        navigator->ChangeCanvasOrder(NAVIGATOR_ORDER_OVER_PAGE);
     UIEvents::Trigger_HideLoading(true);
 }
 
 void NewsPanel::SetTopBarInput(bool on) {
     if (LayoutTopBar* bar = _topBar.Get())
-        if (auto* raycaster = bar->GetComponentInChildren<Engine::GraphicRaycaster>(true)) raycaster->SetEnabled(on);
+        if (auto* raycaster = bar->GetComponentInChildren<Engine::GraphicRaycaster>(true))
+            raycaster->SetEnabled(on);
 }
 
 void NewsPanel::StopListeningToPages() {
@@ -192,7 +200,8 @@ void NewsPanel::WebViewForceBack() {
     if (WebView* web = _webview.Get()) web->Close();
     StopListeningToPages();
     SetTopBarInput(true);
-    if (LayoutNavigator* navigator = _navigatorBar.Get()) navigator->ChangeCanvasOrder(NAVIGATOR_ORDER_DEFAULT);
+    if (LayoutNavigator* navigator = _navigatorBar.Get())
+        navigator->ChangeCanvasOrder(NAVIGATOR_ORDER_DEFAULT);
     if (Engine::GameObject* frame = _webViewPanel.Get()) frame->SetActive(false);
     if (WebView* web = _webview.Get()) web->gameObject()->SetActive(false);
     if (_goBackAction) _goBackAction();
@@ -209,7 +218,8 @@ void NewsPanel::CheckLayout(int item) {
 
 Engine::Routine NewsPanel::WaitToSetOrderWebView() {
     co_await Engine::WaitSeconds(NAVIGATOR_ORDER_DELAY);
-    if (LayoutNavigator* navigator = _navigatorBar.Get()) navigator->ChangeCanvasOrder(NAVIGATOR_ORDER_OVER_PAGE);
+    if (LayoutNavigator* navigator = _navigatorBar.Get())
+        navigator->ChangeCanvasOrder(NAVIGATOR_ORDER_OVER_PAGE);
 }
 
 }  // namespace VEDErire

@@ -44,7 +44,7 @@ public:
     Engine::Ref<Engine::GameObject> _webViewPanel;
     Engine::Ref<Engine::RectTransform> _webViewPanelReference;
     Engine::Ref<Engine::Button> _webViewCloseButton;
-    Engine::Template _webviewGO;  // an object with a WebView
+    Engine::Template _webviewGO;             // an object with a WebView
     Engine::Ref<Engine::Text> _contentText;  // the card count, where the screen has the label
 
     // A panel of its own parts, hidden; the parts a screen leaves out are made on Awake.

@@ -58,9 +58,9 @@ TEST_F(MissionRoutesTest, AMissionThatCannotBeClaimedPaysNothing) {
         std::string body;
         int status;
     };
-    for (const Case& c : {Case{ClaimBody("BALANCE", 2), 409}, Case{ClaimBody("BALANCE", 4), 409},
-                          Case{ClaimBody("OFFER", 3), 409}, Case{ClaimBody("BALANCE", 9), 404},
-                          Case{"not json", 400}}) {
+    for (const Case& c :
+         {Case{ClaimBody("BALANCE", 2), 409}, Case{ClaimBody("BALANCE", 4), 409},
+          Case{ClaimBody("OFFER", 3), 409}, Case{ClaimBody("BALANCE", 9), 404}, Case{"not json", 400}}) {
         SCOPED_TRACE(c.body);
         auto reply = client->SendSigned("POST", "v1/rewards/claim", keys, c.body,
                                         {{"content-type", "application/json"}});
@@ -69,8 +69,9 @@ TEST_F(MissionRoutesTest, AMissionThatCannotBeClaimedPaysNothing) {
     EXPECT_EQ(PracticeBalance(keys), before);
     // Another player's claim is their own.
     const BackEndKeys other = QuickAccount("Other", "device-2").keys;
-    EXPECT_EQ(client->SendSigned("POST", "v1/rewards/claim", other, ClaimBody("BALANCE", 1),
-                                 {{"content-type", "application/json"}})
+    EXPECT_EQ(client
+                  ->SendSigned("POST", "v1/rewards/claim", other, ClaimBody("BALANCE", 1),
+                               {{"content-type", "application/json"}})
                   .status,
               200);
     EXPECT_EQ(PracticeBalance(keys), before);

@@ -10,7 +10,8 @@ TEST(LevelDesignDataTest, TheAssetHoldsALookForEveryLevelIdInOrder) {
     std::shared_ptr<LevelDesignData> looks = LevelDesignData::LoadFromAsset(LevelDesignData::ASSET_PATH);
     ASSERT_EQ(looks->Levels.size(), 5u);
     const char* ids[] = {LevelDesignData::CircleMaroon, LevelDesignData::TrianglePurple,
-                         LevelDesignData::DiamondGold, LevelDesignData::PentagonIce, LevelDesignData::HexagonRed};
+                         LevelDesignData::DiamondGold, LevelDesignData::PentagonIce,
+                         LevelDesignData::HexagonRed};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(ids[i]);
         EXPECT_EQ(looks->GetLevelIndex(ids[i]), i + 1);

@@ -20,7 +20,8 @@ class MissionItemTest : public Tests::MissionsFixture {
 protected:
     void SetUp() override {
         MissionsFixture::SetUp();
-        row = Engine::Instantiate(MissionItem::PlaceholderTemplate(), ui->transform())->GetComponent<MissionItem>();
+        row = Engine::Instantiate(MissionItem::PlaceholderTemplate(), ui->transform())
+                  ->GetComponent<MissionItem>();
         ASSERT_NE(row, nullptr);
     }
     static bool Active(Engine::Component* c) { return c && c->gameObject()->activeSelf(); }
@@ -53,7 +54,8 @@ TEST_F(MissionItemTest, TheLookFollowsTheFlagsInTheirOrder) {
         EXPECT_EQ(row->CurrentLook(), c.look);
         EXPECT_EQ(Active(row->_blockedCell.Get()), c.look == MissionItem::Look::Blocked);
         EXPECT_EQ(Active(row->_completedCell.Get()), c.look == MissionItem::Look::Completed);
-        const bool unlocked = c.look == MissionItem::Look::Claimable || c.look == MissionItem::Look::InProgress;
+        const bool unlocked =
+            c.look == MissionItem::Look::Claimable || c.look == MissionItem::Look::InProgress;
         EXPECT_EQ(Active(row->_unlockedCell.Get()), unlocked);
         if (c.look == MissionItem::Look::Blocked) {
             EXPECT_EQ(row->_blockedText->text(), "Mission 2");
@@ -147,8 +149,8 @@ TEST_F(MissionItemTest, ABalanceClaimReloadsTheBalanceAndThenTheMissions) {
     backEnd.RouteJson("GET", MISSIONS, 200, Engine::Json::ToJson(MissionsRoot{after}));
     ServeBalance(100, 1050);
 
-    MissionsPanel* section =
-        Engine::Instantiate(MissionsPanel::PlaceholderTemplate(), ui->transform())->GetComponent<MissionsPanel>();
+    MissionsPanel* section = Engine::Instantiate(MissionsPanel::PlaceholderTemplate(), ui->transform())
+                                 ->GetComponent<MissionsPanel>();
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo(MISSIONS).empty(); }));
     section->SetMissions(missions);
     MissionItem* first = section->_missionsPanel->_missionItems[0].Get();

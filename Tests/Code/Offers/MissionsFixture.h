@@ -46,11 +46,12 @@ protected:
         ui = manager->GetUIManager();
         ASSERT_NE(ui, nullptr);
         pops = ui->popsManager();
-        UseKeysAsTexts(manager->GetLocalizationManager(),
-                       {"#ACHIEVEMENT_AFTER_CLAIM", "#ACHIEVEMENT_BEFORE_FINISH", "#FREE", "#REWARDS", "#PLAY_NOW",
-                        "#CONGRATS_LEVELUP", "#POPUP_BONUS_OFFER_CLAIM", "#STREAMING", "#MISSIONS_TIME_LEFT",
-                        "#INVITE_FRIENDS_PANEL", "#INVITE_FRIENDS_SUB_BUTTON", "#JOIN_COMMUNITY",
-                        "#ENJOY_FREE_GIFTS", "#ERROR", "#ERROR_GENERAL", "#OPS", "#ACHIEVEMENT_ERROR", "#ACCEPT"});
+        UseKeysAsTexts(
+            manager->GetLocalizationManager(),
+            {"#ACHIEVEMENT_AFTER_CLAIM", "#ACHIEVEMENT_BEFORE_FINISH", "#FREE", "#REWARDS", "#PLAY_NOW",
+             "#CONGRATS_LEVELUP", "#POPUP_BONUS_OFFER_CLAIM", "#STREAMING", "#MISSIONS_TIME_LEFT",
+             "#INVITE_FRIENDS_PANEL", "#INVITE_FRIENDS_SUB_BUTTON", "#JOIN_COMMUNITY", "#ENJOY_FREE_GIFTS",
+             "#ERROR", "#ERROR_GENERAL", "#OPS", "#ACHIEVEMENT_ERROR", "#ACCEPT"});
         ServeBalance(100, 1000);
         backEnd.RouteJson("GET", "/v1/player/opponents", 200, R"({"matches":[]})");
         ui->viewManager()->OpenView(VEDErire::ViewTypes::LAYOUT_PLAY, true, false);
@@ -60,8 +61,8 @@ protected:
 
     void ServeBalance(float real, float fake) {
         backEnd.RouteJson("GET", PLAYER, 200,
-                          R"({"playerId":"player-7","nickname":"Nick","balance":{"real":)" + std::to_string(real) +
-                              R"(,"fake":)" + std::to_string(fake) + "}}");
+                          R"({"playerId":"player-7","nickname":"Nick","balance":{"real":)" +
+                              std::to_string(real) + R"(,"fake":)" + std::to_string(fake) + "}}");
     }
 
     std::vector<LoopbackRequest> Posts(const std::string& path) const {

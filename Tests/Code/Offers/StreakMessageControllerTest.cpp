@@ -39,7 +39,8 @@ TEST_F(StreakMessageControllerTest, EachStreakShowsItsEntryAndTheLastCoversEvery
         int streak;
         int shown;
     };
-    for (const Case& c : {Case{3, 0}, Case{5, 1}, Case{10, 2}, Case{12, 2}, Case{2, -1}, Case{4, -1}, Case{7, -1}}) {
+    for (const Case& c :
+         {Case{3, 0}, Case{5, 1}, Case{10, 2}, Case{12, 2}, Case{2, -1}, Case{4, -1}, Case{7, -1}}) {
         SCOPED_TRACE(c.streak);
         controller->ShowStreakMessage(c.streak);
         EXPECT_EQ(controller->ShownIndex(), c.shown);

@@ -88,7 +88,8 @@ TEST_F(UpdateLevelAnimationTest, AClaimPaysThenLeadsToTheMissions) {
     data->GetPlayerData().missions = FourMissions();
     KeepCups(4);
     int finished = 0;
-    const auto id = manager->GetDispatcher()->AddListener("finishedUpdateLevelAnimation", [&] { ++finished; });
+    const auto id =
+        manager->GetDispatcher()->AddListener("finishedUpdateLevelAnimation", [&] { ++finished; });
     Open(Level(3, LevelDesignData::DiamondGold, 25));
     popup->_claimButton->onClick.Invoke();
     EXPECT_FALSE(popup->_claimButton->interactable());

@@ -20,7 +20,8 @@ class NewsPanelTest : public Tests::MissionsFixture {
 protected:
     void SetUp() override {
         MissionsFixture::SetUp();
-        panel = Engine::Instantiate(NewsPanel::PlaceholderTemplate(), ui->transform())->GetComponent<NewsPanel>();
+        panel =
+            Engine::Instantiate(NewsPanel::PlaceholderTemplate(), ui->transform())->GetComponent<NewsPanel>();
         ASSERT_NE(panel, nullptr);
     }
     void OpenWith(const std::vector<InfoCardChild>& cards) {
