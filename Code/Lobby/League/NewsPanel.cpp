@@ -67,10 +67,6 @@ Engine::Template NewsPanel::PlaceholderTemplate() {
         true);
 }
 
-void NewsPanel::Awake() {
-    BuildMissingParts();
-}
-
 void NewsPanel::BuildMissingParts() {
     using namespace WidgetBuild;
     Engine::Transform* t = transform();

@@ -47,10 +47,9 @@ public:
     Engine::Template _webviewGO;             // an object with a WebView
     Engine::Ref<Engine::Text> _contentText;  // the card count, where the screen has the label
 
-    // A panel of its own parts, hidden; the parts a screen leaves out are made on Awake.
+    // A hidden panel; the parts a screen leaves out are made by the first Initialize.
     static Engine::Template PlaceholderTemplate();
 
-    void Awake() override;
     void OnDestroy() override;
 
     // Both may be absent. Ends by closing any page, which runs goBackAction and hides the panel:
