@@ -44,6 +44,7 @@
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/LoyaltyRoulette.h"
 #include "Code/Offers/MissionsOfferPopup.h"
+#include "Code/Offers/MissionsPopup.h"
 #include "Code/Offers/OfferRoulettePopup.h"
 #include "Code/Offers/PersonalOfferPopup.h"
 #include "Code/Offers/SeeVideosPopUp.h"
@@ -315,6 +316,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = BonusOfferPopup::MakeTemplate();
         else if (type == PopupTypes::OFFER_ROULETTE)
             screen = OfferRoulettePopup::MakeTemplate();
+        else if (type == PopupTypes::MISSIONS)
+            screen = MissionsPopup::MakeTemplate();
         else if (type == PopupTypes::MATCH_PRIZES)
             screen = MatchPrizesPopup::MakeTemplate();
         else if (type == PopupTypes::BATTLE_CUPS)

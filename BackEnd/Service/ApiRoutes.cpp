@@ -271,11 +271,14 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET player/refunds", &ApiRoutes::Refunds},
         {"GET loyalty", &ApiRoutes::LoyaltyProgramme},
         {"POST loyalty", &ApiRoutes::LoyaltyClaim},
+        {"GET rewards/missions", &ApiRoutes::Missions},
+        {"POST rewards/claim", &ApiRoutes::ClaimReward},
     };
 }
 
 bool ApiRoutes::Prepare() {
-    return m_matches.Prepare() && m_tournaments.Prepare() && LoadBets() && LoadTournaments();
+    return m_matches.Prepare() && m_tournaments.Prepare() && m_missionClaims.Prepare() && LoadBets() &&
+           LoadTournaments();
 }
 
 bool ApiRoutes::LoadBets() {

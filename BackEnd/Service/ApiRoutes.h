@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BackEnd/Core/ServerCore.h"
 
@@ -13,6 +14,7 @@ namespace Engine::Json {
 class Writer;
 }
 #include "BackEnd/Store/MatchStore.h"
+#include "BackEnd/Store/MissionStore.h"
 #include "BackEnd/Store/TournamentStore.h"
 
 namespace BackEnd {
@@ -102,6 +104,22 @@ private:
     // learns of every change.
     void PushBalance(const std::string& playerId, bool practice);
 
+    // Missions (MissionRoutes.cpp): "rewards/missions" and the mission claims of "rewards/claim".
+    struct PlayerMission {
+        int order = 0;
+        std::string type;
+        bool claimable = false;
+        bool practice = true;
+        std::int64_t cents = 0;
+        double amount = 0;
+        std::string currencyId;
+    };
+    // The player's missions of the start-up file with their claims; none when the file is unreadable.
+    // With `body`, also the app's reply.
+    std::optional<std::vector<PlayerMission>> PlayerMissions(const std::string& playerId, std::string* body);
+    HttpReply Missions(const Call& call);
+    HttpReply ClaimReward(const Call& call);
+
     HttpReply SessionReply(const IssuedSession& session) const;
     HttpReply LoginResultReply(const IssuedSession& session, bool firstTime) const;
     std::optional<std::string> StartFile(const std::string& name) const;
@@ -119,6 +137,7 @@ private:
     std::vector<std::string> m_tournamentOrder;
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
+    MissionStore m_missionClaims{m_db};
 };
 
 }  // namespace BackEnd

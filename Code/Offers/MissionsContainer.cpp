@@ -60,15 +60,23 @@ Engine::Template MakeMissionsContainerTemplate(bool withSubtitle) {
             root.SetActive(false);
             auto* panel = root.AddComponent<MissionsContainer>();
             Engine::Transform* t = root.transform();
-            panel->_titleText = Label("Title", t, {600, 80}, {0, 500});
-            if (withSubtitle) panel->_subtitleText = Label("Subtitle", t, {600, 60}, {0, 430});
-            panel->_timerTitleText = Label("TimerTitle", t, {300, 50}, {-150, 360});
+            const Engine::Color white = Engine::Color::White();
+            panel->_titleText = FitLabel("Title", t, {600, 80}, {0, 500}, 44, "MISSIONS TITLE", white);
+            if (withSubtitle)
+                panel->_subtitleText = FitLabel("Subtitle", t, {600, 60}, {0, 430}, 30, "SUBTITLE", white);
+            panel->_timerTitleText =
+                FitLabel("TimerTitle", t, {300, 50}, {-150, 360}, 28, "TIME LEFT", white);
             panel->_chrono =
-                Label("Countdown", t, {300, 50}, {150, 360})->gameObject()->AddComponent<Chrono>();
-            for (int i = 0; i < MissionsContainer::MISSION_COUNT; ++i)
-                panel->_missionItems[i] = Element("Mission" + std::to_string(i), t, {600, 150},
-                                                  {0, 220.f - 170.f * static_cast<float>(i)})
-                                              ->AddComponent<MissionItem>();
+                FitLabel("Countdown", t, {300, 50}, {150, 360}, 28, "00:00:00", {1, 0.85f, 0.2f, 1})
+                    ->gameObject()
+                    ->AddComponent<Chrono>();
+            for (int i = 0; i < MissionsContainer::MISSION_COUNT; ++i) {
+                Engine::GameObject* row = Engine::Instantiate(MissionItem::PlaceholderTemplate(), t);
+                row->SetName("Mission" + std::to_string(i));
+                if (Engine::RectTransform* rt = RectOf(row))
+                    rt->SetAnchoredPosition({0, 220.f - 170.f * static_cast<float>(i)});
+                panel->_missionItems[i] = row->GetComponent<MissionItem>();
+            }
             Engine::GameObject* completed = Element("CompletedPanel", t, {600, 300});
             completed->AddComponent<Engine::Image>();
             panel->_completedPanel = completed;

@@ -39,6 +39,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScrollRect.h"
 
@@ -208,22 +209,14 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
 // ---------------------------------------------------------------- the screen
 
 void LayoutPlay::Awake() {
-    if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get()) {
-        // Closing the level-up opens what the player is owed: the inactive popup, else the cups.
-        levelUp->showBattleCups = [] {
-            DataManager* data = Data();
-            if (data && data->ShowInactiveBattleCupsPopup) {
-                data->ShowInactiveBattleCupsPopup = false;
-                OpenInactiveBattleCups();
-                return;
-            }
-            DataManager* kept = Data();
-            if (!kept || !kept->BattleCupsEarnCupsSocketsData()) return;
-            const BattleCupsSocketsData cups = *kept->BattleCupsEarnCupsSocketsData();
-            kept->SetBattleCupsEarnCupsSocketsData(std::nullopt);
-            OpenCupsWon(cups.cups, cups.showFullRankingAfter);
-        };
-    }
+    // The level-up leaves its close button to its owner: a tap is a close by click.
+    if (UpdateLevelAnimation* levelUp = _updateLevelAnimation.Get())
+        if (Engine::Button* close = levelUp->_closeButton.Get()) {
+            Engine::Ref<UpdateLevelAnimation> popup(levelUp);
+            close->onClick.Add([popup] {
+                if (UpdateLevelAnimation* shown = popup.Get()) shown->CloseLevelUp(true);
+            });
+        }
 }
 
 void LayoutPlay::OnEnable() {

@@ -127,7 +127,7 @@ TEST_F(LayoutPlayAfterMatchTest, AWinPlaysThePreviewThenTheLevelUpWhichOpensTheK
     EXPECT_TRUE(levelUp->OnCloseShowBattleCups());
     EXPECT_TRUE(tab->ShowedLevelUpPanel());
     EXPECT_TRUE(BattleCupsOpenings().empty());
-    EXPECT_EQ(levelUp->_titleText->text(), "#CONGRATS_LEVELUP");
+    EXPECT_EQ(levelUp->_congratText->text(), "#CONGRATS_LEVELUP");
 
     levelUp->_claimButton->onClick.Invoke();
     run.RunFor(1);
@@ -140,6 +140,22 @@ TEST_F(LayoutPlayAfterMatchTest, AWinPlaysThePreviewThenTheLevelUpWhichOpensTheK
     run.RunFor(3);
     EXPECT_EQ(BattleCupsOpenings().size(), 1u);
     EXPECT_FALSE(levelUp->IsShowing());
+}
+
+// The close button is a tap too: nothing is claimed and the kept cups open.
+TEST_F(LayoutPlayAfterMatchTest, TheLevelUpsCloseButtonClosesWithoutAClaimAndOpensTheKeptCups) {
+    SetLevelReward(true);
+    BattleCupsMessage::BattleCupsSocketsData cups;
+    cups.cups = 2;
+    kept->SetBattleCupsEarnCupsSocketsData(cups);
+    FinishAndTapNext(Duel("W"));
+    ASSERT_TRUE(StepTimedUntil([&] { return levelUp->IsShowing(); }));
+    levelUp->_closeButton->onClick.Invoke();
+    run.RunFor(1);
+    EXPECT_FALSE(levelUp->IsShowing());
+    EXPECT_TRUE(RequestsTo("/v1/rewards/claim").empty());
+    ASSERT_EQ(BattleCupsOpenings().size(), 1u);
+    EXPECT_EQ(Describe(Popup(PopupTypes::BATTLE_CUPS)->args), "false,2,true,false");
 }
 
 TEST_F(LayoutPlayAfterMatchTest, ADrawWithoutALevelRewardChecksTheCupsAtOnceAndOpensTheEarnedOnes) {
