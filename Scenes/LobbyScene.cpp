@@ -40,6 +40,8 @@
 #include "Code/Offers/DailyRewardsPopUp.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/LoyaltyRoulette.h"
+#include "Code/Offers/Prizes/BuyPopup.h"
+#include "Code/Offers/Prizes/PrizesView.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
@@ -265,6 +267,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = SocialView::PlaceholderTemplate();
         else if (type == ViewTypes::CHALLENGE)
             screen = ChallengeView::PlaceholderTemplate();
+        else if (type == ViewTypes::PRIZES)
+            screen = PrizesView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -338,6 +342,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EditProfilePopup::PlaceholderTemplate();
         else if (type == PopupTypes::CHANGE_AVATAR)
             screen = SelectAvatarPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::BUY_PRIZE)
+            screen = BuyPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::PERSONAL_INFO_PRIZE)
+            screen = PersonalInfoPrizePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::BONUS_CASH_PRIZE)
+            screen = BonusCashPrizePopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
