@@ -63,9 +63,9 @@ void BuyPopup::ClearListeners() {
     if (Engine::Button* buy = _buyButtonBuyPanel.Get()) buy->onClick.Remove(this, &BuyPopup::Buy);
 }
 
-void BuyPopup::InitData(int prizeIndex, const Prize& prize, double totalSpins, const Engine::Sprite* prizeSprite,
-                        BalanceAction updateFakeBalanceAction, Action offerRedeemed, IndexAction offerToRedeem,
-                        Action showNotEnoughPopup) {
+void BuyPopup::InitData(int prizeIndex, const Prize& prize, double totalSpins,
+                        const Engine::Sprite* prizeSprite, BalanceAction updateFakeBalanceAction,
+                        Action offerRedeemed, IndexAction offerToRedeem, Action showNotEnoughPopup) {
     _prizeIndex = prizeIndex;
     _prize = prize;
     _totalSpins = totalSpins;
@@ -80,8 +80,8 @@ void BuyPopup::InitData(int prizeIndex, const Prize& prize, double totalSpins, c
     if (Engine::Button* buy = _buyButtonBuyPanel.Get()) buy->onClick.Add(this, &BuyPopup::Buy);
     Write(_productNameBuyPanel, InCurrentLanguage(prize.title));
     Write(_productDescriptionBuyPanel, InCurrentLanguage(prize.description));
-    Write(_productPriceBuyPanel,
-          AppTextStyles::GetEmoji("gg", 100, false) + Converters::NumberLocalizedAutodecimals(prize.price, ""));
+    Write(_productPriceBuyPanel, AppTextStyles::GetEmoji("gg", 100, false) +
+                                     Converters::NumberLocalizedAutodecimals(prize.price, ""));
 }
 
 void BuyPopup::Buy() {
@@ -163,7 +163,8 @@ void PersonalInfoPrizePopup::Init() {
             field->onValueChanged.Add(this, &PersonalInfoPrizePopup::CheckPlaceholders);
     CheckPlaceholders();
     if (Engine::Text* error = _errorText.Get()) error->gameObject()->SetActive(false);
-    if (Engine::Button* send = _updateButton.Get()) send->onClick.Add(this, &PersonalInfoPrizePopup::GoToUpdate);
+    if (Engine::Button* send = _updateButton.Get())
+        send->onClick.Add(this, &PersonalInfoPrizePopup::GoToUpdate);
     if (Engine::Button* close = closeButton.Get()) close->onClick.Add(this, &PersonalInfoPrizePopup::GoBack);
     if (Engine::Button* back = _backButton.Get()) back->onClick.Add(this, &PersonalInfoPrizePopup::GoBack);
     Engine::Ref<PersonalInfoPrizePopup> self(this);
@@ -185,8 +186,8 @@ void PersonalInfoPrizePopup::ResetFields() {
     const PlayerData player = data ? data->GetPlayerData() : PlayerData();
     const ProductForm& stored = player.shippingInfo;
     const std::array<std::string, FIELD_COUNT> texts = {
-        stored.name, stored.lastName, stored.address.street, stored.address.zipCode, stored.address.city,
-        stored.address.country, stored.phone, stored.email};
+        stored.name,         stored.lastName,        stored.address.street, stored.address.zipCode,
+        stored.address.city, stored.address.country, stored.phone,          stored.email};
     const bool none = stored.name.empty();
     for (int i = 0; i < FIELD_COUNT; ++i)
         if (Engine::InputField* field = _fields[i].Get())
@@ -206,7 +207,8 @@ void PersonalInfoPrizePopup::Localize() {
 void PersonalInfoPrizePopup::ClearListeners() {
     if (Engine::Button* send = _updateButton.Get())
         send->onClick.Remove(this, &PersonalInfoPrizePopup::GoToUpdate);
-    if (Engine::Button* close = closeButton.Get()) close->onClick.Remove(this, &PersonalInfoPrizePopup::GoBack);
+    if (Engine::Button* close = closeButton.Get())
+        close->onClick.Remove(this, &PersonalInfoPrizePopup::GoBack);
     if (Engine::Button* back = _backButton.Get()) back->onClick.Remove(this, &PersonalInfoPrizePopup::GoBack);
 }
 
@@ -214,7 +216,8 @@ void PersonalInfoPrizePopup::Populate(const std::vector<std::any>& args) {
     if (!args.empty())
         if (const auto* id = std::any_cast<std::string>(&args[0])) _productID = *id;
     if (args.size() > 1)
-        if (const auto* action = std::any_cast<std::function<void(double)>>(&args[1])) _updatedFakeBalance = *action;
+        if (const auto* action = std::any_cast<std::function<void(double)>>(&args[1]))
+            _updatedFakeBalance = *action;
 }
 
 void PersonalInfoPrizePopup::CheckPlaceholders(const std::string&) {

@@ -82,7 +82,7 @@ public:
     static constexpr const char* EMAIL_PATTERN = R"(^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$)";
     // Title keys in field order.
     static constexpr std::array<const char*, FIELD_COUNT> TITLE_KEYS = {
-        "#NAME", "#SURNAME", "#WITHDRAW_ADRESS", "#WITHDRAW_POSTAL_CODE",
+        "#NAME", "#SURNAME", "#WITHDRAW_ADRESS",         "#WITHDRAW_POSTAL_CODE",
         "#CITY", "#COUNTRY", "#POP_PERSONAL_INFO_PHONE", "#EMAIL"};
 
     Engine::Ref<Engine::Text> _header;

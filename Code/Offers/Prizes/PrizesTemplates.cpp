@@ -7,9 +7,9 @@
 #include "Code/UI/Utilities/Chrono.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Native/NativeEditBox.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
-#include "Engine/Native/NativeEditBox.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Mask.h"
@@ -37,14 +37,15 @@ constexpr int LISTS = 3;
 constexpr float LIST_HEIGHT = 380;
 constexpr int GRID_PADDING = 20;
 
-Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, int fontSize,
-                    const std::string& placeholder = "", Color color = WHITE) {
+Engine::Text* Words(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
+                    int fontSize, const std::string& placeholder = "", Color color = WHITE) {
     return FitLabel(name, parent, size, at, fontSize, placeholder, color);
 }
 
-Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at, Color color,
-                      const std::string& label, Engine::Text** caption = nullptr) {
-    return LabelledButton(name, parent, size, at, color, label, static_cast<int>(size.y * 0.4f), WHITE, caption);
+Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
+                      Color color, const std::string& label, Engine::Text** caption = nullptr) {
+    return LabelledButton(name, parent, size, at, color, label, static_cast<int>(size.y * 0.4f), WHITE,
+                          caption);
 }
 
 // One horizontal list of square cells.
@@ -137,14 +138,13 @@ Engine::Template PrizesView::PlaceholderTemplate() {
             Words("BalanceLabel", balance->transform(), {140, 80}, {-130, 0}, 30, "GG");
             view->_totalSpins = Words("Balance", balance->transform(), {260, 80}, {70, 0}, 44, "0", GOLD);
             view->_pricesTitle = Words("ListHeading", t, {400, 60}, {-300, 620}, 36, "ALL");
-            Engine::GameObject* chrono = Element("Countdown", t, {400, 60}, {280, 620});
-            Engine::Text* chronoText = Label("Text", chrono->transform(), {400, 60});
+            Engine::Text* chronoText = Label("Countdown", t, {400, 60}, {280, 620});
             chronoText->SetFontSize(36);
             chronoText->SetColor(GOLD);
-            view->_countdownOffers = chrono->AddComponent<Chrono>();
+            view->_countdownOffers = chronoText->gameObject()->AddComponent<Chrono>();
             for (int i = 0; i < LISTS; ++i)
-                view->_scrollRects.emplace_back(
-                    PrizeList("Tier" + std::to_string(i + 1), t, 380.f - static_cast<float>(i) * (LIST_HEIGHT + 40)));
+                view->_scrollRects.emplace_back(PrizeList(
+                    "Tier" + std::to_string(i + 1), t, 380.f - static_cast<float>(i) * (LIST_HEIGHT + 40)));
             view->_itemTemplate = PrizesItem::PlaceholderTemplate();
             view->_defaultImageProduct = Engine::Sprite::Create("default-prize", {8, 8});
             view->_seeDetailsButton = Press("SeeDetails", t, {400, 90}, {0, -800}, SECONDARY, "SEE DETAILS");
@@ -152,7 +152,8 @@ Engine::Template PrizesView::PlaceholderTemplate() {
             details->AddComponent<Engine::Image>()->SetColor(PANEL);
             auto* levels = details->AddComponent<LevelDetails>();
             levels->_title = Words("Title", details->transform(), {900, 80}, {0, 620}, 44, "LEVELS");
-            levels->_backButton = Press("Back", details->transform(), {100, 100}, {-430, 620}, SECONDARY, "<");
+            levels->_backButton =
+                Press("Back", details->transform(), {100, 100}, {-430, 620}, SECONDARY, "<");
             view->_levelDetails = levels;
             details->SetActive(false);
         },
@@ -216,7 +217,8 @@ Engine::Template BonusCashPrizePopup::PlaceholderTemplate() {
             alert->_titleText = Words("Title", t, {780, 80}, {0, 190}, 44, "WARNING", GOLD);
             alert->_descriptionText = Words("Description", t, {780, 200}, {0, 30}, 34);
             Engine::Text* caption = nullptr;
-            alert->_confirmButton = Press("ConfirmButton", t, {360, 110}, {0, -180}, BUTTON, "ACCEPT", &caption);
+            alert->_confirmButton =
+                Press("ConfirmButton", t, {360, 110}, {0, -180}, BUTTON, "ACCEPT", &caption);
             alert->_confirmButtonText = caption;
             alert->closeButton = Press("CloseButton", t, {90, 90}, {370, 220}, SECONDARY, "X");
         },

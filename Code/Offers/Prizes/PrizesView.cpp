@@ -90,7 +90,8 @@ void PrizesItem::SetPrizeItem(const std::string& name, const std::string& price,
     Write(_price, AppTextStyles::GetEmoji("gg", 100, false) + price);
     Write(_title, name);
     if (Engine::Image* background = _background.Get())
-        if (category >= 0 && category < static_cast<int>(_bgsTier.size())) background->SetColor(_bgsTier[category]);
+        if (category >= 0 && category < static_cast<int>(_bgsTier.size()))
+            background->SetColor(_bgsTier[category]);
     if (isProduct) return;
     if (status == REDEEMED)
         ShowReedemed();
@@ -104,22 +105,26 @@ void PrizesItem::ShowToReedem(bool isInitialize) {
     LoadImage();
     Write(_price, Localized("#REDEEM", false));
     if (Engine::Button* button = _button.Get())
-        if (auto* look = button->gameObject()->GetComponent<Engine::Image>()) look->SetColor(_bgButtonNotReedemed);
+        if (auto* look = button->gameObject()->GetComponent<Engine::Image>())
+            look->SetColor(_bgButtonNotReedemed);
 }
 
 void PrizesItem::ShowReedemed() {
     _status = REDEEMED;
     LoadImage();
     if (Engine::Button* button = _button.Get())
-        if (auto* look = button->gameObject()->GetComponent<Engine::Image>()) look->SetColor(_bgButtonNotReedemed);
+        if (auto* look = button->gameObject()->GetComponent<Engine::Image>())
+            look->SetColor(_bgButtonNotReedemed);
     Write(_price, Localized("#REDEEMED", false));
     if (Engine::Text* title = _title.Get()) title->SetColor(GREY);
-    for (Engine::Image* image : gameObject()->GetComponentsInChildren<Engine::Image>(true)) image->SetMaterial(_greyMaterial);
+    for (Engine::Image* image : gameObject()->GetComponentsInChildren<Engine::Image>(true))
+        image->SetMaterial(_greyMaterial);
 }
 
 void PrizesItem::ShowProductInfo() {
     if (_status == REDEEMED) {
-        if (PopsManager* pops = AppAccess::Popups()) pops->ShowAlertPopup("#WARNING", "#WAIT_TO_BUY", "#ACCEPT", false);
+        if (PopsManager* pops = AppAccess::Popups())
+            pops->ShowAlertPopup("#WARNING", "#WAIT_TO_BUY", "#ACCEPT", false);
         return;
     }
     if (_showProduct) _showProduct(_index, _isProduct, _status);
@@ -149,7 +154,8 @@ void LevelDetails::InitData(const PrizeDetails& data, const std::string& current
         const std::string name = level ? level->name : std::string();
         current->SetText(currentLevel == LEVEL_ZUVGAMER ? name : Upper(name));
         if (UIManager* ui = AppAccess::Ui())
-            if (AppTextStyles* styles = ui->AppTextStyles()) styles->StylingTextByLevel(current, currentLevel, true);
+            if (AppTextStyles* styles = ui->AppTextStyles())
+                styles->StylingTextByLevel(current, currentLevel, true);
     }
     Write(_youAreInLevel, Upper(data.header.currentLevel.title));
     Write(_youHaveWon, Upper(data.header.earnedTitle));
@@ -160,9 +166,9 @@ void LevelDetails::InitData(const PrizeDetails& data, const std::string& current
         if (Engine::Text* t = panel->ScoreTitle()) t->SetText(data.levelsTitle.score);
         panel->ConfigurateLevelSlider(currentLevel);
         const std::pair<LevelSubPanel*, const char*> rungs[] = {{panel->BronzeLevel(), LEVEL_BRONZE},
-                                                               {panel->SilverLevel(), LEVEL_SILVER},
-                                                               {panel->GoldLevel(), LEVEL_GOLD},
-                                                               {panel->ZuvGamerLevel(), LEVEL_ZUVGAMER}};
+                                                                {panel->SilverLevel(), LEVEL_SILVER},
+                                                                {panel->GoldLevel(), LEVEL_GOLD},
+                                                                {panel->ZuvGamerLevel(), LEVEL_ZUVGAMER}};
         for (const auto& [rung, type] : rungs)
             if (rung) rung->ConfigurateLevelPanel(GetLevel(type).value_or(LevelItem{}), currentLevel);
     }
@@ -437,17 +443,20 @@ void PrizesView::OfferToRedeem(int prizeIndex) {
     if (!item) return;
     if (item->Status() == PrizesItem::TO_PURCHASE)
         if (PopsManager* pops = AppAccess::Popups())
-            pops->ShowAlertPopupLocalized(Text("#WARNING", true), GetOfferMessage(), Text("#ACCEPT", false), false);
+            pops->ShowAlertPopupLocalized(Text("#WARNING", true), GetOfferMessage(), Text("#ACCEPT", false),
+                                          false);
     item->ShowToReedem(false);
 }
 
 void PrizesView::OfferRedeemed() {
     if (_currentPrizeIndex < 0 || _currentPrizeIndex >= static_cast<int>(prizesButtons.size())) return;
-    if (PrizesItem* item = prizesButtons[static_cast<std::size_t>(_currentPrizeIndex)].Get()) item->ShowReedemed();
+    if (PrizesItem* item = prizesButtons[static_cast<std::size_t>(_currentPrizeIndex)].Get())
+        item->ShowReedemed();
 }
 
 std::string PrizesView::GetOfferMessage() const {
-    const int64_t ms = _data && !_data->tiers.empty() ? std::max<int64_t>(0, _data->tiers[0].expirationDate) : 0;
+    const int64_t ms =
+        _data && !_data->tiers.empty() ? std::max<int64_t>(0, _data->tiers[0].expirationDate) : 0;
     const int64_t totalMinutes = ms / 60000;
     const int64_t days = totalMinutes / (24 * 60);
     const int64_t hours = totalMinutes / 60 % 24;
@@ -457,7 +466,8 @@ std::string PrizesView::GetOfferMessage() const {
     const std::string m = Amount(minutes, "#MINUTE", "#MINUTES");
     if (days == 0 && hours == 0)
         return StringUtilities::FormatPlaceholders(Text("#TAKE_OFFER_MESSAGE_MINUTES", false), {m});
-    if (days != 0) return StringUtilities::FormatPlaceholders(Text("#TAKE_OFFER_MESSAGE_DAYS", false), {d, h, m});
+    if (days != 0)
+        return StringUtilities::FormatPlaceholders(Text("#TAKE_OFFER_MESSAGE_DAYS", false), {d, h, m});
     return StringUtilities::FormatPlaceholders(Text("#TAKE_OFFER_MESSAGE_HOURS", false), {h, m});
 }
 
@@ -491,8 +501,9 @@ void PrizesView::StartCountdown() {
     chrono->SetActionAfterFinish([self] {
         if (PrizesView* view = self.Get()) view->CountdownEnded();
     });
-    chrono->SetCountDownByTimeSpan(std::chrono::duration_cast<Chrono::TimeSpan>(std::chrono::milliseconds(left)),
-                                   true, false, false, false);
+    chrono->SetCountDownByTimeSpan(
+        std::chrono::duration_cast<Chrono::TimeSpan>(std::chrono::milliseconds(left)), true, false, false,
+        false);
 }
 
 void PrizesView::CountdownEnded() {

@@ -55,9 +55,9 @@ public:
 
     static Engine::Template PlaceholderTemplate();
 
-    void SetPrizeItem(const std::string& name, const std::string& price, const Engine::Sprite* image, int index,
-                      ShowProduct callback, int category, bool isProduct, const std::string& status,
-                      const std::vector<ImgUrl>& imgUrls);
+    void SetPrizeItem(const std::string& name, const std::string& price, const Engine::Sprite* image,
+                      int index, ShowProduct callback, int category, bool isProduct,
+                      const std::string& status, const std::vector<ImgUrl>& imgUrls);
     void ShowReedemed();
     void ShowToReedem(bool isInitialize);
     void ShowProductInfo();
