@@ -47,6 +47,8 @@
 #include "Code/Offers/MissionsPopup.h"
 #include "Code/Offers/OfferRoulettePopup.h"
 #include "Code/Offers/PersonalOfferPopup.h"
+#include "Code/Offers/Prizes/BuyPopup.h"
+#include "Code/Offers/Prizes/PrizesView.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/Offers/StarterPackOfferPopUp.h"
 #include "Code/UI/Core/Loading.h"
@@ -273,6 +275,8 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = SocialView::PlaceholderTemplate();
         else if (type == ViewTypes::CHALLENGE)
             screen = ChallengeView::PlaceholderTemplate();
+        else if (type == ViewTypes::PRIZES)
+            screen = PrizesView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -362,6 +366,12 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EditProfilePopup::PlaceholderTemplate();
         else if (type == PopupTypes::CHANGE_AVATAR)
             screen = SelectAvatarPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::BUY_PRIZE)
+            screen = BuyPopup::PlaceholderTemplate();
+        else if (type == PopupTypes::PERSONAL_INFO_PRIZE)
+            screen = PersonalInfoPrizePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::BONUS_CASH_PRIZE)
+            screen = BonusCashPrizePopup::PlaceholderTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);

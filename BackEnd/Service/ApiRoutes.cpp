@@ -246,7 +246,8 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
       m_assets(std::move(assetsFolder)),
       m_clock(std::move(clock)),
       m_matches(db),
-      m_tournaments(db) {
+      m_tournaments(db),
+      m_prizeStore(db) {
     m_routes = {
         {"POST auth/vederire/id", &ApiRoutes::QuickAccount},
         {"GET auth/vederire/credentials", &ApiRoutes::StoredCredentials},
@@ -273,12 +274,13 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"POST loyalty", &ApiRoutes::LoyaltyClaim},
         {"GET rewards/missions", &ApiRoutes::Missions},
         {"POST rewards/claim", &ApiRoutes::ClaimReward},
+        {"GET market-items", &ApiRoutes::MarketItems},
     };
 }
 
 bool ApiRoutes::Prepare() {
     return m_matches.Prepare() && m_tournaments.Prepare() && m_missionClaims.Prepare() && LoadBets() &&
-           LoadTournaments();
+           LoadTournaments() && LoadPrizes();
 }
 
 bool ApiRoutes::LoadBets() {
@@ -342,8 +344,9 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     const bool matchRoute = route.starts_with("player/matches/");
     const bool tournamentRoute = route.starts_with("game/tourns/");
     const bool turnRoute = IsTurnRoute(route);
+    const bool purchaseRoute = IsPurchaseRoute(route);
     const char* fallback = nullptr;
-    if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute) {
+    if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute && !purchaseRoute) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -373,6 +376,7 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     if (matchRoute) return Matches(call);
     if (tournamentRoute) return Tournaments(call);
     if (turnRoute) return TournamentTurns(call);
+    if (purchaseRoute) return MarketPurchase(call);
     return HttpReply::Json(200, fallback);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BackEnd/Core/ServerCore.h"
@@ -15,6 +16,7 @@ class Writer;
 }
 #include "BackEnd/Store/MatchStore.h"
 #include "BackEnd/Store/MissionStore.h"
+#include "BackEnd/Store/PrizeStore.h"
 #include "BackEnd/Store/TournamentStore.h"
 
 namespace BackEnd {
@@ -138,6 +140,14 @@ private:
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
     MissionStore m_missionClaims{m_db};
+
+    // The prize shop (PrizeRoutes.cpp): "market-items" and "market-items/{id}/purchase".
+    bool LoadPrizes();
+    HttpReply MarketItems(const Call& call);
+    HttpReply MarketPurchase(const Call& call);
+    static bool IsPurchaseRoute(std::string_view route);
+    PrizeStore m_prizeStore;
+    std::string m_prizeCatalogue;  // "prizes.json" as read at start-up; empty without the file
 };
 
 }  // namespace BackEnd

@@ -210,6 +210,8 @@ struct ResponseBuyData {
     std::string message;
     double fakeBalance = 0;
     ProductForm shippingInfo;
+    // Whether the reply named a balance at all (a failed purchase often does not); not sent.
+    bool carriesFakeBalance = false;
 
     ResponseBuyData() = default;
     ResponseBuyData(std::string message_, double fakeBalance_, ProductForm shippingInfo_)

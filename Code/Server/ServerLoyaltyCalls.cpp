@@ -1,5 +1,8 @@
 #include "Code/Server/ServerLoyaltyCalls.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
@@ -16,6 +19,12 @@ using Reply = std::shared_ptr<std::optional<std::string>>;
 
 using Endpoint::Escape;
 using Endpoint::FormEscape;
+
+// Only the balance of a purchase reply, NaN when the reply names none.
+struct BalanceProbe {
+    double fakeBalance = std::numeric_limits<double>::quiet_NaN();
+    ZUV_RECORD(BalanceProbe, fakeBalance)
+};
 
 // Reads a reply into a new record; nullopt (logged by what, never by content) when it cannot be.
 template <class T>
@@ -238,9 +247,16 @@ Engine::Routine ServerLoyaltyCalls::BuyRoutine(std::string path, std::string bod
     if (!*reply) co_return;
     std::optional<ResponseBuyData> data;
     if (answered) data = Read<ResponseBuyData>(**reply, "prize purchase");
+    if (data) {
+        // The record reads a missing balance as 0; the shop must tell the two apart.
+        const auto probe = Engine::Json::FromJson<BalanceProbe>(**reply);
+        data->carriesFakeBalance = probe && !std::isnan(probe->fakeBalance);
+    }
     ZUVManager* app = zuvManager.Get();
     DataManager* model = app ? app->GetDataManager() : nullptr;
-    if (data && model) model->GetPlayerData().shippingInfo = data->shippingInfo;
+    // Only a purchase that went through stores its shipping data: a refusal carries none.
+    if (data && model && data->message == ResponseBuyData::SUCCESS)
+        model->GetPlayerData().shippingInfo = data->shippingInfo;
     if (callback) callback(data);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/BonusCashAnimationController.h"
 #include "Code/UI/Widgets/FullVersionBanner.h"
@@ -259,9 +260,9 @@ Engine::Template LayoutWallet::PlaceholderTemplate() {
             // The sections of this tab in their order on screen; the offers, rewards and missions
             // sections join them when they are built.
             controller->m_layoutWalletSections = {
-                DepositsPanel::PlaceholderTemplate(), BuyGGPanel::PlaceholderTemplate(),
-                PromoCodePanel::PlaceholderTemplate(), OpenWebViewPanel::PlaceholderTemplate(),
-                WithdrawingPanel::MakeTemplate()};
+                DepositsPanel::PlaceholderTemplate(),      BuyGGPanel::PlaceholderTemplate(),
+                RewardsPrizesPanel::PlaceholderTemplate(), PromoCodePanel::PlaceholderTemplate(),
+                OpenWebViewPanel::PlaceholderTemplate(),   WithdrawingPanel::MakeTemplate()};
             auto* tab = root.AddComponent<LayoutWallet>();
             tab->SetController(controller);
             tab->_downloadBanner = Engine::Template(
