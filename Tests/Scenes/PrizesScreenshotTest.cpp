@@ -9,6 +9,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
 

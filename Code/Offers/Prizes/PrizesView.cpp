@@ -487,7 +487,7 @@ void PrizesView::StartCountdown() {
             chrono->SetEnabled(false);
             chrono->SetTexts("");
         }
-        if (reloadNow) ReloadView();
+        if (reloadNow) StartRoutine(ReloadAfterRepeatWindow());
         return;
     }
     if (!chrono) return;
@@ -504,6 +504,13 @@ void PrizesView::StartCountdown() {
     chrono->SetCountDownByTimeSpan(
         std::chrono::duration_cast<Chrono::TimeSpan>(std::chrono::milliseconds(left)), true, false, false,
         false);
+}
+
+// The server client drops the same call made again within its repeat window, which would leave
+// the shop waiting for ever: the reload waits the window out.
+Engine::Routine PrizesView::ReloadAfterRepeatWindow() {
+    co_await Engine::WaitRealSeconds(static_cast<float>(ServerDataManager::REPEAT_WINDOW_SECONDS));
+    ReloadView();
 }
 
 void PrizesView::CountdownEnded() {
