@@ -48,20 +48,7 @@ void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->SetText(text);
 }
 
-LocalizationManager* Texts() {
-    ZUVManager* app = AppAccess::App();
-    return app ? app->GetLocalizationManager() : nullptr;
-}
-
-std::string Localized(const std::string& key, bool upper) {
-    LocalizationManager* texts = Texts();
-    return texts ? texts->GetLocalizedText(key, upper) : std::string();
-}
-
-std::string InCurrentLanguage(const std::vector<Localization>& texts) {
-    LocalizationManager* manager = Texts();
-    return manager ? manager->OutsideChooser().Get(texts) : std::string();
-}
+using AppAccess::Localized;
 
 // "2 #DAYS" localized, singular when exactly 1.
 std::string Amount(int64_t value, const char* singular, const char* plural) {
@@ -367,8 +354,8 @@ void PrizesView::CreatePrizes() {
         PrizesItem* item = made ? made->GetComponent<PrizesItem>() : nullptr;
         if (!item) continue;
         item->SetPrizeItem(
-            InCurrentLanguage(prize.title), Converters::ConvertToKMB(prize.price, true), PrizeSprite(prize),
-            static_cast<int>(index),
+            AppAccess::InLanguage(prize.title), Converters::ConvertToKMB(prize.price, true),
+            PrizeSprite(prize), static_cast<int>(index),
             [self](int i, bool isProduct, const std::string& status) {
                 if (PrizesView* view = self.Get()) view->ShowBuyPanel(i, isProduct, status);
             },
