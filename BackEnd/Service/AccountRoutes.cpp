@@ -120,6 +120,8 @@ HttpReply ApiRoutes::UpdatePlayer(const Call& call) {
         const bool counted = call.request.Header("ignore-nickname-chances") != "True";
         switch (m_players.ChangeNickname(call.playerId, *nickname, counted)) {
             case PlayerStore::NicknameChange::Ok:
+                PushProfileChange(call.playerId);
+                break;
             case PlayerStore::NicknameChange::Unchanged:
                 break;
             case PlayerStore::NicknameChange::Taken:
@@ -213,10 +215,14 @@ HttpReply ApiRoutes::Profile(const Call& call) {
 
 // ---------------------------------------------------------------- friends
 
-void ApiRoutes::WriteFriend(Engine::Json::Writer& w, const PlayerRecord& player) {
-    bool online = false;
+bool ApiRoutes::IsOnline(const std::string& playerId) const {
     for (const auto& [socket, id] : m_sockets)
-        if (id == player.playerId) online = true;
+        if (id == playerId) return true;
+    return false;
+}
+
+void ApiRoutes::WriteFriend(Engine::Json::Writer& w, const PlayerRecord& player) {
+    const bool online = IsOnline(player.playerId);
     w.BeginObject();
     w.Key("playerId");
     w.String(player.playerId);
@@ -266,6 +272,41 @@ std::optional<FriendStore> OpenFriends(Database& db) {
 }
 
 }  // namespace
+
+void ApiRoutes::PushPresence(const std::string& playerId, bool online) {
+    std::optional<FriendStore> store = OpenFriends(m_db);
+    std::optional<std::vector<std::string>> friends = store ? store->Friends(playerId) : std::nullopt;
+    if (!friends || friends->empty()) return;
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("action");
+    w.String(online ? "connect" : "disconnect");
+    w.Key("timeStamp");
+    w.Int(m_clock() * 1000);
+    w.Key("playerId");
+    w.String(playerId);
+    w.EndObject();
+    const std::string notice = w.Take();
+    for (const std::string& id : *friends) Push(id, notice);
+}
+
+void ApiRoutes::PushProfileChange(const std::string& playerId) {
+    std::optional<PlayerRecord> player = m_players.FindPlayer(playerId);
+    std::optional<FriendStore> store = OpenFriends(m_db);
+    std::optional<std::vector<std::string>> friends = store ? store->Friends(playerId) : std::nullopt;
+    if (!player || !friends || friends->empty()) return;
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("action");
+    w.String("playerDataChange");
+    w.Key("timeStamp");
+    w.Int(m_clock() * 1000);
+    w.Key("player");
+    WriteFriend(w, *player);
+    w.EndObject();
+    const std::string notice = w.Take();
+    for (const std::string& id : *friends) Push(id, notice);
+}
 
 HttpReply ApiRoutes::FriendList(const Call& call) {
     std::optional<FriendStore> store = OpenFriends(m_db);

@@ -1299,7 +1299,9 @@ bool ApiRoutes::AcceptSocket(int socketId, const HttpRequest& handshake) {
     if (sessionId.empty() || handshake.Header("Auth") != sessionId) return false;
     std::optional<std::string> player = m_players.FindSessionPlayer(sessionId, m_clock());
     if (!player) return false;
+    const bool first = !IsOnline(*player);
     m_sockets[socketId] = *player;
+    if (first) PushPresence(*player, true);
     return true;
 }
 
@@ -1349,7 +1351,11 @@ void ApiRoutes::PushBalance(const std::string& playerId, bool practice) {
 }
 
 void ApiRoutes::SocketClosed(int socketId) {
-    m_sockets.erase(socketId);
+    auto closed = m_sockets.find(socketId);
+    if (closed == m_sockets.end()) return;
+    const std::string player = closed->second;
+    m_sockets.erase(closed);
+    if (!IsOnline(player)) PushPresence(player, false);
 }
 
 }  // namespace BackEnd

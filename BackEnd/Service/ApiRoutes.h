@@ -167,6 +167,10 @@ private:
     HttpReply FriendsReply(const std::optional<std::vector<std::string>>& ids);
     void WriteFriend(Engine::Json::Writer& w, const PlayerRecord& player);
     int NicknameChanges(const std::string& playerId);
+    bool IsOnline(const std::string& playerId) const;
+    // Tells the player's friends that their first channel opened or their last one closed.
+    void PushPresence(const std::string& playerId, bool online);
+    void PushProfileChange(const std::string& playerId);
 };
 
 }  // namespace BackEnd

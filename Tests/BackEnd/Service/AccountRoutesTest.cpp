@@ -115,6 +115,32 @@ TEST_F(AccountRoutesTest, ARequestAcceptedMakesAFriendshipBothSee) {
     EXPECT_EQ(Signed(bob, "DELETE", "player/friends/" + ana.playerId).status, 404);
 }
 
+// Friends hear of each other's nickname changes and of their channels opening and closing.
+TEST_F(AccountRoutesTest, FriendsHearOfProfileChangesAndPresence) {
+    ASSERT_EQ(
+        Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
+        200);
+    ASSERT_EQ(Signed(bob, "PUT", "player/friends/response",
+                     R"({"friendId":")" + ana.playerId + R"(","action":"A"})")
+                  .status,
+              200);
+    PushChannel anaPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), ana.sessionId);
+    {
+        PushChannel bobPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), bob.sessionId);
+        const std::string connected = anaPush.Read();
+        EXPECT_EQ(JsonField(connected, "/action"), "connect");
+        EXPECT_EQ(JsonField(connected, "/playerId"), bob.playerId);
+        ASSERT_EQ(Signed(bob, "PUT", "player", R"({"nickname":"Roberto"})").status, 200);
+        const std::string changed = anaPush.Read();
+        EXPECT_EQ(JsonField(changed, "/action"), "playerDataChange");
+        EXPECT_EQ(JsonField(changed, "/player/playerId"), bob.playerId);
+        EXPECT_EQ(JsonField(changed, "/player/nickname"), "Roberto");
+    }
+    const std::string left = anaPush.Read();
+    EXPECT_EQ(JsonField(left, "/action"), "disconnect");
+    EXPECT_EQ(JsonField(left, "/playerId"), bob.playerId);
+}
+
 TEST_F(AccountRoutesTest, ARefusalDropsTheRequestAndTellsTheAsker) {
     PushChannel anaPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), ana.sessionId);
     ASSERT_EQ(
