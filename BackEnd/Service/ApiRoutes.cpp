@@ -72,7 +72,6 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"player/transactions", R"({"transactions":[]})"},
     DefaultRoute{"player/matches", R"({"matches":[]})"},
     DefaultRoute{"player/tourns", R"({"tournaments":[]})"},
-    DefaultRoute{"player/friends", R"({"friends":[]})"},
     DefaultRoute{"player/challenges", R"({"challenges":[]})"},
     DefaultRoute{"default", R"({"winAmount":0})"},
     DefaultRoute{"battle-cups/earned-cups", "{}"},
@@ -83,7 +82,6 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"leagues/ranking", "{}"},
     DefaultRoute{"loyalty/player/update-info", "{}"},
     DefaultRoute{"payments", "{}"},
-    DefaultRoute{"player/account-cancellation", "{}"},
     DefaultRoute{"player/ad", "{}"},
     DefaultRoute{"player/bet", "{}"},
     DefaultRoute{"player/bonus", "{}"},
@@ -97,9 +95,7 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"player/payments", "{}"},
     DefaultRoute{"player/paymethod", "{}"},
     DefaultRoute{"player/pays", "{}"},
-    DefaultRoute{"player/players", "{}"},
     DefaultRoute{"player/prize", "{}"},
-    DefaultRoute{"player/profile", "{}"},
     DefaultRoute{"player/promo", "{}"},
     DefaultRoute{"player/provider", "{}"},
     DefaultRoute{"player/rank", "{}"},
@@ -112,7 +108,6 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"player/support-topics", "{}"},
     DefaultRoute{"player/videos/ads", "{}"},
     DefaultRoute{"players/onBoarding", "{}"},
-    DefaultRoute{"player/nickname/check", "{}"},
     DefaultRoute{"rewards", "{}"},
     DefaultRoute{"social", "{}"},
     DefaultRoute{"utils", "{}"},
@@ -275,6 +270,15 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"GET rewards/missions", &ApiRoutes::Missions},
         {"POST rewards/claim", &ApiRoutes::ClaimReward},
         {"GET market-items", &ApiRoutes::MarketItems},
+        {"PUT player", &ApiRoutes::UpdatePlayer},
+        {"GET player/nickname/check", &ApiRoutes::NicknameCheck},
+        {"GET player/friends", &ApiRoutes::FriendList},
+        {"GET player/friends/requests/me", &ApiRoutes::FriendRequestsToMe},
+        {"GET player/friends/requests", &ApiRoutes::FriendRequestsSent},
+        {"POST player/friends/requests", &ApiRoutes::SendFriendRequest},
+        {"PUT player/friends/response", &ApiRoutes::AnswerFriendRequest},
+        {"GET player/players", &ApiRoutes::SearchPlayers},
+        {"POST player/account-cancellation", &ApiRoutes::CancelAccount},
     };
 }
 
@@ -345,8 +349,10 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     const bool tournamentRoute = route.starts_with("game/tourns/");
     const bool turnRoute = IsTurnRoute(route);
     const bool purchaseRoute = IsPurchaseRoute(route);
+    const Handler account = handler == m_routes.end() ? AccountRoute(request.method, route) : nullptr;
     const char* fallback = nullptr;
-    if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute && !purchaseRoute) {
+    if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute && !purchaseRoute &&
+        !account) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -377,6 +383,7 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     if (tournamentRoute) return Tournaments(call);
     if (turnRoute) return TournamentTurns(call);
     if (purchaseRoute) return MarketPurchase(call);
+    if (account) return (this->*account)(call);
     return HttpReply::Json(200, fallback);
 }
 
@@ -595,6 +602,8 @@ HttpReply ApiRoutes::Player(const Call& call) {
     w.Double(0);
     w.Key("created");
     w.String(RoundTrip(player->createdAt));
+    w.Key("changes");
+    w.Int(NicknameChanges(player->playerId));
     // The lobby's match cards of the asking game (every game's when none is named).
     const std::string game = call.request.Header("X-Wyf-Game-Id");
     w.Key("multiPlayerBets");
@@ -1290,7 +1299,9 @@ bool ApiRoutes::AcceptSocket(int socketId, const HttpRequest& handshake) {
     if (sessionId.empty() || handshake.Header("Auth") != sessionId) return false;
     std::optional<std::string> player = m_players.FindSessionPlayer(sessionId, m_clock());
     if (!player) return false;
+    const bool first = !IsOnline(*player);
     m_sockets[socketId] = *player;
+    if (first) PushPresence(*player, true);
     return true;
 }
 
@@ -1340,7 +1351,11 @@ void ApiRoutes::PushBalance(const std::string& playerId, bool practice) {
 }
 
 void ApiRoutes::SocketClosed(int socketId) {
-    m_sockets.erase(socketId);
+    auto closed = m_sockets.find(socketId);
+    if (closed == m_sockets.end()) return;
+    const std::string player = closed->second;
+    m_sockets.erase(closed);
+    if (!IsOnline(player)) PushPresence(player, false);
 }
 
 }  // namespace BackEnd

@@ -23,6 +23,7 @@ namespace BackEnd {
 
 class Database;
 class PlayerStore;
+struct PlayerRecord;
 struct IssuedSession;
 
 // The API under "/v1/": the sign-in family, the signed routes of the signed-in player and a
@@ -148,6 +149,28 @@ private:
     static bool IsPurchaseRoute(std::string_view route);
     PrizeStore m_prizeStore;
     std::string m_prizeCatalogue;  // "prizes.json" as read at start-up; empty without the file
+
+    // The account (AccountRoutes.cpp): profile, nickname, friends and account deletion.
+    // The handler of an account route that ends in an id, or none.
+    static Handler AccountRoute(const std::string& method, std::string_view route);
+    HttpReply UpdatePlayer(const Call& call);
+    HttpReply NicknameCheck(const Call& call);
+    HttpReply Profile(const Call& call);
+    HttpReply FriendList(const Call& call);
+    HttpReply FriendRequestsToMe(const Call& call);
+    HttpReply FriendRequestsSent(const Call& call);
+    HttpReply SendFriendRequest(const Call& call);
+    HttpReply AnswerFriendRequest(const Call& call);
+    HttpReply RemoveFriend(const Call& call);
+    HttpReply SearchPlayers(const Call& call);
+    HttpReply CancelAccount(const Call& call);
+    HttpReply FriendsReply(const std::optional<std::vector<std::string>>& ids);
+    void WriteFriend(Engine::Json::Writer& w, const PlayerRecord& player);
+    int NicknameChanges(const std::string& playerId);
+    bool IsOnline(const std::string& playerId) const;
+    // Tells the player's friends that their first channel opened or their last one closed.
+    void PushPresence(const std::string& playerId, bool online);
+    void PushProfileChange(const std::string& playerId);
 };
 
 }  // namespace BackEnd

@@ -97,6 +97,9 @@ bool PlayerStore::Prepare() {
         " token_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), created_at INTEGER "
         "NOT NULL)",
         "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player_id)",
+        "CREATE TABLE IF NOT EXISTS nickname_changes (player_id TEXT PRIMARY KEY, used INTEGER NOT NULL)",
+        "CREATE TABLE IF NOT EXISTS deleted_players (player_id TEXT PRIMARY KEY, deleted_at INTEGER NOT "
+        "NULL)",
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
@@ -221,7 +224,8 @@ std::optional<SigningKey> PlayerStore::FindKey(const std::string& accessKeyId) {
 std::optional<PlayerRecord> PlayerStore::FindPlayer(const std::string& playerId) {
     auto row = m_db.QueryOne(
         "SELECT id, nickname, COALESCE(email, ''), language, device_id, real_cents,"
-        " practice_cents, created_at FROM players WHERE id = ?1",
+        " practice_cents, created_at FROM players WHERE id = ?1"
+        " AND id NOT IN (SELECT player_id FROM deleted_players)",
         {playerId});
     if (!row) return std::nullopt;
     return PlayerRecord{row->Text(0), row->Text(1), row->Text(2), row->Text(3),
@@ -237,6 +241,70 @@ std::optional<std::string> PlayerStore::FindSessionPlayer(const std::string& ses
 
 bool PlayerStore::EmailTaken(const std::string& email) {
     return m_db.QueryOne("SELECT 1 FROM players WHERE email = ?1", {Lowered(email)}).has_value();
+}
+
+// ---------------------------------------------------------------- nickname and account
+
+int PlayerStore::NicknameChangesLeft(const std::string& playerId) {
+    auto row = m_db.QueryOne("SELECT used FROM nickname_changes WHERE player_id = ?1", {playerId});
+    const std::int64_t used = row ? row->Int(0) : 0;
+    return used >= FREE_NICKNAME_CHANGES ? 0 : static_cast<int>(FREE_NICKNAME_CHANGES - used);
+}
+
+bool PlayerStore::NicknameTaken(const std::string& nickname, const std::string& exceptPlayerId) {
+    return m_db
+        .QueryOne(
+            "SELECT 1 FROM players WHERE lower(nickname) = lower(?1) AND id != ?2"
+            " AND id NOT IN (SELECT player_id FROM deleted_players)",
+            {nickname, exceptPlayerId})
+        .has_value();
+}
+
+PlayerStore::NicknameChange PlayerStore::ChangeNickname(const std::string& playerId,
+                                                        const std::string& nickname, bool counted) {
+    Transaction tx(m_db);
+    if (!tx.Ok()) return NicknameChange::Failed;
+    std::optional<PlayerRecord> player = FindPlayer(playerId);
+    if (!player) return NicknameChange::Failed;
+    if (player->nickname == nickname) return NicknameChange::Unchanged;
+    if (NicknameTaken(nickname, playerId)) return NicknameChange::Taken;
+    if (counted && NicknameChangesLeft(playerId) < 1) return NicknameChange::NoChangesLeft;
+    if (!m_db.Execute("UPDATE players SET nickname = ?2 WHERE id = ?1", {playerId, nickname}) ||
+        m_db.Changes() != 1)
+        return NicknameChange::Failed;
+    if (counted && !m_db.Execute("INSERT INTO nickname_changes (player_id, used) VALUES (?1, 1)"
+                                 " ON CONFLICT(player_id) DO UPDATE SET used = used + 1",
+                                 {playerId}))
+        return NicknameChange::Failed;
+    return tx.Commit() ? NicknameChange::Ok : NicknameChange::Failed;
+}
+
+std::optional<std::vector<PlayerRecord>> PlayerStore::SearchByNickname(const std::string& text,
+                                                                       const std::string& exceptPlayerId,
+                                                                       int limit) {
+    // instr, not LIKE: the typed text is matched as it stands, "%" and "_" included.
+    auto rows = m_db.Query(
+        "SELECT id, nickname, COALESCE(email, ''), language, device_id, real_cents, practice_cents, "
+        "created_at"
+        " FROM players WHERE instr(lower(nickname), lower(?1)) > 0 AND id != ?2"
+        " AND id NOT IN (SELECT player_id FROM deleted_players) ORDER BY lower(nickname) LIMIT ?3",
+        {text, exceptPlayerId, static_cast<std::int64_t>(limit)});
+    if (!rows) return std::nullopt;
+    std::vector<PlayerRecord> found;
+    for (const SqlRow& row : *rows)
+        found.push_back(PlayerRecord{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4),
+                                     row.Int(5), row.Int(6), row.Int(7)});
+    return found;
+}
+
+bool PlayerStore::DeleteAccount(const std::string& playerId, std::int64_t now) {
+    Transaction tx(m_db);
+    if (!tx.Ok() || !FindPlayer(playerId)) return false;
+    // The record stays for the matches that name it; the account can no longer sign in.
+    return m_db.Execute("INSERT INTO deleted_players (player_id, deleted_at) VALUES (?1, ?2)",
+                        {playerId, now}) &&
+           m_db.Execute("DELETE FROM sessions WHERE player_id = ?1", {playerId}) &&
+           m_db.Execute("DELETE FROM refresh_tokens WHERE player_id = ?1", {playerId}) && tx.Commit();
 }
 
 }  // namespace BackEnd

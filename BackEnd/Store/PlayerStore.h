@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BackEnd/Store/Database.h"
 
@@ -81,6 +82,20 @@ public:
     static std::string Sha256Hex(const std::string& text);
 
     Database& Db() { return m_db; }
+
+    // Nickname changes a player may make besides the first-run ones.
+    static constexpr std::int64_t FREE_NICKNAME_CHANGES = 1;
+    enum class NicknameChange { Ok, Unchanged, Taken, NoChangesLeft, Failed };
+    int NicknameChangesLeft(const std::string& playerId);
+    // Another live player has the nickname, in any case of its letters.
+    bool NicknameTaken(const std::string& nickname, const std::string& exceptPlayerId);
+    // A `counted` change uses one of the player's changes.
+    NicknameChange ChangeNickname(const std::string& playerId, const std::string& nickname, bool counted);
+    // Live players whose nickname holds the text, without the asking one.
+    std::optional<std::vector<PlayerRecord>> SearchByNickname(const std::string& text,
+                                                              const std::string& exceptPlayerId, int limit);
+    // Marks the account deleted and ends its sessions: FindPlayer no longer knows it.
+    bool DeleteAccount(const std::string& playerId, std::int64_t now);
 
 private:
     std::optional<IssuedSession> IssueIn(const std::string& playerId, std::int64_t now);

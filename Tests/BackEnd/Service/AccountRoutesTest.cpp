@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <string>
+
+#include "Tests/BackEnd/LocalBackEndFixture.h"
+
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+using Tests::BackEndAccount;
+using Tests::JsonField;
+
+// The app's push channel as a blocking client: it presents the session and reads the notices.
+class PushChannel {
+public:
+    PushChannel(std::uint16_t port, const std::string& authority, const std::string& sessionId)
+        : m_tls(asio::ssl::context::tls_client), m_ws(m_io, m_tls) {
+        m_tls.load_verify_file(authority);
+        m_tls.set_verify_mode(asio::ssl::verify_peer);
+        asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
+        beast::get_lowest_layer(m_ws).expires_after(std::chrono::seconds(30));
+        beast::get_lowest_layer(m_ws).connect(endpoint);
+        m_ws.next_layer().handshake(asio::ssl::stream_base::client);
+        m_ws.set_option(
+            beast::websocket::stream_base::decorator([sessionId](beast::websocket::request_type& req) {
+                req.set("Auth", sessionId);
+                req.set("SessionId", sessionId);
+            }));
+        m_ws.handshake("127.0.0.1:" + std::to_string(port), "/sandbox");
+        // The answer to a ping: the back end knows the channel's player.
+        m_ws.write(asio::buffer(std::string(R"({"action":"ping","timeStamp":1})")));
+        EXPECT_EQ(JsonField(Read(), "/action"), "pong");
+    }
+    std::string Read() {
+        beast::flat_buffer buffer;
+        m_ws.read(buffer);
+        return beast::buffers_to_string(buffer.data());
+    }
+
+private:
+    asio::io_context m_io;
+    asio::ssl::context m_tls;
+    beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>> m_ws;
+};
+
+class AccountRoutesTest : public Tests::LocalBackEndFixture {
+protected:
+    void SetUp() override {
+        Start();
+        ana = QuickAccount("Ana", "device-a");
+        bob = QuickAccount("Bob", "device-b");
+    }
+
+    Tests::BackEndReply Signed(const BackEndAccount& who, const std::string& method, const std::string& path,
+                               const std::string& body = "") {
+        return client->SendSigned(method, "v1/" + path, who.keys, body);
+    }
+    std::string FirstId(const BackEndAccount& who, const std::string& path) {
+        auto reply = Signed(who, "GET", path);
+        EXPECT_EQ(reply.status, 200) << reply.body;
+        return JsonField(reply.body, "/items/0/friendId");
+    }
+
+    BackEndAccount ana, bob;
+};
+
+// A request reaches the other player's push channel; accepted, both see the friendship and the
+// asker hears of it.
+TEST_F(AccountRoutesTest, ARequestAcceptedMakesAFriendshipBothSee) {
+    PushChannel anaPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), ana.sessionId);
+    PushChannel bobPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), bob.sessionId);
+
+    auto sent = Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})");
+    ASSERT_EQ(sent.status, 200) << sent.body;
+    const std::string notice = bobPush.Read();
+    EXPECT_EQ(JsonField(notice, "/action"), "friendRequest");
+    EXPECT_EQ(JsonField(notice, "/playerId"), ana.playerId);
+    EXPECT_EQ(JsonField(notice, "/player/nickname"), "Ana");
+
+    EXPECT_EQ(FirstId(ana, "player/friends/requests"), bob.playerId);
+    EXPECT_EQ(FirstId(bob, "player/friends/requests/me"), ana.playerId);
+    EXPECT_EQ(
+        Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
+        409);
+    // The asker cannot accept for the asked player.
+    EXPECT_EQ(Signed(ana, "PUT", "player/friends/response",
+                     R"({"friendId":")" + bob.playerId + R"(","action":"A"})")
+                  .status,
+              404);
+
+    auto accepted = Signed(bob, "PUT", "player/friends/response",
+                           R"({"friendId":")" + ana.playerId + R"(","action":"A"})");
+    ASSERT_EQ(accepted.status, 200) << accepted.body;
+    const std::string acceptance = anaPush.Read();
+    EXPECT_EQ(JsonField(acceptance, "/action"), "friendRequestAccept");
+    EXPECT_EQ(JsonField(acceptance, "/playerId"), bob.playerId);
+
+    EXPECT_EQ(FirstId(ana, "player/friends"), bob.playerId);
+    EXPECT_EQ(FirstId(bob, "player/friends"), ana.playerId);
+    auto online = Signed(ana, "GET", "player/friends");
+    EXPECT_EQ(JsonField(online.body, "/items/0/nickname"), "Bob");
+    EXPECT_EQ(JsonField(online.body, "/items/0/online"), "true");
+    EXPECT_EQ(FirstId(bob, "player/friends/requests/me"), "");
+
+    EXPECT_EQ(Signed(bob, "DELETE", "player/friends/" + ana.playerId).status, 200);
+    EXPECT_EQ(FirstId(ana, "player/friends"), "");
+    EXPECT_EQ(Signed(bob, "DELETE", "player/friends/" + ana.playerId).status, 404);
+}
+
+// Friends hear of each other's nickname changes and of their channels opening and closing.
+TEST_F(AccountRoutesTest, FriendsHearOfProfileChangesAndPresence) {
+    ASSERT_EQ(
+        Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
+        200);
+    ASSERT_EQ(Signed(bob, "PUT", "player/friends/response",
+                     R"({"friendId":")" + ana.playerId + R"(","action":"A"})")
+                  .status,
+              200);
+    PushChannel anaPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), ana.sessionId);
+    {
+        PushChannel bobPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), bob.sessionId);
+        const std::string connected = anaPush.Read();
+        EXPECT_EQ(JsonField(connected, "/action"), "connect");
+        EXPECT_EQ(JsonField(connected, "/playerId"), bob.playerId);
+        ASSERT_EQ(Signed(bob, "PUT", "player", R"({"nickname":"Roberto"})").status, 200);
+        const std::string changed = anaPush.Read();
+        EXPECT_EQ(JsonField(changed, "/action"), "playerDataChange");
+        EXPECT_EQ(JsonField(changed, "/player/playerId"), bob.playerId);
+        EXPECT_EQ(JsonField(changed, "/player/nickname"), "Roberto");
+    }
+    const std::string left = anaPush.Read();
+    EXPECT_EQ(JsonField(left, "/action"), "disconnect");
+    EXPECT_EQ(JsonField(left, "/playerId"), bob.playerId);
+}
+
+TEST_F(AccountRoutesTest, ARefusalDropsTheRequestAndTellsTheAsker) {
+    PushChannel anaPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), ana.sessionId);
+    ASSERT_EQ(
+        Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
+        200);
+    ASSERT_EQ(Signed(bob, "PUT", "player/friends/response",
+                     R"({"friendId":")" + ana.playerId + R"(","action":"R"})")
+                  .status,
+              200);
+    EXPECT_EQ(JsonField(anaPush.Read(), "/action"), "friendRequestReject");
+    EXPECT_EQ(FirstId(ana, "player/friends/requests"), "");
+    EXPECT_EQ(FirstId(ana, "player/friends"), "");
+}
+
+TEST_F(AccountRoutesTest, MalformedOrWrongBodiesGetAClear400) {
+    struct Case {
+        const char* method;
+        const char* path;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"POST", "player/friends/requests", "{not json"},
+        {"POST", "player/friends/requests", "[]"},
+        {"POST", "player/friends/requests", R"({"friendId":""})"},
+        {"POST", "player/friends/requests", R"({"friendId":")" + ana.playerId + R"("})"},
+        {"PUT", "player/friends/response", R"({"friendId":")" + bob.playerId + R"(","action":"maybe"})"},
+        {"PUT", "player", "nickname"},
+        {"PUT", "player", R"({"nickname":"ab"})"},
+        {"GET", "player/players?q=%zz", ""},
+    };
+    for (const Case& c : cases) {
+        auto reply = Signed(ana, c.method, c.path, c.body);
+        EXPECT_EQ(reply.status, 400) << c.method << " " << c.path << " " << c.body;
+        EXPECT_FALSE(JsonField(reply.body, "/message").empty()) << reply.body;
+    }
+}
+
+// The search matches part of a nickname, decoded from the query, in any case, and leaves the
+// asker out; under three characters it finds nothing.
+TEST_F(AccountRoutesTest, TheSearchFindsOthersByPartOfTheNickname) {
+    const BackEndAccount bobby = QuickAccount("Bob Junior", "device-c");
+    auto found = Signed(bob, "GET", "player/players?q=bob%20j");
+    ASSERT_EQ(found.status, 200) << found.body;
+    EXPECT_EQ(JsonField(found.body, "/items/0/playerId"), bobby.playerId);
+    EXPECT_EQ(JsonField(found.body, "/items/1/playerId"), "");
+
+    auto both = Signed(ana, "GET", "player/players?q=BOB");
+    EXPECT_EQ(JsonField(both.body, "/items/0/nickname"), "Bob");
+    EXPECT_EQ(JsonField(both.body, "/items/1/nickname"), "Bob Junior");
+    EXPECT_EQ(JsonField(Signed(ana, "GET", "player/players?q=Bo").body, "/items/0/playerId"), "");
+}
+
+// One free change; a taken nickname (in any case) is refused and costs nothing.
+TEST_F(AccountRoutesTest, ANicknameChangeUsesTheChangeAndATakenOneIsRefused) {
+    EXPECT_EQ(JsonField(Signed(ana, "GET", "player").body, "/changes"), "1");
+    auto check = client->Send("GET", "v1/player/nickname/check?nickname=bob");
+    EXPECT_EQ(check.status, 409);
+    EXPECT_NE(check.body.find("nicknameAlreadyTaken"), std::string::npos) << check.body;
+    EXPECT_EQ(client->Send("GET", "v1/player/nickname/check?nickname=Ana%20Maria").status, 200);
+
+    auto taken = Signed(ana, "PUT", "player", R"({"nickname":"BOB"})");
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_NE(taken.body.find("nicknameAlreadyTaken"), std::string::npos);
+    EXPECT_EQ(JsonField(Signed(ana, "GET", "player").body, "/changes"), "1");
+
+    auto changed = Signed(ana, "PUT", "player", R"({"nickname":"Ana Maria"})");
+    ASSERT_EQ(changed.status, 200) << changed.body;
+    EXPECT_EQ(JsonField(changed.body, "/nickname"), "Ana Maria");
+    EXPECT_EQ(JsonField(changed.body, "/changes"), "0");
+    EXPECT_EQ(Signed(ana, "PUT", "player", R"({"nickname":"Ana Again"})").status, 409);
+
+    auto profile = Signed(bob, "GET", "player/profile/" + ana.playerId);
+    ASSERT_EQ(profile.status, 200) << profile.body;
+    EXPECT_EQ(JsonField(profile.body, "/playerData/nickname"), "Ana Maria");
+    EXPECT_EQ(JsonField(profile.body, "/isOwnProfile"), "false");
+    EXPECT_FALSE(JsonField(profile.body, "/gamesStats/0/gameId").empty());
+    EXPECT_EQ(Signed(bob, "GET", "player/profile/nobody").status, 404);
+}
+
+// A deleted account answers as the app reads success, can no longer sign in and leaves the
+// others' lists.
+TEST_F(AccountRoutesTest, ADeletedAccountCanNoLongerSignIn) {
+    ASSERT_EQ(
+        Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
+        200);
+    auto deleted = Signed(ana, "POST", "player/account-cancellation");
+    ASSERT_EQ(deleted.status, 200);
+    EXPECT_NE(deleted.body, "{}");
+
+    EXPECT_EQ(Signed(ana, "GET", "player").status, 403);
+    auto again = client->Send("GET", "v1/auth/vederire/credentials", "",
+                              {{"X-Wyf-Identity-Id", ana.playerId},
+                               {"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-a"})"}});
+    EXPECT_NE(again.status, 200);
+    EXPECT_EQ(FirstId(bob, "player/friends/requests/me"), "");
+    EXPECT_EQ(JsonField(Signed(bob, "GET", "player/players?q=Ana").body, "/items/0/playerId"), "");
+    EXPECT_EQ(Signed(bob, "GET", "player/profile/" + ana.playerId).status, 404);
+}
+
+}  // namespace
