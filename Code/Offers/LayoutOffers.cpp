@@ -10,6 +10,7 @@
 #include "Code/Offers/LayoutOffersSectionController.h"
 #include "Code/Offers/LoyaltyVisualization.h"
 #include "Code/Offers/MissionsPanel.h"
+#include "Code/Offers/OffersPopUpPanel.h"
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/SeasonPassPanel.h"
 #include "Code/Offers/SharePanel.h"
