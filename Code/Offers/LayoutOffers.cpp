@@ -7,6 +7,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/League/NewsPanel.h"
 #include "Code/Offers/BonusOffersPanel.h"
+#include "Code/Offers/CarouselOffersPanel.h"
 #include "Code/Offers/LayoutOffersSectionController.h"
 #include "Code/Offers/LoyaltyVisualization.h"
 #include "Code/Offers/MissionsPanel.h"
@@ -112,8 +113,9 @@ Engine::Template LayoutOffers::PlaceholderTemplate() {
             // The sections in their order on screen; the video rewards panel goes before the
             // prizes panel.
             controller->m_layoutWalletSections = {
-                BonusOffersPanel::PlaceholderTemplate(), SeasonPassPanel::PlaceholderTemplate(),
-                RewardsPrizesPanel::PlaceholderTemplate(), MissionsPanel::PlaceholderTemplate(),
+                CarouselOffersPanel::PlaceholderTemplate(), BonusOffersPanel::PlaceholderTemplate(),
+                OffersPopUpPanel::PlaceholderTemplate(),    SeasonPassPanel::PlaceholderTemplate(),
+                RewardsPrizesPanel::PlaceholderTemplate(),  MissionsPanel::PlaceholderTemplate(),
                 SharePanel::PlaceholderTemplate()};
             auto* tab = root.AddComponent<LayoutOffers>();
             tab->_layoutOffersSectionController = controller;

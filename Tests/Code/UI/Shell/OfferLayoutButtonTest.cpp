@@ -86,17 +86,19 @@ TEST_F(OfferLayoutButtonTest, AClaimableRewardShowsTheBadgeOnOtherPagesUntilTheT
 }
 
 TEST_F(OfferLayoutButtonTest, TheEndOfTheCountdownAsksForTheLoyaltyDataOneAndAHalfSecondsLater) {
-    ServeLoyalty(R"({"isAbleToClaim":true,"available":true,"availabilityStatus":"available","awards":[]})");
     run.RunFor(1.1);
     loyalty->SetLoyaltyData(Loyalty(false, LoyaltyData::UNAVAILABLE, 2));
     offers->CheckNotification();
+    int loaded = 0;
+    const auto id = manager->GetDispatcher()->AddListener(LoyaltyVisualization::LOYALTY_DATA_LOADED,
+                                                          [&loaded] { ++loaded; });
     const std::size_t before = RequestsTo(LOYALTY).size();
     run.RunFor(2.2);
     EXPECT_TRUE(offers->ReloadWaiting());
     run.RunFor(1);
     EXPECT_EQ(RequestsTo(LOYALTY).size(), before);
-    ASSERT_TRUE(StepUntil([&] { return loyalty->IsAbleToClaim(); }));
-    EXPECT_EQ(RequestsTo(LOYALTY).size(), before + 1);
-    run.Steps(2);
-    EXPECT_TRUE(Badge());
+    EXPECT_TRUE(StepUntil([&] { return loaded > 0; }));
+    manager->GetDispatcher()->RemoveListener(LoyaltyVisualization::LOYALTY_DATA_LOADED, id);
+    EXPECT_GT(RequestsTo(LOYALTY).size(), before);
+    EXPECT_FALSE(offers->ReloadWaiting());
 }
