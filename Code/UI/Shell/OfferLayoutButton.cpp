@@ -154,14 +154,18 @@ void OfferLayoutButton::CountdownClock(Chrono* chrono, Chrono::TimeSpan differen
 
 void OfferLayoutButton::EndChrono() {
     if (Chrono* chrono = _chrono.Get()) chrono->SetActionAfterFinish({});
-    m_reload = StartRoutine(ReloadLater());
+    // Run by the platform manager, as the other loyalty waits are.
+    if (ZUVManager* app = AppAccess::App()) {
+        m_reloadWaiting = true;
+        app->StartRoutine(ReloadLater(Engine::Ref<OfferLayoutButton>(this)));
+    }
 }
 
-Engine::Routine OfferLayoutButton::ReloadLater() {
+Engine::Routine OfferLayoutButton::ReloadLater(Engine::Ref<OfferLayoutButton> self) {
     co_await Engine::WaitSeconds(RELOAD_DELAY_SECONDS);
+    if (OfferLayoutButton* button = self.Get()) button->m_reloadWaiting = false;
     DataManager* data = AppAccess::Data();
-    if (!data) co_return;
-    const Engine::Ref<OfferLayoutButton> self(this);
+    if (!data || !self.Get()) co_return;
     data->GetLoyaltyProgramData(
         [self](const LoyaltyData& record) {
             if (OfferLayoutButton* button = self.Get()) button->LoadedLoyaltyData(record);

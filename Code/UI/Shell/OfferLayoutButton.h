@@ -38,19 +38,19 @@ public:
 
     bool IsThisLayoutSelected() const { return _isThisLayoutSelected; }
     const Engine::DateTime& LastRewardTime() const { return _lastRewardTime; }
-    bool ReloadWaiting() const { return m_reload.IsRunning(); }
+    bool ReloadWaiting() const { return m_reloadWaiting; }
 
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
-    Engine::Routine ReloadLater();
+    static Engine::Routine ReloadLater(Engine::Ref<OfferLayoutButton> self);
     void ShowBadge(bool show);
 
     bool _isThisLayoutSelected = false;
     Engine::DateTime _lastRewardTime;
-    Engine::RoutineHandle m_reload;
+    bool m_reloadWaiting = false;
     NotificationManager* m_notifications = nullptr;
     bool m_created = false;
 };

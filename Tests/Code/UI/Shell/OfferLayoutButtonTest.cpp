@@ -97,6 +97,7 @@ TEST_F(OfferLayoutButtonTest, TheEndOfTheCountdownAsksForTheLoyaltyDataOneAndAHa
     EXPECT_TRUE(offers->ReloadWaiting());
     run.RunFor(1);
     EXPECT_EQ(RequestsTo(LOYALTY).size(), before);
+    run.RunFor(0.5);
     EXPECT_TRUE(StepUntil([&] { return loaded > 0; }));
     manager->GetDispatcher()->RemoveListener(LoyaltyVisualization::LOYALTY_DATA_LOADED, id);
     EXPECT_GT(RequestsTo(LOYALTY).size(), before);
