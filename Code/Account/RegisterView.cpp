@@ -49,7 +49,9 @@ bool RegisterView::OwnerIs(const char* type) const {
     return false;
 }
 
-void RegisterView::Populate(const std::vector<std::any>& /*args*/) {}
+void RegisterView::Populate(const std::vector<std::any>& /*args*/) {
+    SetBackButtonByOwner();
+}
 
 void RegisterView::SetBackButtonByOwner() {
     const bool hideLogin =

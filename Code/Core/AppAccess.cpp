@@ -2,6 +2,7 @@
 
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 
 namespace VEDErire::AppAccess {
 
@@ -32,6 +33,21 @@ PopsManager* Popups() {
 ViewsManager* Views() {
     UIManager* ui = Ui();
     return ui ? ui->viewManager() : nullptr;
+}
+
+LocalizationManager* Texts() {
+    ZUVManager* app = App();
+    return app ? app->GetLocalizationManager() : nullptr;
+}
+
+std::string Localized(const std::string& key, bool upper) {
+    LocalizationManager* texts = Texts();
+    return texts ? texts->GetLocalizedText(key, upper) : std::string();
+}
+
+std::string InLanguage(const std::vector<Localization>& texts) {
+    LocalizationManager* localization = Texts();
+    return localization ? localization->OutsideChooser().Get(texts) : std::string();
 }
 
 }  // namespace VEDErire::AppAccess

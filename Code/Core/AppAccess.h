@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace VEDErire {
 
 class DataManager;
+class LocalizationManager;
+struct Localization;
 class Dispatcher;
 class PopsManager;
 class UIManager;
@@ -19,6 +24,11 @@ UIManager* Ui();
 Dispatcher* AppDispatcher();
 PopsManager* Popups();
 ViewsManager* Views();
+LocalizationManager* Texts();
+// The key's text in the current language; empty without a localization manager.
+std::string Localized(const std::string& key, bool upper = false);
+// A server text in the player's language; empty without a localization manager.
+std::string InLanguage(const std::vector<Localization>& texts);
 
 }  // namespace AppAccess
 }  // namespace VEDErire

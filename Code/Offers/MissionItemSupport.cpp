@@ -27,9 +27,7 @@ std::string Localized(const std::string& key, bool upper) {
 }
 
 std::string InLanguage(const std::vector<Localization>& texts) {
-    ZUVManager* app = AppAccess::App();
-    LocalizationManager* localization = app ? app->GetLocalizationManager() : nullptr;
-    return localization ? localization->OutsideChooser().Get(texts) : std::string();
+    return AppAccess::InLanguage(texts);
 }
 
 CoinsBar* Bar() {

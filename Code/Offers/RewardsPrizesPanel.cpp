@@ -24,11 +24,7 @@
 namespace VEDErire {
 namespace {
 
-std::string Localized(const std::string& key, bool upper) {
-    ZUVManager* app = AppAccess::App();
-    LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
-    return texts ? texts->GetLocalizedText(key, upper) : std::string();
-}
+using AppAccess::Localized;
 
 void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->SetText(text);

@@ -28,11 +28,7 @@ public:
 protected:
     // Pixels of the middle of the screen that differ between two renders.
     static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after) {
-        int differing = 0;
-        for (int y = 200; y < 760; y += 8)
-            for (int x = 40; x < 500; x += 8)
-                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
-        return differing;
+        return LobbySceneFixture::Differing(before, after, 40, 500, 200, 760);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Media/Texture2D.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Support/FrameRunner.h"
@@ -55,6 +56,15 @@ protected:
     }
 
     static int Luma(Engine::Color32 p) { return (p.r * 3 + p.g * 6 + p.b) / 10; }
+    // How many points of the box, sampled every 8 pixels, differ between two pictures.
+    static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after, int left = 40,
+                         int right = 500, int top = 160, int bottom = 800) {
+        int differing = 0;
+        for (int y = top; y < bottom; y += 8)
+            for (int x = left; x < right; x += 8)
+                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
+        return differing;
+    }
 
     Engine::Testing::ScratchDataFolder scratch;
     FrameRunner run;

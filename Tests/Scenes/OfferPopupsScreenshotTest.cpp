@@ -24,15 +24,6 @@ using namespace VEDErire;
 class OfferPopupsScreenshotTest : public Tests::LobbySceneFixture {
 public:
     OfferPopupsScreenshotTest() : LobbySceneFixture(540, 960) {}
-
-protected:
-    static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after) {
-        int differing = 0;
-        for (int y = 160; y < 800; y += 8)
-            for (int x = 40; x < 500; x += 8)
-                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
-        return differing;
-    }
 };
 
 // "Personal Offer" with the wallet's first offer, and the offer roulette in both modes, drawn

@@ -9,6 +9,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
 
@@ -22,11 +23,7 @@ public:
 
 protected:
     static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after) {
-        int differing = 0;
-        for (int y = 100; y < 900; y += 8)
-            for (int x = 20; x < 520; x += 8)
-                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
-        return differing;
+        return LobbySceneFixture::Differing(before, after, 20, 520, 100, 900);
     }
     static Prize Item(const std::string& id, double price, const std::string& type,
                       const std::string& status) {

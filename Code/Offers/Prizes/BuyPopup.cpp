@@ -39,20 +39,7 @@ void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->SetText(text);
 }
 
-LocalizationManager* Texts() {
-    ZUVManager* app = AppAccess::App();
-    return app ? app->GetLocalizationManager() : nullptr;
-}
-
-std::string Localized(const std::string& key, bool upper) {
-    LocalizationManager* texts = Texts();
-    return texts ? texts->GetLocalizedText(key, upper) : std::string();
-}
-
-std::string InCurrentLanguage(const std::vector<Localization>& texts) {
-    LocalizationManager* manager = Texts();
-    return manager ? manager->OutsideChooser().Get(texts) : std::string();
-}
+using AppAccess::Localized;
 
 }  // namespace
 
@@ -78,8 +65,8 @@ void BuyPopup::InitData(int prizeIndex, const Prize& prize, double totalSpins,
     ClearListeners();
     if (Engine::Button* close = closeButton.Get()) close->onClick.Add(this, &BuyPopup::ClosedPopUp);
     if (Engine::Button* buy = _buyButtonBuyPanel.Get()) buy->onClick.Add(this, &BuyPopup::Buy);
-    Write(_productNameBuyPanel, InCurrentLanguage(prize.title));
-    Write(_productDescriptionBuyPanel, InCurrentLanguage(prize.description));
+    Write(_productNameBuyPanel, AppAccess::InLanguage(prize.title));
+    Write(_productDescriptionBuyPanel, AppAccess::InLanguage(prize.description));
     Write(_productPriceBuyPanel, AppTextStyles::GetEmoji("gg", 100, false) +
                                      Converters::NumberLocalizedAutodecimals(prize.price, ""));
 }

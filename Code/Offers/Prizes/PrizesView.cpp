@@ -48,20 +48,7 @@ void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
     if (Engine::Text* t = label.Get()) t->SetText(text);
 }
 
-LocalizationManager* Texts() {
-    ZUVManager* app = AppAccess::App();
-    return app ? app->GetLocalizationManager() : nullptr;
-}
-
-std::string Localized(const std::string& key, bool upper) {
-    LocalizationManager* texts = Texts();
-    return texts ? texts->GetLocalizedText(key, upper) : std::string();
-}
-
-std::string InCurrentLanguage(const std::vector<Localization>& texts) {
-    LocalizationManager* manager = Texts();
-    return manager ? manager->OutsideChooser().Get(texts) : std::string();
-}
+using AppAccess::Localized;
 
 // "2 #DAYS" localized, singular when exactly 1.
 std::string Amount(int64_t value, const char* singular, const char* plural) {
@@ -367,8 +354,8 @@ void PrizesView::CreatePrizes() {
         PrizesItem* item = made ? made->GetComponent<PrizesItem>() : nullptr;
         if (!item) continue;
         item->SetPrizeItem(
-            InCurrentLanguage(prize.title), Converters::ConvertToKMB(prize.price, true), PrizeSprite(prize),
-            static_cast<int>(index),
+            AppAccess::InLanguage(prize.title), Converters::ConvertToKMB(prize.price, true),
+            PrizeSprite(prize), static_cast<int>(index),
             [self](int i, bool isProduct, const std::string& status) {
                 if (PrizesView* view = self.Get()) view->ShowBuyPanel(i, isProduct, status);
             },
@@ -487,7 +474,7 @@ void PrizesView::StartCountdown() {
             chrono->SetEnabled(false);
             chrono->SetTexts("");
         }
-        if (reloadNow) ReloadView();
+        if (reloadNow) StartRoutine(ReloadAfterRepeatWindow());
         return;
     }
     if (!chrono) return;
@@ -504,6 +491,13 @@ void PrizesView::StartCountdown() {
     chrono->SetCountDownByTimeSpan(
         std::chrono::duration_cast<Chrono::TimeSpan>(std::chrono::milliseconds(left)), true, false, false,
         false);
+}
+
+// The server client drops the same call made again within its repeat window, which would leave
+// the shop waiting for ever: the reload waits the window out.
+Engine::Routine PrizesView::ReloadAfterRepeatWindow() {
+    co_await Engine::WaitRealSeconds(static_cast<float>(ServerDataManager::REPEAT_WINDOW_SECONDS));
+    ReloadView();
 }
 
 void PrizesView::CountdownEnded() {

@@ -150,6 +150,7 @@ public:
 
 private:
     Engine::Routine CollectPrizes();
+    Engine::Routine ReloadAfterRepeatWindow();
     void PictureAnswered();
     void InitializeData();
     void CreatePrizes();

@@ -314,7 +314,11 @@ void ViewsManager::OpenChallenge(const std::string& userId, IView* ownerView) {
 
 void ViewsManager::OpenRegister(IView* ownerView) {
     OpenView(ViewTypes::REGISTER, true, true);
-    if (View* view = Current(); view && ownerView) view->SetOwner(ownerView);
+    View* view = Current();
+    if (!view) return;
+    // The view's buttons follow its owner, known only now; none clears an earlier one.
+    view->SetOwner(ownerView);
+    view->Populate({});
 }
 
 void ViewsManager::OpenLogin(bool needsToBlockUser, bool isSwitchingAccount, IView* ownerView) {

@@ -107,3 +107,22 @@ TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRe
 }
 
 }  // namespace
+
+namespace {
+
+// Opened from the wallet tab the view offers no way to the login; from elsewhere it does.
+TEST_F(RegisterViewTest, TheLoginButtonFollowsTheOwnerTheViewWasOpenedBy) {
+    View* wallet = views->GetView(ViewTypes::LAYOUT_WALLET);
+    ASSERT_NE(wallet, nullptr);
+    RegisterView* view = OpenRegister(wallet);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->_loginButton->gameObject()->activeSelf());
+    EXPECT_TRUE(view->_backButton->gameObject()->activeSelf());
+    views->ForceClose();
+    run.Steps(2);
+    view = OpenRegister(nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->_loginButton->gameObject()->activeSelf());
+}
+
+}  // namespace

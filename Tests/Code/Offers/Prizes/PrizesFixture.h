@@ -79,6 +79,7 @@ protected:
         auto* texts = manager->GetLocalizationManager();
         std::vector<std::vector<std::string>> rows;
         for (const char* key : {"#AWARDS",
+                                "#MARKET",
                                 "#ALL",
                                 "#REDEEM",
                                 "#REDEEMED",

@@ -118,7 +118,8 @@ TEST_F(PrizesViewTest, NoEmailOnTheAccountBuysNothing) {
 }
 
 TEST_F(PrizesViewTest, LeavingTheWalletUnpaidWarnsOnceAndMarksThePrizeToRedeem) {
-    ServeShop(ShopJson(50, TierJson(WEEK_MS, PrizeJson("a", 5))));
+    // Half a minute more: the countdown runs while the test steps.
+    ServeShop(ShopJson(50, TierJson(WEEK_MS + 30'000, PrizeJson("a", 5))));
     backEnd.RouteJson("POST", "/v1/market-items/a/purchase", 200,
                       R"({"message":"success","fakeBalance":45})");
     PrizesView* view = OpenShop();
@@ -152,15 +153,17 @@ TEST_F(PrizesViewTest, OfferMessagesUseSingularsAndDropZeroParts) {
          {Case{DAY + HOUR + MIN, "D[1 #DAY|1 #HOUR|1 #MINUTE]"},
           Case{2 * DAY + 2 * HOUR + 2 * MIN, "D[2 #DAYS|2 #HOURS|2 #MINUTES]"},
           Case{5 * HOUR, "H[5 #HOURS|0 #MINUTES]"}, Case{HOUR + 30 * MIN, "H[1 #HOUR|30 #MINUTES]"},
-          Case{MIN, "M[1 #MINUTE]"}, Case{59 * 1000, "M[0 #MINUTES]"}}) {
+          Case{MIN, "M[1 #MINUTE]"}, Case{20 * 1000, "M[0 #MINUTES]"}}) {
         SCOPED_TRACE(c.text);
         PrizesView* view = nullptr;
-        ServeShop(ShopJson(5, TierJson(c.ms, "")));
+        // Half a minute more: the countdown runs while the test steps.
+        ServeShop(ShopJson(5, TierJson(c.ms + 30'000, "")));
         view = OpenShop();
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->GetOfferMessage(), c.text);
         view->GoBack();
         run.Steps(3);
+        run.RunFor(1.1);  // past the server client's guard against the same call twice at once
     }
 }
 
@@ -168,7 +171,10 @@ TEST_F(PrizesViewTest, AFirstTierAlreadyOverReloadsOnceThenShowsNoCountdown) {
     ServeShop(ShopJson(5, TierJson(0, PrizeJson("a", 1))));
     PrizesView* view = OpenShop();
     ASSERT_NE(view, nullptr);
-    run.Steps(10);
+    ASSERT_TRUE(Tests::StepUntilIoAnswered(
+        run, [&] { return RequestsTo(MARKET).size() == 2 && view->prizesButtons.size() == 1; },
+        std::chrono::seconds(20), 0.1));
+    run.RunFor(2.5);
     EXPECT_EQ(RequestsTo(MARKET).size(), 2u);
     EXPECT_FALSE(view->_countdownOffers->enabled());
     EXPECT_EQ(view->prizesButtons.size(), 1u);
