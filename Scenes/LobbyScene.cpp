@@ -49,6 +49,7 @@
 #include "Code/Offers/PersonalOfferPopup.h"
 #include "Code/Offers/Prizes/BuyPopup.h"
 #include "Code/Offers/Prizes/PrizesView.h"
+#include "Code/Offers/SeasonPackPopup.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/Offers/StarterPackOfferPopUp.h"
 #include "Code/UI/Core/Loading.h"
@@ -330,6 +331,8 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = EndSeasonPopup::MakeTemplate();
         else if (type == PopupTypes::INFO_LEAGUE)
             screen = InfoLeaguePopup::MakeTemplate();
+        else if (type == PopupTypes::SEASON_PACK)
+            screen = SeasonPackPopup::MakeTemplate();
         else if (type == PopupTypes::WALLET)
             screen = WalletView::MakeTemplate();
         else if (type == PopupTypes::NO_FUNDS)

@@ -1,11 +1,129 @@
 #include "Code/Offers/LayoutOffers.h"
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Lobby/League/NewsPanel.h"
+#include "Code/Offers/BonusOffersPanel.h"
+#include "Code/Offers/CarouselOffersPanel.h"
+#include "Code/Offers/LayoutOffersSectionController.h"
+#include "Code/Offers/LoyaltyVisualization.h"
+#include "Code/Offers/MissionsPanel.h"
+#include "Code/Offers/OffersPopUpPanel.h"
+#include "Code/Offers/RewardsPrizesPanel.h"
+#include "Code/Offers/SeasonPassPanel.h"
+#include "Code/Offers/SharePanel.h"
+#include "Code/UI/WidgetBuild.h"
+#include "Code/Wallet/OpenWebViewPanel.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/UI/Mask.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace VEDErire {
+namespace {
+
+constexpr Engine::Color PAGE{0.12f, 0.1f, 0.22f, 1};
+constexpr float TOP_BAND = 260;
+constexpr float BOTTOM_BAND = 220;
+
+bool IsHttps(const std::string& url) {
+    return url.rfind("https://", 0) == 0 && url.size() > 8;
+}
+
+}  // namespace
+
+void LayoutOffers::Init() {
+    View::Init();
+    UnSubscribe();
+    EventsManager::OnUnSubscribe.Add(this, &LayoutOffers::UnSubscribe);
+    EventsManager::OnWalletDataLoaded.Add(this, &LayoutOffers::UpdateWalletData);
+    OpenWebViewPanel::OpenOffersNewsUrl = [self = Engine::Ref<LayoutOffers>(this)](const std::string& url) {
+        if (LayoutOffers* tab = self.Get()) tab->ClickGoUrl(url);
+    };
+    if (ZUVManager* app = AppAccess::App())
+        if (LoyaltyVisualization* loyalty = app->GetLoyalty()) loyalty->CheckShow();
+    if (!_layoutOffersSectionController.Get())
+        _layoutOffersSectionController =
+            GetComponentInChildren<VEDErire::LayoutOffersSectionController>(true);
+    DataManager* data = AppAccess::Data();
+    if (VEDErire::LayoutOffersSectionController* controller = _layoutOffersSectionController.Get())
+        if (data) controller->PopulateScrollSectionsView(data->GetWalletData());
+    if (NewsPanel* news = _newsPanel.Get()) news->gameObject()->SetActive(false);
+    UpdateWalletData();
+}
+
+void LayoutOffers::UnSubscribe() {
+    EventsManager::OnUnSubscribe.Remove(this, &LayoutOffers::UnSubscribe);
+    EventsManager::OnWalletDataLoaded.Remove(this, &LayoutOffers::UpdateWalletData);
+}
+
+void LayoutOffers::UpdateWalletData() {
+    if (DataManager* data = AppAccess::Data()) _walletData = data->GetWalletData();
+}
+
+void LayoutOffers::ClickGoUrl(const std::string& url) {
+    NewsPanel* news = _newsPanel.Get();
+    if (!news) return;
+    if (!IsHttps(url)) {
+        Engine::Debug::LogError("LayoutOffers: only https pages open in the tab");
+        return;
+    }
+    news->Initialize({}, {});
+    news->gameObject()->SetActive(true);
+    news->OpenWebviewProcess(url);
+}
+
+void LayoutOffers::OnDestroy() {
+    UnSubscribe();
+    OpenWebViewPanel::OpenOffersNewsUrl = {};
+    View::OnDestroy();
+}
 
 Engine::Template LayoutOffers::PlaceholderTemplate() {
-    return MakeTemplate<LayoutOffers>(ViewTypes::LAYOUT_OFFERS);
+    return Engine::Template(
+        ViewTypes::LAYOUT_OFFERS,
+        [](Engine::GameObject& root) {
+            using WidgetBuild::RectOf;
+            WidgetBuild::Stretch(&root);
+            root.AddComponent<Engine::Image>()->SetColor(PAGE);
+            Engine::GameObject* view = Engine::GameObject::CreateUI("Scroll", root.transform());
+            Engine::RectTransform* viewRect = RectOf(view);
+            viewRect->SetAnchors({0, 0}, {1, 1});
+            viewRect->SetOffsetMin({0, BOTTOM_BAND});
+            viewRect->SetOffsetMax({0, -TOP_BAND});
+            view->AddComponent<Engine::Image>()->SetColor(PAGE);
+            view->AddComponent<Engine::Mask>();
+            auto* scroll = view->AddComponent<Engine::ScrollRect>();
+            scroll->SetHorizontal(false);
+            Engine::GameObject* content = Engine::GameObject::CreateUI("Content", view->transform());
+            Engine::RectTransform* contentRect = RectOf(content);
+            contentRect->SetAnchors({0, 1}, {1, 1});
+            contentRect->SetPivot({0.5f, 1});
+            contentRect->SetSizeDelta({0, 0});
+            scroll->SetContent(contentRect);
+            scroll->SetViewport(viewRect);
+
+            // The controller measures the visible area: it sits on the list's object.
+            auto* controller = view->AddComponent<VEDErire::LayoutOffersSectionController>();
+            controller->contentSV = contentRect;
+            controller->scrollRect = scroll;
+            // The sections in their order on screen; the video rewards panel goes before the
+            // prizes panel.
+            controller->m_layoutWalletSections = {
+                CarouselOffersPanel::PlaceholderTemplate(), BonusOffersPanel::PlaceholderTemplate(),
+                OffersPopUpPanel::PlaceholderTemplate(),    SeasonPassPanel::PlaceholderTemplate(),
+                RewardsPrizesPanel::PlaceholderTemplate(),  MissionsPanel::PlaceholderTemplate(),
+                SharePanel::PlaceholderTemplate()};
+            auto* tab = root.AddComponent<LayoutOffers>();
+            tab->_layoutOffersSectionController = controller;
+            if (Engine::GameObject* news =
+                    Engine::Instantiate(NewsPanel::PlaceholderTemplate(), root.transform()))
+                tab->_newsPanel = news->GetComponentInChildren<NewsPanel>(true);
+        },
+        true);
 }
 
 }  // namespace VEDErire

@@ -12,6 +12,7 @@
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Shell/OfferLayoutButton.h"
 #include "Code/UI/Widgets/NavigationBarItem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -84,6 +85,7 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                     badge->SetActive(false);
                     item->OnboardingNotification = badge;
                 }
+                if (item->pageName == ViewTypes::LAYOUT_OFFERS) OfferLayoutButton::Attach(*go);
                 if (PlaceBadges) PlaceBadges(*go, i);
                 item->Localize();
                 navigator->navItem.emplace_back(item);
