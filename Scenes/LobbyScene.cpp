@@ -51,6 +51,7 @@
 #include "Code/Offers/Prizes/PrizesView.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/Offers/StarterPackOfferPopUp.h"
+#include "Code/Offers/WatchAdPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/PlaceholderView.h"
@@ -372,10 +373,13 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = PersonalInfoPrizePopup::PlaceholderTemplate();
         else if (type == PopupTypes::BONUS_CASH_PRIZE)
             screen = BonusCashPrizePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::WATCH_AD)
+            screen = WatchAdPopUp::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
     }
+    popups->PopupIds.emplace_back(WatchSpecialAdPopUp::POPUP_NAME, WatchSpecialAdPopUp::MakeTemplate());
     return popups;
 }
 
