@@ -133,6 +133,8 @@ RewardsContainer* RewardsContainer::Build(Engine::Transform* parent, int slots) 
         item->_claimedText = WidgetBuild::FitLabel("Claimed", background->transform(), {210, 90}, {0, -70}, 34,
                                                    "CLAIMED");
         item->_claimedText->gameObject()->SetActive(false);
+        // Shown once a list gives the slot a video.
+        background->gameObject()->SetActive(false);
         container->_videoRewardItems.emplace_back(item);
     }
     return container;

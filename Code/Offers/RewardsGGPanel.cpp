@@ -383,7 +383,7 @@ Engine::Template RewardsGGPanel::PlaceholderTemplate() {
                 made->_popup = tip;
                 made->_message = WidgetBuild::FitLabel("Message", tip->transform(), {480, 130}, {0, 0}, 28, "",
                                                        {0.1f, 0.1f, 0.1f, 1});
-                tip->SetActive(false);
+                // Left active: the tooltip hides itself when it starts.
                 return made;
             };
             panel->_infoTip = tooltip("InfoTip", {200, 160});

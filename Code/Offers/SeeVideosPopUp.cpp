@@ -30,6 +30,10 @@ void SeeVideosPopUp::Init() {
     }
     // Seen only through a show animation that fades it in; otherwise the videos play over nothing.
     SetTransparent();
+    if (m_startPending) {
+        m_startPending = false;
+        StartRoutine(OneVideo());
+    }
 }
 
 void SeeVideosPopUp::Localize() {}
@@ -45,6 +49,7 @@ void SeeVideosPopUp::Populate(const std::vector<std::any>& args) {
     SetTransparent();
     UIEvents::Trigger_HideLoading(true);
     _seenVideos = 0;
+    m_startPending = false;
     if (!total || *total <= 0) {
         // A fee of part of a video (or none) cannot be watched: nothing is entered.
         Engine::Debug::LogError("SeeVideosPopUp: \"" + count + "\" is not a whole number of videos");
@@ -55,7 +60,11 @@ void SeeVideosPopUp::Populate(const std::vector<std::any>& args) {
     }
     _numberVideos = *total;
     ShowCount();
-    StartRoutine(OneVideo());
+    // Populated while waiting behind another popup: the first video starts once it is shown.
+    if (isActiveAndEnabled())
+        StartRoutine(OneVideo());
+    else
+        m_startPending = true;
 }
 
 void SeeVideosPopUp::GoBack() {

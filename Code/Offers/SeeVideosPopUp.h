@@ -67,6 +67,7 @@ private:
     int _seenVideos = 0;
     bool _isMatch = true;
     bool m_listening = false;
+    bool m_startPending = false;
 };
 
 }  // namespace VEDErire

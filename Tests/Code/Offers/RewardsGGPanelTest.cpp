@@ -73,7 +73,7 @@ TEST_F(RewardsGGPanelTest, TheListDrawsEachSlotByCurrencyAndStatus) {
     EXPECT_FALSE(available->ClaimedText()->gameObject()->activeSelf());
 
     RewardItem* locked = Slot(panel, 2);
-    EXPECT_EQ(locked->RewardText()->text(), "$0.5");
+    EXPECT_EQ(locked->RewardText()->text(), "$0.50");
     EXPECT_EQ(locked->RewardButtonTakeImage()->color(), looks->_buttonTakeRewardOff);
     EXPECT_EQ(locked->BackgroundImage()->color(), looks->_videoNotAvailable);
     // A locked slot shows its tip and plays nothing.
@@ -99,7 +99,7 @@ TEST_F(RewardsGGPanelTest, TheSequenceCountdownReadsHoursMinutesAndSeconds) {
         {"a day or more shows the hours within the day", 25 * 60, 0, "02 H : 00 M : 00 S", true},
         {"a start long past stops it", -120, 0, "0 H : 0 M : 0 S", false},
     };
-    RewardsGGPanel* panel = ShowTab(VideoListJson(VideoJson(1, 50, "GG", "AVAILABLE"), StartedIn(-10), 60));
+    RewardsGGPanel* panel = ShowTab(VideoListJson(VideoJson(1, 50, "GG", "AVAILABLE"), "", 60));
     ASSERT_NE(panel, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,13 +112,7 @@ TEST_F(RewardsGGPanelTest, TheSequenceCountdownReadsHoursMinutesAndSeconds) {
         list.minutesToResetSequence = c.minutes;
         panel->SetRewardsVideos(true, list);
         EXPECT_EQ(panel->CountdownRunning(), c.running);
-        const std::string text = panel->_timerText->text();
-        // A second may tick between the list and the first step.
-        if (c.running) {
-            EXPECT_TRUE(text == c.text || text.substr(0, 7) == std::string(c.text).substr(0, 5) + "H ") << text;
-        } else {
-            EXPECT_EQ(text, c.text);
-        }
+        EXPECT_EQ(panel->_timerText->text(), c.text);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
+#include "Tests/Code/UI/Localization/KeysAsTexts.h"
 #include "Tests/Support/FakeAdverts.h"
 #include "Tests/Support/LoadingCounter.h"
 
@@ -53,6 +54,7 @@ protected:
         data->logged = true;
         backEnd.RouteJson("GET", VIDEOS, 200, VideoListJson("", "", 0));
         LobbyScreens screens;
+        screens.views = {VEDErire::ViewTypes::MATCHING};
         screens.realViews = {{VEDErire::ViewTypes::LAYOUT_OFFERS, OffersTabWithPanel()}};
         screens.realPopups = {{VEDErire::PopupTypes::ALERT, VEDErire::MakeAlertPopupTemplate()},
                               {VEDErire::PopupTypes::SEE_VIDEOS, VEDErire::SeeVideosPopUp::MakeTemplate()},
@@ -68,6 +70,11 @@ protected:
         views = ui->viewManager();
         ads = manager->adController();
         ASSERT_NE(ads, nullptr);
+        UseKeysAsTexts(manager->GetLocalizationManager(),
+                       {"#ACCEPT", "#OPS", "#WARNING", "#WATCH_VIDEOS", "#VIDEO_AD_NOT_AVAILABLE", "#WALLET_GG_HEADER",
+                        "#INFO_SEE_PREVIOUS_VIDEOS", "#INFO_REWARDED_VIDEOS", "#CLAIMED_VIDEO_REWARD",
+                        "#VIDEO_REWARD_CLAIM", "#ERROR", "#ERROR_GENERAL", "#REWARD", "#PLAY_ITEM_ENTRY", "#PLAY",
+                        "#FREE_ENTRY", "#PLAYERS"});
         backEnd.ClearRequests();
     }
     void TearDown() override {

@@ -65,7 +65,6 @@ protected:
         pops = ui->popsManager();
         adverts = manager->adController();
         ASSERT_NE(adverts, nullptr);
-        fake.rewardedVideos = true;
     }
     void TearDown() override {
         Engine::Reachability::SetForTests(std::nullopt);
@@ -147,6 +146,7 @@ TEST_F(PlayRoadsTest, TheRoadsPastTheChecksOpenMatchingEvenWithoutFunds) {
 }
 
 TEST_F(PlayRoadsTest, AVideoMatchWatchesItsVideosWithoutAFundsCheckThenOpensMatching) {
+    fake.rewardedVideos = true;
     Funds(0);  // a funds check would open a prompt
     auto data = Bet(3, "VID");
     auto mode = std::make_shared<MatchMode>(data, PlaySectionType::OneVsOne);
@@ -178,6 +178,7 @@ TEST_F(PlayRoadsTest, AVideoEntryOfPartOfAVideoOpensNothing) {
 }
 
 TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
+    fake.rewardedVideos = true;
     fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Skipped};
     auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
     mode->Play();
@@ -191,6 +192,7 @@ TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
 }
 
 TEST_F(PlayRoadsTest, AFailedVideoShowsTheAlertWhichClosesEveryPopupAndEntersNothing) {
+    fake.rewardedVideos = true;
     fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Unavailable};
     auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
     mode->Play();
