@@ -54,14 +54,21 @@ void AdController::WatchVideoAd(bool showOnLoad, const std::string& placement, c
             VideoEnded(ShowAdResult::Failed);
             return;
         }
-        Engine::Adverts::ShowRewardedVideo(placement, adUnitId, [this, alive](Engine::RewardedVideoResult result) {
-            if (alive.expired()) return;
-            switch (result) {
-                case Engine::RewardedVideoResult::Watched: VideoEnded(ShowAdResult::Finished); return;
-                case Engine::RewardedVideoResult::Skipped: VideoEnded(ShowAdResult::Skipped); return;
-                case Engine::RewardedVideoResult::Unavailable: VideoEnded(ShowAdResult::Failed); return;
-            }
-        });
+        Engine::Adverts::ShowRewardedVideo(placement, adUnitId,
+                                           [this, alive](Engine::RewardedVideoResult result) {
+                                               if (alive.expired()) return;
+                                               switch (result) {
+                                                   case Engine::RewardedVideoResult::Watched:
+                                                       VideoEnded(ShowAdResult::Finished);
+                                                       return;
+                                                   case Engine::RewardedVideoResult::Skipped:
+                                                       VideoEnded(ShowAdResult::Skipped);
+                                                       return;
+                                                   case Engine::RewardedVideoResult::Unavailable:
+                                                       VideoEnded(ShowAdResult::Failed);
+                                                       return;
+                                               }
+                                           });
     });
 }
 
@@ -73,8 +80,9 @@ void AdController::VideoEnded(ShowAdResult result) {
 std::vector<VideoAdInfo> AdController::ExpensiveVideoAds() const {
     std::vector<Engine::LoadedAdvert> loaded = Engine::Adverts::LoadedAdverts();
     std::erase_if(loaded, [](const Engine::LoadedAdvert& advert) { return !advert.hasRevenue; });
-    std::stable_sort(loaded.begin(), loaded.end(),
-                     [](const Engine::LoadedAdvert& a, const Engine::LoadedAdvert& b) { return a.revenue > b.revenue; });
+    std::stable_sort(
+        loaded.begin(), loaded.end(),
+        [](const Engine::LoadedAdvert& a, const Engine::LoadedAdvert& b) { return a.revenue > b.revenue; });
     std::vector<VideoAdInfo> reports;
     reports.reserve(loaded.size());
     for (const Engine::LoadedAdvert& advert : loaded) {

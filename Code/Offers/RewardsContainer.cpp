@@ -33,7 +33,8 @@ RewardItem* RewardsContainer::GetVideoRewardItems(int index) const {
 }
 
 std::string RewardsContainer::ConfigurateRewards(const std::vector<VideoAds>& videoAds,
-                                                 AvailableRewardAction available, BlockedRewardAction blocked) {
+                                                 AvailableRewardAction available,
+                                                 BlockedRewardAction blocked) {
     std::string id;
     for (std::size_t i = 0; i < videoAds.size(); ++i) {
         RewardItem* item = GetVideoRewardItems(static_cast<int>(i));
@@ -51,8 +52,8 @@ std::string RewardsContainer::ConfigurateRewards(const std::vector<VideoAds>& vi
         if (video.currencyId == "ST" || video.currencyId == "GG") {
             const bool stars = video.currencyId == "ST";
             if (reward) {
-                reward->SetText(AppTextStyles::GetTextWithEmoji(video.rewardAmount, stars ? "star" : "gg", true,
-                                                                false, true));
+                reward->SetText(AppTextStyles::GetTextWithEmoji(video.rewardAmount, stars ? "star" : "gg",
+                                                                true, false, true));
                 reward->SetFont(_fontOtherReward);
                 reward->SetColorGradientPreset("");
             }
@@ -109,13 +110,14 @@ void RewardsContainer::ActiveRewardVideo(int position) {
 RewardsContainer* RewardsContainer::Build(Engine::Transform* parent, int slots) {
     constexpr float SLOT_WIDTH = 230;
     constexpr float SLOT_GAP = 20;
-    Engine::GameObject* root = WidgetBuild::Element("RewardsContainer", parent,
-                                                    {slots * SLOT_WIDTH + (slots - 1) * SLOT_GAP, 300}, {0, -40});
+    Engine::GameObject* root = WidgetBuild::Element(
+        "RewardsContainer", parent, {slots * SLOT_WIDTH + (slots - 1) * SLOT_GAP, 300}, {0, -40});
     auto* container = root->AddComponent<RewardsContainer>();
     const float first = -(slots - 1) * (SLOT_WIDTH + SLOT_GAP) / 2;
     for (int i = 0; i < slots; ++i) {
-        Engine::Image* background = WidgetBuild::Picture("Video" + InvariantText::FromInt(i + 1), root->transform(),
-                                                         {SLOT_WIDTH, 300}, {first + i * (SLOT_WIDTH + SLOT_GAP), 0});
+        Engine::Image* background =
+            WidgetBuild::Picture("Video" + InvariantText::FromInt(i + 1), root->transform(),
+                                 {SLOT_WIDTH, 300}, {first + i * (SLOT_WIDTH + SLOT_GAP), 0});
         background->SetColor(container->_videoNotAvailable);
         auto* item = background->gameObject()->AddComponent<RewardItem>();
         item->_backgroundImage = background;
@@ -129,9 +131,10 @@ RewardsContainer* RewardsContainer::Build(Engine::Transform* parent, int slots) 
         item->_rewardButtonTakeImage = button->GetComponent<Engine::Image>();
         item->_rewardButtonTakeIconImage =
             WidgetBuild::Picture("PlayIcon", button->transform(), {40, 40}, {-70, 0});
-        item->_claimText = WidgetBuild::FitLabel("Claim", button->transform(), {140, 90}, {20, 0}, 32, "WATCH");
-        item->_claimedText = WidgetBuild::FitLabel("Claimed", background->transform(), {210, 90}, {0, -70}, 34,
-                                                   "CLAIMED");
+        item->_claimText =
+            WidgetBuild::FitLabel("Claim", button->transform(), {140, 90}, {20, 0}, 32, "WATCH");
+        item->_claimedText =
+            WidgetBuild::FitLabel("Claimed", background->transform(), {210, 90}, {0, -70}, 34, "CLAIMED");
         item->_claimedText->gameObject()->SetActive(false);
         // Shown once a list gives the slot a video.
         background->gameObject()->SetActive(false);

@@ -51,7 +51,8 @@ CoinsBar* Bar() {
     return layout ? layout->GetCoinsBar() : nullptr;
 }
 
-void SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> properties, bool cross) {
+void SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> properties,
+               bool cross) {
     ZUVManager* app = AppAccess::App();
     if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
         analytics->SendEngagementCustomNameWithPropertiesEvent(name, std::move(properties), cross, false);
@@ -129,7 +130,8 @@ void RewardsGGPanel::ShowList(const VideoAdList& list) {
             });
     }
     if (Tooltip* tip = _infoTip.Get())
-        tip->SetMessage(StringUtilities::GetTimeRemainingMessage("#INFO_REWARDED_VIDEOS", list.minutesToResetSequence));
+        tip->SetMessage(
+            StringUtilities::GetTimeRemainingMessage("#INFO_REWARDED_VIDEOS", list.minutesToResetSequence));
 }
 
 // ---------------------------------------------------------------- countdown
@@ -139,7 +141,8 @@ void RewardsGGPanel::SetTimer(const VideoAdList& list) {
         StopTimer();
         return;
     }
-    const std::optional<Engine::DateTime> start = Engine::DateTime::ParseRoundTrip(list.videoAdsSequenceStarted);
+    const std::optional<Engine::DateTime> start =
+        Engine::DateTime::ParseRoundTrip(list.videoAdsSequenceStarted);
     if (!start) {
         Engine::Debug::LogWarning("RewardsGGPanel: unreadable sequence start");
         StopTimer();
@@ -232,7 +235,8 @@ void RewardsGGPanel::WatchVideo() {
 void RewardsGGPanel::VideoFinished() {
     AdController* adverts = Adverts();
     if (adverts) adverts->FinishedVideo.Remove(this, &RewardsGGPanel::VideoFinished);
-    const AdController::ShowAdResult result = adverts ? adverts->GetShowAdResult() : AdController::ShowAdResult::Failed;
+    const AdController::ShowAdResult result =
+        adverts ? adverts->GetShowAdResult() : AdController::ShowAdResult::Failed;
     Engine::Ref<RewardsGGPanel> self(this);
     CheckNetwork(AppAccess::App(), [self, result](int) {
         RewardsGGPanel* panel = self.Get();
@@ -295,9 +299,9 @@ void RewardsGGPanel::ShowAvailbleAd() {
     _activeVideoRewardByCode = false;
     if (_listVideoRewardInfo) {
         const auto& videos = _listVideoRewardInfo->videoAds;
-        const auto first = std::find_if(videos.begin(), videos.end(), [](const ServerMiscCallsJson::VideoAds& v) {
-            return v.status == RewardsContainer::AVAILABLE;
-        });
+        const auto first = std::find_if(
+            videos.begin(), videos.end(),
+            [](const ServerMiscCallsJson::VideoAds& v) { return v.status == RewardsContainer::AVAILABLE; });
         if (first != videos.end()) {
             if (RewardsContainer* container = _rewardContainer.Get())
                 container->ActiveRewardVideo(static_cast<int>(first - videos.begin()));
@@ -308,7 +312,8 @@ void RewardsGGPanel::ShowAvailbleAd() {
 }
 
 void RewardsGGPanel::NotAvailable() {
-    if (PopsManager* pops = AppAccess::Popups()) pops->ShowAlertPopup(OPS, NOT_AVAILABLE, PopsManager::ACCEPT, true);
+    if (PopsManager* pops = AppAccess::Popups())
+        pops->ShowAlertPopup(OPS, NOT_AVAILABLE, PopsManager::ACCEPT, true);
 }
 
 void RewardsGGPanel::ShowLockedTip(RewardItem* item) {
@@ -333,13 +338,15 @@ void RewardsGGPanel::OnDisable() {
     if (Tooltip* tip = _infoVideoTip.Get()) tip->Hide();
     UIManager* ui = AppAccess::Ui();
     LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
-    if (LayoutAnimator* animator = layout ? layout->GetAnimator() : nullptr) animator->DestroyAnimItemsWhenDisabled();
+    if (LayoutAnimator* animator = layout ? layout->GetAnimator() : nullptr)
+        animator->DestroyAnimItemsWhenDisabled();
 }
 
 void RewardsGGPanel::OnDestroy() {
     if (m_waitingForBalance) EventsManager::OnBalanceLoaded.Remove(this, &RewardsGGPanel::BalanceLoaded);
     m_waitingForBalance = false;
-    if (AdController* adverts = Adverts()) adverts->FinishedVideo.Remove(this, &RewardsGGPanel::VideoFinished);
+    if (AdController* adverts = Adverts())
+        adverts->FinishedVideo.Remove(this, &RewardsGGPanel::VideoFinished);
     if (m_watching)
         if (ZUVManager* app = AppAccess::App()) app->SetUpdateOnApplicationFocus(false);
     m_countdown = 0;
@@ -359,16 +366,18 @@ Engine::Template RewardsGGPanel::PlaceholderTemplate() {
             Engine::Image* background = root.AddComponent<Engine::Image>();
             background->SetColor({0.10f, 0.12f, 0.20f, 1});
             auto* panel = root.AddComponent<RewardsGGPanel>();
-            panel->_headerGGText = WidgetBuild::FitLabel("Header", root.transform(), {760, 90}, {-60, 250}, 48,
-                                                         "FREE VIDEO REWARDS");
+            panel->_headerGGText = WidgetBuild::FitLabel("Header", root.transform(), {760, 90}, {-60, 250},
+                                                         48, "FREE VIDEO REWARDS");
             Engine::Text* caption = nullptr;
             panel->_infoButton =
                 WidgetBuild::TextButton("InfoButton", root.transform(), {80, 80}, {440, 250}, &caption);
             caption->SetText("i");
             Engine::GameObject* timer = WidgetBuild::Element("Timer", root.transform(), {900, 70}, {0, 170});
             panel->_timerGO = timer;
-            Engine::GameObject* sliderObject = WidgetBuild::Element("TimerSlider", timer->transform(), {900, 24}, {0, -20});
-            WidgetBuild::TintedBox("TimerTrack", sliderObject->transform(), {900, 24}, {0, 0}, {0.25f, 0.25f, 0.3f, 1});
+            Engine::GameObject* sliderObject =
+                WidgetBuild::Element("TimerSlider", timer->transform(), {900, 24}, {0, -20});
+            WidgetBuild::TintedBox("TimerTrack", sliderObject->transform(), {900, 24}, {0, 0},
+                                   {0.25f, 0.25f, 0.3f, 1});
             auto* slider = sliderObject->AddComponent<Engine::Slider>();
             panel->_timerSliderGO = slider;
             panel->_timerText = WidgetBuild::FitLabel("TimerText", timer->transform(), {600, 50}, {0, 16}, 34,
@@ -381,8 +390,8 @@ Engine::Template RewardsGGPanel::PlaceholderTemplate() {
                     WidgetBuild::TintedBox(name, root.transform(), {520, 160}, at, {0.95f, 0.95f, 0.85f, 1});
                 auto* made = tip->AddComponent<Tooltip>();
                 made->_popup = tip;
-                made->_message = WidgetBuild::FitLabel("Message", tip->transform(), {480, 130}, {0, 0}, 28, "",
-                                                       {0.1f, 0.1f, 0.1f, 1});
+                made->_message = WidgetBuild::FitLabel("Message", tip->transform(), {480, 130}, {0, 0}, 28,
+                                                       "", {0.1f, 0.1f, 0.1f, 1});
                 // Left active: the tooltip hides itself when it starts.
                 return made;
             };

@@ -23,7 +23,8 @@ namespace VEDErire {
 void SeeVideosPopUp::Init() {
     PopUp::Init();
     if (Engine::Text* title = header.Get())
-        title->SetText(BannerText::Upper(localizationManager ? localizationManager->GetLocalizedText(WARNING) : WARNING));
+        title->SetText(BannerText::Upper(localizationManager ? localizationManager->GetLocalizedText(WARNING)
+                                                             : WARNING));
     if (Engine::Button* close = closeButton.Get()) {
         close->onClick.Remove(this, &SeeVideosPopUp::GoBack);
         close->onClick.Add(this, &SeeVideosPopUp::GoBack);
@@ -61,7 +62,7 @@ void SeeVideosPopUp::Populate(const std::vector<std::any>& args) {
     _numberVideos = *total;
     ShowCount();
     // Populated while waiting behind another popup: the first video starts once it is shown.
-    if (isActiveAndEnabled())
+    if (gameObject()->activeInHierarchy())
         StartRoutine(OneVideo());
     else
         m_startPending = true;
@@ -112,7 +113,8 @@ Engine::Routine SeeVideosPopUp::OneVideo() {
 
 void SeeVideosPopUp::NoVideo() {
     UIEvents::Trigger_HideLoading(true);
-    if (PopsManager* pops = popupsManager) pops->ShowAlertPopup(OPS, VIDEO_NOT_AVAILABLE, PopsManager::ACCEPT, true);
+    if (PopsManager* pops = popupsManager)
+        pops->ShowAlertPopup(OPS, VIDEO_NOT_AVAILABLE, PopsManager::ACCEPT, true);
 }
 
 void SeeVideosPopUp::CheckAdVideoResult() {
@@ -152,11 +154,13 @@ void SeeVideosPopUp::CheckAdVideoResult() {
 void SeeVideosPopUp::ShowCount() {
     const std::string total = InvariantText::FromInt(_numberVideos);
     if (Engine::Text* title = header.Get()) {
-        std::string text = localizationManager ? localizationManager->GetLocalizedText(WATCH_VIDEOS) : WATCH_VIDEOS;
+        std::string text =
+            localizationManager ? localizationManager->GetLocalizedText(WATCH_VIDEOS) : WATCH_VIDEOS;
         if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, total);
         title->SetText(text);
     }
-    if (Engine::Text* counter = message.Get()) counter->SetText(InvariantText::FromInt(_seenVideos) + "/" + total);
+    if (Engine::Text* counter = message.Get())
+        counter->SetText(InvariantText::FromInt(_seenVideos) + "/" + total);
 }
 
 void SeeVideosPopUp::SetTransparent() {

@@ -84,15 +84,17 @@ void StartCountdown(Chrono* chrono, float seconds, std::function<void()> end) {
         if (run) run();
     });
     chrono->SetCountDownByTimeSpan(
-        std::chrono::duration_cast<Chrono::TimeSpan>(std::chrono::duration<double>(seconds)), false, true, false,
-        false);
+        std::chrono::duration_cast<Chrono::TimeSpan>(std::chrono::duration<double>(seconds)), false, true,
+        false, false);
 }
 
 void Alert(const char* title, const char* description, bool forceClose) {
-    if (PopsManager* pops = AppAccess::Popups()) pops->ShowAlertPopup(title, description, PopsManager::ACCEPT, forceClose);
+    if (PopsManager* pops = AppAccess::Popups())
+        pops->ShowAlertPopup(title, description, PopsManager::ACCEPT, forceClose);
 }
 
-void Claim(const char* type, const VideoAdInfo& info, std::function<void(bool, const std::optional<AmountType>&)> answer) {
+void Claim(const char* type, const VideoAdInfo& info,
+           std::function<void(bool, const std::optional<AmountType>&)> answer) {
     DataManager* data = AppAccess::Data();
     if (!data) return;
     RewardData reward;
@@ -163,9 +165,11 @@ void ScpecialVideoController::CheckShow() {
 
 void ScpecialVideoController::ShowAnswer(const ServerMiscCallsJson::PremiumVideoRewardAnswer& answer) {
     if (answer.hasToOfferPremiumAd)
-        if (SpecialVideoButton* button = _specialVideoButton.Get()) button->ShowButtonWithAd(answer.reward, this);
+        if (SpecialVideoButton* button = _specialVideoButton.Get())
+            button->ShowButtonWithAd(answer.reward, this);
     if (answer.hasToOfferPremiumAdMatch)
-        if (SpecialVideoMatch* match = _specialVideoMatch.Get()) match->ShowButtonWithAd(answer.premiumMatch, this);
+        if (SpecialVideoMatch* match = _specialVideoMatch.Get())
+            match->ShowButtonWithAd(answer.premiumMatch, this);
     if (!answer.hasToOfferPremiumAd && !answer.hasToOfferPremiumAdMatch) StartTimer(DefaultWaitingFreq());
 }
 
@@ -178,7 +182,8 @@ void SpecialVideoButton::Start() {
         dispatcher->AddListener(ScpecialVideoController::SHOW_PREMIUM_AD_MATCH_PANEL, this,
                                 &SpecialVideoButton::ShowPremiumAdMatchPanel);
     }
-    if (Engine::Button* close = _closeButton.Get()) close->onClick.Add(this, &SpecialVideoButton::CloseButton);
+    if (Engine::Button* close = _closeButton.Get())
+        close->onClick.Add(this, &SpecialVideoButton::CloseButton);
     _initialPosition = transform()->localPosition();
     gameObject()->SetActive(false);
 }
@@ -190,8 +195,10 @@ void SpecialVideoButton::OnDestroy() {
         dispatcher->RemoveListener(ScpecialVideoController::SHOW_PREMIUM_AD_MATCH_PANEL, this,
                                    &SpecialVideoButton::ShowPremiumAdMatchPanel);
     }
-    if (AdController* adverts = Adverts()) adverts->FinishedVideo.Remove(this, &SpecialVideoButton::CheckAdVideoResult);
-    if (m_waitingForBalance) EventsManager::OnBalanceLoaded.Remove(this, &SpecialVideoButton::OnBalanceUpdatedAnimation);
+    if (AdController* adverts = Adverts())
+        adverts->FinishedVideo.Remove(this, &SpecialVideoButton::CheckAdVideoResult);
+    if (m_waitingForBalance)
+        EventsManager::OnBalanceLoaded.Remove(this, &SpecialVideoButton::OnBalanceUpdatedAnimation);
 }
 
 void SpecialVideoButton::ShowButtonWithAd(const AmountType& reward, ScpecialVideoController* controller) {
@@ -253,7 +260,8 @@ void SpecialVideoButton::ShowVideo() {
         adverts->FinishedVideo.Add(button, &SpecialVideoButton::CheckAdVideoResult);
         button->m_listening = true;
         button->videoInfoData = adverts->GetExpensiveVideoAdInfo().value_or(VideoAdInfo{});
-        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT, button->videoInfoData.adUnitIdentifier);
+        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT,
+                              button->videoInfoData.adUnitIdentifier);
     });
 }
 
@@ -279,7 +287,8 @@ void SpecialVideoButton::CheckAdVideoResult() {
             break;
         }
     }
-    if (ScpecialVideoController* controller = _controller.Get()) controller->StartTimer(controller->DefaultWaitingFreq());
+    if (ScpecialVideoController* controller = _controller.Get())
+        controller->StartTimer(controller->DefaultWaitingFreq());
 }
 
 void SpecialVideoButton::ResponseClaimReward(bool success, const std::optional<AmountType>&) {
@@ -300,7 +309,8 @@ void SpecialVideoButton::ResponseClaimReward(bool success, const std::optional<A
 }
 
 void SpecialVideoButton::OnBalanceUpdatedAnimation() {
-    if (m_waitingForBalance) EventsManager::OnBalanceLoaded.Remove(this, &SpecialVideoButton::OnBalanceUpdatedAnimation);
+    if (m_waitingForBalance)
+        EventsManager::OnBalanceLoaded.Remove(this, &SpecialVideoButton::OnBalanceUpdatedAnimation);
     m_waitingForBalance = false;
     UIManager* ui = AppAccess::Ui();
     LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
@@ -340,7 +350,8 @@ void SpecialVideoMatch::Start() {
 
 void SpecialVideoMatch::OnDestroy() {
     UIEvents::OnShowGamesPanel.Remove(this, &SpecialVideoMatch::HidePanel);
-    if (AdController* adverts = Adverts()) adverts->FinishedVideo.Remove(this, &SpecialVideoMatch::CheckAdVideoResult);
+    if (AdController* adverts = Adverts())
+        adverts->FinishedVideo.Remove(this, &SpecialVideoMatch::CheckAdVideoResult);
 }
 
 void SpecialVideoMatch::Localize() {
@@ -363,8 +374,8 @@ void SpecialVideoMatch::ShowButtonWithAd(const ServerMiscCallsJson::PremiumVideo
     Amount(_oldEntryAmountext, match.oldEntry);
     Amount(_prizeAmountext, match.prize);
     if (Engine::Text* players = _numberPlayersText.Get())
-        players->SetText(AppTextStyles::GetEmoji("players", 90, false) + std::to_string(match.numberOfPlayers) + "\n" +
-                         Localized("#PLAYERS"));
+        players->SetText(AppTextStyles::GetEmoji("players", 90, false) +
+                         std::to_string(match.numberOfPlayers) + "\n" + Localized("#PLAYERS"));
     Engine::Ref<SpecialVideoMatch> self(this);
     StartCountdown(_chrono.Get(), controller ? controller->DisplayTime() : 0, [self] {
         if (SpecialVideoMatch* panel = self.Get()) panel->CloseButton();
@@ -435,7 +446,8 @@ void SpecialVideoMatch::ShowVideo() {
         adverts->FinishedVideo.Add(panel, &SpecialVideoMatch::CheckAdVideoResult);
         panel->m_listening = true;
         panel->videoInfoData = adverts->GetExpensiveVideoAdInfo().value_or(VideoAdInfo{});
-        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT, panel->videoInfoData.adUnitIdentifier);
+        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT,
+                              panel->videoInfoData.adUnitIdentifier);
     });
 }
 
@@ -463,7 +475,8 @@ void SpecialVideoMatch::CheckAdVideoResult() {
             break;
         }
     }
-    if (ScpecialVideoController* controller = _controller.Get()) controller->StartTimer(controller->DefaultWaitingFreq());
+    if (ScpecialVideoController* controller = _controller.Get())
+        controller->StartTimer(controller->DefaultWaitingFreq());
 }
 
 namespace {
@@ -518,43 +531,52 @@ Engine::Template ScpecialVideoController::PlaceholderTemplate() {
             controller->_timer = root.AddComponent<Timer>();
 
             Engine::GameObject* buttonObject =
-                WidgetBuild::TintedBox("SpecialVideoButton", root.transform(), {300, 300}, {380, SpecialVideoButton::Y_ALONE},
-                                       {0.10f, 0.12f, 0.20f, 0.95f});
+                WidgetBuild::TintedBox("SpecialVideoButton", root.transform(), {300, 300},
+                                       {380, SpecialVideoButton::Y_ALONE}, {0.10f, 0.12f, 0.20f, 0.95f});
             auto* button = buttonObject->AddComponent<SpecialVideoButton>();
             Engine::Text* caption = nullptr;
-            button->_watchVideoButton = WidgetBuild::TextButton("WatchButton", buttonObject->transform(), {260, 120},
-                                                                {0, -70}, &caption);
+            button->_watchVideoButton = WidgetBuild::TextButton("WatchButton", buttonObject->transform(),
+                                                                {260, 120}, {0, -70}, &caption);
             caption->SetText("");
-            button->_amountText = WidgetBuild::FitLabel("Amount", buttonObject->transform(), {260, 70}, {0, 60}, 44, "BONUS");
-            button->_descriptionText =
-                WidgetBuild::FitLabel("Description", buttonObject->transform(), {260, 50}, {0, 10}, 28, "BONUS CASH");
-            button->_descriptionSpecialText =
-                WidgetBuild::FitLabel("SpecialDescription", buttonObject->transform(), {260, 50}, {0, 10}, 28, "");
-            Engine::Text* time = WidgetBuild::FitLabel("Countdown", buttonObject->transform(), {260, 50}, {0, 120}, 28, "");
+            button->_amountText =
+                WidgetBuild::FitLabel("Amount", buttonObject->transform(), {260, 70}, {0, 60}, 44, "BONUS");
+            button->_descriptionText = WidgetBuild::FitLabel("Description", buttonObject->transform(),
+                                                             {260, 50}, {0, 10}, 28, "BONUS CASH");
+            button->_descriptionSpecialText = WidgetBuild::FitLabel(
+                "SpecialDescription", buttonObject->transform(), {260, 50}, {0, 10}, 28, "");
+            Engine::Text* time =
+                WidgetBuild::FitLabel("Countdown", buttonObject->transform(), {260, 50}, {0, 120}, 28, "");
             button->_chrono = time->gameObject()->AddComponent<Chrono>();
-            button->_closeButton =
-                WidgetBuild::TextButton("CloseButton", buttonObject->transform(), {60, 60}, {130, 130}, &caption);
+            button->_closeButton = WidgetBuild::TextButton("CloseButton", buttonObject->transform(), {60, 60},
+                                                           {130, 130}, &caption);
             caption->SetText("X");
             controller->_specialVideoButton = button;
 
-            Engine::GameObject* panelObject = WidgetBuild::TintedBox("SpecialVideoMatch", root.transform(), {1000, 420},
-                                                                     {0, -600}, {0.10f, 0.16f, 0.28f, 0.95f});
+            Engine::GameObject* panelObject = WidgetBuild::TintedBox(
+                "SpecialVideoMatch", root.transform(), {1000, 420}, {0, -600}, {0.10f, 0.16f, 0.28f, 0.95f});
             auto* match = panelObject->AddComponent<SpecialVideoMatch>();
             match->_watchVideoPanel = panelObject;
             Engine::Transform* p = panelObject->transform();
-            match->_prizeTitleText = WidgetBuild::FitLabel("PrizeTitle", p, {300, 50}, {-320, 140}, 30, "REWARD");
+            match->_prizeTitleText =
+                WidgetBuild::FitLabel("PrizeTitle", p, {300, 50}, {-320, 140}, 30, "REWARD");
             match->_prizeAmountext = WidgetBuild::FitLabel("PrizeAmount", p, {300, 80}, {-320, 80}, 48, "");
             match->_numberPlayersText = WidgetBuild::FitLabel("Players", p, {260, 120}, {-320, -80}, 30, "");
-            match->_oldEntryTitleText = WidgetBuild::FitLabel("OldEntryTitle", p, {260, 50}, {0, 140}, 30, "ENTRY");
-            match->_oldEntryAmountext = WidgetBuild::FitLabel("OldEntryAmount", p, {260, 70}, {0, 80}, 40, "");
+            match->_oldEntryTitleText =
+                WidgetBuild::FitLabel("OldEntryTitle", p, {260, 50}, {0, 140}, 30, "ENTRY");
+            match->_oldEntryAmountext =
+                WidgetBuild::FitLabel("OldEntryAmount", p, {260, 70}, {0, 80}, 40, "");
             match->_crossImage = WidgetBuild::Picture("Cross", p, {240, 8}, {0, 80});
             match->_crossImage->SetColor({0.9f, 0.2f, 0.2f, 1});
             match->_entryTitleText = WidgetBuild::FitLabel("EntryTitle", p, {260, 50}, {0, 10}, 30, "ENTRY");
             match->_entryAmountext = WidgetBuild::FitLabel("EntryAmount", p, {260, 70}, {0, -50}, 40, "");
-            match->_entryTitleTextOnlyGG = WidgetBuild::FitLabel("EntryTitleGG", p, {260, 50}, {0, 60}, 30, "ENTRY");
-            match->_entryAmountextOnlyGG = WidgetBuild::FitLabel("EntryAmountGG", p, {260, 70}, {0, 0}, 40, "");
-            match->_freeEntryVideoText = WidgetBuild::FitLabel("FreeEntry", p, {300, 50}, {320, 140}, 30, "FREE ENTRY");
-            match->_watchVideoButton = WidgetBuild::TextButton("WatchButton", p, {300, 130}, {320, 20}, &caption);
+            match->_entryTitleTextOnlyGG =
+                WidgetBuild::FitLabel("EntryTitleGG", p, {260, 50}, {0, 60}, 30, "ENTRY");
+            match->_entryAmountextOnlyGG =
+                WidgetBuild::FitLabel("EntryAmountGG", p, {260, 70}, {0, 0}, 40, "");
+            match->_freeEntryVideoText =
+                WidgetBuild::FitLabel("FreeEntry", p, {300, 50}, {320, 140}, 30, "FREE ENTRY");
+            match->_watchVideoButton =
+                WidgetBuild::TextButton("WatchButton", p, {300, 130}, {320, 20}, &caption);
             match->_watchVideoText = caption;
             caption->SetText("PLAY");
             Engine::Text* countdown = WidgetBuild::FitLabel("Countdown", p, {300, 50}, {320, -120}, 28, "");

@@ -37,7 +37,8 @@ std::string AsText(const std::any& value) {
     if (const auto* literal = std::any_cast<const char*>(&value)) return *literal ? *literal : "";
     if (const auto* number = std::any_cast<int>(&value)) return std::to_string(*number);
     if (const auto* number = std::any_cast<float>(&value)) return InvariantText::FromFloat(*number);
-    if (const auto* number = std::any_cast<double>(&value)) return InvariantText::FromFloat(static_cast<float>(*number));
+    if (const auto* number = std::any_cast<double>(&value))
+        return InvariantText::FromFloat(static_cast<float>(*number));
     if (const auto* flag = std::any_cast<bool>(&value)) return *flag ? "True" : "False";
     return {};
 }
@@ -63,13 +64,16 @@ void WatchAdPopUp::ClearListeners() {
 }
 
 void WatchAdPopUp::Populate(const std::vector<std::any>& args) {
-    if (Engine::Text* title = _headerTitleText.Get()) title->SetText(BannerText::Upper(PopupArguments::Text(args, 0)));
+    if (Engine::Text* title = _headerTitleText.Get())
+        title->SetText(BannerText::Upper(PopupArguments::Text(args, 0)));
     if (Engine::Text* description = _descriptionText.Get()) {
-        const bool isText = args.size() > 1 && (std::any_cast<std::string>(&args[1]) || std::any_cast<const char*>(&args[1]));
+        const bool isText =
+            args.size() > 1 && (std::any_cast<std::string>(&args[1]) || std::any_cast<const char*>(&args[1]));
         description->SetText(isText ? PopupArguments::Text(args, 1) : std::string());
     }
     if (Engine::Text* label = _confirmButtonText.Get())
-        label->SetText(AppTextStyles::GetEmoji("video", 100, false) + " " + (args.size() > 2 ? AsText(args[2]) : ""));
+        label->SetText(AppTextStyles::GetEmoji("video", 100, false) + " " +
+                       (args.size() > 2 ? AsText(args[2]) : ""));
     // Without a fourth argument the earlier choice holds.
     if (args.size() > 3)
         if (const auto* hide = std::any_cast<bool>(&args[3])) _hideBackButton = *hide;
@@ -172,9 +176,9 @@ Engine::Template WatchAdTemplate(const std::string& name, const std::string& pla
             popup->_descriptionText =
                 WidgetBuild::FitLabel("Description", panel->transform(), {760, 260}, {0, 40}, 38, "");
             Engine::Text* caption = nullptr;
-            popup->_confirmButton = WidgetBuild::LabelledButton("WatchButton", panel->transform(), {520, 140},
-                                                                {0, -240}, {0.95f, 0.75f, 0.15f, 1}, "WATCH VIDEO",
-                                                                44, Engine::Color{0.1f, 0.1f, 0.1f, 1}, &caption);
+            popup->_confirmButton = WidgetBuild::LabelledButton(
+                "WatchButton", panel->transform(), {520, 140}, {0, -240}, {0.95f, 0.75f, 0.15f, 1},
+                "WATCH VIDEO", 44, Engine::Color{0.1f, 0.1f, 0.1f, 1}, &caption);
             popup->_confirmButtonText = caption;
             caption = nullptr;
             popup->closeButton =

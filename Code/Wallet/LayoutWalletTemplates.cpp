@@ -263,8 +263,8 @@ Engine::Template LayoutWallet::PlaceholderTemplate() {
             controller->m_layoutWalletSections = {
                 DepositsPanel::PlaceholderTemplate(),      BuyGGPanel::PlaceholderTemplate(),
                 RewardsPrizesPanel::PlaceholderTemplate(), RewardsGGPanel::PlaceholderTemplate(),
-                PromoCodePanel::PlaceholderTemplate(),
-                OpenWebViewPanel::PlaceholderTemplate(),   WithdrawingPanel::MakeTemplate()};
+                PromoCodePanel::PlaceholderTemplate(),     OpenWebViewPanel::PlaceholderTemplate(),
+                WithdrawingPanel::MakeTemplate()};
             auto* tab = root.AddComponent<LayoutWallet>();
             tab->SetController(controller);
             tab->_downloadBanner = Engine::Template(

@@ -59,12 +59,15 @@ TEST_F(VideoRewardsScreenshotTest, SeeVideosAndTheVideoRewardsPanelAreDrawn) {
     pops->ForceClose(false);
     run.Steps(30);
 
-    Engine::GameObject* made = Engine::Instantiate(RewardsGGPanel::PlaceholderTemplate(), ui->gameObject()->transform());
+    Engine::GameObject* made =
+        Engine::Instantiate(RewardsGGPanel::PlaceholderTemplate(), ui->gameObject()->transform());
     auto* panel = made->GetComponent<RewardsGGPanel>();
     ASSERT_NE(panel, nullptr);
     run.Steps(2);
     RewardsGGPanel::VideoAdList list;
-    list.videoAds = {{1, 50, "GG", "WATCHED"}, {2, 3, "ST", "AVAILABLE"}, {3, 0.5f, "R", "BLOCKED"},
+    list.videoAds = {{1, 50, "GG", "WATCHED"},
+                     {2, 3, "ST", "AVAILABLE"},
+                     {3, 0.5f, "R", "BLOCKED"},
                      {4, 100, "GG", "BLOCKED"}};
     list.videoAdsSequenceStarted = Engine::DateTime::UtcNow().AddMinutes(-15).ToRoundTrip();
     list.minutesToResetSequence = 60;

@@ -11,8 +11,8 @@ namespace Tests {
 
 // Takes the device's adverts while it lives. Interstitials are there or not as the test says; a
 // shown one stays open until CloseInterstitial. Rewarded videos end as scripted, one script entry
-// per video (Watched once the script runs out; Unavailable is a failed show); every answer comes on the main loop in a later
-// frame, as an SDK's would.
+// per video (Watched once the script runs out; Unavailable is a failed show); every answer comes on the main
+// loop in a later frame, as an SDK's would.
 class FakeAdverts final : public Engine::Adverts::Backend {
 public:
     FakeAdverts();

@@ -83,8 +83,8 @@ TEST_F(AdControllerTest, RewardedVideosEndThroughFinishedVideoWithTheirResult) {
         ASSERT_TRUE(run.StepUntil([&] { return results.size() == static_cast<std::size_t>(i + 1); }));
     }
     EXPECT_EQ(results, (std::vector<AdController::ShowAdResult>{AdController::ShowAdResult::Finished,
-                                                                 AdController::ShowAdResult::Skipped,
-                                                                 AdController::ShowAdResult::Failed}));
+                                                                AdController::ShowAdResult::Skipped,
+                                                                AdController::ShowAdResult::Failed}));
     EXPECT_EQ(fake.rewardedUnits, (std::vector<std::string>{"unit-a", "", ""}));
 }
 

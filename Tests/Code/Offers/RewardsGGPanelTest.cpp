@@ -33,11 +33,14 @@ protected:
         backEnd.RouteJson("GET", VIDEOS, 200, list);
         views->OpenView(VEDErire::ViewTypes::LAYOUT_OFFERS, true, false);
         run.Steps(2);
-        auto* panel = views->GetView(VEDErire::ViewTypes::LAYOUT_OFFERS)->GetComponentInChildren<RewardsGGPanel>(true);
+        auto* panel =
+            views->GetView(VEDErire::ViewTypes::LAYOUT_OFFERS)->GetComponentInChildren<RewardsGGPanel>(true);
         if (panel) StepUntil([&] { return !panel->AskingForVideos(); });
         return panel;
     }
-    RewardItem* Slot(RewardsGGPanel* panel, int i) { return panel->RewardContainer()->GetVideoRewardItems(i); }
+    RewardItem* Slot(RewardsGGPanel* panel, int i) {
+        return panel->RewardContainer()->GetVideoRewardItems(i);
+    }
     bool Sent(const std::string& name, const std::string& key, const std::string& value) const {
         for (const auto& event : manager->analytics()->sent()) {
             if (event.eventName != name) continue;
@@ -49,10 +52,10 @@ protected:
 };
 
 TEST_F(RewardsGGPanelTest, TheListDrawsEachSlotByCurrencyAndStatus) {
-    RewardsGGPanel* panel = ShowTab(VideoListJson(VideoJson(1, 50, "GG", "WATCHED") + "," +
-                                                      VideoJson(2, 3, "ST", "AVAILABLE") + "," +
-                                                      VideoJson(3, 0.5, "R", "BLOCKED"),
-                                                  StartedIn(-10), 60));
+    RewardsGGPanel* panel =
+        ShowTab(VideoListJson(VideoJson(1, 50, "GG", "WATCHED") + "," + VideoJson(2, 3, "ST", "AVAILABLE") +
+                                  "," + VideoJson(3, 0.5, "R", "BLOCKED"),
+                              StartedIn(-10), 60));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->RewardContainer()->gameObject()->activeSelf());
     EXPECT_EQ(panel->_headerGGText->text(), "#WALLET_GG_HEADER");
@@ -127,13 +130,13 @@ TEST_F(RewardsGGPanelTest, TheEndOfTheSequenceAsksForANewList) {
 }
 
 TEST_F(RewardsGGPanelTest, AFinishedVideoIsReportedAndItsNewListRedrawsTheSlots) {
-    RewardsGGPanel* panel = ShowTab(VideoListJson(VideoJson(7, 50, "GG", "AVAILABLE") + "," +
-                                                      VideoJson(8, 60, "GG", "BLOCKED"),
-                                                  StartedIn(-1), 60));
+    RewardsGGPanel* panel = ShowTab(VideoListJson(
+        VideoJson(7, 50, "GG", "AVAILABLE") + "," + VideoJson(8, 60, "GG", "BLOCKED"), StartedIn(-1), 60));
     ASSERT_NE(panel, nullptr);
-    backEnd.RouteJson("POST", std::string(VIDEOS) + "/7/watch", 200,
-                      VideoListJson(VideoJson(7, 50, "GG", "WATCHED") + "," + VideoJson(8, 60, "GG", "AVAILABLE"),
-                                    StartedIn(-1), 60));
+    backEnd.RouteJson(
+        "POST", std::string(VIDEOS) + "/7/watch", 200,
+        VideoListJson(VideoJson(7, 50, "GG", "WATCHED") + "," + VideoJson(8, 60, "GG", "AVAILABLE"),
+                      StartedIn(-1), 60));
     Slot(panel, 0)->RewardButton()->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return Watched("7") == 1; }));
     EXPECT_EQ(adverts.rewardedPlacements, (std::vector<std::string>{RewardsGGPanel::VIDEO_PLACEMENT}));
@@ -162,9 +165,8 @@ TEST_F(RewardsGGPanelTest, SkippedAndFailedVideosReportNothing) {
 }
 
 TEST_F(RewardsGGPanelTest, TheAutomaticStartPressesTheFirstAvailableVideoOrSaysNoneIsThere) {
-    RewardsGGPanel* panel = ShowTab(VideoListJson(VideoJson(7, 50, "GG", "WATCHED") + "," +
-                                                      VideoJson(8, 60, "GG", "AVAILABLE"),
-                                                  StartedIn(-1), 60));
+    RewardsGGPanel* panel = ShowTab(VideoListJson(
+        VideoJson(7, 50, "GG", "WATCHED") + "," + VideoJson(8, 60, "GG", "AVAILABLE"), StartedIn(-1), 60));
     ASSERT_NE(panel, nullptr);
     panel->SetActiveVideoRewardByCode(true);
     panel->AskForVideos();
@@ -183,7 +185,8 @@ TEST_F(RewardsGGPanelTest, AFailedListKeepsTheContainerHidden) {
     backEnd.RouteJson("GET", VIDEOS, 500, "{}");
     views->OpenView(VEDErire::ViewTypes::LAYOUT_OFFERS, true, false);
     run.Steps(2);
-    auto* panel = views->GetView(VEDErire::ViewTypes::LAYOUT_OFFERS)->GetComponentInChildren<RewardsGGPanel>(true);
+    auto* panel =
+        views->GetView(VEDErire::ViewTypes::LAYOUT_OFFERS)->GetComponentInChildren<RewardsGGPanel>(true);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo(VIDEOS).empty(); }));
     run.Steps(10);

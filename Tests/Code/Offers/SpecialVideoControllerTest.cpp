@@ -31,8 +31,8 @@ protected:
         config.defaultWaitingFreq = 30;
         config.displayTime = 10;
         adverts.loaded = {{"unit-low", 0.1, true}, {"unit-high", 2.5, true}};
-        Engine::GameObject* made =
-            Engine::Instantiate(ScpecialVideoController::PlaceholderTemplate(), ui->gameObject()->transform());
+        Engine::GameObject* made = Engine::Instantiate(ScpecialVideoController::PlaceholderTemplate(),
+                                                       ui->gameObject()->transform());
         controller = made->GetComponent<ScpecialVideoController>();
         ASSERT_NE(controller, nullptr);
         button = controller->_specialVideoButton.Get();
@@ -43,12 +43,13 @@ protected:
         backEnd.ClearRequests();
     }
     void Answer(bool bonus, bool offerMatch) {
-        backEnd.RouteJson("POST", CHECK, 200,
-                          std::string(R"({"hasToOfferPremiumAd":)") + (bonus ? "true" : "false") +
-                              R"(,"reward":{"amount":2,"currencyId":"B"},"hasToOfferPremiumAdMatch":)" +
-                              (offerMatch ? "true" : "false") +
-                              R"(,"premiumMatch":{"prize":{"amount":10,"currencyId":"R"},"oldEntry":{"amount":1,"currencyId":"R"},)"
-                              R"("newEntry":{"amount":0,"currencyId":"R"},"numberOfPlayers":2,"betId":"bet-9"}})");
+        backEnd.RouteJson(
+            "POST", CHECK, 200,
+            std::string(R"({"hasToOfferPremiumAd":)") + (bonus ? "true" : "false") +
+                R"(,"reward":{"amount":2,"currencyId":"B"},"hasToOfferPremiumAdMatch":)" +
+                (offerMatch ? "true" : "false") +
+                R"(,"premiumMatch":{"prize":{"amount":10,"currencyId":"R"},"oldEntry":{"amount":1,"currencyId":"R"},)"
+                R"("newEntry":{"amount":0,"currencyId":"R"},"numberOfPlayers":2,"betId":"bet-9"}})");
     }
     float Wait() const { return controller->_timer->Duration(); }
     float ButtonY() const { return button->transform()->localPosition().y; }

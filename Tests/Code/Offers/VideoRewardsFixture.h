@@ -71,10 +71,10 @@ protected:
         ads = manager->adController();
         ASSERT_NE(ads, nullptr);
         UseKeysAsTexts(manager->GetLocalizationManager(),
-                       {"#ACCEPT", "#OPS", "#WARNING", "#WATCH_VIDEOS", "#VIDEO_AD_NOT_AVAILABLE", "#WALLET_GG_HEADER",
-                        "#INFO_SEE_PREVIOUS_VIDEOS", "#INFO_REWARDED_VIDEOS", "#CLAIMED_VIDEO_REWARD",
-                        "#VIDEO_REWARD_CLAIM", "#ERROR", "#ERROR_GENERAL", "#REWARD", "#PLAY_ITEM_ENTRY", "#PLAY",
-                        "#FREE_ENTRY", "#PLAYERS"});
+                       {"#ACCEPT", "#OPS", "#WARNING", "#WATCH_VIDEOS", "#VIDEO_AD_NOT_AVAILABLE",
+                        "#WALLET_GG_HEADER", "#INFO_SEE_PREVIOUS_VIDEOS", "#INFO_REWARDED_VIDEOS",
+                        "#CLAIMED_VIDEO_REWARD", "#VIDEO_REWARD_CLAIM", "#ERROR", "#ERROR_GENERAL", "#REWARD",
+                        "#PLAY_ITEM_ENTRY", "#PLAY", "#FREE_ENTRY", "#PLAYERS"});
         backEnd.ClearRequests();
     }
     void TearDown() override {

@@ -25,7 +25,8 @@ protected:
         return dynamic_cast<WatchAdPopUp*>(pops->GetPopup(PopupTypes::WATCH_AD));
     }
     RewardsGGPanel* Panel() const {
-        return views->GetView(VEDErire::ViewTypes::LAYOUT_OFFERS)->GetComponentInChildren<RewardsGGPanel>(true);
+        return views->GetView(VEDErire::ViewTypes::LAYOUT_OFFERS)
+            ->GetComponentInChildren<RewardsGGPanel>(true);
     }
 };
 
@@ -58,9 +59,9 @@ TEST_F(WatchAdPopUpTest, GoingBackRaisesTheBackEventAndCloses) {
 }
 
 TEST_F(WatchAdPopUpTest, TheWatchButtonOpensTheOffersTabWhosePanelPlaysTheFirstAvailableVideo) {
-    backEnd.RouteJson("GET", VIDEOS, 200,
-                      VideoListJson(VideoJson(4, 10, "GG", "WATCHED") + "," + VideoJson(5, 20, "GG", "AVAILABLE"),
-                                    "", 60));
+    backEnd.RouteJson(
+        "GET", VIDEOS, 200,
+        VideoListJson(VideoJson(4, 10, "GG", "WATCHED") + "," + VideoJson(5, 20, "GG", "AVAILABLE"), "", 60));
     std::vector<int> pages;
     const auto go = UIEvents::OnGoLayout.Add([&](int page) { pages.push_back(page); });
     WatchAdPopUp* popup = Open({std::string("T"), std::string("D"), std::string("B")});
