@@ -52,6 +52,7 @@
 #include "Code/Offers/SeasonPackPopup.h"
 #include "Code/Offers/SeeVideosPopUp.h"
 #include "Code/Offers/StarterPackOfferPopUp.h"
+#include "Code/Offers/WatchAdPopUp.h"
 #include "Code/UI/Core/Loading.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/PlaceholderView.h"
@@ -375,10 +376,13 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = PersonalInfoPrizePopup::PlaceholderTemplate();
         else if (type == PopupTypes::BONUS_CASH_PRIZE)
             screen = BonusCashPrizePopup::PlaceholderTemplate();
+        else if (type == PopupTypes::WATCH_AD)
+            screen = WatchAdPopUp::MakeTemplate();
         else
             screen = PopupTemplate(type);
         popups->PopupIds.emplace_back(type, screen);
     }
+    popups->PopupIds.emplace_back(WatchSpecialAdPopUp::POPUP_NAME, WatchSpecialAdPopUp::MakeTemplate());
     return popups;
 }
 

@@ -1,14 +1,20 @@
 #include "Code/Offers/SeeVideosPopUp.h"
 
+#include "Code/Analytics/AdController.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/Storage/InvariantText.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Server/NetworkController.h"
 #include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/PopupArguments.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/BannerText.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Native/Adverts.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -16,102 +22,149 @@ namespace VEDErire {
 
 void SeeVideosPopUp::Init() {
     PopUp::Init();
-    m_shown = true;
-    Localize();
-    ClearListeners();
-    if (Engine::Button* watch = _watchButton.Get()) watch->onClick.Add(this, &SeeVideosPopUp::WatchNext);
-    if (Engine::Button* close = closeButton.Get()) close->onClick.Add(this, &SeeVideosPopUp::GoBack);
-    if (m_startPending) WatchNext();
+    if (Engine::Text* title = header.Get())
+        title->SetText(BannerText::Upper(localizationManager ? localizationManager->GetLocalizedText(WARNING)
+                                                             : WARNING));
+    if (Engine::Button* close = closeButton.Get()) {
+        close->onClick.Remove(this, &SeeVideosPopUp::GoBack);
+        close->onClick.Add(this, &SeeVideosPopUp::GoBack);
+    }
+    // Seen only through a show animation that fades it in; otherwise the videos play over nothing.
+    SetTransparent();
+    if (m_startPending) {
+        m_startPending = false;
+        StartRoutine(OneVideo());
+    }
 }
 
-void SeeVideosPopUp::Localize() {
-    ShowTexts();
-}
+void SeeVideosPopUp::Localize() {}
 
 void SeeVideosPopUp::ClearListeners() {
-    if (Engine::Button* watch = _watchButton.Get()) watch->onClick.Clear();
     if (Engine::Button* close = closeButton.Get()) close->onClick.Clear();
 }
 
 void SeeVideosPopUp::Populate(const std::vector<std::any>& args) {
     const std::string count = PopupArguments::Text(args, 0);
     const std::optional<int32_t> total = InvariantText::ToInt(count);
-    if (!total || *total < 0) {
-        Engine::Debug::LogError("SeeVideosPopUp: \"" + count + "\" is not a number of videos");
-        m_total = 0;
-        m_startPending = false;
-    } else {
-        m_total = *total;
-        m_startPending = m_total > 0;
+    _isMatch = args.size() < 2;
+    SetTransparent();
+    UIEvents::Trigger_HideLoading(true);
+    _seenVideos = 0;
+    m_startPending = false;
+    if (!total || *total <= 0) {
+        // A fee of part of a video (or none) cannot be watched: nothing is entered.
+        Engine::Debug::LogError("SeeVideosPopUp: \"" + count + "\" is not a whole number of videos");
+        _numberVideos = 0;
+        ShowCount();
+        NoVideo();
+        return;
     }
-    m_seen = 0;
-    ShowTexts();
-    if (m_shown && m_startPending) WatchNext();
+    _numberVideos = *total;
+    ShowCount();
+    // Populated while waiting behind another popup: the first video starts once it is shown.
+    if (gameObject()->activeInHierarchy())
+        StartRoutine(OneVideo());
+    else
+        m_startPending = true;
 }
 
 void SeeVideosPopUp::GoBack() {
-    Close();
+    if (m_listening) {
+        if (AdController* adverts = AppAccess::App() ? AppAccess::App()->adController() : nullptr)
+            adverts->FinishedVideo.Remove(this, &SeeVideosPopUp::CheckAdVideoResult);
+        m_listening = false;
+    }
+    PopUp::GoBack();
+    if (AdController* adverts = AppAccess::App() ? AppAccess::App()->adController() : nullptr) {
+        // A copy: the action may set the next one.
+        if (std::function<void()> action = adverts->DontShowVideoOnLoad) action();
+    }
+    UIEvents::Trigger_AlertOK();
+    if (PopsManager* pops = popupsManager) {
+        if (useForceClose)
+            pops->ForceClose(false);
+        else
+            pops->GoBack();
+    }
+    useForceClose = false;
 }
 
-void SeeVideosPopUp::WatchNext() {
-    if (m_playing || !m_shown || m_seen >= m_total) return;
-    m_startPending = false;
-    m_playing = true;
+Engine::Routine SeeVideosPopUp::OneVideo() {
+    UIEvents::Trigger_ShowLoading();
+    co_await Engine::WaitSeconds(WAITING_TIME);
+    ZUVManager* app = AppAccess::App();
     Engine::Ref<SeeVideosPopUp> self(this);
-    Engine::Adverts::ShowRewardedVideo(PLACEMENT, [self](Engine::RewardedVideoResult result) {
-        if (SeeVideosPopUp* popup = self.Get()) popup->VideoFinished(result);
+    CheckNetwork(app, [self](int status) {
+        SeeVideosPopUp* popup = self.Get();
+        if (!popup) return;
+        ZUVManager* manager = AppAccess::App();
+        AdController* adverts = manager ? manager->adController() : nullptr;
+        if (status != static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE) || !adverts ||
+            !adverts->HasAds()) {
+            popup->NoVideo();
+            return;
+        }
+        adverts->FinishedVideo.Remove(popup, &SeeVideosPopUp::CheckAdVideoResult);
+        adverts->FinishedVideo.Add(popup, &SeeVideosPopUp::CheckAdVideoResult);
+        popup->m_listening = true;
+        adverts->WatchVideoAd(true, popup->_isMatch ? MATCH_PLACEMENT : TOURNAMENT_PLACEMENT, "");
     });
 }
 
-void SeeVideosPopUp::VideoFinished(Engine::RewardedVideoResult result) {
-    m_playing = false;
-    // Closed meanwhile: the video counts for nothing.
-    if (!m_shown) return;
-    switch (result) {
-        case Engine::RewardedVideoResult::Watched:
-            ++m_seen;
-            ShowTexts();
-            if (m_seen < m_total) {
-                WatchNext();
+void SeeVideosPopUp::NoVideo() {
+    UIEvents::Trigger_HideLoading(true);
+    if (PopsManager* pops = popupsManager)
+        pops->ShowAlertPopup(OPS, VIDEO_NOT_AVAILABLE, PopsManager::ACCEPT, true);
+}
+
+void SeeVideosPopUp::CheckAdVideoResult() {
+    ZUVManager* app = AppAccess::App();
+    AdController* adverts = app ? app->adController() : nullptr;
+    if (adverts) adverts->FinishedVideo.Remove(this, &SeeVideosPopUp::CheckAdVideoResult);
+    m_listening = false;
+    UIEvents::Trigger_HideLoading(false);
+    if (!adverts) return;
+    switch (adverts->GetShowAdResult()) {
+        case AdController::ShowAdResult::Failed:
+            // The alert closes every popup when dismissed; nothing is entered.
+            if (PopsManager* pops = popupsManager)
+                pops->ShowAlertPopup(OPS, VIDEO_NOT_AVAILABLE, PopsManager::ACCEPT, true);
+            return;
+        case AdController::ShowAdResult::Skipped:
+            _seenVideos = 0;
+            GoBack();
+            return;
+        case AdController::ShowAdResult::Finished:
+            ++_seenVideos;
+            if (_seenVideos < _numberVideos) {
+                ShowCount();
+                StartRoutine(OneVideo());
                 return;
             }
             {
-                // Taken before closing: the action may set the next one.
+                // A copy: the action may set the next one.
                 std::function<void()> done = _callback;
-                Close();
                 if (done) done();
             }
-            return;
-        case Engine::RewardedVideoResult::Skipped:
-            m_seen = 0;
-            ShowTexts();
-            Close();
-            return;
-        case Engine::RewardedVideoResult::Unavailable:
-            // The alert takes the popup's place; its button brings this popup back, count kept.
-            if (popupsManager)
-                popupsManager->ShowAlertPopup(OPS, VIDEO_NOT_AVAILABLE, PopsManager::ACCEPT, false);
+            GoBack();
             return;
     }
 }
 
-void SeeVideosPopUp::ShowTexts() {
-    const std::string total = InvariantText::FromInt(m_total);
-    if (Engine::Text* title = _titleText.Get()) {
+void SeeVideosPopUp::ShowCount() {
+    const std::string total = InvariantText::FromInt(_numberVideos);
+    if (Engine::Text* title = header.Get()) {
         std::string text =
             localizationManager ? localizationManager->GetLocalizedText(WATCH_VIDEOS) : WATCH_VIDEOS;
         if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, total);
         title->SetText(text);
     }
-    if (Engine::Text* counter = _counterText.Get())
-        counter->SetText(InvariantText::FromInt(m_seen) + "/" + total);
+    if (Engine::Text* counter = message.Get())
+        counter->SetText(InvariantText::FromInt(_seenVideos) + "/" + total);
 }
 
-void SeeVideosPopUp::Close() {
-    m_shown = false;
-    m_startPending = false;
-    PopUp::GoBack();
-    if (PopsManager* pops = popupsManager) pops->GoBack();
+void SeeVideosPopUp::SetTransparent() {
+    if (auto* group = GetComponent<Engine::CanvasGroup>()) group->SetAlpha(0);
 }
 
 Engine::Template SeeVideosPopUp::MakeTemplate() {
@@ -122,19 +175,16 @@ Engine::Template SeeVideosPopUp::MakeTemplate() {
                 rect->SetAnchors({0, 0}, {1, 1});
                 rect->SetSizeDelta({0, 0});
             }
+            root.AddComponent<Engine::CanvasGroup>();
             auto* popup = root.AddComponent<SeeVideosPopUp>();
             Engine::Image* panel = WidgetBuild::Picture("Panel", root.transform(), {900, 900});
             panel->SetColor({0.13f, 0.16f, 0.24f, 1});
-            popup->_titleText = WidgetBuild::Label("Title", panel->transform(), {780, 160}, {0, 300});
-            popup->_titleText->SetFontSize(52);
-            popup->_titleText->SetText("SEE VIDEOS");
-            popup->_counterText = WidgetBuild::Label("Counter", panel->transform(), {400, 140}, {0, 60});
-            popup->_counterText->SetFontSize(72);
+            popup->header = WidgetBuild::Label("Header", panel->transform(), {780, 160}, {0, 280});
+            popup->header->SetFontSize(52);
+            popup->header->SetText("SEE VIDEOS");
+            popup->message = WidgetBuild::Label("Message", panel->transform(), {400, 140}, {0, 40});
+            popup->message->SetFontSize(72);
             Engine::Text* caption = nullptr;
-            popup->_watchButton =
-                WidgetBuild::TextButton("WatchButton", panel->transform(), {420, 140}, {0, -260}, &caption);
-            caption->SetText("WATCH");
-            caption = nullptr;
             popup->closeButton =
                 WidgetBuild::TextButton("CloseButton", panel->transform(), {100, 100}, {390, 390}, &caption);
             caption->SetText("X");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Offers/RewardsGGPanel.h"
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/BonusCashAnimationController.h"
@@ -261,8 +262,9 @@ Engine::Template LayoutWallet::PlaceholderTemplate() {
             // sections join them when they are built.
             controller->m_layoutWalletSections = {
                 DepositsPanel::PlaceholderTemplate(),      BuyGGPanel::PlaceholderTemplate(),
-                RewardsPrizesPanel::PlaceholderTemplate(), PromoCodePanel::PlaceholderTemplate(),
-                OpenWebViewPanel::PlaceholderTemplate(),   WithdrawingPanel::MakeTemplate()};
+                RewardsPrizesPanel::PlaceholderTemplate(), RewardsGGPanel::PlaceholderTemplate(),
+                PromoCodePanel::PlaceholderTemplate(),     OpenWebViewPanel::PlaceholderTemplate(),
+                WithdrawingPanel::MakeTemplate()};
             auto* tab = root.AddComponent<LayoutWallet>();
             tab->SetController(controller);
             tab->_downloadBanner = Engine::Template(

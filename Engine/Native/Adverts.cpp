@@ -11,6 +11,7 @@ namespace {
 // No ad SDK runs on this platform: nothing is shown, and the caller still hears the end.
 class DeviceAdverts final : public Adverts::Backend {
 public:
+    using Adverts::Backend::ShowRewardedVideo;
     bool HasInterstitials() const override { return false; }
     void ShowInterstitial(const std::string& placement, Adverts::Closed closed) override {
         Debug::Log("Adverts: no interstitial for " + placement);
@@ -49,6 +50,19 @@ void Adverts::ShowInterstitial(const std::string& placement, Closed closed) {
 
 void Adverts::ShowRewardedVideo(const std::string& placement, Finished finished) {
     Current().ShowRewardedVideo(placement, std::move(finished));
+}
+
+void Adverts::ShowRewardedVideo(const std::string& placement, const std::string& adUnitId,
+                                Finished finished) {
+    Current().ShowRewardedVideo(placement, adUnitId, std::move(finished));
+}
+
+bool Adverts::HasRewardedVideos() {
+    return Current().HasRewardedVideos();
+}
+
+std::vector<LoadedAdvert> Adverts::LoadedAdverts() {
+    return Current().LoadedAdverts();
 }
 
 void Adverts::SetBackend(Backend* backend) {

@@ -20,7 +20,13 @@ void FakeAdverts::ShowInterstitial(const std::string& placement, Engine::Adverts
 }
 
 void FakeAdverts::ShowRewardedVideo(const std::string& placement, Engine::Adverts::Finished finished) {
+    ShowRewardedVideo(placement, "", std::move(finished));
+}
+
+void FakeAdverts::ShowRewardedVideo(const std::string& placement, const std::string& adUnitId,
+                                    Engine::Adverts::Finished finished) {
     rewardedPlacements.push_back(placement);
+    rewardedUnits.push_back(adUnitId);
     Engine::RewardedVideoResult result = Engine::RewardedVideoResult::Watched;
     if (!rewardedScript.empty()) {
         result = rewardedScript.front();

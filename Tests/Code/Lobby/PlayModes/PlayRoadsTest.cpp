@@ -146,6 +146,7 @@ TEST_F(PlayRoadsTest, TheRoadsPastTheChecksOpenMatchingEvenWithoutFunds) {
 }
 
 TEST_F(PlayRoadsTest, AVideoMatchWatchesItsVideosWithoutAFundsCheckThenOpensMatching) {
+    fake.rewardedVideos = true;
     Funds(0);  // a funds check would open a prompt
     auto data = Bet(3, "VID");
     auto mode = std::make_shared<MatchMode>(data, PlaySectionType::OneVsOne);
@@ -154,13 +155,13 @@ TEST_F(PlayRoadsTest, AVideoMatchWatchesItsVideosWithoutAFundsCheckThenOpensMatc
     SeeVideosPopUp* videos = Videos();
     ASSERT_NE(videos, nullptr);
     EXPECT_EQ(videos->Total(), 3);
-    EXPECT_EQ(videos->_titleText->text(), "Videos to watch: 3");
-    EXPECT_EQ(videos->_counterText->text(), "0/3");
+    EXPECT_EQ(videos->header->text(), "Videos to watch: 3");
+    EXPECT_EQ(videos->message->text(), "0/3");
     EXPECT_TRUE(pops->BackGroundFade()->activeSelf());
     EXPECT_FALSE(MatchingOpen());
 
     ASSERT_TRUE(run.StepUntil([&] { return videos->Seen() == 2; }));
-    EXPECT_EQ(videos->_counterText->text(), "2/3");
+    EXPECT_EQ(videos->message->text(), "2/3");
     EXPECT_FALSE(MatchingOpen());
     ASSERT_TRUE(run.StepUntil([&] { return MatchingOpen(); }));
     EXPECT_EQ(fake.rewardedPlacements.size(), 3u);
@@ -177,6 +178,7 @@ TEST_F(PlayRoadsTest, AVideoEntryOfPartOfAVideoOpensNothing) {
 }
 
 TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
+    fake.rewardedVideos = true;
     fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Skipped};
     auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
     mode->Play();
@@ -189,28 +191,22 @@ TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
     EXPECT_EQ(fake.rewardedPlacements.size(), 2u);
 }
 
-TEST_F(PlayRoadsTest, AnUnavailableVideoShowsTheAlertAndThePopupComesBackWithItsCount) {
+TEST_F(PlayRoadsTest, AFailedVideoShowsTheAlertWhichClosesEveryPopupAndEntersNothing) {
+    fake.rewardedVideos = true;
     fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Unavailable};
-    auto data = Bet(2, "VID");
-    auto mode = std::make_shared<MatchMode>(data, PlaySectionType::OneVsOne);
+    auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
     mode->Play();
-    SeeVideosPopUp* videos = Videos();
     ASSERT_TRUE(run.StepUntil([&] { return OpenPopup() == PopupTypes::ALERT; }));
     Tests::TestPopup* alert = Tests::PopupNamed(ui, PopupTypes::ALERT);
     EXPECT_EQ(alert->Text(0), Tests::UpperTextOf("#OPS"));
     EXPECT_EQ(alert->Text(1), Tests::TextOf("#VIDEO_AD_NOT_AVAILABLE"));
     EXPECT_FALSE(MatchingOpen());
 
-    alert->GoBack();
-    ASSERT_EQ(OpenPopup(), PopupTypes::SEE_VIDEOS);
-    EXPECT_EQ(videos->Seen(), 1);
-    EXPECT_EQ(videos->_counterText->text(), "1/2");
-    // Nothing plays until the player asks again.
+    // Its dismissal closes every popup, "See Videos" with it.
+    EXPECT_TRUE(alert->useForceClose);
     run.Steps(5);
     EXPECT_EQ(fake.rewardedPlacements.size(), 2u);
-    videos->_watchButton->onClick.Invoke();
-    ASSERT_TRUE(run.StepUntil([&] { return MatchingOpen(); }));
-    ExpectMatchingFor(data);
+    EXPECT_FALSE(MatchingOpen());
 }
 
 TEST_F(PlayRoadsTest, ChallengingWithAnActiveSeasonPassShowsNoAdvertAndKeepsTheFriend) {
