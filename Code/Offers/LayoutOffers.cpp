@@ -12,6 +12,7 @@
 #include "Code/Offers/LoyaltyVisualization.h"
 #include "Code/Offers/MissionsPanel.h"
 #include "Code/Offers/OffersPopUpPanel.h"
+#include "Code/Offers/RewardsGGPanel.h"
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/SeasonPassPanel.h"
 #include "Code/Offers/SharePanel.h"
@@ -110,12 +111,11 @@ Engine::Template LayoutOffers::PlaceholderTemplate() {
             auto* controller = view->AddComponent<VEDErire::LayoutOffersSectionController>();
             controller->contentSV = contentRect;
             controller->scrollRect = scroll;
-            // The sections in their order on screen; the video rewards panel goes before the
-            // prizes panel.
+            // The sections in their order on screen.
             controller->m_layoutWalletSections = {
                 CarouselOffersPanel::PlaceholderTemplate(), BonusOffersPanel::PlaceholderTemplate(),
                 OffersPopUpPanel::PlaceholderTemplate(),    SeasonPassPanel::PlaceholderTemplate(),
-                RewardsPrizesPanel::PlaceholderTemplate(),  MissionsPanel::PlaceholderTemplate(),
+                RewardsGGPanel::PlaceholderTemplate(),      RewardsPrizesPanel::PlaceholderTemplate(),  MissionsPanel::PlaceholderTemplate(),
                 SharePanel::PlaceholderTemplate()};
             auto* tab = root.AddComponent<LayoutOffers>();
             tab->_layoutOffersSectionController = controller;

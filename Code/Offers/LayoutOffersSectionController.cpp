@@ -2,6 +2,7 @@
 
 #include "Code/Core/WalletRecords.h"
 #include "Code/Offers/MissionsPanel.h"
+#include "Code/Offers/RewardsGGPanel.h"
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/SharePanel.h"
 #include "Engine/Core/GameObject.h"
@@ -114,7 +115,8 @@ void LayoutOffersSectionController::SaveWalletSection(LayoutWalletSection* secti
         _missionPanel = missions;
     else if (auto* share = dynamic_cast<SharePanel*>(section))
         _sharePanel = share;
-    // The video rewards panel is kept here in _rewardsGGPanel, before the prizes panel.
+    else if (auto* videos = dynamic_cast<VEDErire::RewardsGGPanel*>(section))
+        _rewardsGGPanel = videos;
     else if (auto* prizes = dynamic_cast<VEDErire::RewardsPrizesPanel*>(section))
         _rewardsPrizesPanel = prizes;
 }
