@@ -48,11 +48,7 @@ public:
 
 protected:
     static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after) {
-        int differing = 0;
-        for (int y = 0; y < HEIGHT; y += 8)
-            for (int x = 0; x < WIDTH; x += 8)
-                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
-        return differing;
+        return LobbySceneFixture::Differing(before, after, 0, WIDTH, 0, HEIGHT);
     }
     // The spread of brightness inside the rectangle, clamped to the screen: a plain area has
     // none, a box on a dialog or a label on a box has some.

@@ -7,6 +7,7 @@
 #include "Code/Offers/BonusOffersPanel.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/LayoutOffersSectionController.h"
+#include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/SeasonPassPanel.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Shell/LayoutNavigator.h"
@@ -25,13 +26,6 @@ public:
     OffersTabScreenshotTest() : LobbySceneFixture(540, 960) {}
 
 protected:
-    static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after) {
-        int differing = 0;
-        for (int y = 160; y < 800; y += 8)
-            for (int x = 40; x < 500; x += 8)
-                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
-        return differing;
-    }
     template <class T>
     static bool Laid(const LayoutOffersSectionController& controller) {
         for (const auto& panel : controller.Panels())

@@ -36,7 +36,8 @@ BetDefinition Bet(const std::string& id, float fee, const char* currency, const 
     return bet;
 }
 
-int Differing(const Engine::Texture2D& a, const Engine::Texture2D& b) {
+// Pixels whose colour moved by more than a rounding step.
+int ClearlyDiffering(const Engine::Texture2D& a, const Engine::Texture2D& b) {
     int count = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -82,7 +83,7 @@ TEST_F(PlayTabScreenshotTest, ThePlayTabDrawsItsSectionsOfCardsAboveTheCodeFoote
     const Engine::Texture2D& shot = window.RenderToTexture();
     ASSERT_EQ(shot.width(), WIDTH);
     // Cards, titles and captions now cover a good part of the page between the bars.
-    EXPECT_GT(Differing(empty, shot), WIDTH * HEIGHT / 10);
+    EXPECT_GT(ClearlyDiffering(empty, shot), WIDTH * HEIGHT / 10);
     if (const char* keep = std::getenv("ZUV_KEEP_SHOT")) window.SaveScreenshot(keep);
     EXPECT_TRUE(window.SaveScreenshot((scratch.Path() / "play-tab.png").string()));
 }

@@ -25,14 +25,6 @@ public:
     VideoRewardsScreenshotTest() : LobbySceneFixture(540, 960) {}
 
 protected:
-    static int Differing(const Engine::Texture2D& before, const Engine::Texture2D& after) {
-        int differing = 0;
-        for (int y = 160; y < 800; y += 8)
-            for (int x = 40; x < 500; x += 8)
-                if (before.GetPixel(x, y) != after.GetPixel(x, y)) ++differing;
-        return differing;
-    }
-
     Tests::FakeAdverts adverts;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Code/Account/NotificationManager.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/AppAccess.h"
@@ -502,9 +503,12 @@ void LayoutPlay::RefreshPlayItems(bool success) {
     DataManager* data = Data();
     if (data) {
         data->GetActiveGames();
-        // The first list of the app's life asks for a notice on demand; the notification
-        // manager has no such call yet.
-        if (!data->FirstTimeLayoutPlay) data->FirstTimeLayoutPlay = true;
+        // The first list of the app's life asks for a notice on demand.
+        if (!data->FirstTimeLayoutPlay) {
+            data->FirstTimeLayoutPlay = true;
+            if (NotificationManager* notifications = data->NotificationManager())
+                notifications->GetNotificationOnDemand([] {});
+        }
     }
     UIManager* ui = Ui();
     LayoutManager* layout = ui ? ui->layoutManager() : nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Code/Constants/PopupTypes.h"
+#include "Code/Core/ControlAppFocus.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Server/Sockets/SocketManager.h"
@@ -225,6 +226,39 @@ TEST_F(NotificationManagerTest, ThePopupShowsTheFirstNoticeWithOneButtonAndOnlyB
     // ShowNotification with nothing to show runs the kept continuation again.
     notifications->ShowNotification();
     EXPECT_EQ(continued, 4);
+}
+
+// Regaining focus reads the balance and the notifications again, but only in the open lobby, for a
+// signed-in player and while nothing (a video playing) blocks focus updates.
+TEST_F(NotificationManagerTest, RegainingFocusReadsBalanceAndNotificationsOnlyInAnOpenUnblockedLobby) {
+    auto* focus = manager->GetComponent<ControlAppFocus>();
+    ASSERT_NE(focus, nullptr);
+    backEnd.RouteJson("GET", LIST, 200, Feed({}));
+    struct Case {
+        const char* name;
+        bool open, logged, blocked, reads;
+    };
+    for (const Case& c :
+         {Case{"open lobby", true, true, false, true}, Case{"blocked", true, true, true, false},
+          Case{"lobby closed", false, true, false, false}, Case{"signed out", true, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        run.RunFor(1.1);  // past the server client's guard against the same call twice at once
+        backEnd.ClearRequests();
+        manager->zuvIsOpen = c.open;
+        data->logged = c.logged;
+        manager->SetUpdateOnApplicationFocus(c.blocked);
+        focus->OnApplicationFocus(true);
+        if (c.reads) {
+            ASSERT_TRUE(
+                StepUntil([&] { return !RequestsTo(LIST).empty() && !RequestsTo("/v1/player").empty(); }));
+        } else {
+            run.Steps(5);
+            EXPECT_TRUE(RequestsTo(LIST).empty());
+            EXPECT_TRUE(RequestsTo("/v1/player").empty());
+        }
+    }
+    manager->SetUpdateOnApplicationFocus(false);
+    manager->zuvIsOpen = false;
 }
 
 // The push channel on the loopback back end.

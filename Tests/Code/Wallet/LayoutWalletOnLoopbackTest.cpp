@@ -54,7 +54,8 @@ TEST_F(LayoutWalletOnLoopbackTest, AFailedReloadStillRebuildsFromTheHeldWalletDa
     ASSERT_NE(controller->DepositPanelSection(), nullptr);
     EXPECT_EQ(controller->DepositPanelSection()->MyPayments().at(0).id, "held");
     EXPECT_EQ(RequestsTo(PLAYER).size(), 1u);
-    EXPECT_EQ(loading.Requests(), 0);
+    // The rebuilt video-rewards section asks for its list behind the blocker; nothing stays up.
+    EXPECT_TRUE(StepUntil([&] { return loading.Requests() == 0; }));
 }
 
 TEST_F(LayoutWalletOnLoopbackTest, AReloadAfterADepositShowsTheNewWalletData) {

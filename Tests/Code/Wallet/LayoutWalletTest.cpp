@@ -6,10 +6,11 @@
 
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Offers/RewardsGGPanel.h"
+#include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/Wallet/BuyGGPanel.h"
 #include "Code/Wallet/DepositsPanel.h"
-#include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Wallet/LayoutWallet.h"
 #include "Code/Wallet/LayoutWalletSectionController.h"
 #include "Code/Wallet/PromoCodePanel.h"
@@ -182,15 +183,16 @@ TEST_F(LayoutWalletTest, TheFullBuildShowsDepositsAndPracticeMoneyAndTheOtherBui
         LayoutWalletSectionController* controller = tab->LayoutWalletSectionController();
         ASSERT_NE(controller, nullptr);
         const auto& panels = controller->Panels();
-        // One slot per section: deposits, practice money, the prizes, codes, the special offer,
-        // withdrawing.
-        ASSERT_EQ(panels.size(), 6u);
+        // One slot per section: deposits, practice money, the prizes, the video rewards, codes, the
+        // special offer, withdrawing.
+        ASSERT_EQ(panels.size(), 7u);
         EXPECT_EQ(dynamic_cast<DepositsPanel*>(panels[0].Get()) != nullptr, c.deposits);
         EXPECT_EQ(dynamic_cast<BuyGGPanel*>(panels[1].Get()) != nullptr, c.practice);
         EXPECT_NE(dynamic_cast<RewardsPrizesPanel*>(panels[2].Get()), nullptr);
-        EXPECT_EQ(dynamic_cast<PromoCodePanel*>(panels[3].Get()) != nullptr, c.promo);
+        EXPECT_NE(dynamic_cast<RewardsGGPanel*>(panels[3].Get()), nullptr);
+        EXPECT_EQ(dynamic_cast<PromoCodePanel*>(panels[4].Get()) != nullptr, c.promo);
         // The withdrawing section is there in every build.
-        EXPECT_NE(dynamic_cast<WithdrawingPanel*>(panels[5].Get()), nullptr);
+        EXPECT_NE(dynamic_cast<WithdrawingPanel*>(panels[6].Get()), nullptr);
         EXPECT_EQ(controller->DepositPanelSection() != nullptr, c.deposits);
         EXPECT_EQ(tab->_download.Get() != nullptr, c.banner);
         if (c.banner) {

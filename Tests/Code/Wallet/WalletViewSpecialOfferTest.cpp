@@ -32,17 +32,22 @@ TEST_F(WalletViewSpecialOfferTest, TheBannerExistsWithALinkAndOpensItOnlyOnTheOf
     EXPECT_TRUE(section->CheckSectionExistence(wallet));
 
     std::vector<std::string> opened;
-    OpenWebViewPanel::OpenOffersNewsUrl = [&](const std::string& url) { opened.push_back(url); };
+    // The offers tab takes the hook when it starts: the test's goes in after it.
+    const auto record = [&] {
+        OpenWebViewPanel::OpenOffersNewsUrl = [&](const std::string& url) { opened.push_back(url); };
+    };
     section->SetUpPanelSection(wallet);
     EXPECT_FLOAT_EQ(made->GetComponent<Engine::CanvasGroup>()->alpha(), 1.f);
     views()->OpenView(ViewTypes::LAYOUT_WALLET, true, false);
     run.Steps(2);
+    record();
     section->_openWebViewButton->onClick.Invoke();
     EXPECT_TRUE(opened.empty()) << "the wallet tab does nothing with the banner";
     views()->OpenView(ViewTypes::LAYOUT_OFFERS, true, false);
     run.Steps(2);
     // The link read at set-up, even when the record changed since.
     data->GetPlayerData().specialRewardConfig.url = "https://offers.example.test/later";
+    record();
     section->_openWebViewButton->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{"https://offers.example.test/special"});
 }

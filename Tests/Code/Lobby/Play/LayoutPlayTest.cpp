@@ -108,7 +108,10 @@ TEST_F(LayoutPlayTest, TheListStacksTheSetupsSectionsTheDataHoldsAboveTheFooter)
 }
 
 TEST_F(LayoutPlayTest, ARebuildKeepsTheFooterAndAPriorityPutsItsCellsFirst) {
+    backEnd.RouteJson("GET", "/v1/player/notifications", 200, R"({"items":[]})");
     Load();
+    // Only the first list of the app's life asks for the notifications.
+    ASSERT_TRUE(StepUntil([&] { return RequestsTo("/v1/player/notifications").size() == 1; }));
     LayoutPlayFooter* footer = dynamic_cast<LayoutPlayFooter*>(tab->PlayItems().back().Get());
     ASSERT_NE(footer, nullptr);
     int late = 0;
@@ -116,6 +119,7 @@ TEST_F(LayoutPlayTest, ARebuildKeepsTheFooterAndAPriorityPutsItsCellsFirst) {
     EXPECT_EQ(late, 1);  // drawn already: at once
     Load();
     EXPECT_EQ(late, 2);
+    EXPECT_EQ(RequestsTo("/v1/player/notifications").size(), 1u);
     EXPECT_EQ(tab->PlayItems().back().Get(), footer);
     tab->DestroyPlayItems();
     tab->AddPlayItems("F");

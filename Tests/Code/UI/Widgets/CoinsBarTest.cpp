@@ -284,12 +284,21 @@ TEST_F(CoinsBarTest, TheBuildWithoutPaymentsOpensTheOffersFromPracticeMoneyAndNo
     EXPECT_EQ(ui->viewManager()->Current()->Type, ViewTypes::PRIZES);
 }
 
-TEST_F(CoinsBarTest, RegainingFocusSwitchesTheBarOffAndOnWithoutARefresh) {
+TEST_F(CoinsBarTest, RegainingFocusOnThePlayPageSwitchesTheBarOffAndOnWithoutARefresh) {
     bar->Init(Data(), false);
     SetBalance(99, 100, 5, false);
     auto* focus = manager->GetComponent<ControlAppFocus>();
     ASSERT_NE(focus, nullptr);
+    ui->viewManager()->OpenView(ViewTypes::LAYOUT_PLAY, false, false);
+    run.Steps(2);
+    ASSERT_EQ(ui->viewManager()->Current()->Type, ViewTypes::LAYOUT_PLAY);
+    focus->OnApplicationFocus(false);
+    EXPECT_TRUE(focus->Closed());
     focus->OnApplicationFocus(true);
+    run.RunFor(0.5);
+    EXPECT_TRUE(focus->Closed());  // the page settles for a second first
+    run.RunFor(1);
+    EXPECT_FALSE(focus->Closed());
     EXPECT_TRUE(bar->gameObject()->activeSelf());
     EXPECT_FALSE(bar->_cancelUpdateOnReset);
     EXPECT_EQ(Shown(bar->RealText()), Converters::NumberLocalizedAutodecimals(10.f));
