@@ -18,6 +18,7 @@
 #include "Code/Offers/SharePanel.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/Wallet/OpenWebViewPanel.h"
+#include "Code/Wallet/TabSectionList.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Mask.h"
@@ -87,25 +88,10 @@ Engine::Template LayoutOffers::PlaceholderTemplate() {
     return Engine::Template(
         ViewTypes::LAYOUT_OFFERS,
         [](Engine::GameObject& root) {
-            using WidgetBuild::RectOf;
-            WidgetBuild::Stretch(&root);
-            root.AddComponent<Engine::Image>()->SetColor(PAGE);
-            Engine::GameObject* view = Engine::GameObject::CreateUI("Scroll", root.transform());
-            Engine::RectTransform* viewRect = RectOf(view);
-            viewRect->SetAnchors({0, 0}, {1, 1});
-            viewRect->SetOffsetMin({0, BOTTOM_BAND});
-            viewRect->SetOffsetMax({0, -TOP_BAND});
-            view->AddComponent<Engine::Image>()->SetColor(PAGE);
-            view->AddComponent<Engine::Mask>();
-            auto* scroll = view->AddComponent<Engine::ScrollRect>();
-            scroll->SetHorizontal(false);
-            Engine::GameObject* content = Engine::GameObject::CreateUI("Content", view->transform());
-            Engine::RectTransform* contentRect = RectOf(content);
-            contentRect->SetAnchors({0, 1}, {1, 1});
-            contentRect->SetPivot({0.5f, 1});
-            contentRect->SetSizeDelta({0, 0});
-            scroll->SetContent(contentRect);
-            scroll->SetViewport(viewRect);
+            const TabSectionList list = BuildTabSectionList(root, PAGE, TOP_BAND, BOTTOM_BAND);
+            Engine::GameObject* view = list.view;
+            Engine::ScrollRect* scroll = list.scroll;
+            Engine::RectTransform* contentRect = list.content;
 
             // The controller measures the visible area: it sits on the list's object.
             auto* controller = view->AddComponent<VEDErire::LayoutOffersSectionController>();
@@ -115,8 +101,8 @@ Engine::Template LayoutOffers::PlaceholderTemplate() {
             controller->m_layoutWalletSections = {
                 CarouselOffersPanel::PlaceholderTemplate(), BonusOffersPanel::PlaceholderTemplate(),
                 OffersPopUpPanel::PlaceholderTemplate(),    SeasonPassPanel::PlaceholderTemplate(),
-                RewardsGGPanel::PlaceholderTemplate(),      RewardsPrizesPanel::PlaceholderTemplate(),  MissionsPanel::PlaceholderTemplate(),
-                SharePanel::PlaceholderTemplate()};
+                RewardsGGPanel::PlaceholderTemplate(),      RewardsPrizesPanel::PlaceholderTemplate(),
+                MissionsPanel::PlaceholderTemplate(),       SharePanel::PlaceholderTemplate()};
             auto* tab = root.AddComponent<LayoutOffers>();
             tab->_layoutOffersSectionController = controller;
             if (Engine::GameObject* news =

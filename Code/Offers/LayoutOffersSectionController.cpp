@@ -20,23 +20,7 @@ Engine::RectTransform* RectOf(Engine::Component* component) {
 }  // namespace
 
 LayoutWalletSection* LayoutOffersSectionController::PrefabOf(std::size_t index) {
-    if (!m_prefabHolder.Get()) {
-        Engine::GameObject* holder =
-            Engine::GameObject::CreateUI("SectionTemplates", gameObject()->transform());
-        holder->SetActive(false);
-        m_prefabHolder = holder;
-        m_prefabs.clear();
-    }
-    if (m_prefabs.size() < m_layoutWalletSections.size()) m_prefabs.resize(m_layoutWalletSections.size());
-    if (!m_prefabs[index].Get() && m_layoutWalletSections[index]) {
-        Engine::GameObject* prefab =
-            Engine::Instantiate(m_layoutWalletSections[index], m_prefabHolder.Get()->transform());
-        m_prefabs[index] = prefab->GetComponent<LayoutWalletSection>();
-        if (!m_prefabs[index].Get())
-            Engine::Debug::LogError("LayoutOffersSectionController: template " +
-                                    m_layoutWalletSections[index].name() + " has no section");
-    }
-    return m_prefabs[index].Get();
+    return m_templates.Get(*this, m_layoutWalletSections, index, "LayoutOffersSectionController");
 }
 
 void LayoutOffersSectionController::PopulateScrollSectionsView(const WalletData& walletData) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Code/Wallet/LayoutWalletSection.h"
+#include "Code/Wallet/TabSectionList.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 
@@ -65,8 +66,7 @@ private:
     Engine::Ref<VEDErire::MissionsPanel> _missionPanel;
     std::vector<Engine::Ref<LayoutWalletSection>> m_panels;
     bool m_panelsMade = false;
-    std::vector<Engine::Ref<LayoutWalletSection>> m_prefabs;
-    Engine::Ref<Engine::GameObject> m_prefabHolder;
+    SectionTemplateShelf m_templates;
     float m_contentHeight = 0;
 };
 

@@ -103,6 +103,26 @@ void Claim(const char* type, const VideoAdInfo& info,
     data->SendClaimLevelReward(reward, std::move(answer), {});
 }
 
+// Once the network answers, plays the best-paying loaded video for a premium offer, which hears
+// the result through its CheckAdVideoResult.
+template <class Offer>
+void PlayPremiumVideo(Offer* offer, bool Offer::*listening) {
+    Engine::Ref<Offer> self(offer);
+    CheckNetwork(AppAccess::App(), [self, listening](int status) {
+        Offer* target = self.Get();
+        AdController* adverts = Adverts();
+        if (!target || status != static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE) || !adverts ||
+            !adverts->HasAds())
+            return;
+        adverts->FinishedVideo.Remove(target, &Offer::CheckAdVideoResult);
+        adverts->FinishedVideo.Add(target, &Offer::CheckAdVideoResult);
+        target->*listening = true;
+        target->videoInfoData = adverts->GetExpensiveVideoAdInfo().value_or(VideoAdInfo{});
+        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT,
+                              target->videoInfoData.adUnitIdentifier);
+    });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- controller
@@ -249,20 +269,7 @@ void SpecialVideoButton::CloseButton() {
 }
 
 void SpecialVideoButton::ShowVideo() {
-    Engine::Ref<SpecialVideoButton> self(this);
-    CheckNetwork(AppAccess::App(), [self](int status) {
-        SpecialVideoButton* button = self.Get();
-        AdController* adverts = Adverts();
-        if (!button || status != static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE) || !adverts ||
-            !adverts->HasAds())
-            return;
-        adverts->FinishedVideo.Remove(button, &SpecialVideoButton::CheckAdVideoResult);
-        adverts->FinishedVideo.Add(button, &SpecialVideoButton::CheckAdVideoResult);
-        button->m_listening = true;
-        button->videoInfoData = adverts->GetExpensiveVideoAdInfo().value_or(VideoAdInfo{});
-        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT,
-                              button->videoInfoData.adUnitIdentifier);
-    });
+    PlayPremiumVideo(this, &SpecialVideoButton::m_listening);
 }
 
 void SpecialVideoButton::CheckAdVideoResult() {
@@ -435,20 +442,7 @@ void SpecialVideoMatch::CloseButton() {
 }
 
 void SpecialVideoMatch::ShowVideo() {
-    Engine::Ref<SpecialVideoMatch> self(this);
-    CheckNetwork(AppAccess::App(), [self](int status) {
-        SpecialVideoMatch* panel = self.Get();
-        AdController* adverts = Adverts();
-        if (!panel || status != static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE) || !adverts ||
-            !adverts->HasAds())
-            return;
-        adverts->FinishedVideo.Remove(panel, &SpecialVideoMatch::CheckAdVideoResult);
-        adverts->FinishedVideo.Add(panel, &SpecialVideoMatch::CheckAdVideoResult);
-        panel->m_listening = true;
-        panel->videoInfoData = adverts->GetExpensiveVideoAdInfo().value_or(VideoAdInfo{});
-        adverts->WatchVideoAd(true, ScpecialVideoController::PLACEMENT,
-                              panel->videoInfoData.adUnitIdentifier);
-    });
+    PlayPremiumVideo(this, &SpecialVideoMatch::m_listening);
 }
 
 void SpecialVideoMatch::CheckAdVideoResult() {

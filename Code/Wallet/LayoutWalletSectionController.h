@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Code/Wallet/LayoutWalletSection.h"
+#include "Code/Wallet/TabSectionList.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 
@@ -55,8 +56,7 @@ private:
     void Remove(std::size_t index);
 
     std::vector<Engine::Ref<LayoutWalletSection>> m_panels;
-    std::vector<Engine::Ref<LayoutWalletSection>> m_prefabs;
-    Engine::Ref<Engine::GameObject> m_prefabHolder;
+    SectionTemplateShelf m_templates;
     Engine::Ref<DepositsPanel> m_depositPanelSection;
     float m_contentHeight = 0;
 };
