@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "Engine/Codec/Crypto.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/DateTime.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Net/SigV4Signer.h"
 
 namespace BackEnd {
@@ -182,6 +184,25 @@ std::optional<double> ScoreOf(const std::string& text) {
     return value;
 }
 
+// An achievement of the bets file: a count of at least 1 and a positive reward in practice ("GG")
+// or real money ("EUR"); none otherwise.
+std::optional<BetAchievement> ReadAchievement(const Engine::Json::Value& item) {
+    std::int64_t times = 0;
+    double amount = 0;
+    std::string_view currency;
+    const Engine::Json::Value reward = item.Find("reward");
+    if (!item.Find("timesToClaimReward").GetInt64(times) || times < 1 || times > 1000000 ||
+        !reward.Find("amount").GetDouble(amount) || !(amount > 0) || amount > 1e9 ||
+        !reward.Find("currencyId").GetString(currency) || (currency != "GG" && currency != "EUR"))
+        return std::nullopt;
+    BetAchievement a;
+    a.timesToClaimReward = static_cast<int>(times);
+    a.rewardCents = static_cast<std::int64_t>(std::llround(amount * 100));
+    a.currencyId = std::string(currency);
+    a.practice = currency == "GG";
+    return a;
+}
+
 std::string RoundTrip(std::int64_t unixSeconds) {
     return Engine::DateTime::FromUnixMilliseconds(unixSeconds * 1000).ToRoundTrip();
 }
@@ -283,8 +304,8 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
 }
 
 bool ApiRoutes::Prepare() {
-    return m_matches.Prepare() && m_tournaments.Prepare() && m_missionClaims.Prepare() && LoadBets() &&
-           LoadTournaments() && LoadPrizes();
+    return m_matches.Prepare() && m_tournaments.Prepare() && m_missionClaims.Prepare() &&
+           m_achievements.Prepare() && LoadBets() && LoadTournaments() && LoadPrizes();
 }
 
 bool ApiRoutes::LoadBets() {
@@ -312,6 +333,12 @@ bool ApiRoutes::LoadBets() {
             bet.multiPlayer = static_cast<int>(players);
         if (item.Find("boxColor").GetString(text) && !text.empty()) bet.boxColor = std::string(text);
         if (item.Find("background").GetString(text)) bet.background = std::string(text);
+        if (Engine::Json::Value achievement = item.Find("achievement")) {
+            bet.achievement = ReadAchievement(achievement);
+            if (!bet.achievement)
+                Engine::Debug::LogWarning("bets.json: the achievement of bet \"" + bet.id +
+                                          "\" is not readable; the bet is offered without one");
+        }
         if (!m_bets.contains(bet.id)) m_betOrder.push_back(bet.id);
         m_bets[bet.id] = std::move(bet);
     }
@@ -349,10 +376,11 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     const bool tournamentRoute = route.starts_with("game/tourns/");
     const bool turnRoute = IsTurnRoute(route);
     const bool purchaseRoute = IsPurchaseRoute(route);
+    const bool achievementRoute = IsAchievementRoute(route);
     const Handler account = handler == m_routes.end() ? AccountRoute(request.method, route) : nullptr;
     const char* fallback = nullptr;
     if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute && !purchaseRoute &&
-        !account) {
+        !achievementRoute && !account) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -383,6 +411,7 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     if (tournamentRoute) return Tournaments(call);
     if (turnRoute) return TournamentTurns(call);
     if (purchaseRoute) return MarketPurchase(call);
+    if (achievementRoute) return ClaimAchievement(call);
     if (account) return (this->*account)(call);
     return HttpReply::Json(200, fallback);
 }
@@ -611,7 +640,7 @@ HttpReply ApiRoutes::Player(const Call& call) {
     for (const std::string& id : m_betOrder) {
         const BetOffer& bet = m_bets.at(id);
         if (!game.empty() && bet.gameId != game) continue;
-        WriteBetCard(w, bet);
+        WriteBetCard(w, bet, call.playerId);
     }
     w.EndArray();
     w.EndObject();
@@ -625,7 +654,7 @@ HttpReply ApiRoutes::Player(const Call& call) {
     return HttpReply::Json(200, std::move(reply));
 }
 
-void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
+void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet, const std::string& playerId) {
     const char* currency = bet.practice ? "GG" : "EUR";
     auto amount = [&w, currency](std::int64_t cents) {
         w.BeginObject();
@@ -683,6 +712,10 @@ void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet) {
     w.String(bet.boxColor);
     w.Key("background");
     w.String(bet.background);
+    if (bet.achievement) {
+        w.Key("achievement");
+        WriteAchievement(w, bet, playerId);
+    }
     w.EndObject();
 }
 

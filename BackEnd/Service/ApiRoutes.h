@@ -14,6 +14,7 @@
 namespace Engine::Json {
 class Writer;
 }
+#include "BackEnd/Store/AchievementStore.h"
 #include "BackEnd/Store/MatchStore.h"
 #include "BackEnd/Store/MissionStore.h"
 #include "BackEnd/Store/PrizeStore.h"
@@ -65,8 +66,8 @@ private:
     HttpReply SignUp(const Call& call);
     HttpReply SignUpGuest(const Call& call);
     HttpReply MatchHistory(const Call& call);
-    // One bet as the lobby's match card reads it.
-    static void WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet);
+    // One bet as the lobby's match card reads it, with the player's standing in its achievement.
+    void WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet, const std::string& playerId);
     HttpReply CheckEmail(const Call& call);
     HttpReply GamesConfig(const Call& call);
     HttpReply Player(const Call& call);
@@ -141,6 +142,13 @@ private:
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
     MissionStore m_missionClaims{m_db};
+
+    // Bet achievements (AchievementRoutes.cpp): the card's record and
+    // "player/bet/{id}/claim-achievement".
+    void WriteAchievement(Engine::Json::Writer& w, const BetOffer& bet, const std::string& playerId);
+    static bool IsAchievementRoute(std::string_view route);
+    HttpReply ClaimAchievement(const Call& call);
+    AchievementStore m_achievements{m_db};
 
     // The prize shop (PrizeRoutes.cpp): "market-items" and "market-items/{id}/purchase".
     bool LoadPrizes();

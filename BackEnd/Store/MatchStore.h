@@ -9,6 +9,14 @@
 
 namespace BackEnd {
 
+// A reward for finishing a number of a bet's matches, claimed from its card.
+struct BetAchievement {
+    int timesToClaimReward = 0;
+    std::int64_t rewardCents = 0;
+    std::string currencyId;  // "GG" practice money or "EUR" real money
+    bool practice = true;
+};
+
 // A bet the lobby offers: what it costs, what it pays, and the range of the bots' scores.
 struct BetOffer {
     std::string id;
@@ -23,6 +31,7 @@ struct BetOffer {
     int multiPlayer = 2;
     std::string boxColor = "blue";
     std::string background;
+    std::optional<BetAchievement> achievement;
 };
 
 struct MatchRecord {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/MatchRecords.h"
@@ -13,16 +14,23 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/GamesFacade.h"
+#include "Code/Lobby/Play/GamesPanel.h"
+#include "Code/Lobby/Play/LayoutPlay.h"
+#include "Code/Lobby/Play/PlayCellItem.h"
 #include "Code/Lobby/PlayFacade.h"
+#include "Code/Offers/AchievementItem.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerGameHistoryCalls.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Scenes/EntryScene.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -105,6 +113,37 @@ protected:
         return Tests::StepUntilIo(run, condition, std::chrono::seconds(30));
     }
 
+    // One match of the bet won, from the start to the settled end.
+    void PlayAndWin(DataManager* data, const char* betId) {
+        // The transport drops a call repeated within a second: each match starts later.
+        run.RunFor(2);
+        int ready = 0;
+        auto readyId = ZuvEvents::OnMatchReady.Add([&](bool) { ++ready; });
+        EventsManager::StartMatching(betId);
+        ASSERT_TRUE(StepUntil([&] { return ready == 1; }));
+        ZuvEvents::OnMatchReady.Remove(readyId);
+        ASSERT_NE(data->GetMatchData(), nullptr);
+        ASSERT_FALSE(data->GetMatchData()->id.empty());
+        int handed = 0;
+        std::string status;
+        data->SetMatchEndCallback([&](const MatchEndData* end) {
+            ++handed;
+            status = end ? end->status : "none";
+        });
+        data->LocalGameEnds(1000);
+        data->ChangeStateFromMatchToApi();
+        ASSERT_TRUE(StepUntil([&] { return handed == 1; }));
+        EXPECT_EQ(status, "E");
+        data->SetMatchEndCallback(nullptr);
+    }
+
+    static LayoutPlay* PlayTab() {
+        ZUVManager* manager = ZUVManager::Instance();
+        UIManager* ui = manager ? manager->GetUIManager() : nullptr;
+        ViewsManager* views = ui ? ui->viewManager() : nullptr;
+        return views ? dynamic_cast<LayoutPlay*>(views->GetView(ViewTypes::LAYOUT_PLAY)) : nullptr;
+    }
+
     Engine::Testing::ScratchDataFolder scratch;
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
     std::optional<Tests::SettingsOverride> settings;
@@ -176,6 +215,67 @@ TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart)
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.front()->id, matchId);
     EXPECT_EQ(history.front()->winner, player);
+}
+
+// An achievement as a person meets it: Solitaire's first bet counts the finished matches on its
+// cell, and after three its claim button pays the reward into the balance.
+TEST_F(LocalBackEndRoadTest, ThreeFinishedMatchesMakeTheCellsAchievementClaimable) {
+    constexpr const char* BET = "solitaire-practice-1";
+    constexpr const char* SOLITAIRE = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
+    DataManager* data = StartAndSignIn();
+    ASSERT_NE(data, nullptr);
+    // The tab draws over frames: the clock runs, and stands still while a request is out.
+    auto frames = [this](const std::function<bool()>& condition) {
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
+    };
+    auto cellAchievement = [BET]() -> AchievementItem* {
+        LayoutPlay* tab = PlayTab();
+        PlayCellItem* cell = tab && tab->IsDrawn() ? tab->GetPlayCellItem(BET) : nullptr;
+        return cell ? cell->_achievementItem.Get() : nullptr;
+    };
+    // A tap on Solitaire in the games grid draws its cells.
+    auto solitaireButton = [SOLITAIRE]() -> GameButton* {
+        LayoutPlay* tab = PlayTab();
+        GamesPanel* grid = tab ? tab->_gamesPanel.Get() : nullptr;
+        if (!grid) return nullptr;
+        for (GamesRow* row : grid->Rows())
+            for (GameButton* button : {row->LeftButton(), row->RightButton()})
+                if (button && button->gameObject()->activeSelf() && button->Config().GameID == SOLITAIRE)
+                    return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(frames([&] { return solitaireButton() != nullptr; }));
+    // A person taps a moment later, once the lobby's first calls are answered.
+    run.RunFor(2);
+    solitaireButton()->ClickButton();
+    ASSERT_TRUE(frames([&] { return cellAchievement() != nullptr; }));
+    AchievementItem* achievement = cellAchievement();
+    EXPECT_TRUE(achievement->gameObject()->activeInHierarchy());
+    EXPECT_EQ(achievement->BetId(), BET);
+    ASSERT_NE(achievement->_amountText1.Get(), nullptr);
+    EXPECT_EQ(achievement->_amountText1->text(), "0/3");
+    ASSERT_NE(achievement->_reclaimButton.Get(), nullptr);
+    EXPECT_FALSE(achievement->_reclaimButton->IsInteractable());
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        PlayAndWin(data, BET);
+        if (HasFatalFailure()) return;
+    }
+    // The play data again: the cell is configured anew, now claimable.
+    PlayTab()->ReloadView();
+    ASSERT_TRUE(frames([&] {
+        AchievementItem* item = cellAchievement();
+        Engine::Button* claim = item ? item->_reclaimButton.Get() : nullptr;
+        return claim && claim->IsInteractable();
+    }));
+    Engine::Button* claim = cellAchievement()->_reclaimButton.Get();
+    const float before = data->GetBalance()->fake;
+    claim->onClick.Invoke();
+    EXPECT_FALSE(claim->IsInteractable());
+    ASSERT_TRUE(StepUntil([&] { return data->GetBalance()->fake > before; }));
+    EXPECT_FLOAT_EQ(data->GetBalance()->fake, before + 5);
 }
 
 }  // namespace
