@@ -11,6 +11,7 @@
 #include "Code/Server/Sockets/PushMessages.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 
 namespace VEDErire {
 
@@ -31,6 +32,19 @@ void PlayFacade::ResetReceived() {
 }
 
 void PlayFacade::GetPlayData() {
+    // A load asked again within the guard's window would get no answer and never complete: one
+    // still on its way serves this one too, and data loaded just now is already current.
+    const double now = Engine::Time::realtimeSinceStartupAsDouble();
+    const auto recent = [now](const std::optional<double>& at) {
+        return at && now - *at < ServerDataManager::REPEAT_WINDOW_SECONDS;
+    };
+    if (recent(m_loadCompleted)) {
+        DataUpdated.Invoke(true);
+        return;
+    }
+    const bool onItsWay = m_loadAsked && (!m_loadCompleted || *m_loadCompleted < *m_loadAsked);
+    if (onItsWay && recent(m_loadAsked)) return;
+    m_loadAsked = now;
     ResetReceived();
     Log::ShowColor("---> GetPlayData", "orange");
     ServerPlayerCalls* players = m_serverDataManager ? m_serverDataManager->playerCalls() : nullptr;
@@ -74,6 +88,7 @@ void PlayFacade::AddTournaments(TournamentList list, bool notify) {
 void PlayFacade::OnGetAllPlayData(bool success, const std::string& callbackId) {
     if (!success) {
         ResetReceived();
+        m_loadAsked.reset();
         DataUpdated.Invoke(false);
         return;
     }
@@ -82,6 +97,7 @@ void PlayFacade::OnGetAllPlayData(bool success, const std::string& callbackId) {
     for (const auto& [key, received] : m_receivedDataCallbacks)
         if (!received) return;
     ResetReceived();
+    m_loadCompleted = Engine::Time::realtimeSinceStartupAsDouble();
     DataUpdated.Invoke(true);
 }
 

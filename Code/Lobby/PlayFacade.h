@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ private:
     MatchesAndTournamentsFactory m_factory{SectionsData};
     ServerDataManager* m_serverDataManager;
     std::map<std::string, bool> m_receivedDataCallbacks;
+    // When the last load was asked and when one last completed, on the real clock of the
+    // transport's guard against a repeated call (which answers a repeat within its window never).
+    std::optional<double> m_loadAsked;
+    std::optional<double> m_loadCompleted;
     std::function<void()> _loadingCallback;
     Engine::Event<>::Id m_gameStartId = 0;
     Engine::Event<const MatchEndData*>::Id m_matchFinishedId = 0;

@@ -297,6 +297,31 @@ TEST_F(PlayFacadeTest, AFailedPartEndsTheLoadAtOnceAndTheOtherStillFilesItsData)
     EXPECT_EQ(updates, (std::vector<bool>{false, false}));
 }
 
+// The transport never answers the same read again within a second: a load asked again while one
+// is on its way ends with it, and one asked just after a load uses what it loaded.
+TEST_F(PlayFacadeTest, ALoadAskedAgainWithinASecondStillEnds) {
+    backEnd.RouteJson("GET", "/v1/player", 200, PLAYER_WITH_BETS);
+    backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, ACTIVE_TOURNAMENTS);
+    auto loads = [&] { return RequestsTo("/v1/game/tourns/actives").size(); };
+    backEnd.Fault(LoopbackFault::Hold(), "/v1/game/tourns/actives");
+    play->GetPlayData();
+    ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() == 1; }));
+    play->GetPlayData();  // the matches have answered, the tournaments not yet
+    backEnd.Release();
+    ASSERT_TRUE(StepUntil([&] { return !updates.empty(); }));
+    run.Steps(3);
+    EXPECT_EQ(updates, std::vector<bool>{true});
+    play->GetPlayData();  // just after: the loaded lists serve
+    EXPECT_EQ(updates, (std::vector<bool>{true, true}));
+    // Once the window has passed, a load asks the server again.
+    run.RunFor(1.1);
+    backEnd.ClearFaults();
+    play->GetPlayData();
+    ASSERT_TRUE(StepUntil([&] { return updates.size() == 3; }));
+    EXPECT_EQ(loads(), 2u);
+    EXPECT_EQ(updates.back(), true);
+}
+
 TEST_F(PlayFacadeTest, EveryGameEndsWithOneReload) {
     backEnd.RouteJson("GET", "/v1/player", 200, PLAYER_WITH_BETS);
     backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, ACTIVE_TOURNAMENTS);
