@@ -7,6 +7,7 @@
 #include "Code/Offers/BonusOffersPanel.h"
 #include "Code/Offers/LayoutOffers.h"
 #include "Code/Offers/LayoutOffersSectionController.h"
+#include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/SeasonPassPanel.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Shell/LayoutNavigator.h"
