@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "Code/Offers/Prizes/PrizesView.h"
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/RouletteWheel.h"
+#include "Code/Server/ServerDataManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
@@ -56,6 +58,9 @@ using namespace VEDErire;
 
 namespace {
 
+constexpr const char* EMAIL = "prizes@road.test";
+constexpr const char* PASSWORD = "abcdEF12";
+
 // The offers, rewards, prizes and missions of the app from its entry scene against the local back
 // end, as `./zuv run` starts it; every step goes through the buttons a person would press.
 class OffersRoadTest : public ::testing::Test {
@@ -76,7 +81,7 @@ protected:
     void TearDown() override {
         if (HasFailure())
             for (const auto& [type, line] : run.logs())
-                if (type != Engine::LogType::Log) std::cerr << line << "\n";
+                if (type != Engine::LogType::Log || std::getenv("ROAD_ALL_LOGS")) std::cerr << line << "\n";
         Quit();
         if (backEnd) backEnd->Stop();
         for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE, SceneLauncher::UI_SCENE,
@@ -305,18 +310,30 @@ TEST_F(OffersRoadTest, APrizeBoughtWithTheShippingFormLowersTheBalance) {
     Views()->OpenRegister(nullptr);
     ASSERT_TRUE(StepUntil([] { return dynamic_cast<RegisterView*>(Views()->Current()) != nullptr; }));
     auto* registration = dynamic_cast<RegisterView*>(Views()->Current());
-    registration->_emailInputField->SetText("prizes@road.test");
+    registration->_emailInputField->SetText(EMAIL);
     registration->CheckEmail();
     ASSERT_TRUE(StepUntil([&] { return registration->OnPasswordStep(); }));
-    registration->_passwordInputField->InputField()->SetText("abcdEF12");
-    registration->_repeatPasswordInputField->InputField()->SetText("abcdEF12");
+    registration->_passwordInputField->InputField()->SetText(PASSWORD);
+    registration->_repeatPasswordInputField->InputField()->SetText(PASSWORD);
     run.Steps(1);
     ASSERT_TRUE(registration->_registerButton->interactable());
     registration->_registerButton->onClick.Invoke();
-    ASSERT_TRUE(StepUntil([] { return !Data()->GetPlayerData().email.empty(); }));
-    // Whatever the registration shows last is dismissed.
-    if (StepUntil([] { return ShownAlert() != nullptr; })) UIEvents::OnAlertOk.Invoke();
-    run.Steps(2);
+    // The e-mail-sent alert, then the sign-in with the new account.
+    ASSERT_TRUE(StepUntil([] { return ShownAlert() != nullptr; }));
+    ASSERT_NE(ShownAlert()->_confirmButton.Get(), nullptr);
+    ShownAlert()->_confirmButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] { return dynamic_cast<LoginView*>(Views()->Current()) != nullptr; }));
+    auto* login = dynamic_cast<LoginView*>(Views()->Current());
+    // Typing takes a person longer than the window in which a repeated read is dropped.
+    run.RunFor(ServerDataManager::REPEAT_WINDOW_SECONDS + 1);
+    login->emailField->SetText(EMAIL);
+    login->passField->SetText(PASSWORD);
+    login->loginButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([] {
+        DataManager* data = Data();
+        return data->logged && data->hasRefreshToken() && data->GetPlayerData().email == EMAIL &&
+               Views()->CurrentType() == ViewTypes::LAYOUT_PLAY;
+    }));
 
     LayoutOffersSectionController* controller = OpenOffersTab();
     ASSERT_NE(controller, nullptr);
@@ -360,7 +377,7 @@ TEST_F(OffersRoadTest, APrizeBoughtWithTheShippingFormLowersTheBalance) {
         {PersonalInfoPrizePopup::PHONE, "+34 600 000 000"},
     }};
     for (const auto& [field, text] : typed) form->_fields[field]->SetText(text);
-    EXPECT_EQ(form->_fields[PersonalInfoPrizePopup::EMAIL]->text(), "prizes@road.test");
+    EXPECT_EQ(form->_fields[PersonalInfoPrizePopup::EMAIL]->text(), EMAIL);
     ASSERT_TRUE(form->SendEnabled());
     form->_updateButton->onClick.Invoke();
 
