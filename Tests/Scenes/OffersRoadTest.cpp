@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -32,7 +31,6 @@
 #include "Code/Offers/RouletteWheel.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/UI/Core/PopsManager.h"
-#include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
@@ -81,7 +79,7 @@ protected:
     void TearDown() override {
         if (HasFailure())
             for (const auto& [type, line] : run.logs())
-                if (type != Engine::LogType::Log || std::getenv("ROAD_ALL_LOGS")) std::cerr << line << "\n";
+                if (type != Engine::LogType::Log) std::cerr << line << "\n";
         Quit();
         if (backEnd) backEnd->Stop();
         for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE, SceneLauncher::UI_SCENE,
