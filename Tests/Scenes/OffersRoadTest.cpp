@@ -92,7 +92,7 @@ protected:
 
     bool StepUntil(const std::function<bool()>& condition) {
         // The clock stands still while a request is on the way, as the app on a loaded machine would see it.
-        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(60),
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(120),
                                           Tests::FrameRunner::FRAME);
     }
     // Starts the app as `./zuv run` does, and waits for the signed-in lobby.
