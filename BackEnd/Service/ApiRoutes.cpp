@@ -645,6 +645,13 @@ HttpReply ApiRoutes::Player(const Call& call) {
     w.EndArray();
     w.EndObject();
     std::string reply = w.Take();
+    // The player's missions join the record as "rewards/missions" answers them: the offers tab
+    // lays out its missions section from the record.
+    std::string missions;
+    if (PlayerMissions(call.playerId, &missions)) {
+        const std::string fields = ObjectMembers(missions);
+        if (!fields.empty()) reply.insert(reply.size() - 1, "," + fields);
+    }
     // The wallet's presets, practice-money packs and free-deposit limit, as the start-up file
     // holds them: its fields join the record.
     if (std::optional<std::string> wallet = StartFile("wallet.json")) {

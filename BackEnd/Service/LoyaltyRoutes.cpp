@@ -1,7 +1,9 @@
-// The loyalty programme of the local back end: a seven-day daily reward. GET "loyalty" tells
-// where the player stands; POST "loyalty" claims today's award (an empty body), refuses it
-// ({"close": true}) or spins a roulette, which this back end does not run.
+// The loyalty programme of the local back end: a seven-day daily reward and, once the day's
+// reward is claimed, one spin of the roulette that day. GET "loyalty" tells where the player
+// stands; POST "loyalty" claims today's award (an empty body), spins the roulette ({"position",
+// "availabilityStatus"}) or refuses the offered prize ({"close": true}).
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +17,7 @@ namespace BackEnd {
 namespace {
 
 constexpr int DAYS = 7;
+constexpr int SLOTS = 8;  // the wheel's slots
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
 
 struct DailyAward {
@@ -22,12 +25,14 @@ struct DailyAward {
     std::int64_t cents = 0;
 };
 
-// The seven awards of the start-up file; empty when the file is missing or not seven awards of
-// practice ("F") or real ("R") money with a positive quantity.
-std::vector<DailyAward> ReadAwards(const std::optional<std::string>& text) {
+// The `count` awards of the start-up file's list `key` ("awards": the seven days, "roulette": the
+// wheel's slots); empty when the file is missing or the list is not `count` awards of practice
+// ("F") or real ("R") money with a positive quantity.
+std::vector<DailyAward> ReadAwards(const std::optional<std::string>& text, const char* key,
+                                   std::size_t count) {
     Engine::Json::Document doc;
     if (!text || !doc.Parse(*text) || !doc.Root().IsObject()) return {};
-    Engine::Json::Value list = doc.Root().Find("awards");
+    Engine::Json::Value list = doc.Root().Find(key);
     if (!list.IsArray()) return {};
     std::vector<DailyAward> awards;
     for (Engine::Json::Value item = list.FirstChild(); item; item = item.Next()) {
@@ -38,8 +43,29 @@ std::vector<DailyAward> ReadAwards(const std::optional<std::string>& text) {
             return {};
         awards.push_back({type == "F", static_cast<std::int64_t>(std::llround(quantity * 100))});
     }
-    if (awards.size() != DAYS) return {};
+    if (awards.size() != count) return {};
     return awards;
+}
+
+// The slot the wheel stops on for this player today: fixed for the day, so that the claim can
+// be checked against what the programme showed.
+int SlotOf(const std::string& playerId, std::int64_t today) {
+    std::uint64_t hash = 1469598103934665603ull;  // FNV-1a
+    for (const char c : playerId + "/" + std::to_string(today)) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return static_cast<int>(hash % SLOTS);
+}
+
+bool IgnoresManualClose(std::string_view query) {
+    while (!query.empty()) {
+        const std::size_t end = query.find('&');
+        if (query.substr(0, end) == "ignoreRouletteManuallyClosed=true") return true;
+        if (end == std::string_view::npos) break;
+        query.remove_prefix(end + 1);
+    }
+    return false;
 }
 
 std::string AwardText(const DailyAward& award) {
@@ -47,6 +73,15 @@ std::string AwardText(const DailyAward& award) {
     std::string amount = std::to_string(whole);
     if (cents) amount += (cents < 10 ? ".0" : ".") + std::to_string(cents);
     return award.practice ? amount + " GG" : "$" + amount;
+}
+
+void WriteAward(Engine::Json::Writer& w, const DailyAward& award) {
+    w.Key("quantity");
+    w.Double(static_cast<double>(award.cents) / 100);
+    w.Key("quantityText");
+    w.String(AwardText(award));
+    w.Key("type");
+    w.String(award.practice ? "F" : "R");
 }
 
 // The day index of today's award, and whether today's award is still to claim.
@@ -72,7 +107,8 @@ DayStanding StandingOf(const LoyaltyState& state, std::int64_t today) {
 }  // namespace
 
 HttpReply ApiRoutes::LoyaltyProgramme(const Call& call) {
-    const std::vector<DailyAward> awards = ReadAwards(StartFile("loyalty.json"));
+    const std::optional<std::string> file = StartFile("loyalty.json");
+    const std::vector<DailyAward> awards = ReadAwards(file, "awards", DAYS);
     LoyaltyStore store(m_db);
     std::optional<LoyaltyState> state;
     if (store.Prepare()) state = store.Find(call.playerId);
@@ -83,37 +119,63 @@ HttpReply ApiRoutes::LoyaltyProgramme(const Call& call) {
     }
     const std::int64_t now = m_clock();
     const std::int64_t today = now / SECONDS_PER_DAY;
-    const DayStanding standing = StandingOf(*state, today);
+    const int minutesToTomorrow = static_cast<int>(((today + 1) * SECONDS_PER_DAY - now + 59) / 60);
     Engine::Json::Writer w;
     w.BeginObject();
-    w.Key("awards");
-    w.BeginArray();
-    for (int i = 0; i < DAYS; ++i) {
-        const DailyAward& award = awards[static_cast<std::size_t>(i)];
-        w.BeginObject();
-        w.Key("quantity");
-        w.Double(static_cast<double>(award.cents) / 100);
-        w.Key("quantityText");
-        w.String(AwardText(award));
-        w.Key("collected");
-        w.Bool(i < standing.collectedBefore);
-        w.Key("type");
-        w.String(award.practice ? "F" : "R");
-        w.EndObject();
+    // Without a readable wheel in the file there is only the daily reward.
+    const std::vector<DailyAward> slots = ReadAwards(file, "roulette", SLOTS);
+    if (!slots.empty() && state->SpinDue(today)) {
+        // Closed by hand today: not offered again by itself, only when the player asks for it.
+        const bool available = state->closedDay != today || IgnoresManualClose(call.request.query);
+        w.Key("awards");
+        w.BeginArray();
+        for (const DailyAward& slot : slots) {
+            w.BeginObject();
+            WriteAward(w, slot);
+            w.Key("image");
+            w.String("");
+            w.Key("imageGift");
+            w.String("");
+            w.EndObject();
+        }
+        w.EndArray();
+        w.Key("selected");
+        w.Int(SlotOf(call.playerId, today));
+        w.Key("minutesToResetRoulette");
+        w.Int(0);
+        w.Key("isRoulette");
+        w.Bool(true);
+        w.Key("available");
+        w.Bool(available);
+        w.Key("isAbleToClaim");
+        w.Bool(true);
+        w.Key("availabilityStatus");
+        w.String("available");
+    } else {
+        const DayStanding standing = StandingOf(*state, today);
+        w.Key("awards");
+        w.BeginArray();
+        for (int i = 0; i < DAYS; ++i) {
+            w.BeginObject();
+            WriteAward(w, awards[static_cast<std::size_t>(i)]);
+            w.Key("collected");
+            w.Bool(i < standing.collectedBefore);
+            w.EndObject();
+        }
+        w.EndArray();
+        w.Key("selected");
+        w.Int(standing.selected);
+        w.Key("minutesToResetRoulette");
+        w.Int(standing.claimable ? 0 : minutesToTomorrow);
+        w.Key("isRoulette");
+        w.Bool(false);
+        w.Key("available");
+        w.Bool(standing.claimable);
+        w.Key("isAbleToClaim");
+        w.Bool(standing.claimable);
+        w.Key("availabilityStatus");
+        w.String(standing.claimable ? "available" : "unavailable");
     }
-    w.EndArray();
-    w.Key("selected");
-    w.Int(standing.selected);
-    w.Key("minutesToResetRoulette");
-    w.Int(standing.claimable ? 0 : ((today + 1) * SECONDS_PER_DAY - now + 59) / 60);
-    w.Key("isRoulette");
-    w.Bool(false);
-    w.Key("available");
-    w.Bool(standing.claimable);
-    w.Key("isAbleToClaim");
-    w.Bool(standing.claimable);
-    w.Key("availabilityStatus");
-    w.String(standing.claimable ? "available" : "unavailable");
     w.Key("showNoFtdPlayerDailyOffer");
     w.Bool(false);
     w.EndObject();
@@ -124,19 +186,43 @@ HttpReply ApiRoutes::LoyaltyClaim(const Call& call) {
     Engine::Json::Document doc;
     const std::string& body = call.request.body;
     const bool empty = body.find_first_not_of(" \t\r\n") == std::string::npos;
-    if (!empty) {
-        if (!doc.Parse(body) || !doc.Root().IsObject())
-            return HttpReply::JsonError(400, "the loyalty body is not a JSON object");
-        // A refusal keeps today's award for later; nothing is stored.
-        if (doc.Root().Find("close")) return HttpReply::Json(200, R"({"message":"success"})");
-        return HttpReply::JsonError(409, "no roulette runs here");
-    }
-    const std::vector<DailyAward> awards = ReadAwards(StartFile("loyalty.json"));
+    if (!empty && (!doc.Parse(body) || !doc.Root().IsObject()))
+        return HttpReply::JsonError(400, "the loyalty body is not a JSON object");
+    const std::optional<std::string> file = StartFile("loyalty.json");
+    const std::vector<DailyAward> awards = ReadAwards(file, "awards", DAYS);
     LoyaltyStore store(m_db);
     std::optional<LoyaltyState> state;
     if (store.Prepare()) state = store.Find(call.playerId);
-    if (awards.empty() || !state) return HttpReply::JsonError(500, "no daily-reward programme");
     const std::int64_t today = m_clock() / SECONDS_PER_DAY;
+    if (!empty) {
+        const std::vector<DailyAward> slots = ReadAwards(file, "roulette", SLOTS);
+        const bool spinDue = state && !slots.empty() && state->SpinDue(today);
+        if (doc.Root().Find("close")) {
+            // Refusing the daily reward keeps it for later; refusing the roulette is remembered
+            // for today.
+            if (spinDue && !store.CloseRoulette(call.playerId, today))
+                return HttpReply::JsonError(500, "the refusal could not be stored");
+            return HttpReply::Json(200, R"({"message":"success"})");
+        }
+        double position = -1;
+        if (!doc.Root().Find("position").GetDouble(position))
+            return HttpReply::JsonError(400, "the roulette claim names no position");
+        if (!spinDue) return HttpReply::JsonError(409, "no roulette is due");
+        const int slot = SlotOf(call.playerId, today);
+        if (position != slot) return HttpReply::JsonError(409, "the wheel stopped on another slot");
+        const DailyAward& prize = slots[static_cast<std::size_t>(slot)];
+        switch (store.Spin(call.playerId, today, prize.cents, prize.practice)) {
+            case LoyaltyStore::Outcome::Ok:
+                break;
+            case LoyaltyStore::Outcome::NotClaimable:
+                return HttpReply::JsonError(409, "no roulette is due");
+            case LoyaltyStore::Outcome::Failed:
+                return HttpReply::JsonError(500, "the spin could not be stored");
+        }
+        PushBalance(call.playerId, prize.practice);
+        return HttpReply::Json(200, R"({"message":"success","playerPromoId":"","playerSpecieId":""})");
+    }
+    if (awards.empty() || !state) return HttpReply::JsonError(500, "no daily-reward programme");
     const DayStanding standing = StandingOf(*state, today);
     if (!standing.claimable) return HttpReply::JsonError(409, "today's reward was claimed");
     const DailyAward& award = awards[static_cast<std::size_t>(standing.selected)];

@@ -3,10 +3,15 @@
 namespace BackEnd {
 
 bool LoyaltyStore::Prepare() {
+    // The roulette has its own table, so that a database of an earlier run needs no migration.
     return m_db.Execute(
-        "CREATE TABLE IF NOT EXISTS loyalty ("
-        " player_id TEXT PRIMARY KEY REFERENCES players(id), claimed_days INTEGER NOT NULL,"
-        " last_claim_day INTEGER NOT NULL)");
+               "CREATE TABLE IF NOT EXISTS loyalty ("
+               " player_id TEXT PRIMARY KEY REFERENCES players(id), claimed_days INTEGER NOT NULL,"
+               " last_claim_day INTEGER NOT NULL)") &&
+           m_db.Execute(
+               "CREATE TABLE IF NOT EXISTS loyalty_roulette ("
+               " player_id TEXT PRIMARY KEY REFERENCES players(id), last_spin_day INTEGER NOT NULL,"
+               " closed_day INTEGER NOT NULL)");
 }
 
 std::optional<LoyaltyState> LoyaltyStore::Find(const std::string& playerId) {
@@ -18,6 +23,13 @@ std::optional<LoyaltyState> LoyaltyStore::Find(const std::string& playerId) {
         state.claimedDays = static_cast<int>(rows->front().Int(0));
         state.lastClaimDay = rows->front().Int(1);
     }
+    rows =
+        m_db.Query("SELECT last_spin_day, closed_day FROM loyalty_roulette WHERE player_id = ?1", {playerId});
+    if (!rows) return std::nullopt;
+    if (!rows->empty()) {
+        state.lastSpinDay = rows->front().Int(0);
+        state.closedDay = rows->front().Int(1);
+    }
     return state;
 }
 
@@ -28,17 +40,44 @@ LoyaltyStore::Outcome LoyaltyStore::Claim(const std::string& playerId, std::int6
     std::optional<LoyaltyState> state = Find(playerId);
     if (!state) return Outcome::Failed;
     if (!state->Claimable(today)) return Outcome::NotClaimable;
-    // The column name is one of two constants, never input; the values are bound.
-    const std::string column = practice ? "practice_cents" : "real_cents";
     if (!m_db.Execute("INSERT INTO loyalty (player_id, claimed_days, last_claim_day) VALUES (?1, 1, ?2)"
                       " ON CONFLICT(player_id) DO UPDATE SET claimed_days = claimed_days + 1,"
                       " last_claim_day = ?2",
                       {playerId, today}) ||
-        !m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
-                      {amountCents, playerId}) ||
-        m_db.Changes() != 1)
+        !Credit(playerId, amountCents, practice))
         return Outcome::Failed;
     return tx.Commit() ? Outcome::Ok : Outcome::Failed;
+}
+
+LoyaltyStore::Outcome LoyaltyStore::Spin(const std::string& playerId, std::int64_t today,
+                                         std::int64_t amountCents, bool practice) {
+    Transaction tx(m_db);
+    if (!tx.Ok()) return Outcome::Failed;
+    std::optional<LoyaltyState> state = Find(playerId);
+    if (!state) return Outcome::Failed;
+    if (!state->SpinDue(today)) return Outcome::NotClaimable;
+    if (!m_db.Execute(
+            "INSERT INTO loyalty_roulette (player_id, last_spin_day, closed_day) VALUES (?1, ?2, -1)"
+            " ON CONFLICT(player_id) DO UPDATE SET last_spin_day = ?2",
+            {playerId, today}) ||
+        !Credit(playerId, amountCents, practice))
+        return Outcome::Failed;
+    return tx.Commit() ? Outcome::Ok : Outcome::Failed;
+}
+
+bool LoyaltyStore::CloseRoulette(const std::string& playerId, std::int64_t today) {
+    return m_db.Execute(
+        "INSERT INTO loyalty_roulette (player_id, last_spin_day, closed_day) VALUES (?1, -1, ?2)"
+        " ON CONFLICT(player_id) DO UPDATE SET closed_day = ?2",
+        {playerId, today});
+}
+
+bool LoyaltyStore::Credit(const std::string& playerId, std::int64_t amountCents, bool practice) {
+    // The column name is one of two constants, never input; the values are bound.
+    const std::string column = practice ? "practice_cents" : "real_cents";
+    return m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
+                        {amountCents, playerId}) &&
+           m_db.Changes() == 1;
 }
 
 }  // namespace BackEnd

@@ -8,18 +8,23 @@
 
 namespace BackEnd {
 
-// Where a player stands in the daily-reward programme: how many days were claimed and on which
-// day (Unix days) the last one was.
+// Where a player stands in the loyalty programme: how many daily rewards were claimed and on
+// which day (Unix days) the last one was; on which day the roulette was last spun and last
+// closed by hand.
 struct LoyaltyState {
     int claimedDays = 0;
     std::int64_t lastClaimDay = -1;  // -1: never
+    std::int64_t lastSpinDay = -1;
+    std::int64_t closedDay = -1;
 
     // A new player may claim at once; then one claim a day.
     bool Claimable(std::int64_t today) const { return claimedDays == 0 || today > lastClaimDay; }
+    // Once today's reward is claimed, one spin of the roulette the same day.
+    bool SpinDue(std::int64_t today) const { return !Claimable(today) && lastSpinDay < today; }
 };
 
-// The daily-reward programme in the back end's database. A claim is one transaction: the day is
-// recorded and the balance credited together, or neither.
+// The loyalty programme in the back end's database. A claim or a spin is one transaction: the
+// day is recorded and the balance credited together, or neither.
 class LoyaltyStore {
 public:
     enum class Outcome { Ok, NotClaimable, Failed };
@@ -31,8 +36,14 @@ public:
     std::optional<LoyaltyState> Find(const std::string& playerId);
     // Records today's claim and credits the amount to the practice or the real balance.
     Outcome Claim(const std::string& playerId, std::int64_t today, std::int64_t amountCents, bool practice);
+    // Records today's spin of the roulette and credits the slot's amount.
+    Outcome Spin(const std::string& playerId, std::int64_t today, std::int64_t amountCents, bool practice);
+    // Remembers that the player closed today's roulette without spinning.
+    bool CloseRoulette(const std::string& playerId, std::int64_t today);
 
 private:
+    bool Credit(const std::string& playerId, std::int64_t amountCents, bool practice);
+
     Database& m_db;
 };
 

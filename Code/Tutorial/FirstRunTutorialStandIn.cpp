@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/ServerDataManager.h"
+#include "Code/Server/ServerPlayerCalls.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
@@ -53,7 +56,16 @@ void FirstRunTutorialStandIn::OnSignedUp(bool success, bool noNetwork) {
     ZUVManager* manager = ZUVManager::Instance();
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
     if (!data) return;
-    data->GetLocalData()->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
+    LocalDataManager* local = data->GetLocalData();
+    // The end of the first tutorial, as the onboarding's own finish records it: the loyalty
+    // programme and other first-run gates wait for it.
+    if (local && !local->GetFirstTutorialEnded()) {
+        AnalyticsConnector* analytics = manager->analytics();
+        ServerPlayerCalls* calls = data->ServerManager() ? data->ServerManager()->playerCalls() : nullptr;
+        if (analytics && calls) calls->SendServerEvent(analytics->m_deviceIds, "tutorialEnd", nullptr);
+        local->SetFirstTutorialEnded();
+    }
+    if (local) local->SetTutorialStep(DataManager::TUTORIAL_DONE, true);
     // The onboarding restarts the play clock, as a sign-in does.
     manager->playedTime = Engine::Time::time();
     manager->timeWarningShown = false;

@@ -6,8 +6,8 @@
 namespace VEDErire {
 
 // Stands in for the first-run onboarding until it exists: signs the new player up with a quick
-// account, marks the onboarding done ("TutorialStep" = "DONE") and hands the player to the lobby
-// under it, on the play page. A failed sign-up is tried again a little later.
+// account, marks the onboarding done ("TutorialStep" = "DONE", "FirstTutorialEnded") and hands the player to
+// the lobby under it, on the play page. A failed sign-up is tried again a little later.
 class FirstRunTutorialStandIn : public Engine::Behaviour {
 public:
     static constexpr float RETRY_DELAY = 3.0f;

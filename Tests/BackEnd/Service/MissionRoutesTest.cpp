@@ -22,6 +22,9 @@ protected:
 // Four missions, the first claimable; its claim pays once and shows it claimed from then on.
 TEST_F(MissionRoutesTest, TheFirstMissionIsClaimedOnceAndPaysItsReward) {
     const BackEndKeys keys = QuickAccount().keys;
+    EXPECT_EQ(JsonField(client->SendSigned("GET", "v1/player", keys).body,
+                        "/missions/missionsData/0/isAbleToClaim"),
+              "true");
     auto missions = client->SendSigned("GET", "v1/rewards/missions", keys);
     ASSERT_EQ(missions.status, 200) << missions.body;
     EXPECT_EQ(JsonField(missions.body, "/missions/showMissionsBullet"), "true");
@@ -44,6 +47,11 @@ TEST_F(MissionRoutesTest, TheFirstMissionIsClaimedOnceAndPaysItsReward) {
     missions = client->SendSigned("GET", "v1/rewards/missions", keys);
     EXPECT_EQ(JsonField(missions.body, "/missions/missionsData/0/claimed"), "true");
     EXPECT_EQ(JsonField(missions.body, "/missions/missionsData/0/isAbleToClaim"), "false");
+    // The player record carries the same missions.
+    const std::string player = client->SendSigned("GET", "v1/player", keys).body;
+    EXPECT_EQ(JsonField(player, "/missions/showMissionsBullet"), "true");
+    EXPECT_EQ(JsonField(player, "/missions/missionsData/0/claimed"), "true");
+    EXPECT_EQ(JsonField(player, "/missions/missionsData/1/isAbleToClaim"), "false");
 
     auto again = client->SendSigned("POST", "v1/rewards/claim", keys, ClaimBody("BALANCE", 1),
                                     {{"content-type", "application/json"}});
