@@ -23,6 +23,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Scenes/EntryScene.h"
+#include "Tests/Scenes/LocalBackEndAppFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/SettingsOverride.h"
@@ -33,52 +34,13 @@ namespace {
 
 // The app from its entry scene against the local back end, as `./zuv run` starts it, for a
 // player who has finished the first tutorial.
-class DailyRewardRoadTest : public ::testing::Test {
+class DailyRewardRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
-    void SetUp() override {
-        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::Preferences::Reload();
-        BackEnd::LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        std::string error;
-        backEnd = BackEnd::LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd->AuthorityFile().string());
-        settings.emplace(scratch.Path(), backEnd->AppSettingsJson());
-    }
-    void TearDown() override {
-        if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
-        run.Step();
-        if (backEnd) backEnd->Stop();
-        for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE, SceneLauncher::UI_SCENE,
-                                  SceneLauncher::TUTORIAL_SCENE})
-            Engine::SceneManager::Unregister(scene);
-        Engine::Reachability::SetForTests(std::nullopt);
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::Preferences::Reload();
-    }
     bool StepUntil(const std::function<bool()>& condition) {
         // The clock stands still while a request is on the way, as the app on a loaded machine would see it.
         return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
                                           Tests::FrameRunner::FRAME);
     }
-    PopsManager* Pops() const {
-        ZUVManager* manager = ZUVManager::Instance();
-        UIManager* ui = manager ? manager->GetUIManager() : nullptr;
-        return ui ? ui->popsManager() : nullptr;
-    }
-    std::string CurrentPopup() const {
-        PopsManager* pops = Pops();
-        PopUp* current = pops ? pops->Current() : nullptr;
-        return current && current->gameObject()->activeInHierarchy() ? current->Type : std::string();
-    }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
-    std::optional<Tests::SettingsOverride> settings;
-    Tests::FrameRunner run;
 };
 
 // After the sign-in the loyalty check finds day 1 claimable and opens "Daily Reward"; the claim

@@ -32,6 +32,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/EntryScene.h"
+#include "Tests/Scenes/LocalBackEndAppFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/SettingsOverride.h"
@@ -42,45 +43,11 @@ namespace {
 
 constexpr const char* PRACTICE_BET = "practice-1";
 
-// The app as `./zuv run` starts it on a fresh machine: the local back end on its own data folder,
-// the app's settings pointed at it, and the app from its entry scene.
-class LocalBackEndRoadTest : public ::testing::Test {
+class LocalBackEndRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
-    void SetUp() override {
-        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::Preferences::Reload();
-        StartBackEnd();
-    }
-    void TearDown() override {
-        StopApp();
-        if (backEnd) backEnd->Stop();
-        for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE, SceneLauncher::UI_SCENE,
-                                  SceneLauncher::TUTORIAL_SCENE})
-            Engine::SceneManager::Unregister(scene);
-        Engine::Reachability::SetForTests(std::nullopt);
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::Preferences::Reload();
-    }
-
-    // A new start on the same folder listens on new ports: the app's settings follow it.
-    void StartBackEnd() {
-        BackEnd::LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        std::string error;
-        backEnd = BackEnd::LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd->AuthorityFile().string());
-        settings.reset();
-        settings.emplace(scratch.Path(), backEnd->AppSettingsJson());
-    }
-
     // Steps until the lobby is deployed with a signed-in player whose data has arrived.
     DataManager* StartAndSignIn() {
-        Engine::Preferences::Reload();
-        Scenes::RegisterAll();
-        Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+        StartApp();
         const bool signedIn = Tests::StepUntilIoAnswered(
             run,
             [] {
@@ -100,11 +67,6 @@ protected:
         }
         run.Steps(3);
         return ZUVManager::Instance()->GetDataManager();
-    }
-
-    void StopApp() {
-        if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
-        run.Step();
     }
 
     // The manual clock stands still while the test waits on the network, so that the push
@@ -143,11 +105,6 @@ protected:
         ViewsManager* views = ui ? ui->viewManager() : nullptr;
         return views ? dynamic_cast<LayoutPlay*>(views->GetView(ViewTypes::LAYOUT_PLAY)) : nullptr;
     }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
-    std::optional<Tests::SettingsOverride> settings;
-    Tests::FrameRunner run;
 };
 
 TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart) {

@@ -47,6 +47,7 @@
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/EntryScene.h"
+#include "Tests/Scenes/LocalBackEndAppFixture.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -61,33 +62,13 @@ constexpr const char* PASSWORD = "abcdEF12";
 
 // The offers, rewards, prizes and missions of the app from its entry scene against the local back
 // end, as `./zuv run` starts it; every step goes through the buttons a person would press.
-class OffersRoadTest : public ::testing::Test {
+class OffersRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
-    void SetUp() override {
-        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        Engine::Preferences::Reload();
-        BackEnd::LocalBackEnd::Options options;
-        options.dataFolder = scratch.Path() / "backend";
-        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
-        std::string error;
-        backEnd = BackEnd::LocalBackEnd::Start(options, error);
-        ASSERT_TRUE(backEnd) << error;
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd->AuthorityFile().string());
-        settings.emplace(scratch.Path(), backEnd->AppSettingsJson());
-    }
     void TearDown() override {
         if (HasFailure())
             for (const auto& [type, line] : run.logs())
                 if (type != Engine::LogType::Log) std::cerr << line << "\n";
-        Quit();
-        if (backEnd) backEnd->Stop();
-        for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE, SceneLauncher::UI_SCENE,
-                                  SceneLauncher::TUTORIAL_SCENE})
-            Engine::SceneManager::Unregister(scene);
-        Engine::Reachability::SetForTests(std::nullopt);
-        Engine::TlsSettings::ClearExtraAuthorities();
-        Engine::Preferences::Reload();
+        LocalBackEndAppFixture::TearDown();
     }
 
     bool StepUntil(const std::function<bool()>& condition) {
@@ -97,44 +78,13 @@ protected:
     }
     // Starts the app as `./zuv run` does, and waits for the signed-in lobby.
     bool Launch() {
-        Engine::Preferences::Reload();
-        Scenes::RegisterAll();
-        Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+        StartApp();
         return StepUntil([this] {
             UIManager* ui = Ui();
             DataManager* data = Data();
             return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
                    data->HasPlayerData() && data->GetBalance();
         });
-    }
-    void Quit() {
-        if (ZUVManager* manager = ZUVManager::Instance()) {
-            Engine::Preferences::Save();
-            Engine::Destroy(manager->gameObject());
-        }
-        run.Steps(2);
-    }
-
-    static DataManager* Data() {
-        ZUVManager* manager = ZUVManager::Instance();
-        return manager ? manager->GetDataManager() : nullptr;
-    }
-    static UIManager* Ui() {
-        ZUVManager* manager = ZUVManager::Instance();
-        return manager ? manager->GetUIManager() : nullptr;
-    }
-    static PopsManager* Pops() {
-        UIManager* ui = Ui();
-        return ui ? ui->popsManager() : nullptr;
-    }
-    static ViewsManager* Views() {
-        UIManager* ui = Ui();
-        return ui ? ui->viewManager() : nullptr;
-    }
-    static std::string CurrentPopup() {
-        PopsManager* pops = Pops();
-        PopUp* current = pops ? pops->Current() : nullptr;
-        return current && current->gameObject()->activeInHierarchy() ? current->Type : std::string();
     }
     static float Practice() {
         DataManager* data = Data();
@@ -188,11 +138,6 @@ protected:
         auto* tab = dynamic_cast<LayoutOffers*>(Views()->GetView(ViewTypes::LAYOUT_OFFERS));
         return tab ? tab->LayoutOffersSectionController() : nullptr;
     }
-
-    Engine::Testing::ScratchDataFolder scratch;
-    std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
-    std::optional<Tests::SettingsOverride> settings;
-    Tests::FrameRunner run;
 };
 
 // Once today's daily reward is claimed, the next sign-in's loyalty check opens the roulette; the
@@ -200,7 +145,7 @@ protected:
 TEST_F(OffersRoadTest, AfterTheDailyRewardTheNextSignInSpinsTheRouletteOnTheServersSlot) {
     FirstRun();
     if (HasFatalFailure()) return;
-    Quit();
+    StopApp();
 
     // The second run: the daily reward, claimed.
     ASSERT_TRUE(Launch());
@@ -211,7 +156,7 @@ TEST_F(OffersRoadTest, AfterTheDailyRewardTheNextSignInSpinsTheRouletteOnTheServ
     const float beforeDaily = Practice();
     daily->rewardItems.front()->_button->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return Practice() >= beforeDaily + 100 && CurrentPopup().empty(); }));
-    Quit();
+    StopApp();
 
     // The third run: the roulette.
     ASSERT_TRUE(Launch());

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Native/Reachability.h"
+#include "Engine/Net/TlsSettings.h"
+#include "Engine/Storage/Preferences.h"
+#include "Scenes/EntryScene.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/SettingsOverride.h"
+
+namespace Tests {
+
+// The app as `./zuv run` starts it on a fresh machine: the local back end on its own data folder,
+// the app's settings pointed at it, and the app from its entry scene.
+class LocalBackEndAppFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Preferences::Reload();
+        StartBackEnd();
+    }
+    void TearDown() override {
+        StopApp();
+        if (backEnd) backEnd->Stop();
+        for (const char* scene : {Scenes::ENTRY_SCENE, VEDErire::SceneLauncher::LAUNCHER_SCENE,
+                                  VEDErire::SceneLauncher::UI_SCENE, VEDErire::SceneLauncher::TUTORIAL_SCENE})
+            Engine::SceneManager::Unregister(scene);
+        Engine::Reachability::SetForTests(std::nullopt);
+        Engine::TlsSettings::ClearExtraAuthorities();
+        Engine::Preferences::Reload();
+    }
+
+    // A new start on the same folder listens on new ports: the app's settings follow it.
+    void StartBackEnd() {
+        BackEnd::LocalBackEnd::Options options;
+        options.dataFolder = scratch.Path() / "backend";
+        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        std::string error;
+        backEnd = BackEnd::LocalBackEnd::Start(options, error);
+        ASSERT_TRUE(backEnd) << error;
+        Engine::TlsSettings::ClearExtraAuthorities();
+        Engine::TlsSettings::AddTrustedAuthorityFile(backEnd->AuthorityFile().string());
+        settings.reset();
+        settings.emplace(scratch.Path(), backEnd->AppSettingsJson());
+    }
+    // Loads the entry scene as a new run of the app does, reading the stored preferences.
+    static void StartApp() {
+        Engine::Preferences::Reload();
+        Scenes::RegisterAll();
+        Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+    }
+    // Ends the run of the app; its preferences stay stored for the next.
+    virtual void StopApp() {
+        if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance()) {
+            Engine::Preferences::Save();
+            Engine::Destroy(manager->gameObject());
+        }
+        run.Steps(2);
+    }
+
+    static VEDErire::DataManager* Data() {
+        VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
+        return manager ? manager->GetDataManager() : nullptr;
+    }
+    static VEDErire::UIManager* Ui() {
+        VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
+        return manager ? manager->GetUIManager() : nullptr;
+    }
+    static VEDErire::PopsManager* Pops() {
+        VEDErire::UIManager* ui = Ui();
+        return ui ? ui->popsManager() : nullptr;
+    }
+    static VEDErire::ViewsManager* Views() {
+        VEDErire::UIManager* ui = Ui();
+        return ui ? ui->viewManager() : nullptr;
+    }
+    // The popup on top while it shows, or "".
+    static std::string CurrentPopup() {
+        VEDErire::PopsManager* pops = Pops();
+        VEDErire::PopUp* current = pops ? pops->Current() : nullptr;
+        return current && current->gameObject()->activeInHierarchy() ? current->Type : std::string();
+    }
+
+    Engine::Testing::ScratchDataFolder scratch;
+    std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
+    std::optional<SettingsOverride> settings;
+    FrameRunner run;
+};
+
+}  // namespace Tests
