@@ -119,7 +119,9 @@ void DailyRewardPopUpItem::SetDailyReward(const Awards& award, bool interactable
         transform()->SetAsLastSibling();
         if (Engine::GameObject* back = _backEffect.Get()) back->SetActive(true);
         if (Engine::Text* text = _unlocked.prizeText.Get())
-            text->SetText(day == SPECIAL_DAY ? BundleText(award.list) : award.quantityText);
+            // A first day that is not a bundle has no bundle texts to join: it shows its amount.
+            text->SetText(day == SPECIAL_DAY && award.type == "list" ? BundleText(award.list)
+                                                                     : award.quantityText);
     }
     if (!_imageLoader) _imageLoader = std::make_unique<ImageLoader>();
     Engine::Ref<DailyRewardPopUpItem> self(this);

@@ -110,6 +110,17 @@ TEST_F(DailyRewardsPopUpTest, DayOneShowsTheThreeColourBundleAndUsesItAsTheCapti
     EXPECT_EQ(effect->OutlineColor(), Engine::Color::White());
 }
 
+TEST_F(DailyRewardsPopUpTest, AFirstDayThatIsNoBundleShowsItsAmount) {
+    std::string record = DailyRecord(0);
+    const std::string bundle =
+        R"("type":"list","list":{"ggText":"100 GG","starsText":"5 TICKETS","realText":"1 EUR"})";
+    ASSERT_NE(record.find(bundle), std::string::npos);
+    record.replace(record.find(bundle), bundle.size(), R"("type":"F")");
+    DailyRewardsPopUp* popup = Open(record);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Day(popup, 1)->_unlocked.prizeText->text(), "DAY1");
+}
+
 TEST_F(DailyRewardsPopUpTest, DaySixClaimsWithoutTheEffect) {
     ServeClaim(SUCCESS);
     DailyRewardsPopUp* popup = Open(DailyRecord(5));
