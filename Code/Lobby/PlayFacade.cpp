@@ -32,18 +32,15 @@ void PlayFacade::ResetReceived() {
 }
 
 void PlayFacade::GetPlayData() {
-    // A load asked again within the guard's window would get no answer and never complete: one
-    // still on its way serves this one too, and data loaded just now is already current.
+    // The transport never answers a read asked again within its window of the last ask, so such a
+    // load would never complete: one still on its way serves this one too, and one already ended
+    // loaded data as current as a new ask could.
     const double now = Engine::Time::realtimeSinceStartupAsDouble();
-    const auto recent = [now](const std::optional<double>& at) {
-        return at && now - *at < ServerDataManager::REPEAT_WINDOW_SECONDS;
-    };
-    if (recent(m_loadCompleted)) {
-        DataUpdated.Invoke(true);
+    if (m_loadAsked && now - *m_loadAsked < ServerDataManager::REPEAT_WINDOW_SECONDS) {
+        const bool ended = m_loadCompleted && *m_loadCompleted >= *m_loadAsked;
+        if (ended) DataUpdated.Invoke(true);
         return;
     }
-    const bool onItsWay = m_loadAsked && (!m_loadCompleted || *m_loadCompleted < *m_loadAsked);
-    if (onItsWay && recent(m_loadAsked)) return;
     m_loadAsked = now;
     ResetReceived();
     Log::ShowColor("---> GetPlayData", "orange");
