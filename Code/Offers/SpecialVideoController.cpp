@@ -123,6 +123,20 @@ void PlayPremiumVideo(Offer* offer, bool Offer::*listening) {
     });
 }
 
+// Stops hearing the adverts and releases the blocker the video held; a video that could not play
+// is told by an alert. The result, for the offer to claim a finished video.
+template <class Offer>
+AdController::ShowAdResult TakePremiumVideoResult(Offer* offer, bool Offer::*listening) {
+    AdController* adverts = Adverts();
+    if (adverts) adverts->FinishedVideo.Remove(offer, &Offer::CheckAdVideoResult);
+    offer->*listening = false;
+    UIEvents::Trigger_HideLoading(false);
+    const AdController::ShowAdResult result =
+        adverts ? adverts->GetShowAdResult() : AdController::ShowAdResult::Failed;
+    if (result == AdController::ShowAdResult::Failed) Alert("#OPS", "#VIDEO_AD_NOT_AVAILABLE", true);
+    return result;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- controller
@@ -274,25 +288,14 @@ void SpecialVideoButton::ShowVideo() {
 
 void SpecialVideoButton::CheckAdVideoResult() {
     _showButton = false;
-    AdController* adverts = Adverts();
-    if (adverts) adverts->FinishedVideo.Remove(this, &SpecialVideoButton::CheckAdVideoResult);
-    m_listening = false;
-    UIEvents::Trigger_HideLoading(false);
-    switch (adverts ? adverts->GetShowAdResult() : AdController::ShowAdResult::Failed) {
-        case AdController::ShowAdResult::Failed:
-            Alert("#OPS", "#VIDEO_AD_NOT_AVAILABLE", true);
-            break;
-        case AdController::ShowAdResult::Skipped:
-            break;
-        case AdController::ShowAdResult::Finished: {
-            gameObject()->SetActive(false);
-            Engine::Ref<SpecialVideoButton> self(this);
-            Claim(RewardData::PREMIUM_REWARDED_AD_POPUP, videoInfoData,
-                  [self](bool ok, const std::optional<AmountType>& amount) {
-                      if (SpecialVideoButton* button = self.Get()) button->ResponseClaimReward(ok, amount);
-                  });
-            break;
-        }
+    if (TakePremiumVideoResult(this, &SpecialVideoButton::m_listening) ==
+        AdController::ShowAdResult::Finished) {
+        gameObject()->SetActive(false);
+        Engine::Ref<SpecialVideoButton> self(this);
+        Claim(RewardData::PREMIUM_REWARDED_AD_POPUP, videoInfoData,
+              [self](bool ok, const std::optional<AmountType>& amount) {
+                  if (SpecialVideoButton* button = self.Get()) button->ResponseClaimReward(ok, amount);
+              });
     }
     if (ScpecialVideoController* controller = _controller.Get())
         controller->StartTimer(controller->DefaultWaitingFreq());
@@ -447,27 +450,16 @@ void SpecialVideoMatch::ShowVideo() {
 
 void SpecialVideoMatch::CheckAdVideoResult() {
     _showPanel = false;
-    AdController* adverts = Adverts();
-    if (adverts) adverts->FinishedVideo.Remove(this, &SpecialVideoMatch::CheckAdVideoResult);
-    m_listening = false;
-    UIEvents::Trigger_HideLoading(false);
-    switch (adverts ? adverts->GetShowAdResult() : AdController::ShowAdResult::Failed) {
-        case AdController::ShowAdResult::Failed:
-            Alert("#OPS", "#VIDEO_AD_NOT_AVAILABLE", true);
-            break;
-        case AdController::ShowAdResult::Skipped:
-            break;
-        case AdController::ShowAdResult::Finished: {
-            // Gone at once: the match starts next.
-            gameObject()->SetActive(false);
-            UIEvents::Trigger_ShowLoading();
-            Engine::Ref<SpecialVideoMatch> self(this);
-            Claim(RewardData::PREMIUM_REWARDED_AD_MATCH_POPUP, videoInfoData,
-                  [self](bool ok, const std::optional<AmountType>& amount) {
-                      if (SpecialVideoMatch* panel = self.Get()) panel->ResponseClaimReward(ok, amount);
-                  });
-            break;
-        }
+    if (TakePremiumVideoResult(this, &SpecialVideoMatch::m_listening) ==
+        AdController::ShowAdResult::Finished) {
+        // Gone at once: the match starts next.
+        gameObject()->SetActive(false);
+        UIEvents::Trigger_ShowLoading();
+        Engine::Ref<SpecialVideoMatch> self(this);
+        Claim(RewardData::PREMIUM_REWARDED_AD_MATCH_POPUP, videoInfoData,
+              [self](bool ok, const std::optional<AmountType>& amount) {
+                  if (SpecialVideoMatch* panel = self.Get()) panel->ResponseClaimReward(ok, amount);
+              });
     }
     if (ScpecialVideoController* controller = _controller.Get())
         controller->StartTimer(controller->DefaultWaitingFreq());
