@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Device/Device.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +49,12 @@ void Screen::SetOrientation(ScreenOrientation o) {
     bool wantPortrait = IsPortrait(o);
     if (wantPortrait != (s.height >= s.width)) std::swap(s.width, s.height);
     s.orientation = o;
+}
+bool Screen::handheld() {
+    return S().standsInForHandheld || Device::IsMobilePlatform();
+}
+void Screen::SetStandsInForHandheld(bool standsIn) {
+    S().standsInForHandheld = standsIn;
 }
 
 }  // namespace Engine

@@ -26,6 +26,10 @@ public:
     static void SetSafeArea(Rect area);
     static ScreenOrientation orientation();
     static void SetOrientation(ScreenOrientation orientation);
+    // True when a person holds the screen and turns it: on a phone, or in the desktop window that
+    // stands in for one while it is open.
+    static bool handheld();
+    static void SetStandsInForHandheld(bool standsIn);
 };
 
 struct ScreenState {
@@ -35,6 +39,7 @@ struct ScreenState {
     bool hasSafeArea = false;
     Rect safeArea;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
+    bool standsInForHandheld = false;
 };
 
 }  // namespace Engine

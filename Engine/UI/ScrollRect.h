@@ -22,6 +22,9 @@ class ScrollRect : public Behaviour,
                    public IScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+    // How far a wheel notch moves the content, in its units (reference pixels): about a row of a
+    // list, as desktop toolkits scroll, where one unit a notch would take dozens of turns.
+    static constexpr float DEFAULT_SCROLL_SENSITIVITY = 60;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -43,6 +46,7 @@ public:
     void SetInertia(bool on) { m_inertia = on; }
     float decelerationRate() const { return m_decelerationRate; }
     void SetDecelerationRate(float r) { m_decelerationRate = r; }
+    // The distance of one wheel notch (the event's scroll delta counts notches).
     float scrollSensitivity() const { return m_scrollSensitivity; }
     void SetScrollSensitivity(float s) { m_scrollSensitivity = s; }
     Vector2 velocity() const { return m_velocity; }
@@ -92,7 +96,7 @@ private:
     float m_elasticity = 0.1f;
     bool m_inertia = true;
     float m_decelerationRate = 0.135f;
-    float m_scrollSensitivity = 1;
+    float m_scrollSensitivity = DEFAULT_SCROLL_SENSITIVITY;
 
     Vector2 m_velocity;
     bool m_dragging = false;

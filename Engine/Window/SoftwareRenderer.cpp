@@ -154,7 +154,7 @@ Color SoftwareRenderer::PlaceholderColor(std::string_view name) {
     // FNV-1a: the same name gives the same colour on every run and machine.
     std::uint32_t h = 2166136261u;
     for (char c : name) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
-    // Mid-bright colours keep a dark label readable.
+    // Mid-bright colours, apart from the dark and light of texts.
     auto channel = [&](int shift) { return 0.35f + static_cast<float>((h >> shift) & 0xFF) / 255.0f * 0.5f; };
     return {channel(0), channel(8), channel(16), 1};
 }
@@ -215,7 +215,7 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
     } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic)) {
         DrawLine(*line, item, target);
     } else {
-        // A graphic of a kind this renderer does not know: its rectangle, so it is still seen.
+        // A graphic of a kind this renderer does not know: a plain shape, so it is still seen.
         DrawPlaceholder(item, item.graphic->gameObject()->name(), target);
     }
 }
@@ -379,7 +379,6 @@ void SoftwareRenderer::DrawPlaceholder(const UIDrawItem& item, std::string_view 
     FillRect(target, r, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
     const float edge = std::min(2.0f, std::min(r.width, r.height) / 4);
     FillRect(target, {r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}, clip, fill);
-    DrawLabel(name, item, target);
 }
 
 void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv,
@@ -401,64 +400,21 @@ void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& text
     }
 }
 
-void SoftwareRenderer::DrawLabel(std::string_view label, const UIDrawItem& item, Texture2D& target,
-                                 int pixels, bool cutToRect) {
-    const Rect r = item.screenRect;
-    if (pixels < 0) pixels = static_cast<int>(std::clamp(r.height * 0.3f, 0.0f, 24.0f));
-    if (pixels < 6 || label.empty()) return;
-    FT_Face face = m_fonts->Face(Font::defaultPath());
-    if (!face) return;
-    // Names are ASCII in practice; other bytes draw as whatever glyph their code has.
-    std::vector<const Fonts::Glyph*> glyphs;
-    float width = 0;
-    for (char c : label) {
-        const Fonts::Glyph* g = m_fonts->Get(face, static_cast<unsigned char>(c), pixels);
-        glyphs.push_back(g);
-        if (g) width += g->advance;
-    }
-    Rect clipRect =
-        cutToRect ? r : Rect{0, 0, static_cast<float>(target.width()), static_cast<float>(target.height())};
-    if (item.clipped) {
-        float x0 = std::max(clipRect.x, item.clipRect.x), y0 = std::max(clipRect.y, item.clipRect.y);
-        float x1 = std::min(clipRect.xMax(), item.clipRect.xMax());
-        float y1 = std::min(clipRect.yMax(), item.clipRect.yMax());
-        clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    float pen = cutToRect ? std::max(r.x + 2, r.center().x - width / 2) : r.center().x - width / 2;
-    const float baseline = r.center().y - static_cast<float>(pixels) * 0.35f;
-    const Color ink{0.08f, 0.08f, 0.1f, item.color.a};
-    for (const Fonts::Glyph* g : glyphs) {
-        if (!g) continue;
-        for (int row = 0; row < g->rows; ++row) {
-            const int y = static_cast<int>(std::lround(baseline)) + g->top - row - 1;
-            for (int col = 0; col < g->width; ++col) {
-                const int x = static_cast<int>(std::lround(pen)) + g->left + col;
-                const float cov = g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
-                if (cov > 0 &&
-                    clipRect.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
-                    BlendPixel(target, x, y, {ink.r, ink.g, ink.b, ink.a * cov});
-            }
-        }
-        pen += g->advance;
-    }
-}
-
 void SoftwareRenderer::DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item,
                                       Texture2D& target) {
-    // Texts have no sprite sheets here: the tag's name (or its index) tells what would be shown.
-    std::string name = !run.spriteName.empty() ? run.spriteName
-                       : run.spriteIndex >= 0  ? "#" + std::to_string(run.spriteIndex)
-                                               : run.spriteAsset;
-    UIDrawItem shown = item;
-    shown.screenRect = box;
+    // Texts have no sprite sheets here: a small plain mark in the sprite's steady colour keeps its
+    // place in the line; the name itself is nothing a reader needs.
+    const std::string name = !run.spriteName.empty() ? run.spriteName
+                             : run.spriteIndex >= 0  ? "#" + std::to_string(run.spriteIndex)
+                                                     : run.spriteAsset;
     const Rect* clip = item.clipped ? &item.clipRect : nullptr;
+    const float side = std::min(box.width, box.height) * 0.7f;
+    const Rect mark{box.center().x - side / 2, box.center().y - side / 2, side, side};
     Color fill = Multiply(PlaceholderColor(name), {1, 1, 1, item.color.a});
-    FillRect(target, box, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
-    const float edge = std::max(1.0f, std::min(box.width, box.height) / 8);
-    FillRect(target, {box.x + edge, box.y + edge, box.width - 2 * edge, box.height - 2 * edge}, clip, fill);
-    const int pixels = static_cast<int>(std::clamp(box.height * 0.5f, 6.0f, 16.0f));
-    shown.color = {1, 1, 1, item.color.a};
-    DrawLabel(name, shown, target, pixels, false);
+    FillRect(target, mark, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
+    const float edge = std::max(1.0f, side / 8);
+    FillRect(target, {mark.x + edge, mark.y + edge, mark.width - 2 * edge, mark.height - 2 * edge}, clip,
+             fill);
 }
 
 void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {

@@ -37,13 +37,11 @@ private:
     void DrawLine(const UILineRenderer& line, const UIDrawItem& item, Texture2D& target);
     void DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target);
     void DrawSliced(const Image& image, const UIDrawItem& item, Rect uv, Texture2D& target);
+    // A picture without pixels: a plain shape in the name's steady colour, never the name.
     void DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target);
     void DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv, Texture2D& target);
     void DrawText(const UIDrawItem& item, Texture2D& target);
-    // A label centred on the item's rectangle; by default sized to it and cut to it.
-    void DrawLabel(std::string_view label, const UIDrawItem& item, Texture2D& target, int pixels = -1,
-                   bool cutToRect = true);
-    // An inline sprite of a text: its name on a small box where the sprite has no art.
+    // An inline sprite of a text: a small plain mark where the sprite has no art.
     void DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item, Texture2D& target);
 
     std::unique_ptr<Fonts> m_fonts;

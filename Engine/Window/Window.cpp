@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -53,6 +54,22 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9))
         return static_cast<KeyCode>(key);
     return KeyCode::None;
+}
+
+bool Wide(PixelSize size) {
+    return size.width > size.height;
+}
+
+PixelSize ScreenSize() {
+    return {Screen::width(), Screen::height()};
+}
+
+// The usable area of the display the window is on, or nothing when SDL cannot tell.
+SDL_Rect UsableBounds(SDL_Window* window) {
+    SDL_Rect usable{0, 0, 0, 0};
+    const int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetDisplayUsableBounds(std::max(0, display), &usable) != 0) usable = {0, 0, 0, 0};
+    return usable;
 }
 
 }  // namespace
@@ -108,10 +125,9 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     auto backend = std::make_unique<Backend>();
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 0, 0};
-    const PixelSize size =
-        FitWindowSize({Screen::width(), Screen::height()}, {usable.w, usable.h}, options.maxSide);
+    const SDL_Rect usable = UsableBounds(nullptr);
+    m_shownScreen = ScreenSize();
+    const PixelSize size = FitWindowSize(m_shownScreen, {usable.w, usable.h}, options.maxSide);
     backend->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (backend->window) backend->renderer = SDL_CreateRenderer(backend->window, -1, 0);
@@ -122,6 +138,8 @@ bool Window::Open(const WindowOptions& options) {
     }
     SDL_StartTextInput();
     m_backend = std::move(backend);
+    // The window stands in for a phone: the app turns its screen as it would in a hand.
+    Screen::SetStandsInForHandheld(true);
     Application& app = Application::Current();
     // Events before the input step so that they reach this frame; the frame after the UI's pass.
     m_drawsAfter = UISystem::Find();
@@ -139,6 +157,7 @@ void Window::Close() {
     }
     m_pumpSystem = m_drawSystem = 0;
     m_backend.reset();
+    if (Application::Exists()) Screen::SetStandsInForHandheld(false);
 }
 
 const Texture2D& Window::RenderToTexture() {
@@ -146,6 +165,24 @@ const Texture2D& Window::RenderToTexture() {
     if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
     std::vector<UIDrawItem> items;
     if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+    m_renderer.Render(items, m_frame, backgroundColor);
+    return m_frame;
+}
+
+const Texture2D& Window::RenderToTexture(PixelSize size) {
+    const int w = std::max(1, size.width), h = std::max(1, size.height);
+    if (w == Screen::width() && h == Screen::height()) return RenderToTexture();
+    if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
+    std::vector<UIDrawItem> items;
+    if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+    const float kx = static_cast<float>(w) / static_cast<float>(Screen::width());
+    const float ky = static_cast<float>(h) / static_cast<float>(Screen::height());
+    auto scaled = [&](Rect r) { return Rect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
+    for (UIDrawItem& item : items) {
+        item.screenRect = scaled(item.screenRect);
+        item.clipRect = scaled(item.clipRect);
+        for (Rect& mask : item.outsideOf) mask = scaled(mask);
+    }
     m_renderer.Render(items, m_frame, backgroundColor);
     return m_frame;
 }
@@ -179,11 +216,66 @@ PixelSize Window::FitWindowSize(PixelSize screen, PixelSize usableDisplay, int m
     return {std::max(1, static_cast<int>(sw * scale)), std::max(1, static_cast<int>(sh * scale))};
 }
 
+PixelSize Window::TurnWindowSize(PixelSize window, PixelSize screen, PixelSize usableDisplay) {
+    if (window.width == window.height || Wide(window) == Wide(screen)) return window;
+    const PixelSize turned{window.height, window.width};
+    constexpr float kShare = 0.9f;
+    float scale = 1;
+    if (usableDisplay.width > 0)
+        scale = std::min(scale,
+                         kShare * static_cast<float>(usableDisplay.width) / static_cast<float>(turned.width));
+    if (usableDisplay.height > 0)
+        scale = std::min(
+            scale, kShare * static_cast<float>(usableDisplay.height) / static_cast<float>(turned.height));
+    return {std::max(1, static_cast<int>(static_cast<float>(turned.width) * scale)),
+            std::max(1, static_cast<int>(static_cast<float>(turned.height) * scale))};
+}
+
+Rect Window::Letterbox(Vector2 windowSize, Vector2 screenSize) {
+    const float ww = std::max(1.0f, windowSize.x), wh = std::max(1.0f, windowSize.y);
+    const float sw = std::max(1.0f, screenSize.x), sh = std::max(1.0f, screenSize.y);
+    const float scale = std::min(ww / sw, wh / sh);
+    // Whole pixels, so that the frame drawn at this size is copied without scaling.
+    const float w = std::clamp(std::round(sw * scale), 1.0f, ww);
+    const float h = std::clamp(std::round(sh * scale), 1.0f, wh);
+    return {std::floor((ww - w) / 2), std::floor((wh - h) / 2), w, h};
+}
+
 Vector2 Window::WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize) {
-    const float sx = screenSize.x / std::max(1.0f, windowSize.x);
-    const float sy = screenSize.y / std::max(1.0f, windowSize.y);
+    const Rect view = Letterbox(windowSize, screenSize);
+    const float sx = screenSize.x / view.width;
+    const float sy = screenSize.y / view.height;
     // Pixel centres, so that a click lands inside the screen pixel it covers.
-    return {(windowPoint.x + 0.5f) * sx, (windowSize.y - windowPoint.y - 0.5f) * sy};
+    return {(windowPoint.x - view.x + 0.5f) * sx, (view.yMax() - windowPoint.y - 0.5f) * sy};
+}
+
+void Window::FollowScreenShape() {
+    const PixelSize screen = ScreenSize();
+    if (screen.width == m_shownScreen.width && screen.height == m_shownScreen.height) return;
+    const bool turned = Wide(screen) != Wide(m_shownScreen);
+    m_shownScreen = screen;
+    if (!turned) return;
+    SDL_Window* window = m_backend->window;
+    // A maximised or full-screen window keeps its size; the letterbox shows the turned screen.
+    if (SDL_GetWindowFlags(window) &
+        (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP))
+        return;
+    int w = 1, h = 1, x = 0, y = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowPosition(window, &x, &y);
+    const SDL_Rect usable = UsableBounds(window);
+    const PixelSize size = TurnWindowSize({w, h}, screen, {usable.w, usable.h});
+    if (size.width == w && size.height == h) return;
+    // Turned about its centre, kept on the display.
+    int nx = x + (w - size.width) / 2, ny = y + (h - size.height) / 2;
+    if (usable.w > 0 && usable.h > 0) {
+        nx = std::clamp(nx, usable.x, std::max(usable.x, usable.x + usable.w - size.width));
+        ny = std::clamp(ny, usable.y, std::max(usable.y, usable.y + usable.h - size.height));
+    }
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowPosition(window, nx, ny);
+    Debug::Log("Window: turned to " + std::string(Wide(screen) ? "landscape " : "portrait ") +
+               std::to_string(size.width) + "x" + std::to_string(size.height));
 }
 
 void Window::PumpEvents() {
@@ -195,6 +287,7 @@ void Window::PumpEvents() {
         Application::Current().RemoveSystem(m_drawSystem);
         m_drawSystem = Application::Current().AddSystem(Application::Phase::Draw, [this] { Present(); });
     }
+    FollowScreenShape();
     int ww = 1, wh = 1;
     SDL_GetWindowSize(m_backend->window, &ww, &wh);
     const Vector2 windowSize{static_cast<float>(ww), static_cast<float>(wh)};
@@ -235,7 +328,9 @@ void Window::PumpEvents() {
                 PointerEvent p;
                 p.kind = PointerEvent::Kind::Scroll;
                 p.position = toScreen(mx, my);
-                p.scrollDelta = {static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)};
+                // Notches, fractions of one from a touchpad; a scroll view makes them a distance.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                p.scrollDelta = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
                 Input::InjectPointer(p);
                 break;
             }
@@ -261,9 +356,14 @@ void Window::PumpEvents() {
 
 void Window::Present() {
     if (!m_backend) return;
-    const Texture2D& frame = RenderToTexture();
-    if (frame.empty()) return;
+    FollowScreenShape();
     Backend& b = *m_backend;
+    int ow = 1, oh = 1;
+    if (SDL_GetRendererOutputSize(b.renderer, &ow, &oh) != 0) SDL_GetWindowSize(b.window, &ow, &oh);
+    const Rect view = Letterbox({static_cast<float>(ow), static_cast<float>(oh)},
+                                {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    const Texture2D& frame = RenderToTexture({static_cast<int>(view.width), static_cast<int>(view.height)});
+    if (frame.empty()) return;
     if (!b.texture || b.textureWidth != frame.width() || b.textureHeight != frame.height()) {
         if (b.texture) SDL_DestroyTexture(b.texture);
         b.texture = SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -283,8 +383,11 @@ void Window::Present() {
                     b.flipped.begin() +
                         static_cast<std::ptrdiff_t>(static_cast<std::size_t>(frame.height() - 1 - y) * row));
     SDL_UpdateTexture(b.texture, nullptr, b.flipped.data(), static_cast<int>(row));
+    SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
     SDL_RenderClear(b.renderer);
-    SDL_RenderCopy(b.renderer, b.texture, nullptr, nullptr);
+    const SDL_Rect destination{static_cast<int>(view.x), static_cast<int>(view.y), frame.width(),
+                               frame.height()};
+    SDL_RenderCopy(b.renderer, b.texture, nullptr, &destination);
     SDL_RenderPresent(b.renderer);
     ++m_presented;
 }

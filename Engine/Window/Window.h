@@ -45,13 +45,25 @@ public:
 
     // Draws the current UI at the screen's size and returns the frame.
     const Texture2D& RenderToTexture();
+    // Draws the current UI into a frame of another size, every rectangle scaled from the screen's,
+    // so that glyphs and thin strokes are drawn at the size they are seen instead of being thinned
+    // out by a scaled copy.
+    const Texture2D& RenderToTexture(PixelSize size);
     // Renders a frame and writes it as a PNG; false with a log line when it cannot.
     bool SaveScreenshot(const std::string& path);
     const Texture2D& frame() const { return m_frame; }
 
     // A point in a window of a size (origin top-left, y down) on the screen it shows (origin
-    // bottom-left, y up): the frame is stretched over the whole window.
+    // bottom-left, y up), through the letterbox; points on the bars fall outside the screen.
     static Vector2 WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize);
+    // Where the screen shows in a window: the largest rectangle of the screen's shape in whole
+    // pixels, centred (origin top-left, y down); bars fill the rest when the person gives the
+    // window another shape.
+    static Rect Letterbox(Vector2 windowSize, Vector2 screenSize);
+    // The window's size once the screen has turned, as a phone turns: width and height swapped
+    // (the same area) when the window's shape no longer matches the screen's, then kept within
+    // 90 % of the usable display (when known, > 0). A window of the screen's shape stays as it is.
+    static PixelSize TurnWindowSize(PixelSize window, PixelSize screen, PixelSize usableDisplay);
     // The window's first size for a screen: its shape kept, its longest side at most `maxSide`,
     // and no more than 90 % of the display's usable height and width (when those are known, > 0).
     static PixelSize FitWindowSize(PixelSize screen, PixelSize usableDisplay, int maxSide);
@@ -63,6 +75,8 @@ private:
     struct Backend;
     void PumpEvents();
     void Present();
+    // Turns the window when the screen has changed shape since the last frame.
+    void FollowScreenShape();
 
     SoftwareRenderer m_renderer;
     Texture2D m_frame;
@@ -71,6 +85,7 @@ private:
     int m_drawSystem = 0;
     const void* m_drawsAfter = nullptr;  // the UI pass the present was last ordered behind
     int m_presented = 0;
+    PixelSize m_shownScreen;  // the screen's size the window was last shaped for
 };
 
 }  // namespace Engine

@@ -169,8 +169,9 @@ TEST_F(PointerEventTest, ElasticViewSpringsBackAndTheWheelScrolls) {
     runner.Steps(90);
     EXPECT_NEAR(UiDriver::Rect(UiDriver::Find("Canvas/Scroll/Content"))->anchoredPosition().y, 0, 0.5);
 
-    ui.Scroll(at, {0, -50});  // wheel down moves the content up
-    EXPECT_NEAR(UiDriver::Rect(UiDriver::Find("Canvas/Scroll/Content"))->anchoredPosition().y, 50, 0.5);
+    ui.Scroll(at, {0, -1});  // a notch down moves the content up by a row
+    EXPECT_NEAR(UiDriver::Rect(UiDriver::Find("Canvas/Scroll/Content"))->anchoredPosition().y,
+                ScrollRect::DEFAULT_SCROLL_SENSITIVITY, 0.5);
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(UiDriver::Rect(UiDriver::Find("Canvas/Scroll/Content"))->anchoredPosition().y, 1400, 1e-2);
     scroll->SetMovementType(ScrollRect::MovementType::Clamped);

@@ -71,6 +71,43 @@ TEST_F(ScrollRectTest, AContentSmallerThanTheViewReadsAsAtOneEnd) {
     EXPECT_NEAR(ContentX(), -150, 1e-3);
 }
 
+// The wheel counts notches (fractions of one from a touchpad); each moves a list about a row.
+TEST_F(ScrollRectTest, AWheelNotchScrollsAListByARow) {
+    GameObject* view = UiDriver::CreateElement("List", ui.CreateCanvas()->transform(), {600, 600});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = UiDriver::CreateElement("Content", view->transform(), {600, 3000});
+    RectTransform* rt = UiDriver::Rect(content);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 3000});
+    scroll->SetContent(rt);
+    scroll->SetHorizontal(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    runner.Step();
+    const Vector2 at = UiDriver::Centre(view);
+    EXPECT_GE(scroll->scrollSensitivity(), 40);
+    EXPECT_LE(scroll->scrollSensitivity(), 60);
+    struct Case {
+        const char* name;
+        float notches;  // positive: towards what is above
+        float y;        // the content's place after it
+    };
+    const float row = ScrollRect::DEFAULT_SCROLL_SENSITIVITY;
+    for (Case c : {Case{"one notch down", -1, row}, Case{"three notches down", -3, 4 * row},
+                   Case{"half a notch of a touchpad up", 0.5f, 3.5f * row}, Case{"up past the top", 10, 0}}) {
+        SCOPED_TRACE(c.name);
+        Input::InjectPointer({PointerEvent::Kind::Scroll, 0, at, {0, c.notches}});
+        runner.Step();
+        EXPECT_NEAR(rt->anchoredPosition().y, c.y, 1e-3);
+    }
+    // A view that asks for another distance gets it.
+    scroll->SetScrollSensitivity(10);
+    Input::InjectPointer({PointerEvent::Kind::Scroll, 0, at, {0, -2}});
+    runner.Step();
+    EXPECT_NEAR(rt->anchoredPosition().y, 20, 1e-3);
+}
+
 TEST_F(ScrollRectTest, TwoFingersPressTwoButtonsAtOnce) {
     Canvas* canvas = ui.CreateCanvas();
     int left = 0, right = 0;

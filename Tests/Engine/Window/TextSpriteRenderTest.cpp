@@ -13,9 +13,9 @@ using namespace Engine;
 
 namespace {
 
-// Texts carry no sprite sheets: an inline sprite is drawn as a box in its own placeholder colour
-// with the sprite's name, where a reader sees which icon belongs there.
-TEST(TextSpriteRender, AnInlineSpriteIsALabelledBoxInItsPlace) {
+// Texts carry no sprite sheets: an inline sprite is drawn as a small plain mark in its own
+// placeholder colour, in its place in the line, without its name.
+TEST(TextSpriteRender, AnInlineSpriteIsAPlainMarkInItsPlace) {
     Tests::FrameRunner runner;
     Screen::SetResolution(400, 200);
     Tests::UiDriver ui{runner};
@@ -38,18 +38,22 @@ TEST(TextSpriteRender, AnInlineSpriteIsALabelledBoxInItsPlace) {
     // Local space is centred on the rectangle, which fills the 400 x 200 screen.
     const float x0 = 200 + box.x, y0 = 100 + box.y;
     const Color fill = SoftwareRenderer::PlaceholderColor("coin");
-    int filled = 0, ink = 0;
+    auto near = [](Color32 p, Color c) {
+        return std::abs(p.r - c.r * 255) <= 2 && std::abs(p.g - c.g * 255) <= 2 &&
+               std::abs(p.b - c.b * 255) <= 2;
+    };
+    // Only the mark's fill, its darker edge and the white around it: no letters of a name.
+    int filled = 0, other = 0;
     for (int y = static_cast<int>(y0) + 4; y < static_cast<int>(y0 + box.height) - 4; ++y)
         for (int x = static_cast<int>(x0) + 4; x < static_cast<int>(x0 + box.width) - 4; ++x) {
             Color32 p = frame.GetPixel(x, y);
-            if (std::abs(p.r - fill.r * 255) <= 2 && std::abs(p.g - fill.g * 255) <= 2 &&
-                std::abs(p.b - fill.b * 255) <= 2)
+            if (near(p, fill))
                 ++filled;
-            else if (p.r < 80 && p.g < 80 && p.b < 80)
-                ++ink;  // the name's letters
+            else if (!near(p, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, 1}) && !near(p, Color::White()))
+                ++other;
         }
     EXPECT_GT(filled, 100);
-    EXPECT_GT(ink, 10);
+    EXPECT_EQ(other, 0);
 }
 
 }  // namespace

@@ -299,7 +299,8 @@ TEST_F(WindowRenderTest, TranslucentColourBlendsOverWhatIsBelow) {
     EXPECT_EQ(frame.GetPixel(120, 300), (Color32{0, 0, 255, 255}));
 }
 
-TEST_F(WindowRenderTest, PictureWithoutPixelsShowsItsNamedPlaceholder) {
+// A decorative picture without art is a plain shape: its name is nothing a player reads.
+TEST_F(WindowRenderTest, PictureWithoutPixelsIsAPlainShapeInItsOwnColour) {
     GameObject* go = UiDriver::CreateElement("Icon", canvas->transform(), {120, 120});
     go->AddComponent<Image>()->SetSprite(Sprite::Create("trophy", {64, 64}));
     runner.Step();
@@ -309,9 +310,12 @@ TEST_F(WindowRenderTest, PictureWithoutPixelsShowsItsNamedPlaceholder) {
     EXPECT_EQ(c, SoftwareRenderer::PlaceholderColor("trophy"));
     EXPECT_NE(c, SoftwareRenderer::PlaceholderColor("coin"));
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
-    // Inside the border, away from the label in the middle.
-    EXPECT_TRUE(Near(frame.GetPixel(145, 245), {byte(c.r), byte(c.g), byte(c.b), 255}));
-    EXPECT_GT(DarkPixels(frame, {150, 270, 100, 60}, 60), 20);  // the name is written on it
+    // Inside the border, the middle too, one colour with no letters on it.
+    for (Vector2 at : {Vector2{145, 245}, Vector2{200, 300}, Vector2{170, 295}, Vector2{230, 310}})
+        EXPECT_TRUE(Near(frame.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)),
+                         {byte(c.r), byte(c.g), byte(c.b), 255}))
+            << at.x << "," << at.y;
+    EXPECT_EQ(DarkPixels(frame, {145, 245, 110, 110}, 60), 0);
 }
 
 TEST_F(WindowRenderTest, MissingFontLogsAndDrawsBoxes) {
@@ -372,6 +376,109 @@ TEST(WindowInput, TheFirstWindowFitsTheDisplay) {
         const Engine::PixelSize got = Window::FitWindowSize(c.screen, c.usable, c.maxSide);
         EXPECT_EQ(got.width, c.expected.width) << c.usable.width << "x" << c.usable.height;
         EXPECT_EQ(got.height, c.expected.height) << c.usable.width << "x" << c.usable.height;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The window turns as a phone does: the same area, width and height swapped, on the display.
+TEST(WindowTurn, TheWindowTurnsWithTheScreenAndKeepsItsArea) {
+    struct Case {
+        const char* name;
+        Engine::PixelSize window, screen, usable, expected;
+    };
+    for (Case c :
+         {Case{"to landscape for a game", {389, 693}, {1920, 1080}, {1280, 770}, {693, 389}},
+          Case{"back to portrait for the lobby", {693, 389}, {1080, 1920}, {1280, 770}, {389, 693}},
+          Case{"a window of the screen's shape stays", {500, 600}, {1080, 1920}, {1280, 770}, {500, 600}},
+          Case{"a square stays", {600, 600}, {1920, 1080}, {1280, 770}, {600, 600}},
+          Case{"a narrow display shrinks the turned window",
+               {600, 1000},
+               {1920, 1080},
+               {800, 1200},
+               {720, 432}},
+          Case{"an unknown display", {405, 720}, {1920, 1080}, {0, 0}, {720, 405}}}) {
+        SCOPED_TRACE(c.name);
+        const Engine::PixelSize got = Window::TurnWindowSize(c.window, c.screen, c.usable);
+        EXPECT_EQ(got.width, c.expected.width);
+        EXPECT_EQ(got.height, c.expected.height);
+    }
+}
+
+// A window the person gave another shape shows the screen between bars, and clicks still land on
+// the screen pixel under the pointer.
+TEST(WindowInput, AWindowOfAnotherShapeLetterboxesTheScreenAndMapsClicksThroughIt) {
+    const Rect tall = Window::Letterbox({800, 720}, {1080, 1920});
+    EXPECT_EQ(tall.x, 197);
+    EXPECT_EQ(tall.y, 0);
+    EXPECT_EQ(tall.width, 405);
+    EXPECT_EQ(tall.height, 720);
+    const Rect wide = Window::Letterbox({720, 800}, {1920, 1080});
+    EXPECT_EQ(wide.x, 0);
+    EXPECT_EQ(wide.width, 720);
+    EXPECT_EQ(wide.height, 405);
+    EXPECT_EQ(wide.y, 197);
+    struct Case {
+        Vector2 window, expected;
+    };
+    const float k = 1920.0f / 720.0f;
+    for (Case c :
+         {Case{{197, 0}, {0.5f * k, 1920 - 0.5f * k}}, Case{{197 + 404, 719}, {1080 - 0.5f * k, 0.5f * k}},
+          // On the bars: off the screen, where no button is.
+          Case{{10, 360}, {(10 - 197 + 0.5f) * k, 960 - 0.5f * k}}}) {
+        const Vector2 p = Window::WindowToScreen(c.window, {800, 720}, {1080, 1920});
+        EXPECT_NEAR(p.x, c.expected.x, 1e-3) << c.window.x << "," << c.window.y;
+        EXPECT_NEAR(p.y, c.expected.y, 1e-3) << c.window.x << "," << c.window.y;
+    }
+    EXPECT_LT(Window::WindowToScreen({10, 360}, {800, 720}, {1080, 1920}).x, 0);
+}
+
+// Narrow glyphs (an apostrophe, a capital I) keep their ink when the screen is shown at the
+// window's size: the frame is drawn at that size, not thinned out by a scaled copy of a large one.
+TEST(WindowRender, NarrowGlyphsKeepTheirInkAtTheWindowsSize) {
+    Tests::FrameRunner runner;
+    Screen::SetResolution(1920, 1080);
+    UiDriver ui{runner};
+    Canvas* canvas = ui.CreateCanvas();
+    std::vector<Text*> texts;
+    for (auto [text, y] : {std::pair{"TIME'S UP!", 150.f}, std::pair{"POINTS", -150.f}}) {
+        GameObject* go = UiDriver::CreateElement(text, canvas->transform(), {400, 60}, {0, y});
+        auto* label = go->AddComponent<Text>();
+        label->SetFontSize(26);
+        label->SetColor(Color::Black());
+        label->SetAlignment(TextAnchor::MiddleCenter);
+        label->SetText(text);
+        texts.push_back(label);
+    }
+    runner.Step();
+    Window window;
+    window.backgroundColor = Color::White();
+    for (Engine::PixelSize size :
+         {Engine::PixelSize{1920, 1080}, Engine::PixelSize{720, 405}, Engine::PixelSize{693, 389}}) {
+        SCOPED_TRACE(size.width);
+        const Texture2D& frame = window.RenderToTexture(size);
+        ASSERT_EQ(frame.width(), size.width);
+        const float kx = static_cast<float>(size.width) / 1920, ky = static_cast<float>(size.height) / 1080;
+        for (Text* label : texts) {
+            SCOPED_TRACE(label->text());
+            const Rect r = UiDriver::Rect(label->gameObject())->rect();
+            const float cx = 960 + UiDriver::Rect(label->gameObject())->anchoredPosition().x;
+            const float cy = 540 + UiDriver::Rect(label->gameObject())->anchoredPosition().y;
+            for (const TextCharacterInfo& ch : label->textInfo().characters) {
+                if (!ch.isVisible) continue;
+                // The glyph's own columns: from its pen to the next character's.
+                const int x0 = static_cast<int>(std::floor((cx + ch.x) * kx));
+                const int x1 = static_cast<int>(std::ceil((cx + ch.x + ch.advance) * kx));
+                int inked = 0;
+                for (int x = x0; x < x1; ++x)
+                    for (int y = static_cast<int>((cy + r.y) * ky);
+                         y < static_cast<int>((cy + r.yMax()) * ky); ++y)
+                        inked += Luma(frame.GetPixel(x, y)) < 160;
+                EXPECT_GT(inked, 0) << "'" << static_cast<char>(ch.character) << "' at " << x0;
+            }
+        }
     }
 }
 

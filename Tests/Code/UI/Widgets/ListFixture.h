@@ -150,8 +150,12 @@ protected:
         }
     }
 
-    // One turn of the wheel over the list: a positive distance reads downwards.
-    void WheelDown(float distance) { ui.Scroll(UiDriver::Centre(view->gameObject()), {0, -distance}); }
+    // One turn of the wheel over the list that scrolls it a distance (a positive one downwards);
+    // the event counts notches.
+    void WheelDown(float distance) {
+        ui.Scroll(UiDriver::Centre(view->gameObject()),
+                  {0, -distance / Engine::ScrollRect::DEFAULT_SCROLL_SENSITIVITY});
+    }
 
     FrameRunner run;
     UiDriver ui{run};
