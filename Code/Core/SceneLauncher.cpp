@@ -11,7 +11,6 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Device/Device.h"
 
 namespace VEDErire {
 namespace {
@@ -31,8 +30,7 @@ void SceneLauncher::BuildScene(Engine::Scene&, Engine::Template loadingBarTempla
 bool SceneLauncher::TurnsScreen() {
     ZUVManager* manager = ZUVManager::Instance();
     return manager && manager->Settings() &&
-           manager->Settings()->Value.GameOrientation == ORIENTATION::LANDSCAPE &&
-           Engine::Device::IsMobilePlatform();
+           manager->Settings()->Value.GameOrientation == ORIENTATION::LANDSCAPE && Engine::Screen::handheld();
 }
 
 Engine::Routine SceneLauncher::TurnScreen(bool portrait) {

@@ -26,7 +26,8 @@ public:
     // The builder of the "Launcher" scene: one object with this component.
     static void BuildScene(Engine::Scene& scene, Engine::Template loadingBarTemplate = {});
 
-    // Screen turns happen only in a landscape build on a mobile device.
+    // Screen turns happen only in a landscape build on a screen held in the hand: a phone, or the
+    // desktop window standing in for one.
     static bool TurnsScreen();
     // Turns to portrait or landscape and waits until the screen has the new shape; in every other
     // case it returns after one frame.

@@ -35,7 +35,6 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Device/Device.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransformUtility.h"
 
@@ -425,8 +424,8 @@ void UIManager::WarningNetwork() {
         m_popsManager->HidePopup(true, false);
         m_popsManager->ClearHistory();
     }
-    const Engine::RuntimePlatform platform = Engine::Device::Platform();
-    if (platform == Engine::RuntimePlatform::Android || platform == Engine::RuntimePlatform::IPhonePlayer)
+    // A screen held in the hand may be turned by a game: back to portrait first.
+    if (Engine::Screen::handheld())
         StartRoutine(RotateThenWarn());
     else
         OpenNoNetworkPopupForNonetworkView();

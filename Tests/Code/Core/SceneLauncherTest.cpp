@@ -7,6 +7,7 @@
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Utilities/Validator.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Device/Device.h"
 #include "Tests/Code/Core/SceneSwitchFixture.h"
 
 using namespace VEDErire;
@@ -207,6 +208,62 @@ TEST_F(SceneLauncherTest, ALandscapeBuildOnAPhoneTurnsTheScreenAndAPortraitBuild
         Engine::SceneManager::UnloadSceneAsync(SceneLauncher::LAUNCHER_SCENE);
         run.Steps(3);
     }
+}
+
+// Around a match of a landscape game the screen turns as a phone in the hand would: on a phone,
+// and in the desktop window standing in for one; a desktop without the window never turns.
+TEST_F(SceneLauncherTest, AroundALandscapeMatchAHandheldScreenTurnsThereAndTheLobbyReturnsPortrait) {
+    struct Case {
+        const char* name;
+        Engine::RuntimePlatform platform;
+        bool window;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"the window standing in for a phone", Engine::RuntimePlatform::LinuxPlayer, true, true},
+        {"a phone", Engine::RuntimePlatform::Android, false, true},
+        {"a desktop without the window", Engine::RuntimePlatform::LinuxPlayer, false, false},
+    };
+    settings->Value.GameOrientation = ORIENTATION::LANDSCAPE;
+    // The screen's shape each time a scene of the match comes or goes.
+    std::vector<std::string> seen;
+    auto shape = [] { return Engine::Screen::width() > Engine::Screen::height() ? " wide" : " tall"; };
+    auto loaded = Engine::SceneManager::sceneLoaded().Add([&](Engine::Scene& scene, Engine::LoadSceneMode) {
+        if (scene.name() == GAME || scene.name() == SceneLauncher::UI_SCENE)
+            seen.push_back("load " + scene.name() + shape());
+    });
+    auto unloaded = Engine::SceneManager::sceneUnloaded().Add([&](Engine::Scene& scene) {
+        if (scene.name() == GAME) seen.push_back("unload " + scene.name() + shape());
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Device::SetPlatformForTests(c.platform);
+        Engine::Screen::SetStandsInForHandheld(c.window);
+        EXPECT_EQ(Engine::Screen::handheld(), c.turns);
+        if (!Loaded(SceneLauncher::UI_SCENE)) EnterLobby();
+        ASSERT_GE(Engine::Screen::height(), Engine::Screen::width());
+        const int area = Engine::Screen::width() * Engine::Screen::height();
+        seen.clear();
+
+        manager->HideZuv(LaunchAction::EnterGame);
+        ASSERT_TRUE(RunLauncher());
+        ASSERT_TRUE(Loaded(GAME));
+        EXPECT_EQ(Engine::Screen::width() > Engine::Screen::height(), c.turns);
+        EXPECT_EQ(Engine::Screen::width() * Engine::Screen::height(), area);
+
+        manager->GameEnds(10);
+        ASSERT_TRUE(RunLauncher());
+        ASSERT_TRUE(Loaded(SceneLauncher::UI_SCENE));
+        EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::Portrait);
+        EXPECT_GE(Engine::Screen::height(), Engine::Screen::width());
+        const std::string game = std::string(GAME);
+        const std::string lobby = SceneLauncher::UI_SCENE;
+        EXPECT_EQ(seen, (std::vector<std::string>{"load " + game + (c.turns ? " wide" : " tall"),
+                                                  "unload " + game + " tall", "load " + lobby + " tall"}));
+    }
+    Engine::SceneManager::sceneLoaded().Remove(loaded);
+    Engine::SceneManager::sceneUnloaded().Remove(unloaded);
+    Engine::Screen::SetStandsInForHandheld(false);
 }
 
 TEST_F(SceneLauncherTest, ADownloadableGameLoadsByAddressWithItsBarAndIsReleasedAtExit) {
