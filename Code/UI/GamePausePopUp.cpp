@@ -188,21 +188,55 @@ void GamePausePopUp::Resume() {
 
 namespace {
 
+// Sized to fit whole in a 1920 x 1080 landscape screen as in a 1080 x 1920 portrait one, with
+// texts of at least 36 px.
+const Engine::Color PANEL_COLOR{0.08f, 0.2f, 0.14f, 0.97f};
+const Engine::Color BUTTON_COLOR{0.95f, 0.76f, 0.22f, 1};
+const Engine::Color TRACK_COLOR{0.75f, 0.82f, 0.78f, 1};
+const Engine::Color KNOB_COLOR{1, 1, 1, 1};
+const Engine::Color INK{0.05f, 0.05f, 0.05f, 1};
+constexpr int TITLE_FONT = 56;
+constexpr int TEXT_FONT = 40;
+
+Engine::Text* SettingLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 position) {
+    using namespace WidgetBuild;
+    Engine::Text* label =
+        Caption(name, parent, {360, 60}, position, TEXT_FONT, "", Engine::Color::White(), 30);
+    label->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    return label;
+}
+
+Engine::Button* PopupButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                            Engine::Vector2 position, Engine::Text** label) {
+    using namespace WidgetBuild;
+    Engine::Button* button = TextButton(name, parent, size, position, label);
+    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(BUTTON_COLOR);
+    Engine::Text* text = *label;
+    text->SetFontSize(TEXT_FONT);
+    text->SetColor(INK);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(30);
+    text->SetResizeTextMaxSize(TEXT_FONT);
+    return button;
+}
+
 ToogleButton* Switch(const std::string& name, Engine::Transform* parent, Engine::Vector2 position,
                      Engine::Text** label) {
     using namespace WidgetBuild;
     Engine::GameObject* go = Element(name, parent, {120, 60}, position);
     auto* background = go->AddComponent<Engine::Image>();
+    background->SetColor(TRACK_COLOR);
     auto* toggle = go->AddComponent<Engine::Toggle>();
     toggle->SetTargetGraphic(background);
     Engine::Image* knob = Picture("Knob", go->transform(), {50, 50});
+    knob->SetColor(BUTTON_COLOR);
     knob->SetRaycastTarget(false);
     auto* animator = go->AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(ToogleButton::MakeSwitchController());
     auto* view = go->AddComponent<ToogleButton>();
     view->_toogle = toggle;
     view->_switchAnim = animator;
-    *label = Label("Label", parent, {300, 50}, {position.x - 220, position.y});
+    *label = SettingLabel("Label", parent, {-210, position.y});
     view->_switchLabel = *label;
     return view;
 }
@@ -222,48 +256,60 @@ Engine::Template MakeGamePausePopUpTemplate(bool withExtraSetting) {
             }
             auto* popup = root.AddComponent<GamePausePopUp>();
 
-            Engine::GameObject* panel = Element("PausePanel", root.transform(), {700, 1100});
-            panel->AddComponent<Engine::Image>();
+            Engine::GameObject* panel = Element("PausePanel", root.transform(), {900, 980});
+            panel->AddComponent<Engine::Image>()->SetColor(PANEL_COLOR);
             Engine::Transform* p = panel->transform();
             popup->_pausePanelView = panel;
-            popup->_titleText = Label("Title", p, {600, 80}, {0, 450});
+            popup->_titleText =
+                Caption("Title", p, {800, 80}, {0, 420}, TITLE_FONT, "", Engine::Color::White(), 36);
 
             auto slider = [&](const std::string& name, float y, Engine::Ref<Engine::Text>& label) {
-                label = Label(name + "Label", p, {300, 50}, {-170, y});
-                Engine::GameObject* go = Element(name + "Slider", p, {300, 40}, {170, y});
+                label = SettingLabel(name + "Label", p, {-210, y});
+                Engine::GameObject* go = Element(name + "Slider", p, {380, 40}, {190, y});
                 auto* track = go->AddComponent<Engine::Image>();
+                track->SetColor(TRACK_COLOR);
                 auto* s = go->AddComponent<Engine::Slider>();
                 s->SetTargetGraphic(track);
+                // The filled part shows the value.
+                Engine::Image* fill = Picture("Fill", go->transform(), {0, 0});
+                fill->SetColor(BUTTON_COLOR);
+                fill->SetRaycastTarget(false);
+                Stretch(fill->gameObject());
+                s->SetFillRect(RectOf(fill->gameObject()));
                 return s;
             };
             popup->_musicSlider = slider("Music", 300, popup->_musicText);
-            popup->_effectSlider = slider("Effects", 200, popup->_effectsText);
+            popup->_effectSlider = slider("Effects", 210, popup->_effectsText);
 
             Engine::Text* label = nullptr;
-            popup->_vibrationToggle = Switch("VibrationSwitch", p, {170, 100}, &label);
+            popup->_vibrationToggle = Switch("VibrationSwitch", p, {130, 120}, &label);
             popup->_vibrationText = label;
             if (withExtraSetting) {
-                popup->_extraSettingToggle = Switch("ExtraSettingSwitch", p, {170, 0}, &label);
+                popup->_extraSettingToggle = Switch("ExtraSettingSwitch", p, {130, 30}, &label);
                 popup->_extraSettingText = label;
             }
 
-            popup->_howToPlayButton = TextButton("HowToPlayButton", p, {500, 90}, {0, -150}, &label);
+            popup->_howToPlayButton = PopupButton("HowToPlayButton", p, {600, 100}, {0, -110}, &label);
             popup->_tutorialText = label;
-            popup->_endMatchButton = TextButton("EndMatchButton", p, {500, 90}, {0, -270}, &label);
+            popup->_endMatchButton = PopupButton("EndMatchButton", p, {600, 100}, {0, -240}, &label);
             popup->_endText = label;
-            popup->_resumeMatchButton = TextButton("ResumeButton", p, {500, 90}, {0, -390}, &label);
+            popup->_resumeMatchButton = PopupButton("ResumeButton", p, {600, 100}, {0, -370}, &label);
             popup->_resumeText = label;
 
-            Engine::GameObject* exit = Element("ExitPopup", root.transform(), {650, 600});
-            exit->AddComponent<Engine::Image>();
+            Engine::GameObject* exit = Element("ExitPopup", root.transform(), {800, 640});
+            exit->AddComponent<Engine::Image>()->SetColor(PANEL_COLOR);
             auto* confirmation = exit->AddComponent<GameExitPopUp>();
             Engine::Transform* e = exit->transform();
-            confirmation->_exitTitleText = Label("Title", e, {550, 80}, {0, 200});
-            confirmation->_exitDescriptionText = Label("Description", e, {550, 200}, {0, 50});
-            confirmation->_exitEndMatchButton = TextButton("EndButton", e, {450, 90}, {0, -120}, &label);
+            confirmation->_exitTitleText =
+                Caption("Title", e, {700, 80}, {0, 240}, TITLE_FONT, "", Engine::Color::White(), 36);
+            Engine::Text* description = Label("Description", e, {700, 220}, {0, 80});
+            description->SetFontSize(36);
+            description->SetColor(Engine::Color::White());
+            confirmation->_exitDescriptionText = description;
+            confirmation->_exitEndMatchButton = PopupButton("EndButton", e, {560, 100}, {0, -110}, &label);
             confirmation->_exitEndText = label;
             confirmation->_exitResumeMatchButton =
-                TextButton("ResumeButton", e, {450, 90}, {0, -230}, &label);
+                PopupButton("ResumeButton", e, {560, 100}, {0, -240}, &label);
             confirmation->_exitResumeText = label;
             popup->_exitPopup = confirmation;
 

@@ -9,7 +9,8 @@
 
 namespace VEDErire {
 class LocalizationManager;
-}
+class TextsLocalization;
+}  // namespace VEDErire
 
 namespace Kits {
 
@@ -31,12 +32,17 @@ public:
     std::string GetLocalizedValueReplacingText(const std::string& key, const std::string& newText);
     std::optional<Engine::Sprite> GetLocalizedImage(const std::string& key);
 
-    // The platform's text service; when none is set, the app manager's. Without either a key
-    // answers as itself, so the game still shows readable texts.
+    // The platform's text service; when none is set, the app manager's.
     std::shared_ptr<VEDErire::LocalizationManager> _manager;
+    // The game's own text table (below Assets/, "/Games/<game>/Texts.tsv"), read in English when the
+    // game runs without the platform. A key it lacks, or no table, answers as itself.
+    std::string _gameTextsPath;
 
 private:
     VEDErire::LocalizationManager* Manager() const;
+    std::string GameText(const std::string& key);
+
+    std::shared_ptr<VEDErire::TextsLocalization> m_gameTexts;
 };
 
 }  // namespace Kits

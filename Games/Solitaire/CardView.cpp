@@ -1,6 +1,8 @@
 #include "Games/Solitaire/CardView.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
@@ -91,13 +93,18 @@ void CardView::UpdateCard() {
         // Without art the card is a labelled shape: a light face with its name, or a blue back.
         image->SetColor(sprite || !_showReverse ? FACE_COLOR : BACK_COLOR);
     }
-    if (Engine::Text* label = _label.Get()) {
-        const bool showName = !_showReverse && !sprite;
-        label->gameObject()->SetActive(showName);
-        if (showName) {
-            label->SetText(_card.GetCardName());
-            label->SetColor(IsRed(_card.suit) ? RED_TEXT : BLACK_TEXT);
-        }
+    // A back is plain; a face without art shows its rank and suit sign.
+    const bool showFace = !_showReverse && !sprite;
+    const std::string rank = RankSign(_card.number);
+    const std::string suit = SuitSign(_card.suit);
+    const std::pair<Engine::Text*, const std::string*> labels[] = {
+        {_label.Get(), &rank}, {_suitLabel.Get(), &suit}, {_centreLabel.Get(), &suit}};
+    for (auto [label, text] : labels) {
+        if (!label) continue;
+        label->gameObject()->SetActive(showFace);
+        if (!showFace) continue;
+        label->SetText(*text);
+        label->SetColor(IsRed(_card.suit) ? RED_TEXT : BLACK_TEXT);
     }
 }
 

@@ -53,8 +53,11 @@ public:
     std::vector<Engine::Sprite> _heartSprites, _diamondSprites, _spadeSprites, _cloverSprites;
     // The picture of the card: the image on the card unless the template names another one.
     Engine::Ref<Engine::Image> _image;
-    // The placeholder's label ("12 SPADES"); may be empty.
+    // The placeholder's corner, rank over suit sign ("Q" over "♥"), and the large sign in the
+    // middle of the face; each may be empty.
     Engine::Ref<Engine::Text> _label;
+    Engine::Ref<Engine::Text> _suitLabel;
+    Engine::Ref<Engine::Text> _centreLabel;
 
     void Awake() override;
     void Update() override;

@@ -38,6 +38,12 @@ Engine::Color Mix(Engine::Color from, Engine::Color to, float p) {
 
 }  // namespace
 
+int GameplayUI::CurrentMinute(float r) {
+    // Counted up: a clock at exactly 300 s is in its fifth minute, not its sixth, and a clock at
+    // exactly 0 has finished.
+    return std::max(static_cast<int>(std::ceil(r / SECONDS_PER_MINUTE)), 0);
+}
+
 std::string GameplayUI::FormatTime(float r) {
     if (!(r > 0)) return "0:00:00";
     const int minutes = static_cast<int>(std::floor(r / SECONDS_PER_MINUTE));
@@ -61,7 +67,9 @@ void GameplayUI::Start() {
         _differenceLabelIntermediatePosition = label->transform()->position();
         label->SetColor(TransparentColor);
     }
-    _lastMinuteLabelShown = -1;
+    // The game manager sets the clock up in the frame the HUD is made, before this runs; clearing
+    // the marker then would show the notice of the minute the match starts in.
+    if (!_timerSet) _lastMinuteLabelShown = -1;
     SetRollBackButtonEnabled(false);
 }
 
@@ -95,15 +103,16 @@ void GameplayUI::SetPoints(int points, std::optional<Engine::Vector3> origin) {
 }
 
 void GameplayUI::InitializeTimer(float time) {
-    _timeRemaining = time;
     _stopTime = true;
-    _lastMinuteLabelShown = static_cast<int>(std::floor(time / SECONDS_PER_MINUTE)) + 1;
-    UpdateTimer();
+    SetTimeRemaining(time);
 }
 
 void GameplayUI::SetTimeRemaining(float timeRemaining) {
     _timeRemaining = timeRemaining;
-    _lastMinuteLabelShown = static_cast<int>(std::floor(timeRemaining / SECONDS_PER_MINUTE)) + 1;
+    // The minute under way counts as shown, so that no notice comes until the clock passes into
+    // the next one.
+    _lastMinuteLabelShown = CurrentMinute(timeRemaining);
+    _timerSet = true;
     UpdateTimer();
 }
 
@@ -144,11 +153,8 @@ void GameplayUI::OnTimeFinished() {
 void GameplayUI::UpdateTimer() {
     const float r = _timeRemaining;
     if (Engine::Text* label = _countdownLabel.Get()) label->SetText(FormatTime(r));
-    // The minute under way, counted up: a clock started at exactly 300 s is in its fifth minute, not
-    // its sixth, and a clock at exactly 0 has finished.
-    const int minute = static_cast<int>(std::ceil(r / SECONDS_PER_MINUTE));
-    if (_lastMinuteLabelShown == -1 || minute < _lastMinuteLabelShown)
-        ShowMinutesRemaining(std::max(minute, 0));
+    const int minute = CurrentMinute(r);
+    if (_lastMinuteLabelShown == -1 || minute < _lastMinuteLabelShown) ShowMinutesRemaining(minute);
     BlinkClockIfNeeded();
 }
 
@@ -270,11 +276,8 @@ Engine::Template GameplayUI::PlaceholderTemplate() {
             hud->_pointsDifferenceLabel = Label("PointsDifferenceLabel", t, {160, 60}, {-450, -20});
             hud->_pointsDifferenceLabel->SetFontSize(40);
 
-            Engine::Image* clock = Picture("ClockIcon", t, {70, 70}, {-130, 0});
-            Engine::Text* clockCaption = Label("Label", clock->transform(), {70, 70});
-            clockCaption->SetText("CLOCK");
-            clockCaption->SetFontSize(16);
-            clockCaption->SetColor(Engine::Color::Black());
+            // A plain sign beside the figures; it blinks red in the last 30 seconds.
+            Engine::Image* clock = Picture("ClockIcon", t, {50, 50}, {-130, 0});
             hud->_clock = clock;
             hud->_countdownLabel = Label("CountdownLabel", t, {260, 70}, {60, 0});
             hud->_countdownLabel->SetText(FormatTime(300));

@@ -48,6 +48,8 @@ public:
 
     // The clock text of r seconds: "4:59:50" for 299.5 s, "0:00:00" at or below zero.
     static std::string FormatTime(float seconds);
+    // The minute the clock is in, counted up (300 s: 5; 240.5 s: 5; 240 s: 4); 0 once it has run out.
+    static int CurrentMinute(float seconds);
 
     void Awake() override;
     void Start() override;
@@ -92,6 +94,8 @@ private:
     Engine::RoutineHandle _pointsDifferenceRoutine;
     bool _pointsDifferenceRoutineStarted = false;
     int _lastMinuteLabelShown = -1;
+    // The clock was set before the HUD started: its marker stands.
+    bool _timerSet = false;
 };
 
 }  // namespace Solitaire

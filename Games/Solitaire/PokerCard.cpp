@@ -16,6 +16,35 @@ const char* SuitName(PokerSuit suit) {
     return "HEARTS";
 }
 
+std::string RankSign(int number) {
+    switch (number) {
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(number);
+    }
+}
+
+const char* SuitSign(PokerSuit suit) {
+    switch (suit) {
+        case PokerSuit::HEARTS:
+            return "\u2665";
+        case PokerSuit::DIAMONDS:
+            return "\u2666";
+        case PokerSuit::SPADES:
+            return "\u2660";
+        case PokerSuit::CLOVER:
+            return "\u2663";
+    }
+    return "";
+}
+
 bool IsRed(PokerSuit suit) {
     return suit == PokerSuit::HEARTS || suit == PokerSuit::DIAMONDS;
 }

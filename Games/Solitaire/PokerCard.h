@@ -10,6 +10,9 @@ enum class PokerSuit { HEARTS = 1, DIAMONDS = 2, SPADES = 3, CLOVER = 4 };
 
 const char* SuitName(PokerSuit suit);
 bool IsRed(PokerSuit suit);
+// What a card shows a person: "A", "2" ... "10", "J", "Q", "K", and its suit's sign, ♥ ♦ ♠ ♣.
+std::string RankSign(int number);
+const char* SuitSign(PokerSuit suit);
 
 // One card of the 52: its suit and its number (ace 1 ... king 13).
 class PokerCard {

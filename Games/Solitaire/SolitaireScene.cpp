@@ -1,5 +1,6 @@
 #include "Games/Solitaire/SolitaireScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -65,10 +66,11 @@ Engine::Vector2 CardSize() {
     return {TableLayout::CARD_WIDTH, TableLayout::CARD_HEIGHT};
 }
 
-// A labelled empty place of the table.
+// An empty place of the table, with a caption of what may go there.
 Engine::Text* PlaceLabel(Engine::GameObject* pile, const std::string& caption, bool pictures) {
     if (!pictures) return nullptr;
     pile->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
+    if (caption.empty()) return nullptr;
     Engine::Text* label = WorldLabel("Caption", pile->transform(), CardSize(), {}, 0.3f);
     label->SetText(caption);
     label->SetColor(PLACE_TEXT);
@@ -79,6 +81,18 @@ Engine::Text* PlaceLabel(Engine::GameObject* pile, const std::string& caption, b
 
 float TableLayout::ColumnX(int column) {
     return (static_cast<float>(column) - 3.0f) * COLUMN_PITCH;
+}
+
+float TableLayout::CameraSize(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return CAMERA_SIZE;
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    return std::max(CAMERA_SIZE, HALF_WIDTH / aspect);
+}
+
+float TableLayout::CornerLine() {
+    // The strip of a covered face-up card, as the columns step (0.64 / A).
+    const float strip = CardContainerGame::CARD_DISPLACEMENT_FOR_STACKS_FACTOR / CardView::ScreenAspect();
+    return std::clamp((strip - 2 * CORNER_MARGIN) / 2, 0.3f, 0.5f);
 }
 
 // ------------------------------------------------------------------ the card
@@ -95,13 +109,30 @@ Engine::Template CardViewTemplate() {
                 Picture("Face", root.transform(),
                         {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
             face->SetRaycastTarget(false);
-            Engine::Text* label =
-                WorldLabel("Label", root.transform(), {TableLayout::CARD_WIDTH - 0.1f, 0.45f},
-                           {0, TableLayout::CARD_HEIGHT / 2 - 0.3f}, 0.22f);
-            label->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+            // The corner, rank over suit, at the top left, where the cards laid over it and the
+            // waste's fan leave it in sight.
+            const float line = TableLayout::CornerLine();
+            const float width = TableLayout::CornerWidth();
+            const float margin = TableLayout::CORNER_MARGIN;
+            const float x = -TableLayout::CARD_WIDTH / 2 + margin + width / 2;
+            const float top = TableLayout::CARD_HEIGHT / 2 - margin;
+            auto corner = [&](const char* name, float y) {
+                Engine::Text* text =
+                    WorldLabel(name, root.transform(), {width, line}, {x, y}, TableLayout::CornerFont());
+                text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+                text->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
+                text->SetAlignment(Engine::TextAnchor::MiddleLeft);
+                return text;
+            };
+            Engine::Text* rank = corner("Rank", top - line / 2);
+            Engine::Text* suit = corner("Suit", top - 1.5f * line);
+            Engine::Text* centre =
+                WorldLabel("Sign", root.transform(), {TableLayout::CARD_WIDTH, 1.1f}, {0, -0.5f}, 0.9f);
             auto* view = root.AddComponent<CardView>();
             view->_image = face;
-            view->_label = label;
+            view->_label = rank;
+            view->_suitLabel = suit;
+            view->_centreLabel = centre;
             view->UpdateCard();
         },
         true);
@@ -121,7 +152,10 @@ void BuildHudAndPopups(Table& table, bool pictures) {
         auto* scaler = screen->AddComponent<Engine::CanvasScaler>();
         scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
         scaler->referenceResolution = {1920, 1080};
-        scaler->matchWidthOrHeight = 1;
+        // The 1920 x 1080 layout fits whole in the screen: matched on its height on a screen as wide
+        // as 16:9 or wider, on its width on a narrower one.
+        const bool wide = Engine::Screen::width() * 1080 >= Engine::Screen::height() * 1920;
+        scaler->matchWidthOrHeight = wide ? 1.0f : 0.0f;
         auto* canvas = screen->AddComponent<Engine::Canvas>();
         canvas->SetSortingOrder(10);
         screen->AddComponent<Engine::GraphicRaycaster>();
@@ -147,14 +181,19 @@ void BuildHudAndPopups(Table& table, bool pictures) {
 Table BuildTable(const TableOptions& options) {
     Table table;
     const bool pictures = options.pictures;
-    const float height = 2 * TableLayout::CAMERA_SIZE;
+    // Before anything asks for a text.
+    GameLocalizationManager::Instance()->_gameTextsPath = GAME_TEXTS_PATH;
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
-    cameraObject->transform()->SetPosition({0, TableLayout::CAMERA_Y, -10});
+    // Laid out for the screen the table is built on, so that it is never squeezed into another shape.
+    const float cameraSize = TableLayout::CameraSize(Engine::Screen::width(), Engine::Screen::height());
+    const float height = 2 * cameraSize;
+    cameraObject->transform()->SetPosition(
+        {0, TableLayout::CAMERA_Y + TableLayout::CAMERA_SIZE - cameraSize, -10});
     table.camera = cameraObject->AddComponent<Engine::Camera>();
     table.camera->SetOrthographic(true);
-    table.camera->SetOrthographicSize(TableLayout::CAMERA_SIZE);
+    table.camera->SetOrthographicSize(cameraSize);
 
     Engine::GameObject* eventObject = Engine::GameObject::Create("EventSystem");
     table.events = eventObject->AddComponent<Engine::EventSystem>();
@@ -164,7 +203,7 @@ Table BuildTable(const TableOptions& options) {
     // The table: a world-space canvas seen through the camera, so that its units are the world's.
     Engine::GameObject* tableObject = Engine::GameObject::CreateUI("Table");
     auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
-    tableRect->SetSizeDelta({height * 16.0f / 9.0f * 1.2f, height});
+    tableRect->SetSizeDelta({std::max(height * 16.0f / 9.0f, 2 * TableLayout::HALF_WIDTH) * 1.2f, height});
     tableObject->transform()->SetPosition({0, 0, 0});
     if (pictures) {
         auto* canvas = tableObject->AddComponent<Engine::Canvas>();
@@ -179,7 +218,7 @@ Table BuildTable(const TableOptions& options) {
     Engine::GameObject* deckObject = Element("Deck", t, CardSize());
     deckObject->SetActive(false);
     Place(deckObject, {TableLayout::ColumnX(0), TableLayout::TOP_ROW_Y, 0});
-    PlaceLabel(deckObject, "STOCK", pictures);
+    PlaceLabel(deckObject, "", pictures);
     table.deck = deckObject->AddComponent<DeckController>();
     table.deck->IsTutorial = options.tutorial;
     if (pictures) {
@@ -199,20 +238,17 @@ Table BuildTable(const TableOptions& options) {
                     {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
         back->SetColor({0.16f, 0.27f, 0.62f, 1});
         back->SetRaycastTarget(false);
-        Engine::Text* stockLabel = WorldLabel("StockLabel", reverse->transform(), CardSize(), {}, 0.3f);
-        stockLabel->SetText("STOCK");
-        stockLabel->SetColor({1, 1, 1, 1});
         table.deck->_cardReverse = reverse;
     }
 
     Engine::GameObject* wasteObject = Element("Waste", t, CardSize());
     wasteObject->SetActive(false);
     Place(wasteObject, {TableLayout::ColumnX(1), TableLayout::TOP_ROW_Y, 0});
-    PlaceLabel(wasteObject, "WASTE", pictures);
+    PlaceLabel(wasteObject, "", pictures);
     table.waste = wasteObject->AddComponent<GraveyardController>();
     for (int slot = 0; slot < GraveyardController::VISIBLE_CARDS; ++slot)
         table.waste->_containers[static_cast<std::size_t>(slot)] = {
-            TableLayout::ColumnX(1) + TableLayout::WASTE_FAN_STEP * static_cast<float>(slot),
+            TableLayout::ColumnX(1) + TableLayout::WasteFanStep() * static_cast<float>(slot),
             TableLayout::TOP_ROW_Y, 0};
 
     for (int i = 0; i < Board::FOUNDATIONS; ++i) {

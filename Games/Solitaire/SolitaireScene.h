@@ -31,20 +31,33 @@ class SoundSettingsPopup;
 // The name the platform's settings give the game scene; the same table as GAME_SCENE.
 inline constexpr const char* PLATFORM_GAME_SCENE = "Solitaire";
 
-// The landscape table in world units of its orthographic camera: the screen is 10 units high.
+// The landscape table in world units of its orthographic camera: a 16:9 screen is 10 units high.
 struct TableLayout {
     static constexpr float CAMERA_SIZE = 5.0f;
     // The camera looks a little above the table's middle, so that the HUD's bar across the top of
     // the screen leaves the stock and the foundations free.
     static constexpr float CAMERA_Y = 0.9f;
+    // A card's proportions, 5 : 7.
     static constexpr float CARD_WIDTH = 1.8f;
-    static constexpr float CARD_HEIGHT = 2.5f;
+    static constexpr float CARD_HEIGHT = CARD_WIDTH * 7.0f / 5.0f;
     static constexpr float COLUMN_PITCH = 2.3f;
     static constexpr float TOP_ROW_Y = 3.2f;
     static constexpr float COLUMNS_Y = 0.4f;
-    static constexpr float WASTE_FAN_STEP = 0.45f;
+    // The corner of a face: the rank over the suit sign, each line CornerLine() high, so that both
+    // fit the strip a covered face-up card of a column shows (0.64 / A); the corner is
+    // CornerWidth() wide, the strip each fanned card of the waste shows. Taken from the screen.
+    static constexpr float CORNER_MARGIN = 0.05f;
+    static float CornerLine();
+    static float CornerFont() { return 0.92f * CornerLine(); }
+    static float CornerWidth() { return 1.5f * CornerFont(); }
+    static float WasteFanStep() { return CornerWidth() + 2 * CORNER_MARGIN; }
+    // Half the width the seven columns need, with a margin.
+    static constexpr float HALF_WIDTH = 3 * COLUMN_PITCH + CARD_WIDTH / 2 + 0.3f;
     // The x of a column (and of the top-row place above it), 0 to 6.
     static float ColumnX(int column);
+    // The camera's half height for a screen of this shape: 5 units, more on a screen too narrow for
+    // the seven columns, so that the table is never cut or squeezed.
+    static float CameraSize(int screenWidth, int screenHeight);
 };
 
 // What a scene holds of the table, for the game and its tests.
@@ -77,7 +90,8 @@ struct TableOptions {
 Table BuildTable(const TableOptions& options = {});
 // The table of the loaded scenes, or an empty one.
 Table FindTable();
-// A card view as the table draws it: a light face with its name in red or black, or a blue back.
+// A card view as the table draws it: a light face with its rank and suit sign in red or black in
+// its top-left corner and a large sign in its middle, or a plain blue back.
 Engine::Template CardViewTemplate();
 
 // The table of a platform match.

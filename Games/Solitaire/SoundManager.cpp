@@ -68,12 +68,25 @@ void PlayOn(const Engine::Ref<Engine::AudioSource>& source, const std::shared_pt
 
 }  // namespace
 
+namespace {
+
+// A volume stored under the old key and not yet under its own is moved, so an update loses nothing.
+float ReadVolume(const char* key, const char* oldKey, float defaultVolume) {
+    if (!Engine::Preferences::HasKey(key) && Engine::Preferences::HasKey(oldKey)) {
+        Engine::Preferences::SetFloat(key, Engine::Preferences::GetFloat(oldKey, defaultVolume));
+        Engine::Preferences::DeleteKey(oldKey);
+    }
+    return Engine::Preferences::GetFloat(key, defaultVolume);
+}
+
+}  // namespace
+
 float StoredVolumes::Music() {
-    return Engine::Preferences::GetFloat(MUSIC_VOLUME_KEY, DEFAULT_MUSIC_VOLUME);
+    return ReadVolume(MUSIC_VOLUME_KEY, OLD_MUSIC_VOLUME_KEY, DEFAULT_MUSIC_VOLUME);
 }
 
 float StoredVolumes::Effects() {
-    return Engine::Preferences::GetFloat(SOUND_VOLUME_KEY, DEFAULT_SOUND_VOLUME);
+    return ReadVolume(SOUND_VOLUME_KEY, OLD_SOUND_VOLUME_KEY, DEFAULT_SOUND_VOLUME);
 }
 
 void StoredVolumes::SetMusic(float volume) {

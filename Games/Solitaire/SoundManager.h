@@ -18,8 +18,11 @@ namespace Solitaire {
 // The two volumes the player sets, stored under the game's own prefix and read whenever the scene
 // starts. A missing value reads as its default.
 struct StoredVolumes {
-    static constexpr const char* SOUND_VOLUME_KEY = "Solitaire.zUvSolitaire_sound_volume";
-    static constexpr const char* MUSIC_VOLUME_KEY = "Solitaire.zUvSolitaire_music_volume";
+    static constexpr const char* SOUND_VOLUME_KEY = "zUvSolitaire_sound_volume";
+    static constexpr const char* MUSIC_VOLUME_KEY = "zUvSolitaire_music_volume";
+    // Where earlier builds kept them; a value found there moves to its key once.
+    static constexpr const char* OLD_SOUND_VOLUME_KEY = "Solitaire.zUvSolitaire_sound_volume";
+    static constexpr const char* OLD_MUSIC_VOLUME_KEY = "Solitaire.zUvSolitaire_music_volume";
     static constexpr float DEFAULT_SOUND_VOLUME = 1.0f;
     static constexpr float DEFAULT_MUSIC_VOLUME = 0.5f;
 

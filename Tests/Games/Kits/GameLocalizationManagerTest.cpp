@@ -34,6 +34,19 @@ TEST(GameLocalizationManagerTest, WithoutThePlatformAKeyReadsAsItselfAndTheMarkI
     EXPECT_FALSE(texts->GetLocalizedImage("#ANY").has_value());
 }
 
+// Run by itself a game reads its own table in English; a key it lacks, or a table that cannot be
+// read, still answers as itself.
+TEST(GameLocalizationManagerTest, WithoutThePlatformTheGamesOwnTableAnswersInEnglish) {
+    Tests::FrameRunner run;
+    GameLocalizationManager* texts = GameLocalizationManager::Instance();
+    texts->_gameTextsPath = "/Games/Solitaire/Texts.tsv";
+    EXPECT_EQ(texts->GetLocalizedValueReplacingText("#GAMEPLAY_MINUTES_REMAINING", "4"), "4 MINUTES LEFT!");
+    EXPECT_EQ(texts->GetLocalizedValue("#PAUSE_RESUME"), "Resume");
+    EXPECT_EQ(texts->GetLocalizedValue("#NOT_A_GAME_KEY"), "#NOT_A_GAME_KEY");
+    texts->_gameTextsPath = "/Games/NoSuchGame/Texts.tsv";
+    EXPECT_EQ(texts->GetLocalizedValue("#PAUSE_RESUME"), "#PAUSE_RESUME");
+}
+
 TEST(HomeControllerTest, PlayFadesTheTitleOutOverASecondAndRemovesIt) {
     Tests::FrameRunner run;
     Engine::Ref<Engine::GameObject> title = Engine::GameObject::Create("Title");

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "Engine/UI/EventData.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/Font.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Window/Window.h"
 #include "Games/Solitaire/DragThresholdUtilGame.h"
 #include "Games/Solitaire/GameManager.h"
 #include "Tests/Games/Solitaire/DealtTableTest.h"
@@ -46,20 +53,93 @@ TEST(DragThresholdTest, TheThresholdGrowsWithTheDensityAndNeverShrinks) {
     Engine::Screen::SetDpi(420);
 }
 
-TEST_F(CardViewTest, ACardShowsItsNameInItsSuitsColourOrItsBack) {
+// A face shows its rank and suit sign (rank over sign in the corner, a large sign in the middle) in
+// its suit's colour; a back shows nothing but its colour.
+TEST_F(CardViewTest, ACardShowsItsRankAndSuitSignInItsSuitsColourOrAPlainBack) {
     ClearTable();
-    CardView* queen = Lay(0, H, 12);
-    CardView* spade = Lay(1, S, 1);
-    CardView* back = Lay(2, C, 5, false);
+    struct Case {
+        PokerSuit suit;
+        int number;
+        const char* rank;
+        const char* sign;
+        char32_t code;
+        bool red;
+    };
+    const Case cases[] = {{H, 12, "Q", "\u2665", U'\u2665', true},  {S, 1, "A", "\u2660", U'\u2660', false},
+                          {D, 10, "10", "\u2666", U'\u2666', true}, {C, 6, "6", "\u2663", U'\u2663', false},
+                          {C, 8, "8", "\u2663", U'\u2663', false},  {H, 11, "J", "\u2665", U'\u2665', true},
+                          {S, 13, "K", "\u2660", U'\u2660', false}};
+    std::shared_ptr<Engine::Font> font = Engine::Font::Load(Engine::Font::defaultPath());
+    ASSERT_TRUE(font->valid());
+    std::vector<CardView*> views;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        views.push_back(Lay(static_cast<int>(i), cases[i].suit, cases[i].number));
+    CardView* back = Lay(0, C, 5, false);
     Settle();
-    EXPECT_EQ(queen->gameObject()->name(), "12 HEARTS");
-    ASSERT_TRUE(queen->_label);
-    EXPECT_EQ(queen->_label->text(), "12 HEARTS");
-    EXPECT_GT(queen->_label->color().r, 0.5f);
-    EXPECT_EQ(spade->_label->text(), "1 SPADES");
-    EXPECT_LT(spade->_label->color().r, 0.2f);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        CardView* view = views[i];
+        SCOPED_TRACE(c.rank);
+        EXPECT_EQ(view->gameObject()->name(),
+                  Solitaire::PokerCard::CreateCard(c.suit, c.number).GetCardName());
+        ASSERT_TRUE(view->_label && view->_suitLabel && view->_centreLabel);
+        EXPECT_EQ(view->_label->text(), c.rank);
+        EXPECT_EQ(view->_suitLabel->text(), c.sign);
+        EXPECT_EQ(view->_centreLabel->text(), c.sign);
+        for (const Engine::Text* text :
+             {view->_label.Get(), view->_suitLabel.Get(), view->_centreLabel.Get()}) {
+            EXPECT_EQ(text->color().r > 0.5f, c.red);
+            EXPECT_LT(text->color().g, 0.2f);
+            EXPECT_TRUE(text->gameObject()->activeInHierarchy());
+        }
+        // The default font draws the sign, not a missing-glyph box.
+        EXPECT_TRUE(font->HasGlyph(c.code));
+    }
     EXPECT_FALSE(back->_label->gameObject()->activeSelf());
+    EXPECT_FALSE(back->_suitLabel->gameObject()->activeSelf());
+    EXPECT_FALSE(back->_centreLabel->gameObject()->activeSelf());
     EXPECT_GT(back->_image->color().b, back->_image->color().r);
+}
+
+// On the drawn table every covered face-up card of a column and every fanned card of the waste
+// shows its corner: the rank and the sign reach the pixels, in their colour, at 28 px or more.
+TEST_F(CardViewTest, TheCornerOfEveryCoveredCardOfAColumnAndOfTheFannedWasteIsInSight) {
+    ClearTable();
+    Lay(0, C, 5, false);
+    std::vector<CardView*> shown = {Lay(0, S, 13), Lay(0, H, 12), Lay(0, C, 11), Lay(0, D, 10), Lay(0, S, 9)};
+    for (auto [suit, number] : {std::pair{H, 6}, std::pair{C, 8}, std::pair{D, 10}})
+        shown.push_back(OnWaste(suit, number));
+    Settle();
+    run.RunFor(0.5);
+    Engine::Window& window = Engine::Window::Get();
+    const Engine::Texture2D& shot = window.RenderToTexture();
+    if (const char* path = std::getenv("ZUV_SOLITAIRE_CORNERS")) window.SaveScreenshot(path);
+    using Solitaire::TableLayout;
+    const float line = TableLayout::CornerLine();
+    // The rank is drawn at least 28 px high on the 1080-high screen.
+    EXPECT_GE(ScreenOf(Engine::Vector3{0, TableLayout::CornerFont(), 0}).y - ScreenOf(Engine::Vector3{}).y,
+              28.0f);
+    for (CardView* card : shown) {
+        SCOPED_TRACE(card->gameObject()->name());
+        const bool red = Solitaire::IsRed(card->GetCard().suit);
+        const Engine::Vector3 at = card->transform()->position();
+        const float left = at.x - TableLayout::CARD_WIDTH / 2 + TableLayout::CORNER_MARGIN;
+        const float top = at.y + TableLayout::CARD_HEIGHT / 2 - TableLayout::CORNER_MARGIN;
+        // Each line of the corner: the rank, then the sign.
+        for (int row = 0; row < 2; ++row) {
+            const Engine::Vector2 a =
+                ScreenOf(Engine::Vector3{left, top - line * static_cast<float>(row + 1), 0});
+            const Engine::Vector2 b = ScreenOf(
+                Engine::Vector3{left + TableLayout::CornerWidth(), top - line * static_cast<float>(row), 0});
+            int ink = 0;
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+                for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y) {
+                    const Engine::Color32 c = shot.GetPixel(x, y);
+                    if (red ? (c.r > 150 && c.g < 90) : (c.r < 80 && c.g < 80 && c.b < 80)) ++ink;
+                }
+            EXPECT_GT(ink, 60) << "row " << row;
+        }
+    }
 }
 
 TEST_F(CardViewTest, AFaceDownCardTakesNoTapAndNoDrag) {

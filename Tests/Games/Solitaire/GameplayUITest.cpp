@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Input.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Solitaire/CardContainerGame.h"
+#include "Games/Solitaire/CardView.h"
+#include "Games/Solitaire/SolitaireScene.h"
 #include "Tests/Games/Solitaire/SolitaireTable.h"
 
 using Solitaire::CardLocation;
@@ -37,25 +44,35 @@ TEST(GameplayUITest, TheClockShowsMinutesSecondsAndHundredthsAndNeverANegativeTi
     EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "4:59:50");
 }
 
-// The notices as the clock runs a whole match: each number once, then the time-out ends the match once.
+// The notices as the clock runs a whole match: none for the minute it starts in, each later number
+// once, then the time-out ends the match once.
 TEST(GameplayUITest, EachMinuteNoticeShowsOnceAndTheTimeOutEndsTheMatchOnce) {
     Tests::SolitaireTable table;
     EXPECT_FALSE(table.hud->IsTimeRunning());
     table.StartClock();
     ASSERT_TRUE(table.hud->IsTimeRunning());
-    std::vector<int> notices{table.hud->GetLastMinuteLabelShown()};
-    std::vector<std::string> texts{table.hud->_minutesRemainingLabel->text()};
+    std::vector<int> notices;
+    std::vector<std::string> texts;
+    std::vector<float> at;
+    int marker = table.hud->GetLastMinuteLabelShown();
     for (int frame = 0; frame < 320 * 20 && !table.manager->IsGameFinished(); ++frame) {
         table.run.Step(0.05);
-        if (table.hud->GetLastMinuteLabelShown() != notices.back()) {
-            notices.push_back(table.hud->GetLastMinuteLabelShown());
+        if (table.hud->GetLastMinuteLabelShown() != marker) {
+            marker = table.hud->GetLastMinuteLabelShown();
+            notices.push_back(marker);
             texts.push_back(table.hud->_minutesRemainingLabel->text());
+            at.push_back(table.hud->GetTimeRemaining());
         }
     }
-    EXPECT_EQ(notices, (std::vector<int>{5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(notices, (std::vector<int>{4, 3, 2, 1, 0}));
     const std::string minutes = "#GAMEPLAY_MINUTES_REMAINING";
-    EXPECT_EQ(texts, (std::vector<std::string>{minutes, minutes, minutes, minutes,
-                                               "#GAMEPLAY_ONE_MINUTE_REMAINING", "#GAMEPLAY_TIME_FINISHED"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{minutes, minutes, minutes, "#GAMEPLAY_ONE_MINUTE_REMAINING",
+                                               "#GAMEPLAY_TIME_FINISHED"}));
+    // Each as the clock passes its minute.
+    for (std::size_t i = 0; i + 1 < at.size(); ++i) {
+        EXPECT_LE(at[i], 60.0f * static_cast<float>(notices[i]));
+        EXPECT_GT(at[i], 60.0f * static_cast<float>(notices[i]) - 0.1f);
+    }
     ASSERT_TRUE(table.manager->IsGameFinished());
     EXPECT_EQ(table.ClockText(), "0:00:00");
     EXPECT_FALSE(table.hud->IsTimeRunning());
@@ -63,6 +80,56 @@ TEST(GameplayUITest, EachMinuteNoticeShowsOnceAndTheTimeOutEndsTheMatchOnce) {
     EXPECT_EQ(table.platform->finalScores, std::vector<float>{0.0f});
     EXPECT_TRUE(table.gameOver->IsTimeOut());
     EXPECT_EQ(table.ClockText(), "0:00:00");
+}
+
+// The real table from its set-up (InitializeTimer(300)) through the deal and the first tap: no
+// notice shows until the clock passes 240 s, then the four-minute one, in the game's own words.
+TEST(GameplayUITest, NoNoticeFromTheSetUpThroughTheDealAndTheFirstTapUntilTheClockPasses240) {
+    Tests::FrameRunner run;
+    Engine::Screen::SetResolution(1920, 1080);
+    auto platform = std::make_shared<Tests::RecordingPlatform>();
+    Kits::VedErireAdapter::ResetForTests();
+    Kits::VedErireAdapter::SetPlatformForTests(platform);
+    Solitaire::Table table = Solitaire::BuildTable();
+    Engine::GameObject* notice = table.hud->_minutesRemainingLabel->gameObject();
+    int shown = 0;
+    bool wasActive = notice->activeSelf();
+    auto watch = [&] {
+        if (notice->activeSelf() && !wasActive) ++shown;
+        wasActive = notice->activeSelf();
+    };
+    watch();
+    for (int frame = 0; frame < 150; ++frame) {
+        run.Step(1.0 / 60);
+        watch();
+    }
+    EXPECT_EQ(shown, 0) << "during the deal";
+    EXPECT_EQ(table.hud->GetTimeRemainingFormatted(), "5:00:00");
+
+    // The first tap: on the last column's face-up card, as a finger would.
+    Solitaire::CardView* card = table.columns[6]->GetAllCards().back();
+    const Engine::Vector3 s = table.camera->WorldToScreenPoint(card->transform()->position());
+    for (auto kind : {Engine::PointerEvent::Kind::Down, Engine::PointerEvent::Kind::Up}) {
+        Engine::PointerEvent event;
+        event.kind = kind;
+        event.position = {s.x, s.y};
+        Engine::Input::InjectPointer(event);
+        run.Step(1.0 / 60);
+        watch();
+    }
+    run.Step(1.0 / 60);
+    ASSERT_TRUE(table.hud->IsTimeRunning());
+    while (table.hud->GetTimeRemaining() > 240.05f) {
+        run.Step(0.05);
+        watch();
+    }
+    EXPECT_EQ(shown, 0) << "before 240 s";
+    run.Step(0.1);
+    watch();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(notice->activeSelf());
+    EXPECT_EQ(table.hud->_minutesRemainingLabel->text(), "4 MINUTES LEFT!");
+    Kits::VedErireAdapter::ResetForTests();
 }
 
 // A HUD whose match is gone still stops at zero instead of ending the match again every frame.

@@ -121,8 +121,8 @@ TEST(MessagePopupTest, AConfirmedEndSaysYesAfterTheFadeAndOpensTheResults) {
 }
 
 TEST(MessagePopupTest, StoredVolumesAreReadWhenTheSceneStarts) {
-    Engine::Preferences::SetFloat(StoredVolumes::SOUND_VOLUME_KEY, 0.25f);
-    Engine::Preferences::SetFloat(StoredVolumes::MUSIC_VOLUME_KEY, 0.75f);
+    Engine::Preferences::SetFloat("zUvSolitaire_sound_volume", 0.25f);
+    Engine::Preferences::SetFloat("zUvSolitaire_music_volume", 0.75f);
     Tests::FrameRunner run;
     auto* sounds = Engine::Instantiate(Solitaire::SoundManager::PlaceholderTemplate())
                        ->GetComponent<Solitaire::SoundManager>();
@@ -131,6 +131,39 @@ TEST(MessagePopupTest, StoredVolumesAreReadWhenTheSceneStarts) {
     EXPECT_FLOAT_EQ(sounds->_sfxAudioSource->volume, 0.25f);
     EXPECT_FLOAT_EQ(sounds->_musicAudioSource->volume, 0.75f);
     Tests::SolitaireTable::ForgetVolumes();
+}
+
+// The volumes live under the game's own keys; one kept under the prefixed key of earlier builds
+// is read once, moved to its key and never read from there again.
+TEST(MessagePopupTest, VolumesLiveUnderTheGamesKeysAndAnOldPrefixedValueMovesThereOnce) {
+    Tests::SolitaireTable::ForgetVolumes();
+    Engine::Preferences::SetFloat("Solitaire.zUvSolitaire_music_volume", 0.3f);
+    Engine::Preferences::SetFloat("Solitaire.zUvSolitaire_sound_volume", 0.7f);
+    // A value under the game's key wins over an old one.
+    Engine::Preferences::SetFloat("zUvSolitaire_sound_volume", 0.4f);
+    {
+        Tests::FrameRunner run;
+        auto* sounds = Engine::Instantiate(Solitaire::SoundManager::PlaceholderTemplate())
+                           ->GetComponent<Solitaire::SoundManager>();
+        run.Step();
+        EXPECT_FLOAT_EQ(sounds->_musicAudioSource->volume, 0.3f);
+        EXPECT_FLOAT_EQ(sounds->_cardsAudioSource->volume, 0.4f);
+    }
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("zUvSolitaire_music_volume", -1), 0.3f);
+    EXPECT_FALSE(Engine::Preferences::HasKey("Solitaire.zUvSolitaire_music_volume"));
+    EXPECT_FLOAT_EQ(StoredVolumes::Effects(), 0.4f);
+    Engine::Preferences::DeleteKey("Solitaire.zUvSolitaire_sound_volume");
+    Tests::SolitaireTable::ForgetVolumes();
+
+    // The sliders write the game's keys only.
+    Tests::SolitaireTable table;
+    table.hud->OnLeaveGameButtonTapped();
+    table.pause->_pausePopup->_musicSlider->SetValue(0.9f);
+    table.pause->_pausePopup->_effectSlider->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("zUvSolitaire_music_volume", -1), 0.9f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("zUvSolitaire_sound_volume", -1), 0.6f);
+    EXPECT_FALSE(Engine::Preferences::HasKey("Solitaire.zUvSolitaire_music_volume"));
+    EXPECT_FALSE(Engine::Preferences::HasKey("Solitaire.zUvSolitaire_sound_volume"));
 }
 
 TEST(SoundSettingsPopupTest, ItPreviewsWhileShownAndStoresOnlyOnClose) {

@@ -76,12 +76,14 @@ TEST_F(SolitaireSceneTest, TheDealtTableIsDrawnWithColumnsStockAndLabelledCards)
         SCOPED_TRACE(c);
         const CardView* top = table.columns[static_cast<std::size_t>(c)]->GetAllCards().back();
         const Engine::Vector3 at = top->transform()->position();
-        // The face-up card's light face at its lower half, its name in the band at its top.
-        const Engine::Color32 face = pixel(at + Engine::Vector3{0, -0.8f, 0});
+        // The face-up card's light face at its lower half, its rank in its top-left corner.
+        const Engine::Color32 face = pixel(at + Engine::Vector3{0.6f, -1.0f, 0});
         EXPECT_GT(Luma(face), 200);
         int ink = 0;
-        const Engine::Vector2 from = ScreenOf(at + Engine::Vector3{-0.8f, 0.85f, 0});
-        const Engine::Vector2 to = ScreenOf(at + Engine::Vector3{0.8f, 1.15f, 0});
+        const float upper = Solitaire::TableLayout::CARD_HEIGHT / 2;
+        const float left = -Solitaire::TableLayout::CARD_WIDTH / 2;
+        const Engine::Vector2 from = ScreenOf(at + Engine::Vector3{left, upper - 0.55f, 0});
+        const Engine::Vector2 to = ScreenOf(at + Engine::Vector3{left + 0.8f, upper, 0});
         for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x)
             for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y)
                 if (Luma(shot.GetPixel(x, y)) < 150) ++ink;

@@ -108,7 +108,8 @@ TEST_F(TutorialSceneTest, ThePlayerWalksTheStepsInOrderAndTheEndHandsBackToThePl
     Open();
     EXPECT_TRUE(table.manager->IsTutorial());
     ASSERT_EQ(Step(), 0);
-    EXPECT_EQ(popup->_title->text(), "#TUT_SOLITAIRE_WELCOME_TITLE");
+    // Without the platform the game's own texts answer.
+    EXPECT_EQ(popup->_title->text(), "Welcome to Solitaire!");
     TapNext();
 
     // The fixed deal lays the ace of hearts on the first column, the two on the second.
