@@ -207,6 +207,23 @@ std::string RoundTrip(std::int64_t unixSeconds) {
     return Engine::DateTime::FromUnixMilliseconds(unixSeconds * 1000).ToRoundTrip();
 }
 
+// The player's record of a game as the app's "gameStats" reads it.
+void WriteGameStats(Engine::Json::Writer& w, const GameStatsRecord& stats) {
+    w.BeginObject();
+    w.Key("nAllMatchesPlayed");
+    w.Int(stats.matchesPlayed);
+    w.Key("nAllMatchesWon");
+    w.Int(stats.matchesWon);
+    w.Key("scores");
+    w.BeginObject();
+    w.Key("bestToday");
+    w.Int(stats.bestToday);
+    w.Key("bestAllTime");
+    w.Int(stats.bestAllTime);
+    w.EndObject();
+    w.EndObject();
+}
+
 double Money(std::int64_t cents) {
     return static_cast<double>(cents) / 100.0;
 }
@@ -643,6 +660,11 @@ HttpReply ApiRoutes::Player(const Call& call) {
         WriteBetCard(w, bet, call.playerId);
     }
     w.EndArray();
+    // The asking game's counts and best scores: the app shows its tutorial until a match is counted.
+    if (!game.empty()) {
+        w.Key("gameStats");
+        WriteGameStats(w, m_matches.GameStats().Find(call.playerId, game, m_clock()));
+    }
     w.EndObject();
     std::string reply = w.Take();
     // The player's missions join the record as "rewards/missions" answers them: the offers tab
@@ -1051,6 +1073,9 @@ HttpReply ApiRoutes::Matches(const Call& call) {
             return HttpReply::JsonError(500, "the end could not be stored");
     }
     std::string result = MatchEndJson(match);
+    Engine::Json::Writer stats;
+    WriteGameStats(stats, m_matches.GameStats().Find(call.playerId, match.gameId, now));
+    result.insert(result.size() - 1, R"(,"gameStats":)" + stats.Take());
     if (settledNow) {
         // The verdict on the push channel: the settled record under "match".
         Push(call.playerId, R"({"action":"matchEnd","timeStamp":)" + std::to_string(now * 1000) +

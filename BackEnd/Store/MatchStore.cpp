@@ -66,7 +66,7 @@ bool MatchStore::Prepare() {
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
-    return true;
+    return m_gameStats.Prepare();
 }
 
 MatchStore::Outcome MatchStore::CreateMatch(const std::string& playerId, const BetOffer& bet,
@@ -174,6 +174,8 @@ MatchStore::Outcome MatchStore::EndMatch(const std::string& playerId, const std:
                        {playerId, matchId, std::int64_t{match->practice ? 1 : 0}, payout, now}) ||
          !m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
                        {payout, playerId})))
+        return Outcome::Failed;
+    if (!m_gameStats.RecordMatch(playerId, match->gameId, result[0] == 'W', score, now))
         return Outcome::Failed;
     if (!tx.Commit()) return Outcome::Failed;
     match->ended = true;

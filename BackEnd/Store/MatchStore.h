@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackEnd/Store/Database.h"
+#include "BackEnd/Store/GameStatsStore.h"
 
 namespace BackEnd {
 
@@ -56,12 +57,13 @@ struct MatchRecord {
 
 // Matches, their score events and the money they move. The fee, the match and the prize are each
 // written in one transaction with the balance change, and the prize is keyed by the match, so a
-// match is settled exactly once however often its end arrives.
+// match is settled exactly once however often its end arrives. The settlement also counts the
+// match in the player's record of the game.
 class MatchStore {
 public:
     enum class Outcome { Ok, NotFound, Ended, NoFunds, Failed };
 
-    explicit MatchStore(Database& db) : m_db(db) {}
+    explicit MatchStore(Database& db) : m_db(db), m_gameStats(db) {}
     bool Prepare();
 
     // Charges the fee and makes the match against an opponent: an earlier player's ended match of the
@@ -77,9 +79,11 @@ public:
     std::optional<MatchRecord> Find(const std::string& playerId, const std::string& matchId);
     std::vector<MatchRecord> History(const std::string& playerId, int limit);
     std::int64_t ScoreEvents(const std::string& matchId);
+    const GameStatsStore& GameStats() const { return m_gameStats; }
 
 private:
     Database& m_db;
+    GameStatsStore m_gameStats;
 };
 
 }  // namespace BackEnd

@@ -48,23 +48,26 @@ VEDErire::LocalizationManager* GameLocalizationManager::Manager() const {
 
 std::string GameLocalizationManager::GetLocalizedValue(const std::string& key) {
     VEDErire::LocalizationManager* manager = Manager();
-    return manager ? manager->GetLocalizedText(key, false) : GameText(key);
+    return manager ? manager->GetLocalizedText(key, false) : StandaloneText(key);
 }
 
-std::string GameLocalizationManager::GameText(const std::string& key) {
-    if (_gameTextsPath.empty()) return key;
-    // Read once; a table that cannot be read is logged by its reader and stays empty.
-    if (!m_gameTexts || m_gameTexts->localizationFile != _gameTextsPath)
-        m_gameTexts = VEDErire::TextsLocalization::LoadFromFile(_gameTextsPath);
-    auto row = m_gameTexts->KeyValues.find(key);
-    if (row == m_gameTexts->KeyValues.end()) return key;
+std::string GameLocalizationManager::StandaloneText(const std::string& key) {
+    // Loaded once; a table that cannot be read is logged by its reader and stays empty.
+    if (!m_standalone) m_standalone = VEDErire::LocalizationManager::LoadFromAssets();
+    const VEDErire::TextsLocalization* table = m_standalone->Localization.get();
+    if (!table) return key;
+    auto row = table->KeyValues.find(key);
+    if (row == table->KeyValues.end()) return key;
     // By itself the game speaks English, as the platform has a game in front do.
-    const std::vector<std::string>& codes = m_gameTexts->LanguageCodes;
+    const std::vector<std::string>& codes = table->LanguageCodes;
     const auto english = std::find(codes.begin(), codes.end(), VEDErire::LocalizationManager::ENGLISH);
     const std::size_t column = english != codes.end() ? static_cast<std::size_t>(english - codes.begin()) : 0;
     std::string text = column < row->second.size() ? row->second[column] : std::string();
     if (text.empty() && !row->second.empty()) text = row->second[0];
-    return text.empty() ? key : text;
+    if (text.empty()) return key;
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
 }
 
 std::string GameLocalizationManager::GetLocalizedValueReplacingText(const std::string& key,

@@ -9,7 +9,6 @@
 
 namespace VEDErire {
 class LocalizationManager;
-class TextsLocalization;
 }  // namespace VEDErire
 
 namespace Kits {
@@ -32,17 +31,17 @@ public:
     std::string GetLocalizedValueReplacingText(const std::string& key, const std::string& newText);
     std::optional<Engine::Sprite> GetLocalizedImage(const std::string& key);
 
-    // The platform's text service; when none is set, the app manager's.
+    // The platform's text service; when none is set, the app manager's. Without either (the game
+    // runs by itself) the platform's text table is read in English; a key it lacks, or no table,
+    // answers as itself.
     std::shared_ptr<VEDErire::LocalizationManager> _manager;
-    // The game's own text table (below Assets/, "/Games/<game>/Texts.tsv"), read in English when the
-    // game runs without the platform. A key it lacks, or no table, answers as itself.
-    std::string _gameTextsPath;
 
 private:
     VEDErire::LocalizationManager* Manager() const;
-    std::string GameText(const std::string& key);
+    std::string StandaloneText(const std::string& key);
 
-    std::shared_ptr<VEDErire::TextsLocalization> m_gameTexts;
+    // The platform's texts as the platform loads them, read on the first standalone lookup.
+    std::shared_ptr<VEDErire::LocalizationManager> m_standalone;
 };
 
 }  // namespace Kits

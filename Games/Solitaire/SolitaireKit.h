@@ -8,8 +8,6 @@ namespace Solitaire {
 
 // The game's scene, which the stand-alone start loads.
 inline constexpr const char* GAME_SCENE = "SolitaireScene";
-// The game's own texts, for when it runs without the platform's text table.
-inline constexpr const char* GAME_TEXTS_PATH = "/Games/Solitaire/Texts.tsv";
 
 // The game reaches the platform through the shared adapter kit, under the game's own names.
 using VedErireAdapter = Kits::VedErireAdapter;

@@ -181,8 +181,6 @@ void BuildHudAndPopups(Table& table, bool pictures) {
 Table BuildTable(const TableOptions& options) {
     Table table;
     const bool pictures = options.pictures;
-    // Before anything asks for a text.
-    GameLocalizationManager::Instance()->_gameTextsPath = GAME_TEXTS_PATH;
 
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
     cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);

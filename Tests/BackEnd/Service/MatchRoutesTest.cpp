@@ -205,3 +205,37 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The asking game's counts and best scores reach the app in the player record and the end reply.
+TEST_F(MatchRoutesTest, TheGameStatsOfTheAskingGameCountTheSettledMatches) {
+    const std::string solitaire = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
+    auto record = [&](const BackEndKeys& who, const std::string& game) {
+        return client->SendSigned("GET", "v1/player", who, "", {{"X-Wyf-Game-Id", game}}).body;
+    };
+    EXPECT_EQ(JsonField(record(keys, solitaire), "/gameStats/nAllMatchesPlayed"), "0");
+    EXPECT_EQ(JsonField(record(keys, ""), "/gameStats/nAllMatchesPlayed"), "") << "no game asked";
+
+    auto bet = client->SendSigned("GET", "v1/player/matches/bet/solitaire-practice-1", keys);
+    ASSERT_EQ(bet.status, 200) << bet.body;
+    auto end = Event(JsonField(bet.body, "/id"), "END", 280);
+    ASSERT_EQ(end.status, 200) << end.body;
+    EXPECT_EQ(JsonField(end.body, "/gameStats/nAllMatchesPlayed"), "1");
+    EXPECT_EQ(JsonField(end.body, "/gameStats/nAllMatchesWon"),
+              JsonField(end.body, "/result") == "W" ? "1" : "0");
+    EXPECT_EQ(JsonField(end.body, "/gameStats/scores/bestToday"), "280");
+    EXPECT_EQ(JsonField(end.body, "/gameStats/scores/bestAllTime"), "280");
+
+    const std::string after = record(keys, solitaire);
+    EXPECT_EQ(JsonField(after, "/gameStats/nAllMatchesPlayed"), "1");
+    EXPECT_EQ(JsonField(after, "/gameStats/scores/bestAllTime"), "280");
+    // The other game and another player are untouched.
+    EXPECT_EQ(JsonField(record(keys, "c981990a-23d7-4392-a512-43e02b8e583b"), "/gameStats/nAllMatchesPlayed"),
+              "0");
+    const BackEndKeys other = QuickAccount("Other", "device-2").keys;
+    EXPECT_EQ(JsonField(record(other, solitaire), "/gameStats/nAllMatchesPlayed"), "0");
+    EXPECT_EQ(JsonField(record(other, solitaire), "/gameStats/scores/bestAllTime"), "0");
+}
+
+}  // namespace

@@ -6,9 +6,11 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Engine/UI/Canvas.h"
 #include "Games/Kits/StandaloneStart.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
 
 using Kits::GameLocalizationManager;
 
@@ -29,22 +31,32 @@ TEST(GameLocalizationManagerTest, WithoutThePlatformAKeyReadsAsItselfAndTheMarkI
     GameLocalizationManager* texts = GameLocalizationManager::Instance();
     ASSERT_NE(texts, nullptr);
     EXPECT_EQ(texts->gameObject()->name(), GameLocalizationManager::OBJECT_NAME);
-    EXPECT_EQ(texts->GetLocalizedValue("#GAMEPLAY_POINTS"), "#GAMEPLAY_POINTS");
+    EXPECT_EQ(texts->GetLocalizedValue("#NOT_A_TEXT_KEY"), "#NOT_A_TEXT_KEY");
     EXPECT_EQ(texts->GetLocalizedValueReplacingText("#A_$$$_B_$$$", "$$$7"), "#A_$$$7_B_$$$7");
     EXPECT_FALSE(texts->GetLocalizedImage("#ANY").has_value());
 }
 
-// Run by itself a game reads its own table in English; a key it lacks, or a table that cannot be
-// read, still answers as itself.
-TEST(GameLocalizationManagerTest, WithoutThePlatformTheGamesOwnTableAnswersInEnglish) {
-    Tests::FrameRunner run;
-    GameLocalizationManager* texts = GameLocalizationManager::Instance();
-    texts->_gameTextsPath = "/Games/Solitaire/Texts.tsv";
-    EXPECT_EQ(texts->GetLocalizedValueReplacingText("#GAMEPLAY_MINUTES_REMAINING", "4"), "4 MINUTES LEFT!");
-    EXPECT_EQ(texts->GetLocalizedValue("#PAUSE_RESUME"), "Resume");
-    EXPECT_EQ(texts->GetLocalizedValue("#NOT_A_GAME_KEY"), "#NOT_A_GAME_KEY");
-    texts->_gameTextsPath = "/Games/NoSuchGame/Texts.tsv";
-    EXPECT_EQ(texts->GetLocalizedValue("#PAUSE_RESUME"), "#PAUSE_RESUME");
+// Run by itself a game reads the platform's own table in English; a key it lacks, or a table that
+// cannot be read, still answers as itself.
+TEST(GameLocalizationManagerTest, WithoutThePlatformThePlatformsTableAnswersInEnglish) {
+    {
+        Tests::FrameRunner run;
+        GameLocalizationManager* texts = GameLocalizationManager::Instance();
+        EXPECT_EQ(texts->GetLocalizedValueReplacingText("#GAMEPLAY_MINUTES_REMAINING", "4"),
+                  "4 MINUTES LEFT!");
+        EXPECT_EQ(texts->GetLocalizedValue("#PAUSE_RESUME"), "Resume");
+        EXPECT_EQ(texts->GetLocalizedValue("#GAMEFINISHED_BEST_ALL_TIME"), "BEST OF ALL TIME");
+        EXPECT_EQ(texts->GetLocalizedValue("#NOT_A_TEXT_KEY"), "#NOT_A_TEXT_KEY");
+    }
+    Engine::Testing::ScratchFolder assets;
+    assets.Write("Localization/LocalizationManager.json", R"({"localization":"/Localization/Texts.tsv"})");
+    assets.Write("Localization/Texts.tsv", "garbage without a single tab\n#PAUSE_RESUME");
+    Engine::BuildSettings::SetAssetsPathForTests(assets.Path().string());
+    {
+        Tests::FrameRunner run;
+        EXPECT_EQ(GameLocalizationManager::Instance()->GetLocalizedValue("#PAUSE_RESUME"), "#PAUSE_RESUME");
+    }
+    Engine::BuildSettings::SetAssetsPathForTests(std::nullopt);
 }
 
 TEST(HomeControllerTest, PlayFadesTheTitleOutOverASecondAndRemovesIt) {

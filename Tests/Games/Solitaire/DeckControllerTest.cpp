@@ -12,6 +12,7 @@
 #include "Engine/UI/EventData.h"
 #include "Engine/UI/Text.h"
 #include "Games/Solitaire/CardView.h"
+#include "Tests/Games/Kits/PlatformTexts.h"
 #include "Tests/Games/Solitaire/SolitaireFakes.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -117,16 +118,16 @@ TEST(DeckControllerTest, TheEmptyStockLabelCountsTheFreeRecyclesThenShowsTheCost
     StockOnFakes fakes;
     run.Step();
     std::vector<std::string> labels{fakes.number->text()};
-    EXPECT_EQ(fakes.text->text(), "#GAMEPLAY_FREE_DRAWS");
+    EXPECT_EQ(fakes.text->text(), Tests::PlatformEnglish("#GAMEPLAY_FREE_DRAWS"));
     for (int i = 0; i < 3; ++i) {
         fakes.Tap();
         labels.push_back(fakes.number->text());
         if (i == 1) {
-            EXPECT_EQ(fakes.text->text(), "#GAMEPLAY_FREE_DRAW");
+            EXPECT_EQ(fakes.text->text(), Tests::PlatformEnglish("#GAMEPLAY_FREE_DRAW"));
         }
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"3", "2", "1", "-15"}));
-    EXPECT_EQ(fakes.text->text(), "#GAMEPLAY_POINTS");
+    EXPECT_EQ(fakes.text->text(), Tests::PlatformEnglish("#GAMEPLAY_POINTS"));
     EXPECT_EQ(fakes.match.board.recycles, 3);
 }
 

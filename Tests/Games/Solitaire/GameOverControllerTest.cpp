@@ -10,6 +10,7 @@
 #include "Engine/Motion/Animation.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Tests/Games/Kits/PlatformTexts.h"
 #include "Tests/Games/Solitaire/SolitaireTable.h"
 
 using Solitaire::CardLocation;
@@ -96,12 +97,14 @@ TEST(GameOverControllerTest, OnItsFirstFrameTheMusicStopsAndTheTitleSaysHowTheMa
         Engine::AudioSource* music = table.sounds->_musicAudioSource.Get();
         ASSERT_TRUE(music->isPlaying());
         table.manager->FinishGame(timeOut);
-        EXPECT_EQ(table.gameOver->_totalPointsText->text(), "#GAMEFINISHED_FINAL_SCORE");
-        EXPECT_EQ(table.gameOver->_uploadScoreButton->text(), "#GAMEFINISHED_UPLOAD_SCORE");
+        EXPECT_EQ(table.gameOver->_totalPointsText->text(),
+                  Tests::PlatformEnglish("#GAMEFINISHED_FINAL_SCORE"));
+        EXPECT_EQ(table.gameOver->_uploadScoreButton->text(),
+                  Tests::PlatformEnglish("#GAMEFINISHED_UPLOAD_SCORE"));
         table.run.Step();
         EXPECT_FALSE(music->isPlaying());
         EXPECT_EQ(table.gameOver->_titleLabel->text(),
-                  timeOut ? "#GAMEPLAY_TIME_FINISHED" : "#GAMEFINISHED_TITLE");
+                  Tests::PlatformEnglish(timeOut ? "#GAMEPLAY_TIME_FINISHED" : "#GAMEFINISHED_TITLE"));
     }
 }
 

@@ -65,9 +65,9 @@ TEST(GameplayUITest, EachMinuteNoticeShowsOnceAndTheTimeOutEndsTheMatchOnce) {
         }
     }
     EXPECT_EQ(notices, (std::vector<int>{4, 3, 2, 1, 0}));
-    const std::string minutes = "#GAMEPLAY_MINUTES_REMAINING";
-    EXPECT_EQ(texts, (std::vector<std::string>{minutes, minutes, minutes, "#GAMEPLAY_ONE_MINUTE_REMAINING",
-                                               "#GAMEPLAY_TIME_FINISHED"}));
+    // By itself the game reads the platform's texts in English.
+    EXPECT_EQ(texts, (std::vector<std::string>{"4 MINUTES LEFT!", "3 MINUTES LEFT!", "2 MINUTES LEFT!",
+                                               "1 MINUTE LEFT!", "TIME'S UP!"}));
     // Each as the clock passes its minute.
     for (std::size_t i = 0; i + 1 < at.size(); ++i) {
         EXPECT_LE(at[i], 60.0f * static_cast<float>(notices[i]));
@@ -162,7 +162,7 @@ TEST(GameplayUITest, APauseAndItsResumeShowNoExtraNotice) {
     // The one-minute notice still comes when the clock passes 60 s.
     table.run.RunFor(1.0);
     EXPECT_EQ(table.hud->GetLastMinuteLabelShown(), 1);
-    EXPECT_EQ(table.hud->_minutesRemainingLabel->text(), "#GAMEPLAY_ONE_MINUTE_REMAINING");
+    EXPECT_EQ(table.hud->_minutesRemainingLabel->text(), "1 MINUTE LEFT!");
 }
 
 TEST(GameplayUITest, TheClockBlinksRedWithATwoSecondPeriodFromThirtySeconds) {

@@ -13,6 +13,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Games/Solitaire/SoundSettingsPopup.h"
+#include "Tests/Games/Kits/PlatformTexts.h"
 #include "Tests/Games/Solitaire/SolitaireTable.h"
 
 using Solitaire::StoredVolumes;
@@ -40,8 +41,8 @@ TEST(MessagePopupTest, OnAFirstStartTheMusicPlaysAtHalfAndTheCardsAtFullAndTheSl
     VEDErire::GamePausePopUp* popup = table.pause->_pausePopup.Get();
     EXPECT_FLOAT_EQ(popup->_musicSlider->value(), 0.5f);
     EXPECT_FLOAT_EQ(popup->_effectSlider->value(), 1.0f);
-    EXPECT_EQ(popup->_titleText->text(), "#PAUSE_TITLE");
-    EXPECT_EQ(popup->_endText->text(), "#PAUSE_SEND_SCORE");
+    EXPECT_EQ(popup->_titleText->text(), Tests::PlatformEnglish("#PAUSE_TITLE"));
+    EXPECT_EQ(popup->_endText->text(), Tests::PlatformEnglish("#PAUSE_SEND_SCORE"));
     EXPECT_FALSE(Engine::Preferences::HasKey(StoredVolumes::MUSIC_VOLUME_KEY));
 }
 
@@ -173,7 +174,7 @@ TEST(SoundSettingsPopupTest, ItPreviewsWhileShownAndStoresOnlyOnClose) {
     ASSERT_TRUE(settings->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(settings->m_sfxSlider->value(), 1.0f);
     EXPECT_FLOAT_EQ(settings->m_musicSlider->value(), 0.5f);
-    EXPECT_EQ(settings->m_title->text(), "#SOUND");
+    EXPECT_EQ(settings->m_title->text(), Tests::PlatformEnglish("#SOUND"));
     EXPECT_EQ(Plays(*table.sounds->_cardsAudioSource.Get(), "PutGraveyardOnDeck"), 0);
 
     settings->m_sfxSlider->SetValue(0.4f);

@@ -15,6 +15,7 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/QuickTutorialPages.h"
 #include "Games/Solitaire/TutorialScene.h"
+#include "Tests/Games/Kits/PlatformTexts.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/PixelCounts.h"
 #include "Tests/Support/UiDriver.h"
@@ -57,7 +58,7 @@ protected:
     Kits::QuickTutorialController* controller = nullptr;
 };
 
-TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage) {
+TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirTextsAndTheDotsFollowThePage) {
     using Texts = std::vector<std::pair<std::string, std::string>>;
     const std::vector<Texts> expected = {
         {{"TitleText", "#QUICKTUT_RULES"},
@@ -88,7 +89,11 @@ TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage)
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
         ASSERT_EQ(controller->CurrentPage(), page);
-        EXPECT_EQ(PageTexts(page), expected[static_cast<std::size_t>(page)]);
+        // By itself the game shows the keys' texts in English.
+        Texts words = expected[static_cast<std::size_t>(page)];
+        for (auto& [label, key] : words)
+            if (!key.empty()) key = Tests::PlatformEnglish(key);
+        EXPECT_EQ(PageTexts(page), words);
         for (int dot = 0; dot < 5; ++dot) {
             auto* indicator = dynamic_cast<Solitaire::PageIndicator*>(controller->DotAt(dot));
             ASSERT_NE(indicator, nullptr);
@@ -102,7 +107,7 @@ TEST_F(QuickTutorialSceneTest, TheFivePagesShowTheirKeysAndTheDotsFollowThePage)
     ASSERT_NE(four, nullptr);
     Engine::Text* caption = four->_image->GetComponentInChildren<Engine::Text>(true);
     ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text(), "#QUICKTUT_PAGE4");
+    EXPECT_EQ(caption->text(), Tests::PlatformEnglish("#QUICKTUT_PAGE4"));
     // Done closes the screen: by itself it unloads its own scene.
     ui.Click(controller->PageAt(4)->Next->gameObject());
     ASSERT_TRUE(run.StepUntil(
