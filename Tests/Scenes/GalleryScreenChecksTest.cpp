@@ -85,13 +85,15 @@ TEST_F(GalleryScreenChecksTest, ATextOverATextIsAnOverlapUnlessAnOpaquePanelHide
     EXPECT_EQ(Kinds(Check()), std::vector<std::string>{"overlap Canvas/Over"});
 }
 
-TEST_F(GalleryScreenChecksTest, TransparentAndClippedAwayTextsAreNotSeen) {
+TEST_F(GalleryScreenChecksTest, TransparentClippedAwayAndOffScreenTextsAreNotSeen) {
     AddText("Seen", "SHOWN", {200, 40}, {0, 0});
     AddText("Gone", "FADED", {200, 40}, {4, 2})->SetColor({1, 1, 1, 0});
     // Under a mask that ends above it: nothing of it is drawn.
     Engine::Image* window = AddImage("Window", {200, 40}, {0, 100});
     window->gameObject()->AddComponent<Engine::RectMask2D>();
     AddText("Under", "BELOW", {200, 40}, {0, -100}, window->transform());
+    // Wholly past the screen's edge, as a pager's next page.
+    AddText("NextPage", "PAGE TWO", {200, 40}, {500, 0});
     EXPECT_TRUE(Check().empty()) << Kinds(Check()).front();
 }
 
@@ -104,14 +106,16 @@ TEST_F(GalleryScreenChecksTest, ATextWiderThanItsBoxSpillsAndOneCutOffIsReported
     // Off the right edge of the screen, though inside its own (too wide) box.
     AddText("Right", "EDGE", {200, 30}, {280, 60});
     const std::vector<std::string> kinds = Kinds(Check());
-    EXPECT_EQ(kinds, (std::vector<std::string>{"spill Canvas/Wide", "cut Canvas/Cut", "off screen Canvas/Right"}));
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"spill Canvas/Wide", "cut Canvas/Cut", "off screen Canvas/Right"}));
 }
 
 TEST_F(GalleryScreenChecksTest, NamesAndKeysDrawnAsTextAreInternal) {
     AddText("Tab", "Layout play", {200, 30}, {0, 150});
     AddText("Row", "ProfileRow", {200, 30}, {0, 100});
     AddText("Key", "#GAMEPLAY_MINUTES_R\u2026", {300, 30}, {0, 50});
-    AddImage("Face", {40, 40}, {-150, -150})->SetSprite(Engine::Sprite::Create("play_button_green", {40, 40}));
+    AddImage("Face", {40, 40}, {-150, -150})
+        ->SetSprite(Engine::Sprite::Create("play_button_green", {40, 40}));
     AddText("SpriteName", "<b>PLAY_BUTTON_GREEN</b>", {300, 30}, {0, 0});
     AddImage("ProfileRow", {10, 10}, {150, -150});
     // An object named "Play" does not make the translated caption "PLAY" internal.
@@ -145,7 +149,8 @@ TEST_F(GalleryScreenChecksTest, AButtonNeedsACaptionOrASign) {
     button("TapBeside", {0, -140})->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0});
     // Nor is one that cannot be pressed now.
     button("Off", {150, -140})->GetComponent<Engine::Button>()->SetInteractable(false);
-    EXPECT_EQ(Kinds(Check()), (std::vector<std::string>{"no caption Canvas/Bare", "no caption Canvas/Backed"}));
+    EXPECT_EQ(Kinds(Check()),
+              (std::vector<std::string>{"no caption Canvas/Bare", "no caption Canvas/Backed"}));
 }
 
 TEST_F(GalleryScreenChecksTest, ACharacterWithoutAGlyphIsLost) {

@@ -83,7 +83,8 @@ Rect InkBox(const Engine::TextCharacterInfo& ch) {
 bool IsOpaqueCover(const Engine::UIDrawItem& item, Rect* area) {
     if (!item.graphic || item.color.a < OPAQUE_ALPHA || !item.outsideOf.empty()) return false;
     if (dynamic_cast<Engine::Text*>(item.graphic)) return false;
-    if (auto* mask = item.graphic->GetComponent<Engine::Mask>(); mask && !mask->showMaskGraphic()) return false;
+    if (auto* mask = item.graphic->GetComponent<Engine::Mask>(); mask && !mask->showMaskGraphic())
+        return false;
     if (auto* image = dynamic_cast<Engine::Image*>(item.graphic)) {
         if (image->type() == Engine::Image::Type::Filled && image->fillAmount() < 1) return false;
     } else if (!dynamic_cast<Engine::RawImage*>(item.graphic)) {
@@ -163,7 +164,8 @@ void ScreenCheckNames::AddSceneNames() {
         for (Engine::Transform* t : root->GetComponentsInChildren<Engine::Transform>(true))
             objects.insert(Lower(t->gameObject()->name()));
         for (Engine::Image* image : root->GetComponentsInChildren<Engine::Image>(true)) {
-            if (const Engine::Sprite* s = image->sprite(); s && !s->name.empty()) sprites.insert(Lower(s->name));
+            if (const Engine::Sprite* s = image->sprite(); s && !s->name.empty())
+                sprites.insert(Lower(s->name));
             if (const Engine::Sprite* s = image->overrideSprite(); s && !s->name.empty())
                 sprites.insert(Lower(s->name));
         }
@@ -247,7 +249,7 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
         shown.text = text;
         shown.path = ObjectPath(text->gameObject());
         shown.shown = Trimmed(text->GetParsedText());
-        int cut = 0, all = 0;
+        int cut = 0, all = 0, beyondScreen = 0;
         std::string lost;
         for (const Engine::TextCharacterInfo& ch : info.characters) {
             if (IsSpace(ch.character)) continue;
@@ -267,6 +269,11 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
             for (const Rect& mask : item.outsideOf)
                 if (Covers(mask, visible)) visible = {};
             if (Empty(visible) || Hidden(visible, i, covers)) continue;
+            // Past the screen's edge nothing is seen (a pager's next page); a text cut by the edge is.
+            if (Empty(Intersect(visible, screen))) {
+                ++beyondScreen;
+                continue;
+            }
             if (!ch.isSprite && run && !FontOf(*text, run->style).HasGlyph(ch.character) &&
                 lost.find(Utf8(ch.character)) == std::string::npos)
                 lost += Utf8(ch.character);
@@ -276,7 +283,8 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
         }
         if (shown.glyphs.empty()) continue;
         if (!lost.empty())
-            findings.push_back({"lost glyph", shown.path, shown.shown, "no glyph in the font for \"" + lost + "\""});
+            findings.push_back(
+                {"lost glyph", shown.path, shown.shown, "no glyph in the font for \"" + lost + "\""});
         if (cut > 0)
             findings.push_back({"cut", shown.path, shown.shown,
                                 std::to_string(cut) + " of " + std::to_string(all) +
@@ -288,8 +296,8 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
             ink.yMax() > box.yMax() + tol)
             findings.push_back({"spill", shown.path, shown.shown,
                                 "glyphs " + Format(ink) + " outside the box " + Format(box)});
-        if (ink.x < screen.x - tol || ink.xMax() > screen.xMax() + tol || ink.y < screen.y - tol ||
-            ink.yMax() > screen.yMax() + tol)
+        if (beyondScreen > 0 || ink.x < screen.x - tol || ink.xMax() > screen.xMax() + tol ||
+            ink.y < screen.y - tol || ink.yMax() > screen.yMax() + tol)
             findings.push_back({"off screen", shown.path, shown.shown, "glyphs " + Format(ink)});
         // Internal names and keys.
         const std::string normal = NormalizedText(text->text());

@@ -16,9 +16,9 @@ namespace Tests {
 // A fault a person would see on a screen as drawn: texts piled on each other, texts out of their
 // box or the screen, internal names drawn as text, buttons with nothing on them, lost glyphs.
 struct ScreenFinding {
-    std::string kind;    // "overlap", "spill", "cut", "off screen", "internal name", "no caption", "lost glyph"
-    std::string path;    // the object's path from its root
-    std::string text;    // the text as shown (tags stripped), or empty for a button
+    std::string kind;  // "overlap", "spill", "cut", "off screen", "internal name", "no caption", "lost glyph"
+    std::string path;  // the object's path from its root
+    std::string text;  // the text as shown (tags stripped), or empty for a button
     std::string detail;  // what is wrong, with the other object where there is one
 
     std::string Describe() const;
