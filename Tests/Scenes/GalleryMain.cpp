@@ -56,6 +56,7 @@
 #include "Engine/Settings/BuildSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
@@ -116,6 +117,7 @@ std::string FileName(const std::string& prefix, const std::string& name) {
     return out;
 }
 
+// The class that builds a screen, for the findings to name ("VEDErire::LayoutPlay").
 std::string ClassName(const void* object, const std::type_info& type) {
     if (!object) return "?";
     int status = 0;
@@ -243,6 +245,7 @@ public:
     // A game's scene alone (the match's, the tutorial's or the rules pages), on a fresh table.
     void Game(const char* scene, bool additive, int width, int height) {
         StopAll();
+        m_scratch.emplace();
         run();
         Engine::Screen::SetResolution(width, height);
         // The app's manager gives the game its texts, as when the lobby starts a match.
@@ -376,11 +379,6 @@ void ListScreens() {
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
 }
 
-struct Shot {
-    std::string owner;  // the class that builds the screen
-    std::vector<std::string> findings;
-};
-
 // Opens a lobby screen; the reason when it cannot.
 std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
     GalleryApp& app = GalleryApp::Get();
@@ -498,7 +496,8 @@ public:
         Tests::ScreenCheckNames names = NamesOfScreens(Screens());
         // Findings seen at every size once, with the sizes where they were seen.
         std::vector<std::pair<std::string, std::vector<std::string>>> seen;
-        for (const GallerySize& size : Sizes()) {
+        const std::vector<GallerySize> sizes = Sizes();
+        for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const int w = game ? size.height : size.width, h = game ? size.width : size.height;
             if (game) {
@@ -508,7 +507,7 @@ public:
                 Engine::Screen::SetResolution(w, h);
                 app.run().Steps(3);
             }
-            if (game || &size == &Sizes().front()) names.AddSceneNames();
+            if (game || &size == &sizes.front()) names.AddSceneNames();
             const fs::path folder = OutputFolder() / size.folder;
             fs::create_directories(folder);
             const Engine::Texture2D& frame = Engine::Window::Get().RenderToTexture();
@@ -529,12 +528,12 @@ public:
             }
         }
         if (!game) Engine::Screen::SetResolution(1080, 1920);
-        const std::size_t count = Sizes().size();
+        const std::size_t count = sizes.size();
         std::vector<std::string> lines;
-        for (const auto& [line, sizes] : seen) {
+        for (const auto& [line, seenAt] : seen) {
             std::string where;
-            if (sizes.size() < count)
-                for (const std::string& s : sizes) where += (where.empty() ? " [" : ", ") + s;
+            if (seenAt.size() < count)
+                for (const std::string& s : seenAt) where += (where.empty() ? " [" : ", ") + s;
             lines.push_back(line + (where.empty() ? "" : where + "]"));
         }
         Record(m_screen, owner, lines.empty() ? "ok" : std::to_string(lines.size()) + " findings", lines);

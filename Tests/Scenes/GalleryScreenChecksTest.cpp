@@ -121,6 +121,8 @@ TEST_F(GalleryScreenChecksTest, NamesAndKeysDrawnAsTextAreInternal) {
     // An object named "Play" does not make the translated caption "PLAY" internal.
     AddText("Play", "PLAY", {200, 30}, {0, -50});
     AddText("Rank", "#1", {200, 30}, {0, -100});
+    // A count is no name, though a row is called by its number.
+    AddText("0", "0", {40, 30}, {-150, 150});
     const std::vector<ScreenFinding> findings = Check();
     std::vector<std::string> got;
     for (const ScreenFinding& f : findings) got.push_back(f.kind + " " + f.text + " " + f.detail);

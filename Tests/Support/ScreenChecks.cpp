@@ -90,7 +90,18 @@ bool IsOpaqueCover(const Engine::UIDrawItem& item, Rect* area) {
     } else if (!dynamic_cast<Engine::RawImage*>(item.graphic)) {
         return false;
     }
-    *area = item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect;
+    Rect drawn = item.screenRect;
+    if (auto* image = dynamic_cast<Engine::Image*>(item.graphic); image && image->rectTransform()) {
+        // A picture that keeps its shape covers only its drawing rectangle.
+        const Rect local = image->rectTransform()->rect();
+        const Rect inner = image->GetDrawingRect();
+        if (local.width > 0 && local.height > 0) {
+            const float sx = item.screenRect.width / local.width, sy = item.screenRect.height / local.height;
+            drawn = {item.screenRect.x + (inner.x - local.x) * sx,
+                     item.screenRect.y + (inner.y - local.y) * sy, inner.width * sx, inner.height * sy};
+        }
+    }
+    *area = item.clipped ? Intersect(drawn, item.clipRect) : drawn;
     return !Empty(*area);
 }
 
@@ -138,6 +149,14 @@ std::string Trimmed(const std::string& s) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
+}
+
+// Amounts, counts and signs ("0", "$10", "<") are no names, whatever an object is called.
+bool HasLetter(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return std::isalpha(u) || u >= 0x80;
+    });
 }
 
 }  // namespace
@@ -303,7 +322,7 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
         const std::string normal = NormalizedText(text->text());
         if (LooksLikeTextKey(shown.shown)) {
             findings.push_back({"internal name", shown.path, shown.shown, "a text-table key"});
-        } else if (!normal.empty() && !names.playerWords.contains(normal)) {
+        } else if (HasLetter(normal) && !names.playerWords.contains(normal)) {
             const char* what = names.sprites.contains(normal)   ? "a sprite name"
                                : names.screens.contains(normal) ? "a screen name"
                                : names.objects.contains(normal) ? "an object name"
