@@ -1,0 +1,598 @@
+// The gallery: every view, popup and side menu of the lobby and every screen of the games, drawn
+// off screen on the local back end's data at the reference size and at the window's, into PNG files
+// a person can page through (index.html beside them). Each screen is a test that runs the screen
+// checks over the same draw lists. The screens are read from the lobby's screen databases, so a new
+// screen is in the gallery without an edit here.
+//
+// ZUV_GALLERY_DIR names the folder (the build's "gallery" folder by default).
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <any>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <typeinfo>
+#include <vector>
+
+#include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Constants/PopupTypes.h"
+#include "Code/Constants/ViewTypes.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/LeagueRecords.h"
+#include "Code/Core/MatchRecords.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
+#include "Code/Lobby/PlayModes/MatchMode.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Core/ScreenDatabases.h"
+#include "Code/UI/Core/SideMenu.h"
+#include "Code/UI/Core/SideMenuManager.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/View.h"
+#include "Code/UI/Core/ViewsManager.h"
+#include "Code/Wallet/PopupOffers.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Native/Reachability.h"
+#include "Engine/Net/TlsSettings.h"
+#include "Engine/Net/WebRequest.h"
+#include "Engine/Settings/BuildSettings.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/UISystem.h"
+#include "Engine/Window/Window.h"
+#include "Games/Kits/Tutorial/QuickTutorialController.h"
+#include "Games/Kits/Tutorial/QuickTutorialPage.h"
+#include "Games/Kits/VedErireAdapter.h"
+#include "Games/Solitaire/GameOverController.h"
+#include "Games/Solitaire/GameplayUI.h"
+#include "Games/Solitaire/MessagePopup.h"
+#include "Games/Solitaire/SolitaireKit.h"
+#include "Games/Solitaire/SolitaireScene.h"
+#include "Games/Solitaire/SoundSettingsPopup.h"
+#include "Games/Solitaire/TutorialScene.h"
+#include "Scenes/EntryScene.h"
+#include "Scenes/LobbyScene.h"
+#include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoopbackBackEnd.h"
+#include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/ScreenChecks.h"
+#include "Tests/Support/SettingsOverride.h"
+
+namespace {
+
+using namespace VEDErire;
+namespace fs = std::filesystem;
+
+enum class Kind { View, Popup, SideMenu, Game };
+
+struct GalleryScreen {
+    std::string file;  // the PNG's name and the test's
+    Kind kind = Kind::View;
+    std::string name;  // the screen's name in its database, or the game screen's
+    SideMenuManager::Type menu = SideMenuManager::Type::MAIN;
+};
+
+struct GallerySize {
+    std::string folder;
+    int width, height;  // portrait; a landscape game turns it
+};
+
+// The reference screen, and the window the app opens for it on a 1280 x 800 display.
+std::vector<GallerySize> Sizes() {
+    const Engine::PixelSize window = Engine::Window::FitWindowSize({1080, 1920}, {1280, 800}, 900);
+    return {
+        {"1080x1920", 1080, 1920},
+        {std::to_string(window.width) + "x" + std::to_string(window.height), window.width, window.height}};
+}
+
+fs::path OutputFolder() {
+    if (const char* dir = std::getenv("ZUV_GALLERY_DIR"); dir && *dir) return dir;
+    return ZUV_GALLERY_DEFAULT_DIR;
+}
+
+std::string FileName(const std::string& prefix, const std::string& name) {
+    std::string out = prefix + "-";
+    for (char c : name)
+        out += std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(c)) : '-';
+    return out;
+}
+
+// The class that builds a screen, for the findings to name ("VEDErire::LayoutPlay").
+std::string ClassName(const void* object, const std::type_info& type) {
+    if (!object) return "?";
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return out;
+}
+
+// Steps until no request is in flight and the frames have run, the clock still while one is.
+void Settle(Tests::FrameRunner& run, int frames) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (frames > 0 && std::chrono::steady_clock::now() < end) {
+        const bool busy = Engine::WebRequest::InFlightCount() > 0;
+        run.Step(busy ? 0 : Tests::FrameRunner::FRAME);
+        if (busy)
+            std::this_thread::yield();
+        else
+            --frames;
+    }
+}
+
+// The plausible arguments a popup is opened with; the others open without any.
+std::shared_ptr<PlayBaseMode> FourPlayerMatch() {
+    auto data = std::make_shared<MatchModeData>();
+    data->id = "bet-4";
+    data->title = {{"en", "Four-player duel"}};
+    data->fee = Fee("", 5, "EUR");
+    data->multiplayer = 4;
+    data->boxColor = "green";
+    for (int position = 1; position <= 4; ++position) {
+        PrizePosition place;
+        place.position = position;
+        place.prizes = {PotPrize(AmountType(40.f / static_cast<float>(position), "EUR"), 10 * position)};
+        data->pot.allPrizesByPosition.push_back(place);
+    }
+    return std::make_shared<MatchMode>(data, PlaySectionType::AllCompetitions);
+}
+
+std::vector<std::any> PopupArguments(const std::string& popup) {
+    if (popup == PopupTypes::END_SEASON) {
+        RankingResultsData season;
+        season.type = "B";
+        season.position = 2;
+        season.crowns = 40;
+        season.prizes = {{10, "EUR"}};
+        return {season};
+    }
+    if (popup == PopupTypes::INFO_LEAGUE) return {std::any(false), std::any(30), std::any(false)};
+    if (popup == PopupTypes::MATCH_PRIZES) return {std::any(FourPlayerMatch())};
+    if (popup == PopupTypes::SEE_VIDEOS) return {std::string("3")};
+    if (popup == PopupTypes::OFFER_ROULETTE) {
+        RouletteOffer roulette;
+        roulette.type = "DEPOSIT-ROULETTE";
+        roulette.id = "roulette-1";
+        roulette.depositAmount = 25;
+        roulette.rouletteBonusValues = {5, 10, 20, 50, 5, 10, 20, 100};
+        return {std::any(roulette)};
+    }
+    if (popup == PopupTypes::ALERT)
+        return {std::string("NOTICE"), std::string("Your withdrawal is on its way."), std::string("OK")};
+    return {};
+}
+
+// One process's app: the local back end and the app signed in on it for the lobby's screens, or a
+// game's scene alone. Started once and shared by the screens that need it.
+class GalleryApp {
+public:
+    static GalleryApp& Get() {
+        static GalleryApp app;
+        return app;
+    }
+    static void Shut() { Get().StopAll(); }
+
+    Tests::FrameRunner& run() {
+        if (!m_run) m_run = std::make_unique<Tests::FrameRunner>();
+        return *m_run;
+    }
+
+    // The lobby, signed in on the local back end, with nothing open over the page.
+    bool Lobby(std::string* error) {
+        if (m_mode == Mode::Lobby) return true;
+        StopAll();
+        m_scratch.emplace();
+        run();
+        Engine::Screen::SetResolution(1080, 1920);
+        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        Engine::Preferences::Reload();
+        BackEnd::LocalBackEnd::Options options;
+        options.dataFolder = m_scratch->Path() / "backend";
+        options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        std::string why;
+        m_backEnd = BackEnd::LocalBackEnd::Start(options, why);
+        if (!m_backEnd) {
+            *error = "the local back end did not start: " + why;
+            return false;
+        }
+        Engine::TlsSettings::ClearExtraAuthorities();
+        Engine::TlsSettings::AddTrustedAuthorityFile(m_backEnd->AuthorityFile().string());
+        m_settings.emplace(m_scratch->Path(), m_backEnd->AppSettingsJson());
+        Engine::Preferences::Reload();
+        Scenes::RegisterAll();
+        Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+        const bool signedIn = Tests::StepUntilIoAnswered(
+            run(),
+            [] {
+                ZUVManager* manager = ZUVManager::Instance();
+                UIManager* ui = manager ? manager->GetUIManager() : nullptr;
+                DataManager* data = manager ? manager->GetDataManager() : nullptr;
+                return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
+                       data->HasPlayerData() && data->GetBalance();
+            },
+            std::chrono::seconds(40), Tests::FrameRunner::FRAME);
+        if (!signedIn) {
+            *error = "the app did not reach a signed-in lobby on the local back end";
+            for (const auto& [type, line] : run().logs())
+                if (type != Engine::LogType::Log) *error += "\n  " + line;
+            return false;
+        }
+        m_mode = Mode::Lobby;
+        Settle(run(), 60);
+        return true;
+    }
+
+    // A game's scene alone (the match's, the tutorial's or the rules pages), on a fresh table.
+    void Game(const char* scene, bool additive, int width, int height) {
+        StopAll();
+        m_scratch.emplace();
+        run();
+        Engine::Screen::SetResolution(width, height);
+        // The app's manager gives the game its texts, as when the lobby starts a match.
+        Engine::Preferences::Reload();
+        ZUVManager* manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
+        manager->SetSettings(std::make_shared<SO_VedErireSettings>());
+        manager->Init();
+        Kits::VedErireAdapter::ResetForTests();
+        Kits::VedErireAdapter::SetPlatformForTests(m_platform);
+        Solitaire::RegisterScenes();
+        Engine::SceneManager::LoadScene(
+            scene, additive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single);
+        m_mode = Mode::Game;
+        run().RunFor(2.5);
+    }
+
+    static UIManager* Ui() {
+        ZUVManager* manager = ZUVManager::Instance();
+        return manager ? manager->GetUIManager() : nullptr;
+    }
+
+    // Puts away what the last screen left open.
+    void ClearLobby() {
+        UIManager* ui = Ui();
+        if (!ui) return;
+        Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        if (ui->sideMenuManager() && ui->sideMenuManager()->IsOpen()) ui->sideMenuManager()->HideView(true);
+        ui->popsManager()->ForceClose(false);
+        ui->viewManager()->OpenView(ViewTypes::LAYOUT_PLAY, true, true);
+        Settle(run(), 20);
+        ui->popsManager()->ForceClose(false);
+        run().Steps(2);
+    }
+
+private:
+    enum class Mode { None, Lobby, Game };
+
+    void StopAll() {
+        if (m_mode == Mode::Lobby) {
+            if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
+            run().Steps(2);
+            if (m_backEnd) m_backEnd->Stop();
+            m_backEnd.reset();
+            m_settings.reset();
+            for (const char* scene : {Scenes::ENTRY_SCENE, SceneLauncher::LAUNCHER_SCENE,
+                                      SceneLauncher::UI_SCENE, SceneLauncher::TUTORIAL_SCENE})
+                Engine::SceneManager::Unregister(scene);
+            Engine::Reachability::SetForTests(std::nullopt);
+            Engine::TlsSettings::ClearExtraAuthorities();
+        }
+        if (m_mode == Mode::Game) {
+            if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
+            run().Steps(2);
+            for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
+                                      Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE})
+                Engine::SceneManager::Unregister(scene);
+            Kits::VedErireAdapter::ResetForTests();
+        }
+        m_run.reset();
+        m_scratch.reset();
+        m_mode = Mode::None;
+    }
+
+    Mode m_mode = Mode::None;
+    std::unique_ptr<Tests::FrameRunner> m_run;
+    std::optional<Engine::Testing::ScratchDataFolder> m_scratch;
+    std::unique_ptr<BackEnd::LocalBackEnd> m_backEnd;
+    std::optional<Tests::SettingsOverride> m_settings;
+    std::shared_ptr<Tests::RecordingPlatform> m_platform = std::make_shared<Tests::RecordingPlatform>();
+};
+
+// The texts the tables give a player, in every language.
+void AddTableTexts(Tests::ScreenCheckNames& names) {
+    for (const char* table : {"Localization/Texts.tsv"}) {
+        const std::optional<std::string> tsv = Engine::BuildSettings::ReadAssetText(table);
+        if (!tsv) continue;
+        std::istringstream lines(*tsv);
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) {
+            std::istringstream cells(line);
+            std::string cell;
+            std::getline(cells, cell, '\t');
+            while (std::getline(cells, cell, '\t')) names.AddPlayerWord(cell);
+        }
+    }
+}
+
+Tests::ScreenCheckNames NamesOfScreens(const std::vector<GalleryScreen>& screens) {
+    Tests::ScreenCheckNames names;
+    for (const GalleryScreen& s : screens)
+        if (s.kind != Kind::Game) names.AddScreen(s.name);
+    for (const char* name : ViewTypes::ALL) names.AddScreen(name);
+    for (const char* name : PopupTypes::ALL) names.AddScreen(name);
+    AddTableTexts(names);
+    return names;
+}
+
+std::vector<GalleryScreen>& Screens() {
+    static std::vector<GalleryScreen> screens;
+    return screens;
+}
+
+// Reads the screens from the lobby's databases, as the lobby scene builds them.
+void ListScreens() {
+    Tests::FrameRunner run;
+    run.LoadScene("GalleryList", [](Engine::Scene& scene) { Scenes::BuildLobbyScene(scene); });
+    UIManager* ui = Engine::FindObjectOfType<UIManager>(true);
+    std::vector<GalleryScreen>& screens = Screens();
+    if (ui && ui->viewsDatabase)
+        for (const ViewId& id : ui->viewsDatabase->ViewIds)
+            screens.push_back({FileName("view", id.Name), Kind::View, id.Name});
+    if (ui && ui->popupsDatabase)
+        for (const PopupId& id : ui->popupsDatabase->PopupIds)
+            screens.push_back({FileName("popup", id.Name), Kind::Popup, id.Name});
+    if (ui && ui->sideMenuDatabase) {
+        Engine::GameObject* holder = Engine::GameObject::Create("GalleryMenus");
+        holder->SetActive(false);
+        for (const Engine::Template& item : ui->sideMenuDatabase->items) {
+            Engine::GameObject* made = Engine::Instantiate(item, holder->transform());
+            if (SideMenu* menu = made ? made->GetComponent<SideMenu>() : nullptr) {
+                std::string name = made->name();
+                if (auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+                if (name.rfind("SideMenu", 0) == 0 && name.size() > 8) name.erase(0, 8);
+                screens.push_back({FileName("sidemenu", name), Kind::SideMenu, made->name(), menu->type});
+            }
+        }
+    }
+    for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "rules-1", "rules-2",
+                             "rules-3", "rules-4", "rules-5"})
+        screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
+}
+
+// Opens a lobby screen; the reason when it cannot.
+std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
+    GalleryApp& app = GalleryApp::Get();
+    UIManager* ui = GalleryApp::Ui();
+    Tests::FrameRunner& run = app.run();
+    switch (s.kind) {
+        case Kind::View: {
+            // The view a player sees when the device has no network, which it waits for.
+            if (s.name == ViewTypes::NOT_NETWORK)
+                Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
+            ui->viewManager()->OpenView(s.name, true, true);
+            Settle(run, 45);
+            View* view = ui->viewManager()->GetView(s.name);
+            if (view) *owner = ClassName(view, typeid(*view));
+            if (!view || ui->viewManager()->Current() != view || !view->gameObject()->activeInHierarchy())
+                return "the view did not open (on screen: \"" + ui->viewManager()->CurrentType() + "\")";
+            return std::nullopt;
+        }
+        case Kind::Popup: {
+            PopsManager* pops = ui->popsManager();
+            pops->OpenPopup(s.name, true, true);
+            pops->Populate(PopupArguments(s.name));
+            Settle(run, 45);
+            PopUp* popup = pops->GetPopup(s.name);
+            if (popup) *owner = ClassName(popup, typeid(*popup));
+            if (!popup || pops->Current() != popup || !popup->gameObject()->activeInHierarchy())
+                return std::string("the popup did not open or closed itself (on top: \"") +
+                       (pops->Current() ? pops->Current()->Type : std::string()) + "\")";
+            return std::nullopt;
+        }
+        case Kind::SideMenu: {
+            SideMenuManager* menus = ui->sideMenuManager();
+            menus->OpenSideMenu(s.menu, true);
+            Settle(run, 30);
+            SideMenu* menu = menus->Current();
+            if (menu) *owner = ClassName(menu, typeid(*menu));
+            if (!menu || menu->type != s.menu || !menu->gameObject()->activeInHierarchy())
+                return std::string("the side menu did not open");
+            return std::nullopt;
+        }
+        case Kind::Game:
+            break;
+    }
+    return "not a lobby screen";
+}
+
+std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    *owner = "Solitaire";
+    if (s.name.rfind("rules-", 0) == 0) {
+        app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);
+        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        if (!rules || rules->PageCount() < 5) return std::string("the rules pages did not open");
+        const int page = s.name.back() - '1';
+        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
+        app.run().RunFor(0.5);
+        *owner = ClassName(rules->PageAt(page), typeid(*rules->PageAt(page)));
+        if (rules->CurrentPage() != page)
+            return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
+        return std::nullopt;
+    }
+    if (s.name == "tutorial") {
+        app.Game(Solitaire::TUTORIAL_SCENE, false, width, height);
+        return std::nullopt;
+    }
+    app.Game(Solitaire::PLATFORM_GAME_SCENE, false, width, height);
+    Solitaire::Table table = Solitaire::FindTable();
+    if (!table.manager) return std::string("the table was not built");
+    if (s.name == "pause") {
+        table.pause->Show();
+        *owner = ClassName(table.pause, typeid(*table.pause));
+    } else if (s.name == "results") {
+        table.results->Show();
+        *owner = ClassName(table.results, typeid(*table.results));
+    } else if (s.name == "sound-settings") {
+        table.soundSettings->Show();
+        *owner = ClassName(table.soundSettings, typeid(*table.soundSettings));
+    } else {
+        *owner = ClassName(table.hud, typeid(*table.hud));
+    }
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
+// One write per screen, so that the processes of a parallel run do not mix their lines.
+void Record(const GalleryScreen& s, const std::string& owner, const std::string& status,
+            const std::vector<std::string>& findings) {
+    std::string record = s.file + " [" + owner + "] " + status + "\n";
+    for (const std::string& f : findings) record += "    " + f + "\n";
+    const std::string path = (OutputFolder() / "findings.txt").string();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0) return;
+    if (::write(fd, record.data(), record.size()) < 0) std::cerr << "gallery: cannot write " << path << "\n";
+    ::close(fd);
+}
+
+class GalleryTest : public ::testing::Test {
+public:
+    explicit GalleryTest(GalleryScreen screen) : m_screen(std::move(screen)) {}
+
+    void TestBody() override {
+        GalleryApp& app = GalleryApp::Get();
+        const bool game = m_screen.kind == Kind::Game;
+        std::string owner;
+        if (!game) {
+            std::string error;
+            if (!app.Lobby(&error)) {
+                Record(m_screen, "?", "cannot open: " + error, {});
+                FAIL() << error;
+            }
+            app.ClearLobby();
+            if (std::optional<std::string> failed = OpenLobbyScreen(m_screen, &owner))
+                return CannotOpen(owner, *failed);
+        }
+        Tests::ScreenCheckNames names = NamesOfScreens(Screens());
+        // Findings seen at every size once, with the sizes where they were seen.
+        std::vector<std::pair<std::string, std::vector<std::string>>> seen;
+        const std::vector<GallerySize> sizes = Sizes();
+        for (const GallerySize& size : sizes) {
+            // A landscape game turns the screen; its table is built for the size it starts at.
+            const int w = game ? size.height : size.width, h = game ? size.width : size.height;
+            if (game) {
+                if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))
+                    return CannotOpen(owner, *failed);
+            } else {
+                Engine::Screen::SetResolution(w, h);
+                app.run().Steps(3);
+            }
+            if (game || &size == &sizes.front()) names.AddSceneNames();
+            const fs::path folder = OutputFolder() / size.folder;
+            fs::create_directories(folder);
+            const Engine::Texture2D& frame = Engine::Window::Get().RenderToTexture();
+            const std::vector<std::uint8_t> png = frame.EncodeToPNG();
+            std::ofstream((folder / (m_screen.file + ".png")), std::ios::binary | std::ios::trunc)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            Tests::ScreenCheckOptions options;
+            options.screenSize = {static_cast<float>(w), static_cast<float>(h)};
+            for (const Tests::ScreenFinding& f :
+                 Tests::CheckScreen(Engine::UISystem::Get().DrawList(), names, options)) {
+                const std::string line = f.Describe();
+                auto it =
+                    std::find_if(seen.begin(), seen.end(), [&](const auto& e) { return e.first == line; });
+                if (it == seen.end())
+                    seen.push_back({line, {size.folder}});
+                else if (it->second.back() != size.folder)
+                    it->second.push_back(size.folder);
+            }
+        }
+        if (!game) Engine::Screen::SetResolution(1080, 1920);
+        const std::size_t count = sizes.size();
+        std::vector<std::string> lines;
+        for (const auto& [line, seenAt] : seen) {
+            std::string where;
+            if (seenAt.size() < count)
+                for (const std::string& s : seenAt) where += (where.empty() ? " [" : ", ") + s;
+            lines.push_back(line + (where.empty() ? "" : where + "]"));
+        }
+        Record(m_screen, owner, lines.empty() ? "ok" : std::to_string(lines.size()) + " findings", lines);
+        for (const std::string& line : lines) ADD_FAILURE() << m_screen.file << ": " << line;
+    }
+
+private:
+    void CannotOpen(const std::string& owner, const std::string& why) {
+        std::cout << "gallery: " << m_screen.file << " cannot open: " << why << std::endl;
+        Record(m_screen, owner, "cannot open: " + why, {});
+        ADD_FAILURE() << m_screen.file << " cannot open: " << why;
+        if (m_screen.kind != Kind::Game) Engine::Screen::SetResolution(1080, 1920);
+    }
+
+    GalleryScreen m_screen;
+};
+
+// A page to leaf through the pictures, by size.
+void WriteIndex() {
+    const fs::path root = OutputFolder();
+    std::ofstream html(root / "index.html", std::ios::trunc);
+    html << "<!doctype html><meta charset=utf-8><title>Gallery</title>\n"
+            "<style>body{font-family:sans-serif;background:#222;color:#eee}figure{display:inline-block;"
+            "margin:8px;vertical-align:top}img{max-height:720px;border:1px solid #555}</style>\n";
+    std::vector<std::string> files;
+    for (const GalleryScreen& s : Screens()) files.push_back(s.file);
+    for (const GallerySize& size : Sizes()) {
+        html << "<h2>" << size.folder << "</h2>\n";
+        for (const std::string& file : files)
+            if (fs::exists(root / size.folder / (file + ".png")))
+                html << "<figure><a href=\"" << size.folder << "/" << file << ".png\"><img src=\""
+                     << size.folder << "/" << file << ".png\" loading=lazy></a><figcaption>" << file
+                     << "</figcaption></figure>\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ListScreens();
+    for (const GalleryScreen& screen : Screens()) {
+        const char* suite = screen.kind == Kind::View       ? "GalleryViews"
+                            : screen.kind == Kind::Popup    ? "GalleryPopups"
+                            : screen.kind == Kind::SideMenu ? "GallerySideMenus"
+                                                            : "GalleryGames";
+        std::string name;
+        for (char c : screen.file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        ::testing::RegisterTest(suite, name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                [screen]() -> ::testing::Test* { return new GalleryTest(screen); });
+    }
+    const bool listing = ::testing::GTEST_FLAG(list_tests);
+    if (!listing) fs::create_directories(OutputFolder());
+    const int result = RUN_ALL_TESTS();
+    GalleryApp::Shut();
+    if (!listing) {
+        WriteIndex();
+        std::cout << "gallery: the pictures are in " << OutputFolder().string() << " (index.html)"
+                  << std::endl;
+    }
+    return result;
+}
