@@ -51,18 +51,20 @@ void TrustConfiguredAuthorities() {
             continue;
         }
         Engine::TlsSettings::AddTrustedAuthorityFile(file);
-        Engine::Debug::Log("zuv: trusting the certificate authority in " + file);
+        Engine::Debug::Notice("zuv: trusting the certificate authority in " + file);
     }
 }
 
 void Usage(FILE* out = stderr) {
     std::fprintf(
         out,
-        "usage: ZuvApp [--frames N] [--headless] [--screenshot FILE] [--scene NAME] [--help]\n"
+        "usage: ZuvApp [--frames N] [--headless] [--screenshot FILE] [--scene NAME] [--verbose] [--help]\n"
         "  --frames N   stop after N frames (default: run until interrupted or the window closes)\n"
         "  --headless   do not open a window even when a display is present\n"
         "  --screenshot FILE  on the way out, write the last frame (drawn off screen) as a PNG\n"
-        "  --scene NAME  start in that scene instead of the platform (SolitaireScene: the game by itself)\n");
+        "  --scene NAME  start in that scene instead of the platform (SolitaireScene: the game by itself)\n"
+        "  --verbose    every log line on the console too; by default it shows warnings, errors and\n"
+        "               the start-up lines, and every line goes to zuv.log in the data folder\n");
 }
 
 }  // namespace
@@ -70,6 +72,7 @@ void Usage(FILE* out = stderr) {
 int main(int argc, char** argv) {
     long maxFrames = -1;
     bool headless = false;
+    bool verbose = false;
     std::string screenshot;
     std::string scene = Scenes::ENTRY_SCENE;
     for (int i = 1; i < argc; ++i) {
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--headless") == 0) {
             headless = true;
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            verbose = true;
         } else if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
             screenshot = argv[++i];
         } else if (std::strcmp(argv[i], "--scene") == 0 && i + 1 < argc) {
@@ -97,6 +102,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    Engine::Debug::SetConsoleVerbose(verbose);
+    if (Engine::Debug::OpenLogFile()) {
+        Engine::Debug::Notice("zuv: every log line goes to " + Engine::Debug::LogFilePath() +
+                              (verbose ? "" : "; --verbose shows them all here as well"));
+    }
     Engine::Application app;
     Engine::Browser::SetLaunchesSystemBrowser(true);
     TrustConfiguredAuthorities();
@@ -105,9 +115,9 @@ int main(int argc, char** argv) {
     if (Engine::Window::Get().Open({.title = "Zuv", .headless = headless})) {
         // Only a run someone watches takes the speaker.
         Engine::AudioOutput::Open();
-        Engine::Debug::Log("zuv: window open; close it or press Ctrl+C to quit");
+        Engine::Debug::Notice("zuv: window open; close it or press Ctrl+C to quit");
     } else {
-        Engine::Debug::Log("zuv: running headless; press Ctrl+C to quit");
+        Engine::Debug::Notice("zuv: running headless; press Ctrl+C to quit");
     }
 
     using Clock = std::chrono::steady_clock;
@@ -119,10 +129,10 @@ int main(int argc, char** argv) {
         app.WaitForNextFrame(begin + budget);
     }
     bool shotFailed = !screenshot.empty() && !Engine::Window::Get().SaveScreenshot(screenshot);
-    if (!screenshot.empty() && !shotFailed) Engine::Debug::Log("zuv: the last frame is in " + screenshot);
+    if (!screenshot.empty() && !shotFailed) Engine::Debug::Notice("zuv: the last frame is in " + screenshot);
     Engine::Window::Get().Close();
     Engine::AudioOutput::Close();
     app.Quit();
-    Engine::Debug::Log("zuv: stopped");
+    Engine::Debug::Notice("zuv: stopped");
     return shotFailed ? 1 : 0;
 }

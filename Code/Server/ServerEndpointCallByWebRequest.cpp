@@ -47,7 +47,7 @@ std::shared_ptr<Engine::WebRequest> BuildRequest(const std::string& url,
 }
 
 void LogCreated(const std::source_location& caller, const std::string& url) {
-    Engine::Debug::Log(std::string("Endpoint call from ") + caller.function_name() + ": " +
+    Engine::Debug::Log("Endpoint call from " + Engine::LogText::CallerName(caller.function_name()) + ": " +
                        AddressForLog(url));
 }
 

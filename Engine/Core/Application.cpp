@@ -33,6 +33,8 @@ Application::Application(std::shared_ptr<Clock> clock)
         auto c = clockRef.lock();
         return c ? c->UtcUnixMicroseconds() : 0;
     });
+    // The console folds repeated lines on the frame clock, so that tests drive it by hand.
+    Debug::SetClockSeconds(m_lastMonotonic);
 }
 
 Application::~Application() {
@@ -42,6 +44,7 @@ Application::~Application() {
     m_idleWorks.clear();
     while (!m_services.empty()) m_services.pop_back();
     DateTime::SetUtcNowSource(nullptr);
+    Debug::ClearClock();
     g_current = nullptr;
 }
 
@@ -126,6 +129,7 @@ void Application::Step() {
     double now = m_clock->MonotonicSeconds();
     double raw = std::max(0.0, now - m_lastMonotonic);
     m_lastMonotonic = now;
+    Debug::SetClockSeconds(now);
     double dt = std::min(raw, static_cast<double>(t.maximumDeltaTime));
     t.frameCount++;
     t.realtime = now - m_startMonotonic;

@@ -120,11 +120,12 @@ TEST(ZuvBackEndMainTest, AKilledBackEndRestartsAndSettlesTheResentEndOnce) {
     EXPECT_EQ(JsonField(client.SendSigned("GET", "v1/player", keys).body, "/fake"), "1000.8") << "paid once";
 }
 
-// The app binary as `./zuv run --headless` starts it, its log read as it comes.
+// The app binary as `./zuv run --headless --verbose` starts it, its log read as it comes.
 class AppProcess {
 public:
     AppProcess(const fs::path& dataFolder, const std::string& settingsFile,
-               std::vector<std::string> args = {ZUV_APP_EXE, "--headless", "--frames", "1000000"}) {
+               std::vector<std::string> args = {ZUV_APP_EXE, "--headless", "--verbose", "--frames",
+                                                "1000000"}) {
         int fds[2];
         if (::pipe(fds) != 0) return;
         m_out = fds[0];
@@ -214,6 +215,9 @@ TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderSignsInAndASecondRunSignsInSile
         EXPECT_EQ(app.log.find("[error]"), std::string::npos) << app.log;
         app.Stop();
     }
+    EXPECT_NE(ReadText(scratch.Path() / "zuv.log").find("UIManager: lobby deployed; open view: Layout play"),
+              std::string::npos)
+        << "the run's lines are in the log file of its data folder";
     AppProcess again(scratch.Path(), settingsFile);
     EXPECT_TRUE(
         again.WaitForLines({"UIManager: player id stored: yes", "UIManager: automatic sign-in succeeded",
@@ -236,6 +240,12 @@ TEST(ZuvBackEndMainTest, AMissingAuthorityFileIsAnErrorAndTheLastFrameCanBeSaved
               std::string::npos)
         << app.log;
     EXPECT_EQ(app.log.find("trusting the certificate authority"), std::string::npos) << app.log;
+    // Without --verbose the console keeps to warnings, errors and the start-up lines; the file has all.
+    EXPECT_EQ(app.log.find("Window: headless as asked"), std::string::npos) << app.log;
+    EXPECT_NE(app.log.find("zuv: running headless"), std::string::npos) << app.log;
+    const std::string file = ReadText(scratch.Path() / "data" / "zuv.log");
+    EXPECT_NE(file.find("Window: headless as asked"), std::string::npos) << file;
+    EXPECT_NE(file.find("[error] zuv: the certificate authority file"), std::string::npos) << file;
     std::string png = ReadText(shot);
     EXPECT_TRUE(png.starts_with("\x89PNG")) << "no PNG at " << shot;
 
@@ -243,6 +253,7 @@ TEST(ZuvBackEndMainTest, AMissingAuthorityFileIsAnErrorAndTheLastFrameCanBeSaved
     help.WaitForLines({"--screenshot FILE"});
     EXPECT_EQ(help.Wait(), 0);
     EXPECT_NE(help.log.find("--headless"), std::string::npos);
+    EXPECT_NE(help.log.find("--verbose"), std::string::npos);
 }
 
 }  // namespace

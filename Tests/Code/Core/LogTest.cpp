@@ -2,6 +2,7 @@
 
 #include "Code/Core/Log.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/ScratchFolder.h"
 
 using VEDErire::ErrorMonitorConfig;
 using VEDErire::Log;
@@ -41,4 +42,36 @@ TEST(Log, WritesOnlyWhenTheRemoteConfigurationAsksForDebugReports) {
     }
     Log::SetConfigSource({});
     Log::SetMonitorSink({});
+}
+
+// The program's lines as a person sees them: the console keeps its warnings and errors, the
+// file in the data folder keeps every line, both without the colour markup.
+TEST(Log, ShownLinesReachTheFileWhileAQuietConsoleKeepsOnlyWarningsAndErrors) {
+    Engine::Testing::ScratchDataFolder folder;
+    ErrorMonitorConfig config{true, "debug"};
+    Log::SetConfigSource([&] { return &config; });
+    std::string console;
+    Engine::Debug::SetConsole([&](std::string_view text) { console += text; }, false);
+    Engine::Debug::SetConsoleEcho(true);
+    Engine::Debug::SetConsoleVerbose(false);
+    ASSERT_TRUE(Engine::Debug::OpenLogFile());
+    Engine::Testing::LogCapture sink;
+
+    Log::ShowColor("---> GetPlayData", Log::Orange);
+    Log::ShowColor("late reply", Log::Orange, Log::LogType::WARNING);
+    Log::Show("Error = broken", Log::LogType::ERROR);
+
+    Engine::Debug::CloseLogFile();
+    Engine::Debug::SetConsole({}, false);
+    Engine::Debug::SetConsoleVerbose(true);
+    Log::SetConfigSource({});
+
+    EXPECT_EQ(console, "[warning]  late reply\n[error] Error = broken\n");
+    std::string file = folder.Read("zuv.log");
+    EXPECT_NE(file.find(" ---> GetPlayData\n"), std::string::npos) << file;
+    EXPECT_NE(file.find(" [warning]  late reply\n"), std::string::npos) << file;
+    EXPECT_NE(file.find(" [error] Error = broken\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("<color"), std::string::npos) << file;
+    EXPECT_TRUE(sink.Has(Engine::LogType::Log, "<color=orange> ---> GetPlayData</color>"))
+        << "sinks get the line as written";
 }

@@ -194,6 +194,31 @@ TEST_F(ServerEndpointCallTest, AFailedAttemptReportsTheReplyTextOnceAndReleasesO
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "(http Error) True Code 500"));
 }
 
+// Makes its calls from a member function and from a lambda inside it, as the server classes do.
+struct ProfileLoader {
+    std::shared_ptr<TextCall> Load(const std::string& url) {
+        return TextCall::Create(url, {}, 0, 10, false, {}, {}, false);
+    }
+    std::shared_ptr<TextCall> LoadLater(const std::string& url) {
+        auto later = [&] { return TextCall::Create(url, {}, "u=1", 0, false, {}, {}, false); };
+        return later();
+    }
+};
+
+TEST_F(ServerEndpointCallTest, TheCreationLineNamesTheCallerByClassAndOperation) {
+    ProfileLoader loader;
+    auto direct = loader.Load(Url("auth/profile?token=SECRET"));
+    auto fromLambda = loader.LoadLater(Url("auth/later"));
+    EXPECT_TRUE(
+        run.Logged(Engine::LogType::Log, "Endpoint call from ProfileLoader.Load: " + Url("auth/profile")));
+    EXPECT_TRUE(
+        run.Logged(Engine::LogType::Log, "Endpoint call from ProfileLoader.LoadLater: " + Url("auth/later")));
+    for (const auto& [type, line] : run.logs()) {
+        EXPECT_EQ(line.find("std::"), std::string::npos) << line;
+        EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    }
+}
+
 TEST_F(ServerEndpointCallTest, ACallNotStartedWaitsForItsCallersRoutine) {
     auto call = RecordCall::Create(
         Url("auth/sign-fed"), {}, "", 0, true, [&](const Reply& r) { replies.push_back(r); }, {}, false);
