@@ -155,6 +155,7 @@ void Roulette::InitializeRoulette(const LoyaltyData& data) {
     m_isVisible = true;
     m_ready = false;
     _playerSpecieId.clear();
+    m_balanceBeforeClaim.reset();
     if (Engine::CanvasGroup* group = Group()) group->SetAlpha(0);
     if (!m_loading) {
         UIEvents::Trigger_ShowLoading();
@@ -283,6 +284,12 @@ void Roulette::BecomeReady() {
 
 void Roulette::RouletteSpinStopped() {
     if (!dataManager) return;
+    // The balance before the server credits the prize: the coins fly from it, so that the bar ends
+    // at the server's balance even when the credited balance arrives before the claim button.
+    const bool valid = _selectedReward >= 0 && _selectedReward < static_cast<int>(_rewardsData.awards.size());
+    m_balanceBeforeClaim = valid ? dataManager->GetBalanceByCurrency(
+                                       _rewardsData.awards[static_cast<std::size_t>(_selectedReward)].type)
+                                 : std::optional<float>();
     ServerLoyaltyCalls::RouletteData claim;
     claim.position = _selectedReward;
     claim.availabilityStatus = _rewardsData.availabilityStatus;
@@ -334,7 +341,9 @@ void Roulette::ClickClaimButton() {
         const std::string shown = award.type == "B" ? "R" : award.type;
         LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
         CoinsBar* bar = layout ? layout->GetCoinsBar() : nullptr;
-        const float current = data ? data->GetBalanceByCurrency(award.type) : 0;
+        const float current = m_balanceBeforeClaim ? *m_balanceBeforeClaim
+                              : data               ? data->GetBalanceByCurrency(award.type)
+                                                   : 0;
         auto followUp = [] {
             ZUVManager* manager = ZUVManager::Instance();
             LoyaltyVisualization* loyalty = manager ? manager->GetLoyalty() : nullptr;
