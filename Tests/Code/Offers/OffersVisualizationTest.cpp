@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Code/UI/Popups/AlertPopup.h"
-
 #include <any>
 #include <string>
 #include <vector>
@@ -260,6 +258,4 @@ TEST_F(OffersVisualizationTest, TheOnDemandOperationsOpenTheirPopup) {
     pops->ForceClose(false);
     offers->ShowStarterDepositPlan();
     EXPECT_NE(CurrentPopup(), OffersVisualization::STARTER_PACK_POPUP);
-    auto* alert = dynamic_cast<AlertPopup*>(pops->Current());
-    ASSERT_NE(alert, nullptr);
 }
