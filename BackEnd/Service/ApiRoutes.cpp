@@ -829,8 +829,38 @@ HttpReply ApiRoutes::Refunds(const Call&) {
     return HttpReply::Json(200, std::move(*text));
 }
 
-HttpReply ApiRoutes::Payouts(const Call&) {
-    return HttpReply::Json(200, R"({"methods":[]})");
+HttpReply ApiRoutes::Payouts(const Call& call) {
+    // What the withdrawal popup reads: the real balance in its currency, the minimum and the
+    // methods a withdrawal can go by. No bonus is held here and no withdrawal is ever pending.
+    std::optional<PlayerRecord> player = m_players.FindPlayer(call.playerId);
+    if (!player) return HttpReply::JsonError(404, "no such player");
+    const double balance = Money(player->realCents);
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("currency");
+    w.String("EUR");
+    w.Key("email");
+    w.String(player->email);
+    w.Key("balance");
+    w.Double(balance);
+    w.Key("bonus");
+    w.Double(0);
+    w.Key("available");
+    w.Double(balance);
+    w.Key("minimum");
+    w.Double(10);
+    w.Key("pending");
+    w.BeginObject();
+    w.Key("id");
+    w.String("");
+    w.EndObject();
+    w.Key("payoutMethods");
+    w.BeginArray();
+    w.String("PAYPAL");
+    w.String("BANK_ACCOUNT");
+    w.EndArray();
+    w.EndObject();
+    return HttpReply::Json(200, w.Take());
 }
 
 namespace {

@@ -606,7 +606,7 @@ Engine::Template LoginView::PlaceholderTemplate() {
                 Filled("ShowPasswordButton", panel, {110, 130}, {375, -240}, SECONDARY, "", nullptr);
             view->passIconImage = Picture("Eye", view->showPasswordButton->transform(), {70, 70});
             view->passIconImage->SetRaycastTarget(false);
-            Caption("EyeLabel", view->showPasswordButton->transform(), {110, 130}, {}, 30, "EYE");
+            Caption("EyeLabel", view->showPasswordButton->transform(), {110, 130}, {}, 30, "Show");
 
             view->errorText = Caption("ErrorText", panel, {860, 70}, {0, -340}, 36, "");
             view->errorText->SetColor({1, 0.35f, 0.35f, 1});

@@ -1,4 +1,5 @@
 #include "Code/Offers/ClaimDepositPlanPopup.h"
+#include "Code/Offers/PlainArt.h"
 
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
@@ -116,10 +117,10 @@ Engine::Template ClaimDepositPlanPopup::MakeTemplate() {
             Stretch(&root);
             auto* popup = root.AddComponent<ClaimDepositPlanPopup>();
             // Placeholder art: a blue weekly look and a purple monthly one, each labelled.
-            popup->_weeklyBg = Engine::Sprite::Create("WeeklyBackground", {8, 8});
-            popup->_monthlyBg = Engine::Sprite::Create("MonthlyBackground", {8, 8});
-            popup->_weeklyChest = Engine::Sprite::Create("WeeklyChest", {8, 8});
-            popup->_monthlyChest = Engine::Sprite::Create("MonthlyChest", {8, 8});
+            popup->_weeklyBg = PlainSprite("WeeklyBackground", {8, 8});
+            popup->_monthlyBg = PlainSprite("MonthlyBackground", {8, 8});
+            popup->_weeklyChest = PlainSprite("WeeklyChest", {8, 8});
+            popup->_monthlyChest = PlainSprite("MonthlyChest", {8, 8});
             Engine::GameObject* panel =
                 TintedBox("Background", root.transform(), {900, 1000}, {0, 0}, {0.14f, 0.16f, 0.34f, 1});
             popup->_background = panel->GetComponent<Engine::Image>();

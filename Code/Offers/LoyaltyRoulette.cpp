@@ -7,6 +7,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Offers/LoyaltyVisualization.h"
+#include "Code/Offers/PlainArt.h"
 #include "Code/Offers/RouletteWheel.h"
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerPlayerCalls.h"
@@ -155,6 +156,7 @@ void Roulette::InitializeRoulette(const LoyaltyData& data) {
     m_isVisible = true;
     m_ready = false;
     _playerSpecieId.clear();
+    m_balanceBeforeClaim.reset();
     if (Engine::CanvasGroup* group = Group()) group->SetAlpha(0);
     if (!m_loading) {
         UIEvents::Trigger_ShowLoading();
@@ -283,6 +285,12 @@ void Roulette::BecomeReady() {
 
 void Roulette::RouletteSpinStopped() {
     if (!dataManager) return;
+    // The balance before the server credits the prize: the coins fly from it, so that the bar ends
+    // at the server's balance even when the credited balance arrives before the claim button.
+    const bool valid = _selectedReward >= 0 && _selectedReward < static_cast<int>(_rewardsData.awards.size());
+    m_balanceBeforeClaim = valid ? dataManager->GetBalanceByCurrency(
+                                       _rewardsData.awards[static_cast<std::size_t>(_selectedReward)].type)
+                                 : std::optional<float>();
     ServerLoyaltyCalls::RouletteData claim;
     claim.position = _selectedReward;
     claim.availabilityStatus = _rewardsData.availabilityStatus;
@@ -334,7 +342,9 @@ void Roulette::ClickClaimButton() {
         const std::string shown = award.type == "B" ? "R" : award.type;
         LayoutManager* layout = ui ? ui->layoutManager() : nullptr;
         CoinsBar* bar = layout ? layout->GetCoinsBar() : nullptr;
-        const float current = data ? data->GetBalanceByCurrency(award.type) : 0;
+        const float current = m_balanceBeforeClaim ? *m_balanceBeforeClaim
+                              : data               ? data->GetBalanceByCurrency(award.type)
+                                                   : 0;
         auto followUp = [] {
             ZUVManager* manager = ZUVManager::Instance();
             LoyaltyVisualization* loyalty = manager ? manager->GetLoyalty() : nullptr;
@@ -452,9 +462,10 @@ Engine::Template Roulette::MakeTemplate() {
             Stretch(&root);
             auto* popup = root.AddComponent<Roulette>();
             popup->_rouletteCanvasGroup = root.AddComponent<Engine::CanvasGroup>();
-            popup->_defaultRewardImage = Engine::Sprite::Create("DefaultReward", {120, 120});
+            popup->_defaultRewardImage = PlainSprite("DefaultReward", {120, 120});
             popup->_title = Label("Title", root.transform(), {900, 120}, {0, 700});
             popup->_title->SetFontSize(64);
+            popup->_title->SetColor({1, 0.85f, 0.3f, 1});
             popup->_title->SetText("ROLL AND WIN");
             Engine::GameObject* gameObject = Element("Game", root.transform(), {900, 1100}, {0, 0});
             RouletteGame::Build(*gameObject);
@@ -469,6 +480,7 @@ Engine::Template Roulette::MakeTemplate() {
             popup->_watchVideoButton =
                 TextButton("WatchVideoButton", root.transform(), {420, 110}, {0, -640}, &caption);
             caption->SetText("SPIN WITH A VIDEO");
+            caption->SetFontSize(36);
             popup->_watchVideoButton->gameObject()->SetActive(false);
 
             Engine::GameObject* formObject =
@@ -477,21 +489,29 @@ Engine::Template Roulette::MakeTemplate() {
             popup->_form = form;
             popup->localizedFormTextHeader = Label("Header", formObject->transform(), {800, 90}, {0, 300});
             popup->localizedFormTextHeader->SetFontSize(52);
+            popup->localizedFormTextHeader->SetColor({1, 0.85f, 0.3f, 1});
             popup->localizedFormTextUp = Label("TextUp", formObject->transform(), {780, 90}, {0, 190});
+            popup->localizedFormTextUp->SetFontSize(32);
+            popup->localizedFormTextUp->SetColor({1, 1, 1, 1});
             Engine::GameObject* field =
                 TintedBox("Mail", formObject->transform(), {700, 100}, {0, 40}, {1, 1, 1, 1});
             auto* input = field->AddComponent<Engine::InputField>();
             Engine::Text* fieldText = Label("Text", field->transform(), {680, 90});
             fieldText->SetColor({0, 0, 0, 1});
+            fieldText->SetFontSize(36);
             input->SetTextComponent(fieldText);
             form->_mail = input;
             popup->localizedFormTextDown = Label("TextDown", formObject->transform(), {780, 90}, {0, -100});
+            popup->localizedFormTextDown->SetFontSize(32);
+            popup->localizedFormTextDown->SetColor({1, 1, 1, 1});
             caption = nullptr;
             form->_submit = TextButton("Submit", formObject->transform(), {320, 110}, {0, -260}, &caption);
             popup->localizedFormButton = caption;
+            caption->SetFontSize(40);
             caption = nullptr;
             form->_close = TextButton("Close", formObject->transform(), {90, 90}, {380, 330}, &caption);
             caption->SetText("X");
+            caption->SetFontSize(48);
             formObject->SetActive(false);
         },
         true);

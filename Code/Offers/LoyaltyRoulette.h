@@ -138,6 +138,8 @@ private:
     std::unique_ptr<ImageLoader> m_giftLoader;
     // Each opening gets its own number: answers for an earlier opening are dropped.
     int m_opening = 0;
+    // The won currency's balance when the wheel stopped, before the claim was sent.
+    std::optional<float> m_balanceBeforeClaim;
 };
 
 }  // namespace VEDErire

@@ -1,5 +1,7 @@
 #include "Code/Offers/OfferRoulettePopup.h"
 
+#include "Code/Offers/PlainArt.h"
+
 #include <algorithm>
 
 #include "Code/Constants/PopupTypes.h"
@@ -243,13 +245,16 @@ Engine::Template OfferRoulettePopup::MakeTemplate() {
             using namespace WidgetBuild;
             Stretch(&root);
             auto* popup = root.AddComponent<OfferRoulettePopup>();
-            // Placeholder slot art: three labelled chips, reused in turn.
+            // Placeholder slot art: three plain chips, reused in turn.
             for (const char* name : {"ChipGold", "ChipBlue", "ChipGreen"})
-                popup->_images.push_back(Engine::Sprite::Create(name, {120, 120}));
+                popup->_images.push_back(PlainSprite(name, {120, 120}));
             popup->_tittleText = Label("Title", root.transform(), {900, 110}, {0, 760});
             popup->_tittleText->SetFontSize(60);
+            popup->_tittleText->SetColor({1, 0.85f, 0.3f, 1});
             popup->_tittleText->SetText("DEPOSIT ROULETTE");
             popup->_getText = Label("Get", root.transform(), {900, 60}, {0, 680});
+            popup->_getText->SetFontSize(36);
+            popup->_getText->SetColor({1, 1, 1, 1});
             Engine::GameObject* gameObject = Element("Game", root.transform(), {900, 1100}, {0, 40});
             RouletteGame::Build(*gameObject);
             popup->_game = gameObject->GetComponent<RouletteGame>();
@@ -259,14 +264,19 @@ Engine::Template OfferRoulettePopup::MakeTemplate() {
                 gameObject->transform()->Find("RewardQuantity")->gameObject()->GetComponent<RouletteReward>();
             popup->_quantityText = Label("Quantity", root.transform(), {440, 80}, {-220, -620});
             popup->_quantityText->SetFontSize(48);
+            popup->_quantityText->SetColor({1, 1, 1, 1});
             popup->_plusSpinText = Label("PlusSpin", root.transform(), {440, 80}, {220, -620});
+            popup->_plusSpinText->SetFontSize(36);
+            popup->_plusSpinText->SetColor({1, 1, 1, 1});
             Engine::Text* caption = nullptr;
             popup->_claimReward = TextButton("PayButton", root.transform(), {440, 120}, {0, -740}, &caption);
             popup->_claimRewardText = caption;
+            caption->SetFontSize(44);
             caption = nullptr;
             popup->closeButton =
                 TextButton("CloseButton", root.transform(), {100, 100}, {440, 800}, &caption);
             caption->SetText("X");
+            caption->SetFontSize(52);
         },
         true);
 }

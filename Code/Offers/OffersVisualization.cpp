@@ -177,10 +177,18 @@ void OffersVisualization::OpenOfferPopUpWith(const std::string& popup, std::any 
 void OffersVisualization::ShowStarterDepositPlan() {
     ReadOffers();
     const Offers& offers = _popupOffers.offers;
-    if (!offers.depositPlan.type.empty())
+    if (!offers.depositPlan.type.empty()) {
         OpenOfferPopUp(DEPOSIT_PLAN_POPUP, offers.depositPlan, offers.depositPlan.type);
-    else
-        OpenOfferPopUp(STARTER_PACK_POPUP, offers.starterPack, offers.starterPack.type);
+        return;
+    }
+    // Without a pack the popup would be an empty panel: say there is no offer instead.
+    if (offers.starterPack.packs.empty()) {
+        Log::Show("OffersVisualization: no starter pack is offered", Log::LogType::WARNING);
+        if (PopsManager* pops = _zuvManager ? _zuvManager->PopsManager() : nullptr)
+            pops->ShowAlertPopup("#WARNING", "#POP_BONUS_OFFER_USED", PopsManager::ACCEPT, false);
+        return;
+    }
+    OpenOfferPopUp(STARTER_PACK_POPUP, offers.starterPack, offers.starterPack.type);
 }
 
 void OffersVisualization::ShowRoulettePopup() {

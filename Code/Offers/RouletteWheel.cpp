@@ -104,6 +104,14 @@ Engine::Routine RouletteWheel::JackpotAnimation(float seconds) {
 
 void RouletteWheel::ApplyRotation() {
     gameObject()->transform()->SetRotation(Engine::Quaternion::Euler(0, 0, _currentPos));
+    if (!m_keepUpright) return;
+    // The amounts go round with their slots but stay level, so that they read at every angle.
+    auto level = [](Engine::Component* part) {
+        if (part) part->transform()->SetRotation(Engine::Quaternion::Identity());
+    };
+    for (auto& prize : wheelPrizes) level(prize.Get());
+    for (auto& text : wheelQuantities) level(text.Get());
+    for (auto& text : wheelQuantitiesTMP) level(text.Get());
 }
 
 void RouletteWheel::InitPrizeData() {
@@ -482,32 +490,38 @@ void RouletteGame::Close() {
 void RouletteGame::Build(Engine::GameObject& root) {
     using namespace WidgetBuild;
     auto* game = root.AddComponent<RouletteGame>();
-    Engine::GameObject* disc =
-        TintedBox("Wheel", root.transform(), {760, 760}, {0, 40}, {0.55f, 0.18f, 0.2f, 1});
-    auto* wheel = disc->AddComponent<RouletteWheel>();
+    constexpr Engine::Vector2 CENTRE{0, 40};
+    // The disc stays still: a turning box would be drawn as its ever larger bounding box.
+    TintedBox("Disc", root.transform(), {760, 760}, CENTRE, {0.55f, 0.18f, 0.2f, 1});
+    // The turning part carries the slots. It is as wide as the whole widget, so that the popup's
+    // scale to the wheel's width keeps the close button on the screen.
+    Engine::GameObject* turning = Element("Wheel", root.transform(), {WIDGET_WIDTH, WIDGET_WIDTH}, CENTRE);
+    auto* wheel = turning->AddComponent<RouletteWheel>();
     game->_rouletteWheel = wheel;
     static const Engine::Color SLOT_COLORS[2] = {{0.95f, 0.8f, 0.25f, 1}, {0.25f, 0.55f, 0.9f, 1}};
     for (int k = 0; k < 8; ++k) {
         // Slot k + 1 sits under the needle at the angle -45 k, so it is drawn at +45 k.
-        Engine::GameObject* slot = Element("Slot" + std::to_string(k + 1), disc->transform(), {10, 10});
+        Engine::GameObject* slot = Element("Slot" + std::to_string(k + 1), turning->transform(), {10, 10});
         slot->transform()->SetRotation(Engine::Quaternion::Euler(0, 0, 45.f * static_cast<float>(k)));
-        Engine::Image* prize = Picture("Prize", slot->transform(), {120, 120}, {0, 250});
+        // A plain marker of the slot's colour under its amount; art would put the prize's picture here.
+        Engine::Image* prize = Picture("Prize", slot->transform(), {SLOT_MARK, SLOT_MARK}, {0, SLOT_RADIUS});
         prize->SetColor(SLOT_COLORS[k % 2]);
         wheel->wheelPrizes.push_back(prize);
-        Engine::Text* plain = Label("Quantity", slot->transform(), {200, 60}, {0, 160});
-        plain->SetFontSize(30);
-        plain->SetText("SLOT " + std::to_string(k + 1));
-        wheel->wheelQuantities.push_back(plain);
-        Engine::Text* rich = Label("QuantityRich", slot->transform(), {200, 50}, {0, 110});
-        rich->SetFontSize(24);
-        rich->SetSupportRichText(true);
-        wheel->wheelQuantitiesTMP.push_back(rich);
+        Engine::Text* amount = Label("Quantity", slot->transform(), {SLOT_TEXT_WIDTH, 56}, {0, SLOT_RADIUS});
+        amount->SetFontSize(34);
+        amount->SetColor({0.08f, 0.08f, 0.12f, 1});
+        amount->SetText("");
+        wheel->wheelQuantities.push_back(amount);
     }
+    wheel->KeepUpright();
     // The needle above the wheel; it does not turn.
-    Engine::GameObject* needle = TintedBox("Needle", root.transform(), {60, 90}, {0, 450}, {1, 1, 1, 1});
-    Label("NeedleLabel", needle->transform(), {60, 90})->SetText("V");
-    auto makeStrip = [](Engine::GameObject* parent, const std::string& name, int bulbs, float radius) {
-        Engine::GameObject* stripObject = Element(name, parent->transform(), {10, 10});
+    Engine::GameObject* needle = TintedBox("Needle", root.transform(), {60, 90}, {0, 460}, {1, 1, 1, 1});
+    Engine::Text* pointer = Label("NeedleSign", needle->transform(), {60, 90});
+    pointer->SetFontSize(44);
+    pointer->SetColor({0.08f, 0.08f, 0.12f, 1});
+    pointer->SetText("V");
+    auto makeStrip = [](Engine::Transform* parent, const std::string& name, int bulbs, float radius) {
+        Engine::GameObject* stripObject = Element(name, parent, {10, 10});
         auto* strip = stripObject->AddComponent<RouletteLights>();
         for (int i = 0; i < bulbs; ++i) {
             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(bulbs);
@@ -520,14 +534,17 @@ void RouletteGame::Build(Engine::GameObject& root) {
         }
         return strip;
     };
-    wheel->wheelLights.push_back(makeStrip(&root, "RimLights", 16, 400));
-    wheel->needleLights = makeStrip(needle, "NeedleLights", 3, 30);
+    Engine::GameObject* rim = Element("Rim", root.transform(), {10, 10}, CENTRE);
+    wheel->wheelLights.push_back(makeStrip(rim->transform(), "RimLights", 16, 400));
+    wheel->needleLights = makeStrip(needle->transform(), "NeedleLights", 3, 30);
     Engine::Text* caption = nullptr;
-    game->_spinButton = TextButton("SpinButton", root.transform(), {300, 120}, {0, -440}, &caption);
+    game->_spinButton = TextButton("SpinButton", root.transform(), {300, 120}, {0, -450}, &caption);
     caption->SetText("SPIN");
+    caption->SetFontSize(52);
     caption = nullptr;
-    game->_closeButton = TextButton("CloseButton", root.transform(), {100, 100}, {380, 440}, &caption);
+    game->_closeButton = TextButton("CloseButton", root.transform(), {100, 100}, {400, 500}, &caption);
     caption->SetText("X");
+    caption->SetFontSize(52);
     auto makeReward = [&root](const std::string& name, bool withQuantity) {
         Engine::GameObject* panel =
             TintedBox(name, root.transform(), {700, 600}, {0, 0}, {0.1f, 0.1f, 0.2f, 0.95f});
@@ -535,11 +552,13 @@ void RouletteGame::Build(Engine::GameObject& root) {
         reward->_reward = Picture("Image", panel->transform(), {260, 260}, {0, 100});
         if (withQuantity) {
             reward->_quantity = Label("Quantity", panel->transform(), {600, 80}, {0, -80});
-            reward->_quantity->SetFontSize(48);
+            reward->_quantity->SetFontSize(56);
+            reward->_quantity->SetColor({1, 0.85f, 0.3f, 1});
         }
         Engine::Text* claimCaption = nullptr;
         reward->claim = TextButton("ClaimButton", panel->transform(), {320, 110}, {0, -220}, &claimCaption);
         claimCaption->SetText("CLAIM");
+        claimCaption->SetFontSize(44);
         reward->_claimText = claimCaption;
         panel->SetActive(false);
         return reward;

@@ -49,6 +49,11 @@ public:
     void SetAfterJackpotAction(std::function<void()> action) { _afterJackpot = std::move(action); }
     void ShowWheelPrize(Engine::GameObject* prize);
     Engine::Routine JackpotAnimation(float seconds);
+    // The slots' pictures and amounts go round with the wheel but stay level.
+    void KeepUpright() {
+        m_keepUpright = true;
+        ApplyRotation();
+    }
 
     bool Turning() const { return m_updateEnabled; }
     bool Running() const { return _running; }
@@ -87,6 +92,7 @@ private:
     bool _dataPrizedInitialized = false;
     bool _initializeImages = false;
     bool m_updateEnabled = false;
+    bool m_keepUpright = false;
 };
 
 // One strip of bulbs, each an animator with the parameter "intensity" and the triggers "switch"
@@ -163,6 +169,12 @@ private:
 class RouletteGame : public Engine::Behaviour {
 public:
     static constexpr const char* ANALYTICS_EVENT = "RouletteReward";
+    // The placeholder widget's measures: the turning part's width, and each slot's marker side,
+    // distance from the centre and amount width (eight amounts at this distance never meet).
+    static constexpr float WIDGET_WIDTH = 1000;
+    static constexpr float SLOT_MARK = 110;
+    static constexpr float SLOT_RADIUS = 280;
+    static constexpr float SLOT_TEXT_WIDTH = 190;
 
     void OnEnable() override;
     void OnDisable() override;

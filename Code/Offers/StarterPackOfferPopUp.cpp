@@ -23,6 +23,7 @@ void StarterPackOfferPopUp::Init() {
 void StarterPackOfferPopUp::Populate(const std::vector<std::any>& args) {
     if (args.empty()) return;
     if (const auto* offer = std::any_cast<StarterpackOffer>(&args.front())) _starterpackOffer = *offer;
+    if (Engine::Text* title = _title.Get()) title->SetText(_starterpackOffer.title);
     const std::vector<StarterPackData>& packs = _starterpackOffer.packs;
     const Engine::Ref<StarterPackIndividualOffer> cards[] = {_offer1, _offer2, _offer3};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -89,7 +90,9 @@ Engine::Template StarterPackOfferPopUp::MakeTemplate() {
             Engine::GameObject* panel =
                 TintedBox("Panel", root.transform(), {1000, 900}, {0, 0}, {0.12f, 0.18f, 0.3f, 1});
             Engine::Transform* t = panel->transform();
-            Label("Title", t, {900, 100}, {0, 370})->SetText("STARTER PACK");
+            popup->_title = Label("Title", t, {900, 100}, {0, 370});
+            popup->_title->SetFontSize(52);
+            popup->_title->SetColor({1, 0.85f, 0.3f, 1});
             const Engine::Template card = StarterPackIndividualOffer::PlaceholderTemplate();
             Engine::Ref<StarterPackIndividualOffer>* slots[] = {&popup->_offer1, &popup->_offer2,
                                                                 &popup->_offer3};
@@ -103,6 +106,7 @@ Engine::Template StarterPackOfferPopUp::MakeTemplate() {
             Engine::Text* caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {440, 390}, &caption);
             caption->SetText("X");
+            caption->SetFontSize(52);
         },
         true);
 }

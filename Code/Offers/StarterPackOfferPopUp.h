@@ -11,6 +11,10 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace VEDErire {
 
 class ShowPopUpAnimation;
@@ -38,6 +42,8 @@ public:
     Engine::Ref<StarterPackIndividualOffer> _offer1;
     Engine::Ref<StarterPackIndividualOffer> _offer2;
     Engine::Ref<StarterPackIndividualOffer> _offer3;
+    // The offer's own title, as the server words it.
+    Engine::Ref<Engine::Text> _title;
 
     static Engine::Template MakeTemplate();
 

@@ -49,7 +49,7 @@ float BuyGGPanel::UsableBalance(float real, float bonus, bool payableWithBonus) 
 
 void BuyGGPanel::SetUp(const std::vector<WalletData::Payments>& paymentsGG) {
     _myPayments = paymentsGG;
-    WalletTab::Write(_headerText.Get(), WalletTab::Localized("#WALLET_DEPOSIT_HEADER", true));
+    WalletTab::Write(_headerText.Get(), WalletTab::Localized("#BUY_GG", true));
     if (DataManager* data = AppAccess::Data()) data->DeletingUserFriendCode();
     const Engine::Ref<BuyGGPanel> self(this);
     for (std::size_t i = 0; i < _buyItems.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "Code/Wallet/PayoutPanels.h"
+#include "Code/Offers/PlainArt.h"
 
 #include <regex>
 #include <utility>
@@ -531,8 +532,8 @@ Engine::Transform* Frame(Engine::GameObject& root, WithdrawPanel& panel, Engine:
     panel._EditButton = TextButton("EditButton", t, {300, 110}, {240, -top + 80}, &caption);
     panel._EditButtonText = caption;
     caption->SetText("EDIT");
-    panel._EnableButtonSprite = Engine::Sprite::Create("edit enabled", {8, 8});
-    panel._DisableButtonSprite = Engine::Sprite::Create("edit disabled", {8, 8});
+    panel._EnableButtonSprite = PlainSprite("edit enabled", {8, 8});
+    panel._DisableButtonSprite = PlainSprite("edit disabled", {8, 8});
     caption = nullptr;
     panel._ClosePanelButton = TextButton("ClosePanelButton", t, {90, 90}, {-390, top - 60}, &caption);
     caption->SetText("<");

@@ -1,6 +1,7 @@
 // The placeholder layout of "Refunds" and its rows: labelled boxes and texts until the art exists.
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Offers/PlainArt.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/CoinsBar.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
@@ -46,7 +47,7 @@ Engine::Template RefundScrollItem::PlaceholderTemplate() {
             Engine::Transform* t = root.transform();
             auto* row = root.AddComponent<RefundScrollItem>();
             row->_userImage = Picture("Avatar", t, {90, 90}, {-430, 0});
-            row->_userImage->SetSprite(Engine::Sprite::Create("avatar", {8, 8}));
+            row->_userImage->SetSprite(PlainSprite("avatar", {8, 8}));
             row->_userNameText = Words("Rival", t, {200, 60}, {-270, 0}, 32);
             row->_dateText = Words("Date", t, {200, 110}, {-60, 0}, 26);
             row->_scoreText = Words("Score", t, {140, 60}, {110, 0}, 34);

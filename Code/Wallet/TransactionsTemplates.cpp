@@ -2,6 +2,7 @@
 // exists.
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Offers/PlainArt.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/CoinsBar.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
@@ -68,7 +69,7 @@ Engine::Template TransactionScrollItem::PlaceholderTemplate() {
             row->m_transactionDate = Words("Date", t, {220, 110}, {130, 0}, 28);
             row->m_transactionAmount = Words("Amount", t, {240, 56}, {370, 30}, 36);
             row->m_transactionTotal = Words("Balance", t, {240, 56}, {370, -30}, 30);
-            row->m_transparentIcon = Engine::Sprite::Create("loading icon", {8, 8});
+            row->m_transparentIcon = PlainSprite("loading icon", {8, 8});
             row->m_gameIcon->SetSprite(row->m_transparentIcon);
         },
         true);
@@ -128,8 +129,8 @@ Engine::Template TransactionsView::PlaceholderTemplate() {
             view->m_ticketsTransactionsButton = Press("StarsButton", f, {640, 100}, {0, -200}, BOX, "");
             view->m_ticketsTransactionsLabel =
                 view->m_ticketsTransactionsButton->GetComponentInChildren<Engine::Text>(true);
-            view->m_selectedFilter = Engine::Sprite::Create("selected filter", {8, 8});
-            view->m_notSelectedFilter = Engine::Sprite::Create("filter", {8, 8});
+            view->m_selectedFilter = PlainSprite("selected filter", {8, 8});
+            view->m_notSelectedFilter = PlainSprite("filter", {8, 8});
             filters->SetActive(false);
 
             // The identifier popup.

@@ -1,4 +1,5 @@
 #include "Code/Wallet/WithdrawPopup.h"
+#include "Code/Offers/PlainArt.h"
 
 #include <cmath>
 #include <regex>
@@ -673,7 +674,7 @@ Engine::Template WithdrawPopup::MakeTemplate() {
             popup->m_withdrawPaypal = caption;
             caption->SetText("NEXT");
             auto* image = popup->WithdrawPaypalButton->gameObject()->GetComponent<Engine::Image>();
-            image->SetSprite(Engine::Sprite::Create("withdraw button", {8, 8}));
+            image->SetSprite(PlainSprite("withdraw button", {8, 8}));
             image->SetColor({0.2f, 0.45f, 0.9f, 1});
             caption = nullptr;
             popup->goBackButton = TextButton("BackButton", t, {100, 100}, {-390, 640}, &caption);

@@ -30,12 +30,15 @@
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/Offers/RouletteWheel.h"
 #include "Code/Server/ServerDataManager.h"
+#include "Code/UI/Animations/TextNumberAnimationController.h"
+#include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/AlertPopup.h"
 #include "Code/UI/Shell/LayoutNavigator.h"
+#include "Code/UI/Widgets/CoinsBar.h"
 #include "Code/UI/Widgets/NavigationBarItem.h"
 #include "Code/UI/Widgets/PasswordInputField.h"
 #include "Engine/Core/GameObject.h"
@@ -90,6 +93,13 @@ protected:
         DataManager* data = Data();
         return data && data->GetBalance() ? data->GetBalance()->fake : -1;
     }
+    // The number the top bar's GG panel shows.
+    static TextNumberAnimationController* BarText() {
+        LayoutManager* layout = Ui() ? Ui()->layoutManager() : nullptr;
+        CoinsBar* bar = layout ? layout->GetCoinsBar() : nullptr;
+        return bar ? bar->GGText() : nullptr;
+    }
+    static float BarGG() { return BarText() ? BarText()->GetCurrentNumber() : -1; }
     static std::string Localized(const std::string& key) {
         ZUVManager* manager = ZUVManager::Instance();
         LocalizationManager* texts = manager ? manager->GetLocalizationManager() : nullptr;
@@ -198,6 +208,23 @@ TEST_F(OffersRoadTest, AfterTheDailyRewardTheNextSignInSpinsTheRouletteOnTheServ
     // Today's spin is taken: asking again says so.
     ASSERT_TRUE(StepUntil([] { return ShownAlert() != nullptr; }));
     EXPECT_FALSE(ZUVManager::Instance()->GetLoyalty()->IsAbleToClaim());
+
+    // The top bar counts the prize once: it ends at the server's balance, which the server pushed
+    // before the claim button was pressed, and keeps it through a reload and a new run.
+    const float server = before + prize.quantity;
+    // Long enough for every coin to land.
+    run.RunFor(8);
+    EXPECT_FLOAT_EQ(BarGG(), server);
+    ZUVManager::Instance()->GetDataManager()->ServerManager()->playerCalls()->UpdateBalance(true);
+    ASSERT_TRUE(StepUntil([&] { return Practice() == server; }));
+    run.RunFor(3);
+    EXPECT_FLOAT_EQ(Practice(), server);
+    EXPECT_FLOAT_EQ(BarGG(), server);
+    StopApp();
+    ASSERT_TRUE(Launch());
+    run.RunFor(3);
+    EXPECT_FLOAT_EQ(Practice(), server);
+    EXPECT_FLOAT_EQ(BarGG(), server);
 }
 
 // The missions section of the offers tab: the completed mission is claimed, the list comes again

@@ -9,6 +9,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
@@ -67,6 +68,16 @@ TEST_F(PrizesScreenshotTest, TheShopWithAFewPrizesIsDrawn) {
     const Engine::Texture2D shown = window.RenderToTexture();
     EXPECT_GT(Differing(lobby, shown), 400);
     EXPECT_EQ(view->_totalSpins->text(), "120");
+    // Without pictures the items show plain boxes: no picture's name and no stand-in word.
+    for (auto& ref : view->prizesButtons) {
+        PrizesItem* item = ref.Get();
+        ASSERT_NE(item, nullptr);
+        const Engine::Sprite* picture = item->_image->activeSprite();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->texture, nullptr) << "a picture without pixels is drawn as its name";
+        for (Engine::Text* text : item->gameObject()->GetComponentsInChildren<Engine::Text>(true))
+            EXPECT_NE(text->text(), "PRIZE");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Offers/PlainArt.h"
 #include "Code/Offers/Prizes/BuyPopup.h"
 #include "Code/Offers/Prizes/PrizesView.h"
 #include "Code/UI/Utilities/Chrono.h"
@@ -110,7 +111,6 @@ Engine::Template PrizesItem::PlaceholderTemplate() {
             item->_image = Picture("Picture", t, {180, 180}, {0, 50});
             item->_image->SetColor(WHITE);
             item->_image->SetRaycastTarget(false);
-            Words("PictureLabel", item->_image->transform(), {170, 60}, {}, 26, "PRIZE", FIELD_TEXT);
             item->_title = Words("Title", t, {320, 50}, {0, -70}, 28);
             Engine::Text* caption = nullptr;
             item->_button = Press("Button", t, {260, 70}, {0, -130}, BUTTON, "", &caption);
@@ -146,7 +146,7 @@ Engine::Template PrizesView::PlaceholderTemplate() {
                 view->_scrollRects.emplace_back(PrizeList(
                     "Tier" + std::to_string(i + 1), t, 380.f - static_cast<float>(i) * (LIST_HEIGHT + 40)));
             view->_itemTemplate = PrizesItem::PlaceholderTemplate();
-            view->_defaultImageProduct = Engine::Sprite::Create("default-prize", {8, 8});
+            view->_defaultImageProduct = PlainSprite("default-prize", {8, 8});
             view->_seeDetailsButton = Press("SeeDetails", t, {400, 90}, {0, -800}, SECONDARY, "SEE DETAILS");
             Engine::GameObject* details = Element("LevelDetails", root.transform(), {1000, 1400});
             details->AddComponent<Engine::Image>()->SetColor(PANEL);
@@ -200,8 +200,8 @@ Engine::Template PersonalInfoPrizePopup::PlaceholderTemplate() {
             Engine::Text* caption = nullptr;
             popup->_updateButton = Press("SendButton", t, {420, 110}, {0, -520}, BUTTON, "SEND", &caption);
             popup->_updateButtonText = caption;
-            popup->_enableButtonSprite = Engine::Sprite::Create("send-on", {8, 8});
-            popup->_disableButtonSprite = Engine::Sprite::Create("send-off", {8, 8});
+            popup->_enableButtonSprite = PlainSprite("send-on", {8, 8});
+            popup->_disableButtonSprite = PlainSprite("send-off", {8, 8});
         },
         true);
 }

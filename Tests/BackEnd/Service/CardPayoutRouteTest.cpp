@@ -54,6 +54,18 @@ TEST_F(CardPayoutRouteTest, TheFormCarriesTheOrderAndAnHttpsGatewayAddress) {
     EXPECT_NE(text.find(R"("DS_MERCHANT_CURRENCY":"EUR")"), std::string::npos) << text;
 }
 
+// The withdrawal popup's data: the balance in its currency and the methods to withdraw by.
+TEST_F(CardPayoutRouteTest, ThePayoutDataNamesTheCurrencyTheBalanceAndTheMethods) {
+    auto reply = client->SendSigned("GET", "v1/player/payouts/", keys);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(JsonField(reply.body, "/currency"), "EUR") << reply.body;
+    EXPECT_EQ(JsonField(reply.body, "/payoutMethods/0"), "PAYPAL") << reply.body;
+    EXPECT_EQ(JsonField(reply.body, "/payoutMethods/1"), "BANK_ACCOUNT") << reply.body;
+    EXPECT_EQ(JsonField(reply.body, "/pending/id"), "") << reply.body;
+    EXPECT_NE(reply.body.find("\"balance\":"), std::string::npos) << reply.body;
+    EXPECT_EQ(client->Send("GET", "v1/player/payouts/").status, 403) << "only the signed-in player asks";
+}
+
 TEST_F(CardPayoutRouteTest, WithoutAnAmountTheRequestIsRefused) {
     EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?currency=EUR", keys).status, 400);
     EXPECT_EQ(client->Send("GET", "v1/player/payouts/bbva/?amount=1&currency=EUR").status, 403)

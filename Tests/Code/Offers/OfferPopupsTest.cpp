@@ -384,6 +384,27 @@ TEST_F(OfferPopupsTest, TheClaimableDepositPlanClaimsItsBonus) {
     EXPECT_TRUE(data->GetOffersData().claimableOffers.front().claimed);
 }
 
+// The starter pack shows its offer: its title and one card per pack with its amounts and a
+// claim caption, no stand-in words.
+TEST_F(OfferPopupsTest, TheStarterPackShowsItsOffer) {
+    StarterpackOffer offer = Packs();
+    offer.title = "Welcome packs";
+    auto* popup = Open<StarterPackOfferPopUp>(PopupTypes::STARTER_PACK, {std::any(offer)});
+    ASSERT_NE(popup->_title.Get(), nullptr);
+    EXPECT_EQ(popup->_title->text(), "Welcome packs");
+    const StarterPackIndividualOffer* cards[] = {popup->_offer1.Get(), popup->_offer2.Get(),
+                                                 popup->_offer3.Get()};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(offer.packs[i].id);
+        ASSERT_NE(cards[i], nullptr);
+        EXPECT_TRUE(cards[i]->gameObject()->activeInHierarchy());
+        EXPECT_EQ(cards[i]->_title->text(), offer.packs[i].title);
+        EXPECT_EQ(cards[i]->_claimText->text(), "$" + std::to_string(offer.packs[i].amount));
+        EXPECT_NE(cards[i]->_realMoneyAmount->text().find(std::to_string(offer.packs[i].amount)),
+                  std::string::npos);
+    }
+}
+
 // Leaving the wallet opened from the starter pack closes the starter pack too.
 TEST_F(OfferPopupsTest, LeavingTheWalletFromTheStarterPackClosesItToo) {
     auto* popup = Open<StarterPackOfferPopUp>(PopupTypes::STARTER_PACK, {std::any(Packs())});

@@ -51,6 +51,7 @@ protected:
         PopupOffers all;
         all.claimableOffers = {{"DEPOSIT-PLAN", false, false}, {"DEPOSIT-ROULETTE", false, false}};
         all.offers.starterPack = {"STARTER-PACK", false, true};
+        all.offers.starterPack.packs = {{"pack-10", "Pack 10", 10, 5}};
         all.offers.depositRoulette = {"ROULETTE", false, true};
         all.offers.depositPlan = {"PLAN", false, true};
         return all;
@@ -250,4 +251,11 @@ TEST_F(OffersVisualizationTest, TheOnDemandOperationsOpenTheirPopup) {
     EXPECT_FALSE(AnyOpen());
     offers->ShowStarterDepositPlan();
     EXPECT_EQ(CurrentPopup(), OffersVisualization::STARTER_PACK_POPUP);
+
+    // A starter pack without packs (a server that offers none) is not an empty popup.
+    all.offers.starterPack.packs.clear();
+    data->SetOffersData(all);
+    pops->ForceClose(false);
+    offers->ShowStarterDepositPlan();
+    EXPECT_NE(CurrentPopup(), OffersVisualization::STARTER_PACK_POPUP);
 }

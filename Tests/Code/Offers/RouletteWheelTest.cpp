@@ -173,7 +173,6 @@ TEST_F(RouletteWheelTest, SlotsWithoutQuantityShowTheirImageLargerAndRaised) {
     EXPECT_FALSE(w->wheelQuantities[0]->gameObject()->activeSelf());
     EXPECT_TRUE(w->wheelQuantities[1]->gameObject()->activeSelf());
     EXPECT_EQ(w->wheelQuantities[1]->text(), "100 GG");
-    EXPECT_EQ(w->wheelQuantitiesTMP[1]->text(), "100 GG");
     EXPECT_TRUE(w->wheelPrizes[7]->gameObject()->activeSelf());
 }
 

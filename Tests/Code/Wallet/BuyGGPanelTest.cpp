@@ -113,7 +113,8 @@ TEST_F(BuyGGPanelTest, PacksFillTheItemsThereAreAndSpareItemsHide) {
     panel->SetUp(five);
     EXPECT_TRUE(panel->_buyItems[2].Get()->gameObject()->activeSelf());
     EXPECT_FALSE(panel->_buyItems[3].Get()->gameObject()->activeSelf());
-    EXPECT_EQ(panel->_headerText.Get()->text(), "#WALLET_DEPOSIT_HEADER");
+    // Its own heading, not the deposit section's.
+    EXPECT_EQ(panel->_headerText.Get()->text(), "#BUY_GG");
 }
 
 TEST(BuyGGRules, UsableBalanceCountsTheBonusOnlyForPacksPayableWithIt) {
