@@ -277,7 +277,10 @@ void RegisterView::OnAlertAcknowledged() {
     ViewsManager* views = viewsManager ? viewsManager : Views();
     if (views) {
         views->ForceClose();
-        views->OpenLogin(true, false, nullptr);
+        // Not blocked: the player may go back to the lobby and confirm the address later. The
+        // address just registered is the one to log in with.
+        views->OpenLogin(false, false, nullptr);
+        if (auto* login = dynamic_cast<LoginView*>(views->Current())) login->FillEmail(m_registeredEmail);
     }
     ErrorManager::OnServerError.Remove(this, &RegisterView::OnRegisterError);
     m_listeningError = false;
