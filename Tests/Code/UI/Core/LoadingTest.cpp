@@ -14,6 +14,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/UiDriver.h"

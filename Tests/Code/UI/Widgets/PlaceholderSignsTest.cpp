@@ -6,6 +6,8 @@
 #include "Code/UI/Widgets/AvatarPlaceholder.h"
 #include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Support/FrameRunner.h"
