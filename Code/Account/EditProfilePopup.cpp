@@ -22,6 +22,8 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/GlobalMethods.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/AvatarPlaceholder.h"
+#include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Code/Wallet/DeviceImageManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -93,6 +95,7 @@ void EditProfilePopup::ShowFlag(const std::string& country) {
     if (!flag || !localizationManager) return;
     if (std::optional<Engine::Sprite> sprite = localizationManager->GetCountryFlag(country))
         flag->SetSprite(*sprite);
+    FlagPlaceholder::Show(flag, country);
 }
 
 void EditProfilePopup::ShowBlocker(bool shown) {
@@ -596,7 +599,6 @@ Engine::Template EditProfilePopup::PlaceholderTemplate() {
 
             Engine::Image* avatar = Picture("Avatar", t, {320, 320}, {0, 390});
             avatar->SetColor({0.7f, 0.72f, 0.8f, 1});
-            WhiteText("AvatarLabel", avatar->transform(), {320, 320}, {}, 40, "AVATAR")->SetColor(FIELD_TEXT);
             popup->_avatarImage = avatar;
             Engine::Image* flag = Picture("Flag", t, {90, 60}, {200, 260});
             flag->SetColor({0.9f, 0.9f, 0.9f, 1});
@@ -614,6 +616,7 @@ Engine::Template EditProfilePopup::PlaceholderTemplate() {
             Engine::Text* typed = nullptr;
             popup->_nicknameInput = TextField("NicknameInput", t, {800, 120}, {0, -60}, "nickname", &typed);
             popup->_nicknameText = typed;
+            AvatarPlaceholder::Attach(*avatar->gameObject(), FIELD_TEXT)->Follow(typed);
             if (auto* hint = popup->_nicknameInput->gameObject()->transform()->Find("Placeholder"))
                 popup->_defaultNicknamePlaceholder = hint->gameObject()->GetComponent<Engine::Text>();
             popup->_leftCornerButton = FilledButton("EditCorner", t, {90, 90}, {350, -60}, PRIMARY, "E");

@@ -12,6 +12,8 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/AvatarPlaceholder.h"
+#include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -72,6 +74,7 @@ void FriendItemBase::Init(const FriendsData& friendsData) {
     }
     if (Engine::Image* flag = _friendFlag.Get(); flag && _localizationManager)
         if (auto sprite = _localizationManager->GetCountryFlag(friendsData.country)) flag->SetSprite(*sprite);
+    FlagPlaceholder::Show(_friendFlag.Get(), friendsData.country);
     Write(_friendNickname, friendsData.nickname);
     if (Engine::GameObject* online = _onlineStatus.Get())
         online->SetActive(ShowsOnlineState() && friendsData.online);
@@ -163,7 +166,6 @@ void BuildBase(Engine::GameObject& root, FriendItemBase& row) {
     Engine::Image* avatar = Picture("Avatar", t, {110, 110}, {-420, 0});
     avatar->SetColor({0.75f, 0.78f, 0.86f, 1});
     avatar->SetRaycastTarget(false);
-    WhiteText("AvatarLabel", avatar->transform(), {110, 110}, {}, 24, "AVATAR")->SetColor(FIELD_TEXT);
     row._friendAvatar = avatar;
     Engine::Image* flag = Picture("Flag", t, {48, 32}, {-360, -45});
     flag->SetRaycastTarget(false);
@@ -173,9 +175,10 @@ void BuildBase(Engine::GameObject& root, FriendItemBase& row) {
     online->SetRaycastTarget(false);
     online->gameObject()->SetActive(false);
     row._onlineStatus = online->gameObject();
-    Engine::Text* nickname = WhiteText("Nickname", t, {420, 80}, {-90, 0}, 44, "NICKNAME");
+    Engine::Text* nickname = WhiteText("Nickname", t, {420, 80}, {-90, 0}, 44, "");
     nickname->SetAlignment(Engine::TextAnchor::MiddleLeft);
     row._friendNickname = nickname;
+    AvatarPlaceholder::Attach(*avatar->gameObject(), FIELD_TEXT)->Follow(nickname);
 }
 
 }  // namespace

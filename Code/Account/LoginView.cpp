@@ -113,6 +113,13 @@ void LoginView::Init() {
         pass->ForceLabelUpdate();
     }
     if (Engine::Image* eye = passIconImage.Get()) eye->SetSprite(seeIcon);
+    ShowPasswordSign();
+    if (Engine::Text* name = gameIconName.Get()) {
+        const GameConfig* game = Data() ? Data()->CurrentGameConfig() : nullptr;
+        ZUVManager* app = ZUVManager::Instance();
+        const bool hub = app && app->IsMultiGames();
+        name->SetText(game && !hub ? game->Scene : std::string());
+    }
     SubscribeKeyboard();
     DataManager* data = Data();
     if (Engine::Button* google = googleButton.Get()) google->onClick.Add(this, &LoginView::LoginGoogle);
@@ -307,6 +314,10 @@ void LoginView::GoToPlayLayout() {
     UIEvents::Trigger_LayoutItemShown(LayoutManager::LAYOUT_PLAY);
 }
 
+void LoginView::FillEmail(const std::string& email) {
+    if (Engine::InputField* field = emailField.Get()) field->SetText(email);
+}
+
 void LoginView::GoBack() {
     if (OwnerIs(ViewTypes::NOT_NETWORK)) {
         if (viewsManager) viewsManager->ForceClose();
@@ -392,11 +403,17 @@ void LoginView::LoginApple() {
 void LoginView::ShowPassword() {
     seePassEnabled = !seePassEnabled;
     if (Engine::Image* eye = passIconImage.Get()) eye->SetSprite(seePassEnabled ? noSeeIcon : seeIcon);
+    ShowPasswordSign();
     if (Engine::InputField* pass = passField.Get()) {
         pass->SetInputType(seePassEnabled ? Engine::InputField::InputType::Standard
                                           : Engine::InputField::InputType::Password);
         ForceFocusOn(pass);
     }
+}
+
+void LoginView::ShowPasswordSign() {
+    if (Engine::Text* sign = passSignText.Get())
+        sign->SetText(Text(seePassEnabled ? "#PASSWORD_HIDE" : "#PASSWORD_SHOW", false));
 }
 
 void LoginView::ForceFocusOn(Engine::InputField* field) {
@@ -578,7 +595,9 @@ Engine::Template LoginView::PlaceholderTemplate() {
                 Filled("CloseButton", panel, {140, 120}, {-440, 860}, SECONDARY, "X", nullptr);
             Engine::Image* icon = Picture("GameIcon", panel, {200, 200}, {0, 660});
             icon->SetColor({0.95f, 0.75f, 0.2f, 1});
-            Caption("GameIconLabel", icon->transform(), {200, 200}, {}, 36, "GAME")->SetColor(FIELD_TEXT);
+            view->gameIconName = Caption("GameIconLabel", icon->transform(), {190, 190}, {}, 40, "");
+            view->gameIconName->SetColor(FIELD_TEXT);
+            view->gameIconName->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
             view->gameIcon = icon;
 
             Engine::GameObject* fed = Element("FedPanel", panel, {900, 420}, {0, 380});
@@ -598,15 +617,16 @@ Engine::Template LoginView::PlaceholderTemplate() {
             view->emailLabel = Caption("EmailLabel", panel, {860, 60}, {0, 40}, 36, "E-MAIL");
             view->emailField = Field("EmailField", panel, {0, -50}, "e-mail");
             view->passLabel = Caption("PassLabel", panel, {860, 60}, {0, -150}, 36, "PASSWORD");
-            view->passField = Field("PassField", panel, {-60, -240}, "password");
+            view->passField = Field("PassField", panel, {-80, -240}, "password");
             if (Engine::RectTransform* rect = RectOf(view->passField->gameObject()))
-                rect->SetSizeDelta({740, 130});
+                rect->SetSizeDelta({700, 130});
             view->passField->SetInputType(Engine::InputField::InputType::Password);
             view->showPasswordButton =
-                Filled("ShowPasswordButton", panel, {110, 130}, {375, -240}, SECONDARY, "", nullptr);
+                Filled("ShowPasswordButton", panel, {160, 130}, {350, -240}, SECONDARY, "", nullptr);
             view->passIconImage = Picture("Eye", view->showPasswordButton->transform(), {70, 70});
             view->passIconImage->SetRaycastTarget(false);
-            Caption("EyeLabel", view->showPasswordButton->transform(), {110, 130}, {}, 30, "Show");
+            view->passSignText =
+                Caption("EyeLabel", view->showPasswordButton->transform(), {150, 120}, {}, 34, "");
 
             view->errorText = Caption("ErrorText", panel, {860, 70}, {0, -340}, 36, "");
             view->errorText->SetColor({1, 0.35f, 0.35f, 1});

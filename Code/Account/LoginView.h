@@ -55,12 +55,16 @@ public:
     Engine::Ref<Engine::Button> showPasswordButton;
     Engine::Ref<Engine::GameObject> fedPanel;
     Engine::Ref<Engine::Image> passIconImage;
+    // The eye's word (show or hide the password) while its picture is missing.
+    Engine::Ref<Engine::Text> passSignText;
     Engine::Sprite seeIcon;
     Engine::Sprite noSeeIcon;
     Engine::Ref<Engine::InputField> emailField;
     Engine::Ref<Engine::InputField> passField;
     Engine::Ref<Engine::Text> errorText;
     Engine::Ref<Engine::Image> gameIcon;
+    // The game's name over its icon while the icon's picture is missing.
+    Engine::Ref<Engine::Text> gameIconName;
     Engine::Ref<Engine::RectTransform> rectTransformReference;
     Engine::Ref<Engine::RectTransform> viewSubContainer;
 
@@ -97,11 +101,14 @@ public:
     void ShowPassword();
     void ForgotPass();
     void ReSendEmail();
+    // Writes an address into the e-mail field, as typed.
+    void FillEmail(const std::string& email);
     void OnError(const FullLocalizedError& error);
     bool CheckValidEmail(const std::string& email) const;
     void GoToPlayLayout();
     void HideClose();
     void ForceFocusOn(Engine::InputField* field);
+    void ShowPasswordSign();
     // The answer of DataManager::Login and of the federated sign-in.
     void OnLogin(bool success, bool connectivityError);
 

@@ -277,7 +277,9 @@ void RegisterView::OnAlertAcknowledged() {
     ViewsManager* views = viewsManager ? viewsManager : Views();
     if (views) {
         views->ForceClose();
+        // Blocked until the address is confirmed; the address just registered is the one to log in with.
         views->OpenLogin(true, false, nullptr);
+        if (auto* login = dynamic_cast<LoginView*>(views->Current())) login->FillEmail(m_registeredEmail);
     }
     ErrorManager::OnServerError.Remove(this, &RegisterView::OnRegisterError);
     m_listeningError = false;

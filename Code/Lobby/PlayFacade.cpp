@@ -2,6 +2,7 @@
 
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
+#include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/PlayModes/TournamentModes.h"
@@ -31,17 +32,30 @@ void PlayFacade::ResetReceived() {
     m_receivedDataCallbacks[TOURNAMENTS_CALLBACK_ID] = false;
 }
 
+std::string PlayFacade::CurrentGameId() {
+    ZUVManager* manager = ZUVManager::Instance();
+    SO_VedErireSettings* settings = manager ? manager->Settings() : nullptr;
+    return settings ? settings->Value.GameID : std::string();
+}
+
 void PlayFacade::GetPlayData() {
     // The transport never answers a read asked again within its window of the last ask, so such a
     // load would never complete: one still on its way serves this one too, and one already ended
-    // loaded data as current as a new ask could.
+    // loaded data as current as a new ask could. Not for another game, whose bets differ: its
+    // load is asked as soon as the window is over.
     const double now = Engine::Time::realtimeSinceStartupAsDouble();
+    const std::string game = CurrentGameId();
     if (m_loadAsked && now - *m_loadAsked < ServerDataManager::REPEAT_WINDOW_SECONDS) {
+        if (game != m_loadGame) {
+            AskAfterWindow(ServerDataManager::REPEAT_WINDOW_SECONDS - (now - *m_loadAsked));
+            return;
+        }
         const bool ended = m_loadCompleted && *m_loadCompleted >= *m_loadAsked;
         if (ended) DataUpdated.Invoke(true);
         return;
     }
     m_loadAsked = now;
+    m_loadGame = game;
     ResetReceived();
     Log::ShowColor("---> GetPlayData", "orange");
     ServerPlayerCalls* players = m_serverDataManager ? m_serverDataManager->playerCalls() : nullptr;
@@ -65,6 +79,19 @@ void PlayFacade::GetPlayData() {
             TOURNAMENTS_CALLBACK_ID);
     else
         OnGetAllPlayData(false, TOURNAMENTS_CALLBACK_ID);
+}
+
+void PlayFacade::AskAfterWindow(double seconds) {
+    ZUVManager* host = ZUVManager::Instance();
+    if (m_deferredAsk || !host) return;
+    m_deferredAsk = true;
+    const std::weak_ptr<int> alive = m_alive;
+    host->StartRoutine([](PlayFacade* facade, std::weak_ptr<int> alive, float wait) -> Engine::Routine {
+        co_await Engine::WaitRealSeconds(wait);
+        if (alive.expired()) co_return;
+        facade->m_deferredAsk = false;
+        facade->GetPlayData();
+    }(this, alive, static_cast<float>(seconds) + 0.05f));
 }
 
 void PlayFacade::AddMatches(std::vector<BetDefinition> bets, bool notify) {

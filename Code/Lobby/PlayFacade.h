@@ -80,6 +80,10 @@ public:
 
 private:
     void ResetReceived();
+    // The game the settings name now: the one whose bets a load brings.
+    static std::string CurrentGameId();
+    // One load asked again once the transport's repeat window is over.
+    void AskAfterWindow(double seconds);
     void DropGameEndSubscriptions();
     WebsocketsWrapper* PushChannel() const;
 
@@ -90,6 +94,8 @@ private:
     // transport's guard against a repeated call (which answers a repeat within its window never).
     std::optional<double> m_loadAsked;
     std::optional<double> m_loadCompleted;
+    std::string m_loadGame;
+    bool m_deferredAsk = false;
     std::function<void()> _loadingCallback;
     Engine::Event<>::Id m_gameStartId = 0;
     Engine::Event<const MatchEndData*>::Id m_matchFinishedId = 0;

@@ -77,6 +77,14 @@ inline Engine::Text* Caption(const std::string& name, Engine::Transform* parent,
     return text;
 }
 
+// A game's name across a square entry of that side, on one line, as large as it fits.
+inline Engine::Text* GameCaption(Engine::GameObject& entry, float side) {
+    Engine::Text* text =
+        Caption("Name", entry.transform(), {side - 8, side / 2}, {}, 40, "", {0.1f, 0.12f, 0.2f, 1}, 28);
+    text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    return text;
+}
+
 // A best-fit label that shrinks down to half its size, with a placeholder text until filled.
 inline Engine::Text* FitLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                               Engine::Vector2 position, int fontSize, const std::string& placeholder = "",

@@ -14,6 +14,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
@@ -44,15 +45,6 @@ int BrightPixels(const Engine::Texture2D& frame, int x0, int y0, int x1, int y1)
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (Luma(frame.GetPixel(x, y)) > 180) ++count;
-    return count;
-}
-
-// Pixels of a rectangle that stand out from a panel colour: a caption drawn on it.
-int ContrastingPixels(const Engine::Texture2D& frame, int x0, int y0, int x1, int y1, Engine::Color32 panel) {
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            if (std::abs(Luma(frame.GetPixel(x, y)) - Luma(panel)) > 6) ++count;
     return count;
 }
 
@@ -89,13 +81,14 @@ TEST_F(LobbyShellRenderTest, ThePlayPageShowsTheTopBarTheBottomBarAndThePageInTh
     // Their captions.
     EXPECT_GT(BrightPixels(frame, 0, 20, WIDTH, 80), 150);
 
-    // The page between them, in neither bar's colour, with its name in the middle.
+    // The page between them, in neither bar's colour; no screen draws its own name.
     const Engine::Color32 page = frame.GetPixel(WIDTH / 2, 300);
     EXPECT_FALSE(Near(page, topBar, 20));
     EXPECT_FALSE(Near(page, selected, 20));
     EXPECT_FALSE(Near(page, unselected, 20));
     EXPECT_EQ(frame.GetPixel(WIDTH / 2, 300), frame.GetPixel(WIDTH / 4, 600));
-    EXPECT_GT(ContrastingPixels(frame, 0, 380, WIDTH, 580, page), 100);
+    for (Engine::Text* text : ui->gameObject()->GetComponentsInChildren<Engine::Text>())
+        EXPECT_NE(text->text(), ViewTypes::LAYOUT_PLAY) << text->gameObject()->name();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
@@ -14,6 +15,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/GamesFacade.h"
+#include "Code/Lobby/MyGames/LayoutGames.h"
 #include "Code/Lobby/Play/GamesPanel.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/PlayCellItem.h"
@@ -22,8 +24,13 @@
 #include "Code/Server/ServerDataManager.h"
 #include "Code/Server/ServerGameHistoryCalls.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
+#include "Code/UI/Widgets/NavigationBarItem.h"
+#include "Code/UI/Widgets/SelectableButton.h"
+#include "Code/UI/Widgets/SelectableScroller.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Native/Reachability.h"
@@ -36,6 +43,7 @@
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/SettingsOverride.h"
+#include "Tests/Support/UiDriver.h"
 
 using namespace VEDErire;
 
@@ -233,6 +241,61 @@ TEST_F(LocalBackEndRoadTest, ThreeFinishedMatchesMakeTheCellsAchievementClaimabl
     EXPECT_FALSE(claim->IsInteractable());
     ASSERT_TRUE(StepUntil([&] { return data->GetBalance()->fake > before; }));
     EXPECT_FLOAT_EQ(data->GetBalance()->fake, before + 5);
+}
+
+// A new player's first tap on a game, with a finger, as soon as the grid shows it: the game's
+// matches open and stay, and its match cards are drawn.
+TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
+    constexpr const char* SOLITAIRE = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
+    StartApp();
+    auto frames = [this](const std::function<bool()>& condition) {
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
+    };
+    auto solitaireButton = [SOLITAIRE]() -> GameButton* {
+        LayoutPlay* tab = PlayTab();
+        GamesPanel* grid = tab && tab->ShowsGamesGrid() ? tab->_gamesPanel.Get() : nullptr;
+        if (!grid || !grid->gameObject()->activeInHierarchy()) return nullptr;
+        for (GamesRow* row : grid->Rows())
+            for (GameButton* button : {row->LeftButton(), row->RightButton()})
+                if (button && button->gameObject()->activeInHierarchy() &&
+                    button->Config().GameID == SOLITAIRE)
+                    return button;
+        return nullptr;
+    };
+    ASSERT_TRUE(frames([&] { return solitaireButton() != nullptr; }));
+    // The first day's reward greets the new player; it is put aside as a person would.
+    DataManager* data = Data();
+    ASSERT_TRUE(frames([&] { return data && data->logged && !data->IsLoginPending(); }));
+    ASSERT_TRUE(frames([&] { return CurrentPopup() == PopupTypes::DAILY_REWARD; }));
+    Pops()->GoBack();
+    // The loading veil takes every tap while a request is out: the finger waits for it to go.
+    ASSERT_TRUE(frames([&] { return CurrentPopup().empty() && !Ui()->loadingObj->activeSelf(); }));
+    Tests::UiDriver finger(run);
+    finger.Click(solitaireButton()->gameObject());
+    ASSERT_TRUE(frames([&] {
+        LayoutPlay* tab = PlayTab();
+        return tab && !tab->ShowsGamesGrid() && tab->IsDrawn() &&
+               tab->GetPlayCellItem("solitaire-practice-1") != nullptr;
+    })) << "the grid stays";
+    // The lobby's later calls end meanwhile; the matches stay.
+    run.RunFor(3);
+    EXPECT_FALSE(PlayTab()->ShowsGamesGrid());
+    EXPECT_NE(PlayTab()->GetPlayCellItem("solitaire-practice-1"), nullptr);
+
+    // The games tab's carousel names the game on its item.
+    finger.Click(Ui()->layoutManager()->GetNavigator()->navItem[0]->gameObject());
+    ASSERT_TRUE(frames([&] {
+        auto* games = dynamic_cast<LayoutGames*>(Views()->Current());
+        SelectableScroller* carousel = games ? games->SelectableScroller() : nullptr;
+        return carousel && !carousel->Buttons().empty();
+    }));
+    auto* games = dynamic_cast<LayoutGames*>(Views()->Current());
+    const std::vector<SelectableButton*> items = games->SelectableScroller()->Buttons();
+    ASSERT_EQ(items.size(), 1u);
+    ASSERT_NE(items[0]->_caption.Get(), nullptr);
+    EXPECT_EQ(items[0]->_caption->text(), "Solitaire");
+    EXPECT_GE(items[0]->_caption->textInfo().fontSize, 28);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/Utilities/ImageLoader.h"
 #include "Code/UI/Utilities/ImageService.h"
+#include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -243,6 +244,7 @@ void MatchView::SetPlayerInfo(PlayerMatchPanel* panel) {
     if (Engine::Image* flag = own ? own->FlagImage() : nullptr; flag && texts)
         if (std::optional<Engine::Sprite> sprite = texts->GetCountryFlag(player.country))
             flag->SetSprite(*sprite);
+    FlagPlaceholder::Show(own ? own->FlagImage() : nullptr, player.country);
     Engine::Button* back = _backButton.Get();
     if (data->IsChallengingFriend()) {
         if (back) back->gameObject()->SetActive(false);
@@ -311,6 +313,7 @@ void MatchView::StartMatch(PlayerMatchPanel* panel) {
                     if (texts)
                         if (std::optional<Engine::Sprite> sprite = texts->GetCountryFlag(found->country))
                             flag->SetSprite(*sprite);
+                    FlagPlaceholder::Show(flag, found->country);
                     flag->gameObject()->SetActive(true);
                 }
                 if (Engine::Text* name = opponent ? opponent->PlayerName() : nullptr)

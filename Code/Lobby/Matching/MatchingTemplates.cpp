@@ -12,6 +12,7 @@
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/UI/Animations/SequentialAnimation.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/AvatarPlaceholder.h"
 #include "Code/UI/Widgets/LightAnim.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Motion/AnimationClip.h"
@@ -62,13 +63,14 @@ Item* PlayerBox(const std::string& name, Engine::Transform* parent, Vector2 posi
     if (!carouselAvatar) {
         Engine::Image* avatar = Picture("Avatar", box->transform(), {280, 280}, {0, 30});
         avatar->SetColor(AVATAR);
-        Caption("AvatarLabel", avatar->transform(), {260, 60}, {0, 0}, 32, "AVATAR", INK);
         item->_avatarImage = avatar;
     }
     Engine::Image* flag = Picture("Flag", box->transform(), {90, 60}, {150, 200});
     flag->SetColor(WHITE);
     item->_flagImage = flag;
-    item->_playerName = Caption("Name", box->transform(), {420, 80}, {0, -200}, 44, "NAME", WHITE);
+    item->_playerName = Caption("Name", box->transform(), {420, 80}, {0, -200}, 44, "", WHITE);
+    if (Engine::Image* avatar = item->_avatarImage.Get())
+        AvatarPlaceholder::Attach(*avatar->gameObject(), INK)->Follow(item->_playerName.Get());
     return item;
 }
 
@@ -156,13 +158,10 @@ Engine::GameObject* Header(Engine::GameObject& root, Engine::Ref<Engine::Text>& 
 }
 
 // A result panel: a box with its name in the corner.
-Engine::GameObject* ResultBox(const std::string& name, Engine::Transform* parent, float height,
-                              const char* label) {
+Engine::GameObject* ResultBox(const std::string& name, Engine::Transform* parent, float height) {
+    // A plain panel: its name is for the code, not for the player.
     Engine::Image* box = Picture(name, parent, {1000, height});
     box->SetColor(PANEL);
-    Engine::Text* tag = Caption("Tag", box->transform(), {300, 36}, {-330, height / 2 - 24}, 26, label,
-                                {0.4f, 0.42f, 0.5f, 1});
-    tag->SetAlignment(Engine::TextAnchor::MiddleLeft);
     return box->gameObject();
 }
 
@@ -237,24 +236,23 @@ Engine::Template ResultsView::PlaceholderTemplate() {
             Stretch(home);
             Engine::Transform* h = home->transform();
 
-            Engine::GameObject* medalBox = ResultBox("MedalPanelRV", h, 420, "RESULT");
+            Engine::GameObject* medalBox = ResultBox("MedalPanelRV", h, 420);
             auto* medal = medalBox->AddComponent<MedalPanelRV>();
             Engine::Image* medalImage = Picture("Medal", medalBox->transform(), {220, 220}, {0, 50});
             medalImage->SetColor(GOLD);
-            Caption("MedalLabel", medalImage->transform(), {200, 60}, {0, 0}, 36, "MEDAL");
             medal->_medalImage = medalImage;
             medal->_headlineText =
                 Caption("Headline", medalBox->transform(), {940, 100}, {0, -140}, 72, "RESULT");
             medal->lights = medalBox->AddComponent<LightAnim>();
             view->medalPanelRV = medal;
 
-            Engine::GameObject* prizeBox = ResultBox("SubMedalPanelRV", h, 220, "PRIZE");
+            Engine::GameObject* prizeBox = ResultBox("SubMedalPanelRV", h, 220);
             auto* prize = prizeBox->AddComponent<SubMedalPanelRV>();
             prize->_titleText = Caption("Title", prizeBox->transform(), {900, 60}, {0, 40}, 44, "PRIZE");
             prize->_prizeText = Caption("Prize", prizeBox->transform(), {900, 90}, {0, -45}, 72, "0");
             view->subMedalPanelRV = prize;
 
-            Engine::GameObject* playersBox = ResultBox("MultiPlayerPanelRV", h, 460, "PLAYERS");
+            Engine::GameObject* playersBox = ResultBox("MultiPlayerPanelRV", h, 460);
             auto* players = playersBox->AddComponent<MultiPlayerPanelRV>();
             Engine::GameObject* rows = Element("Rows", playersBox->transform(), {1000, 400}, {0, -20});
             Engine::RectTransform* rowsRect = RectOf(rows);
@@ -265,17 +263,21 @@ Engine::Template ResultsView::PlaceholderTemplate() {
             players->_rowsContent = rowsRect;
             view->multiPlayersPanelRV = players;
 
-            Engine::GameObject* buttonsBox = ResultBox("ButtonsPanelRV", h, 300, "BUTTONS");
+            Engine::GameObject* buttonsBox = ResultBox("ButtonsPanelRV", h, 300);
             auto* buttons = buttonsBox->AddComponent<ButtonsPanelRV>();
             Engine::Transform* b = buttonsBox->transform();
+            Engine::Text* caption = nullptr;
             buttons->_playAgainButton =
-                Press("PlayAgainButton", b, {440, 110}, {-240, 50}, BUTTON, "PLAY AGAIN");
-            buttons->_nextButton = Press("NextButton", b, {440, 110}, {240, 50}, PLAYER, "NEXT");
-            buttons->_homeButton = Press("HomeButton", b, {440, 110}, {240, 50}, PLAYER, "HOME");
+                Press("PlayAgainButton", b, {440, 110}, {-240, 50}, BUTTON, "PLAY AGAIN", &caption);
+            buttons->m_playAgain = caption;
+            buttons->_nextButton = Press("NextButton", b, {440, 110}, {240, 50}, PLAYER, "NEXT", &caption);
+            buttons->m_next = caption;
+            buttons->_homeButton = Press("HomeButton", b, {440, 110}, {240, 50}, PLAYER, "NEXT", &caption);
+            buttons->m_smallHome = caption;
             buttons->_replayButton = Press("ReplayButton", b, {440, 90}, {0, -80}, AVATAR, "REPLAY");
             view->buttonsPanelRV = buttons;
 
-            Engine::GameObject* infoBox = ResultBox("InfoPanelRV", h, 200, "MATCH INFORMATION");
+            Engine::GameObject* infoBox = ResultBox("InfoPanelRV", h, 200);
             auto* info = infoBox->AddComponent<InfoPanelRV>();
             info->_infoText = Caption("Info", infoBox->transform(), {940, 150}, {0, -10}, 36, "MATCH");
             view->infoPanelRV = info;

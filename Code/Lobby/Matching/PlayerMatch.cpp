@@ -19,6 +19,7 @@
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Utilities/ImageLoader.h"
 #include "Code/UI/Utilities/ImageService.h"
+#include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -149,6 +150,7 @@ void PlayerMatch::ShowFlag(const std::string& country) {
     if (_localizationManager)
         if (std::optional<Engine::Sprite> sprite = _localizationManager->GetCountryFlag(country))
             flag->SetSprite(*sprite);
+    FlagPlaceholder::Show(flag, country);
     flag->gameObject()->SetActive(true);
 }
 

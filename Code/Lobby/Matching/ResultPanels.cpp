@@ -153,6 +153,7 @@ void ButtonsPanelRV::SetUp(const MatchEndData& match, bool comeFromGames, Sequen
     _match = match;
     _comeFromGames = comeFromGames;
     _winAnimation = winAnimation;
+    Localize();
     ShowButton(_nextButton, !comeFromGames);
     ShowButton(_homeButton, comeFromGames);
     ShowButton(_playAgainButton, match.showPlayAgainButton && !match.bet.id.empty());
@@ -167,6 +168,13 @@ void ButtonsPanelRV::SetUp(const MatchEndData& match, bool comeFromGames, Sequen
     bind(_nextButton, &ButtonsPanelRV::Next);
     bind(_homeButton, &ButtonsPanelRV::Home);
     bind(_playAgainButton, &ButtonsPanelRV::PlayAgain);
+}
+
+void ButtonsPanelRV::Localize() {
+    Set(m_playAgain.Get(), CardTexts::Localized("#POP_GAME_RESULT_PLAY_AGAIN_BUTTON_TEXT", false));
+    const std::string next = CardTexts::Localized("#NEXT", true);
+    Set(m_next.Get(), next);
+    Set(m_smallHome.Get(), next);
 }
 
 void ButtonsPanelRV::Next() {

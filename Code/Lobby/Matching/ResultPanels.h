@@ -65,8 +65,11 @@ private:
 class ButtonsPanelRV : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Button> _playAgainButton, _nextButton, _homeButton, _replayButton;
+    // The buttons' captions.
+    Engine::Ref<Engine::Text> m_playAgain, m_next, m_smallHome;
 
     void SetUp(const MatchEndData& match, bool comeFromGames, SequentialAnimation* winAnimation);
+    void Localize();
     // After a match: the play tab's after-match sequence. From the my-games tab: back there.
     void Next();
     void PlayAgain();

@@ -120,7 +120,9 @@ Engine::Template LayoutGames::Template() {
                     image->SetColor({0.93f, 0.94f, 0.97f, 1});
                     auto* toggle = entry.AddComponent<Engine::Toggle>();
                     toggle->SetTargetGraphic(image);
-                    entry.AddComponent<SelectableButton>()->_image = image;
+                    auto* button = entry.AddComponent<SelectableButton>();
+                    button->_image = image;
+                    button->_caption = WidgetBuild::GameCaption(entry, PICKER_HEIGHT - 20);
                 },
                 true);
             tab->_selectableScroller = picker;
@@ -570,7 +572,7 @@ void LayoutGames::SetCarousel() {
             // The developer test game is never offered to players.
             if (production && game.Scene == "ZuvFake") continue;
             const Engine::Sprite icon = LookSetups::NamedSprite(game.IconImage, {160, 160});
-            picker->AddItem(&icon, game.GameID, selected && selected->GameID == game.GameID);
+            picker->AddItem(&icon, game.GameID, selected && selected->GameID == game.GameID, game.Scene);
         }
     }
     if (selected)

@@ -148,6 +148,11 @@ constexpr Engine::Vector2 BUTTON_SIZE{static_cast<float>(GameButton::VIDEO_WIDTH
 GameButton* GameButtonPlaceholder(const std::string& name, Engine::Transform* parent) {
     using namespace WidgetBuild;
     Engine::GameObject* go = Element(name, parent, BUTTON_SIZE);
+    // The row's layout sizes its buttons: without a preferred size a tile would shrink to
+    // nothing and take no tap, while its picture still showed.
+    auto* size = go->AddComponent<Engine::LayoutElement>();
+    size->SetPreferredWidth(BUTTON_SIZE.x);
+    size->SetPreferredHeight(BUTTON_SIZE.y);
     auto* frame = go->AddComponent<Engine::Image>();
     frame->SetColor({0.16f, 0.2f, 0.34f, 1});
     auto* press = go->AddComponent<Engine::Button>();
@@ -234,6 +239,14 @@ void GamesPanel::StopListening() {
 
 const GameConfig* GamesPanel::GetGameConfig(const std::string& id) const {
     return _gamesConfig ? _gamesConfig->GetGameConfigById(id) : nullptr;
+}
+
+void GamesPanel::SetAction(GameButtonAction action) {
+    _onClickGameButton = std::move(action);
+    // A grid made before the tab was first opened would keep buttons without an action.
+    for (GamesRow* row : Rows())
+        for (GameButton* button : {row->LeftButton(), row->RightButton()})
+            if (button) button->SetData(button->Config(), _onClickGameButton);
 }
 
 void GamesPanel::SetDataButton(GameButton* button, const GameConfig& config) {

@@ -101,7 +101,8 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void SetAction(GameButtonAction action) { _onClickGameButton = std::move(action); }
+    // The action of every button, those of the grid already made too.
+    void SetAction(GameButtonAction action);
     // The configuration with that id; none when there is no such game.
     const GameConfig* GetGameConfig(const std::string& id) const;
     void SetDataButton(GameButton* button, const GameConfig& config);

@@ -116,8 +116,8 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
                 rect->SetAnchors({0, 0}, {1, 1});
                 rect->SetSizeDelta({0, 0});
             }
-            // The page's name stays readable under the list while it is empty.
-            PlaceholderScreen::Draw(root, ViewTypes::LAYOUT_PLAY, {0.12f, 0.16f, 0.24f, 1});
+            // A plain page under the list.
+            PlaceholderScreen::Draw(root, "", {0.12f, 0.16f, 0.24f, 1});
             auto* tab = root.AddComponent<LayoutPlay>();
             // The file's order of sections and gaps, with this tab's own section and footer.
             const std::shared_ptr<PlaySetup> shared = PlaySetup::Shared();
@@ -148,10 +148,6 @@ Engine::Template LayoutPlay::PlaceholderTemplate() {
             bannerRect->SetAnchoredPosition({0, -TOP_BAND});
             bannerRect->SetSizeDelta({0, BANNER_HEIGHT});
             banner->AddComponent<Engine::Image>()->SetColor({0.85f, 0.45f, 0.15f, 1});
-            Engine::Text* bannerLabel = WidgetBuild::Label("Label", banner->transform(), {600, 80});
-            bannerLabel->SetText("BANNERS");
-            bannerLabel->SetFontSize(48);
-            bannerLabel->SetColor(Engine::Color::White());
             tab->_bannerLayout = banner;
             banner->SetActive(false);
 

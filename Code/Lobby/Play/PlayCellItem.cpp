@@ -733,8 +733,9 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             cell->_defaultBackground = city;
             Engine::GameObject* eventBackground = Element("BackgroundEvent", t, {1000, 300});
             cell->_backgroundEventObj = eventBackground;
-            cell->_backgroundEvents =
-                named(Picture("EventPicture", eventBackground->transform(), {1000, 300}), "event picture");
+            // The event's picture comes from the server; until then a plain panel.
+            cell->_backgroundEvents = Picture("EventPicture", eventBackground->transform(), {1000, 300});
+            cell->_backgroundEvents->SetColor({0.3f, 0.2f, 0.45f, 1});
             eventBackground->SetActive(false);
 
             // The left panel: the prize.
@@ -760,7 +761,11 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             }
             cell->_achievementItem = achievement->GetComponent<AchievementItem>();
             achievement->SetActive(false);
-            cell->_prizesInfoButton = TextButton("InfoButton", left, {60, 60}, {120, 110});
+            Engine::Text* infoSign = nullptr;
+            cell->_prizesInfoButton = TextButton("InfoButton", left, {60, 60}, {120, 110}, &infoSign);
+            infoSign->SetText("i");
+            infoSign->SetFontSize(40);
+            infoSign->SetFontStyle(Engine::FontStyle::Bold);
             cell->_prizesInfoButtonImage =
                 cell->_prizesInfoButton->gameObject()->GetComponent<Engine::Image>();
             named(cell->_prizesInfoButtonImage.Get(), "i");

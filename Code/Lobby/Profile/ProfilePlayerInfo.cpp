@@ -15,6 +15,7 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/AvatarDatabase.h"
 #include "Code/UI/Utilities/ImageService.h"
+#include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -96,6 +97,7 @@ void ProfilePlayerInfo::SetData(const std::string& userId, bool currentPlayer, b
     if (Engine::Image* flag = _flagImage.Get(); flag && _localizationManager)
         if (auto sprite = _localizationManager->GetCountryFlag(data.playerData.country))
             flag->SetSprite(*sprite);
+    FlagPlaceholder::Show(_flagImage.Get(), data.playerData.country);
 
     ConfigurateFriendButtons(friendsData);
 }

@@ -27,6 +27,7 @@
 #include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/Utilities/LookSetups.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/AvatarPlaceholder.h"
 #include "Code/UI/Widgets/SelectableButton.h"
 #include "Code/UI/Widgets/SelectableScroller.h"
 #include "Engine/Core/GameObject.h"
@@ -203,7 +204,7 @@ void ProfileViewBase::SetCarousel() {
         else
             on = config->GameID == buildGame;
         const std::optional<Engine::Sprite> icon = GameIcon(*config);
-        carousel->AddItem(icon ? &*icon : nullptr, config->GameID, on);
+        carousel->AddItem(icon ? &*icon : nullptr, config->GameID, on, config->Scene);
     }
     if (multiGames && selected)
         carousel->CenterOnItem(selected->GameID);
@@ -351,10 +352,11 @@ void BuildPlayerInfo(ProfilePlayerInfo* info, Engine::Transform* t) {
     info->_goldBackground = gold;
     Engine::Image* avatar = Picture("Avatar", t, {200, 200}, {-370, 0});
     avatar->SetColor({0.7f, 0.72f, 0.8f, 1});
-    Caption("AvatarLabel", avatar->transform(), {200, 200}, {}, 36, "AVATAR", {0.1f, 0.1f, 0.15f, 1}, 18);
     info->_avatarImage = avatar;
-    info->_playerNicknameText = White("Nickname", t, {460, 70}, {-20, 80}, 48, "NICKNAME");
-    info->_playerUID = White("PlayerId", t, {460, 50}, {-20, 10}, 30, "PLAYER ID");
+    info->_playerNicknameText = White("Nickname", t, {460, 70}, {-20, 80}, 48, "");
+    info->_playerUID = White("PlayerId", t, {460, 50}, {-20, 10}, 30, "");
+    AvatarPlaceholder::Attach(*avatar->gameObject(), {0.1f, 0.1f, 0.15f, 1})
+        ->Follow(info->_playerNicknameText.Get());
     Engine::Image* flag = Picture("Flag", t, {80, 54}, {280, 80});
     flag->SetColor({0.9f, 0.9f, 0.9f, 1});
     info->_flagImage = flag;
@@ -493,7 +495,9 @@ Engine::Template ProfileViewBase::PlaceholderTemplate() {
                     image->SetColor({0.93f, 0.94f, 0.97f, 1});
                     auto* toggle = entry.AddComponent<Engine::Toggle>();
                     toggle->SetTargetGraphic(image);
-                    entry.AddComponent<SelectableButton>()->_image = image;
+                    auto* button = entry.AddComponent<SelectableButton>();
+                    button->_image = image;
+                    button->_caption = WidgetBuild::GameCaption(entry, 140);
                 },
                 true);
             view->_selectableScroller = carousel;

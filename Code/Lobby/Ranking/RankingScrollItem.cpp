@@ -19,6 +19,7 @@
 #include "Code/UI/Localization/StringUtilities.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
@@ -171,6 +172,7 @@ void RankingScrollItem::Populate(const RankingItem& item) {
         ShowPart(_prizeSingle, false);
         if (Engine::Image* flag = _countryFlag.Get(); flag && _localizationManager) {
             if (auto sprite = _localizationManager->GetCountryFlag(item.country)) flag->SetSprite(*sprite);
+            FlagPlaceholder::Show(flag, item.country);
         }
         const CellColorSetup& colors = *_setupColors;
         if (item.currency == "ST") {
@@ -254,6 +256,7 @@ void RankingScrollItem::SetLeagueStyle(const RankingItem& item, float amount) {
             if (_localizationManager)
                 if (auto sprite = _localizationManager->GetCountryFlag(item.country))
                     flag->SetSprite(*sprite);
+            FlagPlaceholder::Show(flag, item.country);
         }
     }
 }
@@ -384,6 +387,7 @@ void RankingScrollItem::ShowPlayerRakingEvents(const TournamentResultItem* item)
     if (Engine::Image* flag = _countryFlag.Get(); flag && _localizationManager && _dataManager) {
         if (auto sprite = _localizationManager->GetCountryFlag(_dataManager->GetPlayerData().country))
             flag->SetSprite(*sprite);
+        FlagPlaceholder::Show(flag, _dataManager->GetPlayerData().country);
     }
     Write(m_rankingPos, std::to_string(item->ranking_position));
     Write(m_crowns, item->score);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
@@ -9,6 +10,7 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -62,15 +64,44 @@ Loading* Loading::CreateBlocker(Engine::Transform* parent) {
     auto* veil = go->AddComponent<Engine::Image>();
     veil->SetColor({0, 0, 0, 0.5f});
     veil->SetRaycastTarget(true);
+    // The spinner: a panel with a ring of dots, one lit after the other, over the word.
     Engine::GameObject* spinner = Engine::GameObject::CreateUI("Spinner", go->transform());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(spinner->transform()))
-        rect->SetSizeDelta({160, 160});
-    auto* label = spinner->AddComponent<Engine::Text>();
-    label->SetText("LOADING");
+        rect->SetSizeDelta({SPINNER_SIZE, SPINNER_SIZE + 90});
+    auto* panel = spinner->AddComponent<Engine::Image>();
+    panel->SetColor({0.08f, 0.1f, 0.16f, 0.9f});
+    panel->SetRaycastTarget(false);
+    auto* loading = go->AddComponent<Loading>();
+    constexpr float PI = 3.14159265f;
+    for (int i = 0; i < SPINNER_DOTS; ++i) {
+        Engine::GameObject* dot =
+            Engine::GameObject::CreateUI("Dot" + std::to_string(i), spinner->transform());
+        const float angle = PI / 2 - 2 * PI * static_cast<float>(i) / SPINNER_DOTS;
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(dot->transform())) {
+            rect->SetSizeDelta({26, 26});
+            rect->SetAnchoredPosition({72 * std::cos(angle), 45 + 72 * std::sin(angle)});
+        }
+        auto* image = dot->AddComponent<Engine::Image>();
+        image->SetRaycastTarget(false);
+        loading->m_dots.emplace_back(image);
+    }
+    Engine::GameObject* word = Engine::GameObject::CreateUI("Label", spinner->transform());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(word->transform())) {
+        rect->SetSizeDelta({SPINNER_SIZE - 20, 60});
+        rect->SetAnchoredPosition({0, -(SPINNER_SIZE + 90) / 2 + 50});
+    }
+    auto* label = word->AddComponent<Engine::Text>();
+    label->SetFontSize(40);
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(28);
+    label->SetResizeTextMaxSize(40);
+    label->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
+    label->SetColor(Engine::Color::White());
     label->SetAlignment(Engine::TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
-    auto* loading = go->AddComponent<Loading>();
+    loading->m_label = label;
     loading->m_animationSpinner = spinner;
+    loading->LightDot(0);
     spinner->SetActive(false);
     go->SetActive(false);
     return loading;
@@ -135,7 +166,23 @@ Engine::Routine Loading::ShowSpinnerLater() {
     gameObject()->SetActive(true);
     if (Engine::GameObject* spinner = m_animationSpinner.Get()) spinner->SetActive(false);
     co_await Engine::WaitSeconds(TIME_TO_SHOW_LOADING);
+    if (Engine::Text* label = m_label.Get()) {
+        ZUVManager* app = ZUVManager::Instance();
+        LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+        label->SetText(texts ? texts->GetLocalizedText("#LOADING", false) : std::string());
+    }
     if (Engine::GameObject* spinner = m_animationSpinner.Get()) spinner->SetActive(true);
+    for (int step = 0;; ++step) {
+        LightDot(step % SPINNER_DOTS);
+        co_await Engine::WaitRealSeconds(SPINNER_STEP_SECONDS);
+    }
+}
+
+void Loading::LightDot(int lit) {
+    for (std::size_t i = 0; i < m_dots.size(); ++i)
+        if (Engine::Image* dot = m_dots[i].Get())
+            dot->SetColor(static_cast<int>(i) == lit ? Engine::Color{1, 0.8f, 0.2f, 1}
+                                                     : Engine::Color{1, 1, 1, 0.35f});
 }
 
 void Loading::OnDestroy() {

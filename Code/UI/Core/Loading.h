@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 
 namespace Engine {
 class GameObject;
+class Image;
+class Text;
 class Transform;
 }  // namespace Engine
 
@@ -21,6 +25,9 @@ public:
     static constexpr float TIME_TO_SHOW_LOADING = 1.0f;
     // Above the side menus (3) and the popups (4): the blocker covers every screen.
     static constexpr int SORTING_ORDER = 5;
+    static constexpr int SPINNER_DOTS = 8;
+    static constexpr float SPINNER_SIZE = 240;
+    static constexpr float SPINNER_STEP_SECONDS = 0.1f;
 
     // The blocker object as the lobby scene holds it: an inactive full-screen overlay that catches
     // touches, drawn in its own layer, with a spinner child and this component.
@@ -41,6 +48,11 @@ public:
 
     // The spinner, shown after the delay (the engine's rotating spinner in the shell's art).
     Engine::Ref<Engine::GameObject> m_animationSpinner;
+    // The spinner's ring of dots and its word.
+    std::vector<Engine::Ref<Engine::Image>> m_dots;
+    Engine::Ref<Engine::Text> m_label;
+    // Lights one dot of the ring and dims the others.
+    void LightDot(int lit);
 
 private:
     Engine::Routine ShowSpinnerLater();

@@ -121,6 +121,14 @@ void SideMenuManager::HideViewAnimationFinished() {
     currentSideMenu = nullptr;
 }
 
+void SideMenuManager::ReleaseCloseLayer() {
+    if (_isOpen || currentSideMenu) return;
+    HideCloseMenu();
+    LayoutManager* layout = uiManager ? uiManager->layoutManager() : nullptr;
+    if (LayoutBackground* background = layout ? layout->GetLayoutBackground() : nullptr)
+        background->SetTransparencySideMenu(false);
+}
+
 void SideMenuManager::ShowCloseMenu() {
     SideMenu* closeLayer = m_closeMenu.Get();
     if (!closeLayer) return;

@@ -56,6 +56,9 @@ public:
     void HideView(bool fast);
     // The end of a slide out: the menu goes back to the pool.
     void HideViewAnimationFinished();
+    // After a slide out that no menu follows: the close layer and the dimmer go, unless a menu
+    // opened meanwhile.
+    void ReleaseCloseLayer();
     void ShowCloseMenu();
     void HideCloseMenu();
     void AddCloseListener();

@@ -22,6 +22,15 @@
 #include "Engine/UI/Text.h"
 
 namespace VEDErire {
+namespace {
+
+// The page buttons' captions, in the bar's order.
+constexpr const char* CAPTION_KEYS[] = {"#NAV_GAMES", "#NAV_OFFERS", "#NAV_PLAY", "#NAV_WALLET",
+                                        "#NAV_LEAGUE"};
+constexpr int CAPTION_SIZE = 40;
+constexpr int CAPTION_MIN_SIZE = 28;
+
+}  // namespace
 
 Engine::Template LayoutNavigator::PlaceholderTemplate() {
     return Engine::Template(
@@ -48,13 +57,23 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 auto* item = go->AddComponent<NavigationBarItem>();
                 item->ButtonItem = button;
                 item->pageName = ViewsManager::GetLayoutType(i);
+                item->_iconTextValue = CAPTION_KEYS[i];
                 // The panel that rises holds the caption that grows.
                 Engine::GameObject* panel = ScreenRoots::CreateStretched("Panel", go->transform());
                 item->panel = ScreenRoots::Rect(panel);
                 Engine::GameObject* icon = ScreenRoots::CreateStretched("Icon", panel->transform());
                 item->icon = ScreenRoots::Rect(icon);
+                // The selected caption grows by a quarter: it keeps a fifth of the tile spare.
+                if (Engine::RectTransform* box = item->icon.Get()) {
+                    box->SetAnchors({0.1f, 0.25f}, {0.9f, 0.75f});
+                    box->SetSizeDelta({0, 0});
+                }
                 auto* caption = icon->AddComponent<Engine::Text>();
-                caption->SetFontSize(24);
+                caption->SetFontSize(CAPTION_SIZE);
+                caption->SetResizeTextForBestFit(true);
+                caption->SetResizeTextMinSize(CAPTION_MIN_SIZE);
+                caption->SetResizeTextMaxSize(CAPTION_SIZE);
+                caption->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
                 caption->SetAlignment(Engine::TextAnchor::MiddleCenter);
                 caption->SetColor(Engine::Color::White());
                 caption->SetRaycastTarget(false);

@@ -12,6 +12,7 @@
 #include "Code/UI/Shell/LayoutNavigator.h"
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/ImageLoader.h"
+#include "Code/UI/Widgets/AvatarPlaceholder.h"
 #include "Code/UI/Widgets/CoinsBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -55,9 +56,8 @@ Engine::Template LayoutTopBar::PlaceholderTemplate() {
             PlaceholderScreen::Draw(root, "", {0.45f, 0.1f, 0.12f, 1});
             auto* bar = root.AddComponent<LayoutTopBar>();
             Engine::GameObject* avatar = Box("Avatar", root.transform(), {0.01f, 0.1f}, {0.13f, 0.9f});
-            Engine::Text* avatarLabel = PlaceholderScreen::Draw(*avatar, "AVATAR", {0.3f, 0.45f, 0.6f, 1});
-            avatarLabel->SetFontSize(20);
-            avatarLabel->SetColor(Engine::Color::White());
+            PlaceholderScreen::Draw(*avatar, "", {0.3f, 0.45f, 0.6f, 1});
+            AvatarPlaceholder::Attach(*avatar);
             bar->_avatarImage = avatar->GetComponent<Engine::Image>();
             bar->_avatarButton = avatar->AddComponent<Engine::Button>();
             bar->_avatarButton->SetTargetGraphic(bar->_avatarImage.Get());
@@ -74,7 +74,7 @@ Engine::Template LayoutTopBar::PlaceholderTemplate() {
             bar->_coinsBar = coins->GetComponent<CoinsBar>();
             Engine::GameObject* menu = Box("MenuButton", root.transform(), {0.88f, 0.15f}, {0.99f, 0.85f});
             Engine::Text* menuLabel = PlaceholderScreen::Draw(*menu, "MENU", {0.3f, 0.3f, 0.4f, 1});
-            menuLabel->SetFontSize(22);
+            menuLabel->SetFontSize(32);
             menuLabel->SetColor(Engine::Color::White());
             bar->_sideMenuButton = menu->AddComponent<Engine::Button>();
             bar->_sideMenuButton->SetTargetGraphic(menu->GetComponent<Engine::Image>());
@@ -123,6 +123,9 @@ void LayoutTopBar::PopulatePlayerData() {
                             : (ZUVManager::Instance() ? ZUVManager::Instance()->GetDataManager() : nullptr);
     if (data && data->HasPlayerData() && !data->GetPlayerData().avatarUrl.empty())
         _avatarLoader->LoadPlayerAvatar(_avatarImage.Get(), data->GetPlayerData().avatarUrl, true, "");
+    if (Engine::Image* avatar = _avatarImage.Get())
+        if (auto* initial = avatar->GetComponent<AvatarPlaceholder>())
+            initial->SetName(data && data->HasPlayerData() ? data->GetPlayerData().nickname : "");
     UpdateProfileBadge();
     if (CoinsBar* coins = _coinsBar.Get()) coins->Init(data, false);
 }

@@ -110,6 +110,10 @@ void SideMenuMain::AnimationFinished(bool showing) {
             });
         else
             ConfigProTips(std::nullopt);
+    } else if (!showing) {
+        // Its own back button: no menu follows, so the close layer and the dimmer go too, or
+        // they would cover the lobby with nothing left to close.
+        sideMenuManager->ReleaseCloseLayer();
     }
 }
 

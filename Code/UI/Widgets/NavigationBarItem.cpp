@@ -116,11 +116,8 @@ void NavigationBarItem::Localize() {
         text->SetText(texts ? texts->GetLocalizedText(_iconTextValue, false) : std::string());
         return;
     }
-    std::string upper = pageName;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : static_cast<char>(c);
-    });
-    text->SetText(upper);
+    // A page without a caption key shows no caption: never the page's own name.
+    text->SetText("");
 }
 
 void NavigationBarItem::Notify() {

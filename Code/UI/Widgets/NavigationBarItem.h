@@ -45,8 +45,7 @@ public:
     // Nothing when the state does not change. Selected: the enabled look and the selection
     // routine over animTime. Not selected: the rest pose and the disabled look at once.
     void SetActive(bool active, float animTime);
-    // The caption: _iconTextValue localized as written (without a key, the page's name in upper
-    // case).
+    // The caption: _iconTextValue localized as written (without a key, none).
     void Localize();
     // Plays the icon's pulse once, when it has one.
     void Notify();

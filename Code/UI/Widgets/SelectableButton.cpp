@@ -9,4 +9,8 @@ void SelectableButton::SetValues(const Engine::Sprite* spriteGame, std::string i
     _id = std::move(id);
 }
 
+void SelectableButton::SetCaption(const std::string& caption) {
+    if (Engine::Text* text = _caption.Get()) text->SetText(caption);
+}
+
 }  // namespace VEDErire

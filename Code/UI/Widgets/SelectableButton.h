@@ -6,6 +6,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Sprite.h"
+#include "Engine/UI/Text.h"
 
 namespace VEDErire {
 
@@ -14,10 +15,13 @@ namespace VEDErire {
 class SelectableButton : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Image> _image;
+    // The entry's name under or over its icon (a game's name); may be absent.
+    Engine::Ref<Engine::Text> _caption;
     std::string _id;
 
     // Shows the icon (none: a plain image) and keeps the id.
     virtual void SetValues(const Engine::Sprite* spriteGame, std::string id);
+    void SetCaption(const std::string& caption);
     // Runs after the entry was turned on.
     virtual void UpdateSelectableButton() {}
 

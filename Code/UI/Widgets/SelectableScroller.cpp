@@ -67,7 +67,8 @@ void SelectableScroller::ResetScroll() {
     _selectableButtons.clear();
 }
 
-void SelectableScroller::AddItem(const Engine::Sprite* spriteGame, std::string id, bool select) {
+void SelectableScroller::AddItem(const Engine::Sprite* spriteGame, std::string id, bool select,
+                                 const std::string& caption) {
     Engine::RectTransform* content = Content();
     if (!content || !_customSelectableButton) {
         Engine::Debug::LogError("SelectableScroller '" + gameObject()->name() +
@@ -85,6 +86,7 @@ void SelectableScroller::AddItem(const Engine::Sprite* spriteGame, std::string i
         return;
     }
     entry->SetValues(spriteGame, std::move(id));
+    entry->SetCaption(caption);
     _selectableButtons.emplace_back(entry);
     Engine::Toggle* toggle = ToggleOf(entry);
     if (!toggle) return;

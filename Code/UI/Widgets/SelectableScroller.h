@@ -33,7 +33,8 @@ public:
     // Destroys every child of the strip's content and forgets the entries.
     void ResetScroll();
     // Adds an entry at the end of the strip, on or off; its initial state is not reported.
-    void AddItem(const Engine::Sprite* spriteGame, std::string id, bool select);
+    void AddItem(const Engine::Sprite* spriteGame, std::string id, bool select,
+                 const std::string& caption = "");
     void AddOnValueChangeAction(std::function<void(const std::string&)> action) {
         _actionOnValueChange = std::move(action);
     }

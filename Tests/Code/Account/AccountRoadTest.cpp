@@ -141,6 +141,7 @@ TEST_F(AccountRoadTest, RegisterSignInEditMakeAFriendAndWriteToSupport) {
     auto* login = dynamic_cast<LoginView*>(views->Current());
     ASSERT_NE(login, nullptr);
     EXPECT_FALSE(login->closeButton->gameObject()->activeSelf());
+    EXPECT_EQ(login->emailField->text(), EMAIL);
 
     // The sign-in as typed; the player's record arrives and the login view leaves.
     backEnd.RouteJson("POST", "/v1/auth/vederire/sign-in", 200,

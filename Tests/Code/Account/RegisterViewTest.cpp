@@ -90,7 +90,8 @@ TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRe
     const std::string body = RequestsTo("/v1/auth/vederire/sign-up")[0].body;
     EXPECT_NE(body.find(R"("email":"new@mail.test")"), std::string::npos);
     EXPECT_NE(body.find(R"("avatarIdx":0)"), std::string::npos);
-    // The e-mail-sent alert, then the blocked login view.
+    // The e-mail-sent alert, then the login view blocked until the address is confirmed, the address
+    // filled in.
     ASSERT_TRUE(StepUntil([&] {
         TestPopup* alert = Alert();
         return alert && alert->gameObject()->activeInHierarchy();
@@ -103,6 +104,7 @@ TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRe
     auto* login = dynamic_cast<LoginView*>(views->Current());
     ASSERT_NE(login, nullptr);
     EXPECT_FALSE(login->closeButton->gameObject()->activeSelf());
+    EXPECT_EQ(login->emailField->text(), "New@Mail.test");
     EXPECT_FALSE(login->fedPanel->activeSelf());
 }
 

@@ -34,12 +34,27 @@ protected:
         PlatformOnLoopback::SetUp();
         SignInAs(KEY_ID, SECRET, TOKEN);
         backEnd.ExpectSignature("/v1/*", {KEY_ID, SECRET, TOKEN});
-        UseKeysAsTexts(manager->GetLocalizationManager(),
-                       {"#MATCH_VIEW_PLAY_NOW", "#PLAY_ITEM_ENTRY", "#PLAYERS", "#MATCH_VIEW_GARANTED_REWARD",
-                        "#POP_GAME_RESULT_LOOKING_FOR_OPONENT", "#YOU", "#ACHALLENGE", "#ERROR",
-                        "#ERROR_GENERAL", "#ACCEPT", "#OPS", "#CRITICAL_ERROR",
-                        "#POP_GAME_RESULT_HEADER_TEXT", "#RESULTS_VIEW_HEADER_TITLE", "#RESULTS_YOU_WON",
-                        "#RESULTS_YOU_LOST", "#RESULTS_DRAW", "#RESULTS_NO_PRIZE", "#YOU_HAVE_WON"});
+        UseKeysAsTexts(manager->GetLocalizationManager(), {"#MATCH_VIEW_PLAY_NOW",
+                                                           "#PLAY_ITEM_ENTRY",
+                                                           "#PLAYERS",
+                                                           "#MATCH_VIEW_GARANTED_REWARD",
+                                                           "#POP_GAME_RESULT_LOOKING_FOR_OPONENT",
+                                                           "#YOU",
+                                                           "#ACHALLENGE",
+                                                           "#ERROR",
+                                                           "#ERROR_GENERAL",
+                                                           "#ACCEPT",
+                                                           "#OPS",
+                                                           "#CRITICAL_ERROR",
+                                                           "#POP_GAME_RESULT_HEADER_TEXT",
+                                                           "#RESULTS_VIEW_HEADER_TITLE",
+                                                           "#RESULTS_YOU_WON",
+                                                           "#RESULTS_YOU_LOST",
+                                                           "#RESULTS_DRAW",
+                                                           "#RESULTS_NO_PRIZE",
+                                                           "#YOU_HAVE_WON",
+                                                           "#NEXT",
+                                                           "#POP_GAME_RESULT_PLAY_AGAIN_BUTTON_TEXT"});
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
         screens.realViews = {

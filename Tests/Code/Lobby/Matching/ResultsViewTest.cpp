@@ -113,6 +113,9 @@ TEST_F(ResultsViewTest, AWonAndALostMatchShowTheirHeadlineAndPrize) {
         EXPECT_FALSE(view->multiPlayersPanelRV->gameObject()->activeSelf());
         EXPECT_FALSE(view->backButton->gameObject()->activeSelf());
         EXPECT_TRUE(view->buttonsPanelRV->_nextButton->gameObject()->activeSelf());
+        // The buttons say what they do.
+        EXPECT_EQ(TextOf(view->buttonsPanelRV->m_next), "#NEXT");
+        EXPECT_EQ(TextOf(view->buttonsPanelRV->m_playAgain), "#POP_GAME_RESULT_PLAY_AGAIN_BUTTON_TEXT");
         EXPECT_EQ(pops->Current(), nullptr) << "no error alert";
         Settle();
     }

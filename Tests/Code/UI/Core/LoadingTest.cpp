@@ -14,6 +14,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/UiDriver.h"
@@ -100,6 +102,17 @@ TEST_F(LoadingTest, TheSpinnerComesAfterOneSecondAndAShortWaitNeverShowsIt) {
     EXPECT_FALSE(Spinning());
     run.RunFor(0.1);
     EXPECT_TRUE(Spinning());
+    // A spinner a person can read: its word large enough, its ring turning.
+    ASSERT_NE(loading->m_label.Get(), nullptr);
+    EXPECT_GE(loading->m_label->textInfo().fontSize, 28);
+    auto lit = [&] {
+        for (std::size_t i = 0; i < loading->m_dots.size(); ++i)
+            if (loading->m_dots[i]->color().a > 0.9f) return static_cast<int>(i);
+        return -1;
+    };
+    const int first = lit();
+    run.RunFor(0.25);
+    EXPECT_NE(lit(), first);
     // A further request while up only adds to the count.
     UIEvents::Trigger_ShowLoading();
     EXPECT_TRUE(Spinning());

@@ -167,7 +167,7 @@ TEST_F(LobbyWidgetsTest, NotifyPulsesTheIconWhenItHasAPulseAndTheCaptionReadsIts
     item->caption = caption;
     item->pageName = "Layout play";
     item->Localize();
-    EXPECT_EQ(caption->text(), "LAYOUT PLAY");
+    EXPECT_EQ(caption->text(), "");  // never the page's own name
     item->_iconTextValue = "#NAV_PLAY";
     item->Localize();
     EXPECT_EQ(caption->text(), "#NAV_PLAY");
