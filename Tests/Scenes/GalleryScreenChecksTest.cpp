@@ -181,6 +181,15 @@ TEST_F(GalleryScreenChecksTest, ARowWhoseBackgroundIsTheButtonIsCaptionedByWhatI
                                                         "no caption Canvas/WithButton/Background"}));
 }
 
+TEST_F(GalleryScreenChecksTest, ALayerOverTheScreenIsNotCaptionedByAMenuDrawnOverIt) {
+    Engine::Image* layer = AddImage("CloseLayer", {400, 400}, {});
+    layer->SetColor({0, 0, 0, 0.3f});
+    layer->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(layer);
+    Engine::Image* menu = AddImage("Menu", {200, 400}, {100, 0});
+    AddText("Entry", "Settings", {180, 40}, {}, menu->transform());
+    EXPECT_EQ(Kinds(Check()), (std::vector<std::string>{"no caption Canvas/CloseLayer"}));
+}
+
 TEST_F(GalleryScreenChecksTest, ACharacterWithoutAGlyphIsLost) {
     // A private-use character no font carries.
     AddText("Lost", "TIME\uE000S UP!", {300, 30}, {0, 0});

@@ -422,9 +422,12 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
                 if (inside.width * inside.height < 0.85f * faceRect.width * faceRect.height) marked = true;
             }
             // A row whose background is the button (a ranking row) shows on it what its other parts
-            // draw there: its texts are the caption. Parts of another button are that one's.
+            // draw there: its texts are the caption. Parts of another button are that one's, and a
+            // layer over much of the screen (the dim behind a menu) is no row: what lies over it is
+            // not on it.
             const Engine::Transform* row = self->transform()->parent();
-            if (!marked && row && !Empty(faceRect)) {
+            const bool rowSized = faceRect.width * faceRect.height <= 0.5f * screen.width * screen.height;
+            if (!marked && row && !Empty(faceRect) && rowSized) {
                 const int faceOrder = shown.front();
                 for (const auto& [go, orders] : graphicsOf) {
                     if (marked) break;
