@@ -25,6 +25,7 @@
 #include "Code/Account/SupportMessagePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/BattleCups/BattleCupsPopup.h"
 #include "Code/Lobby/League/LayoutLeague.h"
 #include "Code/Lobby/League/LeaguePopups.h"
@@ -62,6 +63,7 @@
 #include "Code/UI/Core/SideMenu.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Popups/PopupTemplates.h"
 #include "Code/UI/Shell/LayoutAnimator.h"
 #include "Code/UI/Shell/LayoutBackground.h"
@@ -85,12 +87,14 @@
 #include "Code/Wallet/WithdrawPopup.h"
 #include "Code/Wallet/WithdrawSuccessPopup.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 
 namespace Scenes {
 namespace {
@@ -101,8 +105,19 @@ using VEDErire::ScreenRoots::Rect;
 constexpr float REFERENCE_WIDTH = 1080;
 constexpr float REFERENCE_HEIGHT = 1920;
 
-std::string Caption(const std::string& name, const std::vector<std::any>& args) {
-    return args.empty() ? name : name + "\n" + DescribeArguments(args);
+// A screen not built yet (the match replays) shows a person who reaches it that it is coming; its
+// name and the arguments it was opened with go to the log, for the developer.
+void DrawComingSoon(Engine::GameObject& root, Engine::Color panel) {
+    VEDErire::ZUVManager* app = VEDErire::ZUVManager::Instance();
+    VEDErire::LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+    Engine::Text* caption = VEDErire::PlaceholderScreen::Draw(
+        root, texts ? texts->GetLocalizedText("#COMING_SOON", true) : std::string(), panel);
+    caption->SetColor({0.85f, 0.88f, 0.95f, 1});
+}
+
+void LogOpened(const std::string& name, const std::vector<std::any>& args) {
+    Engine::Debug::Log("Screen not built yet: \"" + name + "\"" +
+                       (args.empty() ? std::string() : " with\n" + DescribeArguments(args)));
 }
 
 void Fill(Engine::GameObject& root) {
@@ -112,43 +127,41 @@ void Fill(Engine::GameObject& root) {
     }
 }
 
-// A view not built yet: its name and the arguments it was opened with.
+constexpr Engine::Color VIEW_PANEL{0.12f, 0.16f, 0.24f, 1};
+constexpr Engine::Color POPUP_PANEL{0.2f, 0.1f, 0.3f, 1};
+
 class ArgumentsView final : public VEDErire::PlaceholderView {
 public:
     void Populate(const std::vector<std::any>& args) override {
         PlaceholderView::Populate(args);
-        VEDErire::PlaceholderScreen::Draw(*gameObject(), Caption(Type, populateInfo));
+        LogOpened(Type, populateInfo);
+        DrawComingSoon(*gameObject(), VIEW_PANEL);
     }
     void Init() override {
         PlaceholderView::Init();
-        VEDErire::PlaceholderScreen::Draw(*gameObject(), Caption(Type, populateInfo));
+        DrawComingSoon(*gameObject(), VIEW_PANEL);
     }
+    void FastInit() override { DrawComingSoon(*gameObject(), VIEW_PANEL); }
+    void Localize() override { DrawComingSoon(*gameObject(), VIEW_PANEL); }
 };
 
-// A popup not built yet: a labelled box in the middle with its name and arguments; a tap on it
-// closes it.
+// A popup not built yet: a box in the middle; a tap on it closes it.
 class ArgumentsPopup final : public VEDErire::PopUp {
 public:
     void Init() override {
         PopUp::Init();
-        Draw();
+        DrawComingSoon(*gameObject(), POPUP_PANEL);
     }
     void Populate(const std::vector<std::any>& args) override {
-        m_args = args;
-        Draw();
+        LogOpened(Type, args);
+        DrawComingSoon(*gameObject(), POPUP_PANEL);
     }
     void ClearListeners() override {}
-    void Localize() override { Draw(); }
+    void Localize() override { DrawComingSoon(*gameObject(), POPUP_PANEL); }
     void GoBack() override {
         PopUp::GoBack();
         if (popupsManager) popupsManager->GoBack();
     }
-
-private:
-    void Draw() {
-        VEDErire::PlaceholderScreen::Draw(*gameObject(), Caption(Type, m_args), {0.2f, 0.1f, 0.3f, 1});
-    }
-    std::vector<std::any> m_args;
 };
 
 // A side menu not built yet: a panel from the right with its kind; its back button closes it.
@@ -366,7 +379,7 @@ std::shared_ptr<VEDErire::PopupsDatabase> Popups() {
             screen = DeleteAccountPopup::PlaceholderTemplate();
         else if (type == PopupTypes::PERSONAL_INFO)
             screen = PersonalInfoPopup::PlaceholderTemplate();
-        else if (type == PopupTypes::EDIT_PROFILE)
+        else if (type == PopupTypes::EDIT_PROFILE || type == PopupTypes::PROFILE_TUTORIAL)
             screen = EditProfilePopup::PlaceholderTemplate();
         else if (type == PopupTypes::CHANGE_AVATAR)
             screen = SelectAvatarPopup::PlaceholderTemplate();

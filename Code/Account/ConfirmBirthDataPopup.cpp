@@ -117,6 +117,10 @@ void ConfirmBirthDataPopup::Localize() {
     Write(m_okLabel, Text("#NEXT", true));
     Write(m_title, Text("#BIRTH_DATE", true));
     Write(m_terms, Text("#POP_REGISTER_TERMS"));
+    Write(m_dayLabel, Text("#DAY", true));
+    Write(m_monthLabel, Text("#MONTH", true));
+    Write(m_yearLabel, Text("#YEAR", true));
+    Write(m_goTermsLabel, Text("#TERMS_AND_CONDITIONS", true));
 }
 
 void ConfirmBirthDataPopup::AddListeners() {
@@ -271,8 +275,8 @@ Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Engine
 }
 
 Engine::Dropdown* DateList(const std::string& name, Engine::Transform* parent, Engine::Vector2 at,
-                           const std::string& title) {
-    Caption(name + "Label", parent, {250, 60}, {at.x, at.y + 90}, 34, title);
+                           Engine::Ref<Engine::Text>& title) {
+    title = Caption(name + "Label", parent, {250, 60}, {at.x, at.y + 90}, 34, "");
     Engine::Image* box = Picture(name, parent, {250, 110}, at);
     box->SetColor(FIELD);
     auto* dropdown = box->gameObject()->AddComponent<Engine::Dropdown>();
@@ -311,9 +315,9 @@ Engine::Template ConfirmBirthDataPopup::PlaceholderTemplate() {
             auto* popup = root.AddComponent<ConfirmBirthDataPopup>();
             popup->m_title = Caption("Title", panel, {740, 110}, {0, 410}, 56, "BIRTH DATE");
             popup->closeButton = Filled("CloseButton", panel, {110, 110}, {405, 410}, SECONDARY, "X");
-            popup->m_dayBirthDate = DateList("Day", panel, {-290, 150}, "DAY");
-            popup->m_monthBirthDate = DateList("Month", panel, {0, 150}, "MONTH");
-            popup->m_yearBirthDate = DateList("Year", panel, {290, 150}, "YEAR");
+            popup->m_dayBirthDate = DateList("Day", panel, {-290, 150}, popup->m_dayLabel);
+            popup->m_monthBirthDate = DateList("Month", panel, {0, 150}, popup->m_monthLabel);
+            popup->m_yearBirthDate = DateList("Year", panel, {290, 150}, popup->m_yearLabel);
             popup->m_birthDateErrorText = Caption("ErrorText", panel, {860, 70}, {0, 30}, 34, "");
             popup->m_birthDateErrorText->SetColor({1, 0.35f, 0.35f, 1});
 
@@ -328,9 +332,16 @@ Engine::Template ConfirmBirthDataPopup::PlaceholderTemplate() {
             check->SetRaycastTarget(false);
             toggle->SetGraphic(check);
             popup->m_toggle = toggle;
-            popup->m_terms = Caption("TermsText", terms->transform(), {740, 90}, {60, 30}, 32, "TERMS");
-            popup->m_goTermsButton = Filled("TermsLink", terms->transform(), {420, 70}, {60, -55}, SECONDARY,
-                                            "TERMS & CONDITIONS");
+            popup->m_terms = Caption("TermsText", terms->transform(), {740, 90}, {60, 30}, 32, "");
+            Engine::Text* link = nullptr;
+            popup->m_goTermsButton =
+                Filled("TermsLink", terms->transform(), {640, 70}, {60, -55}, SECONDARY, "", &link);
+            // The longest translation shrinks to the link rather than lose its end.
+            link->SetFontSize(34);
+            link->SetResizeTextForBestFit(true);
+            link->SetResizeTextMinSize(24);
+            link->SetResizeTextMaxSize(34);
+            popup->m_goTermsLabel = link;
 
             Engine::Text* ok = nullptr;
             popup->m_okButton = Filled("OkButton", panel, {860, 140}, {0, -360}, PRIMARY, "NEXT", &ok);

@@ -52,6 +52,11 @@ public:
     Engine::Ref<Engine::Text> m_birthDateErrorText;
     Engine::Ref<Engine::Toggle> m_toggle;
     Engine::Ref<Engine::GameObject> m_termsBlock;
+    // The layout's captions over the three lists and on the terms link.
+    Engine::Ref<Engine::Text> m_dayLabel;
+    Engine::Ref<Engine::Text> m_monthLabel;
+    Engine::Ref<Engine::Text> m_yearLabel;
+    Engine::Ref<Engine::Text> m_goTermsLabel;
     // Runs once after a confirmed date; cleared after running and when the popup goes back.
     std::function<void()> ConfirmSuccessful;
     std::optional<Engine::Sprite> _disableButtonSprite;

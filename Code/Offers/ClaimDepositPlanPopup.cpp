@@ -116,7 +116,7 @@ Engine::Template ClaimDepositPlanPopup::MakeTemplate() {
             using namespace WidgetBuild;
             Stretch(&root);
             auto* popup = root.AddComponent<ClaimDepositPlanPopup>();
-            // Placeholder art: a blue weekly look and a purple monthly one, each labelled.
+            // Placeholder art: a blue weekly look and a purple monthly one.
             popup->_weeklyBg = PlainSprite("WeeklyBackground", {8, 8});
             popup->_monthlyBg = PlainSprite("MonthlyBackground", {8, 8});
             popup->_weeklyChest = PlainSprite("WeeklyChest", {8, 8});
@@ -127,17 +127,23 @@ Engine::Template ClaimDepositPlanPopup::MakeTemplate() {
             Engine::Transform* t = panel->transform();
             popup->_tittleText = Label("Title", t, {820, 110}, {0, 400});
             popup->_tittleText->SetFontSize(52);
+            popup->_tittleText->SetColor(Engine::Color::White());
             Engine::GameObject* chest = TintedBox("Chest", t, {320, 260}, {0, 150}, {0.75f, 0.55f, 0.2f, 1});
             popup->_chest = chest->GetComponent<Engine::Image>();
-            Label("ChestLabel", chest->transform(), {300, 60})->SetText("CHEST");
             popup->_amountText = Label("Amount", t, {820, 120}, {0, -60});
             popup->_amountText->SetFontSize(80);
+            popup->_amountText->SetColor(Engine::Color::White());
             Engine::Text* caption = nullptr;
             popup->_claimButton = TextButton("ClaimButton", t, {440, 130}, {0, -330}, &caption);
+            if (auto* face = popup->_claimButton->GetComponent<Engine::Image>())
+                face->SetColor({0.2f, 0.65f, 0.35f, 1});
+            caption->SetFontSize(48);
+            caption->SetColor(Engine::Color::White());
             popup->_claimText = caption;
             caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {390, 440}, &caption);
             caption->SetText("X");
+            caption->SetFontSize(48);
         },
         true);
 }

@@ -96,7 +96,7 @@ Engine::Template DepositPlanPopup::MakeTemplate() {
             Engine::Transform* t = panel->transform();
             popup->_tittleText = Label("Title", t, {900, 110}, {0, 460});
             popup->_tittleText->SetFontSize(56);
-            popup->_tittleText->SetText("DEPOSIT PLAN");
+            popup->_tittleText->SetColor(Engine::Color::White());
             const Engine::Template card = DepositPlanCard::PlaceholderTemplate();
             Engine::GameObject* weekly = Engine::Instantiate(card, t);
             weekly->SetName("WeeklyCard");
@@ -109,6 +109,7 @@ Engine::Template DepositPlanPopup::MakeTemplate() {
             Engine::Text* caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {440, 490}, &caption);
             caption->SetText("X");
+            caption->SetFontSize(48);
         },
         true);
 }

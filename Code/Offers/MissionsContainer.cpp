@@ -61,9 +61,9 @@ Engine::Template MakeMissionsContainerTemplate(bool withSubtitle) {
             auto* panel = root.AddComponent<MissionsContainer>();
             Engine::Transform* t = root.transform();
             const Engine::Color white = Engine::Color::White();
-            panel->_titleText = FitLabel("Title", t, {600, 80}, {0, 500}, 44, "MISSIONS TITLE", white);
+            panel->_titleText = FitLabel("Title", t, {600, 80}, {0, 500}, 44, "", white);
             if (withSubtitle)
-                panel->_subtitleText = FitLabel("Subtitle", t, {600, 60}, {0, 430}, 30, "SUBTITLE", white);
+                panel->_subtitleText = FitLabel("Subtitle", t, {600, 60}, {0, 430}, 30, "", white);
             panel->_timerTitleText =
                 FitLabel("TimerTitle", t, {300, 50}, {-150, 360}, 28, "TIME LEFT", white);
             panel->_chrono =

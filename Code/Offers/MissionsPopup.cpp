@@ -29,6 +29,8 @@ void MissionsPopup::Init() {
 }
 
 void MissionsPopup::Localize() {
+    if (Engine::Text* text = _headingText.Get())
+        text->SetText(MissionRewards::Localized("#MISSIONS_TITLE", true));
     if (Engine::Text* text = _playNowButtonText.Get())
         text->SetText(MissionRewards::Localized("#PLAY_NOW", true));
 }
@@ -71,7 +73,7 @@ Engine::Template MissionsPopup::MakeTemplate() {
             Engine::Image* panel = Picture("Panel", root.transform(), {900, 1500});
             panel->SetColor({0.14f, 0.1f, 0.3f, 1});
             Engine::Transform* p = panel->transform();
-            FitLabel("Heading", p, {700, 80}, {0, 680}, 48, "MISSIONS");
+            popup->_headingText = FitLabel("Heading", p, {700, 80}, {0, 680}, 48, "");
             Engine::GameObject* container = Engine::Instantiate(MakeMissionsContainerTemplate(true), p);
             if (Engine::RectTransform* rt = RectOf(container)) rt->SetAnchoredPosition({0, -40});
             container->SetActive(true);

@@ -24,6 +24,7 @@ public:
     Engine::Ref<Engine::Button> _playNowButton;
     Engine::Ref<Engine::Text> _playNowButtonText;
     Engine::Ref<Engine::Text> _descriptionText;  // left as the template has it
+    Engine::Ref<Engine::Text> _headingText;      // the layout's heading
 
     void Init() override;
     void Localize() override;

@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -46,6 +47,7 @@
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/Wallet/PopupOffers.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -157,6 +159,32 @@ std::shared_ptr<PlayBaseMode> FourPlayerMatch() {
     return std::make_shared<MatchMode>(data, PlaySectionType::AllCompetitions);
 }
 
+// A text as the app's own callers look it up for the popups they fill.
+std::string Localized(const char* key, bool upper = false) {
+    ZUVManager* manager = ZUVManager::Instance();
+    LocalizationManager* texts = manager ? manager->GetLocalizationManager() : nullptr;
+    return texts ? texts->GetLocalizedText(key, upper) : std::string(key);
+}
+
+DepositPlanOffer TwoDepositPlans() {
+    DepositPlanOffer offer;
+    offer.type = ClaimableOffers::DEPOSIT_PLAN;
+    for (const auto& [id, name, amount, days] :
+         {std::tuple{"weekly", "Weekly plan", 10, 7}, std::tuple{"monthly", "Monthly plan", 30, 30}}) {
+        DepositPlanData plan;
+        plan.id = id;
+        plan.title = {{"en", name}};
+        plan.subtitle = {{"en", std::to_string(days) + " days"}};
+        plan.actionTitle = {{"en", "Deposit"}};
+        plan.actionTitle2 = {{"en", "Get every day"}};
+        plan.amount = amount;
+        plan.bonus = amount / 5;
+        plan.days = days;
+        offer.plans.push_back(plan);
+    }
+    return offer;
+}
+
 std::vector<std::any> PopupArguments(const std::string& popup) {
     if (popup == PopupTypes::END_SEASON) {
         RankingResultsData season;
@@ -179,6 +207,31 @@ std::vector<std::any> PopupArguments(const std::string& popup) {
     }
     if (popup == PopupTypes::ALERT)
         return {std::string("NOTICE"), std::string("Your withdrawal is on its way."), std::string("OK")};
+    // The texts their callers in the app fill them with.
+    if (popup == PopupTypes::CANCEL_WITHDRAW)
+        return {Localized("#POP_CANCEL_WITHDRAW_TOP", true),
+                Localized("#POP_CANCEL_WITHDRAW_WITHOUT_REALMONEY"),
+                Localized("#POP_CANCEL_WITHDRAW_CONFIRM"), Localized("#POP_CANCEL_WITHDRAW_BOTTOM_PLAY")};
+    if (popup == PopupTypes::REGISTER_AFTER_DEPOSIT) {
+        std::string won = Localized("#OFFER_ROULETTE_NOT_REGISTERED");
+        if (const std::size_t at = won.find("{0}"); at != std::string::npos) won.replace(at, 3, "$20");
+        return {Localized("#CONGRATULATIONS", true), won, Localized("#CONTINUE")};
+    }
+    if (popup == PopupTypes::DEPOSIT_PLAN) return {std::any(TwoDepositPlans())};
+    if (popup == PopupTypes::CLAIM_DEPOSIT_PLAN) {
+        ClaimableOffers claimable;
+        claimable.type = ClaimableOffers::DEPOSIT_PLAN;
+        claimable.id = "weekly";
+        claimable.title = {{"en", "Weekly plan"}};
+        claimable.bonus = 2;
+        claimable.depositPlanType = ClaimableOffers::WEEKLY_PLAN;
+        return {std::any(claimable)};
+    }
+    if (popup == PopupTypes::MISSIONS) {
+        ZUVManager* manager = ZUVManager::Instance();
+        if (DataManager* data = manager ? manager->GetDataManager() : nullptr)
+            return {std::any(data->GetPlayerData().missions)};
+    }
     return {};
 }
 
@@ -274,6 +327,7 @@ public:
         Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         if (ui->sideMenuManager() && ui->sideMenuManager()->IsOpen()) ui->sideMenuManager()->HideView(true);
         ui->popsManager()->ForceClose(false);
+        if (ui->IsAllUIHidden()) ui->ShowAllUI();
         ui->viewManager()->OpenView(ViewTypes::LAYOUT_PLAY, true, true);
         Settle(run(), 20);
         ui->popsManager()->ForceClose(false);
@@ -389,6 +443,8 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
             // The view a player sees when the device has no network, which it waits for.
             if (s.name == ViewTypes::NOT_NETWORK)
                 Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
+            // The app hides the lobby before it shows the game's tutorial video.
+            if (s.name == ViewTypes::VIDEO_TUTORIAL) ui->HideAllUI();
             ui->viewManager()->OpenView(s.name, true, true);
             Settle(run, 45);
             View* view = ui->viewManager()->GetView(s.name);

@@ -155,6 +155,41 @@ TEST_F(GalleryScreenChecksTest, AButtonNeedsACaptionOrASign) {
               (std::vector<std::string>{"no caption Canvas/Bare", "no caption Canvas/Backed"}));
 }
 
+// A ranking row: its background is the button, its texts lie on it from a sibling.
+TEST_F(GalleryScreenChecksTest, ARowWhoseBackgroundIsTheButtonIsCaptionedByWhatItsPartsDrawOnIt) {
+    auto row = [&](const std::string& name, Engine::Vector2 at) {
+        Engine::Transform* root =
+            Tests::UiDriver::CreateElement(name, canvas->transform(), {300, 50}, at)->transform();
+        Engine::Image* face = AddImage("Background", {300, 50}, {}, root);
+        face->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(face);
+        return root;
+    };
+    Engine::Transform* named = row("Named", {0, 150});
+    AddText("Nickname", "Ann", {200, 40}, {},
+            Tests::UiDriver::CreateElement("Ranking", named, {300, 50}, {})->transform());
+    // A part that only shades the whole row is no sign on it.
+    AddImage("Shade", {300, 50}, {}, row("Shaded", {0, 80}))->SetColor({0, 0, 0, 0.5f});
+    // A text beside the row is not on it.
+    AddText("Beside", "Ann", {60, 40}, {170, 0}, row("Beside", {-60, 10}));
+    // The caption of another button in the row is that button's.
+    Engine::Transform* other = row("WithButton", {0, -60});
+    Engine::Image* inner = AddImage("Remove", {60, 40}, {100, 0}, other);
+    inner->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(inner);
+    AddText("Caption", "X", {40, 40}, {}, inner->transform());
+    EXPECT_EQ(Kinds(Check()), (std::vector<std::string>{"no caption Canvas/Shaded/Background",
+                                                        "no caption Canvas/Beside/Background",
+                                                        "no caption Canvas/WithButton/Background"}));
+}
+
+TEST_F(GalleryScreenChecksTest, ALayerOverTheScreenIsNotCaptionedByAMenuDrawnOverIt) {
+    Engine::Image* layer = AddImage("CloseLayer", {400, 400}, {});
+    layer->SetColor({0, 0, 0, 0.3f});
+    layer->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(layer);
+    Engine::Image* menu = AddImage("Menu", {200, 400}, {100, 0});
+    AddText("Entry", "Settings", {180, 40}, {}, menu->transform());
+    EXPECT_EQ(Kinds(Check()), (std::vector<std::string>{"no caption Canvas/CloseLayer"}));
+}
+
 TEST_F(GalleryScreenChecksTest, ACharacterWithoutAGlyphIsLost) {
     // A private-use character no font carries.
     AddText("Lost", "TIME\uE000S UP!", {300, 30}, {0, 0});

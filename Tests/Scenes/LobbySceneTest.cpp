@@ -71,7 +71,7 @@ TEST_F(LobbySceneTest, AToastShowsItsMessageOverTheLobby) {
     EXPECT_EQ(bubble->transform()->parent(), ui->deployArea.Get());
 }
 
-TEST_F(LobbySceneTest, APlaceholderScreenShowsItsNameAndArguments) {
+TEST_F(LobbySceneTest, AScreenNotBuiltYetLogsItsArgumentsReadably) {
     EXPECT_EQ(Scenes::DescribeArguments({std::string("tourn-4"), false, 3, std::any()}),
               "1: \"tourn-4\"\n2: false\n3: 3\n4: none");
 }

@@ -159,6 +159,20 @@ bool HasLetter(const std::string& s) {
     });
 }
 
+// A picture on a button's face that does not fill it is a sign; one that fills it is a background.
+bool IsSignOn(const Rect& picture, const Rect& face) {
+    return picture.width * picture.height < 0.85f * face.width * face.height;
+}
+
+// Drawn by a button of its own between the object and the row that holds both.
+bool PartOfAnotherButton(const Engine::GameObject* go, const Engine::Transform* row) {
+    for (const Engine::Transform* t = go->transform(); t && t != row; t = t->parent())
+        if (auto* button = t->gameObject()->GetComponent<Engine::Button>();
+            button && button->isActiveAndEnabled())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ScreenFinding::Describe() const {
@@ -406,6 +420,39 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
                 // A child that fills the face is a background, not a sign on it.
                 const Rect inside = Intersect(item.screenRect, faceRect);
                 if (inside.width * inside.height < 0.85f * faceRect.width * faceRect.height) marked = true;
+            }
+            // A row whose background is the button (a ranking row) shows on it what its other parts
+            // draw there: its texts are the caption. Parts of another button are that one's, and a
+            // layer over much of the screen (the dim behind a menu) is no row: what lies over it is
+            // not on it.
+            const Engine::Transform* row = self->transform()->parent();
+            const bool rowSized = faceRect.width * faceRect.height <= 0.5f * screen.width * screen.height;
+            if (!marked && row && !Empty(faceRect) && rowSized) {
+                const int faceOrder = shown.front();
+                for (const auto& [go, orders] : graphicsOf) {
+                    if (marked) break;
+                    if (go == row->gameObject() || go->transform()->IsChildOf(self->transform()) ||
+                        !go->transform()->IsChildOf(row) || PartOfAnotherButton(go, row))
+                        continue;
+                    for (int order : orders) {
+                        const Engine::UIDrawItem& item = items[static_cast<std::size_t>(order)];
+                        if (order < faceOrder || item.color.a < INVISIBLE_ALPHA) continue;
+                        if (auto* text = dynamic_cast<Engine::Text*>(item.graphic)) {
+                            const auto shownText =
+                                std::find_if(texts.begin(), texts.end(),
+                                             [&](const ShownText& t) { return t.text == text; });
+                            if (shownText != texts.end() && Covers(faceRect, shownText->inkClipped))
+                                marked = true;
+                        } else {
+                            Rect area =
+                                item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect;
+                            if (Covers(faceRect, area) && !Hidden(area, order, covers) &&
+                                IsSignOn(area, faceRect))
+                                marked = true;
+                        }
+                        if (marked) break;
+                    }
+                }
             }
             if (!marked)
                 findings.push_back(

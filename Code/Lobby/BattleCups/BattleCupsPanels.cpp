@@ -148,6 +148,7 @@ void BattleCupsStart::Initialize(LocalizationManager* localization, std::functio
         show->SetOnCompleteStartAnimation([self] {
             if (BattleCupsStart* start = self.Get()) start->OnCompleteShowAnimation();
         });
+    Write(_headingText, Localized(localization, "#BATTLE_CUPS_TITLE"));
     Write(_congratsText, Localized(localization, "#CONGRATS"));
     Write(_youWonText, Localized(localization, "#YOU_WON"));
     Write(_startTitleText, Localized(localization, "#START_WINNING"));

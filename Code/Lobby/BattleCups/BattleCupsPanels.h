@@ -64,6 +64,7 @@ public:
     Engine::Ref<Engine::Text> _startsInTitleText;
     Engine::Ref<Chrono> _startsInChrono;
     // Both states.
+    Engine::Ref<Engine::Text> _headingText;  // the layout's heading over the panel
     Engine::Ref<Engine::GameObject> _commonGroup;
     Engine::Ref<Engine::GameObject> _shineBackground;
     Engine::Ref<BaseAnimation> _shineFadeAnimation;

@@ -72,8 +72,7 @@ BattleCupsStart* StartPanel(Engine::Transform* root) {
     shine->SetColor({1, 0.9f, 0.5f, 0.25f});
     shine->SetRaycastTarget(false);
     start->_shineBackground = shine->gameObject();
-    Engine::Text* heading = Words("Heading", t, {800, 90}, {0, 530}, 56, GOLD);
-    heading->SetText("BATTLE CUPS");
+    start->_headingText = Words("Heading", t, {800, 90}, {0, 530}, 56, GOLD);
 
     Engine::GameObject* won = Element("ActiveGroup", t, {920, 1200});
     start->_activeGroup = won;

@@ -70,6 +70,7 @@ void MatchPrizesPopup::Init() {
 void MatchPrizesPopup::Localize() {
     LocalizationManager* texts = localizationManager;
     auto text = [texts](const char* key) { return texts ? texts->GetLocalizedText(key) : std::string(); };
+    SetText(_headingText, texts ? texts->GetLocalizedText("#MATCH_PRIZES_TITLE", true) : std::string());
     SetText(_playersText, text("#PLAYERS") + ":");
     SetText(_entryText, text("#PLAY_ITEM_ENTRY") + ":");
     SetText(_prizesDistributionText, text("#PRIZE_DISTRIBUTION"));
@@ -310,8 +311,7 @@ Engine::Template MatchPrizesPopup::MakeTemplate() {
             panel->SetColor({0.13f, 0.16f, 0.24f, 1});
             popup->_popupContent = panel->gameObject();
             Engine::Transform* t = panel->transform();
-            Engine::Text* heading = Label("Heading", t, {780, 70}, {0, 600});
-            heading->SetText("MATCH PRIZES");
+            popup->_headingText = Label("Heading", t, {780, 70}, {0, 600});
             popup->_matchTitleText = Label("Title", t, {780, 100}, {0, 520});
             popup->_matchTitleText->SetFontSize(52);
             popup->_prizesDistributionText = Label("Distribution", t, {780, 60}, {0, 440});

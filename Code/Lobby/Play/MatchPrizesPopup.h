@@ -88,6 +88,7 @@ public:
     Engine::Ref<Engine::Text> _playButtonText;
     Engine::Ref<Engine::Button> _infoButton;
     Engine::Ref<Tooltip> _tooltip;
+    Engine::Ref<Engine::Text> _headingText;  // the layout's heading over the cell's title
 
     // A labelled placeholder panel until its art exists.
     static Engine::Template MakeTemplate();

@@ -154,6 +154,7 @@ void TournamentResultView::ClearListeners() {
 }
 
 void TournamentResultView::Localize() {
+    Write(tournamentTitle_text, Text("#POP_GAME_RESULT_HEADER_TEXT", true));
     Write(m_playAgain, Text("#POP_GAME_RESULT_PLAY_AGAIN_BUTTON_TEXT", false));
     Write(m_live, Text("#TOURNAMENT_RESULTS_VIEW_WATCH_STREAM", false));
     Write(m_home, Text("#NEXT", true));

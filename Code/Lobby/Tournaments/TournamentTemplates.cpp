@@ -1,4 +1,4 @@
-// The placeholder art of the tournament views: labelled boxes a person can read.
+// The placeholder art of the tournament views: plain boxes with the texts a person needs.
 #include <string>
 
 #include "Code/Constants/ViewTypes.h"
@@ -58,7 +58,7 @@ void Header(Engine::GameObject& root, Engine::Ref<Engine::Text>& title, Engine::
     Engine::GameObject* band = Element("Header", root.transform(), {1080, 150}, {0, 885});
     band->AddComponent<Engine::Image>()->SetColor(BAND);
     title = Caption("Title", band->transform(), {760, 120}, {40, 0}, 56, placeholder);
-    back = Press("BackButton", band->transform(), {160, 100}, {-440, 0}, BUTTON, "BACK");
+    back = Press("BackButton", band->transform(), {120, 100}, {-460, 0}, BUTTON, "<");
 }
 
 // A scroll view over a rectangle of the screen whose content hangs from its top.
@@ -103,11 +103,9 @@ Engine::Template RulesAndRewardsView::PlaceholderTemplate() {
 
             Engine::Image* picture = Picture("Background", t, {1000, 360}, {0, 610});
             picture->SetColor(IMAGE);
-            Caption("ImageLabel", picture->transform(), {600, 60}, {0, 120}, 30, "TOURNAMENT IMAGE",
-                    {0.8f, 0.85f, 1, 1});
             view->background = picture;
             view->titleTournament =
-                Caption("TournamentTitle", picture->transform(), {940, 90}, {0, 20}, 60, "TITLE");
+                Caption("TournamentTitle", picture->transform(), {940, 90}, {0, 20}, 60, "");
 
             Engine::Image* facts = Picture("Facts", t, {1000, 180}, {0, 320});
             facts->SetColor(PANEL);
@@ -148,15 +146,14 @@ Engine::Template TournamentResultView::PlaceholderTemplate() {
             Stretch(&root);
             root.AddComponent<Engine::Image>()->SetColor(SCREEN);
             auto* view = root.AddComponent<TournamentResultView>();
-            Header(root, view->tournamentTitle_text, view->backButton, "TOURNAMENT RESULT");
+            Header(root, view->tournamentTitle_text, view->backButton, "");
             Engine::Transform* t = root.transform();
 
             Engine::Image* info = Picture("InfoPanel", t, {1000, 300}, {0, 640});
             info->SetColor(PANEL);
             Engine::Transform* i = info->transform();
-            view->m_tournamentInfo =
-                Caption("TournamentInfo", i, {700, 110}, {-130, 85}, 32, "TITLE - DATE - FEE", INK);
-            view->m_titleInfo = Caption("Title", i, {460, 60}, {-250, 0}, 36, "TITLE", INK);
+            view->m_tournamentInfo = Caption("TournamentInfo", i, {700, 110}, {-130, 85}, 32, "", INK);
+            view->m_titleInfo = Caption("Title", i, {460, 60}, {-250, 0}, 36, "", INK);
             view->m_feeInfo = Caption("FeeTitle", i, {200, 60}, {110, 0}, 32, "BET", INK);
             view->m_feeValue = Caption("FeeValue", i, {240, 60}, {340, 0}, 36, "FEE", INK);
             view->m_playersInfo = Caption("Players", i, {460, 60}, {-250, -90}, 34, "PLAYERS", INK);

@@ -142,7 +142,6 @@ Engine::Template MakeImagePopupTemplate() {
             Stretch(root);
             auto* popup = root.AddComponent<ImagePopup>();
             Engine::Transform* panel = Panel(root);
-            Caption("Label", panel, {760, 80}, {0, TITLE_Y}, TEXT_SIZE, "IMAGE");
             Engine::Image* picture = WidgetBuild::Picture("Picture", panel, {820, 640}, {0, 20});
             auto* fitter = picture->gameObject()->AddComponent<Engine::AspectRatioFitter>();
             fitter->SetAspectMode(Engine::AspectRatioFitter::AspectMode::WidthControlsHeight);
