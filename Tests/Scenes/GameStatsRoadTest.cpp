@@ -22,29 +22,6 @@ namespace {
 // The game's tutorial and best scores as a player meets them on the local back end.
 class GameStatsRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
-    // Steps until the lobby is deployed with a signed-in player whose data has arrived.
-    DataManager* StartAndSignIn() {
-        StartApp();
-        const bool signedIn = Tests::StepUntilIoAnswered(
-            run,
-            [] {
-                ZUVManager* manager = ZUVManager::Instance();
-                UIManager* ui = manager ? manager->GetUIManager() : nullptr;
-                DataManager* data = manager ? manager->GetDataManager() : nullptr;
-                WebsocketsWrapper* push = manager ? manager->GetWebsocketsWrapper() : nullptr;
-                return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
-                       data->HasPlayerData() && data->GetBalance() && push && !push->IsClosed() &&
-                       !push->IsOpenning();
-            },
-            std::chrono::seconds(30), Tests::FrameRunner::FRAME);
-        if (!signedIn) {
-            for (const auto& [type, line] : run.logs()) ADD_FAILURE() << line;
-            return nullptr;
-        }
-        run.Steps(3);
-        return Data();
-    }
-
     bool StepUntil(const std::function<bool()>& condition) {
         return Tests::StepUntilIo(run, condition, std::chrono::seconds(30));
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Code/Core/DataManager.h"
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/Server/WebsocketsWrapper.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
@@ -21,6 +23,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Scenes/EntryScene.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/SettingsOverride.h"
 
@@ -72,6 +75,30 @@ protected:
             Engine::Destroy(manager->gameObject());
         }
         run.Steps(2);
+    }
+
+    // Starts the app and steps until the lobby is deployed with a signed-in player whose data has
+    // arrived and whose push channel is open, so what the back end pushes from now on arrives.
+    VEDErire::DataManager* StartAndSignIn() {
+        StartApp();
+        const bool signedIn = StepUntilIoAnswered(
+            run,
+            [] {
+                VEDErire::DataManager* data = Data();
+                VEDErire::UIManager* ui = Ui();
+                VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
+                VEDErire::WebsocketsWrapper* push = manager ? manager->GetWebsocketsWrapper() : nullptr;
+                return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
+                       data->HasPlayerData() && data->GetBalance() && push && !push->IsClosed() &&
+                       !push->IsOpenning();
+            },
+            std::chrono::seconds(30), FrameRunner::FRAME);
+        if (!signedIn) {
+            for (const auto& [type, line] : run.logs()) ADD_FAILURE() << line;
+            return nullptr;
+        }
+        run.Steps(3);
+        return Data();
     }
 
     static VEDErire::DataManager* Data() {

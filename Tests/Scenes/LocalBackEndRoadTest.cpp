@@ -53,30 +53,6 @@ constexpr const char* PRACTICE_BET = "practice-1";
 
 class LocalBackEndRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
-    // Steps until the lobby is deployed with a signed-in player whose data has arrived.
-    DataManager* StartAndSignIn() {
-        StartApp();
-        const bool signedIn = Tests::StepUntilIoAnswered(
-            run,
-            [] {
-                ZUVManager* manager = ZUVManager::Instance();
-                UIManager* ui = manager ? manager->GetUIManager() : nullptr;
-                DataManager* data = manager ? manager->GetDataManager() : nullptr;
-                WebsocketsWrapper* push = manager ? manager->GetWebsocketsWrapper() : nullptr;
-                // The push channel open too: what the back end pushes from now on arrives.
-                return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
-                       data->HasPlayerData() && data->GetBalance() && push && !push->IsClosed() &&
-                       !push->IsOpenning();
-            },
-            std::chrono::seconds(30), Tests::FrameRunner::FRAME);
-        if (!signedIn) {
-            for (const auto& [type, line] : run.logs()) ADD_FAILURE() << line;
-            return nullptr;
-        }
-        run.Steps(3);
-        return ZUVManager::Instance()->GetDataManager();
-    }
-
     // The manual clock stands still while the test waits on the network, so that the push
     // channel's heartbeat never times out on a loaded machine.
     bool StepUntil(const std::function<bool()>& condition) {

@@ -37,11 +37,12 @@ const std::vector<std::string>& NoCodes() {
     return none;
 }
 
-// The player record, when the app manager and its data manager exist.
+// The player record, when the app manager and its data manager exist and the record has arrived;
+// asking for a text must not make an empty one, which would read as the player's data.
 PlayerData* CurrentPlayer() {
     ZUVManager* manager = ZUVManager::Instance();
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
-    return data ? &data->GetPlayerData() : nullptr;
+    return data && data->HasPlayerData() ? &data->GetPlayerData() : nullptr;
 }
 
 std::string PlayerLanguage() {
