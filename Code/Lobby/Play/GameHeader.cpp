@@ -18,6 +18,7 @@
 #include "Code/UI/Core/ScreenRoots.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/Validator.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/DateTime.h"
@@ -69,10 +70,30 @@ void GameHeader::Awake() {
 }
 
 void GameHeader::OnEnable() {
+    LocalizeShortcuts();
     ShowBattleCupsButton(false);
     if (NoPaymentsBuild()) ShowButton(_luckyDepositButton, false);
     Listen(true);
     SetBullets();
+}
+
+void GameHeader::LocalizeShortcuts() {
+    ZUVManager* app = ZUVManager::Instance();
+    LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+    if (!texts) return;
+    const std::pair<Engine::Button*, const char*> captions[] = {
+        {_weeklyMissionButton.Get(), "#PLAY_SHORTCUT_MISSIONS"},
+        {_offerMissionButton.Get(), "#PLAY_SHORTCUT_OFFER"},
+        {_luckyDepositButton.Get(), "#OFFERS_PANEL_LUCKY_DEPOSIT"},
+        {_supperOfferButton.Get(), "#OFFER_DEPOSIT_PLAN_TITLE"}};
+    for (const auto& [button, key] : captions) {
+        Engine::Transform* label = button ? button->transform()->Find("Label") : nullptr;
+        if (auto* text = label ? label->gameObject()->GetComponent<Engine::Text>() : nullptr)
+            text->SetText(texts->GetLocalizedText(key, true));
+    }
+    if (BattleCupsButton* cups = _battleCupsButtonManager.Get())
+        if (Engine::Text* title = cups->_timeStartsTitleText.Get())
+            title->SetText(texts->GetLocalizedText("#PLAY_SHORTCUT_NEXT_CUP_IN", true));
 }
 
 void GameHeader::OnDisable() {
@@ -397,6 +418,9 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
             row->SetSpacing(16);
             row->SetPadding({16, 16, 10, 10});
+            // The buttons keep their own size: none of them asks for one.
+            row->SetChildControlWidth(false);
+            row->SetChildControlHeight(false);
             row->SetChildForceExpandWidth(false);
             row->SetChildForceExpandHeight(false);
             row->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
@@ -424,8 +448,8 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             Engine::Transform* b = cupsButton->transform();
             if (Engine::Transform* label = b->Find("Label")) label->gameObject()->SetActive(false);
             Engine::GameObject* cup = Element("Cup", b, {44, 44}, {-60, 25});
-            Engine::Text* cupMark = PlaceholderScreen::Draw(*cup, "CUP", {0.95f, 0.8f, 0.2f, 1});
-            cupMark->SetFontSize(14);
+            // The cup is a plain shape until its art exists.
+            cup->AddComponent<Engine::Image>()->SetColor({0.95f, 0.8f, 0.2f, 1});
             header->_battleCupTiltAnimation = cup->AddComponent<TiltAndBounceAnimation>();
             Engine::Image* glow = Picture("Highlight", b, SHORTCUT_SIZE);
             glow->SetColor({1, 1, 1, 0});
@@ -450,7 +474,6 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             logic->_activeGroup = active;
             Engine::GameObject* waiting = Element("InactiveGroup", b, SHORTCUT_SIZE);
             logic->_timeStartsTitleText = Label("Title", waiting->transform(), {160, 36}, {0, 20});
-            logic->_timeStartsTitleText->SetText("NEXT CUP IN");
             logic->_timeStartsTitleText->SetFontSize(20);
             Engine::Text* startsIn = Label("StartsIn", waiting->transform(), {160, 36}, {0, -20});
             startsIn->SetFontSize(22);
