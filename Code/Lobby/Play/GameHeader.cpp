@@ -347,7 +347,7 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr float HEADER_HEIGHT = 330;
+constexpr float HEADER_HEIGHT = 250;
 constexpr Vector2 SHORTCUT_SIZE{180, 120};
 constexpr Color HEADER{0.1f, 0.13f, 0.24f, 1};
 constexpr Color SHORTCUT{0.24f, 0.32f, 0.58f, 1};
@@ -382,13 +382,12 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             root.AddComponent<Engine::Image>()->SetColor(HEADER);
             Engine::Transform* t = root.transform();
             auto* header = root.AddComponent<GameHeader>();
-            header->_backButton =
-                LabelledButton("BackButton", t, {120, 90}, {-460, 100}, "< GAMES", SHORTCUT);
+            header->_backButton = LabelledButton("BackButton", t, {120, 90}, {-460, 70}, "< GAMES", SHORTCUT);
             header->_quickTutorialButton =
-                LabelledButton("QuickTutorialButton", t, {90, 90}, {470, 100}, "?", SHORTCUT);
+                LabelledButton("QuickTutorialButton", t, {90, 90}, {470, 70}, "?", SHORTCUT);
 
             // One logo per configured game, named like its title sprite, labelled with its name.
-            Engine::GameObject* logos = Element("Logos", t, {600, 120}, {0, 100});
+            Engine::GameObject* logos = Element("Logos", t, {600, 100}, {0, 70});
             header->_logosInfoButton = logos;
             ZUVManager* app = ZUVManager::Instance();
             if (app && app->_gamesConfig) {
@@ -404,7 +403,7 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             }
 
             // The strip of shortcut buttons, scrolled sideways by its animation.
-            Engine::GameObject* strip = Element("Shortcuts", t, {1040, 140}, {0, -80});
+            Engine::GameObject* strip = Element("Shortcuts", t, {1040, 140}, {0, -50});
             strip->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.2f});
             strip->AddComponent<Engine::Mask>();
             auto* scroll = strip->AddComponent<Engine::ScrollRect>();
