@@ -38,6 +38,8 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
+#include "Code/Lobby/Play/GamesPanel.h"
+#include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/PlayModes/MatchMode.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -79,6 +81,7 @@
 #include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/ScreenChecks.h"
 #include "Tests/Support/SettingsOverride.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace {
 
@@ -92,7 +95,10 @@ struct GalleryScreen {
     Kind kind = Kind::View;
     std::string name;  // the screen's name in its database, or the game screen's
     SideMenuManager::Type menu = SideMenuManager::Type::MAIN;
+    std::string game;  // for the play tab: the game whose matches are open, else the games grid
 };
+
+constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 
 struct GallerySize {
     std::string folder;
@@ -330,6 +336,11 @@ public:
         if (ui->IsAllUIHidden()) ui->ShowAllUI();
         ui->viewManager()->OpenView(ViewTypes::LAYOUT_PLAY, true, true);
         Settle(run(), 20);
+        if (auto* play = dynamic_cast<LayoutPlay*>(ui->viewManager()->Current());
+            play && !play->ShowsGamesGrid()) {
+            play->BackPanelGames();
+            Settle(run(), 20);
+        }
         ui->popsManager()->ForceClose(false);
         run().Steps(2);
     }
@@ -410,8 +421,13 @@ void ListScreens() {
     UIManager* ui = Engine::FindObjectOfType<UIManager>(true);
     std::vector<GalleryScreen>& screens = Screens();
     if (ui && ui->viewsDatabase)
-        for (const ViewId& id : ui->viewsDatabase->ViewIds)
+        for (const ViewId& id : ui->viewsDatabase->ViewIds) {
             screens.push_back({FileName("view", id.Name), Kind::View, id.Name});
+            // The play tab with a game's match cards, as a tap on its tile opens them.
+            if (id.Name == ViewTypes::LAYOUT_PLAY)
+                screens.push_back({FileName("view", id.Name) + "-solitaire", Kind::View, id.Name,
+                                   SideMenuManager::Type::MAIN, SOLITAIRE_GAME_ID});
+        }
     if (ui && ui->popupsDatabase)
         for (const PopupId& id : ui->popupsDatabase->PopupIds)
             screens.push_back({FileName("popup", id.Name), Kind::Popup, id.Name});
@@ -433,6 +449,33 @@ void ListScreens() {
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
 }
 
+// Taps the game's tile on the play tab's grid and waits for its match cards.
+std::optional<std::string> OpenGameMatches(Tests::FrameRunner& run, LayoutPlay* tab,
+                                           const std::string& game) {
+    auto tile = [&]() -> GameButton* {
+        GamesPanel* grid = tab && tab->ShowsGamesGrid() ? tab->_gamesPanel.Get() : nullptr;
+        if (!grid || !grid->gameObject()->activeInHierarchy()) return nullptr;
+        for (GamesRow* row : grid->Rows())
+            for (GameButton* button : {row->LeftButton(), row->RightButton()})
+                if (button && button->gameObject()->activeInHierarchy() && button->Config().GameID == game)
+                    return button;
+        return nullptr;
+    };
+    UIManager* ui = GalleryApp::Ui();
+    const auto wait = [&](const std::function<bool()>& condition) {
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(20),
+                                          Tests::FrameRunner::FRAME);
+    };
+    if (!tab || !wait([&] { return tile() != nullptr && !ui->loadingObj->activeSelf(); }))
+        return std::string("the game's tile is not on the grid");
+    Tests::UiDriver finger(run);
+    finger.Click(tile()->gameObject());
+    if (!wait([&] { return !tab->ShowsGamesGrid() && tab->IsDrawn() && !tab->PlayItems().empty(); }))
+        return std::string("the game's matches did not open");
+    Settle(run, 45);
+    return std::nullopt;
+}
+
 // Opens a lobby screen; the reason when it cannot.
 std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
     GalleryApp& app = GalleryApp::Get();
@@ -451,6 +494,7 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
             if (view) *owner = ClassName(view, typeid(*view));
             if (!view || ui->viewManager()->Current() != view || !view->gameObject()->activeInHierarchy())
                 return "the view did not open (on screen: \"" + ui->viewManager()->CurrentType() + "\")";
+            if (!s.game.empty()) return OpenGameMatches(run, dynamic_cast<LayoutPlay*>(view), s.game);
             return std::nullopt;
         }
         case Kind::Popup: {

@@ -104,6 +104,7 @@ void LeagueButton::SetTexts() {
         styles->StylingText(_prizeTxt.Get(), money ? "Green League Button" : "Blue League Button");
     if (Engine::Image* image = _prizeImage.Get()) image->gameObject()->SetActive(money);
     Write(_endTxt.Get(), Localized("#TOURNAMENT_ENDS_ON"));
+    Write(_nameTxt.Get(), Localized(money ? "#LEAGUE_BUTTON_MONEY" : "#LEAGUE_BUTTON_PRACTICE", true));
 }
 
 void LeagueButton::SetPrize(const std::string& defaultPrize, const std::string& extraPrize) {

@@ -42,6 +42,8 @@ public:
     Engine::Ref<Engine::Button> _button;
     Engine::Ref<Engine::Image> _backgroundImage, _unlock, _prizeImage;
     Engine::Ref<Engine::Text> _unlockMessageTxt, _chronoTxt, _endTxt, _prizeTxt, _extraPrizeFreeText;
+    // The league's name, from the text table.
+    Engine::Ref<Engine::Text> _nameTxt;
     Engine::Ref<Engine::GameObject> _animation;
 
     void Start() override;

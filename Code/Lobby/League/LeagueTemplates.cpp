@@ -49,6 +49,20 @@ Engine::GameObject* Box(const std::string& name, Engine::Transform* parent, Vect
     return TintedBox(name, parent, size, at, color);
 }
 
+// A lock sign in plain shapes: the body with its keyhole and the shackle over it.
+Engine::Image* Padlock(Engine::Transform* parent, Vector2 at) {
+    constexpr Color METAL{0.85f, 0.85f, 0.9f, 1};
+    Engine::Image* body = Picture("Padlock", parent, {80, 64}, at);
+    body->SetColor(METAL);
+    body->SetRaycastTarget(false);
+    Engine::Transform* b = body->transform();
+    Box("Keyhole", b, {12, 26}, {0, -4}, {0.15f, 0.15f, 0.2f, 1});
+    Box("ShackleLeft", b, {12, 40}, {-24, 50}, METAL);
+    Box("ShackleRight", b, {12, 40}, {24, 50}, METAL);
+    Box("ShackleTop", b, {60, 12}, {0, 64}, METAL);
+    return body;
+}
+
 LeagueButton* MakeLeagueButton(const std::string& name, Engine::Transform* parent, Vector2 at,
                                LeagueButtonType type) {
     const bool money = type == LeagueButtonType::Money;
@@ -61,17 +75,20 @@ LeagueButton* MakeLeagueButton(const std::string& name, Engine::Transform* paren
     button->_backgroundImage = go->GetComponent<Engine::Image>();
     button->_greenBackground = Engine::Sprite::Create("MONEY LEAGUE", {8, 8});
     button->_blueBackground = Engine::Sprite::Create("PRACTICE LEAGUE", {8, 8});
+    button->_greenBackground = Engine::Sprite::Create("MONEY LEAGUE", {8, 8});
+    button->_blueBackground = Engine::Sprite::Create("PRACTICE LEAGUE", {8, 8});
     button->_greenPadlock = button->_bluePadlock = Engine::Sprite::Create("LOCKED", {8, 8});
-    Words("Name", t, {800, 70}, {0, 150}, 48, money ? "MONEY LEAGUE" : "PRACTICE LEAGUE", GOLD);
-    button->_prizeTxt = Words("Prize", t, {500, 110}, {0, 40}, 80);
-    button->_extraPrizeFreeText = Words("ExtraPrize", t, {400, 70}, {0, -50}, 48);
-    button->_prizeImage = Picture("PrizeImage", t, {90, 90}, {-330, 40});
-    button->_endTxt = Words("Ends", t, {400, 50}, {-200, -150}, 32);
-    Engine::Text* clock = Words("Clock", t, {400, 60}, {200, -150}, 40, "", GOLD);
+    button->_nameTxt = Words("Name", t, {760, 70}, {0, 160}, 48, "", GOLD);
+    button->_prizeTxt = Words("Prize", t, {500, 100}, {0, 60}, 80);
+    button->_extraPrizeFreeText = Words("ExtraPrize", t, {400, 60}, {0, -30}, 48);
+    button->_prizeImage = Picture("PrizeImage", t, {90, 90}, {-330, 60});
+    button->_prizeImage->SetColor(GOLD);
+    button->_unlockMessageTxt = Words("LockMessage", t, {760, 50}, {0, -95}, 34);
+    button->_endTxt = Words("Ends", t, {400, 50}, {-200, -165}, 32);
+    Engine::Text* clock = Words("Clock", t, {400, 50}, {200, -165}, 40, "", GOLD);
     clock->gameObject()->AddComponent<Chrono>();
     button->_chronoTxt = clock;
-    button->_unlock = Picture("Padlock", t, {120, 120}, {330, 120});
-    button->_unlockMessageTxt = Words("LockMessage", t, {700, 60}, {0, -100}, 34);
+    button->_unlock = Padlock(t, {380, 150});
     button->_animation = Element("Shine", t, {10, 10});
     return button;
 }

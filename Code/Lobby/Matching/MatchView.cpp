@@ -126,6 +126,10 @@ void MatchView::Subscribe() {
 void MatchView::Init() {
     View::Init();
     _initialized = true;
+    if (PlayerMatch* match = _playerMatch.Get())
+        if (Engine::Transform* vs = match->transform()->Find("PlayerMatchPanel/VS"))
+            if (auto* text = vs->gameObject()->GetComponent<Engine::Text>())
+                text->SetText(Text("#MATCH_VS", true));
     if (Engine::Button* back = _backButton.Get()) back->SetInteractable(true);
     _matchError = false;
     _playNowTriggered = false;

@@ -119,7 +119,8 @@ PlayerMatchPanel* Players(Engine::Transform* parent, Vector2 position) {
     Caption("Label", multi->transform(), {400, 120}, {0, 0}, 46, "MULTI-PLAYER", WHITE);
     multi->gameObject()->SetActive(false);
     panel->_multiplayerMatchIcon = multi;
-    Caption("VS", area->transform(), {160, 160}, {0, 0}, 96, "VS", GOLD);
+    // Its text comes from the table when the view opens ("#MATCH_VS").
+    Caption("VS", area->transform(), {160, 160}, {0, 0}, 96, "", GOLD);
     return panel;
 }
 
@@ -139,8 +140,8 @@ InfoPanelMatch* Info(Engine::Transform* parent) {
     timer->SetColor(INK);
     info->_timerPanel = timer->gameObject();
     info->_timerBackground = timer;
-    Caption("TimerLabel", timer->transform(), {340, 30}, {0, 45}, 24, "COUNTDOWN", WHITE);
-    info->_timerText = Caption("Timer", timer->transform(), {340, 100}, {0, -10}, 84, "03", WHITE);
+    // The countdown shows its number alone.
+    info->_timerText = Caption("Timer", timer->transform(), {340, 120}, {0, 0}, 84, "03", WHITE);
     Engine::Text* playNow = nullptr;
     info->_playNowButton = Press("PlayNowButton", t, {640, 110}, {0, -240}, GOLD, "PLAY NOW", &playNow);
     playNow->SetColor(INK);
@@ -153,7 +154,7 @@ Engine::GameObject* Header(Engine::GameObject& root, Engine::Ref<Engine::Text>& 
     Engine::GameObject* band = Element("Header", root.transform(), {1080, 150}, {0, 885});
     band->AddComponent<Engine::Image>()->SetColor({0.07f, 0.09f, 0.16f, 1});
     title = Caption("Title", band->transform(), {760, 120}, {40, 0}, 60, placeholder, WHITE);
-    back = Press("BackButton", band->transform(), {160, 100}, {-440, 0}, BUTTON, "BACK");
+    back = Press("BackButton", band->transform(), {160, 100}, {-440, 0}, BUTTON, "<");
     return band;
 }
 
@@ -200,7 +201,8 @@ Engine::Template ResultsView::PlaceholderTemplate() {
             Stretch(&root);
             root.AddComponent<Engine::Image>()->SetColor(SCREEN);
             auto* view = root.AddComponent<ResultsView>();
-            Header(root, view->m_headerTitle, view->backButton, "MATCH RESULT");
+            // The title comes with the match's result.
+            Header(root, view->m_headerTitle, view->backButton, "");
             view->_resultWinAnimation = root.AddComponent<SequentialAnimation>();
 
             Engine::GameObject* list = Element("Scroll", root.transform(), {1080, 1920});

@@ -18,6 +18,7 @@
 #include "Code/UI/Core/ScreenRoots.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/Validator.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/DateTime.h"
@@ -69,10 +70,30 @@ void GameHeader::Awake() {
 }
 
 void GameHeader::OnEnable() {
+    LocalizeShortcuts();
     ShowBattleCupsButton(false);
     if (NoPaymentsBuild()) ShowButton(_luckyDepositButton, false);
     Listen(true);
     SetBullets();
+}
+
+void GameHeader::LocalizeShortcuts() {
+    ZUVManager* app = ZUVManager::Instance();
+    LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+    if (!texts) return;
+    const std::pair<Engine::Button*, const char*> captions[] = {
+        {_weeklyMissionButton.Get(), "#PLAY_SHORTCUT_MISSIONS"},
+        {_offerMissionButton.Get(), "#PLAY_SHORTCUT_OFFER"},
+        {_luckyDepositButton.Get(), "#OFFERS_PANEL_LUCKY_DEPOSIT"},
+        {_supperOfferButton.Get(), "#OFFER_DEPOSIT_PLAN_TITLE"}};
+    for (const auto& [button, key] : captions) {
+        Engine::Transform* label = button ? button->transform()->Find("Label") : nullptr;
+        if (auto* text = label ? label->gameObject()->GetComponent<Engine::Text>() : nullptr)
+            text->SetText(texts->GetLocalizedText(key, true));
+    }
+    if (BattleCupsButton* cups = _battleCupsButtonManager.Get())
+        if (Engine::Text* title = cups->_timeStartsTitleText.Get())
+            title->SetText(texts->GetLocalizedText("#PLAY_SHORTCUT_NEXT_CUP_IN", true));
 }
 
 void GameHeader::OnDisable() {
@@ -326,7 +347,7 @@ namespace {
 using Engine::Color;
 using Engine::Vector2;
 
-constexpr float HEADER_HEIGHT = 330;
+constexpr float HEADER_HEIGHT = 250;
 constexpr Vector2 SHORTCUT_SIZE{180, 120};
 constexpr Color HEADER{0.1f, 0.13f, 0.24f, 1};
 constexpr Color SHORTCUT{0.24f, 0.32f, 0.58f, 1};
@@ -361,13 +382,12 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             root.AddComponent<Engine::Image>()->SetColor(HEADER);
             Engine::Transform* t = root.transform();
             auto* header = root.AddComponent<GameHeader>();
-            header->_backButton =
-                LabelledButton("BackButton", t, {120, 90}, {-460, 100}, "< GAMES", SHORTCUT);
+            header->_backButton = LabelledButton("BackButton", t, {120, 90}, {-460, 70}, "< GAMES", SHORTCUT);
             header->_quickTutorialButton =
-                LabelledButton("QuickTutorialButton", t, {90, 90}, {470, 100}, "?", SHORTCUT);
+                LabelledButton("QuickTutorialButton", t, {90, 90}, {470, 70}, "?", SHORTCUT);
 
             // One logo per configured game, named like its title sprite, labelled with its name.
-            Engine::GameObject* logos = Element("Logos", t, {600, 120}, {0, 100});
+            Engine::GameObject* logos = Element("Logos", t, {600, 100}, {0, 70});
             header->_logosInfoButton = logos;
             ZUVManager* app = ZUVManager::Instance();
             if (app && app->_gamesConfig) {
@@ -383,7 +403,7 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             }
 
             // The strip of shortcut buttons, scrolled sideways by its animation.
-            Engine::GameObject* strip = Element("Shortcuts", t, {1040, 140}, {0, -80});
+            Engine::GameObject* strip = Element("Shortcuts", t, {1040, 140}, {0, -50});
             strip->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.2f});
             strip->AddComponent<Engine::Mask>();
             auto* scroll = strip->AddComponent<Engine::ScrollRect>();
@@ -397,6 +417,9 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             auto* row = content->AddComponent<Engine::HorizontalLayoutGroup>();
             row->SetSpacing(16);
             row->SetPadding({16, 16, 10, 10});
+            // The buttons keep their own size: none of them asks for one.
+            row->SetChildControlWidth(false);
+            row->SetChildControlHeight(false);
             row->SetChildForceExpandWidth(false);
             row->SetChildForceExpandHeight(false);
             row->SetChildAlignment(Engine::TextAnchor::MiddleLeft);
@@ -424,8 +447,8 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             Engine::Transform* b = cupsButton->transform();
             if (Engine::Transform* label = b->Find("Label")) label->gameObject()->SetActive(false);
             Engine::GameObject* cup = Element("Cup", b, {44, 44}, {-60, 25});
-            Engine::Text* cupMark = PlaceholderScreen::Draw(*cup, "CUP", {0.95f, 0.8f, 0.2f, 1});
-            cupMark->SetFontSize(14);
+            // The cup is a plain shape until its art exists.
+            cup->AddComponent<Engine::Image>()->SetColor({0.95f, 0.8f, 0.2f, 1});
             header->_battleCupTiltAnimation = cup->AddComponent<TiltAndBounceAnimation>();
             Engine::Image* glow = Picture("Highlight", b, SHORTCUT_SIZE);
             glow->SetColor({1, 1, 1, 0});
@@ -450,7 +473,6 @@ Engine::Template GameHeader::PlaceholderTemplate() {
             logic->_activeGroup = active;
             Engine::GameObject* waiting = Element("InactiveGroup", b, SHORTCUT_SIZE);
             logic->_timeStartsTitleText = Label("Title", waiting->transform(), {160, 36}, {0, 20});
-            logic->_timeStartsTitleText->SetText("NEXT CUP IN");
             logic->_timeStartsTitleText->SetFontSize(20);
             Engine::Text* startsIn = Label("StartsIn", waiting->transform(), {160, 36}, {0, -20});
             startsIn->SetFontSize(22);

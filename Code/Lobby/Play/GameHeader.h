@@ -46,6 +46,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // The shortcut buttons' captions in the player's language.
+    void LocalizeShortcuts();
     void OnDisable() override;
     void OnDestroy() override;
 

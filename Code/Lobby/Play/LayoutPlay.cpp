@@ -54,7 +54,8 @@ using AppAccess::Ui;
 // The bands the top and bottom bars cover, and the game header's height.
 constexpr float TOP_BAND = 250;
 constexpr float BOTTOM_BAND = 180;
-constexpr float HEADER_HEIGHT = 200;
+// The game header's two rows: its buttons and its strip of shortcuts.
+constexpr float HEADER_HEIGHT = 250;
 constexpr float BANNER_HEIGHT = 260;
 
 using WidgetBuild::RectOf;

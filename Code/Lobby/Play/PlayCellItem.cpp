@@ -280,6 +280,7 @@ void PlayCellItem::SetUpMatch() {
     if (Tooltip* tooltip = _tooltip.Get()) tooltip->SetMessage(Localized("#LIMIT_MATCHES_BY_VIDEOS", false));
     Show(_commonMatchSetup, true);
     Show(_eventOrTournamentSetup, false);
+    ShowPart(_matchTitleText, true);
 
     const bool locked = mode.GetBlockedMatchCell();
     OutsideLocationChooser* chooser =
@@ -492,6 +493,8 @@ void PlayCellItem::SetUpEvent() {
     auto* event = dynamic_cast<TournamentBaseMode*>(_playMode.get());
     Show(_commonMatchSetup, true);
     Show(_eventOrTournamentSetup, true);
+    // The event's own title stands where the match's would.
+    ShowPart(_matchTitleText, false);
     Show(_blockedCellSetup, false);
 
     const bool locked = event->GetBlockedEventCell();
@@ -714,6 +717,50 @@ void PlayCellItem::SetSlider(const PlayBaseMode& mode) {
 
 // ---------------------------------------------------------------- template
 
+namespace {
+
+// A label a person reads at the window's size: white, shrinking to fit down to the readable size.
+Engine::Text* Readable(Engine::Text* text, int fontSize) {
+    constexpr int READABLE = 28;
+    text->SetFontSize(fontSize);
+    text->SetColor(Engine::Color::White());
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(std::min(fontSize, READABLE));
+    text->SetResizeTextMaxSize(fontSize);
+    return text;
+}
+
+// The achievement strip in the card's left panel: its count, its reward and the claim button on
+// three lines, each text at a readable size within the panel.
+void FitAchievement(AchievementItem* item) {
+    if (!item) return;
+    auto place = [](Engine::Component* part, Engine::Vector2 size, Engine::Vector2 at) {
+        if (!part) return;
+        if (auto* rt = dynamic_cast<Engine::RectTransform*>(part->transform())) {
+            rt->SetSizeDelta(size);
+            rt->SetAnchoredPosition(at);
+        }
+    };
+    auto text = [&](Engine::Text* t, Engine::Vector2 size, Engine::Vector2 at) {
+        if (!t) return;
+        Readable(t, 28);
+        place(t, size, at);
+    };
+    text(item->_infoText1.Get(), {270, 38}, {0, 42});
+    text(item->_amountText1.Get(), {130, 38}, {-68, 2});
+    text(item->_infoText2.Get(), {130, 38}, {68, 2});
+    text(item->_amountText2.Get(), {130, 38}, {-68, -40});
+    if (Engine::Button* claim = item->_reclaimButton.Get()) {
+        place(claim, {130, 42}, {68, -40});
+        if (Engine::Transform* label = claim->transform()->Find("Label")) {
+            place(label, {130, 42}, {});
+            if (auto* caption = label->gameObject()->GetComponent<Engine::Text>()) Readable(caption, 28);
+        }
+    }
+}
+
+}  // namespace
+
 Engine::Template PlayCellItem::PlaceholderTemplate() {
     return Engine::Template(
         "PlayCellItem",
@@ -743,8 +790,8 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             Engine::Transform* left = cell->_leftBackground->transform();
             Engine::GameObject* shine = Element("LeftPanelReflection", left, {300, 300});
             cell->_leftBackgroundReflection = shine;
-            cell->_winText = Label("WinCaption", left, {280, 50}, {0, 100});
-            cell->_prizesText = Label("Prize", left, {280, 100}, {0, 20});
+            cell->_winText = Readable(Label("WinCaption", left, {200, 40}, {-30, 115}), 30);
+            cell->_prizesText = Label("Prize", left, {280, 80}, {0, 50});
             cell->_prizesText->SetFontSize(56);
             Engine::GameObject* picture = Element("SpecialPrize", left, {160, 160}, {0, 10});
             auto* special = picture->AddComponent<SpecialPrizeItem>();
@@ -756,10 +803,11 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             Engine::GameObject* achievement =
                 Engine::Instantiate(AchievementItem::PlaceholderTemplate(), left);
             if (auto* rt = dynamic_cast<Engine::RectTransform*>(achievement->transform())) {
-                rt->SetSizeDelta({280, 50});
-                rt->SetAnchoredPosition({0, -110});
+                rt->SetSizeDelta({280, 130});
+                rt->SetAnchoredPosition({0, -80});
             }
             cell->_achievementItem = achievement->GetComponent<AchievementItem>();
+            FitAchievement(cell->_achievementItem.Get());
             achievement->SetActive(false);
             Engine::Text* infoSign = nullptr;
             cell->_prizesInfoButton = TextButton("InfoButton", left, {60, 60}, {120, 110}, &infoSign);
@@ -777,16 +825,20 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             Engine::GameObject* common = Element("CommonMatchSetup", t, {700, 300}, {150, 0});
             cell->_commonMatchSetup = common;
             Engine::Transform* c = common->transform();
-            cell->_matchTitleText = Label("MatchTitle", c, {600, 70}, {-40, 100});
-            cell->_matchTitleText->SetFontSize(44);
-            cell->_numberPlayersText = Label("Players", c, {220, 60}, {-220, 20});
+            cell->_matchTitleText = Readable(Label("MatchTitle", c, {640, 70}, {-20, 100}), 44);
+            cell->_numberPlayersText = Readable(Label("Players", c, {220, 50}, {-220, 25}), 32);
             Engine::GameObject* entry = Element("EntryPanel", c, {260, 120}, {-200, -80});
             cell->_entryPanel = entry;
-            cell->_entryText = Label("EntryCaption", entry->transform(), {260, 50}, {0, 30});
-            cell->_entryFeeText = Label("EntryFee", entry->transform(), {260, 60}, {0, -25});
+            cell->_entryText = Readable(Label("EntryCaption", entry->transform(), {260, 44}, {0, 30}), 28);
+            cell->_entryFeeText = Readable(Label("EntryFee", entry->transform(), {260, 60}, {0, -25}), 36);
             Engine::Text* caption = nullptr;
             cell->_playGameButton = TextButton("PlayButton", c, {280, 120}, {190, -70}, &caption);
-            cell->_playText = caption;
+            cell->_playText = Readable(caption, 40);
+            // The caption over the video line, between the two icons.
+            if (auto* rt = dynamic_cast<Engine::RectTransform*>(caption->transform())) {
+                rt->SetSizeDelta({180, 60});
+                rt->SetAnchoredPosition({0, 20});
+            }
             cell->_playButton = cell->_playGameButton->gameObject()->GetComponent<Engine::Image>();
             named(cell->_playButton.Get(), "play button");
             cell->_playButtonIcon =
@@ -794,7 +846,7 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             cell->_watchAdIcon = named(
                 Picture("WatchAdIcon", cell->_playGameButton->transform(), {40, 40}, {110, 0}), "video");
             cell->_watchAdText =
-                Label("WatchCaption", cell->_playGameButton->transform(), {200, 40}, {0, -40});
+                Readable(Label("WatchCaption", cell->_playGameButton->transform(), {180, 40}, {0, -35}), 28);
             Engine::GameObject* playShine =
                 Element("PlayReflection", cell->_playGameButton->transform(), {280, 120});
             cell->_reflectionButtonPlay = playShine->AddComponent<ReflectionAnimation>();
@@ -803,19 +855,20 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
             Engine::GameObject* window = Element("AvailableTimer", c, {360, 50}, {150, 40});
             cell->_availableTimerObject = window;
             cell->_availableTimerBackground = window->AddComponent<Engine::Image>();
-            cell->_availableTimerText = Label("AvailableTimerText", window->transform(), {360, 50});
+            cell->_availableTimerText =
+                Readable(Label("AvailableTimerText", window->transform(), {360, 50}), 28);
             cell->_availableTimer = cell->_availableTimerText->gameObject()->AddComponent<Chrono>();
             window->SetActive(false);
 
             // Events and tournaments: their title and countdown.
             Engine::GameObject* eventSetup = Element("EventOrTournamentSetup", t, {700, 300}, {150, 0});
             cell->_eventOrTournamentSetup = eventSetup;
-            cell->_eventTitleText = Label("EventTitle", eventSetup->transform(), {600, 70}, {-40, 100});
-            cell->_eventTitleText->SetFontSize(44);
+            cell->_eventTitleText =
+                Readable(Label("EventTitle", eventSetup->transform(), {640, 70}, {-20, 100}), 44);
             cell->_eventTimerBackground =
-                named(Picture("EventTimer", eventSetup->transform(), {360, 50}, {150, 40}), "event timer");
+                named(Picture("EventTimer", eventSetup->transform(), {440, 50}, {120, 40}), "event timer");
             Engine::Text* eventTimer =
-                Label("EventTimerText", cell->_eventTimerBackground->transform(), {360, 50});
+                Readable(Label("EventTimerText", cell->_eventTimerBackground->transform(), {430, 50}), 28);
             cell->_timerEvent = eventTimer->gameObject()->AddComponent<Chrono>();
             eventSetup->SetActive(false);
 

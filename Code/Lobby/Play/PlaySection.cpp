@@ -104,7 +104,8 @@ void PlaySection::AddCellsItems(const std::vector<std::shared_ptr<PlayBaseMode>>
         for (std::size_t i = spare.size(); i-- > nextSpare;)
             if (PlayCellItem* cell = spare[i].Get()) Engine::DestroyImmediate(cell->gameObject());
         spare.clear();
-    };    if (!_playCellItem) {
+    };
+    if (!_playCellItem) {
         Engine::Debug::LogError("PlaySection: no cell template; the section stays empty");
         destroyUnused();
         ApplyCollapse();
@@ -350,11 +351,17 @@ Engine::Template PlaySection::PlaceholderTemplate() {
             section->_background = background;
             section->_title = Label("SectionTitle", t, {760, 70}, {-100, 25});
             section->_title->SetFontSize(48);
+            section->_title->SetColor(Engine::Color::White());
             section->_subTitle = Label("SectionSubtitle", t, {760, 45}, {-100, -35});
             section->_subTitle->SetFontSize(30);
+            section->_subTitle->SetColor(Engine::Color::White());
             Engine::Text* caption = nullptr;
             Engine::Button* collapse = TextButton("CollapseButton", t, {160, 70}, {400, 0}, &caption);
+            if (auto* face = collapse->GetComponent<Engine::Image>())
+                face->SetColor({0.24f, 0.32f, 0.58f, 1});
             caption->SetText("MORE");
+            caption->SetFontSize(30);
+            caption->SetColor(Engine::Color::White());
             collapse->onClick.Add(section, &PlaySection::OnCollapseClick);
             section->_playCellItem = PlayCellItem::PlaceholderTemplate();
             section->_cellTemplateHeight = 300;

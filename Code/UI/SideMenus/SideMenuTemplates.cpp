@@ -241,7 +241,8 @@ void BuildCloseLayer(Engine::GameObject& root) {
     auto* layer = root.AddComponent<SideMenuCloseLayer>();
     layer->type = Type::CLOSE;
     auto* image = root.AddComponent<Engine::Image>();
-    image->SetColor({0, 0, 0, 0.3f});
+    // Only a hit area: the lobby's background dims the page behind an open menu.
+    image->SetColor({0, 0, 0, 0});
     root.AddComponent<Engine::Button>()->SetTargetGraphic(image);
 }
 

@@ -78,16 +78,8 @@ Engine::Template PlaceholderTemplate(const std::string& name) {
                 rect->SetAnchors({0, 0}, {1, 1});
                 rect->SetSizeDelta({0, 0});
             }
+            // A plain panel: the look's name is no text for a person.
             root.AddComponent<Engine::Image>()->SetColor({0.2f, 0.25f, 0.35f, 1});
-            Engine::GameObject* caption = Engine::GameObject::CreateUI("Label", root.transform());
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(caption->transform())) {
-                rect->SetAnchors({0, 0}, {1, 1});
-                rect->SetSizeDelta({0, 0});
-            }
-            auto* text = caption->AddComponent<Engine::Text>();
-            text->SetText(name);
-            text->SetAlignment(Engine::TextAnchor::MiddleCenter);
-            text->SetRaycastTarget(false);
         },
         true);
 }
