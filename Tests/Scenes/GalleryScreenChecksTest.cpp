@@ -155,6 +155,22 @@ TEST_F(GalleryScreenChecksTest, AButtonNeedsACaptionOrASign) {
               (std::vector<std::string>{"no caption Canvas/Bare", "no caption Canvas/Backed"}));
 }
 
+// A bar drawn over a button's caption leaves a button without one; a popup over the dimmed page
+// that hides the caption leaves only the edge of a button under another screen.
+TEST_F(GalleryScreenChecksTest, AButtonWhoseCaptionABarHidesHasNoneUnlessAPopupIsOverThePage) {
+    Engine::Image* face = AddImage("Tile", {120, 100}, {0, 100});
+    face->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(face);
+    AddText("Caption", "PLAY", {100, 30}, {0, -30}, face->transform());
+    // Over the caption and the tile's lower half.
+    AddImage("Bar", {400, 80}, {0, 60});
+    EXPECT_EQ(Kinds(Check()), std::vector<std::string>{"no caption Canvas/Tile"});
+
+    Engine::Image* veil = AddImage("Veil", {400, 400}, {});
+    veil->SetColor({0, 0, 0, 0.6f});
+    veil->transform()->SetSiblingIndex(1);
+    EXPECT_TRUE(Check().empty()) << Kinds(Check()).front();
+}
+
 TEST_F(GalleryScreenChecksTest, ACharacterWithoutAGlyphIsLost) {
     // A private-use character no font carries.
     AddText("Lost", "TIME\uE000S UP!", {300, 30}, {0, 0});

@@ -110,10 +110,15 @@ struct Cover {
     Rect area;
 };
 
-bool Hidden(const Rect& box, int order, const std::vector<Cover>& covers) {
+// The draw order of the cover that hides the box, or -1.
+int HiddenBy(const Rect& box, int order, const std::vector<Cover>& covers) {
     for (const Cover& c : covers)
-        if (c.order > order && Covers(c.area, box)) return true;
-    return false;
+        if (c.order > order && Covers(c.area, box)) return c.order;
+    return -1;
+}
+
+bool Hidden(const Rect& box, int order, const std::vector<Cover>& covers) {
+    return HiddenBy(box, order, covers) >= 0;
 }
 
 struct Glyph {
@@ -362,26 +367,44 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
         if (items[static_cast<std::size_t>(i)].graphic)
             graphicsOf[items[static_cast<std::size_t>(i)].graphic->gameObject()].push_back(i);
+    // Layers over the whole screen, the dimming of a popup over the page among them.
+    std::vector<int> veils;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const Engine::UIDrawItem& item = items[static_cast<std::size_t>(i)];
+        if (item.graphic && item.color.a >= INVISIBLE_ALPHA && !dynamic_cast<Engine::Text*>(item.graphic) &&
+            Covers(item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect, screen))
+            veils.push_back(i);
+    }
     for (Engine::GameObject* root : Engine::AllRootObjects())
         for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(false)) {
             if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
             const Engine::GameObject* self = button->gameObject();
             const Engine::Graphic* face = button->targetGraphic();
+            auto ownGraphic = [&](const Engine::GameObject* go) {
+                return go == self || go->transform()->IsChildOf(self->transform());
+            };
             // Its graphics as seen, in draw order.
             std::vector<int> shown;
+            bool underAnother = false;
             for (const auto& [go, orders] : graphicsOf) {
-                if (go != self && !go->transform()->IsChildOf(self->transform())) continue;
+                if (!ownGraphic(go)) continue;
                 for (int order : orders) {
                     const Engine::UIDrawItem& item = items[static_cast<std::size_t>(order)];
                     if (item.color.a < INVISIBLE_ALPHA) continue;
                     Rect area = item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect;
                     area = Intersect(area, screen);
-                    if (!Empty(area) && !Hidden(area, order, covers)) shown.push_back(order);
+                    if (Empty(area)) continue;
+                    const int cover = HiddenBy(area, order, covers);
+                    if (cover < 0)
+                        shown.push_back(order);
+                    else if (!ownGraphic(items[static_cast<std::size_t>(cover)].graphic->gameObject()) &&
+                             std::any_of(veils.begin(), veils.end(), [&](int v) { return v > order; }))
+                        underAnother = true;
                 }
             }
             // An invisible hit area (the layer that closes a menu when tapped beside it) is no button
-            // a person sees.
-            if (shown.empty()) continue;
+            // a person sees; nor is the dimmed edge of one whose caption a popup over the page hides.
+            if (shown.empty() || underAnother) continue;
             std::sort(shown.begin(), shown.end());
             Rect faceRect;
             for (int order : shown) {
