@@ -155,9 +155,9 @@ TEST_F(GalleryScreenChecksTest, AButtonNeedsACaptionOrASign) {
               (std::vector<std::string>{"no caption Canvas/Bare", "no caption Canvas/Backed"}));
 }
 
-// A bar drawn over a button's caption leaves a button without one; a popup over the dimmed page
-// that hides the caption leaves only the edge of a button under another screen.
-TEST_F(GalleryScreenChecksTest, AButtonWhoseCaptionABarHidesHasNoneUnlessAPopupIsOverThePage) {
+// A bar drawn over a button's caption leaves a button without one; under a popup's dimming the
+// page's button is judged on the page's own screen, not where the popup hides its caption.
+TEST_F(GalleryScreenChecksTest, AButtonWhoseCaptionABarHidesHasNoneUnlessItIsUnderAPopupsDimming) {
     Engine::Image* face = AddImage("Tile", {120, 100}, {0, 100});
     face->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(face);
     AddText("Caption", "PLAY", {100, 30}, {0, -30}, face->transform());

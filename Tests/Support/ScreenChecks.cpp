@@ -110,15 +110,10 @@ struct Cover {
     Rect area;
 };
 
-// The draw order of the cover that hides the box, or -1.
-int HiddenBy(const Rect& box, int order, const std::vector<Cover>& covers) {
-    for (const Cover& c : covers)
-        if (c.order > order && Covers(c.area, box)) return c.order;
-    return -1;
-}
-
 bool Hidden(const Rect& box, int order, const std::vector<Cover>& covers) {
-    return HiddenBy(box, order, covers) >= 0;
+    for (const Cover& c : covers)
+        if (c.order > order && Covers(c.area, box)) return true;
+    return false;
 }
 
 struct Glyph {
@@ -380,31 +375,24 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
             if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
             const Engine::GameObject* self = button->gameObject();
             const Engine::Graphic* face = button->targetGraphic();
-            auto ownGraphic = [&](const Engine::GameObject* go) {
-                return go == self || go->transform()->IsChildOf(self->transform());
-            };
             // Its graphics as seen, in draw order.
             std::vector<int> shown;
-            bool underAnother = false;
             for (const auto& [go, orders] : graphicsOf) {
-                if (!ownGraphic(go)) continue;
+                if (go != self && !go->transform()->IsChildOf(self->transform())) continue;
                 for (int order : orders) {
                     const Engine::UIDrawItem& item = items[static_cast<std::size_t>(order)];
                     if (item.color.a < INVISIBLE_ALPHA) continue;
                     Rect area = item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect;
                     area = Intersect(area, screen);
-                    if (Empty(area)) continue;
-                    const int cover = HiddenBy(area, order, covers);
-                    if (cover < 0)
-                        shown.push_back(order);
-                    else if (!ownGraphic(items[static_cast<std::size_t>(cover)].graphic->gameObject()) &&
-                             std::any_of(veils.begin(), veils.end(), [&](int v) { return v > order; }))
-                        underAnother = true;
+                    if (!Empty(area) && !Hidden(area, order, covers)) shown.push_back(order);
                 }
             }
             // An invisible hit area (the layer that closes a menu when tapped beside it) is no button
-            // a person sees; nor is the dimmed edge of one whose caption a popup over the page hides.
-            if (shown.empty() || underAnother) continue;
+            // a person sees. One on the page under a popup's dimming is judged on its own page's
+            // screen, where nothing lies over its caption.
+            if (shown.empty()) continue;
+            const int last = *std::max_element(shown.begin(), shown.end());
+            if (std::any_of(veils.begin(), veils.end(), [&](int v) { return v > last; })) continue;
             std::sort(shown.begin(), shown.end());
             Rect faceRect;
             for (int order : shown) {
