@@ -101,7 +101,16 @@ Engine::Template StarterPackOfferPopUp::MakeTemplate() {
                 pack->SetName("Pack" + std::to_string(i + 1));
                 if (Engine::RectTransform* rect = RectOf(pack))
                     rect->SetAnchoredPosition({static_cast<float>((i - 1) * 320), -40});
-                *slots[i] = pack->GetComponent<StarterPackIndividualOffer>();
+                auto* offer = pack->GetComponent<StarterPackIndividualOffer>();
+                // The amounts' captions are read in the window too.
+                for (Engine::Text* label : {offer->_realMoneyLabel.Get(), offer->_bonusLabel.Get()})
+                    if (label) {
+                        label->SetFontSize(32);
+                        label->SetResizeTextMaxSize(32);
+                    }
+                // A card shows only once a pack fills it: an empty card is no offer.
+                pack->SetActive(false);
+                *slots[i] = offer;
             }
             Engine::Text* caption = nullptr;
             popup->closeButton = TextButton("CloseButton", t, {100, 100}, {440, 390}, &caption);

@@ -189,8 +189,8 @@ void GamePausePopUp::Resume() {
 namespace {
 
 // Sized to fit whole in a 1920 x 1080 landscape screen as in a 1080 x 1920 portrait one, with
-// texts of at least 36 px.
-const Engine::Color PANEL_COLOR{0.08f, 0.2f, 0.14f, 0.97f};
+// texts of at least 36 px. The panels are opaque: nothing of the game shows through their texts.
+const Engine::Color PANEL_COLOR{0.08f, 0.2f, 0.14f, 1};
 const Engine::Color BUTTON_COLOR{0.95f, 0.76f, 0.22f, 1};
 const Engine::Color TRACK_COLOR{0.75f, 0.82f, 0.78f, 1};
 const Engine::Color KNOB_COLOR{1, 1, 1, 1};
@@ -254,6 +254,10 @@ Engine::Template MakeGamePausePopUpTemplate(bool withExtraSetting) {
                 rt->SetAnchors({0, 0}, {1, 1});
                 rt->SetSizeDelta({0, 0});
             }
+            // The game under the popup is dimmed: it is paused.
+            auto* veil = root.AddComponent<Engine::Image>();
+            veil->SetColor({0, 0, 0, 0.55f});
+            veil->SetRaycastTarget(false);
             auto* popup = root.AddComponent<GamePausePopUp>();
 
             Engine::GameObject* panel = Element("PausePanel", root.transform(), {900, 980});

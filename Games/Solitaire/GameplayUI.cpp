@@ -265,9 +265,9 @@ Engine::Template GameplayUI::PlaceholderTemplate() {
             auto* hud = root.AddComponent<GameplayUI>();
             Engine::Transform* t = root.transform();
 
-            Engine::Text* caption = Label("PointsCaption", t, {220, 40}, {-700, 35});
+            Engine::Text* caption = Label("PointsCaption", t, {220, 44}, {-700, 38});
             caption->SetText("POINTS");
-            caption->SetFontSize(26);
+            caption->SetFontSize(32);
             caption->SetColor(Engine::Color::White());
             hud->_pointsLabel = Label("PointsLabel", t, {220, 70}, {-700, -20});
             hud->_pointsLabel->SetText("0");

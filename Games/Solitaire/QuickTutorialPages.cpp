@@ -70,16 +70,16 @@ PageParts BuildPage(Engine::GameObject& root, Kits::Page& page, bool subtitle, c
     parts.title = PageLabel("TitleText", t, {1200, 90}, {0, 400}, 56);
     if (subtitle) parts.subtitle = PageLabel("SubtitleText", t, {1200, 60}, {0, 320}, 38);
     const bool image = imageCaption != nullptr;
-    parts.top = PageLabel("TopText", t, {1300, image ? 130.0f : 220.0f}, {0, image ? 210.0f : 150.0f}, 32);
+    parts.top = PageLabel("TopText", t, {1300, image ? 130.0f : 220.0f}, {0, image ? 210.0f : 150.0f}, 36);
     if (image) {
         parts.image = Picture("Image", t, {560, 240}, {0, 20});
         parts.image->SetColor({0.75f, 0.82f, 0.78f, 1});
-        Engine::Text* placeholder = PageLabel("Placeholder", parts.image->transform(), {540, 220}, {}, 30);
+        Engine::Text* placeholder = PageLabel("Placeholder", parts.image->transform(), {540, 220}, {}, 32);
         placeholder->SetText(imageCaption);
-        if (hasImageCaption) parts.imageCaption = PageLabel("ImgBotText", t, {1100, 50}, {0, -130}, 28);
+        if (hasImageCaption) parts.imageCaption = PageLabel("ImgBotText", t, {1100, 50}, {0, -130}, 32);
     }
     parts.bottom =
-        PageLabel("BotText", t, {1300, image ? 120.0f : 220.0f}, {0, image ? -220.0f : -130.0f}, 32);
+        PageLabel("BotText", t, {1300, image ? 120.0f : 220.0f}, {0, image ? -220.0f : -130.0f}, 36);
 
     Engine::Text* next = nullptr;
     page.Next = TextButton("NextButton", t, {320, 100}, {450, -390}, &next);

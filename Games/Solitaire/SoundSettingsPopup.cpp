@@ -82,6 +82,13 @@ Engine::Routine SoundSettingsPopup::FadeOutRoutine() {
     gameObject()->SetActive(false);
 }
 
+namespace {
+
+const Engine::Color TRACK{0.75f, 0.82f, 0.78f, 1};
+const Engine::Color FILL{0.95f, 0.76f, 0.22f, 1};
+
+}  // namespace
+
 Engine::Template SoundSettingsPopup::PlaceholderTemplate(SoundManager* sounds) {
     Engine::Ref<SoundManager> soundManager = sounds;
     return Engine::Template(
@@ -102,11 +109,24 @@ Engine::Template SoundSettingsPopup::PlaceholderTemplate(SoundManager* sounds) {
             popup->m_title = Label("Title", t, {600, 80}, {0, 180});
             popup->m_title->SetText("SOUND");
             popup->m_title->SetFontSize(44);
+            popup->m_title->SetColor(Engine::Color::White());
             auto slider = [t](const char* name, const char* caption, float y) {
-                Label(std::string(name) + "Label", t, {260, 50}, {-190, y})->SetText(caption);
+                Engine::Text* label = Label(std::string(name) + "Label", t, {260, 60}, {-190, y});
+                label->SetText(caption);
+                label->SetFontSize(36);
+                label->SetColor(Engine::Color::White());
+                label->SetAlignment(Engine::TextAnchor::MiddleLeft);
                 Engine::GameObject* go = Element(std::string(name) + "Slider", t, {320, 40}, {150, y});
+                auto* track = go->AddComponent<Engine::Image>();
+                track->SetColor(TRACK);
                 auto* s = go->AddComponent<Engine::Slider>();
-                s->SetTargetGraphic(go->AddComponent<Engine::Image>());
+                s->SetTargetGraphic(track);
+                // The filled part shows the volume.
+                Engine::Image* fill = Picture("Fill", go->transform(), {0, 0});
+                fill->SetColor(FILL);
+                fill->SetRaycastTarget(false);
+                Stretch(fill->gameObject());
+                s->SetFillRect(RectOf(fill->gameObject()));
                 return s;
             };
             popup->m_musicSlider = slider("Music", "MUSIC", 60);

@@ -211,6 +211,14 @@ std::vector<std::any> PopupArguments(const std::string& popup) {
         roulette.rouletteBonusValues = {5, 10, 20, 50, 5, 10, 20, 100};
         return {std::any(roulette)};
     }
+    if (popup == PopupTypes::STARTER_PACK) {
+        StarterpackOffer offer;
+        offer.type = "STARTER-PACK";
+        offer.showPopup = true;
+        offer.title = "Starter packs";
+        offer.packs = {{"pack-1", "Small", 5, 5}, {"pack-2", "Medium", 10, 12}, {"pack-3", "Large", 25, 30}};
+        return {std::any(offer)};
+    }
     if (popup == PopupTypes::ALERT)
         return {std::string("NOTICE"), std::string("Your withdrawal is on its way."), std::string("OK")};
     // The texts their callers in the app fill them with.
@@ -332,8 +340,8 @@ public:
         if (!ui) return;
         Engine::Reachability::SetForTests(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         if (ui->sideMenuManager() && ui->sideMenuManager()->IsOpen()) ui->sideMenuManager()->HideView(true);
-        ui->popsManager()->ForceClose(false);
         if (ui->IsAllUIHidden()) ui->ShowAllUI();
+        ui->popsManager()->ForceClose(false);
         ui->viewManager()->OpenView(ViewTypes::LAYOUT_PLAY, true, true);
         Settle(run(), 20);
         if (auto* play = dynamic_cast<LayoutPlay*>(ui->viewManager()->Current());
@@ -486,9 +494,18 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
             // The view a player sees when the device has no network, which it waits for.
             if (s.name == ViewTypes::NOT_NETWORK)
                 Engine::Reachability::SetForTests(Engine::NetworkReachability::NotReachable);
-            // The app hides the lobby before it shows the game's tutorial video.
-            if (s.name == ViewTypes::VIDEO_TUTORIAL) ui->HideAllUI();
-            ui->viewManager()->OpenView(s.name, true, true);
+            // The sign-in and registration views, and the game's tutorial video, open as the app
+            // opens them: with the lobby's bars put away first.
+            if (s.name == ViewTypes::LOGIN) {
+                ui->HideAllUI();
+                ui->viewManager()->OpenLogin(false, false, nullptr);
+            } else if (s.name == ViewTypes::REGISTER) {
+                ui->HideAllUI();
+                ui->viewManager()->OpenRegister(nullptr);
+            } else {
+                if (s.name == ViewTypes::VIDEO_TUTORIAL) ui->HideAllUI();
+                ui->viewManager()->OpenView(s.name, true, true);
+            }
             Settle(run, 45);
             View* view = ui->viewManager()->GetView(s.name);
             if (view) *owner = ClassName(view, typeid(*view));

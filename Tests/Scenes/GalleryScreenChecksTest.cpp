@@ -190,6 +190,22 @@ TEST_F(GalleryScreenChecksTest, ALayerOverTheScreenIsNotCaptionedByAMenuDrawnOve
     EXPECT_EQ(Kinds(Check()), (std::vector<std::string>{"no caption Canvas/CloseLayer"}));
 }
 
+// A bar drawn over a button's caption leaves a button without one; under a popup's dimming the
+// page's button is judged on the page's own screen, not where the popup hides its caption.
+TEST_F(GalleryScreenChecksTest, AButtonWhoseCaptionABarHidesHasNoneUnlessItIsUnderAPopupsDimming) {
+    Engine::Image* face = AddImage("Tile", {120, 100}, {0, 100});
+    face->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(face);
+    AddText("Caption", "PLAY", {100, 30}, {0, -30}, face->transform());
+    // Over the caption and the tile's lower half.
+    AddImage("Bar", {400, 80}, {0, 60});
+    EXPECT_EQ(Kinds(Check()), std::vector<std::string>{"no caption Canvas/Tile"});
+
+    Engine::Image* veil = AddImage("Veil", {400, 400}, {});
+    veil->SetColor({0, 0, 0, 0.6f});
+    veil->transform()->SetSiblingIndex(1);
+    EXPECT_TRUE(Check().empty()) << Kinds(Check()).front();
+}
+
 TEST_F(GalleryScreenChecksTest, ACharacterWithoutAGlyphIsLost) {
     // A private-use character no font carries.
     AddText("Lost", "TIME\uE000S UP!", {300, 30}, {0, 0});

@@ -376,6 +376,14 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
     for (int i = 0; i < static_cast<int>(items.size()); ++i)
         if (items[static_cast<std::size_t>(i)].graphic)
             graphicsOf[items[static_cast<std::size_t>(i)].graphic->gameObject()].push_back(i);
+    // Layers over the whole screen, the dimming of a popup over the page among them.
+    std::vector<int> veils;
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const Engine::UIDrawItem& item = items[static_cast<std::size_t>(i)];
+        if (item.graphic && item.color.a >= INVISIBLE_ALPHA && !dynamic_cast<Engine::Text*>(item.graphic) &&
+            Covers(item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect, screen))
+            veils.push_back(i);
+    }
     for (Engine::GameObject* root : Engine::AllRootObjects())
         for (Engine::Button* button : root->GetComponentsInChildren<Engine::Button>(false)) {
             if (!button->isActiveAndEnabled() || !button->IsInteractable()) continue;
@@ -394,8 +402,11 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
                 }
             }
             // An invisible hit area (the layer that closes a menu when tapped beside it) is no button
-            // a person sees.
+            // a person sees. One on the page under a popup's dimming is judged on its own page's
+            // screen, where nothing lies over its caption.
             if (shown.empty()) continue;
+            const int last = *std::max_element(shown.begin(), shown.end());
+            if (std::any_of(veils.begin(), veils.end(), [&](int v) { return v > last; })) continue;
             std::sort(shown.begin(), shown.end());
             Rect faceRect;
             for (int order : shown) {

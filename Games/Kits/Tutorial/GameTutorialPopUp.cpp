@@ -94,7 +94,7 @@ Engine::Template GameTutorialPopUp::PlaceholderTemplate() {
             popup->_title->SetFontSize(44);
             popup->_title->SetColor({0.1f, 0.2f, 0.12f, 1});
             popup->_stepNumber = Label("StepNumber", p, {120, 50}, {370, 145});
-            popup->_stepNumber->SetFontSize(28);
+            popup->_stepNumber->SetFontSize(32);
             popup->_stepNumber->SetColor({0.35f, 0.35f, 0.35f, 1});
             popup->_description = Label("Description", p, {820, 150}, {0, 20});
             popup->_description->SetFontSize(32);

@@ -405,6 +405,18 @@ TEST_F(OfferPopupsTest, TheStarterPackShowsItsOffer) {
     }
 }
 
+// Opened without an offer (the list is empty, so nothing is filled), the popup shows no blank card
+// with a claim button that would buy nothing.
+TEST_F(OfferPopupsTest, TheStarterPackWithoutAnOfferShowsNoEmptyCard) {
+    auto* popup = Open<StarterPackOfferPopUp>(PopupTypes::STARTER_PACK, {});
+    ASSERT_NE(popup, nullptr);
+    for (const StarterPackIndividualOffer* card :
+         {popup->_offer1.Get(), popup->_offer2.Get(), popup->_offer3.Get()}) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->gameObject()->activeInHierarchy());
+    }
+}
+
 // Leaving the wallet opened from the starter pack closes the starter pack too.
 TEST_F(OfferPopupsTest, LeavingTheWalletFromTheStarterPackClosesItToo) {
     auto* popup = Open<StarterPackOfferPopUp>(PopupTypes::STARTER_PACK, {std::any(Packs())});
