@@ -76,6 +76,7 @@
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Scenes/SampleMatches.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -148,23 +149,6 @@ void Settle(Tests::FrameRunner& run, int frames) {
     }
 }
 
-// The plausible arguments a popup is opened with; the others open without any.
-std::shared_ptr<PlayBaseMode> FourPlayerMatch() {
-    auto data = std::make_shared<MatchModeData>();
-    data->id = "bet-4";
-    data->title = {{"en", "Four-player duel"}};
-    data->fee = Fee("", 5, "EUR");
-    data->multiplayer = 4;
-    data->boxColor = "green";
-    for (int position = 1; position <= 4; ++position) {
-        PrizePosition place;
-        place.position = position;
-        place.prizes = {PotPrize(AmountType(40.f / static_cast<float>(position), "EUR"), 10 * position)};
-        data->pot.allPrizesByPosition.push_back(place);
-    }
-    return std::make_shared<MatchMode>(data, PlaySectionType::AllCompetitions);
-}
-
 // A text as the app's own callers look it up for the popups they fill.
 std::string Localized(const char* key, bool upper = false) {
     ZUVManager* manager = ZUVManager::Instance();
@@ -191,6 +175,7 @@ DepositPlanOffer TwoDepositPlans() {
     return offer;
 }
 
+// The plausible arguments a popup is opened with; the others open without any.
 std::vector<std::any> PopupArguments(const std::string& popup) {
     if (popup == PopupTypes::END_SEASON) {
         RankingResultsData season;
@@ -201,7 +186,7 @@ std::vector<std::any> PopupArguments(const std::string& popup) {
         return {season};
     }
     if (popup == PopupTypes::INFO_LEAGUE) return {std::any(false), std::any(30), std::any(false)};
-    if (popup == PopupTypes::MATCH_PRIZES) return {std::any(FourPlayerMatch())};
+    if (popup == PopupTypes::MATCH_PRIZES) return {std::any(Tests::FourPlayerMatch())};
     if (popup == PopupTypes::SEE_VIDEOS) return {std::string("3")};
     if (popup == PopupTypes::OFFER_ROULETTE) {
         RouletteOffer roulette;
@@ -485,6 +470,37 @@ std::optional<std::string> OpenGameMatches(Tests::FrameRunner& run, LayoutPlay* 
 }
 
 // Opens a lobby screen; the reason when it cannot.
+// The result a player meets after a practice duel they won, as the end of a match hands it over.
+MatchEndData WonDuel() {
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    const std::string me = data && data->HasPlayerData() ? data->GetPlayerData().playerId : "me";
+    auto entry = [](const std::string& id, const std::string& nickname, const char* result, float score,
+                    int position) {
+        Player player;
+        player.id = id;
+        player.nickname = nickname;
+        player.result = result;
+        player.score = score;
+        player.position = position;
+        return player;
+    };
+    MatchEndData match;
+    match.id = match.matchId = "gallery-match";
+    match.status = "e";
+    match.bet.id = "practice-1";
+    match.bet.name = "Duel";
+    match.bet.type = "F";
+    match.bet.multiPlayer = 2;
+    match.bet.entry = {1, "GG"};
+    match.bet.mainPrize = {1.8f, "GG"};
+    match.showPlayAgainButton = true;
+    match.players = {entry(me, "Mia", "W", 900, 1), entry("rival", "Ana", "L", 700, 2)};
+    match.winner = me;
+    match.earnings = {{1.8f, "GG"}};
+    return match;
+}
+
 std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
     GalleryApp& app = GalleryApp::Get();
     UIManager* ui = GalleryApp::Ui();
@@ -506,6 +522,9 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
                 if (s.name == ViewTypes::VIDEO_TUTORIAL) ui->HideAllUI();
                 ui->viewManager()->OpenView(s.name, true, true);
             }
+            // The result screen always opens with the match it shows.
+            if (s.name == ViewTypes::MATCH_RESULT)
+                if (View* result = ui->viewManager()->GetView(s.name)) result->Populate({WonDuel(), false});
             Settle(run, 45);
             View* view = ui->viewManager()->GetView(s.name);
             if (view) *owner = ClassName(view, typeid(*view));

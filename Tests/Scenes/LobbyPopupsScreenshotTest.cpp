@@ -16,6 +16,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
+#include "Tests/Scenes/SampleMatches.h"
 
 namespace {
 
@@ -32,22 +33,6 @@ protected:
     }
 };
 
-std::shared_ptr<PlayBaseMode> FourPlayerMatch() {
-    auto data = std::make_shared<MatchModeData>();
-    data->id = "bet-4";
-    data->title = {{"en", "Four-player duel"}};
-    data->fee = Fee("", 5, "EUR");
-    data->multiplayer = 4;
-    data->boxColor = "green";
-    for (int position = 1; position <= 4; ++position) {
-        PrizePosition place;
-        place.position = position;
-        place.prizes = {PotPrize(AmountType(40.f / static_cast<float>(position), "EUR"), 10 * position)};
-        data->pot.allPrizesByPosition.push_back(place);
-    }
-    return std::make_shared<MatchMode>(data, PlaySectionType::AllCompetitions);
-}
-
 // The lobby's league and prize popups, each opened with its arguments and drawn off-screen over
 // the lobby: each changes the middle of the screen and is the popup on top.
 TEST_F(LobbyPopupsScreenshotTest, LeagueAndPrizePopupsAreDrawn) {
@@ -62,7 +47,7 @@ TEST_F(LobbyPopupsScreenshotTest, LeagueAndPrizePopupsAreDrawn) {
     } cases[] = {
         {PopupTypes::END_SEASON, {season}},
         {PopupTypes::INFO_LEAGUE, {std::any(false), std::any(30), std::any(false)}},
-        {PopupTypes::MATCH_PRIZES, {std::any(FourPlayerMatch())}},
+        {PopupTypes::MATCH_PRIZES, {std::any(Tests::FourPlayerMatch())}},
     };
     PopsManager* pops = ui->popsManager();
     ASSERT_NE(pops, nullptr);

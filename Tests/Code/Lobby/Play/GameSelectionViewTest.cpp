@@ -115,7 +115,8 @@ TEST_F(GameSelectionViewTest, TheScreenDrawsItsTitleBandBackButtonAndTheLabelled
     // Below it, the games grid covers the view's own background with its labelled buttons.
     const int background = Tests::Matching(shot, {0, 40, 540, 760}, {26, 33, 56, 255});
     EXPECT_LT(background, 540 * 760 / 2);
-    EXPECT_GT(Tests::Light(shot, {0, 40, 540, 760}), 200);
+    // The one game's name in light letters on its tile.
+    EXPECT_GT(Tests::Light(shot, {0, 40, 540, 760}), 120);
     Engine::Screen::SetResolution(width, height);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Code/Core/MatchRecords.h"
+#include "Code/Lobby/PlayModes/MatchMode.h"
+
+namespace Tests {
+
+// A four-player duel in real money whose prize falls with the place, as the play tab offers one.
+inline std::shared_ptr<VEDErire::PlayBaseMode> FourPlayerMatch() {
+    using namespace VEDErire;
+    auto data = std::make_shared<MatchModeData>();
+    data->id = "bet-4";
+    data->title = {{"en", "Four-player duel"}};
+    data->fee = Fee("", 5, "EUR");
+    data->multiplayer = 4;
+    data->boxColor = "green";
+    for (int position = 1; position <= 4; ++position) {
+        PrizePosition place;
+        place.position = position;
+        place.prizes = {PotPrize(AmountType(40.f / static_cast<float>(position), "EUR"), 10 * position)};
+        data->pot.allPrizesByPosition.push_back(place);
+    }
+    return std::make_shared<MatchMode>(data, PlaySectionType::AllCompetitions);
+}
+
+}  // namespace Tests
