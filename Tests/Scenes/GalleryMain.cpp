@@ -475,16 +475,6 @@ MatchEndData WonDuel() {
     ZUVManager* manager = ZUVManager::Instance();
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
     const std::string me = data && data->HasPlayerData() ? data->GetPlayerData().playerId : "me";
-    auto entry = [](const std::string& id, const std::string& nickname, const char* result, float score,
-                    int position) {
-        Player player;
-        player.id = id;
-        player.nickname = nickname;
-        player.result = result;
-        player.score = score;
-        player.position = position;
-        return player;
-    };
     MatchEndData match;
     match.id = match.matchId = "gallery-match";
     match.status = "e";
@@ -495,7 +485,8 @@ MatchEndData WonDuel() {
     match.bet.entry = {1, "GG"};
     match.bet.mainPrize = {1.8f, "GG"};
     match.showPlayAgainButton = true;
-    match.players = {entry(me, "Mia", "W", 900, 1), entry("rival", "Ana", "L", 700, 2)};
+    match.players = {Tests::MatchPlayer(me, "Mia", "W", 900, 1),
+                     Tests::MatchPlayer("rival", "Ana", "L", 700, 2)};
     match.winner = me;
     match.earnings = {{1.8f, "GG"}};
     return match;

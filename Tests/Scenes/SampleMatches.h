@@ -8,6 +8,18 @@
 
 namespace Tests {
 
+// One player of a finished match: identity, result ("W", "L", ...), score and place.
+inline VEDErire::Player MatchPlayer(const std::string& id, const std::string& nickname, const char* result,
+                                    float score, int position) {
+    VEDErire::Player player;
+    player.id = id;
+    player.nickname = nickname;
+    player.result = result;
+    player.score = score;
+    player.position = position;
+    return player;
+}
+
 // A four-player duel in real money whose prize falls with the place, as the play tab offers one.
 inline std::shared_ptr<VEDErire::PlayBaseMode> FourPlayerMatch() {
     using namespace VEDErire;

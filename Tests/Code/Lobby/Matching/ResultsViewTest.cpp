@@ -17,22 +17,12 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Code/Lobby/Matching/MatchingFixture.h"
+#include "Tests/Scenes/SampleMatches.h"
 #include "Tests/Support/FakeAdverts.h"
 
 using namespace VEDErire;
 
 namespace {
-
-Player Entry(const std::string& id, const std::string& nickname, const char* result, float score,
-             int position) {
-    Player player;
-    player.id = id;
-    player.nickname = nickname;
-    player.result = result;
-    player.score = score;
-    player.position = position;
-    return player;
-}
 
 // A finished duel of the player ("me") against Ana, in practice money.
 MatchEndData Duel(bool won) {
@@ -46,8 +36,8 @@ MatchEndData Duel(bool won) {
     match.bet.multiPlayer = 2;
     match.bet.entry = {1, "GG"};
     match.bet.mainPrize = {1.8f, "GG"};
-    match.players = {Entry("me", "Mia", won ? "W" : "L", 900, won ? 1 : 2),
-                     Entry("r-1", "Ana", won ? "L" : "W", 700, won ? 2 : 1)};
+    match.players = {Tests::MatchPlayer("me", "Mia", won ? "W" : "L", 900, won ? 1 : 2),
+                     Tests::MatchPlayer("r-1", "Ana", won ? "L" : "W", 700, won ? 2 : 1)};
     match.winner = won ? "me" : "r-1";
     if (won) match.earnings = {{1.8f, "GG"}};
     return match;
@@ -139,8 +129,9 @@ TEST_F(ResultsViewTest, AMultiPlayerMatchListsItsPlayersByPositionAndTakesItsTyp
     MatchEndData match = Duel(true);
     match.bet.multiPlayer = 4;
     match.bet.type = "R";
-    match.players = {Entry("r-2", "Bob", "L", 300, 3), Entry("me", "Mia", "W", 900, 1),
-                     Entry("r-3", "Cai", "L", 100, 4), Entry("r-1", "Ana", "L", 700, 2)};
+    match.players = {
+        Tests::MatchPlayer("r-2", "Bob", "L", 300, 3), Tests::MatchPlayer("me", "Mia", "W", 900, 1),
+        Tests::MatchPlayer("r-3", "Cai", "L", 100, 4), Tests::MatchPlayer("r-1", "Ana", "L", 700, 2)};
     ResultsView* view = Show(match, false);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->multiPlayersPanelRV->gameObject()->activeSelf());

@@ -62,6 +62,8 @@ protected:
         ASSERT_NE(lobby.Enter(manager, screens), nullptr);
         // The play tab asks for the active games whenever its list is drawn.
         backEnd.RouteJson("GET", "/v1/games", 200, "[]");
+        // The first list it draws asks for the notifications once.
+        backEnd.RouteJson("GET", "/v1/player/notifications", 200, R"({"items":[]})");
         pops = lobby.ui()->popsManager();
         play = dynamic_cast<LayoutPlay*>(Tests::ViewNamed(lobby.ui(), ViewTypes::LAYOUT_PLAY));
         ASSERT_NE(play, nullptr);

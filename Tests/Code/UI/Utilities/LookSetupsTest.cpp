@@ -10,6 +10,7 @@
 #include "Code/UI/Utilities/ExpDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Settings/BuildSettings.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LogCapture.h"
@@ -130,16 +131,16 @@ TEST_F(DamagedLooksTest, AnUnreadableColourIsWhite) {
     EXPECT_TRUE(config->Colors[1].HotMatchesBg.name.empty());
 }
 
-TEST(LookPlaceholderTest, ATemplateWithoutArtIsALabelledBox) {
+// A look's name is for the code: without art its template is a plain box that draws no words.
+TEST(LookPlaceholderTest, ATemplateWithoutArtIsAPlainBox) {
     Tests::FrameRunner run;
     run.LoadScene("Looks", [](Engine::Scene&) {});
     Engine::Template background = LookSetups::PlaceholderTemplate("Paris background");
     ASSERT_TRUE(background);
     Engine::GameObject* made = Engine::Instantiate(background);
     ASSERT_NE(made, nullptr);
-    auto* caption = made->GetComponentInChildren<Engine::Text>();
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->text(), "Paris background");
+    EXPECT_NE(made->GetComponentInChildren<Engine::Image>(), nullptr);
+    EXPECT_EQ(made->GetComponentInChildren<Engine::Text>(true), nullptr);
     EXPECT_FALSE(LookSetups::PlaceholderTemplate(""));
 }
 
