@@ -132,8 +132,9 @@ TEST_F(LoyaltyScreenshotTest, EachSlotShowsItsAmountOnItsOwnPlaceAndTheCloseButt
             EXPECT_NE(picture->texture, nullptr);
         }
         ASSERT_TRUE(game->_closeButton->gameObject()->activeInHierarchy() || std::string(when) != "at rest");
-        if (game->_closeButton->gameObject()->activeInHierarchy())
+        if (game->_closeButton->gameObject()->activeInHierarchy()) {
             EXPECT_TRUE(Inside(OnScreen(game->_closeButton.Get())));
+        }
     };
     check("at rest");
     Engine::Random::SetSource([] { return 0u; });
