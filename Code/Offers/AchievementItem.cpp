@@ -36,8 +36,7 @@ void AchievementItem::ConfigurateAchievement(const Achievement& achievementInfo,
     if (claim) claim->onClick.Clear();
     _betId = betId;
 
-    // The server sends no reward when the bet has no achievement.
-    const bool hasReward = achievementInfo.reward.amount > 0 || !achievementInfo.reward.currencyId.empty();
+    const bool hasReward = HasReward(achievementInfo);
     gameObject()->SetActive(hasReward);
     if (!hasReward) return;
     // A row faded out by a claim comes back whole.

@@ -45,6 +45,10 @@ public:
     void OnDestroy() override;
 
     void ConfigurateAchievement(const Achievement& achievementInfo, const std::string& betId);
+    // The server sends no reward when the bet has no achievement: the strip is then hidden.
+    static bool HasReward(const Achievement& achievementInfo) {
+        return achievementInfo.reward.amount > 0 || !achievementInfo.reward.currencyId.empty();
+    }
     // The claim button: posts the claim of the bet's achievement.
     void SendClaimAchievement();
     const std::string& BetId() const { return _betId; }

@@ -299,7 +299,7 @@ void PlayCellItem::SetUpMatch() {
         if (UnlockItem* unlock = _unlockItem.Get())
             unlock->ConfigurateItem(true, inLanguage(mode.GetUnblockProgressSummary()));
         if (Tooltip* tooltip = _tooltip.Get()) tooltip->SetMessage(inLanguage(mode.GetUnblockExplanation()));
-    } else if (AchievementItem* achievement = _achievementItem.Get()) {
+    } else if (AchievementItem* achievement = AchievementFor(mode.GetAchievement())) {
         achievement->ConfigurateAchievement(mode.GetAchievement(), mode.GetBetID());
     }
 
@@ -761,6 +761,25 @@ void FitAchievement(AchievementItem* item) {
 
 }  // namespace
 
+AchievementItem* PlayCellItem::AchievementFor(const Achievement& achievement) {
+    if (_achievementItem || !AchievementItem::HasReward(achievement)) return _achievementItem.Get();
+    // Few bets have an achievement: a strip in every card would be most of a long list's objects.
+    Engine::Image* left = _leftBackground.Get();
+    if (!left) return nullptr;
+    Engine::GameObject* made = Engine::Instantiate(AchievementItem::PlaceholderTemplate(), left->transform());
+    if (!made) return nullptr;
+    if (auto* rt = dynamic_cast<Engine::RectTransform*>(made->transform())) {
+        rt->SetSizeDelta({280, 130});
+        rt->SetAnchoredPosition({0, -80});
+    }
+    // Drawn under the info button, as the panel's other parts.
+    if (SpecialPrizeItem* special = _specialPrize.Get())
+        made->transform()->SetSiblingIndex(special->transform()->GetSiblingIndex() + 1);
+    _achievementItem = made->GetComponent<AchievementItem>();
+    FitAchievement(_achievementItem.Get());
+    return _achievementItem.Get();
+}
+
 Engine::Template PlayCellItem::PlaceholderTemplate() {
     return Engine::Template(
         "PlayCellItem",
@@ -800,15 +819,7 @@ Engine::Template PlayCellItem::PlaceholderTemplate() {
                 named(Picture("PrizePicture", picture->transform(), {140, 140}), "prize picture");
             cell->_specialPrize = special;
             picture->SetActive(false);
-            Engine::GameObject* achievement =
-                Engine::Instantiate(AchievementItem::PlaceholderTemplate(), left);
-            if (auto* rt = dynamic_cast<Engine::RectTransform*>(achievement->transform())) {
-                rt->SetSizeDelta({280, 130});
-                rt->SetAnchoredPosition({0, -80});
-            }
-            cell->_achievementItem = achievement->GetComponent<AchievementItem>();
-            FitAchievement(cell->_achievementItem.Get());
-            achievement->SetActive(false);
+            // The achievement strip comes with the first bet that has one (AchievementFor).
             Engine::Text* infoSign = nullptr;
             cell->_prizesInfoButton = TextButton("InfoButton", left, {60, 60}, {120, 110}, &infoSign);
             infoSign->SetText("i");

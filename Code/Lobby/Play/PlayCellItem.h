@@ -21,6 +21,7 @@ class Text;
 
 namespace VEDErire {
 
+struct Achievement;
 class AchievementItem;
 class AppCommonConfig;
 class AppTextStyles;
@@ -142,6 +143,8 @@ private:
     void EventCountdown();
     void EventFinished();
     void ShowReflections(bool show);
+    // The achievement strip of the left panel, made the first time a bet has an achievement.
+    AchievementItem* AchievementFor(const Achievement& achievement);
     void Style(const Engine::Ref<Engine::Text>& label, std::string_view style) const;
     std::string Localized(const std::string& key, bool upper) const;
     AppCommonConfig* CommonConfig() const;

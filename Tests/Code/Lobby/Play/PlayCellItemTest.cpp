@@ -408,7 +408,10 @@ TEST_F(PlayCellItemTest, TheUnlockBarFillsOverTheLockedTimeAndThenLaysTheCardOut
 }
 
 TEST_F(PlayCellItemTest, ShowingOnlyTheMainPrizeHidesEverythingElse) {
-    PlayCellItem* cell = Cell(Match());
+    auto data = MatchData();
+    data->achievement.reward = AmountType(1, "GG");
+    PlayCellItem* cell = Cell(Match(data));
+    ASSERT_TRUE(cell->_achievementItem) << "a bet with an achievement shows its strip";
     cell->ShowOnlyMainPrize();
     EXPECT_TRUE(cell->PrizesText()->gameObject()->activeSelf());
     EXPECT_FALSE(cell->PlayGameButton()->gameObject()->activeSelf());
@@ -418,6 +421,32 @@ TEST_F(PlayCellItemTest, ShowingOnlyTheMainPrizeHidesEverythingElse) {
     EXPECT_FALSE(cell->_entryPanel->activeSelf());
     EXPECT_FALSE(cell->_leftBackgroundReflection->activeSelf());
     EXPECT_FALSE(cell->_achievementItem->gameObject()->activeSelf());
+}
+
+// The strip is made with the first bet that has an achievement, kept for the card's next bets
+// and hidden for those without one.
+TEST_F(PlayCellItemTest, TheAchievementStripComesWithTheFirstBetThatHasOne) {
+    PlayCellItem* cell = Cell(Match());
+    EXPECT_FALSE(cell->_achievementItem) << "no strip for a bet without an achievement";
+
+    auto data = MatchData();
+    data->achievement.reward = AmountType(2, "GG");
+    data->achievement.timesToClaimReward = 3;
+    data->achievement.timesToClaimRewardPlayed = 1;
+    cell->SetPlayMode(Match(data));
+    AchievementItem* strip = cell->_achievementItem.Get();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->gameObject()->activeInHierarchy());
+    EXPECT_EQ(strip->BetId(), "bet-5");
+    EXPECT_EQ(strip->_amountText1->text(), "1/3");
+    // In the prize panel, under the info button.
+    EXPECT_EQ(strip->transform()->parent(), cell->_leftBackground->transform());
+    EXPECT_LT(strip->transform()->GetSiblingIndex(),
+              cell->PrizesInfoButton()->transform()->GetSiblingIndex());
+
+    cell->SetPlayMode(Match());
+    EXPECT_EQ(cell->_achievementItem.Get(), strip) << "the strip is kept, not made again";
+    EXPECT_FALSE(strip->gameObject()->activeSelf());
 }
 
 TEST_F(PlayCellItemTest, ACellWithoutAModeLaysNothingOutAndIgnoresTaps) {
