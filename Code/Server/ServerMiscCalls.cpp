@@ -45,6 +45,35 @@ std::string Outcome(const Engine::WebRequest& request) {
                : std::string(Engine::ToString(request.result())) + " (" + request.error() + ")";
 }
 
+// Whether the text is one JSON list with nothing after it: the first '[' closes at the last
+// character. Only the nesting is followed, strings skipped; the read of the list checks the rest.
+bool IsOneList(std::string_view text) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && space(text[begin])) ++begin;
+    while (end > begin && space(text[end - 1])) --end;
+    if (begin == end || text[begin] != '[') return false;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return i == end - 1;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 ServerMiscCalls::ServerMiscCalls(ServerDataManager* manager)
@@ -290,13 +319,15 @@ Engine::Routine ServerMiscCalls::ActiveGamesRoutine(
     ServerDataManager::ResultCallback onReply = [alive, callback, answered](const std::string& text) {
         *answered = true;
         std::optional<std::vector<ActiveGame>> games;
-        Engine::Json::Document document;
         if (text == ServerDataManager::ERROR) {
             Log::Show("ServerMiscCalls: the active games failed", Log::LogType::ERROR);
-        } else if (!document.Parse(text) || !document.Root().IsArray()) {
+        } else if (!IsOneList(text)) {
             Log::Show("ServerMiscCalls: the active games reply is not a list", Log::LogType::ERROR);
         } else if (auto read = Engine::Json::FromJson<ActiveGames>("{\"games\":" + text + "}")) {
+            // Read once, as the one member of a record; malformed JSON fails here.
             games = std::move(read->games);
+        } else {
+            Log::Show("ServerMiscCalls: the active games reply is not a list", Log::LogType::ERROR);
         }
         if (callback && !alive.expired()) callback(games);
     };

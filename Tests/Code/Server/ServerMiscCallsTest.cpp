@@ -127,6 +127,10 @@ TEST_F(ServerMiscCallsTest, ActiveGamesReadTheBareListAndReleaseTheLoadingReques
         {"server error", 500, R"({"message":"no"})", std::nullopt},
         {"an object, not a list", 200, R"({"games":[]})", std::nullopt},
         {"not JSON", 200, "<html>", std::nullopt},
+        {"a list around spaces", 200, " [{\"id\":\"a\",\"name\":\"x]\\\"[\"}]\n", 1},
+        {"a list and more after it", 200, R"([{"id":"a"}], "games": [])", std::nullopt},
+        {"a list never closed", 200, R"([{"id":"a"})", std::nullopt},
+        {"a malformed list", 200, R"([{"id":}])", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
