@@ -1,10 +1,19 @@
 #include "Engine/Core/Component.h"
 
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
+
+Component::Component() {
+    DrawSignal::Bump();
+}
+
+Component::~Component() {
+    DrawSignal::Bump();
+}
 
 Transform* Component::transform() const {
     return m_gameObject ? m_gameObject->transform() : nullptr;
@@ -17,6 +26,7 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 void Behaviour::SetEnabled(bool enabled) {
+    if (enabled != m_enabled) DrawSignal::Bump();
     World::Current().SetEnabled(*this, enabled);
 }
 

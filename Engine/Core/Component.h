@@ -19,6 +19,10 @@ class Transform;
 // Something attached to a GameObject.
 class Component : public Object {
 public:
+    // A component that comes or goes may change what is drawn (the window is told).
+    Component();
+    ~Component() override;
+
     GameObject* gameObject() const { return m_gameObject; }
     Transform* transform() const;
     const std::string& tag() const;

@@ -159,6 +159,8 @@ void RectTransform::SetChangeListener(ChangeListener listener) {
 }
 
 void RectTransform::Notify(Transform* transform, Change change) {
+    // Every change told here may change what is drawn.
+    DrawSignal::Bump();
     if (transform && transform->IsRect() && g_changeListener)
         g_changeListener(*static_cast<RectTransform*>(transform), change);
 }

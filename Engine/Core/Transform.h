@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/Math.h"
 
 namespace Engine {
@@ -62,13 +63,14 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // A rectangle's setters tell the UI layout; a plain transform's only store.
+    // A rectangle's setters tell the UI layout; a plain transform's store and tell the window (a
+    // camera's move shows in world-space canvases).
     Vector3 localPosition() const { return m_localPosition; }
-    void SetLocalPosition(Vector3 p) { m_isRect ? SetRectLocal(p) : void(m_localPosition = p); }
+    void SetLocalPosition(Vector3 p) { m_isRect ? SetRectLocal(p) : Store(m_localPosition, p); }
     Quaternion localRotation() const { return m_localRotation; }
-    void SetLocalRotation(Quaternion r) { m_isRect ? SetRectLocal(r) : void(m_localRotation = r); }
+    void SetLocalRotation(Quaternion r) { m_isRect ? SetRectLocal(r) : Store(m_localRotation, r); }
     Vector3 localScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 s) { m_isRect ? SetRectLocalScale(s) : void(m_localScale = s); }
+    void SetLocalScale(Vector3 s) { m_isRect ? SetRectLocalScale(s) : Store(m_localScale, s); }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -91,6 +93,11 @@ protected:
     bool m_isRect = false;
 
 private:
+    template <class T>
+    static void Store(T& field, const T& value) {
+        field = value;
+        DrawSignal::Bump();
+    }
     void SetRectLocal(Vector3 position);
     void SetRectLocal(Quaternion rotation);
     void SetRectLocalScale(Vector3 scale);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Media/ImageCodec.h"
 
@@ -29,6 +30,10 @@ Texture2D::Texture2D(int width, int height) {
     Reinitialize(width, height);
 }
 
+void Texture2D::Changed() {
+    m_version = DrawSignal::Bump();
+}
+
 bool Texture2D::Reinitialize(int width, int height) {
     if (!ValidSize(width, height)) {
         Debug::LogError("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
@@ -38,6 +43,7 @@ bool Texture2D::Reinitialize(int width, int height) {
     m_width = width;
     m_height = height;
     m_pixels.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    Changed();
     return true;
 }
 
@@ -60,6 +66,7 @@ bool Texture2D::SetPixels32(std::span<const Color32> colors) {
         m_pixels[i * 4 + 2] = colors[i].b;
         m_pixels[i * 4 + 3] = colors[i].a;
     }
+    Changed();
     return true;
 }
 
@@ -76,6 +83,7 @@ void Texture2D::SetPixel(int x, int y, Color32 color) {
     p[1] = color.g;
     p[2] = color.b;
     p[3] = color.a;
+    Changed();
 }
 
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
@@ -93,6 +101,7 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes, std::string* erro
     m_width = image.width;
     m_height = image.height;
     m_pixels = FlipRows(image.rgba, image.width, image.height);
+    Changed();
     return true;
 }
 

@@ -27,8 +27,11 @@ public:
     // width * height * 4 bytes, bottom row first.
     const std::vector<std::uint8_t>& GetRawTextureData() const { return m_pixels; }
     // The same bytes to write in place, for producers that fill the whole picture every frame
-    // (a video player).
-    std::span<std::uint8_t> GetPixelData() { return m_pixels; }
+    // (a video player). Asking counts as a change of the pixels.
+    std::span<std::uint8_t> GetPixelData() {
+        Changed();
+        return m_pixels;
+    }
     std::vector<Color32> GetPixels32() const;
     // Needs exactly width * height colours; false with a log line otherwise.
     bool SetPixels32(std::span<const Color32> colors);
@@ -47,7 +50,14 @@ public:
     // Alpha is dropped; quality 1..100.
     std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
 
+    // Changes with every change of size or pixels: a value of the draw signal, which it bumps, so
+    // that a shown texture that changes is drawn again.
+    std::uint64_t version() const { return m_version; }
+
 private:
+    void Changed();
+
+    std::uint64_t m_version = 0;
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint8_t> m_pixels;

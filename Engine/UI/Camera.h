@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/Math.h"
 
 namespace Engine {
@@ -25,12 +26,21 @@ public:
     // An orthographic camera sees a box: orthographicSize is half its height in world units and
     // aspect its width over height. The canvases above ignore both; 2D framing reads them.
     bool orthographic() const { return m_orthographic; }
-    void SetOrthographic(bool on) { m_orthographic = on; }
+    void SetOrthographic(bool on) {
+        m_orthographic = on;
+        DrawSignal::Bump();
+    }
     float orthographicSize() const { return m_orthographicSize; }
-    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    void SetOrthographicSize(float size) {
+        m_orthographicSize = size;
+        DrawSignal::Bump();
+    }
     // The screen's width over height, until set; ResetAspect goes back to following the screen.
     float aspect() const;
-    void SetAspect(float aspect) { m_aspect = aspect; }
+    void SetAspect(float aspect) {
+        m_aspect = aspect;
+        DrawSignal::Bump();
+    }
     void ResetAspect() { m_aspect = 0; }
     // The size of what the camera renders to, in pixels: the whole screen.
     int pixelWidth() const;

@@ -48,6 +48,7 @@ Camera* Canvas::worldCamera() const {
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
+    if (m_worldCamera.Get() != camera) DrawSignal::BumpAll();
     m_worldCamera = camera;
 }
 
@@ -82,12 +83,14 @@ void Canvas::SetScaleFactor(float scale) {
         Debug::LogWarning("Canvas '" + gameObject()->name() + "': scale factor must be positive");
         return;
     }
+    if (scale != m_scaleFactor) DrawSignal::BumpAll();
     m_scaleFactor = scale;
 }
 
 void Canvas::SetReferencePixelsPerUnit(float ppu) {
     if (ppu == m_referencePixelsPerUnit) return;
     m_referencePixelsPerUnit = ppu;
+    DrawSignal::BumpAll();
     // The images below size themselves by it.
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutSubtreeForRebuild(rt);
 }
@@ -186,7 +189,9 @@ void CanvasScaler::Handle() {
 // ---------------------------------------------------------------- CanvasGroup
 
 void CanvasGroup::SetAlpha(float alpha) {
-    m_alpha = Mathf::Clamp01(alpha);
+    alpha = Mathf::Clamp01(alpha);
+    if (alpha != m_alpha) DrawSignal::Bump();
+    m_alpha = alpha;
 }
 
 namespace {

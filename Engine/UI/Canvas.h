@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
@@ -25,11 +26,11 @@ public:
     void OnDestroy() override;
 
     RenderMode renderMode() const { return m_renderMode; }
-    void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
+    void SetRenderMode(RenderMode mode) { Store(m_renderMode, mode); }
     int sortingOrder() const { return m_sortingOrder; }
-    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    void SetSortingOrder(int order) { Store(m_sortingOrder, order); }
     bool overrideSorting() const { return m_overrideSorting; }
-    void SetOverrideSorting(bool on) { m_overrideSorting = on; }
+    void SetOverrideSorting(bool on) { Store(m_overrideSorting, on); }
     const std::string& sortingLayerName() const { return m_sortingLayerName; }
     void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
     float scaleFactor() const;
@@ -42,7 +43,7 @@ public:
     Camera* worldCamera() const;
     void SetWorldCamera(Camera* camera);
     float planeDistance() const { return m_planeDistance; }
-    void SetPlaneDistance(float d) { m_planeDistance = d; }
+    void SetPlaneDistance(float d) { Store(m_planeDistance, d); }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -68,6 +69,14 @@ public:
     static void ForceUpdateCanvases();
 
 private:
+    // A canvas's settings reach all it draws: the next frame is drawn whole.
+    template <class T>
+    static void Store(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        DrawSignal::BumpAll();
+    }
+
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
     bool m_overrideSorting = false;
@@ -116,7 +125,10 @@ public:
     bool blocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool on) { m_blocksRaycasts = on; }
     bool ignoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool on) { m_ignoreParentGroups = on; }
+    void SetIgnoreParentGroups(bool on) {
+        if (on != m_ignoreParentGroups) DrawSignal::Bump();
+        m_ignoreParentGroups = on;
+    }
 
     // The values in effect for an object, through the groups on it and above it.
     static float EffectiveAlpha(const GameObject* go);

@@ -32,6 +32,7 @@ Canvas* Graphic::canvas() const {
 }
 
 void Graphic::SetTintColor(Color c) {
+    if (c != m_tint) SetDrawDirty();
     m_tint = c;
     m_fade.active = false;
 }
@@ -63,6 +64,7 @@ bool Graphic::AdvanceFade(float scaledDelta, float unscaledDelta) {
     m_fade.elapsed += m_fade.ignoreTimeScale ? unscaledDelta : scaledDelta;
     float t = std::clamp(m_fade.elapsed / m_fade.duration, 0.f, 1.f);
     m_tint = Lerp(m_fade.from, m_fade.to, t);
+    SetDrawDirty();
     if (t >= 1) m_fade.active = false;
     return m_fade.active;
 }

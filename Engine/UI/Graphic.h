@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Transform.h"
 
@@ -27,14 +29,24 @@ public:
     static constexpr const char* GREYSCALE_MATERIAL = "UI/Greyscale";
 
     Color color() const { return m_color; }
-    virtual void SetColor(Color c) { m_color = c; }
+    virtual void SetColor(Color c) {
+        if (c == m_color) return;
+        m_color = c;
+        SetDrawDirty();
+    }
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool on) { m_raycastTarget = on; }
 
     const std::string& material() const { return m_material; }
-    void SetMaterial(std::string name) { m_material = std::move(name); }
+    void SetMaterial(std::string name) {
+        m_material = std::move(name);
+        SetDrawDirty();
+    }
     bool greyscale() const { return m_material == GREYSCALE_MATERIAL; }
-    void SetMaterialFloat(const std::string& name, float value) { m_materialFloats[name] = value; }
+    void SetMaterialFloat(const std::string& name, float value) {
+        m_materialFloats[name] = value;
+        SetDrawDirty();
+    }
     float GetMaterialFloat(const std::string& name, float fallback = 0) const;
     const std::map<std::string, float>& materialFloats() const { return m_materialFloats; }
 
@@ -70,6 +82,12 @@ public:
     int depth() const { return m_depth; }
     void SetDepth(int depth) { m_depth = depth; }
 
+    // When what the graphic draws last changed (colour, material, content): a value of the draw
+    // signal, so that no two changes of any graphics share one.
+    std::uint64_t drawStamp() const { return m_drawStamp; }
+    // Tells the window that what this graphic draws changed.
+    void SetDrawDirty() { m_drawStamp = DrawSignal::Bump(); }
+
     // Sizes the rectangle to the graphic's content where it has one.
     virtual void SetNativeSize() {}
     // The graphic's own hit test at a point already inside its rectangle.
@@ -92,6 +110,7 @@ private:
     Color m_tint = Color::White();
     Fade m_fade;
     int m_depth = -1;
+    std::uint64_t m_drawStamp = DrawSignal::Bump();
 };
 
 }  // namespace Engine

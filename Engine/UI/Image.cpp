@@ -32,6 +32,7 @@ void Image::OnDisable() {
 }
 
 void Image::SizeInputChanged() {
+    SetDrawDirty();
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
@@ -57,13 +58,17 @@ void Image::SetPixelsPerUnitMultiplier(float m) {
 }
 
 void Image::SetFillAmount(float amount) {
-    m_fillAmount = Mathf::Clamp01(amount);
+    amount = Mathf::Clamp01(amount);
+    if (amount == m_fillAmount) return;
+    m_fillAmount = amount;
+    SetDrawDirty();
 }
 
 void Image::SetFillMethod(FillMethod m) {
     if (m == m_fillMethod) return;
     m_fillMethod = m;
     m_fillOrigin = 0;  // origins mean different edges per method
+    SetDrawDirty();
 }
 
 void Image::SetFillOrigin(int origin) {
@@ -74,6 +79,7 @@ void Image::SetFillOrigin(int origin) {
         return;
     }
     m_fillOrigin = origin;
+    SetDrawDirty();
 }
 
 float Image::pixelsPerUnit() const {
@@ -146,6 +152,7 @@ void RawImage::SetTexture(std::string name, Vector2 size, Texture2D* texture) {
     m_textureSize = size;
     m_textureObject = texture;
     m_sharedTexture.reset();
+    SetDrawDirty();
 }
 
 void RawImage::SetTexture(std::string name, std::shared_ptr<Texture2D> texture) {

@@ -44,11 +44,20 @@ public:
     int fillOrigin() const { return m_fillOrigin; }
     void SetFillOrigin(int origin);
     bool fillClockwise() const { return m_fillClockwise; }
-    void SetFillClockwise(bool on) { m_fillClockwise = on; }
+    void SetFillClockwise(bool on) {
+        m_fillClockwise = on;
+        SetDrawDirty();
+    }
     bool fillCenter() const { return m_fillCenter; }
-    void SetFillCenter(bool on) { m_fillCenter = on; }
+    void SetFillCenter(bool on) {
+        m_fillCenter = on;
+        SetDrawDirty();
+    }
     bool preserveAspect() const { return m_preserveAspect; }
-    void SetPreserveAspect(bool on) { m_preserveAspect = on; }
+    void SetPreserveAspect(bool on) {
+        m_preserveAspect = on;
+        SetDrawDirty();
+    }
     float pixelsPerUnitMultiplier() const { return m_ppuMultiplier; }
     void SetPixelsPerUnitMultiplier(float m);
     float alphaHitTestMinimumThreshold() const { return m_alphaThreshold; }
@@ -98,7 +107,10 @@ public:
     Texture2D* textureObject() const { return m_textureObject; }
     Vector2 textureSize() const { return m_textureSize; }
     Rect uvRect() const { return m_uvRect; }
-    void SetUvRect(Rect r) { m_uvRect = r; }
+    void SetUvRect(Rect r) {
+        m_uvRect = r;
+        SetDrawDirty();
+    }
     void SetNativeSize() override;
 
 private:

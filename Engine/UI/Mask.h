@@ -13,7 +13,10 @@ namespace Engine {
 class Mask : public Behaviour, public ICanvasRaycastFilter {
 public:
     bool showMaskGraphic() const { return m_showMaskGraphic; }
-    void SetShowMaskGraphic(bool on) { m_showMaskGraphic = on; }
+    void SetShowMaskGraphic(bool on) {
+        if (on != m_showMaskGraphic) DrawSignal::BumpAll();
+        m_showMaskGraphic = on;
+    }
     RectTransform* rectTransform() const;
     Graphic* graphic() const;
     // A mask clips only when it is active and has a graphic to take its shape from.
@@ -28,9 +31,15 @@ private:
 class RectMask2D : public Behaviour, public ICanvasRaycastFilter {
 public:
     EdgeInsets padding() const { return m_padding; }
-    void SetPadding(EdgeInsets p) { m_padding = p; }
+    void SetPadding(EdgeInsets p) {
+        m_padding = p;
+        DrawSignal::Bump();
+    }
     Vector2 softness() const { return m_softness; }
-    void SetSoftness(Vector2 s) { m_softness = {std::max(0.f, s.x), std::max(0.f, s.y)}; }
+    void SetSoftness(Vector2 s) {
+        m_softness = {std::max(0.f, s.x), std::max(0.f, s.y)};
+        DrawSignal::BumpAll();
+    }
     RectTransform* rectTransform() const;
     // The clipping rectangle in the rectangle's local space and on the screen.
     Rect localClipRect() const;

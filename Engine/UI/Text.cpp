@@ -36,6 +36,7 @@ void Text::OnDisable() {
 }
 
 void Text::Dirty() {
+    SetDrawDirty();
     m_laidOut = false;
     m_preferredWidth = -1;
     m_preferredHeightFor = -1;
@@ -96,6 +97,7 @@ void Text::SetSupportRichText(bool on) {
 void Text::SetAlignment(TextAnchor a) {
     m_alignment = a;
     m_laidOut = false;
+    SetDrawDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {

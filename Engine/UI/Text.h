@@ -100,14 +100,26 @@ public:
     void SetResizeTextMaxSize(int size);
 
     float outlineWidth() const { return m_outlineWidth; }
-    void SetOutlineWidth(float width) { m_outlineWidth = Mathf::Clamp01(width); }
+    void SetOutlineWidth(float width) {
+        m_outlineWidth = Mathf::Clamp01(width);
+        SetDrawDirty();
+    }
     Color outlineColor() const { return m_outlineColor; }
-    void SetOutlineColor(Color c) { m_outlineColor = c; }
+    void SetOutlineColor(Color c) {
+        m_outlineColor = c;
+        SetDrawDirty();
+    }
     // A colour-gradient preset over the whole label.
     bool enableVertexGradient() const { return m_gradientOn; }
-    void SetEnableVertexGradient(bool on) { m_gradientOn = on; }
+    void SetEnableVertexGradient(bool on) {
+        m_gradientOn = on;
+        SetDrawDirty();
+    }
     const std::string& colorGradientPreset() const { return m_gradientPreset; }
-    void SetColorGradientPreset(std::string name) { m_gradientPreset = std::move(name); }
+    void SetColorGradientPreset(std::string name) {
+        m_gradientPreset = std::move(name);
+        SetDrawDirty();
+    }
 
     void SetColor(Color c) override;
 

@@ -15,9 +15,15 @@ class RectTransform;
 class UILineRenderer : public Graphic {
 public:
     const std::vector<Vector2>& points() const { return m_points; }
-    void SetPoints(std::vector<Vector2> points) { m_points = std::move(points); }
+    void SetPoints(std::vector<Vector2> points) {
+        m_points = std::move(points);
+        SetDrawDirty();
+    }
     float lineThickness() const { return m_thickness; }
-    void SetLineThickness(float thickness) { m_thickness = thickness < 0 ? 0 : thickness; }
+    void SetLineThickness(float thickness) {
+        m_thickness = thickness < 0 ? 0 : thickness;
+        SetDrawDirty();
+    }
 
     // A line is never a raycast target of its own: it lies over the points it joins.
     bool Raycast(Vector2 /*screenPoint*/, const Camera* /*camera*/) const override { return false; }

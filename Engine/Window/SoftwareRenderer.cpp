@@ -9,8 +9,10 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
@@ -28,41 +30,27 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
-// Source-over blending of a straight-alpha colour onto a straight-alpha pixel.
-void BlendPixel(Texture2D& target, int x, int y, Color c) {
+// Source-over blending of a straight-alpha colour onto a straight-alpha pixel (RGBA bytes).
+inline void BlendInto(std::uint8_t* d, Color c) {
     if (c.a <= 0) return;
     if (c.a >= 1) {
-        target.SetPixel(x, y, {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255});
+        d[0] = ToByte(c.r), d[1] = ToByte(c.g), d[2] = ToByte(c.b), d[3] = 255;
         return;
     }
-    Color32 d = target.GetPixel(x, y);
-    float da = d.a / 255.0f;
+    float da = d[3] / 255.0f;
     float outA = c.a + da * (1 - c.a);
     if (outA <= 0) return;
     auto mix = [&](float s, std::uint8_t dst) { return (s * c.a + dst / 255.0f * da * (1 - c.a)) / outA; };
-    target.SetPixel(x, y,
-                    {ToByte(mix(c.r, d.r)), ToByte(mix(c.g, d.g)), ToByte(mix(c.b, d.b)), ToByte(outA)});
+    d[0] = ToByte(mix(c.r, d[0]));
+    d[1] = ToByte(mix(c.g, d[1]));
+    d[2] = ToByte(mix(c.b, d[2]));
+    d[3] = ToByte(outA);
 }
 
-// Pixels whose centres fall inside the rectangle, cut to the clip and the target: [x0, x1) x [y0, y1).
-struct PixelSpan {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
-PixelSpan Cover(Rect r, const Rect* clip, const Texture2D& target) {
-    float xMin = r.x, yMin = r.y, xMax = r.xMax(), yMax = r.yMax();
-    if (clip) {
-        xMin = std::max(xMin, clip->x);
-        yMin = std::max(yMin, clip->y);
-        xMax = std::min(xMax, clip->xMax());
-        yMax = std::min(yMax, clip->yMax());
-    }
-    PixelSpan s;
-    s.x0 = std::max(0, static_cast<int>(std::ceil(xMin - 0.5f)));
-    s.y0 = std::max(0, static_cast<int>(std::ceil(yMin - 0.5f)));
-    s.x1 = std::min(target.width(), static_cast<int>(std::ceil(xMax - 0.5f)));
-    s.y1 = std::min(target.height(), static_cast<int>(std::ceil(yMax - 0.5f)));
-    return s;
+// The pixel's bytes; the caller keeps (x, y) inside the target.
+inline std::uint8_t* At(std::uint8_t* pixels, int width, int x, int y) {
+    return pixels +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
 }
 
 Color Multiply(Color a, Color b) {
@@ -145,9 +133,47 @@ SoftwareRenderer::SoftwareRenderer() : m_fonts(std::make_unique<Fonts>()) {}
 SoftwareRenderer::~SoftwareRenderer() = default;
 
 void SoftwareRenderer::FillRect(Texture2D& target, Rect rect, const Rect* clip, Color color) {
-    PixelSpan s = Cover(rect, clip, target);
-    for (int y = s.y0; y < s.y1; ++y)
-        for (int x = s.x0; x < s.x1; ++x) BlendPixel(target, x, y, color);
+    SoftwareRenderer renderer;
+    renderer.m_window = {0, 0, target.width(), target.height()};
+    renderer.Fill(target, rect, clip, color);
+}
+
+SoftwareRenderer::Span SoftwareRenderer::Cover(Rect r, const Rect* clip) const {
+    float xMin = r.x, yMin = r.y, xMax = r.xMax(), yMax = r.yMax();
+    if (clip) {
+        xMin = std::max(xMin, clip->x);
+        yMin = std::max(yMin, clip->y);
+        xMax = std::min(xMax, clip->xMax());
+        yMax = std::min(yMax, clip->yMax());
+    }
+    // Pixel centres inside, cut to the window; floats far outside stay in range.
+    auto edge = [](float v) { return static_cast<int>(std::clamp(std::ceil(v - 0.5f), -1e8f, 1e8f)); };
+    Span s;
+    s.x0 = std::max(m_window.x0, edge(xMin));
+    s.y0 = std::max(m_window.y0, edge(yMin));
+    s.x1 = std::min(m_window.x1, edge(xMax));
+    s.y1 = std::min(m_window.y1, edge(yMax));
+    return s;
+}
+
+void SoftwareRenderer::Fill(Texture2D& target, Rect rect, const Rect* clip, Color color) const {
+    const Span s = Cover(rect, clip);
+    if (s.empty() || color.a <= 0) return;
+    std::uint8_t* pixels = target.GetPixelData().data();
+    const int w = target.width();
+    if (color.a >= 1) {
+        // Opaque: the same bytes along each row.
+        const Color32 c{ToByte(color.r), ToByte(color.g), ToByte(color.b), 255};
+        for (int y = s.y0; y < s.y1; ++y) {
+            auto* row = reinterpret_cast<Color32*>(At(pixels, w, s.x0, y));
+            std::fill(row, row + (s.x1 - s.x0), c);
+        }
+        return;
+    }
+    for (int y = s.y0; y < s.y1; ++y) {
+        std::uint8_t* d = At(pixels, w, s.x0, y);
+        for (int x = s.x0; x < s.x1; ++x, d += 4) BlendInto(d, color);
+    }
 }
 
 Color SoftwareRenderer::PlaceholderColor(std::string_view name) {
@@ -159,12 +185,86 @@ Color SoftwareRenderer::PlaceholderColor(std::string_view name) {
     return {channel(0), channel(8), channel(16), 1};
 }
 
-void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& target, Color background) {
-    if (target.empty()) return;
+bool SoftwareRenderer::Drawn::SameAs(const Drawn& o) const {
+    return graphic == o.graphic && layer == o.layer && sortingOrder == o.sortingOrder &&
+           screenRect == o.screenRect && clipped == o.clipped && (!clipped || clipRect == o.clipRect) &&
+           color == o.color && outsideOf == o.outsideOf && content == o.content && texture == o.texture;
+}
+
+SoftwareRenderer::Drawn SoftwareRenderer::Describe(const UIDrawItem& item) const {
+    Drawn d;
+    d.graphic = item.graphic;
+    d.layer = item.layer;
+    d.sortingOrder = item.sortingOrder;
+    d.screenRect = item.screenRect;
+    d.clipped = item.clipped;
+    d.clipRect = item.clipRect;
+    d.color = item.color;
+    d.outsideOf = item.outsideOf;
+    if (!item.graphic) return d;
+    d.content = item.graphic->drawStamp();
+    // Pixels of a shown texture change without the graphic knowing.
+    if (auto* image = dynamic_cast<Image*>(item.graphic)) {
+        if (const Sprite* sprite = image->activeSprite(); sprite && sprite->texture)
+            d.texture = sprite->texture->version();
+    } else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
+        if (const Texture2D* texture = raw->textureObject()) d.texture = texture->version();
+    }
+    return d;
+}
+
+SoftwareRenderer::Span SoftwareRenderer::Bounds(const UIDrawItem& item, const Texture2D& target) {
+    const Span whole{0, 0, target.width(), target.height()};
+    const Span saved = m_window;
+    m_window = whole;
+    Rect r = item.screenRect;
+    if (auto* text = dynamic_cast<Text*>(item.graphic); text && text->rectTransform()) {
+        // Glyphs reach past their boxes (overflow, accents, slant, outline): every visible
+        // character's box with a margin of its size.
+        const Rect local = text->rectTransform()->rect();
+        const float sx = local.width > 0 ? r.width / local.width : 1;
+        const float sy = local.height > 0 ? r.height / local.height : 1;
+        float x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
+        for (const TextCharacterInfo& ch : text->textInfo().characters) {
+            if (!ch.isVisible) continue;
+            const Rect b = ch.bounds();
+            const float m = ch.size * sy * (1 + text->outlineWidth()) + 4;
+            const float bx = r.x + (b.x - local.x) * sx, by = r.y + (b.y - local.y) * sy;
+            x0 = std::min(x0, bx - m), y0 = std::min(y0, by - m);
+            x1 = std::max(x1, bx + b.width * sx + m), y1 = std::max(y1, by + b.height * sy + m);
+        }
+        r = {x0, y0, x1 - x0, y1 - y0};
+    } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic); line && !line->points().empty()) {
+        // Points may lie outside the rectangle.
+        float sx = 1, sy = 1, ox = r.x, oy = r.y;
+        if (RectTransform* rt = line->rectTransform()) {
+            const Rect local = rt->rect();
+            if (local.width > 0 && local.height > 0) sx = r.width / local.width, sy = r.height / local.height;
+            ox -= local.x * sx;
+            oy -= local.y * sy;
+        }
+        const float half = std::max(0.5f, line->lineThickness() * (sx + sy) / 4) + 2;
+        float x0 = r.x, y0 = r.y, x1 = r.xMax(), y1 = r.yMax();
+        for (Vector2 p : line->points()) {
+            const float px = ox + p.x * sx, py = oy + p.y * sy;
+            x0 = std::min(x0, px - half), y0 = std::min(y0, py - half);
+            x1 = std::max(x1, px + half), y1 = std::max(y1, py + half);
+        }
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    // A pixel's margin against rounding at the edges.
+    Span s = Cover({r.x - 1, r.y - 1, r.width + 2, r.height + 2}, item.clipped ? &item.clipRect : nullptr);
+    m_window = saved;
+    return s;
+}
+
+void SoftwareRenderer::DrawAll(std::span<const UIDrawItem> items, Texture2D& target, Color background) {
     const Color32 bg{ToByte(background.r), ToByte(background.g), ToByte(background.b), ToByte(background.a)};
-    std::vector<Color32> clear(
-        static_cast<std::size_t>(target.width()) * static_cast<std::size_t>(target.height()), bg);
-    target.SetPixels32(clear);
+    std::uint8_t* pixels = target.GetPixelData().data();
+    for (int y = m_window.y0; y < m_window.y1; ++y) {
+        auto* row = reinterpret_cast<Color32*>(At(pixels, target.width(), m_window.x0, y));
+        std::fill(row, row + (m_window.x1 - m_window.x0), bg);
+    }
     for (const UIDrawItem& item : items) {
         if (!item.graphic) continue;
         if (item.outsideOf.empty()) {
@@ -173,12 +273,12 @@ void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& targ
         }
         // Drawn only where no stencil mask lies: what lies under the masks is kept and put back.
         struct Kept {
-            PixelSpan span;
+            Span span;
             std::vector<Color32> pixels;
         };
         std::vector<Kept> kept;
         for (const Rect& mask : item.outsideOf) {
-            Kept k{Cover(mask, nullptr, target), {}};
+            Kept k{Cover(mask, nullptr), {}};
             for (int y = k.span.y0; y < k.span.y1; ++y)
                 for (int x = k.span.x0; x < k.span.x1; ++x) k.pixels.push_back(target.GetPixel(x, y));
             kept.push_back(std::move(k));
@@ -190,6 +290,114 @@ void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& targ
                 for (int x = it->span.x0; x < it->span.x1; ++x) target.SetPixel(x, y, it->pixels[i++]);
         }
     }
+}
+
+void SoftwareRenderer::Remember(std::vector<Drawn> drawn, const Texture2D& target, Color background) {
+    m_drawn = std::move(drawn);
+    m_target = &target;
+    m_targetVersion = target.version();
+    m_wholeGeneration = DrawSignal::WholeGeneration();
+    m_background = background;
+}
+
+void SoftwareRenderer::Render(std::span<const UIDrawItem> items, Texture2D& target, Color background) {
+    if (target.empty()) return;
+    m_window = {0, 0, target.width(), target.height()};
+    std::vector<Drawn> drawn;
+    drawn.reserve(items.size());
+    for (const UIDrawItem& item : items) {
+        drawn.push_back(Describe(item));
+        drawn.back().bounds = Bounds(item, target);
+    }
+    DrawAll(items, target, background);
+    Remember(std::move(drawn), target, background);
+}
+
+std::vector<PixelRect> SoftwareRenderer::RenderChanges(std::span<const UIDrawItem> items, Texture2D& target,
+                                                       Color background) {
+    if (target.empty()) return {};
+    const PixelRect whole{0, 0, target.width(), target.height()};
+    if (m_target != &target || m_targetVersion != target.version() || !(m_background == background) ||
+        m_wholeGeneration != DrawSignal::WholeGeneration()) {
+        Render(items, target, background);
+        return {whole};
+    }
+    // Each item against the last frame's item of the same graphic.
+    std::unordered_map<const void*, std::size_t> before;
+    before.reserve(m_drawn.size());
+    for (std::size_t i = 0; i < m_drawn.size(); ++i) before.emplace(m_drawn[i].graphic, i);
+    std::vector<bool> kept(m_drawn.size(), false);
+    std::vector<Span> damage;
+    std::vector<Drawn> drawn;
+    drawn.reserve(items.size());
+    std::size_t latest = 0;  // the furthest place in the last frame of the items so far
+    bool anyBefore = false;
+    for (const UIDrawItem& item : items) {
+        Drawn d = Describe(item);
+        auto it = before.find(d.graphic);
+        if (it == before.end() || kept[it->second]) {
+            d.bounds = Bounds(item, target);
+            damage.push_back(d.bounds);
+        } else {
+            const std::size_t i = it->second;
+            const Drawn& old = m_drawn[i];
+            kept[i] = true;
+            if (old.SameAs(d)) {
+                d.bounds = old.bounds;
+            } else {
+                d.bounds = Bounds(item, target);
+                damage.push_back(old.bounds);
+                damage.push_back(d.bounds);
+            }
+            // Drawn before something it was drawn after: its place in the order changed.
+            if (anyBefore && i < latest) damage.push_back(d.bounds);
+            if (!anyBefore || i > latest) latest = i;
+            anyBefore = true;
+        }
+        drawn.push_back(std::move(d));
+    }
+    for (std::size_t i = 0; i < m_drawn.size(); ++i)
+        if (!kept[i]) damage.push_back(m_drawn[i].bounds);
+    std::erase_if(damage, [](const Span& s) { return s.empty(); });
+
+    // Overlapping rectangles merge, so that no pixel is drawn twice.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < damage.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < damage.size(); ++j) {
+                Span& a = damage[i];
+                const Span& b = damage[j];
+                if (a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1 || b.y0 > a.y1) continue;
+                a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+                damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+    }
+    std::int64_t area = 0;
+    for (const Span& s : damage) area += static_cast<std::int64_t>(s.x1 - s.x0) * (s.y1 - s.y0);
+    // Most of the screen, or many pieces: one whole pass is cheaper.
+    if (area * 2 > static_cast<std::int64_t>(whole.width) * whole.height || damage.size() > 24) {
+        m_window = {0, 0, target.width(), target.height()};
+        DrawAll(items, target, background);
+        Remember(std::move(drawn), target, background);
+        return {whole};
+    }
+    std::vector<PixelRect> out;
+    std::vector<UIDrawItem> reached;
+    for (const Span& s : damage) {
+        reached.clear();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Span& b = drawn[i].bounds;
+            if (b.x0 < s.x1 && s.x0 < b.x1 && b.y0 < s.y1 && s.y0 < b.y1) reached.push_back(items[i]);
+        }
+        m_window = s;
+        DrawAll(reached, target, background);
+        out.push_back({s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0});
+    }
+    m_window = {0, 0, target.width(), target.height()};
+    Remember(std::move(drawn), target, background);
+    return out;
 }
 
 void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
@@ -210,7 +418,7 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
         } else if (!raw->texture().empty()) {
             DrawPlaceholder(item, raw->texture(), target);
         } else {
-            FillRect(target, item.screenRect, clip, item.color);
+            Fill(target, item.screenRect, clip, item.color);
         }
     } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic)) {
         DrawLine(*line, item, target);
@@ -246,7 +454,7 @@ void SoftwareRenderer::DrawLine(const UILineRenderer& line, const UIDrawItem& it
     }
     const Rect bounds{xMin - half, yMin - half, xMax - xMin + 2 * half, yMax - yMin + 2 * half};
     const Rect* clip = item.clipped ? &item.clipRect : nullptr;
-    const PixelSpan s = Cover(bounds, clip, target);
+    const Span s = Cover(bounds, clip);
     if (s.x1 <= s.x0 || s.y1 <= s.y0) return;
 
     // Each pixel once, however many segments cover it, so that joints of a see-through line do
@@ -272,11 +480,12 @@ void SoftwareRenderer::DrawLine(const UILineRenderer& line, const UIDrawItem& it
     };
     if (screen.size() == 1) mark(screen[0], screen[0]);
     for (std::size_t i = 1; i < screen.size(); ++i) mark(screen[i - 1], screen[i]);
+    std::uint8_t* pixels = target.GetPixelData().data();
     for (int y = s.y0; y < s.y1; ++y)
         for (int x = s.x0; x < s.x1; ++x)
             if (covered[static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w) +
                         static_cast<std::size_t>(x - s.x0)])
-                BlendPixel(target, x, y, item.color);
+                BlendInto(At(pixels, target.width(), x, y), item.color);
 }
 
 void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target) {
@@ -324,8 +533,8 @@ void SoftwareRenderer::DrawImage(const Image& image, const UIDrawItem& item, Tex
         if (amount <= 0) return;
     }
     if (!sprite) {
-        FillRect(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr,
-                 m_greyscale ? Grey(shown.color) : shown.color);
+        Fill(target, shown.screenRect, shown.clipped ? &shown.clipRect : nullptr,
+             m_greyscale ? Grey(shown.color) : shown.color);
     } else if (hasPixels && image.type() == Image::Type::Sliced && sprite->border != EdgeInsets{}) {
         DrawSliced(image, shown, uv, target);
     } else if (hasPixels) {
@@ -376,26 +585,44 @@ void SoftwareRenderer::DrawPlaceholder(const UIDrawItem& item, std::string_view 
     Color fill = Multiply(PlaceholderColor(name), item.color);
     if (m_greyscale) fill = Grey(fill);
     Rect r = item.screenRect;
-    FillRect(target, r, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
+    Fill(target, r, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
     const float edge = std::min(2.0f, std::min(r.width, r.height) / 4);
-    FillRect(target, {r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}, clip, fill);
+    Fill(target, {r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}, clip, fill);
 }
 
 void SoftwareRenderer::DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv,
                                    Texture2D& target) {
     const Rect r = item.screenRect;
     if (r.width <= 0 || r.height <= 0) return;
-    PixelSpan s = Cover(r, item.clipped ? &item.clipRect : nullptr, target);
+    const Span s = Cover(r, item.clipped ? &item.clipRect : nullptr);
+    if (s.empty()) return;
+    // The texture's column for each pixel of a row, worked out once per draw.
+    thread_local std::vector<int> columns;
+    columns.resize(static_cast<std::size_t>(s.x1 - s.x0));
+    for (int x = s.x0; x < s.x1; ++x) {
+        const float u = (static_cast<float>(x) + 0.5f - r.x) / r.width;
+        const int tx = static_cast<int>(std::floor(uv.x + u * uv.width));
+        columns[static_cast<std::size_t>(x - s.x0)] = std::clamp(tx, 0, texture.width() - 1);
+    }
+    const bool plain = !m_greyscale && item.color == Color::White();
+    const std::uint8_t* source = texture.GetRawTextureData().data();
+    std::uint8_t* pixels = target.GetPixelData().data();
     for (int y = s.y0; y < s.y1; ++y) {
         const float v = (static_cast<float>(y) + 0.5f - r.y) / r.height;
-        const int ty = static_cast<int>(std::floor(uv.y + v * uv.height));
-        for (int x = s.x0; x < s.x1; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f - r.x) / r.width;
-            const int tx = static_cast<int>(std::floor(uv.x + u * uv.width));
-            Color32 p = texture.GetPixel(std::clamp(tx, 0, texture.width() - 1),
-                                         std::clamp(ty, 0, texture.height() - 1));
-            const Color c = Multiply(FromPixel(p), item.color);
-            BlendPixel(target, x, y, m_greyscale ? Grey(c) : c);
+        const int ty =
+            std::clamp(static_cast<int>(std::floor(uv.y + v * uv.height)), 0, texture.height() - 1);
+        const std::uint8_t* row =
+            source + static_cast<std::size_t>(ty) * static_cast<std::size_t>(texture.width()) * 4;
+        std::uint8_t* d = At(pixels, target.width(), s.x0, y);
+        for (std::size_t i = 0; i < columns.size(); ++i, d += 4) {
+            const std::uint8_t* p = row + static_cast<std::size_t>(columns[i]) * 4;
+            if (plain && p[3] == 255) {
+                // An opaque texel under a white tint lands as it is.
+                std::copy_n(p, 4, d);
+                continue;
+            }
+            const Color c = Multiply(FromPixel({p[0], p[1], p[2], p[3]}), item.color);
+            BlendInto(d, m_greyscale ? Grey(c) : c);
         }
     }
 }
@@ -411,10 +638,9 @@ void SoftwareRenderer::DrawTextSprite(const TextRun& run, Rect box, const UIDraw
     const float side = std::min(box.width, box.height) * 0.7f;
     const Rect mark{box.center().x - side / 2, box.center().y - side / 2, side, side};
     Color fill = Multiply(PlaceholderColor(name), {1, 1, 1, item.color.a});
-    FillRect(target, mark, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
+    Fill(target, mark, clip, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
     const float edge = std::max(1.0f, side / 8);
-    FillRect(target, {mark.x + edge, mark.y + edge, mark.width - 2 * edge, mark.height - 2 * edge}, clip,
-             fill);
+    Fill(target, {mark.x + edge, mark.y + edge, mark.width - 2 * edge, mark.height - 2 * edge}, clip, fill);
 }
 
 void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
@@ -474,12 +700,13 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
                 // No face: a box per character keeps the text's place and colour visible.
                 if (layer == 0) continue;
                 Rect bounds = ch.bounds();
-                FillRect(target,
-                         {toScreenX(bounds.x) + 1, toScreenY(bounds.y), std::max(1.0f, bounds.width * sx - 2),
-                          bounds.height * sy * 0.7f},
-                         clip, c);
+                Fill(target,
+                     {toScreenX(bounds.x) + 1, toScreenY(bounds.y), std::max(1.0f, bounds.width * sx - 2),
+                      bounds.height * sy * 0.7f},
+                     clip, c);
                 continue;
             }
+            std::uint8_t* frame = target.GetPixelData().data();
             auto blit = [&](int dx, int dy, Color ink) {
                 for (int row = 0; row < g->rows; ++row) {
                     const int y = static_cast<int>(std::lround(baseY)) + g->top - row - 1 + dy;
@@ -490,10 +717,12 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
                         const float cov =
                             g->coverage[static_cast<std::size_t>(row * g->width + col)] / 255.0f;
                         if (cov <= 0) continue;
+                        if (x < m_window.x0 || x >= m_window.x1 || y < m_window.y0 || y >= m_window.y1)
+                            continue;
                         if (clip &&
                             !clip->Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}))
                             continue;
-                        BlendPixel(target, x, y, {ink.r, ink.g, ink.b, ink.a * cov});
+                        BlendInto(At(frame, target.width(), x, y), {ink.r, ink.g, ink.b, ink.a * cov});
                     }
                 }
             };
@@ -510,10 +739,9 @@ void SoftwareRenderer::DrawText(const UIDrawItem& item, Texture2D& target) {
             for (int pass = 0; pass < boldPasses; ++pass) blit(pass, 0, c);
             const float thickness = std::max(1.0f, static_cast<float>(pixels) / 14.0f);
             if (style.underline)
-                FillRect(target, {penX, baseY - thickness * 2, ch.advance * sx, thickness}, clip, c);
+                Fill(target, {penX, baseY - thickness * 2, ch.advance * sx, thickness}, clip, c);
             if (style.strikethrough)
-                FillRect(target, {penX, baseY + ch.ascender * sy * 0.35f, ch.advance * sx, thickness}, clip,
-                         c);
+                Fill(target, {penX, baseY + ch.ascender * sy * 0.35f, ch.advance * sx, thickness}, clip, c);
         }
     }
 }

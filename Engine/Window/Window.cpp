@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
@@ -79,7 +80,6 @@ struct Window::Backend {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
-    std::vector<std::uint8_t> flipped;  // the frame top row first, as SDL wants it
 
     ~Backend() {
         if (texture) SDL_DestroyTexture(texture);
@@ -166,6 +166,7 @@ const Texture2D& Window::RenderToTexture() {
     std::vector<UIDrawItem> items;
     if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
     m_renderer.Render(items, m_frame, backgroundColor);
+    m_drawnElsewhere = true;
     return m_frame;
 }
 
@@ -184,7 +185,38 @@ const Texture2D& Window::RenderToTexture(PixelSize size) {
         for (Rect& mask : item.outsideOf) mask = scaled(mask);
     }
     m_renderer.Render(items, m_frame, backgroundColor);
+    m_drawnElsewhere = true;
     return m_frame;
+}
+
+const std::vector<PixelRect>& Window::UpdateFrame(PixelSize size) {
+    m_damage.clear();
+    const int w = std::max(1, size.width), h = std::max(1, size.height);
+    // Nothing drawn changed since the frame was drawn at this size: no draw list, no drawing.
+    if (!m_drawnElsewhere && m_frame.width() == w && m_frame.height() == h &&
+        m_drawnGeneration == DrawSignal::Generation() && m_drawnBackground == backgroundColor)
+        return m_damage;
+    if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
+    std::vector<UIDrawItem> items;
+    if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+    if (w != Screen::width() || h != Screen::height()) {
+        const float kx = static_cast<float>(w) / static_cast<float>(Screen::width());
+        const float ky = static_cast<float>(h) / static_cast<float>(Screen::height());
+        auto scaled = [&](Rect r) { return Rect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
+        for (UIDrawItem& item : items) {
+            item.screenRect = scaled(item.screenRect);
+            item.clipRect = scaled(item.clipRect);
+            for (Rect& mask : item.outsideOf) mask = scaled(mask);
+        }
+    }
+    m_damage = m_renderer.RenderChanges(items, m_frame, backgroundColor);
+    // A screenshot drew into the frame since it was last shown: all of it is news to the window.
+    if (m_drawnElsewhere) m_damage = {PixelRect{0, 0, w, h}};
+    m_drawnElsewhere = false;
+    // After drawing: the frame's own pixels bump the signal too.
+    m_drawnGeneration = DrawSignal::Generation();
+    m_drawnBackground = backgroundColor;
+    return m_damage;
 }
 
 bool Window::SaveScreenshot(const std::string& path) {
@@ -344,6 +376,13 @@ void Window::PumpEvents() {
             case SDL_TEXTINPUT:
                 Input::InjectText(e.text.text);
                 break;
+            case SDL_WINDOWEVENT:
+                // What the window showed may be gone; the frame itself is still up to date.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    m_showAgain = true;
+                break;
             default:
                 break;
         }
@@ -362,8 +401,11 @@ void Window::Present() {
     if (SDL_GetRendererOutputSize(b.renderer, &ow, &oh) != 0) SDL_GetWindowSize(b.window, &ow, &oh);
     const Rect view = Letterbox({static_cast<float>(ow), static_cast<float>(oh)},
                                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
-    const Texture2D& frame = RenderToTexture({static_cast<int>(view.width), static_cast<int>(view.height)});
+    const std::vector<PixelRect>& damage =
+        UpdateFrame({static_cast<int>(view.width), static_cast<int>(view.height)});
+    const Texture2D& frame = m_frame;
     if (frame.empty()) return;
+    bool wholeUpload = false;
     if (!b.texture || b.textureWidth != frame.width() || b.textureHeight != frame.height()) {
         if (b.texture) SDL_DestroyTexture(b.texture);
         b.texture = SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
@@ -374,20 +416,32 @@ void Window::Present() {
             Debug::LogError(std::string("Window: cannot make the frame texture (") + SDL_GetError() + ")");
             return;
         }
+        wholeUpload = true;
     }
-    const auto& pixels = frame.GetRawTextureData();
-    const std::size_t row = static_cast<std::size_t>(frame.width()) * 4;
-    b.flipped.resize(pixels.size());
-    for (int y = 0; y < frame.height(); ++y)
-        std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * row), row,
-                    b.flipped.begin() +
-                        static_cast<std::ptrdiff_t>(static_cast<std::size_t>(frame.height() - 1 - y) * row));
-    SDL_UpdateTexture(b.texture, nullptr, b.flipped.data(), static_cast<int>(row));
+    // Nothing changed and the window still shows the last frame: no upload, no present.
+    if (damage.empty() && !wholeUpload && !m_showAgain) return;
+    m_showAgain = false;
+    // The texture keeps the frame's rows bottom first and the copy flips it, so that changed
+    // rectangles go up as they lie in the frame.
+    const std::uint8_t* pixels = frame.GetRawTextureData().data();
+    const int pitch = frame.width() * 4;
+    auto upload = [&](const PixelRect& r) {
+        const SDL_Rect area{r.x, r.y, r.width, r.height};
+        SDL_UpdateTexture(b.texture, &area,
+                          pixels + (static_cast<std::size_t>(r.y) * static_cast<std::size_t>(frame.width()) +
+                                    static_cast<std::size_t>(r.x)) *
+                                       4,
+                          pitch);
+    };
+    if (wholeUpload)
+        upload({0, 0, frame.width(), frame.height()});
+    else
+        for (const PixelRect& r : damage) upload(r);
     SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
     SDL_RenderClear(b.renderer);
     const SDL_Rect destination{static_cast<int>(view.x), static_cast<int>(view.y), frame.width(),
                                frame.height()};
-    SDL_RenderCopy(b.renderer, b.texture, nullptr, &destination);
+    SDL_RenderCopyEx(b.renderer, b.texture, nullptr, &destination, 0, nullptr, SDL_FLIP_VERTICAL);
     SDL_RenderPresent(b.renderer);
     ++m_presented;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Media/Texture2D.h"
@@ -49,6 +51,10 @@ public:
     // so that glyphs and thin strokes are drawn at the size they are seen instead of being thinned
     // out by a scaled copy.
     const Texture2D& RenderToTexture(PixelSize size);
+    // Brings the frame of a size up to date with the UI, drawing only what changed since the frame
+    // was last drawn: the rectangles redrawn (frame pixels, origin bottom-left), empty when nothing
+    // changed, and then it costs no drawing at all.
+    const std::vector<PixelRect>& UpdateFrame(PixelSize size);
     // Renders a frame and writes it as a PNG; false with a log line when it cannot.
     bool SaveScreenshot(const std::string& path);
     const Texture2D& frame() const { return m_frame; }
@@ -86,6 +92,14 @@ private:
     const void* m_drawsAfter = nullptr;  // the UI pass the present was last ordered behind
     int m_presented = 0;
     PixelSize m_shownScreen;  // the screen's size the window was last shaped for
+    // What the frame was last brought up to date with, and what that redrew.
+    std::uint64_t m_drawnGeneration = 0;
+    Color m_drawnBackground;
+    std::vector<PixelRect> m_damage;
+    // The window lost what it showed (uncovered, resized): show the frame again.
+    bool m_showAgain = true;
+    // A screenshot drew into the frame after it was last brought up to date.
+    bool m_drawnElsewhere = false;
 };
 
 }  // namespace Engine
