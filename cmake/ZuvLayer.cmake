@@ -14,7 +14,8 @@ function(zuv_layer name dir)
     endif()
 endfunction()
 
-# zuv_test_binary(NAME DIR deps...): one GoogleTest binary per layer, each test a CTest entry.
+# zuv_test_binary(NAME DIR deps...): one GoogleTest binary per layer, each test suite a CTest entry
+# (cmake/ZuvTestSuites.cmake lists them once the binary is built).
 function(zuv_test_binary name dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
     if(NOT sources)
@@ -22,6 +23,15 @@ function(zuv_test_binary name dir)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} TestSupport GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "ZUV_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-data;ZUV_SETTINGS=")
+    set(suites ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -D BINARY=$<TARGET_FILE:${name}> -D OUTPUT=${suites}
+            -D DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-data -D WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}
+            -P ${PROJECT_SOURCE_DIR}/cmake/ZuvTestSuites.cmake
+        BYPRODUCTS ${suites}
+        VERBATIM)
+    set(include ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
+    file(WRITE ${include}
+        "if(EXISTS [=[${suites}]=])\n  include([=[${suites}]=])\nelse()\n  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include})
 endfunction()

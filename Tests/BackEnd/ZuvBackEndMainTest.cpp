@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +44,9 @@ public:
         if (posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) m_pid = 0;
         // It writes the file once its ports are open; the bound only stops a broken run.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        // A short pause between looks leaves the cores to the starting back end on a busy machine.
         while (m_pid && !fs::exists(ready) && std::chrono::steady_clock::now() < end && Running())
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::string settingsPath = ReadText(ready);
         while (!settingsPath.empty() && settingsPath.back() == '\n') settingsPath.pop_back();
         settings = ReadText(settingsPath);
@@ -178,6 +180,7 @@ public:
     // The exit status of a run that ends by itself.
     int Wait() {
         if (m_pid) {
+            Drain();
             waitpid(m_pid, &m_status, 0);
             m_pid = 0;
         }
@@ -187,6 +190,8 @@ public:
     int Stop() {
         if (!m_pid) return m_status;
         ::kill(m_pid, SIGTERM);
+        // Its signal handler lets a blocked write resume: a full pipe would hold it forever.
+        Drain();
         waitpid(m_pid, &m_status, 0);
         m_pid = 0;
         return m_status;
@@ -195,6 +200,20 @@ public:
     std::string log;
 
 private:
+    // Reads the rest of the log until the app closes its end.
+    void Drain() {
+        if (m_out < 0) return;
+        char buffer[4096];
+        for (;;) {
+            ssize_t n = ::read(m_out, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            log.append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(m_out);
+        m_out = -1;
+    }
+
     pid_t m_pid = 0;
     int m_out = -1;
     int m_status = 0;

@@ -202,10 +202,14 @@ protected:
     }
 
     // Past the server layer's one-second guard against a repeated call, and past a pending
-    // withdrawal's half-second display delay, until the loading blocker is down.
+    // withdrawal's half-second display delay, until the loading blocker is down. The delay starts
+    // when the reply comes, which on a busy machine is after the guard's second: the clock goes on
+    // between replies.
     void Settle() {
         run.RunFor(1.1);
-        EXPECT_TRUE(StepUntil([&] { return loading.Requests() == 0; }));
+        EXPECT_TRUE(Tests::StepUntilIoAnswered(
+            run, [&] { return loading.Requests() == 0; }, std::chrono::seconds(10),
+            Tests::FrameRunner::FRAME));
     }
 
     static void Type(VEDErire::WithdrawPopup* popup, const std::string& text) {
