@@ -31,8 +31,9 @@ void BM_SigV4SignPlatformRequest(benchmark::State& state) {
                        {"game-selected", "tkgv"}};
     request.payloadHash = request.headers[0].second;
     const Engine::SigV4Keys keys{"ASIAVKT9YT56C9HG9CNB", "cy730cwrh6c2faz05340bmfxnk2l5uhquok4vmzv"};
+    Engine::SigV4Signature signature;
     for (auto _ : state) {
-        auto signature = Engine::SigV4Signer::Sign(request, keys, "20260826T210000Z");
+        Engine::SigV4Signer::Sign(request, keys, "20260826T210000Z", signature);
         benchmark::DoNotOptimize(signature.authorization.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -42,22 +43,28 @@ BENCHMARK(BM_SigV4SignPlatformRequest)->Unit(benchmark::kMicrosecond);
 using Vector = TestSupport::SigV4Vector;
 
 // Every shared vector in turn, each with its own secret, day, region and service, so the signing
-// key changes from one signature to the next. Reports the time of one signature.
+// key changes from one signature to the next. Reports the time of one signature. As the client does
+// (and aws4 too), the payload hash comes from the X-Amz-Content-SHA256 header where there is one,
+// and one signature is kept and signed into again.
 void BM_SigV4SignMixedVectors(benchmark::State& state) {
     const std::string path = TestSupport::SigV4VectorsPath();
     if (path.empty())
         return state.SkipWithError(("no signature vectors at " + TestSupport::SigV4VectorsPlaces()).c_str());
     std::string error;
-    const std::vector<Vector> vectors = TestSupport::LoadSigV4Vectors(path, &error);
+    std::vector<Vector> vectors = TestSupport::LoadSigV4Vectors(path, &error);
     if (vectors.empty()) return state.SkipWithError(("no signature vectors read: " + error).c_str());
-    for (auto& v : vectors) {
+    for (Vector& v : vectors) {
+        for (auto& [name, value] : v.request.headers)
+            if (name == "X-Amz-Content-SHA256" || name == "x-amz-content-sha256")
+                v.request.payloadHash = value;
         if (Engine::SigV4Signer::Sign(v.request, v.keys, v.amzDate).authorization != v.authorization)
             return state.SkipWithError("a vector does not verify");
     }
     std::size_t i = 0;
+    Engine::SigV4Signature signature;
     for (auto _ : state) {
         const Vector& v = vectors[i];
-        auto signature = Engine::SigV4Signer::Sign(v.request, v.keys, v.amzDate);
+        Engine::SigV4Signer::Sign(v.request, v.keys, v.amzDate, signature);
         benchmark::DoNotOptimize(signature.authorization.data());
         if (++i == vectors.size()) i = 0;
     }

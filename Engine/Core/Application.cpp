@@ -40,7 +40,7 @@ Application::Application(std::shared_ptr<Clock> clock)
 Application::~Application() {
     m_world->TearDown();
     m_world.reset();
-    m_systems.clear();
+    for (auto& list : m_systems) list.clear();
     m_idleWorks.clear();
     while (!m_services.empty()) m_services.pop_back();
     DateTime::SetUtcNowSource(nullptr);
@@ -59,12 +59,24 @@ bool Application::Exists() {
 
 int Application::AddSystem(Phase phase, std::function<void()> system) {
     int id = m_nextSystemId++;
-    m_systems.push_back({id, phase, std::move(system)});
+    m_systems[static_cast<std::size_t>(phase)].push_back(std::make_unique<System>(id, std::move(system)));
     return id;
 }
 
 void Application::RemoveSystem(int id) {
-    std::erase_if(m_systems, [id](const System& s) { return s.id == id; });
+    for (auto& list : m_systems) {
+        for (auto& s : list) {
+            if (s->id != id) continue;
+            if (m_systemsRunning > 0) {
+                // The running phase may still hold it; it goes when the systems are done.
+                s->removed = true;
+                m_systemsRemoved = true;
+            } else {
+                std::erase_if(list, [id](const auto& p) { return p->id == id; });
+            }
+            return;
+        }
+    }
 }
 
 int Application::AddIdleWork(IdleWork work) {
@@ -103,11 +115,20 @@ void Application::WaitForNextFrame(std::chrono::steady_clock::time_point deadlin
 }
 
 void Application::RunSystems(Phase phase) {
-    // Systems may add or remove systems while they run; take the list first.
-    std::vector<std::function<void()>> run;
-    for (auto& s : m_systems)
-        if (s.phase == phase) run.push_back(s.run);
-    for (auto& f : run) f();
+    // Systems may add or remove systems while they run: the phase runs the systems it had when it
+    // began, those removed meanwhile included, and one added meanwhile runs from the next time.
+    auto& list = m_systems[static_cast<std::size_t>(phase)];
+    const std::size_t count = list.size();
+    struct Running {
+        Application& app;
+        explicit Running(Application& a) : app(a) { ++app.m_systemsRunning; }
+        ~Running() {
+            if (--app.m_systemsRunning > 0 || !app.m_systemsRemoved) return;
+            app.m_systemsRemoved = false;
+            for (auto& l : app.m_systems) std::erase_if(l, [](const auto& s) { return s->removed; });
+        }
+    } running(*this);
+    for (std::size_t i = 0; i < count; ++i) list[i]->run();
 }
 
 void Application::FixedSteps() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -99,10 +100,14 @@ private:
     std::unique_ptr<ScreenState> m_screen;
     struct System {
         int id;
-        Phase phase;
         std::function<void()> run;
+        bool removed = false;  // removed while systems ran; erased once they are done
     };
-    std::vector<System> m_systems;
+    static constexpr std::size_t PHASE_COUNT = static_cast<std::size_t>(Phase::EndFrame) + 1;
+    // One list per phase; each system stays at one address, so a list may grow while it runs.
+    std::array<std::vector<std::unique_ptr<System>>, PHASE_COUNT> m_systems;
+    int m_systemsRunning = 0;
+    bool m_systemsRemoved = false;
     std::vector<std::pair<int, IdleWork>> m_idleWorks;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> m_services;
     int m_nextSystemId = 1;

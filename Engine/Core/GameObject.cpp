@@ -59,10 +59,13 @@ void GameObject::SweepGone(std::vector<std::unique_ptr<GameObject>>& list) {
     std::vector<std::unique_ptr<GameObject>> doomed;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->IsGone())
+        if (!list[i]) continue;  // the slot of an object moved to another owner
+        if (list[i]->IsGone()) {
             doomed.push_back(std::move(list[i]));
-        else if (kept++ != i)
-            list[kept - 1] = std::move(list[i]);
+            continue;
+        }
+        list[i]->m_ownerIndex = static_cast<std::uint32_t>(kept);
+        if (kept++ != i) list[kept - 1] = std::move(list[i]);
     }
     list.resize(kept);
 }

@@ -108,8 +108,8 @@ private:
     friend class Transform;
     GameObject(std::string name, bool rect);
     void Attach(std::unique_ptr<Component> component, std::uint8_t framePhases);
-    // Frees the children destroyed since the last sweep (destruction leaves them in place so that
-    // destroying many siblings stays linear).
+    // Frees the children destroyed since the last sweep and closes the gaps left by children moved
+    // away (both leave their slot behind so that destroying or moving many siblings stays linear).
     void SweepChildren();
     static void SweepGone(std::vector<std::unique_ptr<GameObject>>& list);
     template <class F>
@@ -121,7 +121,9 @@ private:
     Scene* m_scene = nullptr;
     GameObject* m_parent = nullptr;
     bool m_destroying = false;
-    bool m_childrenDirty = false;  // a destroyed child is still in m_children
+    bool m_childrenDirty = false;  // a destroyed child, or the empty slot of a moved one, is in m_children
+    // Where this object stands in its owner's list; a hint, checked before use.
+    std::uint32_t m_ownerIndex = 0;
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;
@@ -133,7 +135,7 @@ bool GameObject::Visit(bool includeInactive, F&& f) const {
     if (!includeInactive && !m_activeInHierarchy) return true;
     if (!f(*this)) return false;
     for (const auto& child : m_children)
-        if (!child->IsGone() && !child->Visit(includeInactive, f)) return false;
+        if (child && !child->IsGone() && !child->Visit(includeInactive, f)) return false;
     return true;
 }
 

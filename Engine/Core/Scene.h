@@ -32,7 +32,8 @@ private:
     int m_handle = 0;
     bool m_loaded = false;
     bool m_unloading = false;
-    bool m_rootsDirty = false;  // a destroyed root is still in m_roots, until World sweeps it
+    bool m_rootsDirty =
+        false;  // a destroyed root or a moved root's slot is in m_roots, until World sweeps it
     std::vector<std::unique_ptr<GameObject>> m_roots;
 };
 

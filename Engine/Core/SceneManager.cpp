@@ -9,14 +9,14 @@ namespace Engine {
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
     for (auto& r : m_roots)
-        if (!r->IsGone()) out.push_back(r.get());
+        if (r && !r->IsGone()) out.push_back(r.get());
     return out;
 }
 
 int Scene::rootCount() const {
     if (!m_rootsDirty) return static_cast<int>(m_roots.size());
     return static_cast<int>(
-        std::count_if(m_roots.begin(), m_roots.end(), [](const auto& r) { return !r->IsGone(); }));
+        std::count_if(m_roots.begin(), m_roots.end(), [](const auto& r) { return r && !r->IsGone(); }));
 }
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {

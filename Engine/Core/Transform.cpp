@@ -65,7 +65,7 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         const Transform* next = nullptr;
         for (auto& child : current->gameObject()->m_children) {
-            if (!child->IsGone() && child->name() == part) {
+            if (child && !child->IsGone() && child->name() == part) {
                 next = child->transform();
                 break;
             }
@@ -82,10 +82,9 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    auto& list = World::Current().OwnerList(*gameObject());
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == gameObject()) return static_cast<int>(i);
-    return 0;
+    World& world = World::Current();
+    auto& list = world.OwnerList(*gameObject());
+    return static_cast<int>(&world.OwnerSlot(*gameObject()) - list.data());
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -96,6 +95,8 @@ void Transform::SetSiblingIndex(int index) {
     auto owned = std::move(list[static_cast<std::size_t>(current)]);
     list.erase(list.begin() + current);
     list.insert(list.begin() + index, std::move(owned));
+    for (int i = std::min(index, current); i <= std::max(index, current); ++i)
+        list[static_cast<std::size_t>(i)]->m_ownerIndex = static_cast<std::uint32_t>(i);
     RectTransform::Notify(parent(), RectTransform::Change::Children);
 }
 

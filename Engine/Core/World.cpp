@@ -93,12 +93,12 @@ GameObject* World::NewObject(std::string name, bool rect, Transform* parent) {
         go->m_parent = p;
         go->m_scene = p->m_scene;
         go->m_activeInHierarchy = p->m_activeInHierarchy;
-        p->m_children.push_back(std::move(owned));
+        Append(p->m_children, std::move(owned));
     } else {
         Scene* scene = m_buildTarget ? m_buildTarget : m_activeScene;
         if (!scene) scene = m_dontDestroy.get();
         go->m_scene = scene;
-        scene->m_roots.push_back(std::move(owned));
+        Append(scene->m_roots, std::move(owned));
     }
     if (m_deferDepth > 0) m_pendingActivation.emplace_back(go);
     return go;
@@ -281,10 +281,46 @@ std::vector<std::unique_ptr<GameObject>>& World::OwnerList(GameObject& go) {
 }
 
 std::unique_ptr<GameObject>& World::OwnerSlot(GameObject& go) {
-    auto& list = OwnerList(go);
+    return FindSlot(OwnerList(go), go);
+}
+
+std::unique_ptr<GameObject>& World::FindSlot(std::vector<std::unique_ptr<GameObject>>& list, GameObject& go) {
+    if (go.m_ownerIndex < list.size() && list[go.m_ownerIndex].get() == &go) return list[go.m_ownerIndex];
     auto it = std::find_if(list.begin(), list.end(), [&go](const auto& p) { return p.get() == &go; });
     if (it == list.end()) throw std::logic_error("object not found in its owner");
+    go.m_ownerIndex = static_cast<std::uint32_t>(it - list.begin());
     return *it;
+}
+
+void World::Append(std::vector<std::unique_ptr<GameObject>>& list, std::unique_ptr<GameObject> owned) {
+    owned->m_ownerIndex = static_cast<std::uint32_t>(list.size());
+    list.push_back(std::move(owned));
+}
+
+std::unique_ptr<GameObject> World::TakeFromOwner(GameObject& go) {
+    // Erasing from the middle would shift every later sibling: moving many children one by one was
+    // quadratic. The slot is left empty and the list closed up at its next sweep.
+    auto& list = go.m_parent ? go.m_parent->m_children : go.m_scene->m_roots;
+    std::unique_ptr<GameObject>& slot = FindSlot(list, go);
+    std::unique_ptr<GameObject> owned = std::move(slot);
+    if (&slot == &list.back()) {
+        list.pop_back();
+    } else if (GameObject* parent = go.m_parent) {
+        if (!parent->m_childrenDirty) {
+            parent->m_childrenDirty = true;
+            m_dirtyParents.emplace_back(parent);
+        }
+    } else if (!go.m_scene->m_rootsDirty) {
+        go.m_scene->m_rootsDirty = true;
+        m_dirtyScenes.push_back(go.m_scene);
+    }
+    return owned;
+}
+
+void World::SetSceneOfSubtree(GameObject& go, Scene* scene) {
+    go.m_scene = scene;
+    for (auto& child : go.m_children)
+        if (child) SetSceneOfSubtree(*child, scene);
 }
 
 void World::Reparent(GameObject& go, GameObject* newParent) {
@@ -295,19 +331,14 @@ void World::Reparent(GameObject& go, GameObject* newParent) {
             return;
         }
     }
-    auto& oldList = OwnerList(go);
-    auto it = std::find_if(oldList.begin(), oldList.end(), [&go](const auto& p) { return p.get() == &go; });
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    oldList.erase(it);
+    std::unique_ptr<GameObject> owned = TakeFromOwner(go);
     go.m_parent = newParent;
     Scene* scene = newParent ? newParent->m_scene : go.m_scene;
     if (newParent)
-        newParent->m_children.push_back(std::move(owned));
+        Append(newParent->m_children, std::move(owned));
     else
-        scene->m_roots.push_back(std::move(owned));
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
-    for (GameObject* o : subtree) o->m_scene = scene;
+        Append(scene->m_roots, std::move(owned));
+    if (go.m_scene != scene) SetSceneOfSubtree(go, scene);
     PropagateActive(go, newParent ? newParent->m_activeInHierarchy : true);
 }
 
@@ -437,14 +468,9 @@ void World::MoveToDontDestroyOnLoad(GameObject& go) {
         return;
     }
     if (go.m_scene == m_dontDestroy.get()) return;
-    auto& roots = go.m_scene->m_roots;
-    auto it = std::find_if(roots.begin(), roots.end(), [&go](const auto& p) { return p.get() == &go; });
-    std::unique_ptr<GameObject> owned = std::move(*it);
-    roots.erase(it);
-    m_dontDestroy->m_roots.push_back(std::move(owned));
-    std::vector<GameObject*> subtree;
-    CollectSubtree(go, subtree);
-    for (GameObject* o : subtree) o->m_scene = m_dontDestroy.get();
+    std::unique_ptr<GameObject> owned = TakeFromOwner(go);
+    Append(m_dontDestroy->m_roots, std::move(owned));
+    SetSceneOfSubtree(go, m_dontDestroy.get());
 }
 
 GameObject* World::Instantiate(const Template& templ, Transform* parent) {
@@ -594,6 +620,10 @@ void World::DestroyRoots(Scene& scene) {
     ++m_destroyDepth;
     while (!scene.m_roots.empty()) {
         GameObject* root = scene.m_roots.back().get();
+        if (!root) {  // a root that moved away
+            scene.m_roots.pop_back();
+            continue;
+        }
         DestroyObjectNow(*root);
         if (!scene.m_roots.empty() && scene.m_roots.back().get() == root) scene.m_roots.pop_back();
     }
@@ -935,9 +965,9 @@ std::vector<GameObject*> World::AllRoots() const {
     std::vector<GameObject*> out;
     for (auto& s : m_scenes)
         for (auto& r : s->m_roots)
-            if (!r->IsGone()) out.push_back(r.get());
+            if (r && !r->IsGone()) out.push_back(r.get());
     for (auto& r : m_dontDestroy->m_roots)
-        if (!r->IsGone()) out.push_back(r.get());
+        if (r && !r->IsGone()) out.push_back(r.get());
     return out;
 }
 

@@ -105,6 +105,12 @@ private:
     void DestroyObjectNow(GameObject& go);
     void DestroyComponentNow(Component& c);
     void CollectSubtree(GameObject& go, std::vector<GameObject*>& out);
+    static std::unique_ptr<GameObject>& FindSlot(std::vector<std::unique_ptr<GameObject>>& list,
+                                                 GameObject& go);
+    static void Append(std::vector<std::unique_ptr<GameObject>>& list, std::unique_ptr<GameObject> owned);
+    // Takes the object out of its parent's children or its scene's roots, without a sweep.
+    std::unique_ptr<GameObject> TakeFromOwner(GameObject& go);
+    static void SetSceneOfSubtree(GameObject& go, Scene* scene);
     void ActivateLoadedScene(const std::string& name, LoadSceneMode mode, AsyncOperation& op);
     void UnloadSceneNow(Scene& scene, bool notify);
     void Resume(const std::shared_ptr<RoutineState>& state);

@@ -44,9 +44,16 @@ constexpr std::array<char, 512> HEX_PAIRS = [] {
     return pairs;
 }();
 
+constexpr std::size_t HEX_DIGEST_SIZE = 2 * std::tuple_size_v<Crypto::Digest>;
+
+char* WriteHex(char* p, const Crypto::Digest& digest) {
+    for (std::size_t i = 0; i < digest.size(); ++i) std::memcpy(p + 2 * i, &HEX_PAIRS[2 * digest[i]], 2);
+    return p + HEX_DIGEST_SIZE;
+}
+
 void AppendHex(std::string& out, const Crypto::Digest& digest) {
-    char hex[2 * std::tuple_size_v<Crypto::Digest>];
-    for (std::size_t i = 0; i < digest.size(); ++i) std::memcpy(hex + 2 * i, &HEX_PAIRS[2 * digest[i]], 2);
+    char hex[HEX_DIGEST_SIZE];
+    WriteHex(hex, digest);
     out.append(hex, sizeof(hex));
 }
 
@@ -89,37 +96,47 @@ char* WriteEncoded(char* p, unsigned char c, bool twice) {
     return p;
 }
 
-// Re-encodes text that arrived percent-encoded, so that equal texts compare equal however the
-// sender chose to escape them: %XX escapes are undone, then every byte is encoded afresh. A '%'
-// not followed by two hex digits stands for itself.
-void AppendNormalised(std::string& out, std::string_view text, bool twice, bool keepSlash) {
-    AppendBounded(out, text.size() * (twice ? 5 : 3), [&](char* p) {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            auto c = static_cast<unsigned char>(text[i]);
-            if (c == '/' && keepSlash) {
-                *p++ = '/';
-                continue;
-            }
-            if (c == '%' && i + 2 < text.size()) {
-                int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
-                if (hi >= 0 && lo >= 0) {
-                    c = static_cast<unsigned char>(hi * 16 + lo);
-                    i += 2;
-                }
-            }
-            p = WriteEncoded(p, c, twice);
-        }
-        return p;
-    });
+std::size_t NormalisedBound(std::string_view text, bool twice) {
+    return text.size() * (twice ? 5 : 3);
 }
 
-void AppendCanonicalUri(std::string& out, std::string_view service, std::string_view path) {
-    if (path.empty()) {
-        out.push_back('/');
-        return;
+// Re-encodes text that arrived percent-encoded, so that equal texts compare equal however the
+// sender chose to escape them: %XX escapes are undone, then every byte is encoded afresh. A '%'
+// not followed by two hex digits stands for itself. Writes at most NormalisedBound bytes.
+char* WriteNormalised(char* p, std::string_view text, bool twice, bool keepSlash) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '/' && keepSlash) {
+            *p++ = '/';
+            continue;
+        }
+        if (c == '%' && i + 2 < text.size()) {
+            int hi = HexValue(text[i + 1]), lo = HexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                c = static_cast<unsigned char>(hi * 16 + lo);
+                i += 2;
+            }
+        }
+        p = WriteEncoded(p, c, twice);
     }
-    // S3 signs the path as encoded once; every other service signs the encoded path encoded again.
-    AppendNormalised(out, path, service != "s3", true);
+    return p;
+}
+
+// S3 signs the path as encoded once; every other service signs the encoded path encoded again.
+bool EncodesPathTwice(std::string_view service) {
+    return service != "s3";
+}
+
+std::size_t CanonicalUriBound(std::string_view service, std::string_view path) {
+    return path.empty() ? 1 : NormalisedBound(path, EncodesPathTwice(service));
+}
+
+char* WriteCanonicalUri(char* p, std::string_view service, std::string_view path) {
+    if (path.empty()) {
+        *p++ = '/';
+        return p;
+    }
+    return WriteNormalised(p, path, EncodesPathTwice(service), true);
 }
 
 char Lower(char c) {
@@ -158,8 +175,10 @@ uint64_t SortPrefix(std::string_view text) {
     return prefix;
 }
 
-// The texts of one signature are built in one buffer that each thread keeps, so that after the
-// first few requests signing allocates only the strings it returns.
+// The texts of one signature are built in one buffer that each thread keeps: after the first few
+// requests signing allocates nothing but the strings it returns, and nothing at all when the
+// caller's signature already has room for them. The buffer is written through raw pointers within
+// a bound reserved beforehand, so that it is neither cleared nor checked byte by byte.
 class Scratch {
 public:
     struct Range {
@@ -180,28 +199,34 @@ public:
         Range name, value;
     };
 
+    static constexpr std::size_t INITIAL_CAPACITY = 4 * 1024;  // a request with its platform headers
     static constexpr std::size_t KEPT_CAPACITY = 16 * 1024;
 
-    std::string text;
     std::vector<HeaderLine> headers;
     std::vector<SortKey> sorted;
     std::vector<Param> params;
 
-    std::string_view Text(Range r) const { return {text.data() + r.offset, r.size}; }
+    std::string_view Text(Range r) const { return {m_buffer.data() + r.offset, r.size}; }
 
-    template <typename Append>
-    Range Add(Append append) {
-        const std::size_t start = text.size();
-        append(text);
-        return {static_cast<uint32_t>(start), static_cast<uint32_t>(text.size() - start)};
+    // Appends what `write` puts at the given position, at most `bound` bytes.
+    template <typename Write>
+    Range Add(std::size_t bound, Write write) {
+        if (m_used + bound > m_buffer.size()) m_buffer.resize(std::max(m_used + bound, 2 * m_buffer.size()));
+        char* start = m_buffer.data() + m_used;
+        char* end = write(start);
+        const Range added{static_cast<uint32_t>(m_used), static_cast<uint32_t>(end - start)};
+        m_used += added.size;
+        return added;
+    }
+
+    Range AddText(std::string_view text) {
+        return Add(text.size(), [&](char* p) { return Copy(p, text); });
     }
 
     Range AddLower(std::string_view name) {
-        return Add([&](std::string& out) {
-            AppendBounded(out, name.size(), [&](char* p) {
-                for (char c : name) *p++ = Lower(c);
-                return p;
-            });
+        return Add(name.size(), [&](char* p) {
+            for (char c : name) *p++ = Lower(c);
+            return p;
         });
     }
 
@@ -209,35 +234,28 @@ public:
     Range AddCanonicalValue(std::string_view value) {
         while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
         while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
-        return Add([&](std::string& out) {
-            if (value.empty()) return;
-            if (!std::memchr(value.data(), '\t', value.size())) {
-                // Spaces only, usually none: copy the runs between them whole.
-                std::size_t at = 0;
-                while (const void* found = std::memchr(value.data() + at, ' ', value.size() - at)) {
-                    const auto space =
-                        static_cast<std::size_t>(static_cast<const char*>(found) - value.data());
-                    out.append(value.substr(at, space + 1 - at));
-                    at = space + 1;
-                    while (value[at] == ' ') ++at;  // the trimmed value does not end in a space
+        return Add(value.size(), [&](char* p) {
+            // Most values have no run of spaces to collapse: copy them whole.
+            const bool runs = value.find("  ") != std::string_view::npos ||
+                              std::memchr(value.data(), '\t', value.size()) != nullptr;
+            if (!runs) return Copy(p, value);
+            bool pendingSpace = false;
+            for (char c : value) {
+                if (IsSpace(c)) {
+                    pendingSpace = true;
+                    continue;
                 }
-                out.append(value.substr(at));
-                return;
+                if (pendingSpace) *p++ = ' ';
+                pendingSpace = false;
+                *p++ = c;
             }
-            AppendBounded(out, value.size(), [&](char* p) {
-                bool pendingSpace = false;
-                for (char c : value) {
-                    if (IsSpace(c)) {
-                        pendingSpace = true;
-                        continue;
-                    }
-                    if (pendingSpace) *p++ = ' ';
-                    pendingSpace = false;
-                    *p++ = c;
-                }
-                return p;
-            });
+            return p;
         });
+    }
+
+    Range AddNormalised(std::string_view text) {
+        return Add(NormalisedBound(text, false),
+                   [&](char* p) { return WriteNormalised(p, text, false, false); });
     }
 
     // Splits the query into normalised parameters, sorted by name, then value.
@@ -254,8 +272,8 @@ public:
                 std::string_view value =
                     eq == std::string_view::npos ? std::string_view{} : part.substr(eq + 1);
                 Param p;
-                p.name = Add([&](std::string& out) { AppendNormalised(out, name, false, false); });
-                p.value = Add([&](std::string& out) { AppendNormalised(out, value, false, false); });
+                p.name = AddNormalised(name);
+                p.value = AddNormalised(value);
                 params.push_back(p);
             }
             if (amp == std::string_view::npos) break;
@@ -273,24 +291,31 @@ public:
         return size;
     }
 
-    void AppendQuery(std::string& out) const {
+    char* WriteQuery(char* p) const {
         for (std::size_t i = 0; i < params.size(); ++i) {
-            if (i > 0) out.push_back('&');
-            out.append(Text(params[i].name)).push_back('=');
-            out.append(Text(params[i].value));
+            if (i > 0) *p++ = '&';
+            p = Copy(p, Text(params[i].name));
+            *p++ = '=';
+            p = Copy(p, Text(params[i].value));
         }
+        return p;
     }
 
     static Scratch& ForThisThread() {
         thread_local Scratch scratch;
         // One request with a huge header should not hold its memory for the thread's life.
-        if (scratch.text.capacity() > KEPT_CAPACITY) std::string().swap(scratch.text);
-        scratch.text.clear();
+        if (scratch.m_buffer.size() > KEPT_CAPACITY) std::string().swap(scratch.m_buffer);
+        if (scratch.m_buffer.empty()) scratch.m_buffer.resize(INITIAL_CAPACITY);
+        scratch.m_used = 0;
         scratch.headers.clear();
         scratch.sorted.clear();
         scratch.params.clear();
         return scratch;
     }
+
+private:
+    std::string m_buffer;  // its size is the room; the first m_used bytes are this signature's
+    std::size_t m_used = 0;
 };
 
 // A signing key changes once a day per secret, region and service, and requests go to a few
@@ -387,14 +412,15 @@ std::string SigV4Signer::UriEncode(std::string_view text, bool keepSlash) {
 
 std::string SigV4Signer::HexSha256(std::string_view data) {
     std::string out;
-    out.reserve(64);
+    out.reserve(HEX_DIGEST_SIZE);
     AppendHex(out, Crypto::Sha256(data));
     return out;
 }
 
 std::string SigV4Signer::CanonicalUri(std::string_view service, std::string_view path) {
     std::string out;
-    AppendCanonicalUri(out, service, path);
+    AppendBounded(out, CanonicalUriBound(service, path),
+                  [&](char* p) { return WriteCanonicalUri(p, service, path); });
     return out;
 }
 
@@ -402,13 +428,19 @@ std::string SigV4Signer::CanonicalQuery(std::string_view query) {
     Scratch& scratch = Scratch::ForThisThread();
     scratch.ParseQuery(query);
     std::string out;
-    out.reserve(scratch.QuerySize());
-    scratch.AppendQuery(out);
+    AppendBounded(out, scratch.QuerySize(), [&](char* p) { return scratch.WriteQuery(p); });
     return out;
 }
 
 SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& keys,
                                  std::string_view amzDate) {
+    SigV4Signature result;
+    Sign(request, keys, amzDate, result);
+    return result;
+}
+
+void SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& keys, std::string_view amzDate,
+                       SigV4Signature& result) {
     Scratch& scratch = Scratch::ForThisThread();
     auto& unsorted = scratch.headers;
     bool hasHost = false, hasDate = false;
@@ -421,11 +453,8 @@ SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& k
         line.value = scratch.AddCanonicalValue(value);
         unsorted.push_back(line);
     }
-    if (!hasHost) unsorted.push_back({scratch.AddLower("host"), scratch.AddCanonicalValue(request.host)});
-    if (!hasDate) {
-        unsorted.push_back(
-            {scratch.AddLower("x-amz-date"), scratch.Add([&](std::string& out) { out.append(amzDate); })});
-    }
+    if (!hasHost) unsorted.push_back({scratch.AddText("host"), scratch.AddCanonicalValue(request.host)});
+    if (!hasDate) unsorted.push_back({scratch.AddText("x-amz-date"), scratch.AddText(amzDate)});
     // Repeated names sign as one line with their values joined by commas, in the order sent.
     auto& sorted = scratch.sorted;
     for (std::size_t i = 0; i < unsorted.size(); ++i)
@@ -442,88 +471,109 @@ SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& k
     }
     scratch.ParseQuery(request.query);
 
-    SigV4Signature result;
     std::size_t headerTextSize = 0;
     for (auto& line : unsorted) headerTextSize += line.name.size + line.value.size + 2;
-    AppendBounded(result.signedHeaders, headerTextSize, [&](char* p) {
-        for (std::size_t i = 0; i < sorted.size(); ++i) {
-            const Scratch::HeaderLine& line = unsorted[sorted[i].line];
-            if (line.repeat) continue;
-            if (i > 0) *p++ = ';';
-            p = Copy(p, scratch.Text(line.name));
-        }
-        return p;
-    });
+    std::string_view payloadHash = request.payloadHash;
+    char bodyHash[HEX_DIGEST_SIZE];
+    if (payloadHash.empty() && request.body.empty()) {
+        payloadHash = EMPTY_PAYLOAD_HASH;
+    } else if (payloadHash.empty()) {
+        WriteHex(bodyHash, Crypto::Sha256(request.body));
+        payloadHash = {bodyHash, sizeof(bodyHash)};
+    }
 
-    std::string& cr = result.canonicalRequest;
-    cr.reserve(request.method.size() + 5 * request.path.size() + 1 + scratch.QuerySize() + headerTextSize +
-               result.signedHeaders.size() + 2 * Crypto::Digest().size() + 8);
-    cr.append(request.method).push_back('\n');
-    AppendCanonicalUri(cr, request.service, request.path);
-    cr.push_back('\n');
-    scratch.AppendQuery(cr);
-    cr.push_back('\n');
-    AppendBounded(cr, headerTextSize, [&](char* p) {
-        for (const Scratch::SortKey& key : sorted) {
-            const Scratch::HeaderLine& line = unsorted[key.line];
-            if (line.repeat) {
-                p[-1] = ',';
-            } else {
-                p = Copy(p, scratch.Text(line.name));
-                *p++ = ':';
-            }
-            p = Copy(p, scratch.Text(line.value));
-            *p++ = '\n';
-        }
-        return p;
-    });
-    cr.push_back('\n');
-    cr.append(result.signedHeaders).push_back('\n');
-    if (!request.payloadHash.empty())
-        cr.append(request.payloadHash);
-    else if (request.body.empty())
-        cr.append(EMPTY_PAYLOAD_HASH);
-    else
-        AppendHex(cr, Crypto::Sha256(request.body));
+    // The canonical request, with the signed header names inside it.
+    std::size_t namesAt = 0, namesSize = 0;
+    const Scratch::Range canonical =
+        scratch.Add(request.method.size() + CanonicalUriBound(request.service, request.path) +
+                        scratch.QuerySize() + 2 * headerTextSize + payloadHash.size() + 8,
+                    [&](char* p) {
+                        char* const begin = p;
+                        p = Copy(p, request.method);
+                        *p++ = '\n';
+                        p = WriteCanonicalUri(p, request.service, request.path);
+                        *p++ = '\n';
+                        p = scratch.WriteQuery(p);
+                        *p++ = '\n';
+                        for (const Scratch::SortKey& key : sorted) {
+                            const Scratch::HeaderLine& line = unsorted[key.line];
+                            if (line.repeat) {
+                                p[-1] = ',';
+                            } else {
+                                p = Copy(p, scratch.Text(line.name));
+                                *p++ = ':';
+                            }
+                            p = Copy(p, scratch.Text(line.value));
+                            *p++ = '\n';
+                        }
+                        *p++ = '\n';
+                        char* names = p;
+                        for (std::size_t i = 0; i < sorted.size(); ++i) {
+                            const Scratch::HeaderLine& line = unsorted[sorted[i].line];
+                            if (line.repeat) continue;
+                            if (i > 0) *p++ = ';';
+                            p = Copy(p, scratch.Text(line.name));
+                        }
+                        namesAt = static_cast<std::size_t>(names - begin);
+                        namesSize = static_cast<std::size_t>(p - names);
+                        *p++ = '\n';
+                        return Copy(p, payloadHash);
+                    });
+    // Ranges, not views: the buffer may move as it grows.
+    const Scratch::Range signedHeaders{static_cast<uint32_t>(canonical.offset + namesAt),
+                                       static_cast<uint32_t>(namesSize)};
+    const Crypto::Digest canonicalHash = Crypto::Sha256(scratch.Text(canonical));
 
     const std::string_view date = amzDate.substr(0, 8);
     constexpr std::string_view TERMINATOR = "/aws4_request";
-    std::string& sts = result.stringToSign;
     const std::size_t scopeSize =
         date.size() + request.region.size() + request.service.size() + 2 + TERMINATOR.size();
-    sts.reserve(ALGORITHM.size() + amzDate.size() + scopeSize + 3 + 2 * Crypto::Digest().size());
-    sts.append(ALGORITHM).append("\n").append(amzDate).append("\n");
-    const std::size_t scopeStart = sts.size();
-    sts.append(date)
-        .append("/")
-        .append(request.region)
-        .append("/")
-        .append(request.service)
-        .append(TERMINATOR);
-    sts.push_back('\n');
-    AppendHex(sts, Crypto::Sha256(cr));
-    const std::string_view scope = std::string_view(sts).substr(scopeStart, scopeSize);
+    const Scratch::Range toSign =
+        scratch.Add(ALGORITHM.size() + amzDate.size() + scopeSize + 3 + HEX_DIGEST_SIZE, [&](char* p) {
+            p = Copy(p, ALGORITHM);
+            *p++ = '\n';
+            p = Copy(p, amzDate);
+            *p++ = '\n';
+            p = Copy(p, date);
+            *p++ = '/';
+            p = Copy(p, request.region);
+            *p++ = '/';
+            p = Copy(p, request.service);
+            p = Copy(p, TERMINATOR);
+            *p++ = '\n';
+            return WriteHex(p, canonicalHash);
+        });
+    const Scratch::Range scope{static_cast<uint32_t>(toSign.offset + ALGORITHM.size() + amzDate.size() + 2),
+                               static_cast<uint32_t>(scopeSize)};
 
     const Crypto::HmacSha256Key& signingKey =
         SigningKeyCache::ForThisThread().Get(keys.secretKey, date, request.region, request.service);
-    result.signature.reserve(2 * Crypto::Digest().size());
-    AppendHex(result.signature, signingKey.Sign(sts));
+    char signature[HEX_DIGEST_SIZE];
+    WriteHex(signature, signingKey.Sign(scratch.Text(toSign)));
 
     constexpr std::string_view CREDENTIAL = " Credential=", SIGNED_HEADERS = ", SignedHeaders=",
                                SIGNATURE = ", Signature=";
-    result.authorization.reserve(ALGORITHM.size() + CREDENTIAL.size() + keys.accessKeyId.size() + 1 +
-                                 scope.size() + SIGNED_HEADERS.size() + result.signedHeaders.size() +
-                                 SIGNATURE.size() + result.signature.size());
-    result.authorization.append(ALGORITHM)
-        .append(CREDENTIAL)
-        .append(keys.accessKeyId)
-        .append("/")
-        .append(scope)
-        .append(SIGNED_HEADERS)
-        .append(result.signedHeaders)
-        .append(SIGNATURE)
-        .append(result.signature);
-    return result;
+    const Scratch::Range authorization =
+        scratch.Add(ALGORITHM.size() + CREDENTIAL.size() + keys.accessKeyId.size() + 1 + scope.size +
+                        SIGNED_HEADERS.size() + signedHeaders.size + SIGNATURE.size() + sizeof(signature),
+                    [&](char* p) {
+                        p = Copy(p, ALGORITHM);
+                        p = Copy(p, CREDENTIAL);
+                        p = Copy(p, keys.accessKeyId);
+                        *p++ = '/';
+                        p = Copy(p, scratch.Text(scope));
+                        p = Copy(p, SIGNED_HEADERS);
+                        p = Copy(p, scratch.Text(signedHeaders));
+                        p = Copy(p, SIGNATURE);
+                        return Copy(p, {signature, sizeof(signature)});
+                    });
+
+    // Each is copied once into the caller's strings, which keep their room from the last signature.
+    result.canonicalRequest.assign(scratch.Text(canonical));
+    result.stringToSign.assign(scratch.Text(toSign));
+    result.signedHeaders.assign(scratch.Text(signedHeaders));
+    result.signature.assign(signature, sizeof(signature));
+    result.authorization.assign(scratch.Text(authorization));
 }
 
 SigV4Verification SigV4Verifier::Verify(const SigV4ReceivedRequest& request,

@@ -42,6 +42,10 @@ public:
 
     // amzDate is the X-Amz-Date value, "YYYYMMDDTHHMMSSZ".
     static SigV4Signature Sign(const SigV4Request& request, const SigV4Keys& keys, std::string_view amzDate);
+    // The same into `result`, whose texts keep their memory from one signature to the next: a caller
+    // that keeps one signature signs without allocating.
+    static void Sign(const SigV4Request& request, const SigV4Keys& keys, std::string_view amzDate,
+                     SigV4Signature& result);
 
     static std::string CanonicalUri(std::string_view service, std::string_view path);
     static std::string CanonicalQuery(std::string_view query);

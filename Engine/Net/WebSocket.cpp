@@ -13,8 +13,12 @@
 #include <charconv>
 #include <chrono>
 #include <deque>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
 #include <limits>
+#include <mutex>
 #include <optional>
 
 #include "Engine/Core/Application.h"
@@ -69,6 +73,68 @@ struct NetIo {
     }
 };
 
+// What a client trusts: the system's authorities and the extras of TlsSettings, in one TLS context
+// that every socket shares. Reading and parsing the system's store costs tens of milliseconds, so
+// it is done once, on a thread of its own, and again only when the extra authorities change.
+struct Trust {
+    std::shared_ptr<ssl::context> context;
+    std::vector<std::string> warnings, errors;  // logged on the main thread, once
+    bool reported = false;
+};
+
+// The extra authorities as the settings name them, with their text when it could be read.
+using AuthorityTexts = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+AuthorityTexts ReadExtraAuthorities() {
+    AuthorityTexts texts;
+    for (const std::string& path : TlsSettings::ExtraAuthorityFiles()) {
+        std::ifstream in(path, std::ios::binary);
+        std::optional<std::string> pem;
+        if (in) pem.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        texts.emplace_back(path, std::move(pem));
+    }
+    return texts;
+}
+
+std::shared_ptr<Trust> BuildTrust(const AuthorityTexts& extras) {
+    auto trust = std::make_shared<Trust>();
+    trust->context = std::make_shared<ssl::context>(ssl::context::tls_client);
+    ssl::context& tls = *trust->context;
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    beast::error_code ec;
+    tls.set_default_verify_paths(ec);
+    if (ec) trust->warnings.push_back("system trust store not loaded: " + ec.message());
+    for (const auto& [path, pem] : extras) {
+        if (pem) tls.add_certificate_authority(asio::buffer(*pem), ec);
+        if (!pem || ec)
+            trust->errors.push_back("could not load authority file " + path + ": " +
+                                    (pem ? ec.message() : std::string("cannot be read")));
+    }
+    tls.set_verify_mode(ssl::verify_peer);
+    return trust;
+}
+
+// The shared trust for the current extras: made in the background the first time, kept while the
+// extras read the same.
+std::shared_future<std::shared_ptr<Trust>> CurrentTrust() {
+    using namespace std::chrono_literals;
+    static std::mutex guard;
+    static AuthorityTexts builtFor;
+    static std::shared_future<std::shared_ptr<Trust>> built;
+    // The last handle on a future of std::async waits for its work: a build still running when the
+    // extras change again is kept here until it is done, so that the frame never waits for it.
+    static std::vector<std::shared_future<std::shared_ptr<Trust>>> superseded;
+    AuthorityTexts extras = ReadExtraAuthorities();
+    std::lock_guard lock(guard);
+    std::erase_if(superseded, [](const auto& f) { return f.wait_for(0s) == std::future_status::ready; });
+    if (!built.valid() || extras != builtFor) {
+        if (built.valid() && built.wait_for(0s) != std::future_status::ready) superseded.push_back(built);
+        built = std::async(std::launch::async, [extras] { return BuildTrust(extras); }).share();
+        builtFor = std::move(extras);
+    }
+    return built;
+}
+
 }  // namespace
 
 struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
@@ -86,7 +152,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     bool started = false;
     bool closeRaised = false;
     std::shared_ptr<NetIo> io;
-    std::optional<ssl::context> tls;
+    std::shared_future<std::shared_ptr<Trust>> pendingTrust;
+    std::shared_ptr<ssl::context> tls;
+    std::optional<asio::steady_timer> trustWait;
     std::optional<tcp::resolver> resolver;
     std::unique_ptr<Stream> ws;
     beast::flat_buffer buffer;
@@ -120,6 +188,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
 
     bool ParseUrl(std::string& error);
     void Start();
+    void StartWithTrust();
     void Connected();
     void Handshaken();
     void Read();
@@ -231,16 +300,30 @@ bool WebSocket::Impl::ParseUrl(std::string& error) {
 }
 
 void WebSocket::Impl::Start() {
-    tls.emplace(ssl::context::tls_client);
-    SSL_CTX_set_min_proto_version(tls->native_handle(), TLS1_2_VERSION);
-    beast::error_code ec;
-    tls->set_default_verify_paths(ec);
-    if (ec) Debug::LogWarning(Describe() + ": system trust store not loaded: " + ec.message());
-    for (const std::string& file : TlsSettings::ExtraAuthorityFiles()) {
-        tls->load_verify_file(file, ec);
-        if (ec) Debug::LogError(Describe() + ": could not load authority file " + file + ": " + ec.message());
+    pendingTrust = CurrentTrust();
+    StartWithTrust();
+}
+
+void WebSocket::Impl::StartWithTrust() {
+    using namespace std::chrono_literals;
+    if (state != WebSocketState::Connecting) return;
+    // Only the first connection, or the first after the extra authorities changed, waits here.
+    if (pendingTrust.wait_for(0s) != std::future_status::ready) {
+        if (!trustWait) trustWait.emplace(io->context);
+        trustWait->expires_after(2ms);
+        trustWait->async_wait([weak = weak_from_this()](beast::error_code ec) {
+            if (auto self = weak.lock(); self && !ec) self->StartWithTrust();
+        });
+        return;
     }
-    tls->set_verify_mode(ssl::verify_peer);
+    const std::shared_ptr<Trust> trust = pendingTrust.get();
+    pendingTrust = {};
+    if (!trust->reported) {
+        trust->reported = true;
+        for (const std::string& w : trust->warnings) Debug::LogWarning(Describe() + ": " + w);
+        for (const std::string& e : trust->errors) Debug::LogError(Describe() + ": " + e);
+    }
+    tls = trust->context;
 
     ws = std::make_unique<Stream>(io->context, *tls);
     SSL* native = ws->next_layer().native_handle();
@@ -423,6 +506,7 @@ void WebSocket::Impl::RaiseClose(std::uint16_t code, const std::string& reason) 
 
 void WebSocket::Impl::Abort() {
     if (resolver) resolver->cancel();
+    if (trustWait) trustWait->cancel();
     if (ws) {
         beast::error_code ec;
         beast::get_lowest_layer(*ws).socket().close(ec);

@@ -119,3 +119,42 @@ TEST(Frame, TheWaitBetweenFramesRunsBusyServicesUpToTheDeadlineAndNeverInsideAFr
     EXPECT_EQ(turns, 0);
     EXPECT_TRUE(run.Logged(LogType::Error, "WaitForNextFrame inside a frame"));
 }
+
+// A phase runs the systems it had when it began: one removed meanwhile still runs this time, one
+// added meanwhile runs from the next frame; each keeps its order, and a system may remove itself.
+TEST(Frame, SystemsAddedOrRemovedDuringAPhaseTakeEffectFromTheNextTime) {
+    Tests::FrameRunner run;
+    Application& app = run.app();
+    using Phase = Application::Phase;
+    std::vector<std::string> ran;
+    int second = 0, third = 0, added = 0, once = 0, inDraw = 0;
+    app.AddSystem(Phase::BeginFrame, [&] {
+        ran.push_back("first");
+        if (Time::frameCount() == 1) {
+            app.RemoveSystem(third);
+            app.RemoveSystem(inDraw);  // another phase of the same frame: gone before it runs
+            added = app.AddSystem(Phase::BeginFrame, [&] { ran.push_back("added"); });
+        }
+    });
+    second = app.AddSystem(Phase::BeginFrame, [&] { ran.push_back("second"); });
+    third = app.AddSystem(Phase::BeginFrame, [&] { ran.push_back("third"); });
+    once = app.AddSystem(Phase::BeginFrame, [&] {
+        ran.push_back("once");
+        app.RemoveSystem(once);
+    });
+    inDraw = app.AddSystem(Phase::Draw, [&] { ran.push_back("draw"); });
+    app.AddSystem(Phase::EndFrame, [&] { ran.push_back("end"); });
+
+    run.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third", "once", "end"}));
+    ran.clear();
+    run.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "added", "end"}));
+    ran.clear();
+    app.RemoveSystem(second);
+    app.RemoveSystem(added);
+    app.RemoveSystem(added);  // twice, or an id never given: nothing happens
+    app.RemoveSystem(9999);
+    run.Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "end"}));
+}

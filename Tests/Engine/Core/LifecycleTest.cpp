@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -252,6 +253,68 @@ TEST(Lifecycle, ReparentKeepsWorldPositionAndRejectsCycles) {
     p->transform()->SetParent(c->transform());  // a cycle: refused with an error
     EXPECT_EQ(p->transform()->parent(), nullptr);
     EXPECT_TRUE(run.Logged(LogType::Error, "descendant"));
+}
+
+namespace {
+std::string ChildNames(Transform* parent) {
+    std::string names;
+    for (int i = 0; i < parent->childCount(); ++i) names += parent->GetChild(i)->gameObject()->name();
+    return names;
+}
+std::string RootNames(const Scene& scene) {
+    std::string names;
+    for (GameObject* root : scene.GetRootGameObjects()) names += root->name();
+    return names;
+}
+}  // namespace
+
+// Moving children leaves the slots they held until the list is next read: each list still reads
+// in sibling order, with the right indices, between moves, after destroys and across frames.
+TEST(Lifecycle, MovingChildrenKeepsEveryListInSiblingOrder) {
+    Tests::FrameRunner run;
+    Transform* a = GameObject::Create("A")->transform();
+    Transform* b = GameObject::Create("B")->transform();
+    std::vector<Transform*> kids;
+    for (char name : std::string("abcdef"))
+        kids.push_back(GameObject::Create(std::string(1, name), a)->transform());
+
+    kids[1]->SetParent(b);  // from the middle
+    kids[3]->SetParent(b);
+    EXPECT_EQ(a->Find("b"), nullptr);
+    EXPECT_EQ(a->Find("c"), kids[2]);
+    EXPECT_EQ(kids[4]->GetSiblingIndex(), 2);
+    EXPECT_EQ(ChildNames(a), "acef");
+    EXPECT_EQ(ChildNames(b), "bd");
+    kids[5]->SetParent(b);  // the last
+    kids[0]->SetParent(b);  // the first
+    EXPECT_EQ(ChildNames(a), "ce");
+    EXPECT_EQ(ChildNames(b), "bdfa");
+    EXPECT_EQ(kids[0]->GetSiblingIndex(), 3);
+
+    kids[1]->SetSiblingIndex(2);
+    EXPECT_EQ(ChildNames(b), "dfba");
+    kids[3]->SetParent(a);
+    Destroy(kids[5]->gameObject());
+    kids[2]->SetParent(nullptr);  // to the roots, beside A and B
+    EXPECT_EQ(b->gameObject()->GetComponentsInChildren<Transform>().size(),
+              4u);  // B, f (until the frame's end), b, a
+    run.Step();
+    EXPECT_EQ(ChildNames(a), "ed");
+    EXPECT_EQ(ChildNames(b), "ba");
+    EXPECT_EQ(kids[0]->GetSiblingIndex(), 1);
+    EXPECT_EQ(kids[2]->GetSiblingIndex(), 2);
+
+    // Roots move the same way, to another parent or to the objects that survive loads.
+    const Scene& scene = *a->gameObject()->scene();
+    EXPECT_EQ(RootNames(scene), "ABc");
+    a->SetParent(b);
+    EXPECT_EQ(RootNames(scene), "Bc");
+    DontDestroyOnLoad(b->gameObject());
+    EXPECT_EQ(RootNames(scene), "c");
+    EXPECT_EQ(kids[4]->gameObject()->scene(), b->gameObject()->scene());
+    EXPECT_NE(b->gameObject()->scene(), &scene);
+    EXPECT_EQ(ChildNames(b), "baA");
+    EXPECT_EQ(GameObject::Find("B/A/d"), kids[3]->gameObject());
 }
 
 TEST(Lifecycle, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {

@@ -193,6 +193,56 @@ TEST(SigV4Signer, KeptSigningKeysSignAsFreshOnes) {
     }
 }
 
+// One signature kept and signed into again and again, as a caller that signs a stream of requests
+// does: each result is whole and its own, whether the one before was larger or smaller, and a
+// request far larger than the signer's working room signs as it should.
+TEST(SigV4Signer, SigningIntoAKeptSignatureGivesEachRequestItsOwn) {
+    const std::string path = TestSupport::SigV4VectorsPath();
+    if (path.empty()) GTEST_SKIP() << "no signature vectors at " << TestSupport::SigV4VectorsPlaces();
+    auto vectors = TestSupport::LoadSigV4Vectors(path);
+    ASSERT_FALSE(vectors.empty());
+
+    Engine::SigV4Request huge{"s3",
+                              "eu-west-1",
+                              "PUT",
+                              "bucket.example.com",
+                              "/a%20b/" + std::string(3000, 'p'),
+                              "q=" + std::string(5000, 'v'),
+                              {},
+                              "",
+                              ""};
+    const std::string big(40000, 'x');
+    huge.headers = {{"X-Big", big}, {"X-Amz-Meta-" + std::string(2000, 'n'), "m"}};
+    const std::string expectedCanonical =
+        "PUT\n/a%20b/" + std::string(3000, 'p') + "\nq=" + std::string(5000, 'v') +
+        "\nhost:bucket.example.com\nx-amz-date:20260826T210000Z\n" + "x-amz-meta-" + std::string(2000, 'n') +
+        ":m\nx-big:" + big + "\n\nhost;x-amz-date;x-amz-meta-" + std::string(2000, 'n') +
+        ";x-big\ne3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+
+    Engine::SigV4Signature kept;
+    for (int round = 0; round < 2; ++round) {
+        for (auto& v : vectors) {
+            SigV4Signer::Sign(v.request, v.keys, v.amzDate, kept);
+            EXPECT_EQ(kept.authorization, v.authorization) << v.name;
+            const auto fresh = SigV4Signer::Sign(v.request, v.keys, v.amzDate);
+            EXPECT_EQ(kept.canonicalRequest, fresh.canonicalRequest) << v.name;
+            EXPECT_EQ(kept.stringToSign, fresh.stringToSign) << v.name;
+            EXPECT_EQ(kept.signedHeaders, fresh.signedHeaders) << v.name;
+            EXPECT_EQ(kept.signature, fresh.signature) << v.name;
+        }
+        SigV4Signer::Sign(huge, {"AKIDEXAMPLE", "secret"}, "20260826T210000Z", kept);
+        EXPECT_EQ(kept.canonicalRequest, expectedCanonical);
+        EXPECT_EQ(kept.stringToSign,
+                  "AWS4-HMAC-SHA256\n20260826T210000Z\n20260826/eu-west-1/s3/aws4_request\n" +
+                      SigV4Signer::HexSha256(expectedCanonical));
+        EXPECT_EQ(kept.signature, FreshSignature("secret", "20260826", "eu-west-1", "s3", kept.stringToSign));
+        EXPECT_EQ(kept.authorization,
+                  "AWS4-HMAC-SHA256 Credential=AKIDEXAMPLE/20260826/eu-west-1/s3/aws4_request, "
+                  "SignedHeaders=host;x-amz-date;x-amz-meta-" +
+                      std::string(2000, 'n') + ";x-big, Signature=" + kept.signature);
+    }
+}
+
 Vector SignedPost() {
     Vector v;
     v.name = "post";
