@@ -1,7 +1,6 @@
 #include "Code/Account/LoginView.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/LoginViewChecks.h"

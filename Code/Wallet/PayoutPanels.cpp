@@ -1,13 +1,13 @@
 #include "Code/Wallet/PayoutPanels.h"
 #include "Code/Offers/PlainArt.h"
 
-#include <regex>
 #include <utility>
 
 #include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/InvariantText.h"
+#include "Code/Core/TextPatterns.h"
 #include "Code/Core/WalletRecords.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -449,9 +449,7 @@ PlayerPayoutData WithdrawPaypalPanel::GetPlayerDataFromValues() {
 
 bool WithdrawPaypalPanel::IsValidEmail(const std::string& email) {
     if (email.empty() || email.size() > MAX_EMAIL_LENGTH) return false;
-    static const std::regex PATTERN(
-        R"(^[-!#$%&'*+/0-9=?A-Z^_a-z{|}~](\.?[-!#$%&'*+/0-9=?A-Z^_a-z{|}~])*@[a-zA-Z](-?[a-zA-Z0-9])*(\.[a-zA-Z](-?[a-zA-Z0-9])*)+$)");
-    return std::regex_match(email, PATTERN);
+    return TextPatterns::IsDotAtomEmail(email);
 }
 
 void WithdrawPaypalPanel::CheckData() {
