@@ -30,6 +30,7 @@
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/Wallet/PayoutPanels.h"
 #include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
@@ -632,6 +633,7 @@ Engine::Template WithdrawPopup::MakeTemplate() {
             field->SetTargetGraphic(box);
             field->SetLineType(Engine::InputField::LineType::SingleLine);
             field->SetContentType(Engine::InputField::ContentType::DecimalNumber);
+            field->SetCharacterLimit(FieldLimits::AMOUNT);
             Engine::Text* typed = Label("Text", box->transform(), {580, 90});
             typed->SetColor({0.1f, 0.1f, 0.1f, 1});
             typed->SetFontSize(44);
