@@ -9,6 +9,7 @@
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
 #include "Code/UI/Widgets/RecycledList.h"
 #include "Engine/Core/GameObject.h"
@@ -208,6 +209,7 @@ Engine::Template AddFriendsPopup::PlaceholderTemplate() {
             popup->closeButton = FilledButton("CloseButton", t, {120, 110}, {440, 760}, SECONDARY, "X");
             Engine::Text* placeholder = nullptr;
             popup->_searchInput = TextField("SearchInput", t, {740, 120}, {-110, 600}, "search", nullptr);
+            popup->_searchInput->SetCharacterLimit(FieldLimits::SEARCH);
             if (Engine::InputField* field = popup->_searchInput.Get())
                 placeholder = dynamic_cast<Engine::Text*>(field->placeholder());
             popup->_searchPlaceholderText = placeholder;

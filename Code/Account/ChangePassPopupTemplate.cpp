@@ -4,6 +4,7 @@
 
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/ChangePassPopup.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/UI/Widgets/PasswordInputField.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -30,6 +31,7 @@ PasswordInputField* Password(const std::string& name, Engine::Transform* parent,
     Engine::Text* typed = nullptr;
     Engine::InputField* field = TextField(name, parent, FIELD_SIZE, at, hint, &typed);
     field->SetInputType(Engine::InputField::InputType::Password);
+    field->SetCharacterLimit(FieldLimits::PASSWORD);
     auto* password = field->gameObject()->AddComponent<PasswordInputField>();
     password->_inputField = field;
     password->_password = typed;

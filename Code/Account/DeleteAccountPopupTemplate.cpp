@@ -4,6 +4,7 @@
 
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/DeleteAccountPopup.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -43,6 +44,7 @@ Engine::Template DeleteAccountPopup::PlaceholderTemplate() {
                 WhiteText("InputDescription", i, {860, 70}, {0, 20}, 34, "type the word");
             Engine::Text* typed = nullptr;
             popup->_inputField = TextField("ConfirmField", i, {860, 120}, {0, -80}, "", &typed);
+            popup->_inputField->SetCharacterLimit(FieldLimits::CONFIRM_WORD);
             popup->_inputFieldPlaceholder =
                 WhiteText("Placeholder", popup->_inputField->transform(), {820, 100}, {0, 0}, 40, "word");
             popup->_inputFieldPlaceholder->SetColor(HINT);

@@ -23,6 +23,7 @@
 #include "Code/UI/Utilities/GlobalMethods.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/AvatarPlaceholder.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/UI/Widgets/FlagPlaceholder.h"
 #include "Code/Wallet/DeviceImageManager.h"
 #include "Engine/Core/GameObject.h"
@@ -615,6 +616,7 @@ Engine::Template EditProfilePopup::PlaceholderTemplate() {
             popup->_inputFieldBorder = border;
             Engine::Text* typed = nullptr;
             popup->_nicknameInput = TextField("NicknameInput", t, {800, 120}, {0, -60}, "nickname", &typed);
+            popup->_nicknameInput->SetCharacterLimit(FieldLimits::NICKNAME);
             popup->_nicknameText = typed;
             AvatarPlaceholder::Attach(*avatar->gameObject(), FIELD_TEXT)->Follow(typed);
             if (auto* hint = popup->_nicknameInput->gameObject()->transform()->Find("Placeholder"))

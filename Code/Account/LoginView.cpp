@@ -1,7 +1,6 @@
 #include "Code/Account/LoginView.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/LoginViewChecks.h"
@@ -31,6 +30,7 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/UI/Widgets/InputFieldHelpers.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -616,8 +616,10 @@ Engine::Template LoginView::PlaceholderTemplate() {
                 Caption("EmailLoginDescription", panel, {860, 80}, {0, 110}, 36, "E-MAIL LOGIN");
             view->emailLabel = Caption("EmailLabel", panel, {860, 60}, {0, 40}, 36, "E-MAIL");
             view->emailField = Field("EmailField", panel, {0, -50}, "e-mail");
+            view->emailField->SetCharacterLimit(FieldLimits::EMAIL);
             view->passLabel = Caption("PassLabel", panel, {860, 60}, {0, -150}, 36, "PASSWORD");
             view->passField = Field("PassField", panel, {-80, -240}, "password");
+            view->passField->SetCharacterLimit(FieldLimits::PASSWORD);
             if (Engine::RectTransform* rect = RectOf(view->passField->gameObject()))
                 rect->SetSizeDelta({700, 130});
             view->passField->SetInputType(Engine::InputField::InputType::Password);

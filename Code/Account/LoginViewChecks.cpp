@@ -1,7 +1,6 @@
 #include "Code/Account/LoginViewChecks.h"
 
-#include <regex>
-
+#include "Code/Core/TextPatterns.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 
@@ -21,9 +20,7 @@ std::string Trim(const std::string& text) {
 }
 
 bool IsValidEmail(const std::string& email) {
-    static const std::regex PATTERN(
-        R"(^[-!#$%&'*+/0-9=?A-Z^_a-z{|}~](\.?[-!#$%&'*+/0-9=?A-Z^_a-z{|}~])*@[a-zA-Z](-?[a-zA-Z0-9])*(\.[a-zA-Z](-?[a-zA-Z0-9])*)+$)");
-    return std::regex_match(email, PATTERN);
+    return TextPatterns::IsDotAtomEmail(email);
 }
 
 bool HasEnoughLength(const std::string& password) {

@@ -6,6 +6,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
+#include "Code/Core/TextPatterns.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -257,7 +258,7 @@ std::string PersonalInfoPopup::CleanPhoneNumber(const std::string& phone) {
 }
 
 bool PersonalInfoPopup::ValidatePhone(const std::string& phone) const {
-    return std::regex_search(CleanPhoneNumber(phone), _phoneRegex);
+    return TextPatterns::IsPhoneNumber(CleanPhoneNumber(phone));
 }
 
 void PersonalInfoPopup::GoToUpdate() {

@@ -3,7 +3,6 @@
 #include <any>
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,6 @@ public:
     CountryTranslation _countryTranslation;
     bool _comeFromLayoutWallet = false;
     int _previousLayoutView = 0;
-    const std::regex _phoneRegex{R"((^\+[0-9]{2}[0-9]{3,14}$)|(^[0-9]{3,14}$))"};
     std::string CurrentLanguageUser;
     std::optional<Engine::Sprite> _disableButtonSprite;
     std::optional<Engine::Sprite> _enableButtonSprite;

@@ -5,6 +5,7 @@
 
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/PersonalInfoPopup.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -30,7 +31,8 @@ struct Row {
     Engine::Image* outline = nullptr;
 };
 
-Row FieldRow(const std::string& name, Engine::Transform* panel, float y, const std::string& caption) {
+Row FieldRow(const std::string& name, Engine::Transform* panel, float y, const std::string& caption,
+             int limit) {
     Row row;
     row.title = WhiteText(name + "Title", panel, {WIDTH, 50}, {0, y + 85}, 34, caption);
     row.outline = Picture(name + "Outline", panel, {WIDTH + 16, 116}, {0, y});
@@ -38,6 +40,7 @@ Row FieldRow(const std::string& name, Engine::Transform* panel, float y, const s
     row.outline->SetRaycastTarget(false);
     row.outline->SetEnabled(false);
     row.field = TextField(name + "Field", panel, {WIDTH, 100}, {0, y}, "", &row.typed);
+    row.field->SetCharacterLimit(limit);
     row.hint = Label("Placeholder", row.field->transform(), {WIDTH - 40, 80});
     row.hint->SetFontSize(34);
     row.hint->SetColor(HINT);
@@ -64,23 +67,23 @@ Engine::Template PersonalInfoPopup::PlaceholderTemplate() {
             popup->_backButton = FilledButton("BackButton", panel, {110, 110}, {405, 740}, SECONDARY, "X");
             popup->closeButton = popup->_backButton;
 
-            const Row name = FieldRow("Name", panel, 540, "NAME");
+            const Row name = FieldRow("Name", panel, 540, "NAME", FieldLimits::NAME);
             popup->_nameTitle = name.title;
             popup->_nameInputfield = name.field;
             popup->_namePlaceHolder = name.hint;
             popup->_nameErrorTexts = name.error;
-            const Row last = FieldRow("Surname", panel, 320, "SURNAME");
+            const Row last = FieldRow("Surname", panel, 320, "SURNAME", FieldLimits::NAME);
             popup->_surnameTitle = last.title;
             popup->_lastNameInputfield = last.field;
             popup->_surnamePlaceHolder = last.hint;
             popup->_lastNameErrorTexts = last.error;
-            const Row phone = FieldRow("Phone", panel, 100, "PHONE");
+            const Row phone = FieldRow("Phone", panel, 100, "PHONE", FieldLimits::PHONE);
             popup->_phoneTitle = phone.title;
             popup->_phoneNumberInputfield = phone.field;
             popup->_phonePlaceHolder = phone.hint;
             popup->_phoneNumberErrorTexts = phone.error;
             popup->_phoneNumberOutline = phone.outline;
-            const Row mail = FieldRow("Mail", panel, -120, "E-MAIL");
+            const Row mail = FieldRow("Mail", panel, -120, "E-MAIL", FieldLimits::EMAIL);
             popup->_mailTitle = mail.title;
             popup->_mailInputfield = mail.field;
             popup->_mailPlaceHolder = mail.hint;

@@ -23,6 +23,7 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/UI/Widgets/InputFieldHelpers.h"
 #include "Code/UI/Widgets/PasswordInputField.h"
 #include "Engine/Core/GameObject.h"
@@ -492,6 +493,7 @@ PasswordInputField* Password(const std::string& name, Engine::Transform* parent,
     Engine::Text* typed = nullptr;
     Engine::InputField* field = Box(name, parent, at, &typed);
     field->SetInputType(Engine::InputField::InputType::Password);
+    field->SetCharacterLimit(FieldLimits::PASSWORD);
     auto* password = field->gameObject()->AddComponent<PasswordInputField>();
     password->_inputField = field;
     password->_password = typed;
@@ -539,6 +541,7 @@ Engine::Template RegisterView::PlaceholderTemplate() {
             Engine::Transform* l = loginPanel->transform();
             view->_emailRegisterDescription = Words("EmailDescription", l, {860, 80}, {0, 180}, 34, "E-MAIL");
             view->_emailInputField = Box("EmailField", l, {0, 70}, nullptr);
+            view->_emailInputField->SetCharacterLimit(FieldLimits::EMAIL);
             view->_mailPlaceholderText =
                 Words("MailPlaceholder", view->_emailInputField->transform(), {820, 100}, {}, 38, "e-mail");
             view->_mailPlaceholderText->SetColor({0.5f, 0.52f, 0.6f, 1});

@@ -7,6 +7,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/PlayerData.h"
+#include "Code/Core/TextPatterns.h"
 #include "Code/Server/ErrorManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
@@ -248,13 +249,11 @@ void SupportMessagePopup::SendMessage() {
         const Engine::Ref<Engine::Image>* outline;
     };
     const Check checks[] = {
-        {message.empty() || std::regex_search(message, _emptyTextregex), "#POP_CONTACT_ZUV_SUPPORT_ERROR1",
-         nullptr},
+        {message.empty() || TextPatterns::IsBlankLine(message), "#POP_CONTACT_ZUV_SUPPORT_ERROR1", nullptr},
         {email.empty(), "#VIEW_LOGIN_ERROR7", &_emailOutline},
         {matchRowShown && matchId.empty(), "#ERROR_SUPPORT_MATCH_ID", &_matchIDOutline},
-        {!matchId.empty() && !std::regex_search(matchId, _matchIDRegex), "#MATCHID_WRONG_FORMAT",
-         &_matchIDOutline},
-        {!std::regex_search(email, _emailRegex), "#VIEW_LOGIN_ERROR3", &_emailOutline},
+        {!matchId.empty() && !TextPatterns::IsMatchId(matchId), "#MATCHID_WRONG_FORMAT", &_matchIDOutline},
+        {!TextPatterns::IsLooseEmail(email), "#VIEW_LOGIN_ERROR3", &_emailOutline},
     };
     for (const Check& check : checks) {
         if (!check.failed) continue;

@@ -3,7 +3,6 @@
 #include <any>
 #include <cstdint>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -59,10 +58,6 @@ public:
     Engine::Ref<Engine::Text> _sendButtonText;
     std::optional<Engine::Sprite> _disableButtonSprite;
     std::optional<Engine::Sprite> _enableButtonSprite;
-
-    const std::regex _emailRegex{R"(^[^\s@]+@[^\s@]+\.[^\s@]+$)"};
-    const std::regex _matchIDRegex{"^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"};
-    const std::regex _emptyTextregex{"^[ \t]+$"};
 
     std::optional<SupportTopics> _supportTopics;
 

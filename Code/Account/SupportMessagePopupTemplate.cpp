@@ -5,6 +5,7 @@
 #include "Code/Account/SupportMessagePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/NativeEditBox.h"
 #include "Engine/UI/Dropdown.h"
@@ -113,6 +114,7 @@ Engine::Template SupportMessagePopup::PlaceholderTemplate() {
             popup->_matchIDOutline = Outline("MatchIdOutline", row->transform(), {WIDTH, 110}, {0, -30});
             popup->_matchIDInputField =
                 Field("MatchIdField", row->transform(), {WIDTH, 110}, {0, -30}, "match id", false);
+            popup->_matchIDInputField->SetCharacterLimit(FieldLimits::MATCH_ID);
             row->SetActive(false);
 
             popup->_emailLabel = Caption("EmailLabel", panel, {WIDTH, 60}, {0, 190}, 36, "E-MAIL");
@@ -120,11 +122,13 @@ Engine::Template SupportMessagePopup::PlaceholderTemplate() {
             Engine::Text* hint = nullptr;
             popup->_emailInputField =
                 Field("EmailField", panel, {WIDTH, 110}, {0, 110}, "e-mail", false, &hint);
+            popup->_emailInputField->SetCharacterLimit(FieldLimits::EMAIL);
             popup->_emailPlaceholderText = hint;
 
             popup->_messageLabel = Caption("MessageLabel", panel, {WIDTH, 60}, {0, -10}, 36, "MESSAGE");
             popup->_messageInputField =
                 Field("MessageField", panel, {WIDTH, 360}, {0, -220}, "message", true, &hint);
+            popup->_messageInputField->SetCharacterLimit(FieldLimits::MESSAGE);
             popup->_messagePlaceholderText = hint;
 
             popup->_errorText = Caption("ErrorText", panel, {WIDTH, 70}, {0, -450}, 34, "");

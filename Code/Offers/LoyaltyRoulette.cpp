@@ -21,6 +21,7 @@
 #include "Code/UI/Utilities/MailAddress.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/CoinsBar.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
@@ -496,6 +497,7 @@ Engine::Template Roulette::MakeTemplate() {
             Engine::GameObject* field =
                 TintedBox("Mail", formObject->transform(), {700, 100}, {0, 40}, {1, 1, 1, 1});
             auto* input = field->AddComponent<Engine::InputField>();
+            input->SetCharacterLimit(FieldLimits::EMAIL);
             Engine::Text* fieldText = Label("Text", field->transform(), {680, 90});
             fieldText->SetColor({0, 0, 0, 1});
             fieldText->SetFontSize(36);

@@ -7,6 +7,7 @@
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/BonusCashAnimationController.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/UI/Widgets/FullVersionBanner.h"
 #include "Code/Wallet/BonusCashPopup.h"
 #include "Code/Wallet/BuyGGPanel.h"
@@ -166,6 +167,7 @@ Engine::Template DepositsPanel::PlaceholderTemplate() {
             Engine::Transform* f = freeGo->transform();
             Engine::Text* hint = nullptr;
             free->m_depositInputField = Field("AmountField", f, {560, 110}, {-170, 30}, &hint);
+            free->m_depositInputField->SetCharacterLimit(FieldLimits::AMOUNT);
             free->m_placeHolderinputFieldText = hint;
             free->m_confirmDepositButton = Press("ConfirmButton", f, {320, 110}, {300, 30}, GREEN, "DEPOSIT");
             Engine::Text* error = Caption("Error", f, {900, 60}, {0, -60}, 30, "", ERROR_INK);
@@ -289,6 +291,7 @@ Engine::Template BonusCashPopup::PlaceholderTemplate() {
             Engine::Text* hint = nullptr;
             Engine::Image* box = nullptr;
             popup->_codeInput = Field("CodeField", panel, {760, 120}, {0, 120}, &hint, &box);
+            popup->_codeInput->SetCharacterLimit(FieldLimits::CODE);
             popup->_inputPlaceholder = hint;
             popup->_inputBackground = box;
             popup->_textNormal = Engine::Sprite{"FIELD"};

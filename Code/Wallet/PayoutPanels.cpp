@@ -1,13 +1,13 @@
 #include "Code/Wallet/PayoutPanels.h"
 #include "Code/Offers/PlainArt.h"
 
-#include <regex>
 #include <utility>
 
 #include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/InvariantText.h"
+#include "Code/Core/TextPatterns.h"
 #include "Code/Core/WalletRecords.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -15,6 +15,7 @@
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/Wallet/IdentityDocument.h"
 #include "Code/Wallet/WithdrawLooks.h"
 #include "Code/Wallet/WithdrawPopup.h"
@@ -449,9 +450,7 @@ PlayerPayoutData WithdrawPaypalPanel::GetPlayerDataFromValues() {
 
 bool WithdrawPaypalPanel::IsValidEmail(const std::string& email) {
     if (email.empty() || email.size() > MAX_EMAIL_LENGTH) return false;
-    static const std::regex PATTERN(
-        R"(^[-!#$%&'*+/0-9=?A-Z^_a-z{|}~](\.?[-!#$%&'*+/0-9=?A-Z^_a-z{|}~])*@[a-zA-Z](-?[a-zA-Z0-9])*(\.[a-zA-Z](-?[a-zA-Z0-9])*)+$)");
-    return std::regex_match(email, PATTERN);
+    return TextPatterns::IsDotAtomEmail(email);
 }
 
 void WithdrawPaypalPanel::CheckData() {
@@ -550,14 +549,15 @@ Engine::Template WithdrawBankAccountPanel::MakeTemplate() {
             constexpr float HEIGHT = 1500;
             Engine::Transform* t = Frame(root, *panel, panel->_title, panel->_amount, panel->_id, HEIGHT);
             float y = HEIGHT / 2 - 590;
-            auto row = [&](const char* name, Engine::Ref<Engine::Text>& caption) {
+            auto row = [&](const char* name, Engine::Ref<Engine::Text>& caption, int limit) {
                 caption = Label(std::string(name) + "Caption", t, {220, 70}, {-330, y});
                 Engine::InputField* field = Field(std::string(name) + "Value", t, {110, y});
+                field->SetCharacterLimit(limit);
                 y -= 95;
                 return field;
             };
-            panel->_nameValue = row("Name", panel->_name);
-            panel->_addressValue = row("Address", panel->_address);
+            panel->_nameValue = row("Name", panel->_name, FieldLimits::NAME);
+            panel->_addressValue = row("Address", panel->_address, FieldLimits::ADDRESS);
             panel->_country = Label("CountryCaption", t, {220, 70}, {-330, y});
             Engine::Image* box = Picture("CountryDropDown", t, {600, 70}, {110, y});
             box->SetColor(FIELD);
@@ -569,9 +569,9 @@ Engine::Template WithdrawBankAccountPanel::MakeTemplate() {
             dropdown->SetCaptionText(shown);
             panel->_countryDropDown = dropdown;
             y -= 95;
-            panel->_postalCodeValue = row("PostalCode", panel->_postalCode);
-            panel->_swiftValue = row("Swift", panel->_swift);
-            panel->_ibanValue = row("Iban", panel->_iban);
+            panel->_postalCodeValue = row("PostalCode", panel->_postalCode, FieldLimits::POSTAL_CODE);
+            panel->_swiftValue = row("Swift", panel->_swift, FieldLimits::SWIFT);
+            panel->_ibanValue = row("Iban", panel->_iban, FieldLimits::IBAN);
             panel->_error = Label("Error", t, {700, 50}, {0, y});
             WithdrawLooks::ReadableLabels(root, 32);
         },
@@ -588,6 +588,7 @@ Engine::Template WithdrawPaypalPanel::MakeTemplate() {
             const float y = HEIGHT / 2 - 590;
             panel->_email = Label("EmailCaption", t, {220, 70}, {-330, y});
             panel->_emailValue = Field("EmailValue", t, {110, y});
+            panel->_emailValue->SetCharacterLimit(FieldLimits::EMAIL);
             panel->_error = Label("Error", t, {700, 50}, {0, y - 90});
             WithdrawLooks::ReadableLabels(root, 32);
         },

@@ -2,7 +2,6 @@
 #include "Code/Offers/PlainArt.h"
 
 #include <cmath>
-#include <regex>
 #include <utility>
 
 #include "Code/Analytics/AnalyticsConnector.h"
@@ -31,6 +30,7 @@
 #include "Code/UI/Utilities/AppCommonConfig.h"
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Code/Wallet/PayoutPanels.h"
 #include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
@@ -298,10 +298,17 @@ void WithdrawPopup::ShowPending() {
 // ---------------------------------------------------------------- amount
 
 std::string WithdrawPopup::FormatWithdrawTwoDecimals(const std::string& value) {
-    static const std::regex CUT(R"((\d*[,.])(\d{2})\d*)");
-    std::smatch match;
-    if (!std::regex_search(value, match, CUT)) return value;
-    return match[1].str() + match[2].str();
+    // The first separator with two digits after it, the digits right before it and those two
+    // digits: what "(\d*[,.])(\d{2})\d*" finds first, without a backtracking search.
+    auto digit = [&](std::size_t i) { return i < value.size() && value[i] >= '0' && value[i] <= '9'; };
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (digit(i)) continue;
+        if ((value[i] == ',' || value[i] == '.') && digit(i + 1) && digit(i + 2))
+            return value.substr(runStart, i + 3 - runStart);
+        runStart = i + 1;
+    }
+    return value;
 }
 
 void WithdrawPopup::CheckAmount(const std::string& typed) {
@@ -626,6 +633,7 @@ Engine::Template WithdrawPopup::MakeTemplate() {
             field->SetTargetGraphic(box);
             field->SetLineType(Engine::InputField::LineType::SingleLine);
             field->SetContentType(Engine::InputField::ContentType::DecimalNumber);
+            field->SetCharacterLimit(FieldLimits::AMOUNT);
             Engine::Text* typed = Label("Text", box->transform(), {580, 90});
             typed->SetColor({0.1f, 0.1f, 0.1f, 1});
             typed->SetFontSize(44);

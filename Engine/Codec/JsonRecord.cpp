@@ -1,9 +1,12 @@
 #include "Engine/Codec/JsonRecord.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <optional>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +53,7 @@ public:
     Builder(std::string_view text, DocumentData& data) : m_text(text), m_data(data) {}
 
     const std::string& Error() const { return m_error; }
+    bool HasValue() const { return !m_data.nodes.empty(); }
 
     bool null() {
         Add(Value::Kind::Null);
@@ -236,6 +240,257 @@ bool RejectOverBudget(std::string_view text, const BuildBudget& budget, std::str
     Debug::LogError(message);
     if (error) *error = std::move(message);
     return false;
+}
+
+namespace {
+
+std::atomic<std::size_t> g_valuesBuilt{0};
+
+bool ReportMalformed(std::string reason, std::string* error) {
+    std::string message = "Json: malformed input: " + reason;
+    Debug::LogError(message);
+    if (error) *error = std::move(message);
+    return false;
+}
+
+// Runs the library's parser over `text` with `handler`: why the text is malformed, or nothing.
+template <class Handler>
+std::optional<std::string> ParseFailure(std::string_view text, Handler& handler) {
+    if (text.size() > MAX_TEXT) return "the text is larger than 4 GiB";
+    bool ok = false;
+    try {
+        ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &handler);
+    } catch (const std::exception& ex) {
+        return DescribeError(text, text.size(), ErrorKind(ex));
+    }
+    if (!ok || !handler.HasValue())
+        return handler.Error().empty() ? DescribeError(text, text.size(), "no value") : handler.Error();
+    return std::nullopt;
+}
+
+constexpr uint32_t NONE = std::numeric_limits<uint32_t>::max();
+
+// Follows a text through the shape of the record it is read into and notes each value that the
+// read would build on the heap: a text, a list with elements, a record holding one of these. A
+// value the read skips (at a key the record lacks, of the wrong type) gets no note, nor does
+// anything inside it; a repeated key keeps its last value, as Value::Find does.
+class Counter {
+public:
+    using json = nlohmann::json;
+
+    Counter(std::string_view text, const Shape& root) : m_text(text), m_root(root) {}
+
+    const std::string& Error() const { return m_error; }
+    bool HasValue() const { return m_rootKind != nullptr; }
+    const char* RootKind() const { return m_rootKind; }
+
+    bool null() { return Scalar("null"); }
+    bool boolean(bool /*value*/) { return Scalar("boolean"); }
+    bool number_integer(json::number_integer_t /*value*/) { return Scalar("number"); }
+    bool number_unsigned(json::number_unsigned_t /*value*/) { return Scalar("number"); }
+    bool number_float(json::number_float_t /*value*/, const json::string_t& /*text*/) {
+        return Scalar("number");
+    }
+    bool string(json::string_t& value) {
+        if (m_skip > 0) return true;
+        Place place = Next("string");
+        if (place.shape && place.shape->kind == Shape::Kind::Text && !value.empty())
+            Deliver(AddNote(place, static_cast<uint32_t>(value.size())));
+        else
+            Deliver(NONE);
+        return true;
+    }
+    bool binary(json::binary_t& /*value*/) {
+        m_error = "binary values have no JSON form";
+        return false;
+    }
+    bool start_object(std::size_t /*elements*/) {
+        if (m_skip > 0 || !Open(Next("object"), Shape::Kind::Record)) ++m_skip;
+        return true;
+    }
+    bool key(json::string_t& value) {
+        if (m_skip > 0) return true;
+        Frame& frame = m_frames.back();
+        frame.slot = NONE;
+        const std::vector<ShapeField>& fields = frame.shape->fields;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].name == value) frame.slot = static_cast<uint32_t>(i);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t /*elements*/) {
+        if (m_skip > 0 || !Open(Next("array"), Shape::Kind::List)) ++m_skip;
+        return true;
+    }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t position, const std::string& /*lastToken*/,
+                     const nlohmann::detail::exception& ex) {
+        m_error = DescribeParseError(m_text, position, ex);
+        return false;
+    }
+
+    // Counts the notes in the order CountRecord walks a document.
+    bool Fits(BuildBudget& budget) const { return m_rootNote == NONE || Walk(m_rootNote, budget); }
+
+private:
+    // Where a value lands: the field (or the list's field) it is read for, and what it builds.
+    struct Place {
+        const std::string_view* name = nullptr;
+        const Shape* shape = nullptr;
+    };
+    struct Note {
+        uint32_t place;  // into m_places
+        uint32_t count;  // a text's bytes, a list's elements
+        uint32_t first = NONE;
+        uint32_t next = NONE;
+    };
+    struct Frame {
+        Place place;
+        const Shape* shape;
+        uint32_t slots;                      // a record's: where its fields' notes start in m_slots
+        uint32_t slot = NONE;                // a record's: the field of the member being read
+        uint32_t count = 0;                  // a list's elements
+        uint32_t first = NONE, last = NONE;  // a list's noted elements
+    };
+
+    bool Scalar(const char* kind) {
+        if (m_skip == 0) {
+            Next(kind);
+            Deliver(NONE);
+        }
+        return true;
+    }
+
+    // The place of the next value; the root's kind is kept for the top-level check.
+    Place Next(const char* kind) {
+        if (m_frames.empty()) {
+            if (m_rootKind) return {};
+            m_rootKind = kind;
+            return {&ROOT_NAME, &m_root};
+        }
+        Frame& frame = m_frames.back();
+        if (frame.shape->kind == Shape::Kind::List) {
+            ++frame.count;
+            return frame.shape->element ? Place{frame.place.name, &frame.shape->element()} : Place{};
+        }
+        if (frame.slot == NONE) return {};
+        const ShapeField& field = frame.shape->fields[frame.slot];
+        return {&field.name, field.shape};
+    }
+
+    bool Open(Place place, Shape::Kind kind) {
+        if (!place.shape || place.shape->kind != kind) {
+            Deliver(NONE);
+            return false;
+        }
+        Frame frame{place, place.shape, static_cast<uint32_t>(m_slots.size())};
+        if (kind == Shape::Kind::Record) m_slots.resize(m_slots.size() + place.shape->fields.size(), NONE);
+        m_frames.push_back(frame);
+        return true;
+    }
+
+    bool Close() {
+        if (m_skip > 0) {
+            --m_skip;
+            return true;
+        }
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        uint32_t note = NONE;
+        if (frame.shape->kind == Shape::Kind::List) {
+            if (frame.count > 0) {
+                note = AddNote(frame.place, frame.count);
+                m_notes[note].first = frame.first;
+            }
+        } else {
+            // The fields' notes in declaration order.
+            uint32_t first = NONE, last = NONE;
+            for (std::size_t i = frame.slots; i < m_slots.size(); ++i) {
+                if (m_slots[i] == NONE) continue;
+                (last == NONE ? first : m_notes[last].next) = m_slots[i];
+                last = m_slots[i];
+            }
+            m_slots.resize(frame.slots);
+            if (first != NONE) {
+                note = AddNote(frame.place, 0);
+                m_notes[note].first = first;
+            }
+        }
+        Deliver(note);
+        return true;
+    }
+
+    uint32_t AddNote(Place place, uint32_t count) {
+        const auto [at, added] =
+            m_placeIndex.try_emplace({place.name, place.shape}, static_cast<uint32_t>(m_places.size()));
+        if (added) m_places.push_back(place);
+        m_notes.push_back({at->second, count});
+        return static_cast<uint32_t>(m_notes.size() - 1);
+    }
+
+    // Hands the value just read (its note, or NONE) to the container it is in.
+    void Deliver(uint32_t note) {
+        if (m_frames.empty()) {
+            if (m_rootNote == NONE && note != NONE) m_rootNote = note;
+            return;
+        }
+        Frame& frame = m_frames.back();
+        if (frame.shape->kind == Shape::Kind::List) {
+            if (note == NONE) return;
+            (frame.last == NONE ? frame.first : m_notes[frame.last].next) = note;
+            frame.last = note;
+        } else if (frame.slot != NONE) {
+            // A later member with the same key replaces the earlier one, whatever it is.
+            m_slots[frame.slots + frame.slot] = note;
+        }
+    }
+
+    bool Walk(uint32_t index, BuildBudget& budget) const {
+        const Note& note = m_notes[index];
+        const Place& place = m_places[note.place];
+        if (place.shape->kind == Shape::Kind::Text) return budget.Take(note.count, 1, *place.name, false);
+        if (place.shape->kind == Shape::Kind::List &&
+            !budget.Take(note.count, place.shape->elementSize, *place.name, true))
+            return false;
+        for (uint32_t child = note.first; child != NONE; child = m_notes[child].next)
+            if (!Walk(child, budget)) return false;
+        return true;
+    }
+
+    static constexpr std::string_view ROOT_NAME = "";
+
+    std::string_view m_text;
+    const Shape& m_root;
+    const char* m_rootKind = nullptr;
+    uint32_t m_rootNote = NONE;
+    std::size_t m_skip = 0;  // depth inside a value that builds nothing
+    std::vector<Frame> m_frames;
+    std::vector<uint32_t> m_slots;
+    std::vector<Note> m_notes;
+    std::vector<Place> m_places;
+    std::map<std::pair<const std::string_view*, const Shape*>, uint32_t> m_placeIndex;
+    std::string m_error;
+};
+
+}  // namespace
+
+bool CountText(std::string_view text, const Shape& shape, std::size_t maxBytes, std::string* error) {
+    Counter counter(text, shape);
+    if (std::optional<std::string> reason = ParseFailure(text, counter))
+        return ReportMalformed(std::move(*reason), error);
+    if (std::string_view(counter.RootKind()) != "object") {
+        std::string message = "Json: the top level is " + std::string(counter.RootKind()) + ", not an object";
+        Debug::LogError(message);
+        if (error) *error = std::move(message);
+        return false;
+    }
+    BuildBudget budget(maxBytes);
+    if (!counter.Fits(budget)) return RejectOverBudget(text, budget, error);
+    return true;
+}
+
+std::size_t DocumentValuesBuilt() {
+    return g_valuesBuilt.load(std::memory_order_relaxed);
 }
 
 }  // namespace Detail
@@ -598,14 +853,9 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
 bool Document::Parse(std::string_view text, std::string* error) {
-    auto fail = [&](std::string reason) {
-        m_data.reset();
-        std::string message = "Json: malformed input: " + reason;
-        Debug::LogError(message);
-        if (error) *error = std::move(message);
-        return false;
-    };
-    if (text.size() > Detail::MAX_TEXT) return fail("the text is larger than 4 GiB");
+    m_data.reset();
+    if (text.size() > Detail::MAX_TEXT)
+        return Detail::ReportMalformed("the text is larger than 4 GiB", error);
 
     auto data = std::make_unique<Detail::DocumentData>();
     // Typical texts need a node per ten or so characters; the cap keeps a text that is one
@@ -613,14 +863,9 @@ bool Document::Parse(std::string_view text, std::string* error) {
     data->nodes.reserve(std::min<std::size_t>(text.size() / 12 + 1, std::size_t{1} << 16));
     data->arena.reserve(text.size() / 2);
     Detail::Builder builder(text, *data);
-    bool ok = false;
-    try {
-        ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
-    } catch (const std::exception& ex) {
-        return fail(DescribeError(text, text.size(), ErrorKind(ex)));
-    }
-    if (!ok || data->nodes.empty())
-        return fail(builder.Error().empty() ? DescribeError(text, text.size(), "no value") : builder.Error());
+    std::optional<std::string> reason = Detail::ParseFailure(text, builder);
+    Detail::g_valuesBuilt.fetch_add(data->nodes.size(), std::memory_order_relaxed);
+    if (reason) return Detail::ReportMalformed(std::move(*reason), error);
     m_data = std::move(data);
     if (error) error->clear();
     return true;

@@ -9,9 +9,10 @@
 // Keys are the field names in declaration order, output is compact, enumerations travel as
 // integers. Reading parses the whole text first and only then applies it, so malformed input
 // never leaves a record half written, and a text that would build more than MAX_RECORD_BYTES
-// is refused before it builds anything. A key missing from the input keeps the field's value, an
-// extra key is ignored, a value of the wrong type leaves its field as it was (one warning per
-// read). Nested records are overwritten in place; a list in the input replaces the whole list.
+// is refused before it builds anything (a long one before its document is built, too). A key missing from the
+// input keeps the field's value, an extra key is ignored, a value of the wrong type leaves its field as it
+// was (one warning per read). Nested records are overwritten in place; a list in the input replaces the whole
+// list.
 //
 // The JSON library stays in JsonRecord.cpp: the templates here only walk fields and talk to
 // the small Writer and Value types below.
@@ -485,6 +486,77 @@ bool CountValue(const Value& value, [[maybe_unused]] const T& prototype, std::st
 // logged) giving the size it asked for and the text's, never the text.
 bool RejectOverBudget(std::string_view text, const BuildBudget& budget, std::string* error);
 
+// What a value at one place of a record builds on the heap, for counting a text as it is read.
+struct Shape;
+struct ShapeField {
+    std::string_view name;
+    const Shape* shape;
+};
+struct Shape {
+    enum class Kind : uint8_t { Text, List, Record };
+    Kind kind = Kind::Text;
+    std::size_t elementSize = 0;          // a list's
+    const Shape& (*element)() = nullptr;  // a list's, when its elements build on the heap
+    std::vector<ShapeField> fields;       // a record's fields that build on the heap, in order
+};
+
+template <class T>
+const Shape& ShapeOf(const T& prototype);
+
+// Made on first use, so that a record may hold a list of itself.
+template <class E>
+const Shape& ElementShape() {
+    static const E element{};
+    return ShapeOf(element);
+}
+
+template <class T>
+Shape MakeShape([[maybe_unused]] const T& prototype) {
+    Shape shape;
+    if constexpr (std::is_same_v<T, std::string>) {
+        shape.kind = Shape::Kind::Text;
+    } else if constexpr (IsVectorT<T>::value) {
+        using E = typename T::value_type;
+        shape.kind = Shape::Kind::List;
+        shape.elementSize = sizeof(E);
+        if constexpr (BUILDS_ON_HEAP<E>) shape.element = &ElementShape<E>;
+    } else {
+        static_assert(IsRecord<T>);
+        constexpr auto& names = FIELD_NAMES<T>;
+        shape.kind = Shape::Kind::Record;
+        prototype.ZuvVisitFields([&shape](const auto&... fields) {
+            [[maybe_unused]] std::size_t i = 0;
+            auto add = [&shape](std::string_view name, const auto& field) {
+                if constexpr (BUILDS_ON_HEAP<std::decay_t<decltype(field)>>)
+                    shape.fields.push_back({name, &ShapeOf(field)});
+            };
+            (add(names[i++], fields), ...);
+        });
+    }
+    return shape;
+}
+
+// One per type: the field types are all it reads of the prototype.
+template <class T>
+const Shape& ShapeOf(const T& prototype) {
+    static const Shape shape = MakeShape(prototype);
+    return shape;
+}
+
+// From this length on, a text is counted as it is read, before any document is built: a
+// document takes some twenty bytes per byte of text, and a text that would build too much
+// should not cost that first. Shorter texts are counted on their document.
+inline constexpr std::size_t COUNT_FIRST_BYTES = std::size_t{64} << 10;
+
+// Reads `text` once, building nothing but a note of the values that a read into a record of
+// `shape` would build, and counts them as CountRecord counts a document. False, with the error
+// that parsing, the top-level check or RejectOverBudget gives (also logged), when any of them
+// would refuse the text.
+bool CountText(std::string_view text, const Shape& shape, std::size_t maxBytes, std::string* error);
+
+// The values that parses have built into documents so far, for tests.
+std::size_t DocumentValuesBuilt();
+
 }  // namespace Detail
 
 // The record as compact JSON.
@@ -501,12 +573,16 @@ std::string ToJson(const T& record) {
 template <IsRecord T>
 bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr,
                        std::size_t maxBytes = MAX_RECORD_BYTES) {
+    // The record itself is there already: only what the text adds to it counts.
+    const bool countFirst = text.size() >= Detail::COUNT_FIRST_BYTES;
+    if (countFirst && !Detail::CountText(text, Detail::ShapeOf(record), maxBytes, error)) return false;
     Document doc;
     if (!doc.Parse(text, error) || !Detail::CheckTopLevel(doc, error)) return false;
-    // The record itself is there already: only what the text adds to it counts.
-    Detail::BuildBudget budget(maxBytes);
-    if (!Detail::CountRecord(doc.Root(), record, budget))
-        return Detail::RejectOverBudget(text, budget, error);
+    if (!countFirst) {
+        Detail::BuildBudget budget(maxBytes);
+        if (!Detail::CountRecord(doc.Root(), record, budget))
+            return Detail::RejectOverBudget(text, budget, error);
+    }
     Detail::ReadReport report;
     Detail::ReadRecord(doc.Root(), record, report);
     report.Flush();

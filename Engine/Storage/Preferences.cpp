@@ -4,11 +4,15 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -141,12 +145,68 @@ std::string KeepDamagedCopy(const std::string& text) {
     return "; the old file is kept as " + name;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether a number token is too large for a double. The JSON library stops the whole file at
+// such a number; a number too small for one reads as zero.
+bool OverflowsDouble(std::string_view token) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc::result_out_of_range || end != token.data() + token.size()) return false;
+    // Out of range either way: too large when the first significant digit, moved by the
+    // exponent, stands at or above the units.
+    const std::size_t mark = token.find_first_of("eE");
+    const std::string_view digits = token.substr(0, mark);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    long long order =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (mark != std::string_view::npos) {
+        std::string_view exponent = token.substr(mark + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '+' || negative)) exponent.remove_prefix(1);
+        long long e = 0;
+        if (std::from_chars(exponent.data(), exponent.data() + exponent.size(), e).ec != std::errc())
+            e = std::numeric_limits<int>::max();  // longer than any double's exponent
+        order += negative ? -e : e;
+    }
+    return order >= 0;
+}
+
+// The text with each number too large for a double written as a null of the same length, so
+// that it drops only its own key and every byte offset stays where it was.
+std::string WithHugeNumbersAsNull(const std::string& text) {
+    std::string out = text;
+    for (std::size_t i = 0; i < out.size();) {
+        if (out[i] == '"') {
+            for (++i; i < out.size() && out[i] != '"'; ++i)
+                if (out[i] == '\\') ++i;
+            ++i;
+        } else if (out[i] == '-' || IsDigit(out[i])) {
+            std::size_t end = i + 1;
+            while (end < out.size() && (IsDigit(out[end]) || out[end] == '.' || out[end] == 'e' ||
+                                        out[end] == 'E' || out[end] == '+' || out[end] == '-'))
+                ++end;
+            // A number too large for a double has more than four characters: "null" fits.
+            if (OverflowsDouble(std::string_view(out).substr(i, end - i)))
+                out.replace(i, end - i, "null" + std::string(end - i - 4, ' '));
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 // Reads the file's values, dropping the keys of damaged ones; what is wrong with the whole file
 // otherwise (empty when nothing is).
 std::string ReadValues(const std::string& text, std::map<std::string, Value, std::less<>>& values,
                        std::vector<std::string>& dropped) {
     std::string parseError;
-    std::optional<JsonTree> root = Json::ParseTree<JsonTree>(text, parseError);
+    std::optional<JsonTree> root = Json::ParseTree<JsonTree>(WithHugeNumbersAsNull(text), parseError);
     if (!root) return parseError;
     if (!root->is_object()) return "it is not a JSON object";
     auto version = root->find("version");

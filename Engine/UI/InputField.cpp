@@ -178,12 +178,13 @@ void InputField::SetText(std::string value, bool sendCallback) {
     // Set text passes the same validation and limit as typed text.
     std::u32string in = Utf8::Decode(value), out;
     for (char32_t c : in) {
+        // What passes the limit is dropped anyway: a long paste costs the limit, not its length.
+        if (m_characterLimit > 0 && static_cast<int>(out.size()) >= m_characterLimit) break;
         char32_t v = c;
-        std::string sofar = Utf8::Encode(out);
         if (onValidateInput)
-            v = onValidateInput(sofar, static_cast<int>(out.size()), c);
+            v = onValidateInput(Utf8::Encode(out), static_cast<int>(out.size()), c);
         else if (m_validation != CharacterValidation::None)
-            v = Validate(sofar, static_cast<int>(out.size()), c);
+            v = Validate(Utf8::Encode(out), static_cast<int>(out.size()), c);
         if (v) out.push_back(v);
     }
     if (m_characterLimit > 0 && static_cast<int>(out.size()) > m_characterLimit)

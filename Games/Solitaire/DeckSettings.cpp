@@ -21,10 +21,18 @@ DeckSettings DeckSettings::Parse(const std::string& text, const std::string& sou
                                 "); the defaults deal");
         return {};
     }
-    if (settings->numberOfShuffles < 0 || settings->changeSuitPercentage < 0 ||
-        settings->changeSuitPercentage > 100) {
+    // Each pass, condition and try is dealt at the start of a match: the bounds keep a deal
+    // within a frame or two whatever the file says.
+    bool triesInRange = settings->allConditions.size() <= MAX_CONDITIONS;
+    for (const CardPositionConditions& condition : settings->allConditions)
+        triesInRange = triesInRange && condition.Tries <= MAX_TRIES;
+    if (settings->numberOfShuffles < 0 || settings->numberOfShuffles > MAX_SHUFFLES ||
+        settings->changeSuitPercentage < 0 || settings->changeSuitPercentage > 100 || !triesInRange) {
         Engine::Debug::LogError("Solitaire: the stock settings " + source +
-                                " hold values out of range; the defaults deal");
+                                " hold values out of range (numberOfShuffles 0 to " +
+                                std::to_string(MAX_SHUFFLES) + ", changeSuitPercentage 0 to 100, at most " +
+                                std::to_string(MAX_CONDITIONS) + " conditions of at most " +
+                                std::to_string(MAX_TRIES) + " Tries); the defaults deal");
         return {};
     }
     return *settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct CardPositionConditions {
 // two clients of one match must shuffle alike; no local override applies to them.
 struct DeckSettings {
     static constexpr const char* ASSET_PATH = "Games/Solitaire/DeckSettings.json";
+    // What a file may ask of one deal.
+    static constexpr int MAX_SHUFFLES = 100;
+    static constexpr int MAX_TRIES = 1000;
+    static constexpr std::size_t MAX_CONDITIONS = 52;
 
     bool specialShuffle = false;
     int numberOfShuffles = 1;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/PlayerData.h"
+#include "Code/Core/TextPatterns.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
@@ -326,8 +326,7 @@ std::string PersonalInfoPrizePopup::Text(const std::string& key, bool upper) con
 }
 
 bool PersonalInfoPrizePopup::IsValidEmail(const std::string& text) {
-    static const std::regex pattern(EMAIL_PATTERN);
-    return std::regex_match(text, pattern);
+    return TextPatterns::IsShippingEmail(text);
 }
 
 std::string PersonalInfoPrizePopup::PercentDecode(const std::string& text) {

@@ -79,7 +79,6 @@ public:
     static constexpr const char* REQUIRED_MARK = "<b><color=red> *";
     static constexpr const char* PHONE_PLACEHOLDER = "(+000)-(000-000-000)";
     static constexpr const char* PLACEHOLDER_KEY = "#POP_PERSONAL_INFO_DESC_PLACEHOLDER";
-    static constexpr const char* EMAIL_PATTERN = R"(^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\.[a-zA-Z]{2,}$)";
     // Title keys in field order.
     static constexpr std::array<const char*, FIELD_COUNT> TITLE_KEYS = {
         "#NAME", "#SURNAME", "#WITHDRAW_ADRESS",         "#WITHDRAW_POSTAL_CODE",

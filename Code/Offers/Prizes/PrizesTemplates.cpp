@@ -7,6 +7,7 @@
 #include "Code/Offers/Prizes/PrizesView.h"
 #include "Code/UI/Utilities/Chrono.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/NativeEditBox.h"
 #include "Engine/UI/Button.h"
@@ -83,6 +84,11 @@ void FormField(PersonalInfoPrizePopup& popup, int index, Engine::Transform* pare
     auto* field = box->gameObject()->AddComponent<Engine::InputField>();
     field->SetTargetGraphic(box);
     field->SetLineType(Engine::InputField::LineType::SingleLine);
+    // In the order of the popup's fields.
+    static constexpr std::array<int, PersonalInfoPrizePopup::FIELD_COUNT> LIMITS = {
+        FieldLimits::NAME, FieldLimits::NAME,    FieldLimits::ADDRESS, FieldLimits::POSTAL_CODE,
+        FieldLimits::CITY, FieldLimits::COUNTRY, FieldLimits::PHONE,   FieldLimits::EMAIL};
+    field->SetCharacterLimit(LIMITS[static_cast<std::size_t>(index)]);
     Engine::Text* typed = Label("Text", box->transform(), {390, 54});
     typed->SetFontSize(30);
     typed->SetColor(FIELD_TEXT);

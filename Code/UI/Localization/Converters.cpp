@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 #include <vector>
 
 #include "Code/Core/DataManager.h"
@@ -261,20 +260,31 @@ std::array<int32_t, 4> Converters::DateTimeStripped(std::string_view time) {
 // ---------------------------------------------------------------- cards and accounts
 
 std::string Converters::CheckCard(std::string_view cardNumber) {
+    // Each brand is a set of leading digits and a length; the first that fits wins, so an
+    // electron number is never taken for a visa one.
     struct Brand {
         const char* name;
-        std::regex pattern;
+        std::vector<std::string_view> prefixes;
+        std::size_t minLength, maxLength;
     };
     static const std::vector<Brand> BRANDS = {
-        {"electron", std::regex(R"(^(4026|417500|4405|4508|4844|4913|4917)\d+$)")},
-        {"maestro", std::regex(R"(^(5018|5020|5038|5612|5893|6304|6759|6761|6762|6763|0604|6390)\d+$)")},
-        {"visa", std::regex(R"(^4[0-9]{12}(?:[0-9]{3})$)")},
-        {"mastercard", std::regex(R"(^5[1-5][0-9]{14}$)")},
-        {"amex", std::regex(R"(^3[47][0-9]{13}$)")},
+        {"electron", {"4026", "417500", "4405", "4508", "4844", "4913", "4917"}, 0, std::string_view::npos},
+        {"maestro",
+         {"5018", "5020", "5038", "5612", "5893", "6304", "6759", "6761", "6762", "6763", "0604", "6390"},
+         0,
+         std::string_view::npos},
+        {"visa", {"4"}, 16, 16},
+        {"mastercard", {"51", "52", "53", "54", "55"}, 16, 16},
+        {"amex", {"34", "37"}, 15, 15},
     };
-    const std::string number(cardNumber);
-    for (const Brand& brand : BRANDS)
-        if (std::regex_match(number, brand.pattern)) return brand.name;
+    for (char c : cardNumber)
+        if (c < '0' || c > '9') return "UNKNOWN";
+    for (const Brand& brand : BRANDS) {
+        if (cardNumber.size() < brand.minLength || cardNumber.size() > brand.maxLength) continue;
+        for (std::string_view prefix : brand.prefixes)
+            // At least one digit after the prefix.
+            if (cardNumber.size() > prefix.size() && cardNumber.starts_with(prefix)) return brand.name;
+    }
     return "UNKNOWN";
 }
 

@@ -8,6 +8,7 @@
 #include "Code/UI/Popups/InputPopup.h"
 #include "Code/UI/Popups/MaintenancePopup.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/FieldLimits.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/InputField.h"
@@ -123,6 +124,8 @@ Engine::Template MakeInputPopupTemplate() {
             auto* field = box->gameObject()->AddComponent<Engine::InputField>();
             field->SetTargetGraphic(box);
             field->SetLineType(Engine::InputField::LineType::SingleLine);
+            // The app asks for an e-mail address here (a forgotten password, a new confirmation).
+            field->SetCharacterLimit(FieldLimits::EMAIL);
             Engine::Text* typed = WidgetBuild::Label("Text", box->transform(), {720, 100});
             typed->SetFontSize(TEXT_SIZE);
             typed->SetColor(FIELD_TEXT);

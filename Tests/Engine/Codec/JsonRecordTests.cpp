@@ -4,7 +4,9 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <random>
 
 #include "Tests/Engine/Codec/CodecTestSupport.h"
 
@@ -567,6 +569,136 @@ TEST(JsonRecord, DefaultBudgetRefusesAFloodOfEmptyRecords) {
               std::string::npos)
         << error;
     EXPECT_TRUE(log.Has(LogType::Error, error)) << log.All();
+}
+
+// The count made as a text is read, before any document, against the count made on its
+// document: the same texts pass and the same error refuses the others.
+struct Squad {
+    std::string note;
+    std::vector<Player> players;
+    Player captain;
+    std::vector<std::string> tags;
+    int32_t size = 0;
+    ZUV_RECORD(Squad, note, players, captain, tags, size)
+};
+
+template <class T>
+bool CountOnDocument(std::string_view text, const T& record, std::size_t budget, std::string* error) {
+    Json::Document doc;
+    if (!doc.Parse(text, error) || !Json::Detail::CheckTopLevel(doc, error)) return false;
+    Json::Detail::BuildBudget count(budget);
+    if (!Json::Detail::CountRecord(doc.Root(), record, count))
+        return Json::Detail::RejectOverBudget(text, count, error);
+    return true;
+}
+
+void ExpectTheSameCount(const std::string& text, std::size_t budget) {
+    const Squad squad;
+    std::string onDocument, asRead;
+    LogCapture log;
+    const bool fits = CountOnDocument(text, squad, budget, &onDocument);
+    const bool fitsAsRead = Json::Detail::CountText(text, Json::Detail::ShapeOf(squad), budget, &asRead);
+    ASSERT_EQ(fitsAsRead, fits) << text << " within " << budget << ": " << onDocument;
+    ASSERT_EQ(asRead, onDocument) << text << " within " << budget;
+}
+
+TEST(JsonRecord, CountingAsTheTextIsReadAgreesWithCountingItsDocument) {
+    const std::string longText(300, 'x');
+    const struct {
+        std::string json;
+        std::size_t budget;
+    } cases[] = {
+        // The fields count in declaration order, whatever order the text gives them.
+        {R"({"tags":["abc"],"note":")" + longText + "\"}", 302},
+        {R"({"tags":["abc"],"note":")" + longText + "\"}", 300 + 32},
+        // A repeated key counts its last value only, whatever kind either is.
+        {R"({"note":")" + longText + R"(","note":"ab"})", 10},
+        {R"({"note":"ab","note":")" + longText + "\"}", 10},
+        {R"({"note":")" + longText + R"(","note":5})", 0},
+        {R"({"players":[{},{}],"players":{"a":1}})", 0},
+        // Values of the wrong type, and keys the record lacks, build nothing.
+        {R"({"note":[")" + longText + R"("],"players":"x","other":[")" + longText + "\"]}", 0},
+        {R"({"players":[1,"x",[],{"name":")" + longText + R"("}]})", 4 * sizeof(Player) + 299},
+        {R"({"captain":{"items":[{"id":"abcd"}],"groups":[[{"id":"ab"}],[]],"names":["a",""]}})", 1000},
+        {R"({"captain":{"items":[{"id":"abcd"}],"groups":[[{"id":"ab"}],[]],"names":["a",""]}})", 200},
+        {R"({"captain":{"grid":[[1,2,3],[4]],"kinds":[1,7],"flags":[true]}})", 30},
+        // What parsing and the top-level check refuse, they refuse first.
+        {R"({"note":")" + longText + R"(" "tags":1})", 0},
+        {R"(["note"])", 0},
+        {R"("note")", 0},
+        {"", 0},
+        {R"({"note":"ab"} x)", 0},
+    };
+    for (const auto& c : cases) ExpectTheSameCount(c.json, c.budget);
+}
+
+// Random texts over the record's keys, with lists, repeats and wrong types, under random budgets.
+TEST(JsonRecord, CountingAsTheTextIsReadAgreesOnRandomTexts) {
+    std::mt19937 random(36);
+    const char* keys[] = {"note", "players", "captain", "tags", "size",  "name",  "items", "best",
+                          "grid", "names",   "groups",  "id",   "kinds", "flags", "other"};
+    std::function<std::string(int)> value = [&](int depth) -> std::string {
+        switch (random() % (depth > 3 ? 4 : 7)) {
+            case 0:
+                return std::to_string(random() % 100);
+            case 1:
+                return random() % 2 ? "true" : "null";
+            case 2:
+            case 3:
+                return "\"" + std::string(random() % 6, 'q') + "\"";
+            case 4:
+            case 5: {
+                std::string out = "[";
+                for (int n = static_cast<int>(random() % 5); n > 0; --n)
+                    out += value(depth + 1) + (n > 1 ? "," : "");
+                return out + "]";
+            }
+            default: {
+                std::string out = "{";
+                for (int n = static_cast<int>(random() % 5); n > 0; --n)
+                    out += "\"" + std::string(keys[random() % std::size(keys)]) + "\":" + value(depth + 1) +
+                           (n > 1 ? "," : "");
+                return out + "}";
+            }
+        }
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = "{";
+        for (int n = static_cast<int>(random() % 6); n > 0; --n)
+            text += "\"" + std::string(keys[random() % 5]) + "\":" + value(0) + (n > 1 ? "," : "");
+        text += "}";
+        ExpectTheSameCount(text, random() % (3 * sizeof(Player)));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// A long reply is refused as it is read: no document is built for it, and the error is the
+// one its document's count gives.
+TEST(JsonRecord, ALongReplyPastTheBudgetIsRefusedBeforeItsDocumentIsBuilt) {
+    const std::string flood = ListOfEmptyRecords("players", Json::Detail::COUNT_FIRST_BYTES);
+    ASSERT_GE(flood.size(), Json::Detail::COUNT_FIRST_BYTES);
+    const std::size_t budget = 64 << 10;
+    std::string expected;
+    {
+        LogCapture quiet;
+        EXPECT_FALSE(CountOnDocument(flood, Roster{}, budget, &expected));
+    }
+    LogCapture log;
+    const std::size_t valuesBefore = Json::Detail::DocumentValuesBuilt();
+    std::string error;
+    EXPECT_FALSE(Json::FromJson<Roster>(flood, &error, budget).has_value());
+    EXPECT_EQ(error, expected);
+    EXPECT_NE(error.find("(field 'players': a list of " + std::to_string(Json::Detail::COUNT_FIRST_BYTES)),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(Json::Detail::DocumentValuesBuilt(), valuesBefore);
+    EXPECT_EQ(log.Count(LogType::Error), 1) << log.All();
+
+    // Within the budget the same reply is read whole.
+    const std::optional<Roster> read = Json::FromJson<Roster>(flood);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->players.size(), Json::Detail::COUNT_FIRST_BYTES);
+    EXPECT_GT(Json::Detail::DocumentValuesBuilt(), valuesBefore + Json::Detail::COUNT_FIRST_BYTES);
 }
 
 TEST(JsonRecord, TextThatBuildsExactlyTheBudgetReads) {

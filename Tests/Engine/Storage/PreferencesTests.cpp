@@ -195,7 +195,7 @@ TEST_F(PreferencesTests, DamagedFileGivesDefaultsOneErrorAndIsRewrittenByTheNext
         {"newer version", R"({"version": 2, "values": {"level": {"int": 4}}})"},
         {"values not an object", R"({"version": 1, "values": [["level", 4]]})"},
         {"number out of range", "7e400"},
-        {"value out of range", R"({"version": 1, "values": {"level": {"int": 4}, "f": {"float": 1e400}}})"},
+        {"version out of range", R"({"version": 1e400, "values": {"level": {"int": 4}}})"},
         {"nested too deep", R"({"version": 1, "values": {"level": {"int": 4}, "x": )" +
                                 std::string(100000, '[') + std::string(100000, ']') + "}}"},
         {"truncated in a token",
@@ -235,6 +235,12 @@ TEST_F(PreferencesTests, DamagedEntriesAreDroppedAndTheRestKept) {
         "twoTypes": {"int": 1, "float": 2.0},
         "unknownType": {"bool": true},
         "hugeFloat": {"float": 1e300},
+        "pastDouble": {"float": 1e400},
+        "pastDoubleAsInt": {"int": -1)" +
+               std::string(400, '9') + R"(},
+        "pastDoubleWithPoint": {"float": 0.0001234e+313},
+        "tinyFloat": {"float": 1e-400},
+        "inString": {"string": "1e400 \" 1e400"},
         "": {"int": 1}
     }})");
     EXPECT_EQ(log.Errors(), 1);
@@ -242,8 +248,13 @@ TEST_F(PreferencesTests, DamagedEntriesAreDroppedAndTheRestKept) {
     EXPECT_EQ(Preferences::GetInt("good"), 4);
     EXPECT_EQ(Preferences::GetString("name"), "Ana");
     EXPECT_EQ(Preferences::GetFloat("handEdited"), 0.1f);
-    for (const char* key :
-         {"wrongType", "tooBig", "wrapsAround", "twoTypes", "unknownType", "hugeFloat", ""}) {
+    // A number too small for a double reads as zero; one too large drops its key alone.
+    EXPECT_TRUE(Preferences::HasKey("tinyFloat"));
+    EXPECT_EQ(Preferences::GetFloat("tinyFloat", 5), 0.0f);
+    EXPECT_EQ(Preferences::GetString("inString"), "1e400 \" 1e400");
+    EXPECT_TRUE(log.Has(LogType::Error, "\"pastDouble\""));
+    for (const char* key : {"wrongType", "tooBig", "wrapsAround", "twoTypes", "unknownType", "hugeFloat",
+                            "pastDouble", "pastDoubleAsInt", "pastDoubleWithPoint", ""}) {
         EXPECT_FALSE(Preferences::HasKey(key)) << key;
     }
     // The next save writes the file again without the damaged entries.

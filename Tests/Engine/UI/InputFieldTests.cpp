@@ -115,6 +115,30 @@ TEST_F(InputFieldTest, TypingEditsAtTheCaretUpToTheLimitAndEndsOnReturn) {
     EXPECT_EQ(ends.back(), "abcXe");
 }
 
+// Text set by a script or pasted in one piece is held to the limit as typed text is, after the
+// content type has filtered it.
+TEST_F(InputFieldTest, SetTextKeepsToTheLimitWhateverItsLength) {
+    struct Case {
+        InputField::ContentType type;
+        std::string text;
+        std::string kept;
+    } cases[] = {
+        {InputField::ContentType::Standard, std::string(20000, 'a'), std::string(254, 'a')},
+        {InputField::ContentType::EmailAddress, std::string(20000, ' ') + "ab@c", "ab@c"},
+        {InputField::ContentType::IntegerNumber, "1x2" + std::string(20000, '3'),
+         "12" + std::string(252, '3')},
+        {InputField::ContentType::Standard, "\xc3\xa9" + std::string(300, 'e'),
+         "\xc3\xa9" + std::string(253, 'e')},
+    };
+    field->SetCharacterLimit(254);
+    for (const Case& c : cases) {
+        field->SetContentType(c.type);
+        field->SetText("");
+        field->SetText(c.text);
+        EXPECT_EQ(field->text(), c.kept) << c.text.substr(0, 20);
+    }
+}
+
 TEST_F(InputFieldTest, ValidationHookAndMultiLineFields) {
     field->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t {
         return c == U'$' ? 0 : c;  // a filter installed by a script

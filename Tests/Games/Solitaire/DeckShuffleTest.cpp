@@ -303,6 +303,36 @@ TEST(DeckSettingsTest, TheShippedDataIsTheDefaultsAndDamageGivesTheDefaultsWithA
     EXPECT_EQ(wrong.changeSuitPercentage, 50);
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "odd hold values out of range"));
 
+    // A deal asks for passes and tries within bounds: past them the defaults deal, with a line.
+    auto tries = [](int n) {
+        return R"({"forceConditions": true, "allConditions": [{"CardNumber": 1, "Tries": )" +
+               std::to_string(n) + "}]}";
+    };
+    std::string manyConditions = R"({"allConditions": [{})";
+    for (int i = 1; i <= 52; ++i) manyConditions += ",{}";
+    manyConditions += "]}";
+    struct Bound {
+        std::string text;
+        bool kept;
+    } bounds[] = {
+        {R"({"numberOfShuffles": 2147483647})", false},
+        {R"({"numberOfShuffles": 101})", false},
+        {R"({"numberOfShuffles": 100})", true},
+        {R"({"numberOfShuffles": 0})", true},
+        {tries(2147483647), false},
+        {tries(1001), false},
+        {tries(1000), true},
+        {manyConditions, false},
+        {manyConditions.substr(0, manyConditions.size() - 5) + "]}", true},
+    };
+    for (std::size_t i = 0; i < std::size(bounds); ++i) {
+        const std::string source = "bounded-" + std::to_string(i);
+        const Solitaire::DeckSettings read = Solitaire::DeckSettings::Parse(bounds[i].text, source);
+        EXPECT_EQ(read.numberOfShuffles != 1 || !read.allConditions.empty(), bounds[i].kept) << source;
+        EXPECT_EQ(run.Logged(Engine::LogType::Error, source + " hold values out of range"), !bounds[i].kept)
+            << source;
+    }
+
     const Solitaire::DeckSettings conditions = Solitaire::DeckSettings::Parse(
         R"({"forceConditions": true, "allConditions": [{"CardNumber": 1, "Tries": 5, "PositionRanges": [{"x": 30, "y": 51}]}]})",
         "conditions");
