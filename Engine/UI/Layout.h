@@ -114,6 +114,10 @@ inline const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform*
     return st.componentsKnown ? st : RefreshLayoutComponents(rect);
 }
 
+// Whether the layout input of a rectangle may have changed since the pass that last calculated it:
+// in a pass, true for what the pass lays out (a group asks before it reads a child's sizes again).
+bool LayoutInputMayHaveChanged(const RectTransform* rect);
+
 // Stores a layout property and, when it changed on a live component, queues the layout it feeds.
 template <class T>
 void SetLayoutProperty(const Behaviour& owner, T& field, const T& value) {
