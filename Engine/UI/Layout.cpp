@@ -152,10 +152,11 @@ void OnRectChanged(RectTransform& rt, Change change) {
     UISystem* ui = UISystem::Running();
     if (!ui) return;
     if (change == Change::Moved || change == Change::Parent) ui->QueueResync(&rt);
-    // What a pass sets in what it lays out is looked at again by the next pass, which confirms it.
+    // What a pass resizes in what it lays out is looked at again by the next pass, which confirms
+    // it; a place it sets feeds no layout input (the toolkit's controllers set no scale).
     if ((change == Change::Size || change == Change::Placement || change == Change::Moved) && InPass(rt)) {
         g_current->changed = true;
-        Mark(&rt, false);
+        if (change == Change::Size) Mark(&rt, false);
         return;
     }
     switch (change) {
