@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <typeinfo>
@@ -212,7 +213,11 @@ void CollectPath(RectTransform* rt, bool all, Pass& pass) {
         RectTransform* c = ActiveRectChild(rt, i);
         if (!c) continue;
         const auto& cs = c->layoutState();
-        if (all || cs.changed || cs.subtreeChanged) CollectPath(c, all, pass);
+        // One never laid out (made before the toolkit listened, say) is taken whole.
+        if (std::isnan(cs.laidWidth))
+            CollectPath(c, true, pass);
+        else if (all || cs.changed || cs.subtreeChanged)
+            CollectPath(c, all, pass);
     }
 }
 
@@ -287,7 +292,10 @@ void RunLayoutPass(RectTransform* root, bool full) {
     pass.laid.clear();
     pass.elements.clear();
     pass.controllers.clear();
+    // A subtree rebuilt on its own keeps its root marked: a layout above it may read its input.
+    bool rootChanged = root->layoutState().changed;
     CollectPath(root, full, pass);
+    if (full) root->layoutState().changed = rootChanged;
     // Nested passes (a controller forcing a rebuild) keep their own buffers.
     Pass* outer = g_current;
     ++g_depth;

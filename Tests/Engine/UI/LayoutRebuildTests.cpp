@@ -469,6 +469,11 @@ const std::string LONG_TEXT = "Somebody with a much longer name than the others 
 
 const FeedCase FEED_CASES[] = {
     {"TextInANestedColumn", [](FeedScreen& s) { s.rows[2].top->SetText("1,234,567,890"); }},
+    {"ColumnRebuiltOnItsOwnAfterAChange",
+     [](FeedScreen& s) {
+         s.rows[2].top->SetText("1,234,567,890");
+         LayoutRebuilder::ForceRebuildLayoutImmediate(UiDriver::Rect(s.rows[2].column->gameObject()));
+     }},
     {"TextThatWrapsMovesLaterRows", [](FeedScreen& s) { s.rows[1].label->SetText(LONG_TEXT); }},
     {"FirstRowGrowsMovesEveryRow", [](FeedScreen& s) { s.rows[0].icon->SetPreferredHeight(130); }},
     {"LastRowShrinks", [](FeedScreen& s) { s.rows[5].bottom->SetFontSize(12); }},
