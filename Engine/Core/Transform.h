@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -151,7 +152,15 @@ public:
         ShortList<ILayoutIgnorer*, 1> ignorers;
         bool queued = false;          // a layout root waiting for the next pass
         bool resyncQueued = false;    // waiting for the next position sync
-        std::uint32_t passStamp = 0;  // the layout pass that collected it last
+        std::uint32_t passStamp = 0;  // the layout pass that laid it out last
+        // Changed since its last pass, itself or below (every ancestor of a changed rectangle is
+        // marked too), or changed in a way that reaches its whole subtree.
+        bool changed = false;
+        bool subtreeChanged = false;
+        // Its size when it was last laid out (never, at first): a rectangle the pass finds at
+        // another size is laid out again.
+        float laidWidth = std::numeric_limits<float>::quiet_NaN();
+        float laidHeight = std::numeric_limits<float>::quiet_NaN();
     };
     LayoutState& layoutState() const { return m_layoutState; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <span>
 #include <typeinfo>
@@ -31,15 +32,19 @@ bool CalculatesNothing(const Component& c) {
     return type == typeid(Text) || type == typeid(Image) || type == typeid(LayoutElement);
 }
 
-// One pass's walk of its subtree: the active rectangles in hierarchy order, with the elements that
-// calculate their input and the controllers as they were when the pass began.
+// One pass over a subtree. A full pass lays out every rectangle of it; the frame's pass lays out
+// the rectangles marked as changed with their ancestors, and then whatever the controllers it runs
+// resize, down the tree, so that it gives what a full pass would.
 struct Pass {
     struct Node {
-        std::uint32_t firstElement, endElement, firstController, endController;
+        RectTransform* rect;
+        std::uint32_t firstElement, endElement;
     };
     std::uint32_t stamp = 0;
-    bool changed = false;  // the pass moved or resized something of its own subtree
-    std::vector<Node> nodes;
+    bool full = false;
+    bool changed = false;    // the pass moved or resized something of its own subtree
+    std::vector<Node> path;  // the changed rectangles and their ancestors, in hierarchy order
+    std::vector<Node> laid;  // what the horizontal axis laid out, in hierarchy order
     std::vector<ILayoutElement*> elements;
     std::vector<ILayoutController*> controllers;
 };
@@ -112,20 +117,47 @@ void Queue(RectTransform* root) {
     if (UISystem* ui = UISystem::Running()) ui->QueueLayoutRoot(root);
 }
 
-// A rectangle moved inside its parent: a group above places it again, as does its own fitter.
+// Marks a rectangle and its ancestors for the next pass. An ancestor already marked has its own
+// ancestors marked, except above a rectangle that a pass skipped while inactive, which is marked
+// again when activated: the walk starts at the parent whatever the rectangle's own mark.
+void Mark(RectTransform* rt, bool subtree) {
+    auto& st = rt->layoutState();
+    st.changed = true;
+    if (subtree) st.subtreeChanged = true;
+    for (RectTransform* p = RectParent(rt); p; p = RectParent(p)) {
+        auto& ps = p->layoutState();
+        if (ps.changed) break;
+        ps.changed = true;
+    }
+}
+
+bool InPass(const RectTransform& rt) {
+    if (!g_current) return false;
+    if (rt.layoutState().passStamp >= g_current->stamp) return true;
+    const RectTransform* p = RectParent(&rt);
+    return p && p->layoutState().passStamp >= g_current->stamp;
+}
+
+// A rectangle moved inside its parent: a group above places it again (and reads its scale), as
+// does its own fitter.
 void MarkPlacement(RectTransform& rt) {
-    if (RectTransform* p = RectParent(&rt); p && LayoutComponentsOf(p).groups > 0) Queue(ChainTop(p));
-    if (LayoutComponentsOf(&rt).placesSelf) Queue(ChainTop(&rt));
+    bool inGroup = false;
+    if (RectTransform* p = RectParent(&rt); p && LayoutComponentsOf(p).groups > 0) inGroup = true;
+    bool placesSelf = LayoutComponentsOf(&rt).placesSelf;
+    if (!inGroup && !placesSelf) return;
+    Mark(&rt, false);
+    Queue(ChainTop(&rt));
 }
 
 void OnRectChanged(RectTransform& rt, Change change) {
     UISystem* ui = UISystem::Running();
     if (!ui) return;
     if (change == Change::Moved || change == Change::Parent) ui->QueueResync(&rt);
-    // What a pass sets in its own subtree only tells that the pass has to be confirmed.
-    if (g_current && rt.layoutState().passStamp == g_current->stamp &&
-        (change == Change::Size || change == Change::Placement || change == Change::Moved)) {
+    // What a pass resizes in what it lays out is looked at again by the next pass, which confirms
+    // it; a place it sets feeds no layout input (the toolkit's controllers set no scale).
+    if ((change == Change::Size || change == Change::Placement || change == Change::Moved) && InPass(rt)) {
         g_current->changed = true;
+        if (change == Change::Size) Mark(&rt, false);
         return;
     }
     switch (change) {
@@ -134,6 +166,9 @@ void OnRectChanged(RectTransform& rt, Change change) {
             MarkPlacement(rt);
             break;
         case Change::Size:
+            Mark(&rt, false);
+            Queue(ChainTop(&rt));
+            break;
         case Change::Parent:
         case Change::Active:
             LayoutRebuilder::MarkLayoutSubtreeForRebuild(&rt);
@@ -144,23 +179,94 @@ void OnRectChanged(RectTransform& rt, Change change) {
     }
 }
 
-void Collect(GameObject* go, Pass& pass) {
-    if (!go->activeInHierarchy()) return;
-    Transform* t = go->transform();
-    if (!t->IsRect()) return;
-    auto* rt = static_cast<RectTransform*>(t);
+bool LaidOutAt(const RectTransform& rt) {
+    const auto& st = rt.layoutState();
+    Rect r = rt.rect();
+    return r.width == st.laidWidth && r.height == st.laidHeight;
+}
+
+RectTransform* ActiveRectChild(const RectTransform* rt, int i) {
+    Transform* t = rt->GetChild(i);
+    if (!t->IsRect() || !t->gameObject()->activeInHierarchy()) return nullptr;
+    return static_cast<RectTransform*>(t);
+}
+
+// The pass's own record of a rectangle, with the elements that calculate their input as they
+// were when it was reached.
+Pass::Node Record(RectTransform* rt, Pass& pass) {
     const auto& st = LayoutComponentsOf(rt);
     rt->layoutState().passStamp = pass.stamp;
-    Pass::Node node;
-    node.firstElement = static_cast<std::uint32_t>(pass.elements.size());
+    Pass::Node node{rt, static_cast<std::uint32_t>(pass.elements.size()), 0};
     pass.elements.insert(pass.elements.end(), st.calculators.begin(), st.calculators.end());
     node.endElement = static_cast<std::uint32_t>(pass.elements.size());
-    node.firstController = static_cast<std::uint32_t>(pass.controllers.size());
+    return node;
+}
+
+// The marked rectangles, their marks taken (what the pass itself changes marks them again).
+void CollectPath(RectTransform* rt, bool all, Pass& pass) {
+    auto& st = rt->layoutState();
+    all = all || st.subtreeChanged;
+    st.changed = st.subtreeChanged = false;
+    pass.path.push_back(Record(rt, pass));
+    int n = rt->childCount();
+    for (int i = 0; i < n; ++i) {
+        RectTransform* c = ActiveRectChild(rt, i);
+        if (!c) continue;
+        const auto& cs = c->layoutState();
+        // One never laid out (made before the toolkit listened, say) is taken whole.
+        if (std::isnan(cs.laidWidth))
+            CollectPath(c, true, pass);
+        else if (all || cs.changed || cs.subtreeChanged)
+            CollectPath(c, all, pass);
+    }
+}
+
+template <class Call>
+void RunControllers(RectTransform* rt, Pass& pass, Call call) {
+    const auto& st = LayoutComponentsOf(rt);
+    // By index: what a controller calls may add to the list.
+    std::size_t first = pass.controllers.size();
     pass.controllers.insert(pass.controllers.end(), st.controllers.begin(), st.controllers.end());
-    node.endController = static_cast<std::uint32_t>(pass.controllers.size());
-    pass.nodes.push_back(node);
-    int n = t->childCount();
-    for (int i = 0; i < n; ++i) Collect(t->GetChild(i)->gameObject(), pass);
+    std::size_t end = pass.controllers.size();
+    for (std::size_t i = first; i < end; ++i) call(*pass.controllers[i]);
+}
+
+// Parents first: a child is laid out when it is on the path, or when it no longer has the size it
+// was laid out at (its parent's controllers or its anchors resized it).
+void SetHorizontal(RectTransform* rt, Pass& pass) {
+    RunControllers(rt, pass, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    int n = rt->childCount();
+    for (int i = 0; i < n; ++i) {
+        RectTransform* c = ActiveRectChild(rt, i);
+        if (!c) continue;
+        if (c->layoutState().passStamp >= pass.stamp) {
+            pass.laid.push_back(Record(c, pass));
+        } else if (!LaidOutAt(*c)) {
+            pass.laid.push_back(Record(c, pass));
+        } else {
+            continue;
+        }
+        SetHorizontal(c, pass);
+    }
+}
+
+void SetVertical(RectTransform* rt, Pass& pass) {
+    RunControllers(rt, pass, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    auto& st = rt->layoutState();
+    Rect r = rt->rect();
+    st.laidWidth = r.width;
+    st.laidHeight = r.height;
+    int n = rt->childCount();
+    for (int i = 0; i < n; ++i) {
+        RectTransform* c = ActiveRectChild(rt, i);
+        if (!c) continue;
+        auto& cs = c->layoutState();
+        if (cs.passStamp < pass.stamp) {
+            if (LaidOutAt(*c)) continue;
+            cs.passStamp = pass.stamp;
+        }
+        SetVertical(c, pass);
+    }
 }
 
 }  // namespace
@@ -169,18 +275,27 @@ void InstallLayoutListener(bool on) {
     RectTransform::SetChangeListener(on ? &OnRectChanged : nullptr);
 }
 
+bool LayoutInputMayHaveChanged(const RectTransform* rect) {
+    return !g_current || g_current->full || rect->layoutState().passStamp >= g_current->stamp;
+}
+
 // The layout of a subtree: input calculated children first, then rectangles set parents first,
 // the horizontal axis before the vertical one (heights may depend on widths, as wrapped text's do).
-void RunLayoutPass(RectTransform* root) {
-    if (!root) return;
+void RunLayoutPass(RectTransform* root, bool full) {
+    if (!root || !root->gameObject()->activeInHierarchy()) return;
     if (g_passes.size() <= g_depth) g_passes.push_back(std::make_unique<Pass>());
     Pass& pass = *g_passes[g_depth];
     pass.stamp = ++g_nextStamp;
+    pass.full = full;
     pass.changed = false;
-    pass.nodes.clear();
+    pass.path.clear();
+    pass.laid.clear();
     pass.elements.clear();
     pass.controllers.clear();
-    Collect(root->gameObject(), pass);
+    // A subtree rebuilt on its own keeps its root marked: a layout above it may read its input.
+    bool rootChanged = root->layoutState().changed;
+    CollectPath(root, full, pass);
+    if (full) root->layoutState().changed = rootChanged;
     // Nested passes (a controller forcing a rebuild) keep their own buffers.
     Pass* outer = g_current;
     ++g_depth;
@@ -195,22 +310,19 @@ void RunLayoutPass(RectTransform* root) {
     auto elements = [&pass](const Pass::Node& n) {
         return std::span(pass.elements.data() + n.firstElement, pass.elements.data() + n.endElement);
     };
-    auto controllers = [&pass](const Pass::Node& n) {
-        return std::span(pass.controllers.data() + n.firstController,
-                         pass.controllers.data() + n.endController);
-    };
-    for (auto it = pass.nodes.rbegin(); it != pass.nodes.rend(); ++it)
+    // What does not lie on the path has the input it had: nothing it reads changed.
+    for (auto it = pass.path.rbegin(); it != pass.path.rend(); ++it)
         for (ILayoutElement* e : elements(*it)) e->CalculateLayoutInputHorizontal();
-    for (const auto& n : pass.nodes)
-        for (ILayoutController* c : controllers(n)) c->SetLayoutHorizontal();
-    for (auto it = pass.nodes.rbegin(); it != pass.nodes.rend(); ++it)
+    pass.laid.push_back(Record(root, pass));
+    SetHorizontal(root, pass);
+    // Heights may follow the widths just set: everything laid out on that axis calculates again.
+    for (auto it = pass.laid.rbegin(); it != pass.laid.rend(); ++it)
         for (ILayoutElement* e : elements(*it)) e->CalculateLayoutInputVertical();
-    for (const auto& n : pass.nodes)
-        for (ILayoutController* c : controllers(n)) c->SetLayoutVertical();
-    // A pass that moved something is run again next frame: what it set may feed what it read.
+    SetVertical(root, pass);
+    // A pass that moved something is confirmed next frame: what it set may feed what it read.
     if (pass.changed) {
         g_current = outer;
-        LayoutRebuilder::MarkLayoutSubtreeForRebuild(root);
+        Queue(ChainTop(root));
     }
 }
 
@@ -219,18 +331,20 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
         Debug::LogWarning("LayoutRebuilder: no rectangle to rebuild");
         return;
     }
-    RunLayoutPass(layoutRoot);
+    RunLayoutPass(layoutRoot, true);
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-    if (!rect || !UISystem::Running()) return;
+    if (!rect) return;
     RectTransform* top = ChainTop(rect);
     if (top == rect && LayoutComponentsOf(rect).controllers.empty()) return;
+    Mark(rect, false);
     Queue(top);
 }
 
 void LayoutRebuilder::MarkLayoutSubtreeForRebuild(RectTransform* rect) {
-    if (!rect || !UISystem::Running()) return;
+    if (!rect) return;
+    Mark(rect, true);
     Queue(ChainTop(rect));
 }
 
@@ -238,7 +352,8 @@ void LayoutRebuilder::LayoutComponentsChanged(const Component& component) {
     RectTransform* rt = RectOf(component);
     if (!rt) return;
     rt->layoutState().componentsKnown = false;
-    MarkLayoutSubtreeForRebuild(rt);
+    Mark(rt, false);
+    Queue(ChainTop(rt));
 }
 
 RectTransform* RectOf(const Component& component) {

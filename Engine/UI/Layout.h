@@ -84,15 +84,16 @@ public:
 //
 // Every change to a layout input queues a layout root: the rectangles' setters, activation,
 // re-parenting, sibling order, children coming and going, layout components enabled or disabled
-// and their properties. The frame's pass (and Canvas::ForceUpdateCanvases) lays out the queued
-// roots under the root canvases, each subtree whole, and gives what laying out the whole tree
-// would give; a pass that still moved something queues its root again, so a layout that takes
-// more than one pass to settle goes on settling frame by frame. Rectangles read between a change
-// and the pass show the last pass's layout, as they did when the whole tree was laid out each
-// frame.
+// and their properties; each marks the changed rectangle and its ancestors. The frame's pass (and
+// Canvas::ForceUpdateCanvases) lays out the queued roots under the root canvases: in each, the
+// marked rectangles, their ancestors, and whatever those resize on the way down (rectangles that
+// only move are not laid out again), which gives what laying out the whole subtree would give. A
+// pass that still resized something queues its root again, so a layout that takes more than one
+// pass to settle goes on settling frame by frame. Rectangles read between a change and the pass
+// show the last pass's layout, as they did when the whole tree was laid out each frame.
 class LayoutRebuilder {
 public:
-    // Calculates and sets the layout of the subtree at this rectangle at once.
+    // Calculates and sets the layout of the whole subtree at this rectangle at once.
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
     // Queues the layout that this rectangle's layout input feeds: the top-most of the unbroken
     // chain of layout groups above it, or the rectangle itself when it controls a layout.
@@ -113,6 +114,10 @@ inline const RectTransform::LayoutState& LayoutComponentsOf(const RectTransform*
     const RectTransform::LayoutState& st = rect->layoutState();
     return st.componentsKnown ? st : RefreshLayoutComponents(rect);
 }
+
+// Whether the layout input of a rectangle may have changed since the pass that last calculated it:
+// in a pass, true for what the pass lays out (a group asks before it reads a child's sizes again).
+bool LayoutInputMayHaveChanged(const RectTransform* rect);
 
 // Stores a layout property and, when it changed on a live component, queues the layout it feeds.
 template <class T>

@@ -31,6 +31,9 @@ RectTransform* LayoutGroup::rectTransform() const {
 }
 
 void LayoutGroup::CollectChildren() {
+    // Kept aside to tell whether the list changed (without a new allocation each pass).
+    thread_local std::vector<RectTransform*> previous;
+    previous.swap(m_rectChildren);
     m_rectChildren.clear();
     Transform* t = transform();
     int n = t->childCount();
@@ -44,6 +47,7 @@ void LayoutGroup::CollectChildren() {
                                             [](const ILayoutIgnorer* ig) { return !ig->ignoreLayout(); }))
             m_rectChildren.push_back(rt);
     }
+    if (m_rectChildren != previous) ++m_childrenVersion;
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
@@ -126,9 +130,18 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     bool forceExpand = axis == 0 ? m_forceExpandWidth : m_forceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     bool alongOtherAxis = isVertical ^ (axis == 1);
-    for (RectTransform* child : m_rectChildren) {
-        float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, &min, &preferred, &flexible);
+    SizeCache& cache = m_sizeCache[axis];
+    bool readAll = !cache.valid || cache.childrenVersion != m_childrenVersion ||
+                   cache.controlSize != controlSize || cache.forceExpand != forceExpand ||
+                   cache.sizes.size() != m_rectChildren.size();
+    cache.sizes.resize(m_rectChildren.size());
+    for (std::size_t i = 0; i < m_rectChildren.size(); ++i) {
+        RectTransform* child = m_rectChildren[i];
+        ChildSizes& cached = cache.sizes[i];
+        if (readAll || LayoutInputMayHaveChanged(child))
+            GetChildSizes(child, axis, controlSize, forceExpand, &cached.min, &cached.preferred,
+                          &cached.flexible);
+        float min = cached.min, preferred = cached.preferred, flexible = cached.flexible;
         if (useScale) {
             float s = Scale(child, axis);
             min *= s;
@@ -151,6 +164,19 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     }
     totalPreferred = std::max(totalMin, totalPreferred);
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
+    cache.valid = true;
+    cache.childrenVersion = m_childrenVersion;
+    cache.controlSize = controlSize;
+    cache.forceExpand = forceExpand;
+}
+
+const HorizontalOrVerticalLayoutGroup::ChildSizes* HorizontalOrVerticalLayoutGroup::CachedSizes(
+    int axis, bool controlSize, bool forceExpand) const {
+    const SizeCache& cache = m_sizeCache[axis];
+    if (!cache.valid || cache.childrenVersion != m_childrenVersion || cache.controlSize != controlSize ||
+        cache.forceExpand != forceExpand || cache.sizes.size() != m_rectChildren.size())
+        return nullptr;
+    return cache.sizes.data();
 }
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
@@ -162,8 +188,20 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignment = GetAlignmentOnAxis(axis);
     bool alongOtherAxis = isVertical ^ (axis == 1);
     int count = static_cast<int>(m_rectChildren.size());
-    auto childAt = [&](int i) {
-        return m_rectChildren[static_cast<std::size_t>(m_reverse ? count - 1 - i : i)];
+    auto indexAt = [&](int i) { return static_cast<std::size_t>(m_reverse ? count - 1 - i : i); };
+    auto childAt = [&](int i) { return m_rectChildren[indexAt(i)]; };
+    // The sizes the last calculation read: had anything they come from changed since, the pass
+    // would have calculated them again.
+    const ChildSizes* cached = CachedSizes(axis, controlSize, forceExpand);
+    auto sizesAt = [&](int i, float* min, float* preferred, float* flexible) {
+        if (cached) {
+            const ChildSizes& c = cached[indexAt(i)];
+            *min = c.min;
+            *preferred = c.preferred;
+            *flexible = c.flexible;
+        } else {
+            GetChildSizes(childAt(i), axis, controlSize, forceExpand, min, preferred, flexible);
+        }
     };
 
     if (alongOtherAxis) {
@@ -172,7 +210,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (int i = 0; i < count; ++i) {
             RectTransform* child = childAt(i);
             float min, preferred, flexible;
-            GetChildSizes(child, axis, controlSize, forceExpand, &min, &preferred, &flexible);
+            sizesAt(i, &min, &preferred, &flexible);
             float scaleFactor = useScale ? Scale(child, axis) : 1;
             float required = std::clamp(innerSize, min, std::max(min, flexible > 0 ? size : preferred));
             float start = GetStartOffset(axis, required * scaleFactor, size);
@@ -206,7 +244,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (int i = 0; i < count; ++i) {
         RectTransform* child = childAt(i);
         float min, preferred, flexible;
-        GetChildSizes(child, axis, controlSize, forceExpand, &min, &preferred, &flexible);
+        sizesAt(i, &min, &preferred, &flexible);
         float scaleFactor = useScale ? Scale(child, axis) : 1;
         float childSize = min + (preferred - min) * minMaxLerp;
         childSize += flexible * flexibleMultiplier;

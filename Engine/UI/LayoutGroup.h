@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -49,6 +50,8 @@ protected:
     RectOffset m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> m_rectChildren;
+    // Counts the changes of the list above (what a group keeps per child is kept per version).
+    std::uint32_t m_childrenVersion = 0;
 
 private:
     float m_totalMin[2] = {0, 0};
@@ -82,8 +85,23 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
+    struct ChildSizes {
+        float min, preferred, flexible;
+    };
+    // The children's sizes on one axis as the last calculation read them: a pass reads again only
+    // the children whose input may have changed, and places the children from the same values.
+    struct SizeCache {
+        std::vector<ChildSizes> sizes;
+        std::uint32_t childrenVersion = 0;
+        bool valid = false, controlSize = false, forceExpand = false;
+    };
+
     void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float* min,
                        float* preferred, float* flexible) const;
+    // The cached sizes of the children on an axis, or null when they no longer apply.
+    const ChildSizes* CachedSizes(int axis, bool controlSize, bool forceExpand) const;
+
+    SizeCache m_sizeCache[2];
 
     float m_spacing = 0;
     bool m_forceExpandWidth = true;

@@ -18,8 +18,8 @@
 
 namespace Engine {
 
-void RunLayoutPass(RectTransform* root);  // Layout.cpp
-void InstallLayoutListener(bool on);      // Layout.cpp
+void RunLayoutPass(RectTransform* root, bool full);  // Layout.cpp
+void InstallLayoutListener(bool on);                 // Layout.cpp
 
 namespace {
 UISystem* g_running = nullptr;
@@ -288,7 +288,7 @@ void UISystem::RunLayout() {
     for (auto& ref : queued)
         if (RectTransform* rt = ref.Get()) rt->layoutState().queued = false;
     for (auto& ref : run)
-        if (RectTransform* rt = ref.Get()) RunLayoutPass(rt);
+        if (RectTransform* rt = ref.Get()) RunLayoutPass(rt, false);
 }
 
 std::vector<UIDrawItem> UISystem::DrawList() {

@@ -9,6 +9,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/UiDriver.h"
@@ -365,6 +366,203 @@ TEST(LayoutRebuild, RectanglesReadBeforeThePassShowTheLastLayoutAndForcingItAppl
     EXPECT_EQ(R(screen.chip)->rect().width, 70);
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(R(screen.chip)->rect().width, 300);
+}
+
+// A scrolling feed of rows (an icon, a wrapped label, a nested column of two texts, and a badge
+// the row's layout ignores, holding a group of its own), a hidden row, and a card that fits its
+// content: the frame's pass lays out only parts of it, and must come out as a whole layout.
+struct FeedScreen {
+    Canvas* canvas = nullptr;
+    GameObject *view = nullptr, *content = nullptr, *hidden = nullptr, *card = nullptr;
+    ScrollRect* scroll = nullptr;
+    VerticalLayoutGroup* contentGroup = nullptr;
+    struct Row {
+        GameObject* go;
+        Text *label, *top, *bottom;
+        VerticalLayoutGroup* column;
+        LayoutElement *icon, *badge;
+        Text* badgeText;
+    };
+    std::vector<Row> rows;
+    Text* cardText = nullptr;
+
+    explicit FeedScreen(UiDriver& ui) {
+        canvas = ui.CreateCanvas("Feed");
+        Transform* root = canvas->transform();
+        view = UiDriver::CreateElement("View", root, {700, 900}, {0, 100});
+        scroll = view->AddComponent<ScrollRect>();
+        content = UiDriver::CreateElement("Content", view->transform(), {0, 0});
+        RectTransform* rt = UiDriver::Rect(content);
+        rt->SetAnchors({0, 1}, {1, 1});
+        rt->SetPivot({0.5f, 1});
+        contentGroup = content->AddComponent<VerticalLayoutGroup>();
+        contentGroup->SetSpacing(8);
+        contentGroup->SetPadding({10, 10, 12, 12});
+        contentGroup->SetChildForceExpandHeight(false);
+        content->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        scroll->SetContent(rt);
+        scroll->SetHorizontal(false);
+        for (int i = 0; i < 6; ++i) rows.push_back(AddRow("Row" + std::to_string(i)));
+        hidden = AddRow("Hidden").go;
+        hidden->SetActive(false);
+
+        card = UiDriver::CreateElement("Card", root, {10, 10}, {0, -600});
+        auto* cardGroup = card->AddComponent<VerticalLayoutGroup>();
+        cardGroup->SetPadding({20, 20, 20, 20});
+        auto* cardFitter = card->AddComponent<ContentSizeFitter>();
+        cardFitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+        cardFitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        cardText = UiDriver::CreateElement("CardText", card->transform())->AddComponent<Text>();
+        cardText->SetFontSize(32);
+        cardText->SetText("5,000");
+    }
+
+    Row AddRow(const std::string& name) {
+        Row row{};
+        row.go = UiDriver::CreateElement(name, content->transform());
+        auto* group = row.go->AddComponent<HorizontalLayoutGroup>();
+        group->SetSpacing(6);
+        group->SetChildForceExpandWidth(false);
+        group->SetChildForceExpandHeight(false);
+        row.icon = UiDriver::CreateElement("Icon", row.go->transform())->AddComponent<LayoutElement>();
+        row.icon->SetPreferredWidth(48);
+        row.icon->SetPreferredHeight(48);
+        GameObject* label = UiDriver::CreateElement("Label", row.go->transform());
+        row.label = label->AddComponent<Text>();
+        row.label->SetFontSize(28);
+        row.label->SetText(name + " plays");
+        label->AddComponent<LayoutElement>()->SetFlexibleWidth(1);
+        GameObject* column = UiDriver::CreateElement("Column", row.go->transform());
+        row.column = column->AddComponent<VerticalLayoutGroup>();
+        row.column->SetChildForceExpandHeight(false);
+        row.top = UiDriver::CreateElement("Top", column->transform())->AddComponent<Text>();
+        row.top->SetFontSize(28);
+        row.top->SetText("1,250");
+        row.bottom = UiDriver::CreateElement("Bottom", column->transform())->AddComponent<Text>();
+        row.bottom->SetFontSize(28);
+        row.bottom->SetText("coins");
+        GameObject* badge = UiDriver::CreateElement("Badge", row.go->transform(), {60, 40});
+        row.badge = badge->AddComponent<LayoutElement>();
+        row.badge->SetIgnoreLayout(true);
+        badge->AddComponent<HorizontalLayoutGroup>();
+        row.badgeText = UiDriver::CreateElement("BadgeText", badge->transform())->AddComponent<Text>();
+        row.badgeText->SetFontSize(28);
+        row.badgeText->SetText("NEW");
+        return row;
+    }
+};
+
+struct FeedCase {
+    const char* name;
+    std::function<void(FeedScreen&)> change;
+};
+
+std::string FeedCaseName(const ::testing::TestParamInfo<FeedCase>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const FeedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::string LONG_TEXT = "Somebody with a much longer name than the others won the whole tournament";
+
+const FeedCase FEED_CASES[] = {
+    {"TextInANestedColumn", [](FeedScreen& s) { s.rows[2].top->SetText("1,234,567,890"); }},
+    {"ColumnRebuiltOnItsOwnAfterAChange",
+     [](FeedScreen& s) {
+         s.rows[2].top->SetText("1,234,567,890");
+         LayoutRebuilder::ForceRebuildLayoutImmediate(UiDriver::Rect(s.rows[2].column->gameObject()));
+     }},
+    {"TextThatWrapsMovesLaterRows", [](FeedScreen& s) { s.rows[1].label->SetText(LONG_TEXT); }},
+    {"FirstRowGrowsMovesEveryRow", [](FeedScreen& s) { s.rows[0].icon->SetPreferredHeight(130); }},
+    {"LastRowShrinks", [](FeedScreen& s) { s.rows[5].bottom->SetFontSize(12); }},
+    {"TwoDistantRows",
+     [](FeedScreen& s) {
+         s.rows[0].bottom->SetText("gems and coins");
+         s.rows[4].label->SetText(LONG_TEXT);
+     }},
+    {"RowTurnedOff", [](FeedScreen& s) { s.rows[1].go->SetActive(false); }},
+    {"HiddenRowTurnedOn", [](FeedScreen& s) { s.hidden->SetActive(true); }},
+    {"ColumnTextTurnedOff", [](FeedScreen& s) { s.rows[3].bottom->gameObject()->SetActive(false); }},
+    {"ChangeUnderAnIgnorer", [](FeedScreen& s) { s.rows[2].badgeText->SetText("LIMITED OFFER"); }},
+    {"IgnorerResized",
+     [](FeedScreen& s) {
+         UiDriver::Rect(s.rows[2].badge->gameObject())->SetSizeDelta({90, 70});
+     }},
+    {"IgnorerJoinsTheRow", [](FeedScreen& s) { s.rows[2].badge->SetIgnoreLayout(false); }},
+    {"FittedCardContentGrows", [](FeedScreen& s) { s.cardText->SetText(LONG_TEXT); }},
+    {"ScrollContentGainsARow", [](FeedScreen& s) { s.AddRow("Row6").label->SetText(LONG_TEXT); }},
+    {"ScrollContentLosesARow", [](FeedScreen& s) { DestroyImmediate(s.rows[3].go); }},
+    {"ScrollContentReordered", [](FeedScreen& s) { UiDriver::Rect(s.rows[4].go)->SetAsFirstSibling(); }},
+    {"ScrollContentScrolled", [](FeedScreen& s) { s.scroll->SetVerticalNormalizedPosition(0.25f); }},
+    {"ScrollViewNarrower",
+     [](FeedScreen& s) {
+         UiDriver::Rect(s.view)->SetSizeDelta({420, 900});
+     }},
+    {"NestedColumnSpacing", [](FeedScreen& s) { s.rows[3].column->SetSpacing(30); }},
+    {"ContentPadding",
+     [](FeedScreen& s) {
+         s.contentGroup->SetPadding({40, 40, 0, 0});
+     }},
+    {"RowScaled",
+     [](FeedScreen& s) {
+         s.contentGroup->SetChildScaleHeight(true);
+         UiDriver::Rect(s.rows[2].go)->SetLocalScale({1, 1.5f, 1});
+     }},
+    {"ARowsChildMovedByHand",
+     [](FeedScreen& s) {
+         UiDriver::Rect(s.rows[2].top->gameObject())->SetAnchoredPosition({5, 5});
+     }},
+    {"RowMovedToTheCard",
+     [](FeedScreen& s) { UiDriver::Rect(s.rows[1].go)->SetParent(s.card->transform(), false); }},
+};
+
+class IncrementalLayoutTest : public ::testing::TestWithParam<FeedCase> {
+protected:
+    Tests::FrameRunner runner;
+    UiDriver ui{runner};
+};
+
+// The frame's pass after a change gives, frame by frame, what laying out the whole tree gives.
+TEST_P(IncrementalLayoutTest, LaysOutAsTheWholeTree) {
+    FeedScreen screen(ui);
+    runner.Steps(3);
+    ASSERT_EQ(Snapshot(screen.canvas), FullLayout(screen.canvas)) << "the screen was not settled";
+
+    GetParam().change(screen);
+    for (int frame = 0; frame < 3; ++frame) {
+        runner.Step();
+        std::vector<RectState> incremental = Snapshot(screen.canvas);
+        EXPECT_EQ(incremental, FullLayout(screen.canvas)) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChange, IncrementalLayoutTest, ::testing::ValuesIn(FEED_CASES), FeedCaseName);
+
+TEST(IncrementalLayout, AChangeInOneRowLeavesTheOtherRowsAlone) {
+    Tests::FrameRunner runner;
+    UiDriver ui{runner};
+    FeedScreen screen(ui);
+    std::vector<CountingController*> counters;
+    for (auto& row : screen.rows) counters.push_back(row.go->AddComponent<CountingController>());
+    runner.Steps(3);
+    for (auto* c : counters) c->calls = 0;
+
+    // Taller, so that the rows below move: moving them does not lay them out again.
+    screen.rows[2].label->SetText(LONG_TEXT);
+    runner.Steps(3);
+    for (std::size_t i = 0; i < counters.size(); ++i) {
+        if (i == 2) {
+            EXPECT_GE(counters[i]->calls, 1);
+        } else {
+            EXPECT_EQ(counters[i]->calls, 0) << "row " << i;
+        }
+    }
+    // A narrower view resizes every row: each is laid out again.
+    UiDriver::Rect(screen.view)->SetSizeDelta({420, 900});
+    runner.Steps(3);
+    for (std::size_t i = 0; i < counters.size(); ++i) EXPECT_GE(counters[i]->calls, 1) << "row " << i;
 }
 
 }  // namespace
