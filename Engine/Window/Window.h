@@ -76,6 +76,8 @@ public:
 
     Color backgroundColor{0.11f, 0.12f, 0.15f, 1};
     int presentedFrames() const { return m_presented; }
+    // How the open window draws: SDL's renderer and the path ("opengl, accelerated"), or "none".
+    std::string presentPath() const;
 
 private:
     struct Backend;
