@@ -17,6 +17,7 @@
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/AcceleratedRenderer.h"
 #include "Engine/Window/Window.h"
+#include "Tests/Support/FrameDifference.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/UiDriver.h"
 
@@ -24,41 +25,6 @@ using namespace Engine;
 using Tests::UiDriver;
 
 namespace {
-
-// How far two frames of one size are apart. A pixel is near when each channel is within the
-// tolerance of the other frame's pixel at its place, or (a picture's texel edge falling a pixel
-// over) of one of that pixel's eight neighbours.
-struct Difference {
-    int apart = 0;      // pixels not within the tolerance at their own place
-    int farApart = 0;   // pixels within it nowhere around their place
-    std::string first;  // the first of those, for the failure message
-};
-
-bool Within(Color32 p, Color32 q, int tolerance) {
-    return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= tolerance;
-}
-
-Difference Compare(const Texture2D& want, const Texture2D& got, int tolerance) {
-    Difference d;
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x) {
-            const Color32 q = got.GetPixel(x, y);
-            if (Within(want.GetPixel(x, y), q, tolerance)) continue;
-            ++d.apart;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx) {
-                    const int nx = std::clamp(x + dx, 0, want.width() - 1), ny = std::clamp(y + dy, 0, want.height() - 1);
-                    near = Within(want.GetPixel(nx, ny), q, tolerance);
-                }
-            if (near || d.farApart++ > 0) continue;
-            const Color32 p = want.GetPixel(x, y);
-            d.first = std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(q.r) + " " +
-                      std::to_string(q.g) + " " + std::to_string(q.b) + " where " + std::to_string(p.r) + " " +
-                      std::to_string(p.g) + " " + std::to_string(p.b) + " was drawn";
-        }
-    return d;
-}
 
 class AcceleratedRenderTest : public ::testing::Test {
 protected:
@@ -183,7 +149,7 @@ TEST_F(AcceleratedRenderTest, DrawsWhatTheSoftwarePathDrawsAtTheScreensSizeAndAt
         const Texture2D accelerated = Accelerated(c.width, c.height, c.kind);
         ASSERT_EQ(accelerated.width(), c.width);
         ASSERT_EQ(accelerated.height(), c.height);
-        const Difference d = Compare(software, accelerated, 12);
+        const Tests::FrameDifference d = Tests::CompareFrames(software, accelerated, 12);
         // Blended channels round a step or two apart; where a texel edge falls on a pixel centre
         // renderers pick either texel, and SDL's software renderer rounds a scaled picture's
         // edges a pixel or two its own way. The checkerboards are the worst case for both.
