@@ -168,7 +168,8 @@ struct AcceleratedRenderer::State {
     void Flush() {
         if (vertices.empty()) return;
         if (!clipApplied || !(appliedClip == clip)) {
-            const SDL_Rect r{view.x + clip.x0, view.y + view.height - clip.y1, clip.x1 - clip.x0, clip.y1 - clip.y0};
+            const SDL_Rect r{view.x + clip.x0, view.y + view.height - clip.y1, clip.x1 - clip.x0,
+                             clip.y1 - clip.y0};
             SDL_RenderSetClipRect(renderer, &r);
             appliedClip = clip;
             clipApplied = true;
@@ -194,7 +195,8 @@ struct AcceleratedRenderer::State {
 
     // A quad in target coordinates: (x0, y0) top-left, (x1, y1) bottom-right, with texture
     // coordinates for those corners.
-    void Quad(float x0, float y0, float x1, float y1, SDL_Color color, float u0, float v0, float u1, float v1) {
+    void Quad(float x0, float y0, float x1, float y1, SDL_Color color, float u0, float v0, float u1,
+              float v1) {
         const int base = static_cast<int>(vertices.size());
         vertices.push_back({{x0, y0}, color, {u0, v0}});
         vertices.push_back({{x1, y0}, color, {u1, v0}});
@@ -289,8 +291,9 @@ struct AcceleratedRenderer::State {
                 continue;
             }
             for (std::size_t i = 0; i < row; i += 4) {
-                const Color c = Grey(Multiply({from[i] / 255.0f, from[i + 1] / 255.0f, from[i + 2] / 255.0f, 1},
-                                              {tint.r, tint.g, tint.b, 1}));
+                const Color c =
+                    Grey(Multiply({from[i] / 255.0f, from[i + 1] / 255.0f, from[i + 2] / 255.0f, 1},
+                                  {tint.r, tint.g, tint.b, 1}));
                 to[i] = to[i + 1] = to[i + 2] = ToByte(c.r);
                 to[i + 3] = from[i + 3];
             }
@@ -385,7 +388,8 @@ struct AcceleratedRenderer::State {
             if (g.width > 0 && g.rows > 0) {
                 if (pages.empty()) NewPage();
                 if (Place(g.width, g.rows, g)) {
-                    glyphPixels.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows) * 4, 255);
+                    glyphPixels.assign(
+                        static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows) * 4, 255);
                     for (int row = 0; row < g.rows; ++row) {
                         const unsigned char* src = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
                         for (int col = 0; col < g.width; ++col)
@@ -395,8 +399,8 @@ struct AcceleratedRenderer::State {
                                         3] = src[col];
                     }
                     const SDL_Rect at{g.x, g.y, g.width, g.rows};
-                    SDL_UpdateTexture(pages[static_cast<std::size_t>(g.page)].texture, &at, glyphPixels.data(),
-                                      g.width * 4);
+                    SDL_UpdateTexture(pages[static_cast<std::size_t>(g.page)].texture, &at,
+                                      glyphPixels.data(), g.width * 4);
                 } else {
                     g.page = -1;
                 }
@@ -448,7 +452,8 @@ void AcceleratedRenderer::State::DrawImage(const Image& image, const UIDrawItem&
     if (hasPixels) {
         uv = sprite->rect;
         if (uv.width <= 0 || uv.height <= 0)
-            uv = {0, 0, static_cast<float>(sprite->texture->width()), static_cast<float>(sprite->texture->height())};
+            uv = {0, 0, static_cast<float>(sprite->texture->width()),
+                  static_cast<float>(sprite->texture->height())};
     }
     Rect r = screenRect;
     if (RectTransform* rt = image.rectTransform()) {
@@ -456,8 +461,8 @@ void AcceleratedRenderer::State::DrawImage(const Image& image, const UIDrawItem&
         const Rect drawn = image.GetDrawingRect();
         if (local.width > 0 && local.height > 0) {
             const float sx = screenRect.width / local.width, sy = screenRect.height / local.height;
-            r = {screenRect.x + (drawn.x - local.x) * sx, screenRect.y + (drawn.y - local.y) * sy, drawn.width * sx,
-                 drawn.height * sy};
+            r = {screenRect.x + (drawn.x - local.x) * sx, screenRect.y + (drawn.y - local.y) * sy,
+                 drawn.width * sx, drawn.height * sy};
         }
     }
     const float amount = Mathf::Clamp01(image.fillAmount());
@@ -497,8 +502,10 @@ void AcceleratedRenderer::State::DrawSliced(const Image& image, const UIDrawItem
     float unitsToScreen = 1;
     if (RectTransform* rt = image.rectTransform(); rt && rt->rect().width > 0)
         unitsToScreen = r.width / rt->rect().width;
-    const float toScreen = unitsToScreen / std::max(0.01f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
-    float left = b.left * toScreen, right = b.right * toScreen, bottom = b.bottom * toScreen, top = b.top * toScreen;
+    const float toScreen =
+        unitsToScreen / std::max(0.01f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
+    float left = b.left * toScreen, right = b.right * toScreen, bottom = b.bottom * toScreen,
+          top = b.top * toScreen;
     if (left + right > r.width && left + right > 0) {
         const float k = r.width / (left + right);
         left *= k;
@@ -529,7 +536,8 @@ void AcceleratedRenderer::State::DrawPlaceholder(const UIDrawItem& item, Rect r,
     FillRect({r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}, fill);
 }
 
-void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture, Rect uv) {
+void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture,
+                                             Rect uv) {
     if (r.width <= 0 || r.height <= 0) return;
     SDL_Texture* t = ImageTexture(texture, item.color);
     if (!t) {
@@ -554,7 +562,9 @@ void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, con
     // software path's clamp does.
     const Span px = Cover(r, view.width, view.height);
     if (px.empty()) return;
-    auto u = [&](int x) { return Mathf::Clamp01((uv.x + (static_cast<float>(x) - r.x) / r.width * uv.width) / w); };
+    auto u = [&](int x) {
+        return Mathf::Clamp01((uv.x + (static_cast<float>(x) - r.x) / r.width * uv.width) / w);
+    };
     auto v = [&](int y) {
         return Mathf::Clamp01(1 - (uv.y + (static_cast<float>(y) - r.y) / r.height * uv.height) / h);
     };
@@ -562,7 +572,8 @@ void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, con
          Y(static_cast<float>(px.y0)), colour, u(px.x0), v(px.y1), u(px.x1), v(px.y0));
 }
 
-void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDrawItem& item, Rect screenRect) {
+void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDrawItem& item,
+                                          Rect screenRect) {
     const std::vector<Vector2>& points = line.points();
     if (points.empty() || item.color.a <= 0) return;
     float sx = 1, sy = 1, ox = screenRect.x, oy = screenRect.y;
@@ -584,9 +595,9 @@ void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDr
         xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
         yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
     }
-    const Span s = Intersect(
-        Cover({xMin - half, yMin - half, xMax - xMin + 2 * half, yMax - yMin + 2 * half}, view.width, view.height),
-        clip);
+    const Span s = Intersect(Cover({xMin - half, yMin - half, xMax - xMin + 2 * half, yMax - yMin + 2 * half},
+                                   view.width, view.height),
+                             clip);
     if (s.empty()) return;
     // The software path's coverage, each pixel once, then drawn as runs along the rows.
     const int w = s.x1 - s.x0;
@@ -611,7 +622,8 @@ void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDr
     if (screen.size() == 1) mark(screen[0], screen[0]);
     for (std::size_t i = 1; i < screen.size(); ++i) mark(screen[i - 1], screen[i]);
     for (int y = s.y0; y < s.y1; ++y) {
-        const std::uint8_t* row = covered.data() + static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w);
+        const std::uint8_t* row =
+            covered.data() + static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w);
         for (int x = 0; x < w;) {
             if (!row[x]) {
                 ++x;
@@ -699,27 +711,31 @@ void AcceleratedRenderer::State::DrawText(const UIDrawItem& item, Rect screen) {
                 Use(pages[static_cast<std::size_t>(g->page)].texture);
                 const SDL_Color color = ToSdl(ink);
                 const int baseRow = static_cast<int>(std::lround(baseY)) + g->top + dy;  // above the top row
-                const auto u0 = static_cast<float>(g->x) / page, u1 = static_cast<float>(g->x + g->width) / page;
+                const auto u0 = static_cast<float>(g->x) / page,
+                           u1 = static_cast<float>(g->x + g->width) / page;
                 if (!style.italic) {
                     const float x = static_cast<float>(static_cast<int>(std::lround(penX)) + g->left + dx);
                     Quad(X(x), Y(static_cast<float>(baseRow)), X(x + static_cast<float>(g->width)),
-                         Y(static_cast<float>(baseRow - g->rows)), color, u0, static_cast<float>(g->y) / page, u1,
-                         static_cast<float>(g->y + g->rows) / page);
+                         Y(static_cast<float>(baseRow - g->rows)), color, u0, static_cast<float>(g->y) / page,
+                         u1, static_cast<float>(g->y + g->rows) / page);
                     return;
                 }
                 // A slant for italics, row by row as the software path shifts them.
                 for (int row = 0; row < g->rows; ++row) {
                     const float shear = static_cast<float>(g->top - row) * 0.2f;
-                    const float x = static_cast<float>(static_cast<int>(std::lround(penX + shear)) + g->left + dx);
+                    const float x =
+                        static_cast<float>(static_cast<int>(std::lround(penX + shear)) + g->left + dx);
                     Quad(X(x), Y(static_cast<float>(baseRow - row)), X(x + static_cast<float>(g->width)),
-                         Y(static_cast<float>(baseRow - row - 1)), color, u0, static_cast<float>(g->y + row) / page,
-                         u1, static_cast<float>(g->y + row + 1) / page);
+                         Y(static_cast<float>(baseRow - row - 1)), color, u0,
+                         static_cast<float>(g->y + row) / page, u1,
+                         static_cast<float>(g->y + row + 1) / page);
                 }
             };
             const int boldPasses = style.bold && synthBold ? 2 : 1;
             if (layer == 0) {
                 const int radius = std::max(
-                    1, static_cast<int>(std::lround(text->outlineWidth() * static_cast<float>(pixels) * 0.2f)));
+                    1,
+                    static_cast<int>(std::lround(text->outlineWidth() * static_cast<float>(pixels) * 0.2f)));
                 for (int dy = -radius; dy <= radius; dy += radius)
                     for (int dx = -radius; dx <= radius + boldPasses - 1; dx += radius)
                         if (dx != 0 || dy != 0) blit(dx, dy, outline);
@@ -734,7 +750,8 @@ void AcceleratedRenderer::State::DrawText(const UIDrawItem& item, Rect screen) {
     }
 }
 
-AcceleratedRenderer::AcceleratedRenderer(SDL_Renderer* renderer) : m_state(std::make_unique<State>(renderer)) {}
+AcceleratedRenderer::AcceleratedRenderer(SDL_Renderer* renderer)
+    : m_state(std::make_unique<State>(renderer)) {}
 
 AcceleratedRenderer::~AcceleratedRenderer() = default;
 
@@ -834,8 +851,8 @@ std::unique_ptr<AcceleratedTarget> AcceleratedTarget::Create(Kind kind, int widt
     } else {
         parts->video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         if (parts->video)
-            parts->window = SDL_CreateWindow("off screen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
-                                             height, SDL_WINDOW_HIDDEN);
+            parts->window = SDL_CreateWindow("off screen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                             width, height, SDL_WINDOW_HIDDEN);
         if (parts->window) parts->renderer = SDL_CreateRenderer(parts->window, -1, SDL_RENDERER_ACCELERATED);
     }
     if (!parts->renderer) {

@@ -139,8 +139,9 @@ bool Window::Open(const WindowOptions& options) {
     backend->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
     if (backend->window) {
-        backend->renderer =
-            SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (options.accelerated)
+            backend->renderer =
+                SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         // No GPU, or its renderer failed: whatever SDL has, and the frame drawn in software.
         if (!backend->renderer) backend->renderer = SDL_CreateRenderer(backend->window, -1, 0);
     }
@@ -150,8 +151,8 @@ bool Window::Open(const WindowOptions& options) {
         return false;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(backend->renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) &&
-        !(info.flags & SDL_RENDERER_SOFTWARE))
+    if (options.accelerated && SDL_GetRendererInfo(backend->renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_ACCELERATED) && !(info.flags & SDL_RENDERER_SOFTWARE))
         backend->accelerated = std::make_unique<AcceleratedRenderer>(backend->renderer);
     SDL_StartTextInput();
     m_backend = std::move(backend);
@@ -434,9 +435,10 @@ void Window::Present() {
         m_showAgain = false;
         std::vector<UIDrawItem> items;
         if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
-        b.accelerated->Render(items, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                              {static_cast<int>(view.x), static_cast<int>(view.y), static_cast<int>(view.width),
-                               static_cast<int>(view.height)},
+        b.accelerated->Render(items,
+                              {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+                              {static_cast<int>(view.x), static_cast<int>(view.y),
+                               static_cast<int>(view.width), static_cast<int>(view.height)},
                               backgroundColor);
         SDL_RenderPresent(b.renderer);
         b.drawnGeneration = DrawSignal::Generation();

@@ -22,6 +22,9 @@ struct WindowOptions {
     bool headless = false;
     // The window's longest side in desktop pixels; the phone-sized screen is scaled to fit.
     int maxSide = 900;
+    // Draw through SDL's accelerated renderer when the machine has one; false keeps the frame
+    // drawn in software (to compare the two).
+    bool accelerated = true;
 };
 
 // The app's view: renders the UI into a frame buffer every frame. Off screen it only renders when

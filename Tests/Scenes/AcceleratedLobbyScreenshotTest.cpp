@@ -47,9 +47,10 @@ protected:
                                                         size.height);
         if (!target) return frame;
         Engine::AcceleratedRenderer renderer(target->renderer());
-        renderer.Render(Engine::UISystem::Find()->DrawList(),
-                        {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())},
-                        {0, 0, size.width, size.height}, Engine::Window::Get().backgroundColor);
+        renderer.Render(
+            Engine::UISystem::Find()->DrawList(),
+            {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())},
+            {0, 0, size.width, size.height}, Engine::Window::Get().backgroundColor);
         target->ReadPixels(frame);
         return frame;
     }

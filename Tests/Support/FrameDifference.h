@@ -21,7 +21,8 @@ inline bool WithinTolerance(Engine::Color32 p, Engine::Color32 q, int tolerance)
     return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) <= tolerance;
 }
 
-inline FrameDifference CompareFrames(const Engine::Texture2D& want, const Engine::Texture2D& got, int tolerance) {
+inline FrameDifference CompareFrames(const Engine::Texture2D& want, const Engine::Texture2D& got,
+                                     int tolerance) {
     FrameDifference d;
     for (int y = 0; y < want.height(); ++y)
         for (int x = 0; x < want.width(); ++x) {
@@ -38,8 +39,8 @@ inline FrameDifference CompareFrames(const Engine::Texture2D& want, const Engine
             if (near || d.farApart++ > 0) continue;
             const Engine::Color32 p = want.GetPixel(x, y);
             d.first = std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(q.r) + " " +
-                      std::to_string(q.g) + " " + std::to_string(q.b) + " where " + std::to_string(p.r) + " " +
-                      std::to_string(p.g) + " " + std::to_string(p.b) + " was drawn";
+                      std::to_string(q.g) + " " + std::to_string(q.b) + " where " + std::to_string(p.r) +
+                      " " + std::to_string(p.g) + " " + std::to_string(p.b) + " was drawn";
         }
     return d;
 }

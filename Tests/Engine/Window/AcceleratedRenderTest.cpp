@@ -66,9 +66,12 @@ protected:
         bar->SetFillMethod(Image::FillMethod::Horizontal);
         bar->SetFillAmount(0.4f);
 
-        Element("Placeholder", {70, 40}, {-140, 40})->AddComponent<Image>()->SetSprite(
-            Sprite::Create("no art here", {4, 4}));
-        Element("Plain", {70.7f, 40.2f}, {-50.5f, 40.5f})->AddComponent<Image>()->SetColor({0.1f, 0.6f, 0.3f, 0.5f});
+        Element("Placeholder", {70, 40}, {-140, 40})
+            ->AddComponent<Image>()
+            ->SetSprite(Sprite::Create("no art here", {4, 4}));
+        Element("Plain", {70.7f, 40.2f}, {-50.5f, 40.5f})
+            ->AddComponent<Image>()
+            ->SetColor({0.1f, 0.6f, 0.3f, 0.5f});
 
         auto* label = Element("Label", {360, 60}, {0, -40})->AddComponent<Text>();
         label->SetText("Zuv <b>bold</b> <i>slant</i> <u>under</u> 42");
@@ -106,7 +109,8 @@ protected:
     }
 
     // The UI drawn through the accelerated path off screen, at a size.
-    Texture2D Accelerated(int width, int height, AcceleratedTarget::Kind kind = AcceleratedTarget::Kind::Memory) {
+    Texture2D Accelerated(int width, int height,
+                          AcceleratedTarget::Kind kind = AcceleratedTarget::Kind::Memory) {
         auto target = AcceleratedTarget::Create(kind, width, height);
         EXPECT_NE(target, nullptr);
         Texture2D frame;
@@ -201,6 +205,13 @@ TEST_F(AcceleratedRenderTest, KeepsPictureTexturesFollowsTheirPixelsAndFreesThos
     draw();
     EXPECT_EQ(frame.GetPixel(200, 300), (Color32{10, 220, 30, 255}));
     EXPECT_EQ(renderer.cachedTextures(), 1u);
+    // So do pixels copied in from another picture, which is a picture of its own.
+    Texture2D other(8, 8);
+    other.SetPixels32(std::vector<Color32>(64, Color32{250, 250, 0, 255}));
+    picture = other;
+    EXPECT_NE(picture.identity(), other.identity());
+    draw();
+    EXPECT_EQ(frame.GetPixel(200, 300), (Color32{250, 250, 0, 255}));
 
     // A picture no longer drawn gives its texture back after a while.
     image->gameObject()->SetActive(false);
