@@ -254,8 +254,7 @@ struct AcceleratedRenderer::State {
         CachedImage& cached = images[key];
         cached.lastFrame = frame;
         // Versions are values of the draw signal, unique across pictures.
-        if (cached.texture && cached.version == texture.version())
-            return cached.texture;
+        if (cached.texture && cached.version == texture.version()) return cached.texture;
         // The quads queued so far show the pixels as they were.
         Flush();
         if (cached.texture && (cached.width != texture.width() || cached.height != texture.height())) {

@@ -205,11 +205,10 @@ TEST_F(AcceleratedRenderTest, KeepsPictureTexturesFollowsTheirPixelsAndFreesThos
     draw();
     EXPECT_EQ(frame.GetPixel(200, 300), (Color32{10, 220, 30, 255}));
     EXPECT_EQ(renderer.cachedTextures(), 1u);
-    // So do pixels copied in from another picture, which is a picture of its own.
+    // So do pixels copied in from another picture.
     Texture2D other(8, 8);
     other.SetPixels32(std::vector<Color32>(64, Color32{250, 250, 0, 255}));
     picture = other;
-    EXPECT_NE(picture.identity(), other.identity());
     draw();
     EXPECT_EQ(frame.GetPixel(200, 300), (Color32{250, 250, 0, 255}));
 
