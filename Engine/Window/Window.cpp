@@ -15,6 +15,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/Window/AcceleratedRenderer.h"
 
 namespace Engine {
 
@@ -80,8 +81,15 @@ struct Window::Backend {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
+    // Set when SDL offers an accelerated renderer: the UI is drawn through it, not into a frame.
+    std::unique_ptr<AcceleratedRenderer> accelerated;
+    // What the accelerated renderer last drew: the draw signal's value, the view and the background.
+    std::uint64_t drawnGeneration = 0;
+    Rect drawnView;
+    Color drawnBackground;
 
     ~Backend() {
+        accelerated.reset();
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -130,12 +138,22 @@ bool Window::Open(const WindowOptions& options) {
     const PixelSize size = FitWindowSize(m_shownScreen, {usable.w, usable.h}, options.maxSide);
     backend->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
-    if (backend->window) backend->renderer = SDL_CreateRenderer(backend->window, -1, 0);
+    if (backend->window) {
+        if (options.accelerated)
+            backend->renderer =
+                SDL_CreateRenderer(backend->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // No GPU, or its renderer failed: whatever SDL has, and the frame drawn in software.
+        if (!backend->renderer) backend->renderer = SDL_CreateRenderer(backend->window, -1, 0);
+    }
     if (!backend->renderer) {
         Debug::LogWarning(std::string("Window: cannot open a window (") + SDL_GetError() +
                           "); running headless");
         return false;
     }
+    SDL_RendererInfo info{};
+    if (options.accelerated && SDL_GetRendererInfo(backend->renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_ACCELERATED) && !(info.flags & SDL_RENDERER_SOFTWARE))
+        backend->accelerated = std::make_unique<AcceleratedRenderer>(backend->renderer);
     SDL_StartTextInput();
     m_backend = std::move(backend);
     // The window stands in for a phone: the app turns its screen as it would in a hand.
@@ -145,8 +163,16 @@ bool Window::Open(const WindowOptions& options) {
     m_drawsAfter = UISystem::Find();
     m_pumpSystem = app.AddSystem(Application::Phase::BeginFrame, [this] { PumpEvents(); });
     m_drawSystem = app.AddSystem(Application::Phase::Draw, [this] { Present(); });
-    Debug::Log("Window: open");
+    Debug::Log("Window: open, drawing through " + presentPath());
     return true;
+}
+
+std::string Window::presentPath() const {
+    if (!m_backend) return "none";
+    SDL_RendererInfo info{};
+    const std::string name =
+        SDL_GetRendererInfo(m_backend->renderer, &info) == 0 && info.name ? info.name : "unknown";
+    return name + (m_backend->accelerated ? ", accelerated" : ", software");
 }
 
 void Window::Close() {
@@ -401,6 +427,26 @@ void Window::Present() {
     if (SDL_GetRendererOutputSize(b.renderer, &ow, &oh) != 0) SDL_GetWindowSize(b.window, &ow, &oh);
     const Rect view = Letterbox({static_cast<float>(ow), static_cast<float>(oh)},
                                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    if (b.accelerated) {
+        // Nothing changed and the window still shows the last frame: no drawing, no present.
+        if (!m_showAgain && b.drawnGeneration == DrawSignal::Generation() && b.drawnView == view &&
+            b.drawnBackground == backgroundColor)
+            return;
+        m_showAgain = false;
+        std::vector<UIDrawItem> items;
+        if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+        b.accelerated->Render(items,
+                              {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+                              {static_cast<int>(view.x), static_cast<int>(view.y),
+                               static_cast<int>(view.width), static_cast<int>(view.height)},
+                              backgroundColor);
+        SDL_RenderPresent(b.renderer);
+        b.drawnGeneration = DrawSignal::Generation();
+        b.drawnView = view;
+        b.drawnBackground = backgroundColor;
+        ++m_presented;
+        return;
+    }
     const std::vector<PixelRect>& damage =
         UpdateFrame({static_cast<int>(view.width), static_cast<int>(view.height)});
     const Texture2D& frame = m_frame;

@@ -22,6 +22,9 @@ struct WindowOptions {
     bool headless = false;
     // The window's longest side in desktop pixels; the phone-sized screen is scaled to fit.
     int maxSide = 900;
+    // Draw through SDL's accelerated renderer when the machine has one; false keeps the frame
+    // drawn in software (to compare the two).
+    bool accelerated = true;
 };
 
 // The app's view: renders the UI into a frame buffer every frame. Off screen it only renders when
@@ -76,6 +79,8 @@ public:
 
     Color backgroundColor{0.11f, 0.12f, 0.15f, 1};
     int presentedFrames() const { return m_presented; }
+    // How the open window draws: SDL's renderer and the path ("opengl, accelerated"), or "none".
+    std::string presentPath() const;
 
 private:
     struct Backend;
