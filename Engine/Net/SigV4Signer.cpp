@@ -213,6 +213,16 @@ char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// 'A' to 'Z' in each byte of the word to lower case; every other byte, high ones too, stays.
+uint64_t LowerWord(uint64_t word) {
+    constexpr uint64_t HIGH = 0x8080808080808080ull;
+    const uint64_t low7 = word & ~HIGH;
+    const uint64_t fromA = low7 + 0x3F3F3F3F3F3F3F3Full;  // high bit set from 'A' (0x41) up
+    const uint64_t pastZ = low7 + 0x2525252525252525ull;  // and from past 'Z' (0x5A) up
+    const uint64_t upper = fromA & ~pastZ & ~word & HIGH;
+    return word | (upper >> 2);
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
@@ -303,8 +313,21 @@ public:
 
     std::string_view AddLower(std::string_view name) {
         return Add([&](char* p) {
-            for (char c : name) *p++ = Lower(c);
-            return p;
+            const std::size_t n = name.size();
+            if (n < 8) {
+                for (char c : name) *p++ = Lower(c);
+                return p;
+            }
+            // A word at a time, the last one overlapping the one before.
+            for (std::size_t i = 0;; i += 8) {
+                const std::size_t at = std::min(i, n - 8);
+                uint64_t word;
+                std::memcpy(&word, name.data() + at, 8);
+                word = LowerWord(word);
+                std::memcpy(p + at, &word, 8);
+                if (at == n - 8) break;
+            }
+            return p + n;
         });
     }
 
@@ -455,11 +478,11 @@ public:
     const Crypto::HmacSha256Key& Get(std::string_view secret, std::string_view date, std::string_view region,
                                      std::string_view service) {
         const uint64_t secretHash = m_hasher(secret);
-        const uint64_t tag = Tag(secretHash, date, region, service);
         Entry* leastRecent = &m_entries[0];
         for (Entry& e : m_entries) {
-            if (e.lastUse != 0 && e.tag == tag && e.secretHash == secretHash && e.date == date &&
-                e.region == region && e.service == service) {
+            // Entries of other secrets differ in the first comparison.
+            if (e.lastUse != 0 && e.secretHash == secretHash && e.date == date && e.region == region &&
+                e.service == service) {
                 e.lastUse = ++m_uses;
                 return e.key;
             }
@@ -468,7 +491,6 @@ public:
         Entry& e = *leastRecent;
         e.key = Derive(secret, date, region, service);
         e.secretHash = secretHash;
-        e.tag = tag;
         e.date = date;
         e.region = region;
         e.service = service;
@@ -486,19 +508,8 @@ private:
         uint64_t secretHash = 0;
         std::string date, region, service;
         Crypto::HmacSha256Key key;
-        uint64_t tag = 0;      // a hash of the rest, so that most misses cost one comparison
         uint64_t lastUse = 0;  // 0 for an empty entry
     };
-
-    static uint64_t Tag(uint64_t secretHash, std::string_view date, std::string_view region,
-                        std::string_view service) {
-        uint64_t hash = secretHash;
-        for (std::string_view part : {date, region, service}) {
-            for (char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-            hash = (hash ^ 0xFF) * 0x100000001b3ull;
-        }
-        return hash;
-    }
 
     static Crypto::HmacSha256Key Derive(std::string_view secret, std::string_view date,
                                         std::string_view region, std::string_view service) {

@@ -106,6 +106,25 @@ TEST(SigV4Signer, CanonicalisesHeaderNamesAndValues) {
         << s.canonicalRequest;
 }
 
+// Names are lowered a word at a time: every length around the word size, with the bytes just
+// outside 'A'..'Z' and bytes above ASCII, which stay as they are.
+TEST(SigV4Signer, LowersHeaderNamesOfEveryLength) {
+    const std::string mixed = "X@AZ[`az{\xC1\xDA\x81-Amz-Meta-QRST";
+    for (std::size_t length = 1; length <= mixed.size(); ++length) {
+        const std::string name = mixed.substr(0, length);
+        std::string lower = name;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "",
+                                     {},        "",          ""};
+        request.headers = {{name, "v"}};
+        auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "secret"}, "20150830T123600Z");
+        EXPECT_NE(s.canonicalRequest.find("\n" + lower + ":v\n"), std::string::npos) << length << "\n"
+                                                                                     << s.canonicalRequest;
+        EXPECT_NE(s.signedHeaders.find(lower), std::string::npos) << length;
+    }
+}
+
 TEST(SigV4Signer, FoldsSpacesInHeaderValues) {
     struct Case {
         const char* value;
