@@ -46,6 +46,13 @@ bool HasRunOrTab(std::string_view value) {
                 return true;
             lastWasSpace = (spaces >> 63) != 0;
         }
+        // The rest as the last eight bytes, whose pairs with the bytes before were seen already.
+        if (left > 0 && value.size() >= 8) {
+            uint64_t word;
+            std::memcpy(&word, value.data() + value.size() - 8, 8);
+            const uint64_t spaces = BytesEqual(word, ' ');
+            return BytesEqual(word, '\t') != 0 || (spaces & (spaces >> 8)) != 0;
+        }
     }
     for (; left > 0; ++p, --left) {
         if (*p == '\t' || (*p == ' ' && lastWasSpace)) return true;
