@@ -1,11 +1,15 @@
 #include "Engine/Net/SigV4Signer.h"
 
 #include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <random>
 
 #include "Engine/Codec/Crypto.h"
 
@@ -13,11 +17,49 @@ namespace Engine {
 
 namespace {
 
-constexpr char HEX_LOWER[] = "0123456789abcdef";
 // The SHA-256 of nothing: most GET and DELETE requests carry no body.
 constexpr std::string_view EMPTY_PAYLOAD_HASH =
     "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 constexpr char HEX_UPPER[] = "0123456789ABCDEF";
+
+// The high bit of every byte of `word` that equals `c`, and of no other.
+uint64_t BytesEqual(uint64_t word, unsigned char c) {
+    constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t t = word ^ (0x0101010101010101ull * c);
+    return ~(((t & LOW7) + LOW7) | t | LOW7);
+}
+
+// Whether a header value holds a tab or two spaces in a row, which its canonical form collapses:
+// eight bytes at a time, as most values have neither.
+bool HasRunOrTab(std::string_view value) {
+    const char* p = value.data();
+    std::size_t left = value.size();
+    bool lastWasSpace = false;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; left >= 8; p += 8, left -= 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t spaces = BytesEqual(word, ' ');
+            // Byte k + 1 of a little-endian word is the next character after byte k.
+            if (BytesEqual(word, '\t') != 0 || (spaces & (spaces >> 8)) != 0 ||
+                (lastWasSpace && (spaces & 0x80)))
+                return true;
+            lastWasSpace = (spaces >> 63) != 0;
+        }
+        // The rest as the last eight bytes, whose pairs with the bytes before were seen already.
+        if (left > 0 && value.size() >= 8) {
+            uint64_t word;
+            std::memcpy(&word, value.data() + value.size() - 8, 8);
+            const uint64_t spaces = BytesEqual(word, ' ');
+            return BytesEqual(word, '\t') != 0 || (spaces & (spaces >> 8)) != 0;
+        }
+    }
+    for (; left > 0; ++p, --left) {
+        if (*p == '\t' || (*p == ' ' && lastWasSpace)) return true;
+        lastWasSpace = *p == ' ';
+    }
+    return false;
+}
 
 // Grows `out` by at most `bound` bytes that `write` fills from the given position, returning
 // where it stopped: one size check for a whole text instead of one per character.
@@ -29,25 +71,60 @@ void AppendBounded(std::string& out, std::size_t bound, Write write) {
     out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
+// A signature copies dozens of short names and values: those under 16 bytes go as two loads and
+// two stores that may overlap, without a call.
 char* Copy(char* p, std::string_view text) {
-    std::memcpy(p, text.data(), text.size());
-    return p + text.size();
-}
-
-// Both hex digits of every byte value, for a digest's 32 lookups instead of 64.
-constexpr std::array<char, 512> HEX_PAIRS = [] {
-    std::array<char, 512> pairs{};
-    for (int b = 0; b < 256; ++b) {
-        pairs[2 * b] = HEX_LOWER[b >> 4];
-        pairs[2 * b + 1] = HEX_LOWER[b & 0xF];
+    const char* s = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8 && n <= 16) {
+        uint64_t head, tail;
+        std::memcpy(&head, s, 8);
+        std::memcpy(&tail, s + n - 8, 8);
+        std::memcpy(p, &head, 8);
+        std::memcpy(p + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head, tail;
+        std::memcpy(&head, s, 4);
+        std::memcpy(&tail, s + n - 4, 4);
+        std::memcpy(p, &head, 4);
+        std::memcpy(p + n - 4, &tail, 4);
+    } else if (n < 4) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = s[i];
+    } else {
+        std::memcpy(p, s, n);
     }
-    return pairs;
-}();
+    return p + n;
+}
 
 constexpr std::size_t HEX_DIGEST_SIZE = 2 * std::tuple_size_v<Crypto::Digest>;
 
+// Four bytes become eight hex digits in one word, so that what reads the digits next (a copy, a
+// digest) finds them in whole words and not in pairs.
 char* WriteHex(char* p, const Crypto::Digest& digest) {
-    for (std::size_t i = 0; i < digest.size(); ++i) std::memcpy(p + 2 * i, &HEX_PAIRS[2 * digest[i]], 2);
+    static_assert(std::endian::native == std::endian::little || std::endian::native == std::endian::big);
+    for (std::size_t i = 0; i < digest.size(); i += 4) {
+        uint64_t spread;
+        if constexpr (std::endian::native == std::endian::little) {
+            uint32_t four;
+            std::memcpy(&four, digest.data() + i, 4);
+            spread = four;
+        } else {
+            spread = uint64_t{digest[i]} | uint64_t{digest[i + 1]} << 8 | uint64_t{digest[i + 2]} << 16 |
+                     uint64_t{digest[i + 3]} << 24;
+        }
+        // Byte k of the four to bits 16k..16k+7, then its high nibble to byte 2k, its low to 2k+1.
+        spread = (spread | spread << 16) & 0x0000FFFF0000FFFFull;
+        spread = (spread | spread << 8) & 0x00FF00FF00FF00FFull;
+        uint64_t nibbles = ((spread >> 4) & 0x000F000F000F000Full) | ((spread & 0x000F000F000F000Full) << 8);
+        // '0' + n, and 'a' - '0' - 10 more for n above 9; no byte carries into the next.
+        const uint64_t above9 = ((nibbles + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
+        uint64_t digits = nibbles + 0x3030303030303030ull + above9 * 0x27;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(p + 2 * i, &digits, 8);
+        } else {
+            for (std::size_t k = 0; k < 8; ++k) p[2 * i + k] = static_cast<char>(digits >> (8 * k));
+        }
+    }
     return p + HEX_DIGEST_SIZE;
 }
 
@@ -143,6 +220,16 @@ char Lower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// 'A' to 'Z' in each byte of the word to lower case; every other byte, high ones too, stays.
+uint64_t LowerWord(uint64_t word) {
+    constexpr uint64_t HIGH = 0x8080808080808080ull;
+    const uint64_t low7 = word & ~HIGH;
+    const uint64_t fromA = low7 + 0x3F3F3F3F3F3F3F3Full;  // high bit set from 'A' (0x41) up
+    const uint64_t pastZ = low7 + 0x2525252525252525ull;  // and from past 'Z' (0x5A) up
+    const uint64_t upper = fromA & ~pastZ & ~word & HIGH;
+    return word | (upper >> 2);
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t';
 }
@@ -165,28 +252,39 @@ bool ConstantTimeEquals(std::string_view a, std::string_view b) {
     return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+uint64_t BigEndian(uint64_t bytes) {
+    if constexpr (std::endian::native == std::endian::little) {
+        uint64_t swapped = 0;
+        for (int i = 0; i < 8; ++i) swapped = (swapped << 8) | ((bytes >> (8 * i)) & 0xFF);
+        return swapped;
+    }
+    return bytes;
+}
+
 // The first eight bytes of a text as a number that orders as the texts do (shorter texts padded with
 // zeros); texts with equal prefixes need a full comparison.
 uint64_t SortPrefix(std::string_view text) {
-    unsigned char bytes[8] = {};
-    std::memcpy(bytes, text.data(), std::min<std::size_t>(text.size(), 8));
     uint64_t prefix = 0;
-    for (unsigned char b : bytes) prefix = (prefix << 8) | b;
+    if (text.size() >= 8) {
+        // One load, not a copy into a padded buffer read back at once (which stalls the load).
+        std::memcpy(&prefix, text.data(), 8);
+        return BigEndian(prefix);
+    }
+    for (std::size_t i = 0; i < 8; ++i)
+        prefix = (prefix << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
     return prefix;
 }
 
-// The texts of one signature are built in one buffer that each thread keeps: after the first few
-// requests signing allocates nothing but the strings it returns, and nothing at all when the
-// caller's signature already has room for them. The buffer is written through raw pointers within
-// a bound reserved beforehand, so that it is neither cleared nor checked byte by byte.
+// The texts of one signature are built in one buffer that each thread keeps, with room made for all
+// of them at the start: views into it stay valid for the whole signature, and it is written through
+// raw pointers without a check per byte. Texts that need no change (a value without runs of
+// spaces, a query parameter of plain characters) are not copied at all but viewed where they are.
 class Scratch {
 public:
-    struct Range {
-        uint32_t offset = 0, size = 0;
-    };
     struct HeaderLine {
-        Range name, value;
-        bool repeat = false;  // the same name as the line before it, once sorted
+        std::string_view name;   // lower case, in the buffer
+        std::string_view value;  // trimmed, runs of spaces collapsed
+        bool repeat = false;     // the same name as the line before it, once sorted
     };
     // Where a header line goes in the sorted order: by the name's first bytes, which order most
     // pairs without comparing texts, then by the whole name, then as sent, so that repeated names
@@ -196,7 +294,7 @@ public:
         uint32_t line = 0;
     };
     struct Param {
-        Range name, value;
+        std::string_view name, value;
     };
 
     static constexpr std::size_t INITIAL_CAPACITY = 4 * 1024;  // a request with its platform headers
@@ -206,39 +304,47 @@ public:
     std::vector<SortKey> sorted;
     std::vector<Param> params;
 
-    std::string_view Text(Range r) const { return {m_buffer.data() + r.offset, r.size}; }
+    // Room for `bound` bytes in all, taken by the texts that follow.
+    void Reserve(std::size_t bound) {
+        if (bound > m_buffer.size()) m_buffer.resize(std::max(bound, 2 * m_buffer.size()));
+        m_next = m_buffer.data();
+    }
 
-    // Appends what `write` puts at the given position, at most `bound` bytes.
+    // Appends what `write` puts at the next free byte.
     template <typename Write>
-    Range Add(std::size_t bound, Write write) {
-        if (m_used + bound > m_buffer.size()) m_buffer.resize(std::max(m_used + bound, 2 * m_buffer.size()));
-        char* start = m_buffer.data() + m_used;
-        char* end = write(start);
-        const Range added{static_cast<uint32_t>(m_used), static_cast<uint32_t>(end - start)};
-        m_used += added.size;
-        return added;
+    std::string_view Add(Write write) {
+        char* start = m_next;
+        m_next = write(start);
+        return {start, static_cast<std::size_t>(m_next - start)};
     }
 
-    Range AddText(std::string_view text) {
-        return Add(text.size(), [&](char* p) { return Copy(p, text); });
-    }
-
-    Range AddLower(std::string_view name) {
-        return Add(name.size(), [&](char* p) {
-            for (char c : name) *p++ = Lower(c);
-            return p;
+    std::string_view AddLower(std::string_view name) {
+        return Add([&](char* p) {
+            const std::size_t n = name.size();
+            if (n < 8) {
+                for (char c : name) *p++ = Lower(c);
+                return p;
+            }
+            // A word at a time, the last one overlapping the one before.
+            for (std::size_t i = 0;; i += 8) {
+                const std::size_t at = std::min(i, n - 8);
+                uint64_t word;
+                std::memcpy(&word, name.data() + at, 8);
+                word = LowerWord(word);
+                std::memcpy(p + at, &word, 8);
+                if (at == n - 8) break;
+            }
+            return p + n;
         });
     }
 
     // Trims the value and collapses inner runs of spaces into one.
-    Range AddCanonicalValue(std::string_view value) {
+    std::string_view CanonicalValue(std::string_view value) {
         while (!value.empty() && IsSpace(value.front())) value.remove_prefix(1);
         while (!value.empty() && IsSpace(value.back())) value.remove_suffix(1);
-        return Add(value.size(), [&](char* p) {
-            // Most values have no run of spaces to collapse: copy them whole.
-            const bool runs = value.find("  ") != std::string_view::npos ||
-                              std::memchr(value.data(), '\t', value.size()) != nullptr;
-            if (!runs) return Copy(p, value);
+        // Most values have no run of spaces to collapse: they stay where they are.
+        if (!HasRunOrTab(value)) return value;
+        return Add([&](char* p) {
             bool pendingSpace = false;
             for (char c : value) {
                 if (IsSpace(c)) {
@@ -253,12 +359,16 @@ public:
         });
     }
 
-    Range AddNormalised(std::string_view text) {
-        return Add(NormalisedBound(text, false),
-                   [&](char* p) { return WriteNormalised(p, text, false, false); });
+    // Plain characters are their own canonical form; anything else is re-encoded.
+    std::string_view Normalised(std::string_view text) {
+        bool plain = true;
+        for (char c : text) plain &= IsUnreserved(static_cast<unsigned char>(c));
+        if (plain) return text;
+        return Add([&](char* p) { return WriteNormalised(p, text, false, false); });
     }
 
-    // Splits the query into normalised parameters, sorted by name, then value.
+    // Splits the query into normalised parameters, sorted by name, then value. Needs
+    // NormalisedBound(query) bytes of room.
     void ParseQuery(std::string_view query) {
         params.clear();
         std::size_t start = 0;
@@ -271,32 +381,29 @@ public:
                 std::string_view name = part.substr(0, eq);
                 std::string_view value =
                     eq == std::string_view::npos ? std::string_view{} : part.substr(eq + 1);
-                Param p;
-                p.name = AddNormalised(name);
-                p.value = AddNormalised(value);
-                params.push_back(p);
+                params.push_back({Normalised(name), Normalised(value)});
             }
             if (amp == std::string_view::npos) break;
             start = amp + 1;
         }
-        std::sort(params.begin(), params.end(), [this](const Param& a, const Param& b) {
-            int byName = Text(a.name).compare(Text(b.name));
-            return byName != 0 ? byName < 0 : Text(a.value) < Text(b.value);
+        std::sort(params.begin(), params.end(), [](const Param& a, const Param& b) {
+            int byName = a.name.compare(b.name);
+            return byName != 0 ? byName < 0 : a.value < b.value;
         });
     }
 
     std::size_t QuerySize() const {
         std::size_t size = 0;
-        for (auto& p : params) size += p.name.size + p.value.size + 2;
+        for (auto& p : params) size += p.name.size() + p.value.size() + 2;
         return size;
     }
 
     char* WriteQuery(char* p) const {
         for (std::size_t i = 0; i < params.size(); ++i) {
             if (i > 0) *p++ = '&';
-            p = Copy(p, Text(params[i].name));
+            p = Copy(p, params[i].name);
             *p++ = '=';
-            p = Copy(p, Text(params[i].value));
+            p = Copy(p, params[i].value);
         }
         return p;
     }
@@ -306,7 +413,7 @@ public:
         // One request with a huge header should not hold its memory for the thread's life.
         if (scratch.m_buffer.size() > KEPT_CAPACITY) std::string().swap(scratch.m_buffer);
         if (scratch.m_buffer.empty()) scratch.m_buffer.resize(INITIAL_CAPACITY);
-        scratch.m_used = 0;
+        scratch.m_next = scratch.m_buffer.data();
         scratch.headers.clear();
         scratch.sorted.clear();
         scratch.params.clear();
@@ -314,26 +421,75 @@ public:
     }
 
 private:
-    std::string m_buffer;  // its size is the room; the first m_used bytes are this signature's
-    std::size_t m_used = 0;
+    std::string m_buffer;  // its size is the room
+    char* m_next = nullptr;
+};
+
+// SipHash-2-4: a keyed hash, so that what the cache keeps of a secret tells nothing without the
+// key, at a fraction of a SHA-256 of it.
+class SecretHasher {
+public:
+    SecretHasher() {
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(m_key), sizeof(m_key)) != 1) {
+            ERR_clear_error();
+            std::random_device device;
+            for (uint64_t& k : m_key) k = (uint64_t{device()} << 32) ^ device();
+        }
+    }
+    ~SecretHasher() { OPENSSL_cleanse(m_key, sizeof(m_key)); }
+    SecretHasher(const SecretHasher&) = delete;
+    SecretHasher& operator=(const SecretHasher&) = delete;
+
+    uint64_t operator()(std::string_view text) const {
+        uint64_t v0 = m_key[0] ^ 0x736f6d6570736575ull, v1 = m_key[1] ^ 0x646f72616e646f6dull;
+        uint64_t v2 = m_key[0] ^ 0x6c7967656e657261ull, v3 = m_key[1] ^ 0x7465646279746573ull;
+        auto round = [&] {
+            v0 += v1, v1 = std::rotl(v1, 13), v1 ^= v0, v0 = std::rotl(v0, 32);
+            v2 += v3, v3 = std::rotl(v3, 16), v3 ^= v2;
+            v0 += v3, v3 = std::rotl(v3, 21), v3 ^= v0;
+            v2 += v1, v1 = std::rotl(v1, 17), v1 ^= v2, v2 = std::rotl(v2, 32);
+        };
+        auto compress = [&](uint64_t m) {
+            v3 ^= m;
+            round();
+            round();
+            v0 ^= m;
+        };
+        const char* p = text.data();
+        std::size_t left = text.size();
+        for (; left >= 8; p += 8, left -= 8) {
+            uint64_t m;
+            std::memcpy(&m, p, 8);
+            compress(m);
+        }
+        uint64_t last = uint64_t{text.size()} << 56;
+        for (std::size_t i = 0; i < left; ++i) last |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        compress(last);
+        v2 ^= 0xff;
+        for (int i = 0; i < 4; ++i) round();
+        return v0 ^ v1 ^ v2 ^ v3;
+    }
+
+private:
+    uint64_t m_key[2];
 };
 
 // A signing key changes once a day per secret, region and service, and requests go to a few
 // services (an API, a bucket) in turn. The last few keys stay ready, each as a prepared HMAC
-// key; entries are found by a hash of the secret, so the secret itself is not kept. One cache
-// per thread: the loopback back end verifies on its own thread.
+// key; entries are found by a keyed hash of the secret, so the secret itself is not kept. One
+// cache per thread: the loopback back end verifies on its own thread.
 class SigningKeyCache {
 public:
     static constexpr std::size_t SIZE = 16;
 
     const Crypto::HmacSha256Key& Get(std::string_view secret, std::string_view date, std::string_view region,
                                      std::string_view service) {
-        const Crypto::Digest secretHash = Crypto::Sha256(secret);
-        const uint64_t tag = Tag(secretHash, date, region, service);
+        const uint64_t secretHash = m_hasher(secret);
         Entry* leastRecent = &m_entries[0];
         for (Entry& e : m_entries) {
-            if (e.lastUse != 0 && e.tag == tag && e.date == date && e.service == service &&
-                e.region == region && e.secretHash == secretHash) {
+            // Entries of other secrets differ in the first comparison.
+            if (e.lastUse != 0 && e.secretHash == secretHash && e.date == date && e.region == region &&
+                e.service == service) {
                 e.lastUse = ++m_uses;
                 return e.key;
             }
@@ -342,7 +498,6 @@ public:
         Entry& e = *leastRecent;
         e.key = Derive(secret, date, region, service);
         e.secretHash = secretHash;
-        e.tag = tag;
         e.date = date;
         e.region = region;
         e.service = service;
@@ -357,23 +512,11 @@ public:
 
 private:
     struct Entry {
-        Crypto::Digest secretHash{};
+        uint64_t secretHash = 0;
         std::string date, region, service;
         Crypto::HmacSha256Key key;
-        uint64_t tag = 0;      // a hash of the rest, so that most misses cost one comparison
         uint64_t lastUse = 0;  // 0 for an empty entry
     };
-
-    static uint64_t Tag(const Crypto::Digest& secretHash, std::string_view date, std::string_view region,
-                        std::string_view service) {
-        uint64_t hash = 0;
-        std::memcpy(&hash, secretHash.data(), sizeof(hash));
-        for (std::string_view part : {date, region, service}) {
-            for (char c : part) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-            hash = (hash ^ 0xFF) * 0x100000001b3ull;
-        }
-        return hash;
-    }
 
     static Crypto::HmacSha256Key Derive(std::string_view secret, std::string_view date,
                                         std::string_view region, std::string_view service) {
@@ -390,6 +533,7 @@ private:
         return prepared;
     }
 
+    SecretHasher m_hasher;
     std::array<Entry, SIZE> m_entries;
     uint64_t m_uses = 0;
 };
@@ -426,6 +570,7 @@ std::string SigV4Signer::CanonicalUri(std::string_view service, std::string_view
 
 std::string SigV4Signer::CanonicalQuery(std::string_view query) {
     Scratch& scratch = Scratch::ForThisThread();
+    scratch.Reserve(NormalisedBound(query, false));
     scratch.ParseQuery(query);
     std::string out;
     AppendBounded(out, scratch.QuerySize(), [&](char* p) { return scratch.WriteQuery(p); });
@@ -441,38 +586,60 @@ SigV4Signature SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& k
 
 void SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& keys, std::string_view amzDate,
                        SigV4Signature& result) {
+    const std::string_view date = amzDate.substr(0, 8);
+    constexpr std::string_view TERMINATOR = "/aws4_request";
+    const std::size_t scopeSize =
+        date.size() + request.region.size() + request.service.size() + 2 + TERMINATOR.size();
+    // Every header line, with the host and date the signer may add, as name, ':', value and '\n'.
+    std::size_t headerTextSize = 4 + request.host.size() + 10 + amzDate.size() + 4;
+    for (auto& [name, value] : request.headers) headerTextSize += name.size() + value.size() + 2;
+    const std::size_t queryBound = NormalisedBound(request.query, false);
+    const std::size_t canonicalBound = request.method.size() +
+                                       CanonicalUriBound(request.service, request.path) + queryBound +
+                                       2 * headerTextSize + HEX_DIGEST_SIZE + 8;
+    const std::size_t toSignBound = ALGORITHM.size() + amzDate.size() + scopeSize + 3 + HEX_DIGEST_SIZE;
+    const std::size_t authorizationBound =
+        ALGORITHM.size() + keys.accessKeyId.size() + scopeSize + headerTextSize + HEX_DIGEST_SIZE + 64;
+
     Scratch& scratch = Scratch::ForThisThread();
-    auto& unsorted = scratch.headers;
+    // Lower-case names and collapsed values, normalised parameters, then the three texts.
+    scratch.Reserve(headerTextSize + queryBound + canonicalBound + toSignBound + authorizationBound);
+    auto& lines = scratch.headers;
     bool hasHost = false, hasDate = false;
     for (auto& [name, value] : request.headers) {
-        Scratch::HeaderLine line;
+        // Filled in place: a line built aside and copied in is read back before its stores land.
+        Scratch::HeaderLine& line = lines.emplace_back();
         line.name = scratch.AddLower(name);
-        const std::string_view lower = scratch.Text(line.name);
-        hasHost |= lower == "host";
-        hasDate |= lower == "x-amz-date";
-        line.value = scratch.AddCanonicalValue(value);
-        unsorted.push_back(line);
+        hasHost |= line.name == "host";
+        hasDate |= line.name == "x-amz-date";
+        line.value = scratch.CanonicalValue(value);
     }
-    if (!hasHost) unsorted.push_back({scratch.AddText("host"), scratch.AddCanonicalValue(request.host)});
-    if (!hasDate) unsorted.push_back({scratch.AddText("x-amz-date"), scratch.AddText(amzDate)});
+    if (!hasHost) {
+        Scratch::HeaderLine& line = lines.emplace_back();
+        line.name = "host";
+        line.value = scratch.CanonicalValue(request.host);
+    }
+    if (!hasDate) {
+        Scratch::HeaderLine& line = lines.emplace_back();
+        line.name = "x-amz-date";
+        line.value = amzDate;
+    }
     // Repeated names sign as one line with their values joined by commas, in the order sent.
     auto& sorted = scratch.sorted;
-    for (std::size_t i = 0; i < unsorted.size(); ++i)
-        sorted.push_back({SortPrefix(scratch.Text(unsorted[i].name)), static_cast<uint32_t>(i)});
-    auto nameOf = [&](const Scratch::SortKey& key) { return scratch.Text(unsorted[key.line].name); };
+    sorted.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        sorted[i] = {SortPrefix(lines[i].name), static_cast<uint32_t>(i)};
     std::sort(sorted.begin(), sorted.end(), [&](const Scratch::SortKey& a, const Scratch::SortKey& b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        int byName = nameOf(a).compare(nameOf(b));
+        int byName = lines[a.line].name.compare(lines[b.line].name);
         return byName != 0 ? byName < 0 : a.line < b.line;
     });
     for (std::size_t i = 1; i < sorted.size(); ++i) {
-        unsorted[sorted[i].line].repeat =
-            sorted[i].prefix == sorted[i - 1].prefix && nameOf(sorted[i]) == nameOf(sorted[i - 1]);
+        lines[sorted[i].line].repeat = sorted[i].prefix == sorted[i - 1].prefix &&
+                                       lines[sorted[i].line].name == lines[sorted[i - 1].line].name;
     }
     scratch.ParseQuery(request.query);
 
-    std::size_t headerTextSize = 0;
-    for (auto& line : unsorted) headerTextSize += line.name.size + line.value.size + 2;
     std::string_view payloadHash = request.payloadHash;
     char bodyHash[HEX_DIGEST_SIZE];
     if (payloadHash.empty() && request.body.empty()) {
@@ -483,97 +650,80 @@ void SigV4Signer::Sign(const SigV4Request& request, const SigV4Keys& keys, std::
     }
 
     // The canonical request, with the signed header names inside it.
-    std::size_t namesAt = 0, namesSize = 0;
-    const Scratch::Range canonical =
-        scratch.Add(request.method.size() + CanonicalUriBound(request.service, request.path) +
-                        scratch.QuerySize() + 2 * headerTextSize + payloadHash.size() + 8,
-                    [&](char* p) {
-                        char* const begin = p;
-                        p = Copy(p, request.method);
-                        *p++ = '\n';
-                        p = WriteCanonicalUri(p, request.service, request.path);
-                        *p++ = '\n';
-                        p = scratch.WriteQuery(p);
-                        *p++ = '\n';
-                        for (const Scratch::SortKey& key : sorted) {
-                            const Scratch::HeaderLine& line = unsorted[key.line];
-                            if (line.repeat) {
-                                p[-1] = ',';
-                            } else {
-                                p = Copy(p, scratch.Text(line.name));
-                                *p++ = ':';
-                            }
-                            p = Copy(p, scratch.Text(line.value));
-                            *p++ = '\n';
-                        }
-                        *p++ = '\n';
-                        char* names = p;
-                        for (std::size_t i = 0; i < sorted.size(); ++i) {
-                            const Scratch::HeaderLine& line = unsorted[sorted[i].line];
-                            if (line.repeat) continue;
-                            if (i > 0) *p++ = ';';
-                            p = Copy(p, scratch.Text(line.name));
-                        }
-                        namesAt = static_cast<std::size_t>(names - begin);
-                        namesSize = static_cast<std::size_t>(p - names);
-                        *p++ = '\n';
-                        return Copy(p, payloadHash);
-                    });
-    // Ranges, not views: the buffer may move as it grows.
-    const Scratch::Range signedHeaders{static_cast<uint32_t>(canonical.offset + namesAt),
-                                       static_cast<uint32_t>(namesSize)};
-    const Crypto::Digest canonicalHash = Crypto::Sha256(scratch.Text(canonical));
+    std::string_view signedHeaders;
+    const std::string_view canonical = scratch.Add([&](char* p) {
+        p = Copy(p, request.method);
+        *p++ = '\n';
+        p = WriteCanonicalUri(p, request.service, request.path);
+        *p++ = '\n';
+        p = scratch.WriteQuery(p);
+        *p++ = '\n';
+        for (const Scratch::SortKey& key : sorted) {
+            const Scratch::HeaderLine& line = lines[key.line];
+            if (line.repeat) {
+                p[-1] = ',';
+            } else {
+                p = Copy(p, line.name);
+                *p++ = ':';
+            }
+            p = Copy(p, line.value);
+            *p++ = '\n';
+        }
+        *p++ = '\n';
+        char* names = p;
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            const Scratch::HeaderLine& line = lines[sorted[i].line];
+            if (line.repeat) continue;
+            if (i > 0) *p++ = ';';
+            p = Copy(p, line.name);
+        }
+        signedHeaders = {names, static_cast<std::size_t>(p - names)};
+        *p++ = '\n';
+        return Copy(p, payloadHash);
+    });
+    const Crypto::Digest canonicalHash = Crypto::Sha256(canonical);
 
-    const std::string_view date = amzDate.substr(0, 8);
-    constexpr std::string_view TERMINATOR = "/aws4_request";
-    const std::size_t scopeSize =
-        date.size() + request.region.size() + request.service.size() + 2 + TERMINATOR.size();
-    const Scratch::Range toSign =
-        scratch.Add(ALGORITHM.size() + amzDate.size() + scopeSize + 3 + HEX_DIGEST_SIZE, [&](char* p) {
-            p = Copy(p, ALGORITHM);
-            *p++ = '\n';
-            p = Copy(p, amzDate);
-            *p++ = '\n';
-            p = Copy(p, date);
-            *p++ = '/';
-            p = Copy(p, request.region);
-            *p++ = '/';
-            p = Copy(p, request.service);
-            p = Copy(p, TERMINATOR);
-            *p++ = '\n';
-            return WriteHex(p, canonicalHash);
-        });
-    const Scratch::Range scope{static_cast<uint32_t>(toSign.offset + ALGORITHM.size() + amzDate.size() + 2),
-                               static_cast<uint32_t>(scopeSize)};
+    std::string_view scope;
+    const std::string_view toSign = scratch.Add([&](char* p) {
+        p = Copy(p, ALGORITHM);
+        *p++ = '\n';
+        p = Copy(p, amzDate);
+        *p++ = '\n';
+        char* scopeStart = p;
+        p = Copy(p, date);
+        *p++ = '/';
+        p = Copy(p, request.region);
+        *p++ = '/';
+        p = Copy(p, request.service);
+        p = Copy(p, TERMINATOR);
+        scope = {scopeStart, static_cast<std::size_t>(p - scopeStart)};
+        *p++ = '\n';
+        return WriteHex(p, canonicalHash);
+    });
 
     const Crypto::HmacSha256Key& signingKey =
         SigningKeyCache::ForThisThread().Get(keys.secretKey, date, request.region, request.service);
     char signature[HEX_DIGEST_SIZE];
-    WriteHex(signature, signingKey.Sign(scratch.Text(toSign)));
+    WriteHex(signature, signingKey.Sign(toSign));
 
-    constexpr std::string_view CREDENTIAL = " Credential=", SIGNED_HEADERS = ", SignedHeaders=",
-                               SIGNATURE = ", Signature=";
-    const Scratch::Range authorization =
-        scratch.Add(ALGORITHM.size() + CREDENTIAL.size() + keys.accessKeyId.size() + 1 + scope.size +
-                        SIGNED_HEADERS.size() + signedHeaders.size + SIGNATURE.size() + sizeof(signature),
-                    [&](char* p) {
-                        p = Copy(p, ALGORITHM);
-                        p = Copy(p, CREDENTIAL);
-                        p = Copy(p, keys.accessKeyId);
-                        *p++ = '/';
-                        p = Copy(p, scratch.Text(scope));
-                        p = Copy(p, SIGNED_HEADERS);
-                        p = Copy(p, scratch.Text(signedHeaders));
-                        p = Copy(p, SIGNATURE);
-                        return Copy(p, {signature, sizeof(signature)});
-                    });
+    const std::string_view authorization = scratch.Add([&](char* p) {
+        p = Copy(p, ALGORITHM);
+        p = Copy(p, " Credential=");
+        p = Copy(p, keys.accessKeyId);
+        *p++ = '/';
+        p = Copy(p, scope);
+        p = Copy(p, ", SignedHeaders=");
+        p = Copy(p, signedHeaders);
+        p = Copy(p, ", Signature=");
+        return Copy(p, {signature, sizeof(signature)});
+    });
 
     // Each is copied once into the caller's strings, which keep their room from the last signature.
-    result.canonicalRequest.assign(scratch.Text(canonical));
-    result.stringToSign.assign(scratch.Text(toSign));
-    result.signedHeaders.assign(scratch.Text(signedHeaders));
+    result.canonicalRequest.assign(canonical);
+    result.stringToSign.assign(toSign);
+    result.signedHeaders.assign(signedHeaders);
     result.signature.assign(signature, sizeof(signature));
-    result.authorization.assign(scratch.Text(authorization));
+    result.authorization.assign(authorization);
 }
 
 SigV4Verification SigV4Verifier::Verify(const SigV4ReceivedRequest& request,

@@ -106,6 +106,25 @@ TEST(SigV4Signer, CanonicalisesHeaderNamesAndValues) {
         << s.canonicalRequest;
 }
 
+// Names are lowered a word at a time: every length around the word size, with the bytes just
+// outside 'A'..'Z' and bytes above ASCII, which stay as they are.
+TEST(SigV4Signer, LowersHeaderNamesOfEveryLength) {
+    const std::string mixed = "X@AZ[`az{\xC1\xDA\x81-Amz-Meta-QRST";
+    for (std::size_t length = 1; length <= mixed.size(); ++length) {
+        const std::string name = mixed.substr(0, length);
+        std::string lower = name;
+        for (char& c : lower)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "",
+                                     {},        "",          ""};
+        request.headers = {{name, "v"}};
+        auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "secret"}, "20150830T123600Z");
+        EXPECT_NE(s.canonicalRequest.find("\n" + lower + ":v\n"), std::string::npos) << length << "\n"
+                                                                                     << s.canonicalRequest;
+        EXPECT_NE(s.signedHeaders.find(lower), std::string::npos) << length;
+    }
+}
+
 TEST(SigV4Signer, FoldsSpacesInHeaderValues) {
     struct Case {
         const char* value;
@@ -116,14 +135,27 @@ TEST(SigV4Signer, FoldsSpacesInHeaderValues) {
         {"\ta\t\tb\t", "a b"}, {"a \t b", "a b"}, {"   ", ""},          {"", ""},
         {" x", "x"},           {"x ", "x"},
     };
-    for (auto& c : cases) {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (auto& c : cases) all.emplace_back(c.value, c.canonical);
+    // Long values are scanned a word at a time: a run or a tab at every offset, across word
+    // boundaries too, and single spaces everywhere, which stay.
+    const std::string a(20, 'a'), b(20, 'b');
+    for (std::size_t at = 1; at < a.size(); ++at) {
+        const std::string head = a.substr(0, at), tail = b.substr(at);
+        all.emplace_back(head + "  " + tail, head + " " + tail);
+        all.emplace_back(head + "\t" + tail, head + " " + tail);
+        all.emplace_back(head + " \t " + tail, head + " " + tail);
+        all.emplace_back(head + " " + tail, head + " " + tail);
+    }
+    all.emplace_back("a b c d e f g h i j k l m", "a b c d e f g h i j k l m");
+    all.emplace_back("\xC2\xA0\xC2\xA0 x\x89\xA0 \xE0 \x20", "\xC2\xA0\xC2\xA0 x\x89\xA0 \xE0");
+    for (auto& [value, canonical] : all) {
         Engine::SigV4Request request{"service", "us-east-1", "GET", "example.amazonaws.com", "/", "",
                                      {},        "",          ""};
-        request.headers = {{"X-H", c.value}};
+        request.headers = {{"X-H", value}};
         auto s = SigV4Signer::Sign(request, {"AKIDEXAMPLE", "secret"}, "20150830T123600Z");
-        EXPECT_NE(s.canonicalRequest.find(std::string("\nx-h:") + c.canonical + "\n\nhost;"),
-                  std::string::npos)
-            << "[" << c.value << "]\n"
+        EXPECT_NE(s.canonicalRequest.find("\nx-h:" + canonical + "\n\nhost;"), std::string::npos)
+            << "[" << value << "]\n"
             << s.canonicalRequest;
     }
 }
