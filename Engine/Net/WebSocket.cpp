@@ -252,6 +252,16 @@ WebSocketPoller::~WebSocketPoller() {
 
 }  // namespace
 
+std::size_t WebSocket::ConnectingCount() {
+    if (!Application::Exists()) return 0;
+    auto* poller = Application::Current().FindService<WebSocketPoller>();
+    if (!poller) return 0;
+    std::size_t connecting = 0;
+    for (auto& weak : poller->io->live)
+        if (auto impl = weak.lock(); impl && impl->state == WebSocketState::Connecting) ++connecting;
+    return connecting;
+}
+
 bool WebSocket::Impl::ParseUrl(std::string& error) {
     constexpr std::string_view SCHEME = "wss://";
     std::string_view rest = url;

@@ -57,6 +57,10 @@ public:
     WebSocketState State() const;
     const std::string& Url() const;
 
+    // Sockets of the running app still connecting, for tests that let time pass only while
+    // nothing waits on the network (the first connect may wait for the trust store to load).
+    static std::size_t ConnectingCount();
+
     Event<> OnOpen;
     Event<const WebSocketMessage&> OnMessage;
     Event<const std::string&> OnError;

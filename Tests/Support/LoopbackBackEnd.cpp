@@ -10,6 +10,7 @@
 
 #include "Engine/Net/SigV4Signer.h"
 #include "Engine/Net/WebRequest.h"
+#include "Engine/Net/WebSocket.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/TestCertificates.h"
 
@@ -501,7 +502,9 @@ bool StepUntilIoAnswered(FrameRunner& runner, const std::function<bool()>& condi
     const auto end = std::chrono::steady_clock::now() + budget;
     while (!condition()) {
         if (std::chrono::steady_clock::now() >= end) return condition();
-        runner.Step(Engine::WebRequest::InFlightCount() > 0 ? 0 : dt);
+        const bool waiting =
+            Engine::WebRequest::InFlightCount() > 0 || Engine::WebSocket::ConnectingCount() > 0;
+        runner.Step(waiting ? 0 : dt);
         std::this_thread::yield();
     }
     return true;
