@@ -409,6 +409,18 @@ void Window::PumpEvents() {
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     m_showAgain = true;
                 break;
+            case SDL_RENDER_DEVICE_RESET:
+                // The GPU lost every texture: the pictures and glyphs go up again, the frame whole.
+                if (m_backend->accelerated)
+                    m_backend->accelerated = std::make_unique<AcceleratedRenderer>(m_backend->renderer);
+                if (m_backend->texture) SDL_DestroyTexture(m_backend->texture);
+                m_backend->texture = nullptr;
+                m_showAgain = true;
+                Debug::LogWarning("Window: the graphics device was reset; drawing everything again");
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                m_showAgain = true;
+                break;
             default:
                 break;
         }
