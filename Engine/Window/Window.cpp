@@ -74,6 +74,19 @@ SDL_Rect UsableBounds(SDL_Window* window) {
     return usable;
 }
 
+// Every rectangle of the draw list scaled from the screen's size to a frame's, so that glyphs and
+// thin strokes are drawn at the size they are seen.
+void ScaleToFrame(std::vector<UIDrawItem>& items, int w, int h) {
+    const float kx = static_cast<float>(w) / static_cast<float>(Screen::width());
+    const float ky = static_cast<float>(h) / static_cast<float>(Screen::height());
+    auto scaled = [&](Rect r) { return Rect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
+    for (UIDrawItem& item : items) {
+        item.screenRect = scaled(item.screenRect);
+        item.clipRect = scaled(item.clipRect);
+        for (Rect& mask : item.outsideOf) mask = scaled(mask);
+    }
+}
+
 }  // namespace
 
 struct Window::Backend {
@@ -202,14 +215,7 @@ const Texture2D& Window::RenderToTexture(PixelSize size) {
     if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
     std::vector<UIDrawItem> items;
     if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
-    const float kx = static_cast<float>(w) / static_cast<float>(Screen::width());
-    const float ky = static_cast<float>(h) / static_cast<float>(Screen::height());
-    auto scaled = [&](Rect r) { return Rect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
-    for (UIDrawItem& item : items) {
-        item.screenRect = scaled(item.screenRect);
-        item.clipRect = scaled(item.clipRect);
-        for (Rect& mask : item.outsideOf) mask = scaled(mask);
-    }
+    ScaleToFrame(items, w, h);
     m_renderer.Render(items, m_frame, backgroundColor);
     m_drawnElsewhere = true;
     return m_frame;
@@ -225,16 +231,7 @@ const std::vector<PixelRect>& Window::UpdateFrame(PixelSize size) {
     if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
     std::vector<UIDrawItem> items;
     if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
-    if (w != Screen::width() || h != Screen::height()) {
-        const float kx = static_cast<float>(w) / static_cast<float>(Screen::width());
-        const float ky = static_cast<float>(h) / static_cast<float>(Screen::height());
-        auto scaled = [&](Rect r) { return Rect{r.x * kx, r.y * ky, r.width * kx, r.height * ky}; };
-        for (UIDrawItem& item : items) {
-            item.screenRect = scaled(item.screenRect);
-            item.clipRect = scaled(item.clipRect);
-            for (Rect& mask : item.outsideOf) mask = scaled(mask);
-        }
-    }
+    if (w != Screen::width() || h != Screen::height()) ScaleToFrame(items, w, h);
     m_damage = m_renderer.RenderChanges(items, m_frame, backgroundColor);
     // A screenshot drew into the frame since it was last shown: all of it is news to the window.
     if (m_drawnElsewhere) m_damage = {PixelRect{0, 0, w, h}};

@@ -17,24 +17,12 @@
 #include "Engine/Window/AcceleratedRenderer.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
+#include "Tests/Scenes/SamplePlayCards.h"
 #include "Tests/Support/FrameDifference.h"
 
 using namespace VEDErire;
 
 namespace {
-
-BetDefinition Bet(const std::string& id, float fee, const char* currency, const char* color) {
-    BetDefinition bet;
-    bet.id = id;
-    bet.sectionType = PlaySectionType::AllCompetitions;
-    bet.title = {{"es", "Duelo"}, {"en", "Duel"}, {"fr", "Duel"}};
-    bet.multiPlayer = 2;
-    bet.boxColor = color;
-    bet.background = "Madrid";
-    bet.entry = {fee, currency};
-    bet.mainPrize = {fee * 1.8f, currency};
-    return bet;
-}
 
 class AcceleratedLobbyScreenshotTest : public Tests::LobbySceneFixture {
 protected:
@@ -76,14 +64,7 @@ TEST_F(AcceleratedLobbyScreenshotTest, TheAcceleratedPathDrawsThePlayPageWithIts
     ASSERT_NE(tab, nullptr);
     // Cards of three match bets and a tournament, as after a load.
     PlayFacade* facade = manager->GetDataManager()->GetPlayFacade();
-    facade->AddMatches(
-        {Bet("b-1", 1, "GG", "blue"), Bet("b-2", 5, "GG", "green"), Bet("b-3", 2, "EUR", "pink")}, false);
-    TournamentModeData cup;
-    cup.id = "t-1";
-    cup.type = "tournament";
-    cup.pot.type = "R";
-    cup.title = {{"es", "Copa"}, {"en", "Cup"}, {"fr", "Coupe"}};
-    facade->AddTournaments(TournamentList{{cup}, ""}, false);
+    Tests::AddSamplePlayCards(*facade);
     tab->RefreshPlayItems(true);
     run.Steps(3);
     ASSERT_TRUE(tab->IsDrawn());

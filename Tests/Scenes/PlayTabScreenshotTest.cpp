@@ -15,6 +15,7 @@
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
+#include "Tests/Scenes/SamplePlayCards.h"
 
 using namespace VEDErire;
 
@@ -22,19 +23,6 @@ namespace {
 
 constexpr int WIDTH = 540;
 constexpr int HEIGHT = 960;
-
-BetDefinition Bet(const std::string& id, float fee, const char* currency, const char* color) {
-    BetDefinition bet;
-    bet.id = id;
-    bet.sectionType = PlaySectionType::AllCompetitions;
-    bet.title = {{"es", "Duelo"}, {"en", "Duel"}, {"fr", "Duel"}};
-    bet.multiPlayer = 2;
-    bet.boxColor = color;
-    bet.background = "Madrid";
-    bet.entry = {fee, currency};
-    bet.mainPrize = {fee * 1.8f, currency};
-    return bet;
-}
 
 // Pixels whose colour moved by more than a rounding step.
 int ClearlyDiffering(const Engine::Texture2D& a, const Engine::Texture2D& b) {
@@ -65,14 +53,7 @@ TEST_F(PlayTabScreenshotTest, ThePlayTabDrawsItsSectionsOfCardsAboveTheCodeFoote
 
     // What the play data facade would hold after a load: three match bets and a tournament.
     PlayFacade* facade = manager->GetDataManager()->GetPlayFacade();
-    facade->AddMatches(
-        {Bet("b-1", 1, "GG", "blue"), Bet("b-2", 5, "GG", "green"), Bet("b-3", 2, "EUR", "pink")}, false);
-    TournamentModeData cup;
-    cup.id = "t-1";
-    cup.type = "tournament";
-    cup.pot.type = "R";
-    cup.title = {{"es", "Copa"}, {"en", "Cup"}, {"fr", "Coupe"}};
-    facade->AddTournaments(TournamentList{{cup}, ""}, false);
+    Tests::AddSamplePlayCards(*facade);
     tab->RefreshPlayItems(true);
     run.Steps(3);
 
