@@ -1,6 +1,7 @@
 #include "Engine/Core/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -15,7 +16,10 @@
 namespace Engine {
 namespace {
 Application* g_current = nullptr;
-}
+std::uint64_t g_starts = 0;
+// Read from any thread (settings are loaded off the main one too).
+std::atomic<std::uint64_t> g_runningStart{0};
+}  // namespace
 
 Application::Application(std::shared_ptr<Clock> clock)
     : m_clock(clock ? std::move(clock) : std::make_shared<RealClock>()),
@@ -24,6 +28,7 @@ Application::Application(std::shared_ptr<Clock> clock)
       m_screen(std::make_unique<ScreenState>()) {
     if (g_current) throw std::logic_error("only one Application may exist at a time");
     g_current = this;
+    g_runningStart = ++g_starts;
     m_lastMonotonic = m_clock->MonotonicSeconds();
     m_startMonotonic = m_lastMonotonic;
     m_world = std::make_unique<World>();
@@ -46,6 +51,7 @@ Application::~Application() {
     DateTime::SetUtcNowSource(nullptr);
     Debug::ClearClock();
     g_current = nullptr;
+    g_runningStart = 0;
 }
 
 Application& Application::Current() {
@@ -55,6 +61,10 @@ Application& Application::Current() {
 
 bool Application::Exists() {
     return g_current != nullptr;
+}
+
+std::uint64_t Application::StartId() {
+    return g_runningStart;
 }
 
 int Application::AddSystem(Phase phase, std::function<void()> system) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -33,6 +34,9 @@ public:
 
     static Application& Current();
     static bool Exists();
+    // Which application of this process runs, counted from 1; 0 when none does. What holds for
+    // one start of the app is kept under it.
+    static std::uint64_t StartId();
 
     void Step();
 

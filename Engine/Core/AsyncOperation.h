@@ -19,6 +19,9 @@ public:
 
     void SetProgress(float progress) { m_progress = progress; }
     void Complete();
+    // Completes work that ended before this frame began, in the wait after `frame`: it counts as
+    // completed in that frame, so an awaiting routine resumes in this one.
+    void CompleteEndedAfter(int frame);
 
 private:
     bool m_done = false;

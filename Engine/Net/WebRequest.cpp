@@ -150,7 +150,8 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     }
 
     // Sets the outcome and raises completion. The transfer must already be off the poller.
-    void Finish(Result outcome, std::string why, Notify notify) {
+    // `endedAfterFrame`: the frame before the wait in which the transfer ended, or -1 for now.
+    void Finish(Result outcome, std::string why, Notify notify, int endedAfterFrame = -1) {
         if (stage == Stage::Done) return;
         stage = Stage::Done;
         result = outcome;
@@ -170,16 +171,22 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
             Debug::LogError("WebRequest: " + method + " " + std::string(ForLog(url)) + " failed: " + error);
 
         std::shared_ptr<WebRequestAsyncOperation> op = std::move(pendingOperation);
+        auto complete = [&op, endedAfterFrame] {
+            if (endedAfterFrame >= 0)
+                op->CompleteEndedAfter(endedAfterFrame);
+            else
+                op->Complete();
+        };
         if (notify == Notify::Nobody) {
             if (op) {
                 op->completed.Clear();
-                op->Complete();
+                complete();
             }
             return;
         }
         // The owner may be destroyed by its own handlers; nothing of it is used afterwards.
         if (notify == Notify::All && owner) owner->completed.Invoke(*owner);
-        if (op) op->Complete();
+        if (op) complete();
     }
 
     // The cap on the body the handler keeps; without a handler nothing is kept, nor capped.
@@ -264,7 +271,8 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
 
 // Moves every request of the application on: at the beginning of each frame, where endings are
 // reported and handlers run, and while the loop waits between frames, where bytes move but every
-// ending waits for the next frame.
+// ending waits for the next frame. An ending seen in the wait counts as completed in the frame
+// before it, so that a routine awaiting the request resumes in the first frame that can see it.
 class WebRequestPoller {
 public:
     WebRequestPoller() : m_app(&Application::Current()) {
@@ -282,6 +290,7 @@ public:
         std::vector<std::shared_ptr<WebTransfer>> all = std::move(m_active);
         all.insert(all.end(), m_early.begin(), m_early.end());
         m_early.clear();
+        m_waitEndings.clear();
         for (auto& t : all) {
             Release(*t);
             t->Finish(WebRequest::Result::ConnectionError, ABORTED, WebTransfer::Notify::Nobody);
@@ -338,31 +347,30 @@ public:
     std::size_t InFlight() const { return m_active.size() + m_early.size(); }
 
     void Poll() {
-        if (m_active.empty() && m_early.empty()) return;
+        if (m_active.empty() && m_early.empty() && m_waitEndings.empty()) return;
         struct Ending {
             std::shared_ptr<WebTransfer> transfer;
             bool byTransport;
             CURLcode code;
             WebRequest::Result result;
             std::string error;
+            int endedAfterFrame = -1;
         };
+        const int previousFrame = Time::frameCount() - 1;
         std::vector<Ending> endings;
         for (auto& t : m_early)
-            endings.push_back({t, false, CURLE_OK, WebRequest::Result::ConnectionError, t->earlyFailure});
+            // Those queued by an ending asked for in the wait ended there; the rest in a frame.
+            endings.push_back({t, false, CURLE_OK, WebRequest::Result::ConnectionError, t->earlyFailure,
+                               t->endQueued ? previousFrame : -1});
         m_early.clear();
+        // Those taken off the poller since (aborted or disposed) were finished there.
+        for (auto& [t, code] : m_waitEndings)
+            if (t->poller == this) endings.push_back({t, true, code, {}, {}, previousFrame});
+        m_waitEndings.clear();
 
         if (!m_active.empty()) {
             Perform(false);
-            // Ends seen while the loop waited were left queued: they are read here with the new ones.
-            int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
-                WebTransfer* t = nullptr;
-                if (message->msg != CURLMSG_DONE ||
-                    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t) != CURLE_OK || !t)
-                    continue;
-                t->ended = true;
-                endings.push_back({t->shared_from_this(), true, message->data.result, {}, {}});
-            }
+            for (auto& [t, code] : TakeEndings()) endings.push_back({t, true, code, {}, {}, -1});
             const double now = Time::realtimeSinceStartupAsDouble();
             for (auto& t : m_active) {
                 if (t->ended) continue;
@@ -382,7 +390,7 @@ public:
         }
         for (auto& e : endings) {
             auto notify = e.byTransport ? WebTransfer::Notify::All : e.transfer->earlyNotify;
-            e.transfer->Finish(e.result, std::move(e.error), notify);
+            e.transfer->Finish(e.result, std::move(e.error), notify, e.endedAfterFrame);
         }
     }
 
@@ -393,16 +401,32 @@ public:
     }
 
     // The loop's wait between frames: the sockets are waited on and the transfers moved on until the
-    // time; what ends stays in the transport's queue for the next poll.
+    // time; what ends is kept for the next poll.
     void Advance(std::chrono::steady_clock::time_point until) {
         using namespace std::chrono;
         const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
         int ready = 0;
         curl_multi_poll(m_multi, nullptr, 0, static_cast<int>(std::max<long long>(0, left)), &ready);
         Perform(true);
+        for (auto& ending : TakeEndings()) m_waitEndings.push_back(std::move(ending));
     }
 
 private:
+    // The transfers the transport reported ended since it was last asked, with their codes.
+    std::vector<std::pair<std::shared_ptr<WebTransfer>, CURLcode>> TakeEndings() {
+        std::vector<std::pair<std::shared_ptr<WebTransfer>, CURLcode>> ended;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+            WebTransfer* t = nullptr;
+            if (message->msg != CURLMSG_DONE ||
+                curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &t) != CURLE_OK || !t)
+                continue;
+            t->ended = true;
+            ended.emplace_back(t->shared_from_this(), message->data.result);
+        }
+        return ended;
+    }
+
     // One turn of the transport. Handles released from inside its callbacks go once it returns.
     // `endsLater`: outside the frame's poll, where an ending a callback asks for waits for the poll.
     void Perform(bool endsLater) {
@@ -621,6 +645,8 @@ private:
     bool m_added = false;
     std::vector<std::shared_ptr<WebTransfer>> m_active;
     std::vector<std::shared_ptr<WebTransfer>> m_early;
+    // Ended while the loop waited, reported by the next poll.
+    std::vector<std::pair<std::shared_ptr<WebTransfer>, CURLcode>> m_waitEndings;
     std::string m_systemDirectory;
     std::string m_systemBundle;
     bool m_systemTrustFound = false;

@@ -1,11 +1,15 @@
 #include "Engine/Settings/BuildSettings.h"
 
 #include "Engine/Codec/JsonTree.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #ifndef ZUV_SOURCE_ASSETS_DIR
@@ -19,10 +23,40 @@ namespace fs = std::filesystem;
 // Keeps the asset's field order in what Load returns, so the text reads like the file.
 using JsonTree = nlohmann::ordered_json;
 
+// What a file was when it was read: a rewrite changes its size or time.
+struct FileStamp {
+    bool exists = false;
+    off_t size = 0;
+    timespec time{};
+    ino_t inode = 0;
+
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && size == o.size && time.tv_sec == o.time.tv_sec &&
+               time.tv_nsec == o.time.tv_nsec && inode == o.inode;
+    }
+};
+
+FileStamp Stamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_size, st.st_mtim, st.st_ino};
+}
+
+// A setting as one start of the app loaded it, kept while its files stay as they were.
+struct LoadedSetting {
+    std::uint64_t start = 0;
+    std::string assetFile;
+    std::optional<std::string> overrideFile;
+    FileStamp asset;
+    FileStamp override;
+    std::optional<std::string> text;
+};
+
 struct SettingsState {
     std::mutex mutex;
     std::optional<std::string> assetsPath;
     std::optional<std::string> overridePath;
+    std::map<std::string, LoadedSetting, std::less<>> loaded;
 };
 
 SettingsState& State() {
@@ -135,6 +169,38 @@ std::string Dump(const JsonTree& json) {
     return json.dump(-1, ' ', false, JsonTree::error_handler_t::replace);
 }
 
+// The setting read from its files.
+std::optional<std::string> LoadFromFiles(std::string_view name, const std::string& assetFile) {
+    // A missing asset is decided below, once it is known whether an override stands in for it.
+    std::optional<std::string> text = DataFolder::ReadText(assetFile);
+    std::optional<JsonTree> asset;
+    if (text) {
+        std::string error;
+        asset = Json::ParseTree<JsonTree>(*text, error);
+        if (!asset) {
+            Debug::LogError("BuildSettings: the setting " + Quoted(name) + " in " + Quoted(assetFile) +
+                            " is malformed (" + error + ")");
+            return std::nullopt;
+        }
+    }
+
+    std::optional<JsonTree> patch = LoadOverride(name);
+    if (!asset) {
+        if (patch) {
+            Debug::LogWarning("BuildSettings: no asset " + Quoted(assetFile) + "; the setting " +
+                              Quoted(name) + " comes from the override alone");
+            return Dump(*patch);
+        }
+        if (!DataFolder::Exists(assetFile)) {
+            Debug::LogError("BuildSettings: no setting " + Quoted(name) + ": " + Quoted(assetFile) +
+                            " is missing");
+        }
+        return std::nullopt;
+    }
+    if (patch) Merge(*asset, *patch);
+    return Dump(*asset);
+}
+
 }  // namespace
 
 std::string BuildSettings::AssetsPath() {
@@ -173,46 +239,46 @@ std::optional<std::string> BuildSettings::Load(std::string_view name) {
     std::optional<std::string> file = AssetFile(relative);
     if (!file) return std::nullopt;
 
-    // A missing asset is decided below, once it is known whether an override stands in for it.
-    std::optional<std::string> text = DataFolder::ReadText(*file);
-    std::optional<JsonTree> asset;
-    if (text) {
-        std::string error;
-        asset = Json::ParseTree<JsonTree>(*text, error);
-        if (!asset) {
-            Debug::LogError("BuildSettings: the setting " + Quoted(name) + " in " + Quoted(*file) +
-                            " is malformed (" + error + ")");
-            return std::nullopt;
-        }
+    // Start-up reads the same settings many times: within one start of the app each is read once,
+    // and again only when its asset or the override changes. Stamped before reading, so that a
+    // rewrite during the read is seen next time.
+    LoadedSetting loaded;
+    loaded.start = Application::StartId();
+    if (loaded.start != 0) {
+        loaded.assetFile = *file;
+        loaded.overrideFile = OverrideFile();
+        loaded.asset = Stamp(*file);
+        if (loaded.overrideFile) loaded.override = Stamp(*loaded.overrideFile);
+        SettingsState& s = State();
+        std::lock_guard lock(s.mutex);
+        auto it = s.loaded.find(name);
+        if (it != s.loaded.end() && it->second.start == loaded.start && it->second.assetFile == *file &&
+            it->second.overrideFile == loaded.overrideFile && it->second.asset == loaded.asset &&
+            it->second.override == loaded.override)
+            return it->second.text;
     }
-
-    std::optional<JsonTree> patch = LoadOverride(name);
-    if (!asset) {
-        if (patch) {
-            Debug::LogWarning("BuildSettings: no asset " + Quoted(*file) + "; the setting " + Quoted(name) +
-                              " comes from the override alone");
-            return Dump(*patch);
-        }
-        if (!DataFolder::Exists(*file)) {
-            Debug::LogError("BuildSettings: no setting " + Quoted(name) + ": " + Quoted(*file) +
-                            " is missing");
-        }
-        return std::nullopt;
+    std::optional<std::string> text = LoadFromFiles(name, *file);
+    if (loaded.start != 0) {
+        loaded.text = text;
+        SettingsState& s = State();
+        std::lock_guard lock(s.mutex);
+        s.loaded.insert_or_assign(std::string(name), std::move(loaded));
     }
-    if (patch) Merge(*asset, *patch);
-    return Dump(*asset);
+    return text;
 }
 
 void BuildSettings::SetAssetsPathForTests(std::optional<std::string> path) {
     SettingsState& s = State();
     std::lock_guard lock(s.mutex);
     s.assetsPath = std::move(path);
+    s.loaded.clear();
 }
 
 void BuildSettings::SetOverridePathForTests(std::optional<std::string> path) {
     SettingsState& s = State();
     std::lock_guard lock(s.mutex);
     s.overridePath = std::move(path);
+    s.loaded.clear();
 }
 
 }  // namespace Engine

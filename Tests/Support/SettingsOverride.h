@@ -17,7 +17,6 @@ public:
     SettingsOverride(const std::filesystem::path& folder, const std::string& json) {
         m_path = folder / "settings-override.json";
         Write(json);
-        Engine::BuildSettings::SetOverridePathForTests(m_path.string());
     }
     ~SettingsOverride() { Engine::BuildSettings::SetOverridePathForTests(std::nullopt); }
     SettingsOverride(const SettingsOverride&) = delete;
@@ -28,6 +27,8 @@ public:
         std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
         out << json;
         if (!out.flush()) throw std::runtime_error("cannot write " + m_path.string());
+        // A rewrite within the file clock's granularity may keep its stamp: drop what was loaded.
+        Engine::BuildSettings::SetOverridePathForTests(m_path.string());
     }
 
     // The app's API hosts of every environment on the back end, and its content network there

@@ -106,9 +106,36 @@ TEST_F(NetworkWaitTest, ARequestIsAnsweredDuringTheWaitAndCompletesInTheNextFram
     EXPECT_EQ(completedInFrame, sentInFrame + 1);
     EXPECT_EQ(request->result(), Result::Success) << request->error();
     EXPECT_EQ(request->downloadHandler()->text(), body);
-    EXPECT_EQ(awaiter->resumedFrame, -1);  // an awaiting routine resumes in the frame after completion
+    // It ended in the wait after the frame it was sent in, so the awaiting routine goes on in the
+    // first frame that sees the reply, after the handlers.
+    EXPECT_EQ(awaiter->op->completedFrame(), sentInFrame);
+    EXPECT_EQ(awaiter->resumedFrame, sentInFrame + 1);
     runner.Step();
-    EXPECT_EQ(awaiter->resumedFrame, sentInFrame + 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(awaiter->resumedFrame, sentInFrame + 1);
+}
+
+TEST_F(NetworkWaitTest, ARequestAnsweredDuringTheWaitButAbortedBeforeTheFrameEndsAsAborted) {
+    backEnd.RouteJson("GET", "/health", 200, R"({"ok":true})");
+    auto request = WebRequest::Get(backEnd.BaseUrl() + "health");
+    int completions = 0;
+    request->completed.Add([&](WebRequest&) { ++completions; });
+    auto* awaiter = Engine::GameObject::Create("awaiter")->AddComponent<Awaiter>();
+    awaiter->op = request->SendWebRequest();
+    awaiter->Begin();
+    const int sentInFrame = Engine::Time::frameCount();
+    ASSERT_TRUE(WaitBetweenFramesUntil([&] { return request->downloadedBytes() > 0; }));
+    // Let the transport see the end too, then give up on it before any frame is told.
+    for (int i = 0; i < 3; ++i) runner.app().WaitForNextFrame(std::chrono::steady_clock::now() + 2ms);
+
+    request->Abort();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(request->error(), "Request aborted");
+    runner.Steps(2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(request->error(), "Request aborted");
+    EXPECT_EQ(awaiter->resumedFrame, sentInFrame + 1);
+    EXPECT_EQ(WebRequest::InFlightCount(), 0u);
 }
 
 TEST_F(NetworkWaitTest, ARequestEndedByItsHandlerDuringTheWaitCompletesInTheNextFrame) {
@@ -138,9 +165,11 @@ TEST_F(NetworkWaitTest, ARequestEndedByItsHandlerDuringTheWaitCompletesInTheNext
         request->Abort();  // asking again while the end waits for the frame changes nothing
         EXPECT_FALSE(op->isDone());
         EXPECT_EQ(requestEvents + operationEvents, 0);
+        const int waitedAfterFrame = Engine::Time::frameCount();
 
         runner.Step();
         EXPECT_TRUE(op->isDone());
+        EXPECT_EQ(op->completedFrame(), waitedAfterFrame);  // it ended in the wait
         EXPECT_EQ(request->result(), Result::ConnectionError);
         EXPECT_EQ(request->error(), "Request aborted");
         EXPECT_EQ(requestEvents, c.requestEvents);

@@ -1,6 +1,13 @@
 #include "Engine/Settings/BuildSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Engine/Codec/JsonErrors.h"
+#include "Engine/Core/Application.h"
 
 #include "Tests/Support/EnvVar.h"
 #include "Tests/Support/LogCapture.h"
@@ -145,6 +152,54 @@ TEST_F(BuildSettingsTests, OverrideFileComesFromTheEnvironmentWhenNoHookIsSet) {
     }
     EnvVar empty("ZUV_SETTINGS", "");
     EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 1})"));
+}
+
+// Rewrites a file in place keeping its size and modification time, as a quick edit within the
+// clock's granularity would.
+void RewriteKeepingStamp(const std::string& path, const std::string& content) {
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << content;
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(BuildSettingsTests, WithinOneStartASettingIsReadAgainOnlyWhenItsFilesChange) {
+    assets.Write("Settings/Net.json", R"({"port": 1})");
+    UseOverride(R"({"Net": {"port": 3}})");
+    const std::string asset = assets / "Settings/Net.json";
+    const std::string patch = overrides / "override.json";
+    const Tree three = Tree::parse(R"({"port": 3})");
+    {
+        Application app;
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), three);
+        // Kept for this start: an edit that leaves size and time alone is not read again.
+        RewriteKeepingStamp(patch, R"({"Net": {"port": 4}})");
+        RewriteKeepingStamp(asset, R"({"port": 2})");
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), three);
+        // A change of size, or a new override path, is.
+        overrides.Write("override.json", R"({"Net": {"port": 55}})");
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 55})"));
+        RewriteKeepingStamp(patch, R"({"Net": {"port": 66}})");
+        BuildSettings::SetOverridePathForTests(patch);
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 66})"));
+        std::filesystem::remove(patch);
+        LogCapture log;
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 2})"));
+        EXPECT_EQ(log.Lines().size(), 1u);  // the missing override
+    }
+    overrides.Write("override.json", R"({"Net": {"port": 3}})");
+    {
+        Application app;
+        EXPECT_EQ(Parsed(BuildSettings::Load("Net")), three);
+        RewriteKeepingStamp(patch, R"({"Net": {"port": 7}})");
+    }
+    // The next start reads everything again.
+    Application app;
+    EXPECT_EQ(Parsed(BuildSettings::Load("Net")), Tree::parse(R"({"port": 7})"));
 }
 
 TEST_F(BuildSettingsTests, FailuresAreLoggedAndFallBack) {
