@@ -23,7 +23,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UILineRenderer.h"
 #include "Engine/UI/UISystem.h"
-#include "Engine/Window/SoftwareRenderer.h"
+#include "Engine/Window/DrawGeometry.h"
 
 namespace Engine {
 
@@ -39,42 +39,19 @@ constexpr std::uint64_t kKeepFrames = 120;
 // Upload scratch kept between pictures, in bytes.
 constexpr std::size_t kKeptUpload = 1 << 20;
 
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
-}
-
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Color Grey(Color c) {
-    const float y = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-    return {y, y, y, c.a};
-}
+using Draw::Grey;
+using Draw::Intersect;
+using Draw::Multiply;
+using Draw::Span;
+using Draw::ToByte;
 
 SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-// Frame pixels [x0, x1) x [y0, y1), rows counted from the bottom as the frame's are.
-struct Span {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    bool operator==(const Span&) const = default;
-};
-
-Span Intersect(Span a, Span b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 // The pixels whose centres fall inside the rectangle, within the frame: the software path's rule.
 Span Cover(Rect r, int width, int height) {
-    Span s;
-    s.x0 = std::max(0, static_cast<int>(std::ceil(r.x - 0.5f)));
-    s.y0 = std::max(0, static_cast<int>(std::ceil(r.y - 0.5f)));
-    s.x1 = std::min(width, static_cast<int>(std::ceil(r.xMax() - 0.5f)));
-    s.y1 = std::min(height, static_cast<int>(std::ceil(r.yMax() - 0.5f)));
-    return s;
+    return Draw::Cover(r, nullptr, {0, 0, width, height});
 }
 
 // The parts of `area` outside `hole`, as up to four rectangles appended to `out`.
@@ -109,9 +86,8 @@ struct AcceleratedRenderer::State {
         SDL_Texture* texture = nullptr;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
-    struct Glyph {
+    struct Glyph : Draw::GlyphMetrics {
         int page = -1, x = 0, y = 0;  // the glyph's top-left corner in its page, rows top down
-        int width = 0, rows = 0, left = 0, top = 0;
         bool rendered = false;
     };
 
@@ -125,9 +101,6 @@ struct AcceleratedRenderer::State {
             if (image.texture) SDL_DestroyTexture(image.texture);
         for (Page& page : pages)
             if (page.texture) SDL_DestroyTexture(page.texture);
-        for (auto& [path, face] : faces)
-            if (face) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
     }
 
     SDL_Renderer* renderer = nullptr;
@@ -155,9 +128,8 @@ struct AcceleratedRenderer::State {
     std::vector<std::uint8_t> glyphPixels;  // scratch for one glyph's upload
     std::vector<std::uint8_t> upload;       // scratch for a picture's rows, top first
 
-    FT_Library library = nullptr;
-    bool libraryFailed = false;
-    std::map<std::string, FT_Face> faces;
+    Draw::FontFaces faces;
+    std::vector<std::uint8_t> covered;  // scratch for a line's pixels
 
     // Screen units to frame pixels (origin lower left).
     Rect Scaled(Rect r) const { return {r.x * kx, r.y * ky, r.width * kx, r.height * ky}; }
@@ -315,22 +287,6 @@ struct AcceleratedRenderer::State {
         }
     }
 
-    FT_Face Face(const std::string& path) {
-        if (auto it = faces.find(path); it != faces.end()) return it->second;
-        FT_Face face = nullptr;
-        if (!library && !libraryFailed && FT_Init_FreeType(&library) != 0) {
-            libraryFailed = true;
-            library = nullptr;
-            Debug::LogError("Window: FreeType did not start; texts draw as boxes");
-        }
-        if (library && FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-            face = nullptr;
-            Debug::LogError("Window: cannot open the font '" + path + "'; its texts draw as boxes");
-        }
-        faces[path] = face;
-        return face;
-    }
-
     // Forgets every glyph and starts the pages again once they are all full.
     void ResetAtlas() {
         Flush();
@@ -375,14 +331,8 @@ struct AcceleratedRenderer::State {
         const auto key = std::make_tuple(face, c, pixels);
         if (auto it = glyphs.find(key); it != glyphs.end()) return &it->second;
         Glyph g;
-        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels)) == 0 &&
-            FT_Load_Char(face, c, FT_LOAD_RENDER) == 0) {
-            const FT_GlyphSlot slot = face->glyph;
-            const FT_Bitmap& bm = slot->bitmap;
-            g.width = static_cast<int>(bm.width);
-            g.rows = static_cast<int>(bm.rows);
-            g.left = slot->bitmap_left;
-            g.top = slot->bitmap_top;
+        if (Draw::GlyphBitmap bm; Draw::RenderGlyph(face, c, pixels, bm)) {
+            static_cast<Draw::GlyphMetrics&>(g) = bm;
             g.rendered = true;
             if (g.width > 0 && g.rows > 0) {
                 if (pages.empty()) NewPage();
@@ -409,130 +359,33 @@ struct AcceleratedRenderer::State {
     }
 
     void DrawItem(const UIDrawItem& item, Rect screenRect);
-    void DrawImage(const Image& image, const UIDrawItem& item, Rect screenRect);
-    void DrawSliced(const Image& image, const UIDrawItem& item, Rect screenRect, Rect uv);
     void DrawPlaceholder(const UIDrawItem& item, Rect r, std::string_view name);
     void DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture, Rect uv);
     void DrawLine(const UILineRenderer& line, const UIDrawItem& item, Rect screenRect);
     void DrawText(const UIDrawItem& item, Rect screenRect);
-    void DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item);
 };
 
 void AcceleratedRenderer::State::DrawItem(const UIDrawItem& item, Rect screenRect) {
-    if (dynamic_cast<Text*>(item.graphic)) {
-        DrawText(item, screenRect);
-    } else if (auto* image = dynamic_cast<Image*>(item.graphic)) {
-        greyscale = image->greyscale();
-        DrawImage(*image, item, screenRect);
-        greyscale = false;
-    } else if (auto* raw = dynamic_cast<RawImage*>(item.graphic)) {
-        Texture2D* texture = raw->textureObject();
-        if (texture && !texture->empty()) {
-            Rect n = raw->uvRect();
-            auto w = static_cast<float>(texture->width());
-            auto h = static_cast<float>(texture->height());
-            DrawTexture(item, screenRect, *texture, {n.x * w, n.y * h, n.width * w, n.height * h});
-        } else if (!raw->texture().empty()) {
-            DrawPlaceholder(item, screenRect, raw->texture());
-        } else {
-            FillRect(screenRect, item.color);
-        }
-    } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic)) {
-        DrawLine(*line, item, screenRect);
-    } else {
-        DrawPlaceholder(item, screenRect, item.graphic->gameObject()->name());
-    }
-}
+    struct Painter final : Draw::ItemPainter {
+        State& s;
+        const UIDrawItem& item;
 
-void AcceleratedRenderer::State::DrawImage(const Image& image, const UIDrawItem& item, Rect screenRect) {
-    const Sprite* sprite = image.activeSprite();
-    const bool hasPixels = sprite && sprite->texture && !sprite->texture->empty();
-    Rect uv;
-    if (hasPixels) {
-        uv = sprite->rect;
-        if (uv.width <= 0 || uv.height <= 0)
-            uv = {0, 0, static_cast<float>(sprite->texture->width()),
-                  static_cast<float>(sprite->texture->height())};
-    }
-    Rect r = screenRect;
-    if (RectTransform* rt = image.rectTransform()) {
-        const Rect local = rt->rect();
-        const Rect drawn = image.GetDrawingRect();
-        if (local.width > 0 && local.height > 0) {
-            const float sx = screenRect.width / local.width, sy = screenRect.height / local.height;
-            r = {screenRect.x + (drawn.x - local.x) * sx, screenRect.y + (drawn.y - local.y) * sy,
-                 drawn.width * sx, drawn.height * sy};
-        }
-    }
-    const float amount = Mathf::Clamp01(image.fillAmount());
-    if (image.type() == Image::Type::Filled && amount < 1) {
-        const bool fromFar = image.fillOrigin() == 1;
-        if (image.fillMethod() == Image::FillMethod::Horizontal) {
-            if (fromFar) {
-                r.x += r.width * (1 - amount);
-                uv.x += uv.width * (1 - amount);
-            }
-            r.width *= amount;
-            uv.width *= amount;
-        } else if (image.fillMethod() == Image::FillMethod::Vertical) {
-            if (fromFar) {
-                r.y += r.height * (1 - amount);
-                uv.y += uv.height * (1 - amount);
-            }
-            r.height *= amount;
-            uv.height *= amount;
-        }
-        if (amount <= 0) return;
-    }
-    if (!sprite) {
-        FillRect(r, greyscale ? Grey(item.color) : item.color);
-    } else if (hasPixels && image.type() == Image::Type::Sliced && sprite->border != EdgeInsets{}) {
-        DrawSliced(image, item, r, uv);
-    } else if (hasPixels) {
-        DrawTexture(item, r, *sprite->texture, uv);
-    } else {
-        DrawPlaceholder(item, r, sprite->name);
-    }
-}
+        Painter(State& state, const UIDrawItem& i) : s(state), item(i) {}
 
-void AcceleratedRenderer::State::DrawSliced(const Image& image, const UIDrawItem& item, Rect r, Rect uv) {
-    const Sprite& sprite = *image.activeSprite();
-    const EdgeInsets b = sprite.border;
-    float unitsToScreen = 1;
-    if (RectTransform* rt = image.rectTransform(); rt && rt->rect().width > 0)
-        unitsToScreen = r.width / rt->rect().width;
-    const float toScreen =
-        unitsToScreen / std::max(0.01f, image.pixelsPerUnit() * image.pixelsPerUnitMultiplier());
-    float left = b.left * toScreen, right = b.right * toScreen, bottom = b.bottom * toScreen,
-          top = b.top * toScreen;
-    if (left + right > r.width && left + right > 0) {
-        const float k = r.width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > r.height && bottom + top > 0) {
-        const float k = r.height / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
-    const float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
-    const float ys[4] = {r.y, r.y + bottom, r.yMax() - top, r.yMax()};
-    const float us[4] = {uv.x, uv.x + b.left, uv.xMax() - b.right, uv.xMax()};
-    const float vs[4] = {uv.y, uv.y + b.bottom, uv.yMax() - b.top, uv.yMax()};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            if (i == 1 && j == 1 && !image.fillCenter()) continue;
-            DrawTexture(item, {xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, *sprite.texture,
-                        {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]});
+        void SetGreyscale(bool on) override { s.greyscale = on; }
+        void FillRect(Rect r, Color color) override { s.FillRect(r, color); }
+        void DrawTexture(const Texture2D& texture, Rect r, Rect uv) override {
+            s.DrawTexture(item, r, texture, uv);
         }
+        void DrawLine(const UILineRenderer& line, Rect rect) override { s.DrawLine(line, item, rect); }
+        void DrawText(Rect rect) override { s.DrawText(item, rect); }
+    };
+    Painter painter(*this, item);
+    Draw::PaintItem(item, screenRect, painter);
 }
 
 void AcceleratedRenderer::State::DrawPlaceholder(const UIDrawItem& item, Rect r, std::string_view name) {
-    Color fill = Multiply(SoftwareRenderer::PlaceholderColor(name), item.color);
-    if (greyscale) fill = Grey(fill);
-    FillRect(r, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
-    const float edge = std::min(2.0f, std::min(r.width, r.height) / 4);
-    FillRect({r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge}, fill);
+    for (const Draw::Fill& f : Draw::Placeholder(r, name, item.color, greyscale)) FillRect(f.rect, f.color);
 }
 
 void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture,
@@ -573,53 +426,13 @@ void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, con
 
 void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDrawItem& item,
                                           Rect screenRect) {
-    const std::vector<Vector2>& points = line.points();
-    if (points.empty() || item.color.a <= 0) return;
-    float sx = 1, sy = 1, ox = screenRect.x, oy = screenRect.y;
-    if (RectTransform* rt = line.rectTransform()) {
-        const Rect local = rt->rect();
-        if (local.width > 0 && local.height > 0) {
-            sx = screenRect.width / local.width;
-            sy = screenRect.height / local.height;
-        }
-        ox -= local.x * sx;
-        oy -= local.y * sy;
-    }
-    std::vector<Vector2> screen;
-    screen.reserve(points.size());
-    for (Vector2 p : points) screen.push_back({ox + p.x * sx, oy + p.y * sy});
-    const float half = std::max(0.5f, line.lineThickness() * (sx + sy) / 4);
-    float xMin = screen[0].x, xMax = xMin, yMin = screen[0].y, yMax = yMin;
-    for (Vector2 p : screen) {
-        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
-        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
-    }
-    const Span s = Intersect(Cover({xMin - half, yMin - half, xMax - xMin + 2 * half, yMax - yMin + 2 * half},
-                                   view.width, view.height),
-                             clip);
+    if (line.points().empty() || item.color.a <= 0) return;
+    const Draw::ScreenLine screen = Draw::PlaceLine(line, screenRect);
+    const Span s = Intersect(Cover(screen.bounds, view.width, view.height), clip);
     if (s.empty()) return;
-    // The software path's coverage, each pixel once, then drawn as runs along the rows.
+    // The software path's coverage, drawn as runs along the rows.
+    Draw::MarkLine(screen, s, covered);
     const int w = s.x1 - s.x0;
-    std::vector<std::uint8_t> covered(static_cast<std::size_t>(w) * static_cast<std::size_t>(s.y1 - s.y0), 0);
-    auto mark = [&](Vector2 a, Vector2 b) {
-        const int x0 = std::max(s.x0, static_cast<int>(std::floor(std::min(a.x, b.x) - half)));
-        const int x1 = std::min(s.x1, static_cast<int>(std::ceil(std::max(a.x, b.x) + half)) + 1);
-        const int y0 = std::max(s.y0, static_cast<int>(std::floor(std::min(a.y, b.y) - half)));
-        const int y1 = std::min(s.y1, static_cast<int>(std::ceil(std::max(a.y, b.y) + half)) + 1);
-        const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-                float t = len2 > 0 ? ((px - a.x) * dx + (py - a.y) * dy) / len2 : 0;
-                t = Mathf::Clamp01(t);
-                const float ex = px - (a.x + t * dx), ey = py - (a.y + t * dy);
-                if (ex * ex + ey * ey <= half * half)
-                    covered[static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w) +
-                            static_cast<std::size_t>(x - s.x0)] = 1;
-            }
-    };
-    if (screen.size() == 1) mark(screen[0], screen[0]);
-    for (std::size_t i = 1; i < screen.size(); ++i) mark(screen[i - 1], screen[i]);
     for (int y = s.y0; y < s.y1; ++y) {
         const std::uint8_t* row =
             covered.data() + static_cast<std::size_t>(y - s.y0) * static_cast<std::size_t>(w);
@@ -636,117 +449,49 @@ void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDr
     }
 }
 
-void AcceleratedRenderer::State::DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item) {
-    const std::string name = !run.spriteName.empty() ? run.spriteName
-                             : run.spriteIndex >= 0  ? "#" + std::to_string(run.spriteIndex)
-                                                     : run.spriteAsset;
-    const float side = std::min(box.width, box.height) * 0.7f;
-    const Rect mark{box.center().x - side / 2, box.center().y - side / 2, side, side};
-    Color fill = Multiply(SoftwareRenderer::PlaceholderColor(name), {1, 1, 1, item.color.a});
-    FillRect(mark, {fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a});
-    const float edge = std::max(1.0f, side / 8);
-    FillRect({mark.x + edge, mark.y + edge, mark.width - 2 * edge, mark.height - 2 * edge}, fill);
-}
-
 void AcceleratedRenderer::State::DrawText(const UIDrawItem& item, Rect screen) {
-    auto* text = static_cast<Text*>(item.graphic);
-    const TextInfo& info = text->textInfo();
-    const auto& runs = text->runs();
-    RectTransform* rt = text->rectTransform();
-    if (!rt) return;
-    const Rect local = rt->rect();
-    const float sx = local.width > 0 ? screen.width / local.width : 1;
-    const float sy = local.height > 0 ? screen.height / local.height : 1;
-    auto toScreenX = [&](float x) { return screen.x + (x - local.x) * sx; };
-    auto toScreenY = [&](float y) { return screen.y + (y - local.y) * sy; };
+    // Glyphs as quads on their atlas pages.
+    struct Painter final : Draw::TextPainter {
+        State& s;
+        const Glyph* g = nullptr;
 
-    const Color base = text->color();
-    const Color tint = text->tintColor();
-    const Color change{tint.r, tint.g, tint.b, base.a > 1e-4f ? item.color.a / base.a : item.color.a};
+        explicit Painter(State& state) : s(state) {}
 
-    const std::string& path = text->font().empty() ? Font::defaultPath() : text->font();
-    std::string boldPath = path;
-    bool synthBold = true;
-    if (auto font = Font::Load(path); font && font->valid()) {
-        synthBold = font->synthesizesBold();
-        boldPath = font->bold().path();
-    }
-
-    const bool outlined = text->outlineWidth() > 0;
-    Color outline = text->outlineColor();
-    outline.a = Mathf::Clamp01(outline.a * change.a);
-    constexpr float page = static_cast<float>(kPageSide);
-    for (int layer = outlined ? 0 : 1; layer < 2; ++layer) {
-        for (const TextCharacterInfo& ch : info.characters) {
-            if (!ch.isVisible) continue;
-            if (ch.isSprite) {
-                if (layer == 1 && ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())) {
-                    const Rect b = ch.bounds();
-                    DrawTextSprite(runs[static_cast<std::size_t>(ch.runIndex)],
-                                   {toScreenX(b.x), toScreenY(b.y), b.width * sx, b.height * sy}, item);
-                }
-                continue;
-            }
-            const TextRunStyle style = ch.runIndex >= 0 && ch.runIndex < static_cast<int>(runs.size())
-                                           ? runs[static_cast<std::size_t>(ch.runIndex)].style
-                                           : TextRunStyle{base, static_cast<float>(text->fontSize())};
-            Color c = Multiply(style.color, change);
-            c = {Mathf::Clamp01(c.r), Mathf::Clamp01(c.g), Mathf::Clamp01(c.b), Mathf::Clamp01(c.a)};
-            const float penX = toScreenX(ch.x);
-            const float baseY = toScreenY(ch.baseline);
-            FT_Face face = Face(style.bold ? boldPath : path);
-            const int pixels = static_cast<int>(std::lround(ch.size * sy));
-            const Glyph* g = GetGlyph(face, ch.character, pixels);
-            if (!g || !g->rendered) {
-                if (g || layer == 0) continue;
-                const Rect bounds = ch.bounds();
-                FillRect({toScreenX(bounds.x) + 1, toScreenY(bounds.y), std::max(1.0f, bounds.width * sx - 2),
-                          bounds.height * sy * 0.7f},
-                         c);
-                continue;
-            }
-            auto blit = [&](int dx, int dy, Color ink) {
-                if (g->page < 0 || ink.a <= 0) return;
-                Use(pages[static_cast<std::size_t>(g->page)].texture);
-                const SDL_Color color = ToSdl(ink);
-                const int baseRow = static_cast<int>(std::lround(baseY)) + g->top + dy;  // above the top row
-                const auto u0 = static_cast<float>(g->x) / page,
-                           u1 = static_cast<float>(g->x + g->width) / page;
-                if (!style.italic) {
-                    const float x = static_cast<float>(static_cast<int>(std::lround(penX)) + g->left + dx);
-                    Quad(X(x), Y(static_cast<float>(baseRow)), X(x + static_cast<float>(g->width)),
-                         Y(static_cast<float>(baseRow - g->rows)), color, u0, static_cast<float>(g->y) / page,
-                         u1, static_cast<float>(g->y + g->rows) / page);
-                    return;
-                }
-                // A slant for italics, row by row as the software path shifts them.
-                for (int row = 0; row < g->rows; ++row) {
-                    const float shear = static_cast<float>(g->top - row) * 0.2f;
-                    const float x =
-                        static_cast<float>(static_cast<int>(std::lround(penX + shear)) + g->left + dx);
-                    Quad(X(x), Y(static_cast<float>(baseRow - row)), X(x + static_cast<float>(g->width)),
-                         Y(static_cast<float>(baseRow - row - 1)), color, u0,
-                         static_cast<float>(g->y + row) / page, u1,
-                         static_cast<float>(g->y + row + 1) / page);
-                }
-            };
-            const int boldPasses = style.bold && synthBold ? 2 : 1;
-            if (layer == 0) {
-                const int radius = std::max(
-                    1,
-                    static_cast<int>(std::lround(text->outlineWidth() * static_cast<float>(pixels) * 0.2f)));
-                for (int dy = -radius; dy <= radius; dy += radius)
-                    for (int dx = -radius; dx <= radius + boldPasses - 1; dx += radius)
-                        if (dx != 0 || dy != 0) blit(dx, dy, outline);
-                continue;
-            }
-            for (int pass = 0; pass < boldPasses; ++pass) blit(pass, 0, c);
-            const float thickness = std::max(1.0f, static_cast<float>(pixels) / 14.0f);
-            if (style.underline) FillRect({penX, baseY - thickness * 2, ch.advance * sx, thickness}, c);
-            if (style.strikethrough)
-                FillRect({penX, baseY + ch.ascender * sy * 0.35f, ch.advance * sx, thickness}, c);
+        Found FindGlyph(const std::string& path, char32_t c, int pixels) override {
+            g = s.GetGlyph(s.faces.Face(path), c, pixels);
+            if (!g) return Found::NoFace;
+            return g->rendered ? Found::Glyph : Found::Nothing;
         }
-    }
+
+        void Blit(float penX, float baseY, int dx, int dy, bool italic, Color ink) override {
+            if (g->page < 0 || ink.a <= 0) return;
+            constexpr float page = static_cast<float>(kPageSide);
+            s.Use(s.pages[static_cast<std::size_t>(g->page)].texture);
+            const SDL_Color color = ToSdl(ink);
+            const int baseRow = static_cast<int>(std::lround(baseY)) + g->top + dy;  // above the top row
+            const auto u0 = static_cast<float>(g->x) / page, u1 = static_cast<float>(g->x + g->width) / page;
+            if (!italic) {
+                const float x = static_cast<float>(static_cast<int>(std::lround(penX)) + g->left + dx);
+                s.Quad(s.X(x), s.Y(static_cast<float>(baseRow)), s.X(x + static_cast<float>(g->width)),
+                       s.Y(static_cast<float>(baseRow - g->rows)), color, u0, static_cast<float>(g->y) / page,
+                       u1, static_cast<float>(g->y + g->rows) / page);
+                return;
+            }
+            // A slant for italics, row by row as the software path shifts them.
+            for (int row = 0; row < g->rows; ++row) {
+                const float shear = static_cast<float>(g->top - row) * 0.2f;
+                const float x =
+                    static_cast<float>(static_cast<int>(std::lround(penX + shear)) + g->left + dx);
+                s.Quad(s.X(x), s.Y(static_cast<float>(baseRow - row)), s.X(x + static_cast<float>(g->width)),
+                       s.Y(static_cast<float>(baseRow - row - 1)), color, u0,
+                       static_cast<float>(g->y + row) / page, u1, static_cast<float>(g->y + row + 1) / page);
+            }
+        }
+
+        void FillRect(Rect r, Color color) override { s.FillRect(r, color); }
+    };
+    Painter painter(*this);
+    Draw::PaintText(item, screen, painter);
 }
 
 AcceleratedRenderer::AcceleratedRenderer(SDL_Renderer* renderer)

@@ -8,12 +8,11 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Media/Texture2D.h"
+#include "Engine/Window/DrawGeometry.h"
 
 namespace Engine {
 
-class Image;
 class UILineRenderer;
-struct TextRun;
 struct UIDrawItem;
 
 // A rectangle of whole pixels, origin at the lower left.
@@ -48,10 +47,7 @@ public:
 private:
     struct Fonts;
     // Pixels whose centres fall in a rectangle: [x0, x1) x [y0, y1).
-    struct Span {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x1 <= x0 || y1 <= y0; }
-    };
+    using Span = Draw::Span;
     // What an item was drawn from, to tell the next frame's item whether it changed, and the
     // pixels it may touch.
     struct Drawn {
@@ -76,14 +72,8 @@ private:
 
     void DrawItem(const UIDrawItem& item, Texture2D& target);
     void DrawLine(const UILineRenderer& line, const UIDrawItem& item, Texture2D& target);
-    void DrawImage(const Image& image, const UIDrawItem& item, Texture2D& target);
-    void DrawSliced(const Image& image, const UIDrawItem& item, Rect uv, Texture2D& target);
-    // A picture without pixels: a plain shape in the name's steady colour, never the name.
-    void DrawPlaceholder(const UIDrawItem& item, std::string_view name, Texture2D& target);
-    void DrawTexture(const UIDrawItem& item, const Texture2D& texture, Rect uv, Texture2D& target);
+    void DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture, Rect uv, Texture2D& target);
     void DrawText(const UIDrawItem& item, Texture2D& target);
-    // An inline sprite of a text: a small plain mark where the sprite has no art.
-    void DrawTextSprite(const TextRun& run, Rect box, const UIDrawItem& item, Texture2D& target);
 
     std::unique_ptr<Fonts> m_fonts;
     // Where drawing may write: the whole target, or the changed rectangle being redrawn.
