@@ -60,8 +60,11 @@ void Reset(tcp::socket& socket) {
     socket.close(ec);
 }
 
-HttpRequest ToRequest(const http::request<http::string_body>& req) {
+HttpRequest ToRequest(const http::request<http::string_body>& req, const tcp::socket& socket) {
     HttpRequest r;
+    beast::error_code ec;
+    const tcp::endpoint remote = socket.remote_endpoint(ec);
+    if (!ec) r.peer = remote.address().to_string();
     r.method = ToString(req.method_string());
     r.target = ToString(req.target());
     auto q = r.target.find('?');
@@ -239,7 +242,7 @@ private:
                     return;
                 }
                 bool keepAlive = req.keep_alive();
-                HttpRequest request = ToRequest(req);
+                HttpRequest request = ToRequest(req, beast::get_lowest_layer(self->m_stream).socket());
                 ReplySlot slot(self, keepAlive);
                 if (!self->m_state.handler) return slot.Send(HttpReply::JsonError(404, "no route"));
                 try {
@@ -431,7 +434,7 @@ void ServerCore::State::Accept(tcp::acceptor& acceptor, bool socketsPort) {
 
 void ServerCore::State::StartSocket(beast::ssl_stream<beast::tcp_stream> stream,
                                     http::request<http::string_body> req) {
-    HttpRequest request = ToRequest(req);
+    HttpRequest request = ToRequest(req, beast::get_lowest_layer(stream).socket());
     int id = nextSocketId++;
     bool accepted = socketHandlers.accept && socketHandlers.accept(id, request);
     if (!accepted) {

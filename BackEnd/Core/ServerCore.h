@@ -23,6 +23,7 @@ struct HttpRequest {
     std::string query;   // without "?"
     HeaderList headers;  // in arrival order, names as the client wrote them
     std::string body;
+    std::string peer;  // the client's IP address ("127.0.0.1"); empty when unknown
 
     std::string Header(std::string_view name) const { return FindHeader(headers, name); }
 };

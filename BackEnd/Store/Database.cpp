@@ -141,16 +141,53 @@ std::int64_t Database::Changes() const {
     return sqlite3_changes64(m_db);
 }
 
+namespace {
+
+std::string SavepointName(int depth) {
+    return "level" + std::to_string(depth);
+}
+
+}  // namespace
+
 bool Database::Begin() {
-    return Execute("BEGIN IMMEDIATE");
+    if (!Execute(m_depth == 0 ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + SavepointName(m_depth)))
+        return false;
+    ++m_depth;
+    return true;
 }
 
 bool Database::Commit() {
-    return Execute("COMMIT");
+    if (m_depth == 0) return false;
+    if (m_depth == 1) {
+        if (!Execute("COMMIT")) {
+            // A failed COMMIT leaves the transaction open: end it so the next Begin starts clean.
+            std::string error = m_error;
+            Execute("ROLLBACK");
+            m_error = std::move(error);
+            m_depth = 0;
+            return false;
+        }
+        m_depth = 0;
+        return true;
+    }
+    if (Execute("RELEASE " + SavepointName(m_depth - 1))) {
+        --m_depth;
+        return true;
+    }
+    Rollback();
+    return false;
 }
 
 void Database::Rollback() {
-    Execute("ROLLBACK");
+    if (m_depth == 0) return;
+    --m_depth;
+    if (m_depth == 0) {
+        Execute("ROLLBACK");
+        return;
+    }
+    const std::string name = SavepointName(m_depth);
+    Execute("ROLLBACK TO " + name);
+    Execute("RELEASE " + name);
 }
 
 }  // namespace BackEnd

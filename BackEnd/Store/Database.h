@@ -43,9 +43,13 @@ public:
     std::int64_t Changes() const;
     const std::string& LastError() const { return m_error; }
 
-    bool Begin();  // BEGIN IMMEDIATE: the write lock is taken at once
-    bool Commit();
+    // BEGIN IMMEDIATE, the write lock taken at once; inside an open transaction a savepoint, so
+    // that an inner change can fail alone while the outer one goes on.
+    bool Begin();
+    bool Commit();  // RELEASE of the innermost savepoint, or COMMIT of the outermost transaction
     void Rollback();
+    // Open transactions and savepoints.
+    int Depth() const { return m_depth; }
 
 private:
     explicit Database(sqlite3* db) : m_db(db) {}
@@ -53,6 +57,7 @@ private:
 
     sqlite3* m_db = nullptr;
     std::string m_error;
+    int m_depth = 0;
 };
 
 // Commits when Commit is called, rolls back otherwise: a change is all there or not at all.
