@@ -174,14 +174,20 @@ bool IsTurnRoute(std::string_view route) {
            parts[2] != "turns" && parts[2] != "code";
 }
 
-// A score as the app puts it into a path ("150", "12.5"); none for anything else.
+// A score as the app puts it into a path ("150", "12.5"); none for anything else. Whether the game
+// can give it is its range's to say.
 std::optional<double> ScoreOf(const std::string& text) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || last != end || !(value >= 0) || value > 1e12)
-        return std::nullopt;
+    if (text.empty() || error != std::errc() || last != end) return std::nullopt;
     return value;
+}
+
+// The running score a game sends as its match or turn begins, before any play: it is no score and
+// is stored nowhere.
+bool IsStartMarker(double score) {
+    return score == -1;
 }
 
 // An achievement of the bets file: a count of at least 1 and a positive reward in practice ("GG")
@@ -242,7 +248,7 @@ void WriteCredentials(Engine::Json::Writer& w, const IssuedSession& s, const std
     w.EndObject();
 }
 
-// One movement of the history file, as the app reads it.
+// One movement of the player's history, as the app reads it.
 struct Movement {
     std::string id;
     std::string betId;
@@ -321,8 +327,41 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
 }
 
 bool ApiRoutes::Prepare() {
-    return m_matches.Prepare() && m_tournaments.Prepare() && m_missionClaims.Prepare() &&
-           m_achievements.Prepare() && LoadBets() && LoadTournaments() && LoadPrizes();
+    if (!m_matches.Prepare() || !m_tournaments.Prepare() || !m_missionClaims.Prepare() ||
+        !m_achievements.Prepare())
+        return false;
+    LoadScoreRanges();
+    if (!LoadBets() || !LoadTournaments() || !LoadPrizes()) return false;
+    // Periods that ended while the back end was down pay now.
+    SettleTournaments();
+    return true;
+}
+
+void ApiRoutes::LoadScoreRanges() {
+    // "game-scores.json": one row per game, {"gameId", "minScore", "maxScore"}.
+    std::optional<std::string> text = StartFile("game-scores.json");
+    Engine::Json::Document doc;
+    if (!text || !doc.Parse(*text) || !doc.Root().IsArray()) {
+        Engine::Debug::LogWarning("game-scores.json is missing or not a list: every game takes scores from " +
+                                  std::to_string(ScoreRange{}.min) + " to " + std::to_string(ScoreRange{}.max));
+        return;
+    }
+    std::map<std::string, ScoreRange> ranges;
+    int row = 0;
+    for (Engine::Json::Value item = doc.Root().FirstChild(); item; item = item.Next()) {
+        ++row;
+        std::string_view game;
+        ScoreRange range;
+        if (!item.Find("gameId").GetString(game) || game.empty() || !item.Find("minScore").GetDouble(range.min) ||
+            !item.Find("maxScore").GetDouble(range.max) || !std::isfinite(range.min) ||
+            !std::isfinite(range.max) || range.min > range.max) {
+            Engine::Debug::LogWarning("game-scores.json: row " + std::to_string(row) +
+                                      " is not a game id with a finite range; it is skipped");
+            continue;
+        }
+        ranges[std::string(game)] = range;
+    }
+    m_matches.SetScoreRanges(std::move(ranges));
 }
 
 bool ApiRoutes::LoadBets() {
@@ -356,6 +395,7 @@ bool ApiRoutes::LoadBets() {
                 Engine::Debug::LogWarning("bets.json: the achievement of bet \"" + bet.id +
                                           "\" is not readable; the bet is offered without one");
         }
+        bet.scores = m_matches.RangeOf(bet.gameId);
         if (!m_bets.contains(bet.id)) m_betOrder.push_back(bet.id);
         m_bets[bet.id] = std::move(bet);
     }
@@ -385,6 +425,8 @@ ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
 HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     if (!request.path.starts_with(API_PREFIX))
         return HttpReply::JsonError(404, "no route for " + request.path);
+    // A tournament period ended since the last request: its prizes are paid before anything is read.
+    if (m_clock() >= m_nextSettlement) SettleTournaments();
     std::string route = request.path.substr(API_PREFIX.size());
     while (!route.empty() && route.back() == '/') route.pop_back();
 
@@ -798,26 +840,51 @@ HttpReply ApiRoutes::LeagueRanking(const Call& call) {
     return HttpReply::Json(200, std::move(*text));
 }
 
+namespace {
+
+// What the history calls a movement of the ledger: the app names its row by it.
+std::string HistoryName(const std::string& kind) {
+    for (const char* reward : {"start", "loyalty", "roulette", "mission", "achievement"})
+        if (kind == reward) return "rewards";
+    return kind;
+}
+
+}  // namespace
+
 HttpReply ApiRoutes::Transactions(const Call& call) {
-    // The movements of the start-up file; the last part of the path keeps one currency: "real"
-    // real money and bonus cash, "fake" practice money, "stars" stars. A damaged file lists none.
-    std::optional<std::string> text = StartFile("transactions.json");
-    std::optional<MovementFile> file = text ? Engine::Json::FromJson<MovementFile>(*text) : std::nullopt;
-    if (!file) return HttpReply::Json(200, R"({"items":[],"count":0})");
+    // The player's own movements, newest first; the last part of the path keeps one balance:
+    // "real" real money, "fake" practice money, "stars" stars (none are kept here).
+    constexpr int HISTORY_LIMIT = 200;
     const std::string_view path = call.request.path;
-    std::vector<std::string> kept;
+    std::optional<bool> practice;
     if (path.ends_with("/real"))
-        kept = {"R", "B"};
+        practice = false;
     else if (path.ends_with("/fake"))
-        kept = {"F"};
-    else if (path.ends_with("/stars"))
-        kept = {"ST"};
-    if (!kept.empty())
-        std::erase_if(file->items, [&kept](const Movement& m) {
-            return std::find(kept.begin(), kept.end(), m.type) == kept.end();
-        });
-    file->count = static_cast<int32_t>(file->items.size());
-    return HttpReply::Json(200, Engine::Json::ToJson(*file));
+        practice = true;
+    MovementFile file;
+    if (!path.ends_with("/stars")) {
+        std::optional<std::vector<MovementRecord>> movements =
+            m_ledger.Movements(call.playerId, practice, HISTORY_LIMIT);
+        if (!movements) return HttpReply::JsonError(500, "the movements cannot be read");
+        for (const MovementRecord& m : *movements) {
+            Movement row;
+            row.id = std::to_string(m.id);
+            row.betId = m.detail.betId;
+            row.gameId = m.detail.gameId;
+            row.matchId = m.detail.matchId;
+            row.tournId = m.detail.tournamentId;
+            row.name = HistoryName(m.kind);
+            row.subName = m.detail.subName;
+            row.created = RoundTrip(m.at);
+            row.amount = Money(m.amountCents);
+            row.type = m.practice ? "F" : "R";
+            row.balance = Money(m.balanceCents);
+            row.currency = m.practice ? "GG" : "EUR";
+            file.items.push_back(std::move(row));
+        }
+    }
+    file.count = static_cast<int32_t>(file.items.size());
+    return HttpReply::Json(200, Engine::Json::ToJson(file));
 }
 
 HttpReply ApiRoutes::Refunds(const Call&) {
@@ -1081,6 +1148,7 @@ HttpReply ApiRoutes::Matches(const Call& call) {
         return HttpReply::JsonError(400, "an event needs a type (SCORE or END) and a score");
     const std::int64_t now = m_clock();
     if (type == "SCORE") {
+        if (IsStartMarker(score)) return HttpReply::Json(200, "{}");
         switch (m_matches.AddScore(call.playerId, matchId, score, now)) {
             case MatchStore::Outcome::Ok:
                 return HttpReply::Json(200, "{}");
@@ -1088,6 +1156,8 @@ HttpReply ApiRoutes::Matches(const Call& call) {
                 return HttpReply::JsonError(404, "no such match");
             case MatchStore::Outcome::Ended:
                 return HttpReply::JsonError(409, "the match is over");
+            case MatchStore::Outcome::OutOfRange:
+                return HttpReply::JsonError(400, "the score is outside the game's range");
             default:
                 return HttpReply::JsonError(500, "the score could not be stored");
         }
@@ -1099,6 +1169,8 @@ HttpReply ApiRoutes::Matches(const Call& call) {
             break;
         case MatchStore::Outcome::NotFound:
             return HttpReply::JsonError(404, "no such match");
+        case MatchStore::Outcome::OutOfRange:
+            return HttpReply::JsonError(400, "the score is outside the game's range");
         default:
             return HttpReply::JsonError(500, "the end could not be stored");
     }
@@ -1155,6 +1227,7 @@ bool ApiRoutes::LoadTournaments() {
             rival.Find("score").GetDouble(r.score);
             offer.rivals.push_back(std::move(r));
         }
+        offer.scores = m_matches.RangeOf(offer.gameId);
         if (!m_tournamentOffers.contains(offer.id)) m_tournamentOrder.push_back(offer.id);
         m_tournamentOffers[offer.id] = std::move(offer);
     }
@@ -1162,10 +1235,24 @@ bool ApiRoutes::LoadTournaments() {
 }
 
 std::pair<std::string, std::string> ApiRoutes::TournamentWindow(const TournamentOffer& offer) const {
-    constexpr std::int64_t DAY = 24 * 3600;
+    const std::int64_t start = offer.PeriodAt(m_clock()) * offer.PeriodSeconds();
+    return {RoundTrip(start), RoundTrip(start + offer.PeriodSeconds())};
+}
+
+void ApiRoutes::SettleTournaments() {
     const std::int64_t now = m_clock();
-    const std::int64_t start = now - (now % DAY + DAY) % DAY;
-    return {RoundTrip(start), RoundTrip(start + offer.daysOpen * DAY)};
+    std::int64_t next = INT64_MAX;
+    for (const auto& [id, offer] : m_tournamentOffers) {
+        if (!m_tournaments.SettleEndedPeriods(offer, now)) {
+            // Tried again on the next request.
+            Engine::Debug::LogWarning("ApiRoutes: the prizes of tournament \"" + id +
+                                      "\" could not be paid: " + m_db.LastError());
+            next = now;
+            continue;
+        }
+        next = std::min(next, (offer.PeriodAt(now) + 1) * offer.PeriodSeconds());
+    }
+    m_nextSettlement = next;
 }
 
 void ApiRoutes::WriteTournament(Engine::Json::Writer& w, const TournamentOffer& offer,
@@ -1278,14 +1365,9 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
         return HttpReply::Json(200, w.Take());
     }
     if (action == "players" && method == "GET") {
-        // The board: the rivals of the start-up file and every player's best ended turn.
-        std::vector<Standing> board;
-        for (std::size_t i = 0; i < offer->second.rivals.size(); ++i)
-            board.push_back({"rival-" + std::to_string(i + 1), offer->second.rivals[i].nickname,
-                             offer->second.rivals[i].score});
-        for (Standing& standing : m_tournaments.Standings(offer->first)) board.push_back(std::move(standing));
-        std::stable_sort(board.begin(), board.end(),
-                         [](const Standing& a, const Standing& b) { return a.score > b.score; });
+        // The board of the running period: the rivals of the start-up file and every player's best
+        // turn ended in it.
+        const std::vector<Standing> board = m_tournaments.Board(offer->second, offer->second.PeriodAt(m_clock()));
         Engine::Json::Writer w;
         w.BeginObject();
         w.Key("items");
@@ -1341,7 +1423,8 @@ HttpReply ApiRoutes::TournamentTurns(const Call& call) {
     const std::string& tournamentId = parts[2];
     const std::string& turnId = parts[4];
     const std::string& action = parts[5];
-    if (!m_tournamentOffers.contains(tournamentId)) return HttpReply::JsonError(404, "no such tournament");
+    auto offer = m_tournamentOffers.find(tournamentId);
+    if (offer == m_tournamentOffers.end()) return HttpReply::JsonError(404, "no such tournament");
     auto refusal = [](TournamentStore::Outcome outcome) {
         switch (outcome) {
             case TournamentStore::Outcome::NotFound:
@@ -1350,6 +1433,8 @@ HttpReply ApiRoutes::TournamentTurns(const Call& call) {
                 return HttpReply::JsonError(409, "the turn has not started");
             case TournamentStore::Outcome::Ended:
                 return HttpReply::JsonError(409, "the turn is over");
+            case TournamentStore::Outcome::OutOfRange:
+                return HttpReply::JsonError(400, "the score is outside the game's range");
             default:
                 return HttpReply::JsonError(500, "the turn could not be stored");
         }
@@ -1362,13 +1447,13 @@ HttpReply ApiRoutes::TournamentTurns(const Call& call) {
         std::optional<double> score = ScoreOf(parts[6]);
         if (!score) return HttpReply::JsonError(400, "the score is not a number");
         if (action == "score") {
-            TournamentStore::Outcome outcome =
-                m_tournaments.AddScore(call.playerId, tournamentId, turnId, *score);
+            if (IsStartMarker(*score)) return HttpReply::Json(200, "{}");
+            TournamentStore::Outcome outcome = m_tournaments.AddScore(call.playerId, offer->second, turnId, *score);
             return outcome == TournamentStore::Outcome::Ok ? HttpReply::Json(200, "{}") : refusal(outcome);
         }
         TurnRecord turn;
         TournamentStore::Outcome outcome =
-            m_tournaments.EndTurn(call.playerId, tournamentId, turnId, *score, m_clock(), turn);
+            m_tournaments.EndTurn(call.playerId, offer->second, turnId, *score, m_clock(), turn);
         if (outcome != TournamentStore::Outcome::Ok) return refusal(outcome);
         Engine::Json::Writer w;
         w.BeginObject();

@@ -15,6 +15,7 @@ namespace Engine::Json {
 class Writer;
 }
 #include "BackEnd/Store/AchievementStore.h"
+#include "BackEnd/Store/Ledger.h"
 #include "BackEnd/Store/MatchStore.h"
 #include "BackEnd/Store/MissionStore.h"
 #include "BackEnd/Store/PrizeStore.h"
@@ -80,13 +81,16 @@ private:
     // "leagues/getCurrentMetadata" and "leagues/ranking": the running season and its rankings.
     HttpReply LeagueMetadata(const Call& call);
     HttpReply LeagueRanking(const Call& call);
-    // "player/transactions[/real|/fake|/stars]" and "player/refunds": the histories of their files.
+    // "player/transactions[/real|/fake|/stars]": the player's movements; "player/refunds": the
+    // refund requests of its file.
     HttpReply Transactions(const Call& call);
     HttpReply Refunds(const Call& call);
     // "player/matches/...": a bet's match, its score events and its result.
     HttpReply Matches(const Call& call);
     HttpReply MatchReply(const MatchRecord& match) const;
     std::string MatchEndJson(const MatchRecord& match) const;
+    // "game-scores.json": each game's possible scores; a malformed row is logged and skipped.
+    void LoadScoreRanges();
     bool LoadBets();
     // "tournaments.json": none when the file is not there, a failed start when it is unreadable.
     bool LoadTournaments();
@@ -96,8 +100,10 @@ private:
     HttpReply TournamentTurns(const Call& call);
     // A tournament as the lobby's cells and screens read it, with the seed token given.
     void WriteTournament(Engine::Json::Writer& w, const TournamentOffer& offer, const std::string& token);
-    // The start and end of the tournament's current run, as round-trip texts.
+    // The start and end of the tournament's current period, as round-trip texts.
     std::pair<std::string, std::string> TournamentWindow(const TournamentOffer& offer) const;
+    // Pays the prizes of the periods that have ended, and notes when the next one ends.
+    void SettleTournaments();
     // Sends a notice to every push channel of the player.
     // The daily-reward programme (LoyaltyRoutes.cpp).
     HttpReply LoyaltyProgramme(const Call& call);
@@ -139,6 +145,7 @@ private:
     TournamentStore m_tournaments;
     std::map<std::string, TournamentOffer> m_tournamentOffers;  // by id, from the start-up files
     std::vector<std::string> m_tournamentOrder;
+    std::int64_t m_nextSettlement = 0;  // when a tournament period next ends
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
     MissionStore m_missionClaims{m_db};
@@ -157,6 +164,7 @@ private:
     static bool IsPurchaseRoute(std::string_view route);
     PrizeStore m_prizeStore;
     std::string m_prizeCatalogue;  // "prizes.json" as read at start-up; empty without the file
+    Ledger m_ledger{m_db};
 
     // The account (AccountRoutes.cpp): profile, nickname, friends and account deletion.
     // The handler of an account route that ends in an id, or none.

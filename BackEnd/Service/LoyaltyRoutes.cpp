@@ -193,7 +193,8 @@ HttpReply ApiRoutes::LoyaltyClaim(const Call& call) {
     LoyaltyStore store(m_db);
     std::optional<LoyaltyState> state;
     if (store.Prepare()) state = store.Find(call.playerId);
-    const std::int64_t today = m_clock() / SECONDS_PER_DAY;
+    const std::int64_t now = m_clock();
+    const std::int64_t today = now / SECONDS_PER_DAY;
     if (!empty) {
         const std::vector<DailyAward> slots = ReadAwards(file, "roulette", SLOTS);
         const bool spinDue = state && !slots.empty() && state->SpinDue(today);
@@ -211,7 +212,7 @@ HttpReply ApiRoutes::LoyaltyClaim(const Call& call) {
         const int slot = SlotOf(call.playerId, today);
         if (position != slot) return HttpReply::JsonError(409, "the wheel stopped on another slot");
         const DailyAward& prize = slots[static_cast<std::size_t>(slot)];
-        switch (store.Spin(call.playerId, today, prize.cents, prize.practice)) {
+        switch (store.Spin(call.playerId, today, prize.cents, prize.practice, now)) {
             case LoyaltyStore::Outcome::Ok:
                 break;
             case LoyaltyStore::Outcome::NotClaimable:
@@ -226,7 +227,7 @@ HttpReply ApiRoutes::LoyaltyClaim(const Call& call) {
     const DayStanding standing = StandingOf(*state, today);
     if (!standing.claimable) return HttpReply::JsonError(409, "today's reward was claimed");
     const DailyAward& award = awards[static_cast<std::size_t>(standing.selected)];
-    switch (store.Claim(call.playerId, today, award.cents, award.practice)) {
+    switch (store.Claim(call.playerId, today, award.cents, award.practice, now)) {
         case LoyaltyStore::Outcome::Ok:
             break;
         case LoyaltyStore::Outcome::NotClaimable:

@@ -15,7 +15,7 @@ bool AchievementStore::Prepare() {
 std::optional<std::int64_t> AchievementStore::Finished(const std::string& playerId,
                                                        const std::string& betId) {
     auto row = m_db.QueryOne(
-        "SELECT COUNT(*) FROM matches WHERE player_id = ?1 AND bet_id = ?2 AND ended = 1", {playerId, betId});
+        "SELECT COUNT(*) FROM matches WHERE player_id = ?1 AND bet_id = ?2 AND ended = 1 AND result = 'W'", {playerId, betId});
     if (!row) return std::nullopt;
     return row->Int(0);
 }
@@ -45,17 +45,23 @@ AchievementStore::Claim AchievementStore::ClaimReward(const std::string& playerI
     std::optional<std::int64_t> used = UsedUp(playerId, bet.id);
     if (!finished || !used) return Claim::Failed;
     if (*finished - *used < achievement.timesToClaimReward) return Claim::NotYet;
-    const std::string column = achievement.practice ? "practice_cents" : "real_cents";
-    // The column name comes from the two above, never from input; the values are bound.
     if (!m_db.Execute("INSERT INTO achievement_claims (player_id, bet_id, used_matches, claimed_at)"
                       " VALUES (?1, ?2, ?3, ?4) ON CONFLICT (player_id, bet_id) DO UPDATE SET"
                       " used_matches = excluded.used_matches, claimed_at = excluded.claimed_at",
-                      {playerId, bet.id, *finished, now}) ||
-        !m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
-                      {achievement.rewardCents, playerId}) ||
-        m_db.Changes() != 1 || !tx.Commit())
+                      {playerId, bet.id, *finished, now}))
         return Claim::Failed;
-    return Claim::Ok;
+    // The count of won matches a claim used up names it: each claim pays once.
+    switch (m_ledger.Move(playerId, achievement.practice, achievement.rewardCents, "achievement",
+                          "achievement:" + playerId + ":" + bet.id + ":" + std::to_string(*finished), now,
+                          {bet.gameId, bet.id, {}, {}, {}})) {
+        case Ledger::Result::Moved:
+            break;
+        case Ledger::Result::Repeated:
+            return Claim::NotYet;
+        default:
+            return Claim::Failed;
+    }
+    return tx.Commit() ? Claim::Ok : Claim::Failed;
 }
 
 }  // namespace BackEnd

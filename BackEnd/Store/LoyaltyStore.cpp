@@ -34,7 +34,7 @@ std::optional<LoyaltyState> LoyaltyStore::Find(const std::string& playerId) {
 }
 
 LoyaltyStore::Outcome LoyaltyStore::Claim(const std::string& playerId, std::int64_t today,
-                                          std::int64_t amountCents, bool practice) {
+                                          std::int64_t amountCents, bool practice, std::int64_t now) {
     Transaction tx(m_db);
     if (!tx.Ok()) return Outcome::Failed;
     std::optional<LoyaltyState> state = Find(playerId);
@@ -43,14 +43,15 @@ LoyaltyStore::Outcome LoyaltyStore::Claim(const std::string& playerId, std::int6
     if (!m_db.Execute("INSERT INTO loyalty (player_id, claimed_days, last_claim_day) VALUES (?1, 1, ?2)"
                       " ON CONFLICT(player_id) DO UPDATE SET claimed_days = claimed_days + 1,"
                       " last_claim_day = ?2",
-                      {playerId, today}) ||
-        !Credit(playerId, amountCents, practice))
+                      {playerId, today}))
         return Outcome::Failed;
+    const Outcome credited = Credit(playerId, amountCents, practice, "loyalty", today, now);
+    if (credited != Outcome::Ok) return credited;
     return tx.Commit() ? Outcome::Ok : Outcome::Failed;
 }
 
 LoyaltyStore::Outcome LoyaltyStore::Spin(const std::string& playerId, std::int64_t today,
-                                         std::int64_t amountCents, bool practice) {
+                                         std::int64_t amountCents, bool practice, std::int64_t now) {
     Transaction tx(m_db);
     if (!tx.Ok()) return Outcome::Failed;
     std::optional<LoyaltyState> state = Find(playerId);
@@ -59,9 +60,10 @@ LoyaltyStore::Outcome LoyaltyStore::Spin(const std::string& playerId, std::int64
     if (!m_db.Execute(
             "INSERT INTO loyalty_roulette (player_id, last_spin_day, closed_day) VALUES (?1, ?2, -1)"
             " ON CONFLICT(player_id) DO UPDATE SET last_spin_day = ?2",
-            {playerId, today}) ||
-        !Credit(playerId, amountCents, practice))
+            {playerId, today}))
         return Outcome::Failed;
+    const Outcome credited = Credit(playerId, amountCents, practice, "roulette", today, now);
+    if (credited != Outcome::Ok) return credited;
     return tx.Commit() ? Outcome::Ok : Outcome::Failed;
 }
 
@@ -72,12 +74,19 @@ bool LoyaltyStore::CloseRoulette(const std::string& playerId, std::int64_t today
         {playerId, today});
 }
 
-bool LoyaltyStore::Credit(const std::string& playerId, std::int64_t amountCents, bool practice) {
-    // The column name is one of two constants, never input; the values are bound.
-    const std::string column = practice ? "practice_cents" : "real_cents";
-    return m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
-                        {amountCents, playerId}) &&
-           m_db.Changes() == 1;
+LoyaltyStore::Outcome LoyaltyStore::Credit(const std::string& playerId, std::int64_t amountCents,
+                                           bool practice, const char* kind, std::int64_t today,
+                                           std::int64_t now) {
+    // One award of each kind a day: a second try of the same day's finds its reference written.
+    switch (m_ledger.Move(playerId, practice, amountCents, kind,
+                          std::string(kind) + ":" + playerId + ":" + std::to_string(today), now)) {
+        case Ledger::Result::Moved:
+            return Outcome::Ok;
+        case Ledger::Result::Repeated:
+            return Outcome::NotClaimable;
+        default:
+            return Outcome::Failed;
+    }
 }
 
 }  // namespace BackEnd

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BackEnd/Store/Database.h"
+#include "BackEnd/Store/Ledger.h"
 
 namespace BackEnd {
 
@@ -24,27 +25,33 @@ struct LoyaltyState {
 };
 
 // The loyalty programme in the back end's database. A claim or a spin is one transaction: the
-// day is recorded and the balance credited together, or neither.
+// day is recorded and the award written to the ledger together ("loyalty:<player>:<day>",
+// "roulette:<player>:<day>"), or neither.
 class LoyaltyStore {
 public:
     enum class Outcome { Ok, NotClaimable, Failed };
 
-    explicit LoyaltyStore(Database& db) : m_db(db) {}
+    explicit LoyaltyStore(Database& db) : m_db(db), m_ledger(db) {}
 
     bool Prepare();
     // The player's state; a fresh one when the player never claimed; nullopt when unreadable.
     std::optional<LoyaltyState> Find(const std::string& playerId);
-    // Records today's claim and credits the amount to the practice or the real balance.
-    Outcome Claim(const std::string& playerId, std::int64_t today, std::int64_t amountCents, bool practice);
+    // Records today's claim and credits the amount to the practice or the real balance; `now` in
+    // Unix seconds dates the movement.
+    Outcome Claim(const std::string& playerId, std::int64_t today, std::int64_t amountCents, bool practice,
+                  std::int64_t now);
     // Records today's spin of the roulette and credits the slot's amount.
-    Outcome Spin(const std::string& playerId, std::int64_t today, std::int64_t amountCents, bool practice);
+    Outcome Spin(const std::string& playerId, std::int64_t today, std::int64_t amountCents, bool practice,
+                 std::int64_t now);
     // Remembers that the player closed today's roulette without spinning.
     bool CloseRoulette(const std::string& playerId, std::int64_t today);
 
 private:
-    bool Credit(const std::string& playerId, std::int64_t amountCents, bool practice);
+    Outcome Credit(const std::string& playerId, std::int64_t amountCents, bool practice, const char* kind,
+                   std::int64_t today, std::int64_t now);
 
     Database& m_db;
+    Ledger m_ledger;
 };
 
 }  // namespace BackEnd

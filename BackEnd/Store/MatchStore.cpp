@@ -36,8 +36,8 @@ MatchRecord FromRow(const SqlRow& r) {
     return m;
 }
 
-const char* BalanceColumn(bool practice) {
-    return practice ? "practice_cents" : "real_cents";
+MovementDetail DetailOf(const MatchRecord& m) {
+    return {m.gameId, m.betId, m.id, {}, "1VS1"};
 }
 
 }  // namespace
@@ -57,30 +57,23 @@ bool MatchStore::Prepare() {
         "CREATE TABLE IF NOT EXISTS match_events ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT, match_id TEXT NOT NULL REFERENCES matches(id),"
         " type TEXT NOT NULL, score REAL NOT NULL, at INTEGER NOT NULL)",
-        // One fee and at most one payout per match: the key makes a second settlement impossible.
-        "CREATE TABLE IF NOT EXISTS transactions ("
-        " id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL REFERENCES players(id),"
-        " match_id TEXT NOT NULL, kind TEXT NOT NULL, practice INTEGER NOT NULL, amount_cents INTEGER NOT "
-        "NULL,"
-        " at INTEGER NOT NULL, UNIQUE (match_id, kind))",
+        // A database of an earlier run may keep its "transactions" table of fees and payouts: it is no
+        // longer written, and the ledger's opening movement explains the balances it made.
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
     return m_gameStats.Prepare();
 }
 
+ScoreRange MatchStore::RangeOf(const std::string& gameId) const {
+    auto it = m_ranges.find(gameId);
+    return it == m_ranges.end() ? ScoreRange{} : it->second;
+}
+
 MatchStore::Outcome MatchStore::CreateMatch(const std::string& playerId, const BetOffer& bet,
                                             std::int64_t now, MatchRecord& out) {
     Transaction tx(m_db);
     if (!tx.Ok()) return Outcome::Failed;
-    const std::string column = BalanceColumn(bet.practice);
-    // The column name comes from the two above, never from input; the values are bound.
-    if (!m_db.Execute(
-            "UPDATE players SET " + column + " = " + column + " - ?1 WHERE id = ?2 AND " + column + " >= ?1",
-            {bet.feeCents, playerId}))
-        return Outcome::Failed;
-    if (m_db.Changes() != 1) return Outcome::NoFunds;
-
     MatchRecord m;
     m.id = PlayerStore::RandomHex(16);
     m.playerId = playerId;
@@ -90,11 +83,24 @@ MatchStore::Outcome MatchStore::CreateMatch(const std::string& playerId, const B
     m.feeCents = bet.feeCents;
     m.prizeCents = bet.prizeCents;
     m.createdAt = now;
+    if (m.id.empty()) return Outcome::Failed;
+    if (m.feeCents > 0) {
+        switch (m_ledger.Move(playerId, m.practice, -m.feeCents, "bet", "match:" + m.id + ":fee", now,
+                              DetailOf(m))) {
+            case Ledger::Result::Moved:
+                break;
+            case Ledger::Result::NoFunds:
+                return Outcome::NoFunds;
+            default:
+                return Outcome::Failed;
+        }
+    }
+    // Only a match of the same bet, and with a score its game can give, is an opponent.
     auto earlier = m_db.QueryOne(
-        "SELECT id, player_id, token, token_date, last_score FROM matches WHERE game_id = ?1 AND ended = 1 "
-        "AND"
-        " paired = 0 AND player_id <> ?2 AND opponent_id LIKE 'bot-%' ORDER BY ended_at LIMIT 1",
-        {bet.gameId, playerId});
+        "SELECT id, player_id, token, token_date, last_score FROM matches WHERE game_id = ?1 AND bet_id = ?3"
+        " AND ended = 1 AND paired = 0 AND player_id <> ?2 AND opponent_id LIKE 'bot-%'"
+        " AND last_score BETWEEN ?4 AND ?5 ORDER BY ended_at LIMIT 1",
+        {bet.gameId, playerId, bet.id, bet.scores.min, bet.scores.max});
     if (earlier) {
         // The same token and date give the same seed: both played the same game.
         m.token = earlier->Text(2);
@@ -115,16 +121,13 @@ MatchStore::Outcome MatchStore::CreateMatch(const std::string& playerId, const B
         m.opponentId = "bot-" + m.token.substr(0, 8);
         m.opponentName = "Bot " + m.token.substr(0, 4);
     }
-    if (m.id.empty() || m.token.empty()) return Outcome::Failed;
+    if (m.token.empty()) return Outcome::Failed;
     if (!m_db.Execute(
             "INSERT INTO matches (id, player_id, game_id, bet_id, practice, fee_cents, prize_cents, token,"
             " token_date, opponent_id, opponent_name, opponent_score, created_at)"
             " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)",
             {m.id, playerId, m.gameId, m.betId, std::int64_t{m.practice ? 1 : 0}, m.feeCents, m.prizeCents,
-             m.token, m.tokenDate, m.opponentId, m.opponentName, m.opponentScore, now}) ||
-        !m_db.Execute("INSERT INTO transactions (player_id, match_id, kind, practice, amount_cents, at)"
-                      " VALUES (?1, ?2, 'fee', ?3, ?4, ?5)",
-                      {playerId, m.id, std::int64_t{m.practice ? 1 : 0}, -m.feeCents, now}))
+             m.token, m.tokenDate, m.opponentId, m.opponentName, m.opponentScore, now}))
         return Outcome::Failed;
     if (!tx.Commit()) return Outcome::Failed;
     out = std::move(m);
@@ -138,6 +141,7 @@ MatchStore::Outcome MatchStore::AddScore(const std::string& playerId, const std:
     std::optional<MatchRecord> match = Find(playerId, matchId);
     if (!match) return Outcome::NotFound;
     if (match->ended) return Outcome::Ended;
+    if (!RangeOf(match->gameId).Holds(score)) return Outcome::OutOfRange;
     if (!m_db.Execute("INSERT INTO match_events (match_id, type, score, at) VALUES (?1, 'SCORE', ?2, ?3)",
                       {matchId, score, now}) ||
         !m_db.Execute("UPDATE matches SET last_score = ?1 WHERE id = ?2", {score, matchId}) || !tx.Commit())
@@ -156,10 +160,10 @@ MatchStore::Outcome MatchStore::EndMatch(const std::string& playerId, const std:
         out = *match;
         return Outcome::Ok;
     }
+    if (!RangeOf(match->gameId).Holds(score)) return Outcome::OutOfRange;
     const char* result = score > match->opponentScore ? "W" : score < match->opponentScore ? "L" : "D";
     // A win pays the prize, a draw gives the fee back, a loss pays nothing.
     std::int64_t payout = result[0] == 'W' ? match->prizeCents : result[0] == 'D' ? match->feeCents : 0;
-    const std::string column = BalanceColumn(match->practice);
     if (!m_db.Execute("INSERT INTO match_events (match_id, type, score, at) VALUES (?1, 'END', ?2, ?3)",
                       {matchId, score, now}) ||
         !m_db.Execute(
@@ -168,12 +172,10 @@ MatchStore::Outcome MatchStore::EndMatch(const std::string& playerId, const std:
             {score, std::string(result), now, matchId}) ||
         m_db.Changes() != 1)
         return Outcome::Failed;
-    if (payout > 0 &&
-        (!m_db.Execute("INSERT INTO transactions (player_id, match_id, kind, practice, amount_cents, at)"
-                       " VALUES (?1, ?2, 'payout', ?3, ?4, ?5)",
-                       {playerId, matchId, std::int64_t{match->practice ? 1 : 0}, payout, now}) ||
-         !m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
-                       {payout, playerId})))
+    const bool won = result[0] == 'W';
+    if (payout > 0 && m_ledger.Move(playerId, match->practice, payout, won ? "prize" : "bet_refund",
+                                    "match:" + matchId + (won ? ":prize" : ":refund"), now,
+                                    DetailOf(*match)) != Ledger::Result::Moved)
         return Outcome::Failed;
     if (!m_gameStats.RecordMatch(playerId, match->gameId, result[0] == 'W', score, now))
         return Outcome::Failed;

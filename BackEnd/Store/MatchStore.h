@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/GameStatsStore.h"
+#include "BackEnd/Store/Ledger.h"
+#include "BackEnd/Store/ScoreRange.h"
 
 namespace BackEnd {
 
@@ -28,6 +31,7 @@ struct BetOffer {
     std::int64_t prizeCents = 0;
     double botMinScore = 0;
     double botMaxScore = 100;
+    ScoreRange scores;  // what its game can score: a match outside it is never an opponent
     // How its card looks in the lobby.
     int multiPlayer = 2;
     std::string boxColor = "blue";
@@ -55,24 +59,28 @@ struct MatchRecord {
     std::int64_t endedAt = 0;
 };
 
-// Matches, their score events and the money they move. The fee, the match and the prize are each
-// written in one transaction with the balance change, and the prize is keyed by the match, so a
-// match is settled exactly once however often its end arrives. The settlement also counts the
-// match in the player's record of the game.
+// Matches, their score events and the money they move. The fee and the prize are each a movement of
+// the ledger under the match's reference ("match:<id>:fee", "match:<id>:prize"), written in one
+// transaction with the match, so a match is settled exactly once however often its end arrives.
+// The settlement also counts the match in the player's record of the game.
 class MatchStore {
 public:
-    enum class Outcome { Ok, NotFound, Ended, NoFunds, Failed };
+    enum class Outcome { Ok, NotFound, Ended, NoFunds, OutOfRange, Failed };
 
-    explicit MatchStore(Database& db) : m_db(db), m_gameStats(db) {}
+    explicit MatchStore(Database& db) : m_db(db), m_gameStats(db), m_ledger(db) {}
     bool Prepare();
+    // The scores each game can give, by game id; a game without one takes ScoreRange's default.
+    void SetScoreRanges(std::map<std::string, ScoreRange> ranges) { m_ranges = std::move(ranges); }
+    ScoreRange RangeOf(const std::string& gameId) const;
 
     // Charges the fee and makes the match against an opponent: an earlier player's ended match of the
-    // same game (its token, hence its seed, and its score) when there is one, else a bot whose score
-    // is drawn from a generator seeded by the match's token.
+    // same bet (its token, hence its seed, and its score in the bet's range) when there is one, else
+    // a bot whose score is drawn from a generator seeded by the match's token.
     Outcome CreateMatch(const std::string& playerId, const BetOffer& bet, std::int64_t now, MatchRecord& out);
-    // A running score of the player's own open match.
+    // A running score of the player's own open match, within its game's range.
     Outcome AddScore(const std::string& playerId, const std::string& matchId, double score, std::int64_t now);
-    // The first end settles the match; a later one changes nothing and gives the settled record.
+    // The first end settles the match; a later one changes nothing and gives the settled record. An
+    // end outside the game's range settles nothing: the match stays open, never an opponent.
     // `settledNow` tells the first from a repeat.
     Outcome EndMatch(const std::string& playerId, const std::string& matchId, double score, std::int64_t now,
                      MatchRecord& out, bool& settledNow);
@@ -84,6 +92,8 @@ public:
 private:
     Database& m_db;
     GameStatsStore m_gameStats;
+    Ledger m_ledger;
+    std::map<std::string, ScoreRange> m_ranges;
 };
 
 }  // namespace BackEnd

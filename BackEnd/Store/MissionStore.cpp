@@ -26,12 +26,18 @@ MissionStore::Claim MissionStore::ClaimMission(const std::string& playerId, int 
             {playerId, static_cast<std::int64_t>(order), now}))
         return Claim::Failed;
     if (m_db.Changes() == 0) return Claim::AlreadyClaimed;
-    const std::string column = practice ? "practice_cents" : "real_cents";
-    if (!m_db.Execute("UPDATE players SET " + column + " = " + column + " + ?1 WHERE id = ?2",
-                      {cents, playerId}) ||
-        m_db.Changes() != 1 || !tx.Commit())
-        return Claim::Failed;
-    return Claim::Ok;
+    if (cents > 0) {
+        switch (m_ledger.Move(playerId, practice, cents, "mission",
+                              "mission:" + playerId + ":" + std::to_string(order), now)) {
+            case Ledger::Result::Moved:
+                break;
+            case Ledger::Result::Repeated:
+                return Claim::AlreadyClaimed;
+            default:
+                return Claim::Failed;
+        }
+    }
+    return tx.Commit() ? Claim::Ok : Claim::Failed;
 }
 
 }  // namespace BackEnd

@@ -4,15 +4,17 @@
 #include <set>
 #include <string>
 
+#include "BackEnd/Store/Ledger.h"
+
 namespace BackEnd {
 
 class Database;
 
-// The missions each player has claimed, kept with the balance change of the reward in one
-// transaction: a mission pays once.
+// The missions each player has claimed, kept with the reward's movement ("mission:<player>:<order>")
+// in one transaction: a mission pays once.
 class MissionStore {
 public:
-    explicit MissionStore(Database& db) : m_db(db) {}
+    explicit MissionStore(Database& db) : m_db(db), m_ledger(db) {}
     bool Prepare();
 
     std::set<int> ClaimedOrders(const std::string& playerId);
@@ -23,6 +25,7 @@ public:
 
 private:
     Database& m_db;
+    Ledger m_ledger;
 };
 
 }  // namespace BackEnd

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <vector>
 
+#include "BackEnd/Store/Ledger.h"
+
 namespace BackEnd {
 
 namespace {
@@ -103,7 +105,8 @@ bool PlayerStore::Prepare() {
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
-    return true;
+    // The balances' ledger: its movements name the players.
+    return Ledger(m_db).Prepare();
 }
 
 std::optional<IssuedSession> PlayerStore::IssueIn(const std::string& playerId, std::int64_t now) {
@@ -135,9 +138,10 @@ std::optional<IssuedSession> PlayerStore::CreateQuickPlayer(const std::string& n
     if (!tx.Ok()) return std::nullopt;
     std::string id = RandomHex(16);
     if (id.empty() ||
-        !m_db.Execute("INSERT INTO players (id, nickname, language, device_id, practice_cents, created_at)"
-                      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                      {id, nickname, language, deviceId, STARTING_PRACTICE_CENTS, now}))
+        !m_db.Execute("INSERT INTO players (id, nickname, language, device_id, created_at)"
+                      " VALUES (?1, ?2, ?3, ?4, ?5)",
+                      {id, nickname, language, deviceId, now}) ||
+        Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) != Ledger::Result::Moved)
         return std::nullopt;
     auto session = IssueIn(id, now);
     if (!session || !tx.Commit()) return std::nullopt;
@@ -155,9 +159,10 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
     std::string id = RandomHex(16);
     if (id.empty() ||
         !m_db.Execute(
-            "INSERT INTO players (id, nickname, email, password_hash, language, practice_cents, created_at)"
-            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
-            {id, nickname, Lowered(email), hash, language, STARTING_PRACTICE_CENTS, now}))
+            "INSERT INTO players (id, nickname, email, password_hash, language, created_at)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+            {id, nickname, Lowered(email), hash, language, now}) ||
+        Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) != Ledger::Result::Moved)
         return std::nullopt;
     auto session = IssueIn(id, now);
     if (!session || !tx.Commit()) return std::nullopt;

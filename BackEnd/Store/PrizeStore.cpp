@@ -26,9 +26,20 @@ PrizeStore::Outcome PrizeStore::Purchase(const std::string& playerId, const std:
     if (earlier) return Outcome::AlreadyBought;
     // A price equal to the balance may be bought.
     if (priceCents > balanceCents) return Outcome::NotEnough;
-    if (!m_db.Execute("UPDATE players SET practice_cents = practice_cents - ?1 WHERE id = ?2",
-                      {priceCents, playerId}) ||
-        !m_db.Execute("INSERT INTO prize_purchases (player_id, prize_id, status, price_cents, shipping, at)"
+    if (priceCents > 0) {
+        switch (m_ledger.Move(playerId, true, -priceCents, "market_purchase", "prize:" + playerId + ":" + prizeId,
+                              now)) {
+            case Ledger::Result::Moved:
+                break;
+            case Ledger::Result::NoFunds:
+                return Outcome::NotEnough;
+            case Ledger::Result::Repeated:
+                return Outcome::AlreadyBought;
+            default:
+                return Outcome::Failed;
+        }
+    }
+    if (!m_db.Execute("INSERT INTO prize_purchases (player_id, prize_id, status, price_cents, shipping, at)"
                       " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
                       {playerId, prizeId, status, priceCents, shipping, now}) ||
         !tx.Commit())

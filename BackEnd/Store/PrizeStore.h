@@ -5,17 +5,20 @@
 #include <optional>
 #include <string>
 
+#include "BackEnd/Store/Ledger.h"
+
 namespace BackEnd {
 
 class Database;
 
-// The prizes each player bought in the prize shop, paid from the practice balance in the same
-// transaction. The shipping form of a product is kept with its purchase and never logged.
+// The prizes each player bought in the prize shop, paid from the practice balance by a movement
+// ("prize:<player>:<prize>") in the same transaction. The shipping form of a product is kept with
+// its purchase and never logged.
 class PrizeStore {
 public:
     enum class Outcome { Bought, AlreadyBought, NotEnough, NoPlayer, Failed };
 
-    explicit PrizeStore(Database& db) : m_db(db) {}
+    explicit PrizeStore(Database& db) : m_db(db), m_ledger(db) {}
     bool Prepare();
 
     // Takes the price from the player's practice balance and records the prize with that status;
@@ -28,6 +31,7 @@ public:
 
 private:
     Database& m_db;
+    Ledger m_ledger;
 };
 
 }  // namespace BackEnd

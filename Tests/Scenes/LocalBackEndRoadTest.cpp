@@ -76,7 +76,8 @@ protected:
             ++handed;
             status = end ? end->status : "none";
         });
-        data->LocalGameEnds(1000);
+        // Above every bot's score of the bets played here, within what Solitaire can score.
+        data->LocalGameEnds(3000);
         data->ChangeStateFromMatchToApi();
         ASSERT_TRUE(StepUntil([&] { return handed == 1; }));
         EXPECT_EQ(status, "E");
@@ -158,9 +159,9 @@ TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart)
     EXPECT_EQ(history.front()->winner, player);
 }
 
-// An achievement as a person meets it: Solitaire's first bet counts the finished matches on its
-// cell, and after three its claim button pays the reward into the balance.
-TEST_F(LocalBackEndRoadTest, ThreeFinishedMatchesMakeTheCellsAchievementClaimable) {
+// An achievement as a person meets it: Solitaire's first bet counts the won matches on its cell,
+// and after three its claim button pays the reward into the balance.
+TEST_F(LocalBackEndRoadTest, ThreeWonMatchesMakeTheCellsAchievementClaimable) {
     constexpr const char* BET = "solitaire-practice-1";
     constexpr const char* SOLITAIRE = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
     DataManager* data = StartAndSignIn();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "Tests/BackEnd/LocalBackEndFixture.h"
@@ -11,7 +12,7 @@ namespace {
 using Tests::BackEndKeys;
 using Tests::JsonField;
 
-// "practice-1" pays 5 GG after three finished matches; "practice-5" has no achievement. Without a
+// "practice-1" pays 5 GG after three won matches; "practice-5" has no achievement. Without a
 // game named, the cards come in the order of the bets file.
 constexpr const char* ACHIEVEMENT = "/multiPlayerBets/0/achievement";
 constexpr const char* CLAIM_PATH = "v1/player/bet/practice-1/claim-achievement";
@@ -23,12 +24,15 @@ protected:
         keys = QuickAccount().keys;
     }
 
-    // Starts and finishes one match of the bet; a score above any bot's.
-    void PlayMatch(const BackEndKeys& who, const std::string& betId = "practice-1") {
+    // Starts and finishes one match of the bet; by default a score above any bot's and above every
+    // earlier match's, which may be the opponent.
+    void PlayMatch(const BackEndKeys& who, const std::string& betId = "practice-1",
+                   std::optional<int> score = std::nullopt) {
         auto bet = client->SendSigned("GET", "v1/player/matches/bet/" + betId, who);
         ASSERT_EQ(bet.status, 200) << bet.body;
-        auto end = client->SendSigned("POST", "v1/player/matches/" + JsonField(bet.body, "/id") + "/event",
-                                      who, R"({"type":"END","score":1000})");
+        auto end = client->SendSigned(
+            "POST", "v1/player/matches/" + JsonField(bet.body, "/id") + "/event", who,
+            R"({"type":"END","score":)" + std::to_string(score ? *score : ++winningScore) + "}");
         ASSERT_EQ(end.status, 200) << end.body;
     }
     std::string Card(const std::string& field) {
@@ -44,10 +48,11 @@ protected:
     }
 
     BackEndKeys keys;
+    int winningScore = 1000;
 };
 
-// The card counts the finished matches up to the goal; the claim pays once and starts again at 0.
-TEST_F(AchievementRoutesTest, FinishedMatchesCountAndTheClaimPaysOnce) {
+// The card counts the won matches up to the goal; the claim pays once and starts again at 0.
+TEST_F(AchievementRoutesTest, WonMatchesCountAndTheClaimPaysOnce) {
     auto player = client->SendSigned("GET", "v1/player", keys);
     ASSERT_EQ(player.status, 200) << player.body;
     EXPECT_EQ(JsonField(player.body, std::string(ACHIEVEMENT) + "/reward/currencyId"), "GG");
@@ -59,9 +64,11 @@ TEST_F(AchievementRoutesTest, FinishedMatchesCountAndTheClaimPaysOnce) {
     EXPECT_EQ(JsonField(player.body, "/multiPlayerBets/1/achievement/timesToClaimReward"), "");
     EXPECT_EQ(Claim(), 409);
 
-    // An open match and a match of another bet do not count.
+    // An open match, a match of another bet and a match not won (0 is no bot's better) do not count:
+    // three lost 1 GG matches earn nothing back.
     ASSERT_EQ(client->SendSigned("GET", "v1/player/matches/bet/practice-1", keys).status, 200);
     PlayMatch(keys, "practice-5");
+    for (int i = 0; i < 3; ++i) PlayMatch(keys, "practice-1", 0);
     EXPECT_EQ(Card("/timesToClaimRewardPlayed"), "0");
     for (const char* played : {"1", "2"}) {
         PlayMatch(keys);

@@ -127,6 +127,8 @@ TEST_F(GameStatsStoreTest, ScoresAreBoundedWholePoints) {
     };
     for (const Case& c : cases) EXPECT_EQ(GameStatsStore::Points(c.score), c.points) << c.score;
 
+    // A game whose range lets such a score through.
+    matches->SetScoreRanges({{bet.gameId, BackEnd::ScoreRange{0, 1e300}}});
     Play(alice, 1e300, NOW);
     EXPECT_EQ(Stats(alice).bestAllTime, MOST);
 }

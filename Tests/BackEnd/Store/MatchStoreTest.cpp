@@ -29,9 +29,9 @@ protected:
     }
 
     std::int64_t Practice(const std::string& player) { return players->FindPlayer(player)->practiceCents; }
+    // The movements that paid the match: a prize or the fee given back.
     std::int64_t Payouts(const std::string& matchId) {
-        return db
-            ->QueryOne("SELECT COUNT(*) FROM transactions WHERE match_id = ?1 AND kind = 'payout'", {matchId})
+        return db->QueryOne("SELECT COUNT(*) FROM movements WHERE match_id = ?1 AND amount_cents > 0", {matchId})
             ->Int(0);
     }
 
@@ -83,6 +83,17 @@ TEST_F(MatchStoreTest, AnEarlierPlayersResultOnTheSameGameIsTheNextOpponent) {
     MatchRecord next;
     ASSERT_EQ(matches->CreateMatch(bob, bet, NOW + 180, next), Outcome::Ok);
     EXPECT_TRUE(next.opponentId.starts_with("bot-"));
+
+    // A result of another bet of the same game is no opponent.
+    MatchRecord again;
+    ASSERT_EQ(matches->CreateMatch(alice, bet, NOW + 240, again), Outcome::Ok);
+    ASSERT_EQ(matches->EndMatch(alice, again.id, 42, NOW + 300, ended, settled), Outcome::Ok);
+    BackEnd::BetOffer dearer = bet;
+    dearer.id = "practice-5";
+    dearer.feeCents = 500;
+    MatchRecord crossed;
+    ASSERT_EQ(matches->CreateMatch(bob, dearer, NOW + 360, crossed), Outcome::Ok);
+    EXPECT_TRUE(crossed.opponentId.starts_with("bot-"));
 }
 
 // The settlement rules: what each event does to the match and the balance.
