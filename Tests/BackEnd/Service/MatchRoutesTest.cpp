@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -236,6 +239,39 @@ TEST_F(MatchRoutesTest, TheGameStatsOfTheAskingGameCountTheSettledMatches) {
     const BackEndKeys other = QuickAccount("Other", "device-2").keys;
     EXPECT_EQ(JsonField(record(other, solitaire), "/gameStats/nAllMatchesPlayed"), "0");
     EXPECT_EQ(JsonField(record(other, solitaire), "/gameStats/scores/bestAllTime"), "0");
+}
+
+// The scores file: a malformed row is skipped and its game takes the default range; a good row
+// bounds its game's matches.
+TEST_F(MatchRoutesTest, AMalformedScoreRowIsSkippedAndAGoodOneBoundsItsGame) {
+    backEnd.reset();
+    const std::filesystem::path assets = scratch.Path() / "assets";
+    std::filesystem::copy(ZUV_BACKEND_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "game-scores.json", std::ios::trunc)
+        << R"([{"gameId":"2f42ff5b-ef7b-47d7-832c-23da4734549f","minScore":10,"maxScore":300},)"
+        << R"({"gameId":"c981990a-23d7-4392-a512-43e02b8e583b","minScore":5,"maxScore":"lots"},)"
+        << R"({"gameId":"c981990a-23d7-4392-a512-43e02b8e583b","minScore":9,"maxScore":1},"row"])";
+    LocalBackEnd::Options options;
+    options.dataFolder = scratch.Path() / "backend";
+    options.assetsFolder = assets;
+    std::string error;
+    backEnd = LocalBackEnd::Start(options, error);
+    ASSERT_TRUE(backEnd) << error;
+    client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+
+    struct Case {
+        const char* bet;
+        double score;
+        long status;
+    };
+    for (const Case& c : {Case{"solitaire-practice-1", 301, 400}, Case{"solitaire-practice-1", 9, 400},
+                          Case{"solitaire-practice-1", 300, 200}, Case{"practice-1", 1000000, 200},
+                          Case{"practice-1", 1000001, 400}, Case{"practice-1", 0, 200}}) {
+        SCOPED_TRACE(std::string(c.bet) + " " + std::to_string(c.score));
+        auto bet = client->SendSigned("GET", std::string("v1/player/matches/bet/") + c.bet, keys);
+        ASSERT_EQ(bet.status, 200) << bet.body;
+        EXPECT_EQ(Event(JsonField(bet.body, "/id"), "END", c.score).status, c.status);
+    }
 }
 
 }  // namespace
