@@ -343,7 +343,8 @@ void ApiRoutes::LoadScoreRanges() {
     Engine::Json::Document doc;
     if (!text || !doc.Parse(*text) || !doc.Root().IsArray()) {
         Engine::Debug::LogWarning("game-scores.json is missing or not a list: every game takes scores from " +
-                                  std::to_string(ScoreRange{}.min) + " to " + std::to_string(ScoreRange{}.max));
+                                  std::to_string(ScoreRange{}.min) + " to " +
+                                  std::to_string(ScoreRange{}.max));
         return;
     }
     std::map<std::string, ScoreRange> ranges;
@@ -352,9 +353,9 @@ void ApiRoutes::LoadScoreRanges() {
         ++row;
         std::string_view game;
         ScoreRange range;
-        if (!item.Find("gameId").GetString(game) || game.empty() || !item.Find("minScore").GetDouble(range.min) ||
-            !item.Find("maxScore").GetDouble(range.max) || !std::isfinite(range.min) ||
-            !std::isfinite(range.max) || range.min > range.max) {
+        if (!item.Find("gameId").GetString(game) || game.empty() ||
+            !item.Find("minScore").GetDouble(range.min) || !item.Find("maxScore").GetDouble(range.max) ||
+            !std::isfinite(range.min) || !std::isfinite(range.max) || range.min > range.max) {
             Engine::Debug::LogWarning("game-scores.json: row " + std::to_string(row) +
                                       " is not a game id with a finite range; it is skipped");
             continue;
@@ -1367,7 +1368,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
     if (action == "players" && method == "GET") {
         // The board of the running period: the rivals of the start-up file and every player's best
         // turn ended in it.
-        const std::vector<Standing> board = m_tournaments.Board(offer->second, offer->second.PeriodAt(m_clock()));
+        const std::vector<Standing> board =
+            m_tournaments.Board(offer->second, offer->second.PeriodAt(m_clock()));
         Engine::Json::Writer w;
         w.BeginObject();
         w.Key("items");
@@ -1448,7 +1450,8 @@ HttpReply ApiRoutes::TournamentTurns(const Call& call) {
         if (!score) return HttpReply::JsonError(400, "the score is not a number");
         if (action == "score") {
             if (IsStartMarker(*score)) return HttpReply::Json(200, "{}");
-            TournamentStore::Outcome outcome = m_tournaments.AddScore(call.playerId, offer->second, turnId, *score);
+            TournamentStore::Outcome outcome =
+                m_tournaments.AddScore(call.playerId, offer->second, turnId, *score);
             return outcome == TournamentStore::Outcome::Ok ? HttpReply::Json(200, "{}") : refusal(outcome);
         }
         TurnRecord turn;

@@ -145,7 +145,7 @@ private:
     TournamentStore m_tournaments;
     std::map<std::string, TournamentOffer> m_tournamentOffers;  // by id, from the start-up files
     std::vector<std::string> m_tournamentOrder;
-    std::int64_t m_nextSettlement = 0;  // when a tournament period next ends
+    std::int64_t m_nextSettlement = 0;        // when a tournament period next ends
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
     MissionStore m_missionClaims{m_db};

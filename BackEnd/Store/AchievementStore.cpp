@@ -15,7 +15,8 @@ bool AchievementStore::Prepare() {
 std::optional<std::int64_t> AchievementStore::Finished(const std::string& playerId,
                                                        const std::string& betId) {
     auto row = m_db.QueryOne(
-        "SELECT COUNT(*) FROM matches WHERE player_id = ?1 AND bet_id = ?2 AND ended = 1 AND result = 'W'", {playerId, betId});
+        "SELECT COUNT(*) FROM matches WHERE player_id = ?1 AND bet_id = ?2 AND ended = 1 AND result = 'W'",
+        {playerId, betId});
     if (!row) return std::nullopt;
     return row->Int(0);
 }

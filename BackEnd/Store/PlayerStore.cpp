@@ -141,7 +141,8 @@ std::optional<IssuedSession> PlayerStore::CreateQuickPlayer(const std::string& n
         !m_db.Execute("INSERT INTO players (id, nickname, language, device_id, created_at)"
                       " VALUES (?1, ?2, ?3, ?4, ?5)",
                       {id, nickname, language, deviceId, now}) ||
-        Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) != Ledger::Result::Moved)
+        Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) !=
+            Ledger::Result::Moved)
         return std::nullopt;
     auto session = IssueIn(id, now);
     if (!session || !tx.Commit()) return std::nullopt;
@@ -158,11 +159,11 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
     if (!tx.Ok() || EmailTaken(email)) return std::nullopt;
     std::string id = RandomHex(16);
     if (id.empty() ||
-        !m_db.Execute(
-            "INSERT INTO players (id, nickname, email, password_hash, language, created_at)"
-            " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-            {id, nickname, Lowered(email), hash, language, now}) ||
-        Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) != Ledger::Result::Moved)
+        !m_db.Execute("INSERT INTO players (id, nickname, email, password_hash, language, created_at)"
+                      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                      {id, nickname, Lowered(email), hash, language, now}) ||
+        Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) !=
+            Ledger::Result::Moved)
         return std::nullopt;
     auto session = IssueIn(id, now);
     if (!session || !tx.Commit()) return std::nullopt;

@@ -27,8 +27,8 @@ PrizeStore::Outcome PrizeStore::Purchase(const std::string& playerId, const std:
     // A price equal to the balance may be bought.
     if (priceCents > balanceCents) return Outcome::NotEnough;
     if (priceCents > 0) {
-        switch (m_ledger.Move(playerId, true, -priceCents, "market_purchase", "prize:" + playerId + ":" + prizeId,
-                              now)) {
+        switch (m_ledger.Move(playerId, true, -priceCents, "market_purchase",
+                              "prize:" + playerId + ":" + prizeId, now)) {
             case Ledger::Result::Moved:
                 break;
             case Ledger::Result::NoFunds:

@@ -138,7 +138,8 @@ std::optional<TurnRecord> TournamentStore::Find(const std::string& playerId, con
 std::vector<Standing> TournamentStore::Board(const TournamentOffer& offer, std::int64_t period) {
     std::vector<Standing> board;
     for (std::size_t i = 0; i < offer.rivals.size(); ++i)
-        board.push_back({"rival-" + std::to_string(i + 1), offer.rivals[i].nickname, offer.rivals[i].score, true});
+        board.push_back(
+            {"rival-" + std::to_string(i + 1), offer.rivals[i].nickname, offer.rivals[i].score, true});
     const std::int64_t start = period * offer.PeriodSeconds();
     // A score outside the game's range (kept by an earlier run) is on no board.
     auto rows = m_db.Query(
@@ -188,10 +189,10 @@ bool TournamentStore::SettlePeriod(const TournamentOffer& offer, std::int64_t pe
         for (const TournamentOffer::Prize& prize : offer.prizes)
             if (prize.position == static_cast<int>(i + 1)) cents += prize.amountCents;
         if (cents <= 0) continue;
-        const Ledger::Result paid = m_ledger.Move(
-            board[i].playerId, offer.practice, cents, "tourn_prize",
-            "tournament:" + offer.id + ":" + std::to_string(period) + ":" + board[i].playerId, now,
-            {offer.gameId, {}, {}, offer.id, "EVENT"});
+        const Ledger::Result paid =
+            m_ledger.Move(board[i].playerId, offer.practice, cents, "tourn_prize",
+                          "tournament:" + offer.id + ":" + std::to_string(period) + ":" + board[i].playerId,
+                          now, {offer.gameId, {}, {}, offer.id, "EVENT"});
         if (paid != Ledger::Result::Moved && paid != Ledger::Result::Repeated) return false;
     }
     return tx.Commit();

@@ -33,7 +33,8 @@ public:
         // It writes the file once its ports are open; the bound only stops a broken run.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         // A short pause between looks leaves the cores to the starting back end on a busy machine.
-        while (m_pid && !std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end && Running())
+        while (m_pid && !std::filesystem::exists(ready) && std::chrono::steady_clock::now() < end &&
+               Running())
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         std::string settingsPath = ReadText(ready);
         while (!settingsPath.empty() && settingsPath.back() == '\n') settingsPath.pop_back();

@@ -112,8 +112,9 @@ protected:
     // The app signs in again with its stored player id, as it does after its session's hour.
     void SignInAgain() {
         for (Player& p : players) {
-            auto relogin = client->Send("GET", "v1/auth/vederire/credentials", "",
-                                        {{"X-Wyf-Identity-Id", p.playerId}, {"x-wyf-device-info", DeviceInfo(p)}});
+            auto relogin =
+                client->Send("GET", "v1/auth/vederire/credentials", "",
+                             {{"X-Wyf-Identity-Id", p.playerId}, {"x-wyf-device-info", DeviceInfo(p)}});
             ASSERT_EQ(relogin.status, 200) << relogin.body;
             p.keys = KeysOf(relogin.body);
         }
@@ -152,7 +153,8 @@ protected:
                 EXPECT_EQ(post("v1/loyalty", "").status, 200);
                 break;
             case Action::Roulette: {
-                auto programme = client->SendSigned("GET", "v1/loyalty?ignoreRouletteManuallyClosed=true", p.keys);
+                auto programme =
+                    client->SendSigned("GET", "v1/loyalty?ignoreRouletteManuallyClosed=true", p.keys);
                 EXPECT_EQ(post("v1/loyalty", R"({"position":)" + JsonField(programme.body, "/selected") +
                                                  R"(,"availabilityStatus":"available"})")
                               .status,
@@ -161,8 +163,8 @@ protected:
                 break;
             }
             case Action::Mission:
-                EXPECT_EQ(post("v1/rewards/claim", R"({"rewardType":"MISSION","type":"BALANCE","order":)" +
-                                                       step.what + "}")
+                EXPECT_EQ(post("v1/rewards/claim",
+                               R"({"rewardType":"MISSION","type":"BALANCE","order":)" + step.what + "}")
                               .status,
                           200);
                 break;
@@ -320,9 +322,10 @@ TEST(LedgerDayKillTest, AKillInTheMiddleOfABurstLosesNoAcknowledgedChangeAndPays
                     count();
                     Sent end{static_cast<int>(i), JsonField(bet.body, "/id")};
                     // Scores that climb: most matches are won, against a bot or an earlier player.
-                    auto reply = client.SendSigned("POST", "v1/player/matches/" + end.matchId + "/event", p.keys,
-                                                   R"({"type":"END","score":)" +
-                                                       std::to_string(1000 + m * 10 + static_cast<int>(i)) + "}");
+                    auto reply =
+                        client.SendSigned("POST", "v1/player/matches/" + end.matchId + "/event", p.keys,
+                                          R"({"type":"END","score":)" +
+                                              std::to_string(1000 + m * 10 + static_cast<int>(i)) + "}");
                     end.acknowledged = reply.status == 200;
                     end.won = JsonField(reply.body, "/result") == "W";
                     sent[i].push_back(end);

@@ -31,7 +31,8 @@ protected:
     std::int64_t Practice(const std::string& player) { return players->FindPlayer(player)->practiceCents; }
     // The movements that paid the match: a prize or the fee given back.
     std::int64_t Payouts(const std::string& matchId) {
-        return db->QueryOne("SELECT COUNT(*) FROM movements WHERE match_id = ?1 AND amount_cents > 0", {matchId})
+        return db
+            ->QueryOne("SELECT COUNT(*) FROM movements WHERE match_id = ?1 AND amount_cents > 0", {matchId})
             ->Int(0);
     }
 
