@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "BackEnd/Core/ServerCore.h"
@@ -22,8 +24,10 @@ struct BackEndReply {
 
 class BackEndClient {
 public:
-    BackEndClient(std::string baseUrl, std::string authorityFile)
-        : m_base(std::move(baseUrl)), m_authority(std::move(authorityFile)) {}
+    // Signs with the date of `clock` (Unix seconds), the system's when none is given: a back end on
+    // a clock of the test's refuses signatures far from its own.
+    BackEndClient(std::string baseUrl, std::string authorityFile, std::function<std::int64_t()> clock = {})
+        : m_base(std::move(baseUrl)), m_authority(std::move(authorityFile)), m_clock(std::move(clock)) {}
 
     // `path` without the leading "/" ("v1/player"); query after "?".
     BackEndReply Send(const std::string& method, const std::string& path, const std::string& body = "",
@@ -38,6 +42,7 @@ public:
 private:
     std::string m_base;  // "https://127.0.0.1:PORT/"
     std::string m_authority;
+    std::function<std::int64_t()> m_clock;
 };
 
 // A top-level string or number of a JSON reply, as text; empty when missing.

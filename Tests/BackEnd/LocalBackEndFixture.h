@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,10 +33,11 @@ protected:
         options.dataFolder = scratch.Path() / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
         if (bodyLimit) options.bodyLimit = bodyLimit;
+        options.clock = clock;
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
         ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string(), clock);
     }
 
     // A quick account as the app makes it on that device.
@@ -54,6 +57,7 @@ protected:
 
     Engine::Testing::ScratchFolder scratch;
     std::size_t bodyLimit = 0;  // 0: the back end's own
+    std::function<std::int64_t()> clock;  // the back end's and the client's; none: the system's
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
     std::optional<BackEndClient> client;
 };
