@@ -150,6 +150,7 @@ private:
     std::vector<std::string> m_tournamentOrder;
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
+
     std::map<int, std::string> m_socketSessions;  // socket id to the session id it presented
     SocketCloser m_closeSocket;
     MissionStore m_missionClaims{m_db};

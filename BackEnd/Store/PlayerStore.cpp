@@ -159,7 +159,8 @@ bool PlayerStore::MigrateDeviceIds() {
     if (!ok) return false;
     // The write-ahead log may still hold pages with the clear identifiers.
     if (!m_db.QueryOne("PRAGMA wal_checkpoint(TRUNCATE)"))
-        Engine::Debug::LogWarning("PlayerStore: the log could not be emptied after hashing device identifiers");
+        Engine::Debug::LogWarning(
+            "PlayerStore: the log could not be emptied after hashing device identifiers");
     Engine::Debug::Log("PlayerStore: " + std::to_string(hashed) +
                        " device identifiers kept in the clear are now hashed");
     return true;
@@ -183,10 +184,9 @@ std::optional<IssuedSession> PlayerStore::IssueIn(const std::string& playerId, s
             "INSERT INTO sessions (access_key_id, player_id, secret_key, session_token_hash, session_id,"
             " expires_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
             {s.accessKeyId, playerId, s.secretKey, Sha256Hex(s.sessionToken), s.sessionId, s.expiresAt}) ||
-        !m_db.Execute(
-            "INSERT INTO refresh_tokens (token_hash, player_id, created_at, access_key_id)"
-            " VALUES (?1, ?2, ?3, ?4)",
-            {Sha256Hex(s.refreshToken), playerId, now, s.accessKeyId}))
+        !m_db.Execute("INSERT INTO refresh_tokens (token_hash, player_id, created_at, access_key_id)"
+                      " VALUES (?1, ?2, ?3, ?4)",
+                      {Sha256Hex(s.refreshToken), playerId, now, s.accessKeyId}))
         return std::nullopt;
     return s;
 }
@@ -262,8 +262,8 @@ std::optional<IssuedSession> PlayerStore::Refresh(const std::string& refreshToke
     Transaction tx(m_db);
     if (!tx.Ok()) return std::nullopt;
     std::string hash = Sha256Hex(refreshToken);
-    auto row = m_db.QueryOne("SELECT player_id, created_at, access_key_id FROM refresh_tokens WHERE token_hash = ?1",
-                             {hash});
+    auto row = m_db.QueryOne(
+        "SELECT player_id, created_at, access_key_id FROM refresh_tokens WHERE token_hash = ?1", {hash});
     if (!row || !m_db.Execute("DELETE FROM refresh_tokens WHERE token_hash = ?1", {hash}))
         return std::nullopt;
     if (row->Int(1) + REFRESH_SECONDS <= now) {

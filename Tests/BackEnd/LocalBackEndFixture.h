@@ -20,6 +20,7 @@ struct BackEndAccount {
     BackEndKeys keys;
     std::string playerId;
     std::string sessionId;
+    std::string refreshToken;
 };
 
 // The local back end on a scratch data folder with its start-up files, and a client that trusts it.
@@ -52,11 +53,12 @@ protected:
                  JsonField(reply.body, "/Credentials/SecretKey"),
                  JsonField(reply.body, "/Credentials/SessionToken")},
                 JsonField(reply.body, "/playerId"),
-                JsonField(reply.body, "/SessionId")};
+                JsonField(reply.body, "/SessionId"),
+                JsonField(reply.body, "/RefreshToken")};
     }
 
     Engine::Testing::ScratchFolder scratch;
-    std::size_t bodyLimit = 0;  // 0: the back end's own
+    std::size_t bodyLimit = 0;            // 0: the back end's own
     std::function<std::int64_t()> clock;  // the back end's and the client's; none: the system's
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
     std::optional<BackEndClient> client;

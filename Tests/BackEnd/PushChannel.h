@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Tests/BackEnd/BackEndClient.h"
@@ -49,12 +50,25 @@ public:
     // Reads past any notice until the back end closes the channel: its close code, or -1 when the
     // channel ended without a close frame.
     int CloseCode() {
-        boost::beast::error_code ec;
-        while (!ec) {
-            boost::beast::flat_buffer buffer;
-            m_ws.read(buffer, ec);
-        }
-        return ec == boost::beast::websocket::error::closed ? static_cast<int>(m_ws.reason().code) : -1;
+        namespace beast = boost::beast;
+        // A bound, so that a channel the back end never closes fails the test instead of hanging it.
+        beast::get_lowest_layer(m_ws).expires_after(std::chrono::seconds(30));
+        beast::flat_buffer buffer;
+        beast::error_code ended;
+        std::function<void()> read = [&] {
+            m_ws.async_read(buffer, [&](beast::error_code ec, std::size_t) {
+                if (ec) {
+                    ended = ec;
+                    return;
+                }
+                buffer.clear();
+                read();
+            });
+        };
+        read();
+        m_io.restart();
+        m_io.run();
+        return ended == beast::websocket::error::closed ? static_cast<int>(m_ws.reason().code) : -1;
     }
 
 private:

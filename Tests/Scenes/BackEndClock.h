@@ -15,8 +15,9 @@ inline std::function<std::int64_t()> BackEndClockFrom(const Engine::Clock& app) 
     const std::int64_t start = app.UtcUnixMicroseconds() / 1000000;
     const auto since = std::chrono::steady_clock::now();
     return [start, since] {
-        return start + std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since)
-                           .count();
+        return start +
+               std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since)
+                   .count();
     };
 }
 

@@ -106,7 +106,8 @@ TEST_F(PlayerStoreTest, ARefreshTokenExpiresAfterThirtyDays) {
         auto session = store->CreateQuickPlayer("Nick", "en", "", NOW);
         ASSERT_TRUE(session);
         std::vector<std::string> ended;
-        EXPECT_EQ(store->Refresh(session->refreshToken, NOW + c.age, &ended).has_value(), c.accepted) << c.age;
+        EXPECT_EQ(store->Refresh(session->refreshToken, NOW + c.age, &ended).has_value(), c.accepted)
+            << c.age;
         EXPECT_EQ(ended.empty(), !c.accepted) << c.age;
         EXPECT_FALSE(store->Refresh(session->refreshToken, NOW + 1)) << c.age;
     }
@@ -124,7 +125,8 @@ TEST_F(PlayerStoreTest, OnlyTheDeviceThatMadeAQuickAccountPassesItsCheck) {
     ASSERT_EQ(store->RegisterGuest(registered->playerId, "guest@example.com", "correct horse", ""),
               PlayerStore::GuestRegistration::Ok);
 
-    auto stored = db->Query("SELECT device_hash FROM players WHERE id IN (?1, ?2)", {quick->playerId, twin->playerId});
+    auto stored =
+        db->Query("SELECT device_hash FROM players WHERE id IN (?1, ?2)", {quick->playerId, twin->playerId});
     ASSERT_TRUE(stored && stored->size() == 2);
     for (const BackEnd::SqlRow& row : *stored) {
         EXPECT_TRUE(row.Text(0).starts_with("sha256$")) << row.Text(0);
@@ -172,7 +174,8 @@ TEST_F(PlayerStoreTest, AnOlderStoreHasItsDeviceIdentifiersHashed) {
             " secret_key TEXT NOT NULL, session_token_hash TEXT NOT NULL, session_id TEXT NOT NULL,"
             " expires_at INTEGER NOT NULL)",
             "CREATE TABLE refresh_tokens ("
-            " token_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), created_at INTEGER "
+            " token_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), created_at "
+            "INTEGER "
             "NOT NULL)",
             "INSERT INTO players (id, nickname, device_id, practice_cents, created_at) VALUES"
             " ('p1', 'One', 'clear-device-one', 500, 1), ('p2', 'Two', 'clear-device-two', 700, 1),"
