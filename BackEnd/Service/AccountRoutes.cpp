@@ -425,6 +425,7 @@ HttpReply ApiRoutes::SearchPlayers(const Call& call) {
 HttpReply ApiRoutes::CancelAccount(const Call& call) {
     if (!m_players.DeleteAccount(call.playerId, m_clock()))
         return HttpReply::JsonError(500, "the account could not be deleted");
+    EndPlayerSockets(call.playerId);
     // The deleted player no longer shows in lists; dropping the rows only tidies up.
     std::optional<FriendStore> store = OpenFriends(m_db);
     if (!store || !store->RemoveAll(call.playerId))

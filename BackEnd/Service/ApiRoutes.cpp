@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string_view>
@@ -129,6 +131,58 @@ bool IsOpen(std::string_view route) {
     for (std::string_view open : OPEN_ROUTES)
         if (route == open) return true;
     return false;
+}
+
+// How far X-Amz-Date may be from the server's clock, either way, as the API gateway allows.
+constexpr std::int64_t SIGNATURE_WINDOW_SECONDS = 15 * 60;
+
+// "YYYYMMDDTHHMMSSZ" as Unix seconds; none for anything else.
+std::optional<std::int64_t> AmzDateSeconds(std::string_view text) {
+    if (text.size() != 16 || text[8] != 'T' || text[15] != 'Z') return std::nullopt;
+    auto number = [text](std::size_t at, std::size_t size) {
+        int value = 0;
+        for (char c : text.substr(at, size)) {
+            if (c < '0' || c > '9') return -1;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+    const int hour = number(9, 2), minute = number(11, 2), second = number(13, 2);
+    if (year < 0 || month < 1 || day < 1 || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{static_cast<unsigned>(month)},
+                                           std::chrono::day{static_cast<unsigned>(day)}};
+    if (!date.ok()) return std::nullopt;
+    const std::int64_t days = std::chrono::sys_days{date}.time_since_epoch().count();
+    return days * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+std::string AmzDateText(std::int64_t unixSeconds) {
+    const std::int64_t days = unixSeconds >= 0 ? unixSeconds / 86400 : (unixSeconds - 86399) / 86400;
+    const std::int64_t rest = unixSeconds - days * 86400;
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60));
+    return text;
+}
+
+// Why the request's date is refused, in the gateway's words; empty when it is within the window.
+std::string DateRefusal(const HttpRequest& request, std::int64_t now) {
+    std::optional<std::int64_t> signedAt = AmzDateSeconds(request.Header("X-Amz-Date"));
+    if (!signedAt) return "Date is malformed: X-Amz-Date must be YYYYMMDDTHHMMSSZ";
+    if (*signedAt < now - SIGNATURE_WINDOW_SECONDS)
+        return "Signature expired: " + AmzDateText(*signedAt) + " is now earlier than " +
+               AmzDateText(now - SIGNATURE_WINDOW_SECONDS) + " (" + AmzDateText(now) + " - 15 min.)";
+    if (*signedAt > now + SIGNATURE_WINDOW_SECONDS)
+        return "Signature not yet current: " + AmzDateText(*signedAt) + " is still later than " +
+               AmzDateText(now + SIGNATURE_WINDOW_SECONDS) + " (" + AmzDateText(now) + " + 15 min.)";
+    return {};
 }
 
 // The access key id of "AWS4-HMAC-SHA256 Credential=KEY/date/region/service/aws4_request, ...".
@@ -406,10 +460,14 @@ bool ApiRoutes::LoadBets() {
 ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
     const std::string authorization = request.Header("Authorization");
     if (authorization.empty()) return {{}, "this route needs a signed request"};
+    // As at the gateway, the same signed request may be sent again within the window: the window
+    // bounds a replay, and the money routes move once per reference.
+    const std::int64_t now = m_clock();
+    if (std::string refusal = DateRefusal(request, now); !refusal.empty()) return {{}, std::move(refusal)};
     const std::string keyId = AccessKeyOf(authorization);
     std::optional<SigningKey> key = keyId.empty() ? std::nullopt : m_players.FindKey(keyId);
     if (!key) return {{}, "unknown access key"};
-    if (key->expiresAt <= m_clock()) return {{}, "the session has expired"};
+    if (key->expiresAt <= now) return {{}, "the session has expired"};
     const std::string token = request.Header("X-Amz-Security-Token");
     const std::string tokenHash = PlayerStore::Sha256Hex(token);
     if (token.empty() || tokenHash.size() != key->sessionTokenHash.size() ||
@@ -558,11 +616,16 @@ HttpReply ApiRoutes::QuickAccount(const Call& call) {
 HttpReply ApiRoutes::StoredCredentials(const Call& call) {
     const std::string playerId = call.request.Header("X-Wyf-Identity-Id");
     if (playerId.empty()) return HttpReply::JsonError(400, "no player named");
-    std::optional<PlayerRecord> player = m_players.FindPlayer(playerId);
-    if (!player) return HttpReply::JsonError(404, "no such player");
-    // A quick account stays on the device that made it.
-    if (!player->deviceId.empty() && player->deviceId != DeviceOf(call.request))
-        return HttpReply::JsonError(403, "this account belongs to another device");
+    // The device's identifier is the install's secret: only the quick account it made signs in
+    // here; the app signs out and starts afresh on a refusal.
+    switch (m_players.CheckDevice(playerId, DeviceOf(call.request))) {
+        case PlayerStore::DeviceCheck::Ok:
+            break;
+        case PlayerStore::DeviceCheck::UnknownPlayer:
+            return HttpReply::JsonError(404, "no such player");
+        case PlayerStore::DeviceCheck::Refused:
+            return HttpReply::JsonError(403, "this account does not sign in from this device");
+    }
     auto session = m_players.NewSession(playerId, m_clock());
     if (!session) return HttpReply::JsonError(500, "the session could not be stored");
     return SessionReply(*session);
@@ -585,8 +648,11 @@ HttpReply ApiRoutes::Refresh(const Call& call) {
     if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
     std::string token = body.Text("refreshToken");
     if (token.empty()) return HttpReply::JsonError(400, "no refresh token");
-    auto session = m_players.Refresh(token, m_clock());
+    std::vector<std::string> ended;
+    auto session = m_players.Refresh(token, m_clock(), &ended);
     if (!session) return HttpReply::JsonError(401, "the refresh token is not valid");
+    // The old session's keys no longer sign; its push channel goes with it.
+    EndSessionSockets(ended);
     return LoginResultReply(*session, false);
 }
 
@@ -1484,11 +1550,16 @@ bool ApiRoutes::AcceptSocket(int socketId, const HttpRequest& handshake) {
     if (!player) return false;
     const bool first = !IsOnline(*player);
     m_sockets[socketId] = *player;
+    m_socketSessions[socketId] = sessionId;
     if (first) PushPresence(*player, true);
     return true;
 }
 
 void ApiRoutes::SocketReceived(int socketId, const SocketFrame& frame) {
+    auto session = m_socketSessions.find(socketId);
+    if (session == m_socketSessions.end()) return;
+    // A session that expired since the channel opened is noticed on its next message.
+    if (!m_players.FindSessionPlayer(session->second, m_clock())) return EndSocket(socketId);
     if (frame.binary) return;
     JsonBody message(frame.data);
     // The app's first frame and its heartbeat: a ping that wants a pong.
@@ -1534,11 +1605,37 @@ void ApiRoutes::PushBalance(const std::string& playerId, bool practice) {
 }
 
 void ApiRoutes::SocketClosed(int socketId) {
+    ForgetSocket(socketId);
+}
+
+void ApiRoutes::ForgetSocket(int socketId) {
+    m_socketSessions.erase(socketId);
     auto closed = m_sockets.find(socketId);
     if (closed == m_sockets.end()) return;
     const std::string player = closed->second;
     m_sockets.erase(closed);
     if (!IsOnline(player)) PushPresence(player, false);
+}
+
+void ApiRoutes::EndSocket(int socketId) {
+    // Forgotten at once: nothing more is pushed on it while the close handshake runs.
+    ForgetSocket(socketId);
+    if (m_closeSocket) m_closeSocket(socketId, 1008, "the session has ended");
+}
+
+void ApiRoutes::EndSessionSockets(const std::vector<std::string>& sessionIds) {
+    std::vector<int> ending;
+    for (const auto& [socketId, sessionId] : m_socketSessions)
+        if (std::find(sessionIds.begin(), sessionIds.end(), sessionId) != sessionIds.end())
+            ending.push_back(socketId);
+    for (int socketId : ending) EndSocket(socketId);
+}
+
+void ApiRoutes::EndPlayerSockets(const std::string& playerId) {
+    std::vector<int> ending;
+    for (const auto& [socketId, player] : m_sockets)
+        if (player == playerId) ending.push_back(socketId);
+    for (int socketId : ending) EndSocket(socketId);
 }
 
 }  // namespace BackEnd

@@ -34,10 +34,13 @@ class ApiRoutes {
 public:
     using Clock = std::function<std::int64_t()>;
     using Pusher = std::function<void(int socketId, std::string text)>;
+    using SocketCloser = std::function<void(int socketId, std::uint16_t code, std::string reason)>;
 
     ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path assetsFolder, Clock clock);
     bool Prepare();
     void SetPusher(Pusher pusher) { m_push = std::move(pusher); }
+    // How a push channel is closed from this side, once its session or account has ended.
+    void SetSocketCloser(SocketCloser closer) { m_closeSocket = std::move(closer); }
 
     HttpReply Answer(const HttpRequest& request);
 
@@ -110,6 +113,12 @@ private:
     HttpReply LoyaltyClaim(const Call& call);
 
     void Push(const std::string& playerId, const std::string& text);
+    // Closes push channels from this side: those of the sessions named, or every one of the player.
+    void EndSessionSockets(const std::vector<std::string>& sessionIds);
+    void EndPlayerSockets(const std::string& playerId);
+    void EndSocket(int socketId);
+    // Forgets a channel that is closing or closed, and tells the friends when it was the last.
+    void ForgetSocket(int socketId);
     // The player's balance of the match's money on the push channel, as the app's balance bar
     // learns of every change.
     void PushBalance(const std::string& playerId, bool practice);
@@ -148,6 +157,9 @@ private:
     std::int64_t m_nextSettlement = 0;        // when a tournament period next ends
     std::map<std::string, Handler> m_routes;  // "METHOD route"
     std::map<int, std::string> m_sockets;     // socket id to its player, once known
+
+    std::map<int, std::string> m_socketSessions;  // socket id to the session id it presented
+    SocketCloser m_closeSocket;
     MissionStore m_missionClaims{m_db};
 
     // Bet achievements (AchievementRoutes.cpp): the card's record and

@@ -129,6 +129,9 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     ServerCore* server = state->core.get();
     state->api->SetPusher(
         [server](int socketId, std::string text) { server->SendText(socketId, std::move(text)); });
+    state->api->SetSocketCloser([server](int socketId, std::uint16_t code, std::string reason) {
+        server->CloseSocket(socketId, code, std::move(reason));
+    });
     return std::unique_ptr<LocalBackEnd>(new LocalBackEnd(std::move(state)));
 }
 

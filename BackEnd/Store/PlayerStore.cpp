@@ -5,9 +5,11 @@
 #include <openssl/rand.h>
 
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "BackEnd/Store/Ledger.h"
+#include "Engine/Core/Log.h"
 
 namespace BackEnd {
 
@@ -62,6 +64,22 @@ std::string PlayerStore::HashPassword(const std::string& password) {
     return "pbkdf2-sha256$" + std::to_string(PBKDF2_ITERATIONS) + "$" + salt + "$" + hash;
 }
 
+std::string PlayerStore::HashDevice(const std::string& deviceId) {
+    std::string salt = RandomHex(16);
+    if (salt.empty()) return {};
+    return "sha256$" + salt + "$" + Sha256Hex(salt + deviceId);
+}
+
+bool PlayerStore::DeviceMatches(const std::string& deviceId, const std::string& stored) {
+    // sha256$salt$hash
+    const std::size_t first = stored.find('$');
+    const std::size_t second = first == std::string::npos ? first : stored.find('$', first + 1);
+    if (second == std::string::npos || stored.compare(0, first, "sha256") != 0) return false;
+    const std::string hash = Sha256Hex(stored.substr(first + 1, second - first - 1) + deviceId);
+    const std::string_view kept = std::string_view(stored).substr(second + 1);
+    return hash.size() == kept.size() && CRYPTO_memcmp(hash.data(), kept.data(), hash.size()) == 0;
+}
+
 bool PlayerStore::CheckPassword(const std::string& password, const std::string& stored) {
     // pbkdf2-sha256$iterations$salt$hash
     std::vector<std::string> parts;
@@ -87,7 +105,7 @@ bool PlayerStore::Prepare() {
     const char* statements[] = {
         "CREATE TABLE IF NOT EXISTS players ("
         " id TEXT PRIMARY KEY, nickname TEXT NOT NULL, email TEXT UNIQUE, password_hash TEXT,"
-        " language TEXT NOT NULL DEFAULT '', device_id TEXT NOT NULL DEFAULT '',"
+        " language TEXT NOT NULL DEFAULT '', device_hash TEXT NOT NULL DEFAULT '',"
         " real_cents INTEGER NOT NULL DEFAULT 0 CHECK (real_cents >= 0),"
         " practice_cents INTEGER NOT NULL DEFAULT 0 CHECK (practice_cents >= 0),"
         " created_at INTEGER NOT NULL)",
@@ -97,7 +115,7 @@ bool PlayerStore::Prepare() {
         " expires_at INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS refresh_tokens ("
         " token_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), created_at INTEGER "
-        "NOT NULL)",
+        "NOT NULL, access_key_id TEXT NOT NULL DEFAULT '')",
         "CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions(player_id)",
         "CREATE TABLE IF NOT EXISTS nickname_changes (player_id TEXT PRIMARY KEY, used INTEGER NOT NULL)",
         "CREATE TABLE IF NOT EXISTS deleted_players (player_id TEXT PRIMARY KEY, deleted_at INTEGER NOT "
@@ -105,8 +123,49 @@ bool PlayerStore::Prepare() {
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
+    // Columns a store made by an earlier version lacks.
+    if (!HasColumn("players", "device_hash") &&
+        !m_db.Execute("ALTER TABLE players ADD COLUMN device_hash TEXT NOT NULL DEFAULT ''"))
+        return false;
+    if (!HasColumn("refresh_tokens", "access_key_id") &&
+        !m_db.Execute("ALTER TABLE refresh_tokens ADD COLUMN access_key_id TEXT NOT NULL DEFAULT ''"))
+        return false;
     // The balances' ledger: its movements name the players.
-    return Ledger(m_db).Prepare();
+    return MigrateDeviceIds() && Ledger(m_db).Prepare();
+}
+
+bool PlayerStore::HasColumn(const std::string& table, const std::string& column) {
+    return m_db.QueryOne("SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", {table, column}).has_value();
+}
+
+bool PlayerStore::MigrateDeviceIds() {
+    if (!HasColumn("players", "device_id")) return true;
+    // The clear identifiers are overwritten on disk, not only unlinked.
+    if (!m_db.Execute("PRAGMA secure_delete = ON")) return false;
+    std::size_t hashed = 0;
+    const bool ok = [&] {
+        Transaction tx(m_db);
+        if (!tx.Ok()) return false;
+        auto rows = m_db.Query("SELECT id, device_id FROM players WHERE device_id != ''");
+        if (!rows) return false;
+        for (const SqlRow& row : *rows) {
+            const std::string hash = HashDevice(row.Text(1));
+            if (hash.empty() ||
+                !m_db.Execute("UPDATE players SET device_hash = ?2 WHERE id = ?1", {row.Text(0), hash}))
+                return false;
+            ++hashed;
+        }
+        return m_db.Execute("ALTER TABLE players DROP COLUMN device_id") && tx.Commit();
+    }();
+    m_db.Execute("PRAGMA secure_delete = OFF");
+    if (!ok) return false;
+    // The write-ahead log may still hold pages with the clear identifiers.
+    if (!m_db.QueryOne("PRAGMA wal_checkpoint(TRUNCATE)"))
+        Engine::Debug::LogWarning(
+            "PlayerStore: the log could not be emptied after hashing device identifiers");
+    Engine::Debug::Log("PlayerStore: " + std::to_string(hashed) +
+                       " device identifiers kept in the clear are now hashed");
+    return true;
 }
 
 std::optional<IssuedSession> PlayerStore::IssueIn(const std::string& playerId, std::int64_t now) {
@@ -119,14 +178,17 @@ std::optional<IssuedSession> PlayerStore::IssueIn(const std::string& playerId, s
     s.sessionId = RandomHex(12);
     s.expiresAt = now + SESSION_SECONDS;
     if (s.secretKey.empty() || s.sessionToken.empty() || s.refreshToken.empty()) return std::nullopt;
-    // Expired sessions of the player go as a new one comes.
+    // Expired sessions and refresh tokens of the player go as a new one comes.
     if (!m_db.Execute("DELETE FROM sessions WHERE player_id = ?1 AND expires_at < ?2", {playerId, now}) ||
+        !m_db.Execute("DELETE FROM refresh_tokens WHERE player_id = ?1 AND created_at <= ?2",
+                      {playerId, now - REFRESH_SECONDS}) ||
         !m_db.Execute(
             "INSERT INTO sessions (access_key_id, player_id, secret_key, session_token_hash, session_id,"
             " expires_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
             {s.accessKeyId, playerId, s.secretKey, Sha256Hex(s.sessionToken), s.sessionId, s.expiresAt}) ||
-        !m_db.Execute("INSERT INTO refresh_tokens (token_hash, player_id, created_at) VALUES (?1, ?2, ?3)",
-                      {Sha256Hex(s.refreshToken), playerId, now}))
+        !m_db.Execute("INSERT INTO refresh_tokens (token_hash, player_id, created_at, access_key_id)"
+                      " VALUES (?1, ?2, ?3, ?4)",
+                      {Sha256Hex(s.refreshToken), playerId, now, s.accessKeyId}))
         return std::nullopt;
     return s;
 }
@@ -137,10 +199,11 @@ std::optional<IssuedSession> PlayerStore::CreateQuickPlayer(const std::string& n
     Transaction tx(m_db);
     if (!tx.Ok()) return std::nullopt;
     std::string id = RandomHex(16);
-    if (id.empty() ||
-        !m_db.Execute("INSERT INTO players (id, nickname, language, device_id, created_at)"
+    std::string deviceHash = deviceId.empty() ? std::string() : HashDevice(deviceId);
+    if (id.empty() || (!deviceId.empty() && deviceHash.empty()) ||
+        !m_db.Execute("INSERT INTO players (id, nickname, language, device_hash, created_at)"
                       " VALUES (?1, ?2, ?3, ?4, ?5)",
-                      {id, nickname, language, deviceId, now}) ||
+                      {id, nickname, language, deviceHash, now}) ||
         Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) !=
             Ledger::Result::Moved)
         return std::nullopt;
@@ -199,16 +262,49 @@ std::optional<IssuedSession> PlayerStore::SignIn(const std::string& email, const
     return NewSession(row->Text(0), now);
 }
 
-std::optional<IssuedSession> PlayerStore::Refresh(const std::string& refreshToken, std::int64_t now) {
+std::optional<IssuedSession> PlayerStore::Refresh(const std::string& refreshToken, std::int64_t now,
+                                                  std::vector<std::string>* endedSessionIds) {
     Transaction tx(m_db);
     if (!tx.Ok()) return std::nullopt;
     std::string hash = Sha256Hex(refreshToken);
-    auto row = m_db.QueryOne("SELECT player_id FROM refresh_tokens WHERE token_hash = ?1", {hash});
+    auto row = m_db.QueryOne(
+        "SELECT player_id, created_at, access_key_id FROM refresh_tokens WHERE token_hash = ?1", {hash});
     if (!row || !m_db.Execute("DELETE FROM refresh_tokens WHERE token_hash = ?1", {hash}))
         return std::nullopt;
-    auto session = IssueIn(row->Text(0), now);
+    if (row->Int(1) + REFRESH_SECONDS <= now) {
+        // An expired token is spent all the same.
+        tx.Commit();
+        return std::nullopt;
+    }
+    const std::string playerId = row->Text(0);
+    const std::string accessKeyId = row->Text(2);
+    // The session the token came with ends; a token of an earlier store names none, so every
+    // session of its player ends.
+    const bool older = accessKeyId.empty();
+    const std::string& value = older ? playerId : accessKeyId;
+    auto ended = m_db.Query(older ? "SELECT session_id FROM sessions WHERE player_id = ?1"
+                                  : "SELECT session_id FROM sessions WHERE access_key_id = ?1",
+                            {value});
+    if (!ended || !m_db.Execute(older ? "DELETE FROM sessions WHERE player_id = ?1"
+                                      : "DELETE FROM sessions WHERE access_key_id = ?1",
+                                {value}))
+        return std::nullopt;
+    auto session = IssueIn(playerId, now);
     if (!session || !tx.Commit()) return std::nullopt;
+    if (endedSessionIds)
+        for (const SqlRow& r : *ended) endedSessionIds->push_back(r.Text(0));
     return session;
+}
+
+PlayerStore::DeviceCheck PlayerStore::CheckDevice(const std::string& playerId, const std::string& deviceId) {
+    auto row = m_db.QueryOne(
+        "SELECT COALESCE(email, ''), device_hash FROM players WHERE id = ?1"
+        " AND id NOT IN (SELECT player_id FROM deleted_players)",
+        {playerId});
+    if (!row) return DeviceCheck::UnknownPlayer;
+    // An e-mail account signs in with its password or refresh token, never by its device.
+    if (!row->Text(0).empty() || row->Text(1).empty() || deviceId.empty()) return DeviceCheck::Refused;
+    return DeviceMatches(deviceId, row->Text(1)) ? DeviceCheck::Ok : DeviceCheck::Refused;
 }
 
 std::optional<IssuedSession> PlayerStore::NewSession(const std::string& playerId, std::int64_t now) {
@@ -229,13 +325,13 @@ std::optional<SigningKey> PlayerStore::FindKey(const std::string& accessKeyId) {
 
 std::optional<PlayerRecord> PlayerStore::FindPlayer(const std::string& playerId) {
     auto row = m_db.QueryOne(
-        "SELECT id, nickname, COALESCE(email, ''), language, device_id, real_cents,"
+        "SELECT id, nickname, COALESCE(email, ''), language, real_cents,"
         " practice_cents, created_at FROM players WHERE id = ?1"
         " AND id NOT IN (SELECT player_id FROM deleted_players)",
         {playerId});
     if (!row) return std::nullopt;
     return PlayerRecord{row->Text(0), row->Text(1), row->Text(2), row->Text(3),
-                        row->Text(4), row->Int(5),  row->Int(6),  row->Int(7)};
+                        row->Int(4),  row->Int(5),  row->Int(6)};
 }
 
 std::optional<std::string> PlayerStore::FindSessionPlayer(const std::string& sessionId, std::int64_t now) {
@@ -290,16 +386,15 @@ std::optional<std::vector<PlayerRecord>> PlayerStore::SearchByNickname(const std
                                                                        int limit) {
     // instr, not LIKE: the typed text is matched as it stands, "%" and "_" included.
     auto rows = m_db.Query(
-        "SELECT id, nickname, COALESCE(email, ''), language, device_id, real_cents, practice_cents, "
-        "created_at"
+        "SELECT id, nickname, COALESCE(email, ''), language, real_cents, practice_cents, created_at"
         " FROM players WHERE instr(lower(nickname), lower(?1)) > 0 AND id != ?2"
         " AND id NOT IN (SELECT player_id FROM deleted_players) ORDER BY lower(nickname) LIMIT ?3",
         {text, exceptPlayerId, static_cast<std::int64_t>(limit)});
     if (!rows) return std::nullopt;
     std::vector<PlayerRecord> found;
     for (const SqlRow& row : *rows)
-        found.push_back(PlayerRecord{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Text(4),
-                                     row.Int(5), row.Int(6), row.Int(7)});
+        found.push_back(PlayerRecord{row.Text(0), row.Text(1), row.Text(2), row.Text(3), row.Int(4),
+                                     row.Int(5), row.Int(6)});
     return found;
 }
 

@@ -34,7 +34,6 @@ struct PlayerRecord {
     std::string nickname;
     std::string email;
     std::string language;
-    std::string deviceId;
     std::int64_t realCents = 0;
     std::int64_t practiceCents = 0;
     std::int64_t createdAt = 0;
@@ -45,13 +44,17 @@ struct PlayerRecord {
 class PlayerStore {
 public:
     static constexpr std::int64_t SESSION_SECONDS = 3600;
+    // A refresh token not used within this is refused.
+    static constexpr std::int64_t REFRESH_SECONDS = 30 * 24 * 3600;
     static constexpr std::int64_t STARTING_PRACTICE_CENTS = 100000;  // 1 000.00 practice money
 
     explicit PlayerStore(Database& db) : m_db(db) {}
-    // Makes the tables when they are missing.
+    // Makes the tables when they are missing; device identifiers an older store kept in the clear
+    // are hashed and the clear ones dropped.
     bool Prepare();
 
-    // A quick account: a new player with a nickname, the practice balance and a first session.
+    // A quick account: a new player with a nickname, the practice balance and a first session. The
+    // device identifier (empty: none) is kept only as a salted hash.
     std::optional<IssuedSession> CreateQuickPlayer(const std::string& nickname, const std::string& language,
                                                    const std::string& deviceId, std::int64_t now);
     // An e-mail account; nullopt when the e-mail is taken or the store fails.
@@ -64,10 +67,17 @@ public:
                                     const std::string& password, const std::string& nickname);
     std::optional<IssuedSession> SignIn(const std::string& email, const std::string& password,
                                         std::int64_t now);
-    // A refresh token is good once: it is replaced by the new session's.
-    std::optional<IssuedSession> Refresh(const std::string& refreshToken, std::int64_t now);
+    // A refresh token is good once, within REFRESH_SECONDS of its issue: it is replaced by the new
+    // session's, and the session it came with ends. `endedSessionIds` gets that session's push id.
+    std::optional<IssuedSession> Refresh(const std::string& refreshToken, std::int64_t now,
+                                         std::vector<std::string>* endedSessionIds = nullptr);
     // A new session for a known player (the stored-credentials re-login).
     std::optional<IssuedSession> NewSession(const std::string& playerId, std::int64_t now);
+
+    enum class DeviceCheck { Ok, UnknownPlayer, Refused };
+    // Whether the install that made the quick account presents its device identifier: only a quick
+    // account registered with one, still without an e-mail, passes.
+    DeviceCheck CheckDevice(const std::string& playerId, const std::string& deviceId);
 
     std::optional<SigningKey> FindKey(const std::string& accessKeyId);
     std::optional<PlayerRecord> FindPlayer(const std::string& playerId);
@@ -80,6 +90,9 @@ public:
     static bool CheckPassword(const std::string& password, const std::string& stored);
     static std::string RandomHex(std::size_t bytes);
     static std::string Sha256Hex(const std::string& text);
+    // "sha256$salt$hash" of a device identifier, with a salt of its own.
+    static std::string HashDevice(const std::string& deviceId);
+    static bool DeviceMatches(const std::string& deviceId, const std::string& stored);
 
     Database& Db() { return m_db; }
 
@@ -99,6 +112,8 @@ public:
 
 private:
     std::optional<IssuedSession> IssueIn(const std::string& playerId, std::int64_t now);
+    bool HasColumn(const std::string& table, const std::string& column);
+    bool MigrateDeviceIds();
 
     Database& m_db;
 };

@@ -16,7 +16,8 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* out) 
     return size * count;
 }
 
-std::string AmzDate(std::time_t now) {
+std::string AmzDate(const std::function<std::int64_t()>& clock) {
+    std::time_t now = clock ? static_cast<std::time_t>(clock()) : std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[17] = {};
@@ -61,7 +62,7 @@ BackEnd::HeaderList BackEndClient::SignedHeaders(const std::string& method, cons
                                                  BackEnd::HeaderList headers) const {
     std::string host = m_base.substr(std::string("https://").size());
     host = host.substr(0, host.find('/'));
-    std::string date = AmzDate(m_clock ? static_cast<std::time_t>(m_clock()) : std::time(nullptr));
+    std::string date = AmzDate(m_clock);
     headers.emplace_back("X-Amz-Date", date);
     headers.emplace_back("X-Amz-Security-Token", keys.sessionToken);
     headers.emplace_back("X-Amz-Content-SHA256", Engine::SigV4Signer::HexSha256(body));

@@ -24,10 +24,11 @@ struct BackEndReply {
 
 class BackEndClient {
 public:
-    BackEndClient(std::string baseUrl, std::string authorityFile)
-        : m_base(std::move(baseUrl)), m_authority(std::move(authorityFile)) {}
-    // Signs at the time of this clock (Unix seconds), the back end's own in a test that sets it;
-    // none: the system clock.
+    // Signs with the date of `clock` (Unix seconds), the system's when none is given: a back end on
+    // a clock of the test's refuses signatures far from its own.
+    BackEndClient(std::string baseUrl, std::string authorityFile, std::function<std::int64_t()> clock = {})
+        : m_base(std::move(baseUrl)), m_authority(std::move(authorityFile)), m_clock(std::move(clock)) {}
+    // Signs at the time of this clock from now on.
     void SignAt(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
     // `path` without the leading "/" ("v1/player"); query after "?".

@@ -20,6 +20,7 @@ struct BackEndAccount {
     BackEndKeys keys;
     std::string playerId;
     std::string sessionId;
+    std::string refreshToken;
 };
 
 // The local back end on a scratch data folder with its start-up files, and a client that trusts it.
@@ -33,12 +34,11 @@ protected:
         options.dataFolder = scratch.Path() / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
         if (bodyLimit) options.bodyLimit = bodyLimit;
-        if (clock) options.clock = clock;
+        options.clock = clock;
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
         ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
-        client->SignAt(clock);
+        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string(), clock);
     }
 
     // A quick account as the app makes it on that device.
@@ -53,13 +53,13 @@ protected:
                  JsonField(reply.body, "/Credentials/SecretKey"),
                  JsonField(reply.body, "/Credentials/SessionToken")},
                 JsonField(reply.body, "/playerId"),
-                JsonField(reply.body, "/SessionId")};
+                JsonField(reply.body, "/SessionId"),
+                JsonField(reply.body, "/RefreshToken")};
     }
 
     Engine::Testing::ScratchFolder scratch;
-    std::size_t bodyLimit = 0;  // 0: the back end's own
-    // The back end's clock and the client's, in Unix seconds; none: the system clock.
-    std::function<std::int64_t()> clock;
+    std::size_t bodyLimit = 0;            // 0: the back end's own
+    std::function<std::int64_t()> clock;  // the back end's and the client's; none: the system's
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
     std::optional<BackEndClient> client;
 };

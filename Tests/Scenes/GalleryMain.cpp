@@ -76,6 +76,7 @@
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Scenes/SampleMatches.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
@@ -261,6 +262,7 @@ public:
         BackEnd::LocalBackEnd::Options options;
         options.dataFolder = m_scratch->Path() / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        options.clock = Tests::BackEndClockFrom(run().clock());
         std::string why;
         m_backEnd = BackEnd::LocalBackEnd::Start(options, why);
         if (!m_backEnd) {

@@ -22,6 +22,7 @@
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Scenes/EntryScene.h"
+#include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/LoopbackBackEnd.h"
 #include "Tests/Support/ScratchFolder.h"
@@ -54,6 +55,7 @@ protected:
         BackEnd::LocalBackEnd::Options options;
         options.dataFolder = scratch.Path() / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+        options.clock = BackEndClockFrom(run.clock());
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
         ASSERT_TRUE(backEnd) << error;

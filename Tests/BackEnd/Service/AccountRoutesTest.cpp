@@ -1,55 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <boost/asio.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
-
 #include <string>
 
 #include "Tests/BackEnd/LocalBackEndFixture.h"
+#include "Tests/BackEnd/PushChannel.h"
 
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
 using Tests::BackEndAccount;
 using Tests::JsonField;
-
-// The app's push channel as a blocking client: it presents the session and reads the notices.
-class PushChannel {
-public:
-    PushChannel(std::uint16_t port, const std::string& authority, const std::string& sessionId)
-        : m_tls(asio::ssl::context::tls_client), m_ws(m_io, m_tls) {
-        m_tls.load_verify_file(authority);
-        m_tls.set_verify_mode(asio::ssl::verify_peer);
-        asio::ip::tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), port);
-        beast::get_lowest_layer(m_ws).expires_after(std::chrono::seconds(30));
-        beast::get_lowest_layer(m_ws).connect(endpoint);
-        m_ws.next_layer().handshake(asio::ssl::stream_base::client);
-        m_ws.set_option(
-            beast::websocket::stream_base::decorator([sessionId](beast::websocket::request_type& req) {
-                req.set("Auth", sessionId);
-                req.set("SessionId", sessionId);
-            }));
-        m_ws.handshake("127.0.0.1:" + std::to_string(port), "/sandbox");
-        // The answer to a ping: the back end knows the channel's player.
-        m_ws.write(asio::buffer(std::string(R"({"action":"ping","timeStamp":1})")));
-        EXPECT_EQ(JsonField(Read(), "/action"), "pong");
-    }
-    std::string Read() {
-        beast::flat_buffer buffer;
-        m_ws.read(buffer);
-        return beast::buffers_to_string(buffer.data());
-    }
-
-private:
-    asio::io_context m_io;
-    asio::ssl::context m_tls;
-    beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>> m_ws;
-};
+using Tests::PushChannel;
 
 class AccountRoutesTest : public Tests::LocalBackEndFixture {
 protected:
@@ -220,15 +180,17 @@ TEST_F(AccountRoutesTest, ANicknameChangeUsesTheChangeAndATakenOneIsRefused) {
     EXPECT_EQ(Signed(bob, "GET", "player/profile/nobody").status, 404);
 }
 
-// A deleted account answers as the app reads success, can no longer sign in and leaves the
-// others' lists.
+// A deleted account answers as the app reads success, can no longer sign in, loses its push
+// channel and leaves the others' lists.
 TEST_F(AccountRoutesTest, ADeletedAccountCanNoLongerSignIn) {
     ASSERT_EQ(
         Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
         200);
+    PushChannel anaPush(backEnd->WssPort(), backEnd->AuthorityFile().string(), ana.sessionId);
     auto deleted = Signed(ana, "POST", "player/account-cancellation");
     ASSERT_EQ(deleted.status, 200);
     EXPECT_NE(deleted.body, "{}");
+    EXPECT_EQ(anaPush.CloseCode(), 1008);
 
     EXPECT_EQ(Signed(ana, "GET", "player").status, 403);
     auto again = client->Send("GET", "v1/auth/vederire/credentials", "",
@@ -238,6 +200,30 @@ TEST_F(AccountRoutesTest, ADeletedAccountCanNoLongerSignIn) {
     EXPECT_EQ(FirstId(bob, "player/friends/requests/me"), "");
     EXPECT_EQ(JsonField(Signed(bob, "GET", "player/players?q=Ana").body, "/items/0/playerId"), "");
     EXPECT_EQ(Signed(bob, "GET", "player/profile/" + ana.playerId).status, 404);
+}
+
+// The device identifier is the install's secret: no reply that writes a player record carries it,
+// the player's own included.
+TEST_F(AccountRoutesTest, NoReplyCarriesADeviceIdentifier) {
+    ASSERT_EQ(
+        Signed(ana, "POST", "player/friends/requests", R"({"friendId":")" + bob.playerId + R"("})").status,
+        200);
+    ASSERT_EQ(Signed(bob, "PUT", "player/friends/response",
+                     R"({"friendId":")" + ana.playerId + R"(","action":"A"})")
+                  .status,
+              200);
+    const std::string replies[] = {
+        Signed(ana, "GET", "player").body,
+        Signed(bob, "GET", "player/friends").body,
+        Signed(bob, "GET", "player/players?q=Ana").body,
+        Signed(bob, "GET", "player/profile/" + ana.playerId).body,
+        Signed(ana, "GET", "player/profile/" + ana.playerId).body,
+    };
+    for (const std::string& reply : replies) {
+        EXPECT_NE(reply.find(ana.playerId), std::string::npos) << reply;
+        EXPECT_EQ(reply.find("device-a"), std::string::npos) << reply;
+        EXPECT_EQ(reply.find("device-b"), std::string::npos) << reply;
+    }
 }
 
 }  // namespace

@@ -119,3 +119,228 @@ TEST_F(AttackTest, AMatchNeverMeetsAnOpponentOfAnotherBet) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- Who may enter
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "BackEnd/Store/Database.h"
+#include "BackEnd/Store/PlayerStore.h"
+#include "Tests/BackEnd/PushChannel.h"
+
+namespace {
+
+using BackEnd::PlayerStore;
+
+// The back end and its client on a clock the test moves.
+class WhoMayEnterTest : public AttackTest {
+protected:
+    void SetUp() override {
+        clock = [this] { return now.load(); };
+        Start();
+    }
+
+    // The sessions the store holds for the player, read beside the running back end.
+    std::int64_t SessionsOf(const std::string& playerId) {
+        std::string error;
+        auto db = BackEnd::Database::Open(scratch.Path() / "backend" / "backend.sqlite3", error);
+        EXPECT_TRUE(db) << error;
+        auto row = db ? db->QueryOne("SELECT COUNT(*) FROM sessions WHERE player_id = ?1", {playerId})
+                      : std::nullopt;
+        return row ? row->Int(0) : -1;
+    }
+    static std::string DeviceInfo(const std::string& device) {
+        return R"({"deviceUniqueIdentifier":")" + device + R"("})";
+    }
+    // The app's re-login of a stored quick account: only the player id and the device's details.
+    Tests::BackEndReply StoredCredentials(const std::string& playerId, const std::string& deviceInfo) {
+        BackEnd::HeaderList headers{{"X-Wyf-Identity-Id", playerId}};
+        if (!deviceInfo.empty()) headers.emplace_back("x-wyf-device-info", deviceInfo);
+        return client->Send("GET", "v1/auth/vederire/credentials", "", headers);
+    }
+    Tests::BackEndReply Refresh(const std::string& token) {
+        return client->Send("POST", "v1/auth/vederire/refresh", R"({"refreshToken":")" + token + R"("})",
+                            {{"content-type", "application/json"}});
+    }
+    static Tests::BackEndKeys KeysOf(const std::string& reply) {
+        return {Tests::JsonField(reply, "/Credentials/AccessKeyId"),
+                Tests::JsonField(reply, "/Credentials/SecretKey"),
+                Tests::JsonField(reply, "/Credentials/SessionToken")};
+    }
+
+    std::atomic<std::int64_t> now{1'800'000'000};
+};
+
+// Takeover by player id: a player id is public, so it alone opens no account; only the quick
+// account's own install, by its device identifier, re-signs in this way.
+TEST_F(WhoMayEnterTest, NoAccountIsTakenOverByItsPlayerId) {
+    const Tests::BackEndAccount quick = QuickAccount("Quick", "device-q");
+    const Tests::BackEndAccount deviceless = QuickAccount("Bare", "none");
+    auto noInfo = client->Send("POST", "v1/auth/vederire/id", R"({"nickname":"NoInfo","language":"en"})",
+                               {{"content-type", "application/json"}});
+    ASSERT_EQ(noInfo.status, 200) << noInfo.body;
+    auto signUp = client->Send("POST", "v1/auth/vederire/sign-up",
+                               R"({"nickname":"Ana","password":"correct horse","email":"ana@example.com"})");
+    ASSERT_EQ(signUp.status, 200) << signUp.body;
+    const std::string email = Tests::JsonField(signUp.body, "/playerId");
+    const Tests::BackEndAccount guest = QuickAccount("Guest", "device-g");
+    ASSERT_EQ(client
+                  ->SendSigned("POST", "v1/auth/vederire/sign-up-guest", guest.keys,
+                               R"({"email":"guest@example.com","password":"correct horse"})")
+                  .status,
+              200);
+
+    const struct {
+        const char* name;
+        std::string playerId;
+        std::string deviceInfo;
+    } cases[] = {
+        {"an e-mail account", email, DeviceInfo("device-q")},
+        {"an e-mail account, no device", email, DeviceInfo("none")},
+        {"a quick account made without a device", deviceless.playerId, DeviceInfo("none")},
+        {"a quick account made without a device, asked with one", deviceless.playerId,
+         DeviceInfo("device-x")},
+        {"a quick account made without device details", Tests::JsonField(noInfo.body, "/playerId"), ""},
+        {"a quick account from another device", quick.playerId, DeviceInfo("device-other")},
+        {"a quick account from a device without an identifier", quick.playerId, DeviceInfo("none")},
+        {"a quick account without device details", quick.playerId, ""},
+        {"a quick account since registered with an e-mail", guest.playerId, DeviceInfo("device-g")},
+    };
+    for (const auto& c : cases) {
+        const std::int64_t sessions = SessionsOf(c.playerId);
+        auto reply = StoredCredentials(c.playerId, c.deviceInfo);
+        EXPECT_EQ(reply.status, 403) << c.name << ": " << reply.body;
+        EXPECT_FALSE(Tests::JsonField(reply.body, "/message").empty()) << c.name;
+        EXPECT_EQ(Tests::JsonField(reply.body, "/Credentials/AccessKeyId"), "") << c.name;
+        EXPECT_EQ(SessionsOf(c.playerId), sessions) << c.name << ": a session was issued";
+    }
+
+    // The install that made the quick account signs in again, with keys that work.
+    const std::int64_t sessions = SessionsOf(quick.playerId);
+    auto own = StoredCredentials(quick.playerId, DeviceInfo("device-q"));
+    ASSERT_EQ(own.status, 200) << own.body;
+    EXPECT_EQ(SessionsOf(quick.playerId), sessions + 1);
+    EXPECT_EQ(client->SendSigned("GET", "v1/player", KeysOf(own.body)).status, 200);
+}
+
+// A replayed or stale signature: a request dated more than 15 minutes from the server's clock, or
+// with a date that is no date, is refused before it reaches its route, and nothing moves.
+TEST_F(WhoMayEnterTest, AStaleOrMalformedSignatureDateIsRefused) {
+    const Tests::BackEndAccount player = QuickAccount();
+    const Balances before = BalancesOf(player);
+    // The claim of the day's loyalty award credits practice money.
+    const std::string claim = "v1/loyalty";
+    auto skewed = [&](std::int64_t offset) {
+        return Tests::BackEndClient(backEnd->BaseUrl(), backEnd->AuthorityFile().string(),
+                                    [this, offset] { return now.load() + offset; });
+    };
+    auto signedAt = [&](std::int64_t offset) {
+        return skewed(offset).SendSigned("POST", claim, player.keys);
+    };
+    auto withHeader = [&](const std::string& name, const std::function<std::string(std::string)>& change) {
+        BackEnd::HeaderList headers = client->SignedHeaders("POST", claim, player.keys, "");
+        for (auto it = headers.begin(); it != headers.end(); ++it) {
+            if (it->first != name) continue;
+            it->second = change(it->second);
+            if (it->second.empty()) headers.erase(it);
+            break;
+        }
+        return client->Send("POST", claim, "", headers);
+    };
+    auto withDate = [&](const std::string& date) {
+        return withHeader("X-Amz-Date", [date](const std::string&) { return date; });
+    };
+    // The credential scope names the day before X-Amz-Date's.
+    auto scopeOfAnotherDay = [&] {
+        return withHeader("Authorization", [](std::string authorization) {
+            const std::size_t day = authorization.find('/') + 1;
+            authorization.replace(day, 8, "20270114");
+            return authorization;
+        });
+    };
+
+    const struct {
+        const char* name;
+        Tests::BackEndReply reply;
+        const char* message;
+    } cases[] = {
+        {"signed 16 minutes ago", signedAt(-16 * 60), "Signature expired"},
+        {"signed 16 minutes ahead", signedAt(16 * 60), "Signature not yet current"},
+        {"signed a day ago", signedAt(-86400), "Signature expired"},
+        {"a date in another form", withDate("2027-01-15T08:00:00Z"), "Date is malformed"},
+        {"a day that does not exist", withDate("20270230T080000Z"), "Date is malformed"},
+        {"an hour that does not exist", withDate("20270115T250000Z"), "Date is malformed"},
+        {"no date", withDate(""), "Date is malformed"},
+        {"a scope of another day", scopeOfAnotherDay(), "credential"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.reply.status, 403) << c.name << ": " << c.reply.body;
+        EXPECT_TRUE(Tests::JsonField(c.reply.body, "/message").starts_with(c.message))
+            << c.name << ": " << c.reply.body;
+    }
+    EXPECT_EQ(BalancesOf(player), before);
+
+    // Within the window the claim goes through. As at the gateway, the same signed request sent
+    // again within the window passes the signature check: the route itself pays once.
+    const BackEnd::HeaderList early = skewed(-14 * 60).SignedHeaders("POST", claim, player.keys, "");
+    ASSERT_EQ(client->Send("POST", claim, "", early).status, 200);
+    const Balances paid = BalancesOf(player);
+    EXPECT_NE(paid, before);
+    EXPECT_EQ(client->Send("POST", claim, "", early).status, 409);
+    EXPECT_EQ(BalancesOf(player), paid);
+}
+
+// An old session after refresh: its keys stop signing at once, its push channel closes and its
+// spent refresh token gets nothing more.
+TEST_F(WhoMayEnterTest, ARefreshEndsTheOldSessionAndItsPushChannel) {
+    const Tests::BackEndAccount player = QuickAccount();
+    Tests::PushChannel push(backEnd->WssPort(), backEnd->AuthorityFile().string(), player.sessionId);
+    const Balances before = BalancesOf(player);
+
+    auto renewed = Refresh(player.refreshToken);
+    ASSERT_EQ(renewed.status, 200) << renewed.body;
+    EXPECT_EQ(push.CloseCode(), 1008);
+    EXPECT_EQ(client->SendSigned("POST", "v1/loyalty", player.keys).status, 403);
+    EXPECT_EQ(client->SendSigned("GET", "v1/player", player.keys).status, 403);
+    EXPECT_ANY_THROW(
+        Tests::PushChannel(backEnd->WssPort(), backEnd->AuthorityFile().string(), player.sessionId));
+
+    const std::int64_t sessions = SessionsOf(player.playerId);
+    EXPECT_EQ(Refresh(player.refreshToken).status, 401);
+    EXPECT_EQ(SessionsOf(player.playerId), sessions);
+
+    Tests::BackEndAccount current = player;
+    current.keys = KeysOf(renewed.body);
+    EXPECT_EQ(BalancesOf(current), before);
+    Tests::PushChannel fresh(backEnd->WssPort(), backEnd->AuthorityFile().string(),
+                             Tests::JsonField(renewed.body, "/SessionId"));
+}
+
+// A session that ends while its push channel is open: the channel closes on its next message.
+TEST_F(WhoMayEnterTest, AnExpiredSessionsPushChannelClosesOnItsNextMessage) {
+    const Tests::BackEndAccount player = QuickAccount();
+    Tests::PushChannel push(backEnd->WssPort(), backEnd->AuthorityFile().string(), player.sessionId);
+    now += PlayerStore::SESSION_SECONDS;
+    push.Ping();
+    EXPECT_EQ(push.CloseCode(), 1008);
+    EXPECT_EQ(client->SendSigned("GET", "v1/player", player.keys).status, 403);
+}
+
+// A refresh token is good for 30 days; after that it opens no session.
+TEST_F(WhoMayEnterTest, ARefreshTokenIsRefusedAfterThirtyDays) {
+    const Tests::BackEndAccount player = QuickAccount();
+    const Tests::BackEndAccount other = QuickAccount("Other", "device-2");
+    now += PlayerStore::REFRESH_SECONDS - 1;
+    ASSERT_EQ(Refresh(other.refreshToken).status, 200);
+    now += 1;
+    const std::int64_t sessions = SessionsOf(player.playerId);
+    auto reply = Refresh(player.refreshToken);
+    EXPECT_EQ(reply.status, 401) << reply.body;
+    EXPECT_EQ(Tests::JsonField(reply.body, "/Credentials/AccessKeyId"), "");
+    EXPECT_EQ(SessionsOf(player.playerId), sessions);
+}
+
+}  // namespace

@@ -23,7 +23,7 @@ protected:
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
         ASSERT_TRUE(backEnd) << error;
-        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+        client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string(), options.clock);
         keys = QuickAccount().keys;
     }
 
@@ -101,7 +101,7 @@ TEST_F(LoyaltyRoutesTest, TheClaimSurvivesARestart) {
     std::string error;
     backEnd = BackEnd::LocalBackEnd::Start(options, error);
     ASSERT_TRUE(backEnd) << error;
-    client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
+    client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string(), options.clock);
     EXPECT_EQ(JsonField(Programme(true), "/isAbleToClaim"), "false");
     EXPECT_EQ(Claim(), 409);
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "Tests/Support/ScratchFolder.h"
 
 namespace {
@@ -68,6 +73,153 @@ TEST_F(PlayerStoreTest, ARefreshTokenIsGoodOnce) {
     EXPECT_NE(renewed->accessKeyId, session->accessKeyId);
     EXPECT_FALSE(store->Refresh(session->refreshToken, NOW + 20));
     EXPECT_TRUE(store->Refresh(renewed->refreshToken, NOW + 20));
+}
+
+// A refresh ends the session the token came with, and that one only: another sign-in of the same
+// player keeps its keys.
+TEST_F(PlayerStoreTest, ARefreshEndsTheSessionOfItsToken) {
+    auto first = store->CreateQuickPlayer("Nick", "en", "device-1", NOW);
+    ASSERT_TRUE(first);
+    auto second = store->NewSession(first->playerId, NOW + 5);
+    ASSERT_TRUE(second);
+    std::vector<std::string> ended;
+    auto renewed = store->Refresh(first->refreshToken, NOW + 10, &ended);
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(ended, std::vector<std::string>{first->sessionId});
+    EXPECT_FALSE(store->FindKey(first->accessKeyId));
+    EXPECT_FALSE(store->FindSessionPlayer(first->sessionId, NOW + 10));
+    EXPECT_TRUE(store->FindKey(second->accessKeyId));
+    EXPECT_TRUE(store->FindKey(renewed->accessKeyId));
+}
+
+// A refresh token is refused from its thirtieth day on, and is spent by the refusal.
+TEST_F(PlayerStoreTest, ARefreshTokenExpiresAfterThirtyDays) {
+    const struct {
+        std::int64_t age;
+        bool accepted;
+    } cases[] = {
+        {PlayerStore::REFRESH_SECONDS - 1, true},
+        {PlayerStore::REFRESH_SECONDS, false},
+        {PlayerStore::REFRESH_SECONDS * 4, false},
+    };
+    for (const auto& c : cases) {
+        auto session = store->CreateQuickPlayer("Nick", "en", "", NOW);
+        ASSERT_TRUE(session);
+        std::vector<std::string> ended;
+        EXPECT_EQ(store->Refresh(session->refreshToken, NOW + c.age, &ended).has_value(), c.accepted)
+            << c.age;
+        EXPECT_EQ(ended.empty(), !c.accepted) << c.age;
+        EXPECT_FALSE(store->Refresh(session->refreshToken, NOW + 1)) << c.age;
+    }
+}
+
+// The device identifier is kept as a salted hash; only the quick account it made, still without
+// an e-mail, passes the check, and only with that identifier.
+TEST_F(PlayerStoreTest, OnlyTheDeviceThatMadeAQuickAccountPassesItsCheck) {
+    auto quick = store->CreateQuickPlayer("Nick", "en", "device-1", NOW);
+    auto twin = store->CreateQuickPlayer("Twin", "en", "device-1", NOW);
+    auto deviceless = store->CreateQuickPlayer("Bare", "en", "", NOW);
+    auto registered = store->CreateQuickPlayer("Guest", "en", "device-3", NOW);
+    auto email = store->CreateEmailPlayer("ana@example.com", "correct horse", "Ana", "es", NOW);
+    ASSERT_TRUE(quick && twin && deviceless && registered && email);
+    ASSERT_EQ(store->RegisterGuest(registered->playerId, "guest@example.com", "correct horse", ""),
+              PlayerStore::GuestRegistration::Ok);
+
+    auto stored =
+        db->Query("SELECT device_hash FROM players WHERE id IN (?1, ?2)", {quick->playerId, twin->playerId});
+    ASSERT_TRUE(stored && stored->size() == 2);
+    for (const BackEnd::SqlRow& row : *stored) {
+        EXPECT_TRUE(row.Text(0).starts_with("sha256$")) << row.Text(0);
+        EXPECT_EQ(row.Text(0).find("device-1"), std::string::npos);
+    }
+    EXPECT_NE((*stored)[0].Text(0), (*stored)[1].Text(0)) << "each hash has its own salt";
+
+    using Check = PlayerStore::DeviceCheck;
+    const struct {
+        const char* name;
+        std::string playerId;
+        std::string device;
+        Check expected;
+    } cases[] = {
+        {"its own device", quick->playerId, "device-1", Check::Ok},
+        {"another device", quick->playerId, "device-2", Check::Refused},
+        {"no device", quick->playerId, "", Check::Refused},
+        {"an identifier that only begins alike", quick->playerId, "device-10", Check::Refused},
+        {"a quick account made without a device", deviceless->playerId, "", Check::Refused},
+        {"a quick account registered with an e-mail", registered->playerId, "device-3", Check::Refused},
+        {"an e-mail account", email->playerId, "", Check::Refused},
+        {"an unknown player", "nobody", "device-1", Check::UnknownPlayer},
+    };
+    for (const auto& c : cases) EXPECT_EQ(store->CheckDevice(c.playerId, c.device), c.expected) << c.name;
+    EXPECT_FALSE(PlayerStore::DeviceMatches("device-1", "device-1")) << "a clear identifier never matches";
+}
+
+// A store of an earlier version kept device identifiers in the clear: on start-up they are hashed,
+// the clear column goes, its bytes leave the files, and the old refresh tokens still work.
+TEST_F(PlayerStoreTest, AnOlderStoreHasItsDeviceIdentifiersHashed) {
+    const std::string path = scratch / "old.sqlite3";
+    {
+        std::string error;
+        auto old = BackEnd::Database::Open(path, error);
+        ASSERT_TRUE(old) << error;
+        const char* statements[] = {
+            "CREATE TABLE players ("
+            " id TEXT PRIMARY KEY, nickname TEXT NOT NULL, email TEXT UNIQUE, password_hash TEXT,"
+            " language TEXT NOT NULL DEFAULT '', device_id TEXT NOT NULL DEFAULT '',"
+            " real_cents INTEGER NOT NULL DEFAULT 0 CHECK (real_cents >= 0),"
+            " practice_cents INTEGER NOT NULL DEFAULT 0 CHECK (practice_cents >= 0),"
+            " created_at INTEGER NOT NULL)",
+            "CREATE TABLE sessions ("
+            " access_key_id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id),"
+            " secret_key TEXT NOT NULL, session_token_hash TEXT NOT NULL, session_id TEXT NOT NULL,"
+            " expires_at INTEGER NOT NULL)",
+            "CREATE TABLE refresh_tokens ("
+            " token_hash TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), created_at "
+            "INTEGER "
+            "NOT NULL)",
+            "INSERT INTO players (id, nickname, device_id, practice_cents, created_at) VALUES"
+            " ('p1', 'One', 'clear-device-one', 500, 1), ('p2', 'Two', 'clear-device-two', 700, 1),"
+            " ('p3', 'Bare', '', 100, 1)",
+            "INSERT INTO sessions VALUES ('ASIAOLD1', 'p1', 'secret', 'hash', 'push-1', 9999999999),"
+            " ('ASIAOLD2', 'p1', 'secret', 'hash', 'push-2', 9999999999)",
+        };
+        for (const char* sql : statements) ASSERT_TRUE(old->Execute(sql)) << old->LastError();
+        ASSERT_TRUE(old->Execute("INSERT INTO refresh_tokens VALUES (?1, 'p1', ?2)",
+                                 {PlayerStore::Sha256Hex("old-refresh"), NOW}));
+        // The clear identifiers are in the main file, not only in the log.
+        ASSERT_TRUE(old->QueryOne("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    std::string error;
+    auto migrated = BackEnd::Database::Open(path, error);
+    ASSERT_TRUE(migrated) << error;
+    PlayerStore players(*migrated);
+    ASSERT_TRUE(players.Prepare()) << migrated->LastError();
+    ASSERT_TRUE(players.Prepare()) << "a second start finds nothing to do";
+
+    EXPECT_FALSE(migrated->QueryOne("SELECT 1 FROM pragma_table_info('players') WHERE name = 'device_id'"));
+    EXPECT_EQ(players.CheckDevice("p1", "clear-device-one"), PlayerStore::DeviceCheck::Ok);
+    EXPECT_EQ(players.CheckDevice("p1", "clear-device-two"), PlayerStore::DeviceCheck::Refused);
+    EXPECT_EQ(players.CheckDevice("p2", "clear-device-two"), PlayerStore::DeviceCheck::Ok);
+    EXPECT_EQ(players.CheckDevice("p3", ""), PlayerStore::DeviceCheck::Refused);
+    auto one = players.FindPlayer("p1");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->practiceCents, 500);
+    EXPECT_EQ(one->nickname, "One");
+
+    for (const std::string& file : {path, path + "-wal"}) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(bytes.find("clear-device"), std::string::npos) << file;
+    }
+
+    // A token of the older store names no session: its refresh ends every session of the player.
+    std::vector<std::string> ended;
+    auto renewed = players.Refresh("old-refresh", NOW + 10, &ended);
+    ASSERT_TRUE(renewed);
+    EXPECT_EQ(ended.size(), 2u);
+    EXPECT_FALSE(players.FindKey("ASIAOLD1"));
+    EXPECT_FALSE(players.FindKey("ASIAOLD2"));
+    EXPECT_TRUE(players.FindKey(renewed->accessKeyId));
 }
 
 TEST_F(PlayerStoreTest, DamagedPasswordRecordsNeverMatch) {
