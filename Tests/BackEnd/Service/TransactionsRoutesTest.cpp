@@ -12,7 +12,7 @@ using Tests::JsonField;
 class TransactionsRoutesTest : public Tests::LocalBackEndFixture {};
 
 // The history routes of the local back end: the movements of the start-up file, kept by currency
-// from the last part of the path, and the refund requests.
+// from the last part of the path; the refunds are the wallet's (LocalBackEndWalletTest).
 TEST_F(TransactionsRoutesTest, TheMovementsByCurrencyAndTheRefundsComeFromTheirFiles) {
     const BackEndKeys keys = QuickAccount().keys;
 
@@ -33,12 +33,6 @@ TEST_F(TransactionsRoutesTest, TheMovementsByCurrencyAndTheRefundsComeFromTheirF
         EXPECT_EQ(JsonField(reply.body, "/count"), c.count);
         EXPECT_EQ(JsonField(reply.body, "/items/0/type"), c.firstType);
     }
-
-    auto refunds = client->SendSigned("GET", "v1/player/refunds", keys);
-    ASSERT_EQ(refunds.status, 200) << refunds.body;
-    EXPECT_EQ(JsonField(refunds.body, "/refunds/0/status"), "APPROVED");
-    EXPECT_EQ(JsonField(refunds.body, "/refunds/2/status"), "REJECTED");
-    EXPECT_EQ(client->Send("GET", "v1/player/refunds").status, 403);
 }
 
 }  // namespace
