@@ -212,13 +212,14 @@ private:
     HttpReply KeepPayoutDetails(const Call& call);
     HttpReply RedeemCode(const Call& call);
     HttpReply PayoutData(const std::string& playerId);
-    HttpReply PaymentPage(const HttpRequest& request, const std::string& sessionId, const std::string& action);
+    HttpReply PaymentPage(const HttpRequest& request, const std::string& sessionId,
+                          const std::string& action);
     HttpReply PayoutGateway(const HttpRequest& request);
     // The player's current balances as "before" and "after" of a redemption read them.
     void WriteBalances(Engine::Json::Writer& w, const PlayerRecord& player) const;
-    std::vector<WalletPack> m_deposits;                  // as the start-up file lists them
-    std::map<std::string, WalletPack> m_practicePacks;   // by id
-    std::map<std::string, PromoCode> m_promoCodes;       // by code, in capitals
+    std::vector<WalletPack> m_deposits;                 // as the start-up file lists them
+    std::map<std::string, WalletPack> m_practicePacks;  // by id
+    std::map<std::string, PromoCode> m_promoCodes;      // by code, in capitals
     std::int64_t m_freeDepositLimitCents = 0;
     WalletStore m_wallet{m_db};
     std::string m_payoutKey;  // secret: never logged

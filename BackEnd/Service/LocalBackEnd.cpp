@@ -54,7 +54,8 @@ struct LocalBackEnd::State {
     std::unique_ptr<PlayerStore> players;
     std::unique_ptr<ApiRoutes> api;
     std::optional<CertificateAuthority> authority;
-    std::atomic<std::uint16_t> httpsPort{0};  // once the core listens; read by the payment pages
+    // Once the core listens; read by the payment pages.
+    std::atomic<std::uint16_t> httpsPort{0};
     std::unique_ptr<ServerCore> core;  // last: it stops first, its thread uses the rest
 
     HttpReply Content(const HttpRequest& request) const;

@@ -93,7 +93,8 @@ std::string PercentDecode(std::string_view text, bool form) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+            HexDigit(text[i + 2]) >= 0) {
             out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
             i += 2;
         } else {
@@ -145,15 +146,18 @@ HttpReply Refusal(int status, std::string_view code, std::string_view text) {
 }
 
 HttpReply Page(int status, std::string_view title, std::string_view content) {
-    std::string html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
-                       "content=\"width=device-width\"><title>";
+    std::string html =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+        "content=\"width=device-width\"><title>";
     html += title;
     html += "</title></head><body style=\"font-family:sans-serif;text-align:center\"><h1>";
     html += title;
     html += "</h1>";
     html += content;
     html += "</body></html>";
-    return {status, {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}}, std::move(html)};
+    return {status,
+            {{"Content-Type", "text/html; charset=utf-8"}, {"Cache-Control", "no-store"}},
+            std::move(html)};
 }
 
 std::string Mac(const std::string& key, std::string_view text) {
@@ -211,13 +215,15 @@ bool ApiRoutes::LoadWallet() {
     if (std::optional<std::string> text = StartFile("wallet.json")) {
         Engine::Json::Document doc;
         if (!doc.Parse(*text) || !doc.Root().IsObject()) {
-            Engine::Debug::LogWarning("wallet.json: not a JSON object; no deposit presets or packs are offered");
+            Engine::Debug::LogWarning(
+                "wallet.json: not a JSON object; no deposit presets or packs are offered");
         } else {
             const auto read = [](const Engine::Json::Value& row, bool practice) -> std::optional<WalletPack> {
                 WalletPack pack;
                 std::string_view text;
                 double amount = 0, fake = 0;
-                if (!row.Find("id").GetString(text) || text.empty() || text.size() > MAX_ID) return std::nullopt;
+                if (!row.Find("id").GetString(text) || text.empty() || text.size() > MAX_ID)
+                    return std::nullopt;
                 pack.id = std::string(text);
                 if (row.Find("name").GetString(text)) pack.name = std::string(text);
                 if (row.Find("currency").GetString(text)) pack.currency = std::string(text);
@@ -239,13 +245,16 @@ bool ApiRoutes::LoadWallet() {
                 if (std::optional<WalletPack> pack = read(row, false))
                     m_deposits.push_back(std::move(*pack));
                 else
-                    Engine::Debug::LogWarning("wallet.json: a deposit preset is not readable and is left out");
+                    Engine::Debug::LogWarning(
+                        "wallet.json: a deposit preset is not readable and is left out");
             }
-            for (Engine::Json::Value row = doc.Root().Find("paymentsGG").FirstChild(); row; row = row.Next()) {
+            for (Engine::Json::Value row = doc.Root().Find("paymentsGG").FirstChild(); row;
+                 row = row.Next()) {
                 if (std::optional<WalletPack> pack = read(row, true))
                     m_practicePacks[pack->id] = std::move(*pack);
                 else
-                    Engine::Debug::LogWarning("wallet.json: a practice-money pack is not readable and is left out");
+                    Engine::Debug::LogWarning(
+                        "wallet.json: a practice-money pack is not readable and is left out");
             }
             double limit = 0;
             if (doc.Root().Find("freeDepositLimit").GetDouble(limit))
@@ -302,13 +311,15 @@ HttpReply ApiRoutes::PaymentSessionUrl(const Call& call) {
         auto pack = std::find_if(m_deposits.begin(), m_deposits.end(),
                                  [&](const WalletPack& p) { return p.id == packId; });
         if (pack == m_deposits.end()) return Refusal(404, "invalid_payment", "There is no such deposit.");
-        if (pack->amountCents != *cents) return Refusal(400, "invalid_amount", "The amount is not the deposit's.");
+        if (pack->amountCents != *cents)
+            return Refusal(400, "invalid_amount", "The amount is not the deposit's.");
     } else if (*cents > m_freeDepositLimitCents) {
         return Refusal(400, "invalid_amount", "The amount is above the deposit limit.");
     }
     if (!m_ownAddress || m_ownAddress().empty())
         return Refusal(503, "not_ready", "The payment page is not ready yet.");
-    std::optional<PaymentSession> session = m_wallet.OpenPayment(call.playerId, request, packId, *cents, m_clock());
+    std::optional<PaymentSession> session =
+        m_wallet.OpenPayment(call.playerId, request, packId, *cents, m_clock());
     if (!session) return HttpReply::JsonError(500, "the payment could not be stored");
     if (session->state != "open") return Refusal(409, "payment_settled", "This payment is already settled.");
     std::optional<PlayerRecord> player = m_players.FindPlayer(call.playerId);
@@ -345,7 +356,8 @@ HttpReply ApiRoutes::PaymentPage(const HttpRequest& request, const std::string& 
                                  const std::string& action) {
     // The provider's page, as the payment stand-in: its address is the payment's secret, its two
     // buttons give the provider's outcome, which reaches the app on its push channel.
-    std::optional<PaymentSession> session = sessionId.empty() ? std::nullopt : m_wallet.FindPayment(sessionId);
+    std::optional<PaymentSession> session =
+        sessionId.empty() ? std::nullopt : m_wallet.FindPayment(sessionId);
     if (!session) return Page(404, "No such payment", "");
     if (action.empty()) {
         if (request.method != "GET") return Page(405, "The page is read with GET", "");
@@ -503,7 +515,8 @@ HttpReply ApiRoutes::CardPayout(const Call& call) {
     // key, posted to this back end's own gateway address, which holds the amount once per order.
     const std::string amount = PercentDecode(FieldValue(call.request.query, "amount"), false);
     const std::string currency = PercentDecode(FieldValue(call.request.query, "currency"), false);
-    if (amount.empty() || currency.empty()) return HttpReply::JsonError(400, "amount and currency are needed");
+    if (amount.empty() || currency.empty())
+        return HttpReply::JsonError(400, "amount and currency are needed");
     std::optional<std::int64_t> cents = CentsOf(amount);
     if (!cents) return Refusal(400, "invalid_amount", "The amount must be above 0, in euros and cents.");
     if (currency != "EUR") return Refusal(400, "invalid_currency", "Withdrawals are in EUR.");
@@ -554,7 +567,8 @@ HttpReply ApiRoutes::PayoutGateway(const HttpRequest& request) {
         return HttpReply::JsonError(403, "the form's signature does not hold");
     std::optional<Engine::Crypto::Bytes> decoded = Engine::Crypto::Base64Decode(encoded);
     Engine::Json::Document doc;
-    if (!decoded || !doc.Parse(std::string_view(reinterpret_cast<const char*>(decoded->data()), decoded->size())) ||
+    if (!decoded ||
+        !doc.Parse(std::string_view(reinterpret_cast<const char*>(decoded->data()), decoded->size())) ||
         !doc.Root().IsObject())
         return HttpReply::JsonError(400, "the order cannot be read");
     std::string_view amount, player, order;
@@ -604,7 +618,8 @@ HttpReply ApiRoutes::RedeemCode(const Call& call) {
     if (promo == m_promoCodes.end()) return {404, {{"Content-Type", "text/plain"}}, "invalid_code"};
     std::optional<PlayerRecord> before = m_players.FindPlayer(call.playerId);
     if (!before) return HttpReply::JsonError(404, "no such player");
-    switch (m_wallet.Redeem(call.playerId, code, promo->second.practice, promo->second.amountCents, m_clock())) {
+    switch (
+        m_wallet.Redeem(call.playerId, code, promo->second.practice, promo->second.amountCents, m_clock())) {
         case WalletStore::Outcome::Done:
             break;
         case WalletStore::Outcome::Used:

@@ -42,7 +42,8 @@ bool WalletStore::Prepare() {
         "CREATE TABLE IF NOT EXISTS payment_sessions ("
         " id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), request_id TEXT NOT NULL,"
         " pack_id TEXT NOT NULL, amount_cents INTEGER NOT NULL, state TEXT NOT NULL,"
-        " created_at INTEGER NOT NULL, settled_at INTEGER NOT NULL DEFAULT 0, UNIQUE (player_id, request_id))",
+        " created_at INTEGER NOT NULL, settled_at INTEGER NOT NULL DEFAULT 0, UNIQUE (player_id, "
+        "request_id))",
         "CREATE TABLE IF NOT EXISTS withdrawals ("
         " id TEXT PRIMARY KEY, player_id TEXT NOT NULL REFERENCES players(id), amount_cents INTEGER NOT NULL,"
         " method TEXT NOT NULL, details TEXT NOT NULL, state TEXT NOT NULL, reference TEXT NOT NULL UNIQUE,"
@@ -56,14 +57,16 @@ bool WalletStore::Prepare() {
         " player_id TEXT NOT NULL REFERENCES players(id), code TEXT NOT NULL, at INTEGER NOT NULL,"
         " PRIMARY KEY (player_id, code))",
         "CREATE TABLE IF NOT EXISTS payout_details ("
-        " player_id TEXT PRIMARY KEY REFERENCES players(id), details TEXT NOT NULL, updated_at INTEGER NOT NULL)",
+        " player_id TEXT PRIMARY KEY REFERENCES players(id), details TEXT NOT NULL, updated_at INTEGER NOT "
+        "NULL)",
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
     return m_ledger.Prepare();
 }
 
-std::optional<PaymentSession> WalletStore::OpenPayment(const std::string& playerId, const std::string& requestId,
+std::optional<PaymentSession> WalletStore::OpenPayment(const std::string& playerId,
+                                                       const std::string& requestId,
                                                        const std::string& packId, std::int64_t amountCents,
                                                        std::int64_t now) {
     Transaction tx(m_db);
@@ -83,8 +86,8 @@ std::optional<PaymentSession> WalletStore::OpenPayment(const std::string& player
 }
 
 std::optional<PaymentSession> WalletStore::FindPayment(const std::string& id) {
-    auto row = m_db.QueryOne(std::string("SELECT ") + SESSION_COLUMNS + " FROM payment_sessions WHERE id = ?1",
-                             {id});
+    auto row = m_db.QueryOne(
+        std::string("SELECT ") + SESSION_COLUMNS + " FROM payment_sessions WHERE id = ?1", {id});
     if (!row) return std::nullopt;
     return SessionFrom(*row);
 }
@@ -95,8 +98,9 @@ WalletStore::Outcome WalletStore::SettlePayment(const std::string& id, bool paid
     std::optional<PaymentSession> session = FindPayment(id);
     if (!session) return Outcome::NotFound;
     if (session->state != "open") return Outcome::Repeated;
-    if (!m_db.Execute("UPDATE payment_sessions SET state = ?1, settled_at = ?2 WHERE id = ?3 AND state = 'open'",
-                      {std::string(paid ? "paid" : "declined"), now, id}) ||
+    if (!m_db.Execute(
+            "UPDATE payment_sessions SET state = ?1, settled_at = ?2 WHERE id = ?3 AND state = 'open'",
+            {std::string(paid ? "paid" : "declined"), now, id}) ||
         m_db.Changes() != 1)
         return Outcome::Failed;
     if (paid) {
@@ -108,7 +112,8 @@ WalletStore::Outcome WalletStore::SettlePayment(const std::string& id, bool paid
 }
 
 WalletStore::Outcome WalletStore::BuyPack(const std::string& playerId, const std::string& packId,
-                                          std::int64_t priceCents, std::int64_t practiceCents, std::int64_t now) {
+                                          std::int64_t priceCents, std::int64_t practiceCents,
+                                          std::int64_t now) {
     Transaction tx(m_db);
     if (!tx.Ok()) return Outcome::Failed;
     const std::string purchase = PlayerStore::RandomHex(12);
@@ -117,8 +122,8 @@ WalletStore::Outcome WalletStore::BuyPack(const std::string& playerId, const std
     const Outcome charged =
         From(m_ledger.Move(playerId, false, -priceCents, "pack", "pack:" + purchase + ":price", now, detail));
     if (charged != Outcome::Done) return charged;
-    const Outcome credited =
-        From(m_ledger.Move(playerId, true, practiceCents, "pack", "pack:" + purchase + ":credit", now, detail));
+    const Outcome credited = From(
+        m_ledger.Move(playerId, true, practiceCents, "pack", "pack:" + purchase + ":credit", now, detail));
     if (credited != Outcome::Done) return Outcome::Failed;
     return tx.Commit() ? Outcome::Done : Outcome::Failed;
 }
@@ -133,8 +138,8 @@ WalletStore::Outcome WalletStore::Withdraw(const std::string& playerId, std::int
         "SELECT id, player_id, amount_cents, method, state, created_at FROM withdrawals WHERE reference = ?1",
         {reference});
     if (earlier) {
-        record = {earlier->Text(0), earlier->Text(1), earlier->Int(2), earlier->Text(3), earlier->Text(4),
-                  earlier->Int(5)};
+        record = {earlier->Text(0), earlier->Text(1), earlier->Int(2),
+                  earlier->Text(3), earlier->Text(4), earlier->Int(5)};
         return Outcome::Repeated;
     }
     record = {PlayerStore::RandomHex(12), playerId, amountCents, method, "pending", now};
@@ -142,9 +147,10 @@ WalletStore::Outcome WalletStore::Withdraw(const std::string& playerId, std::int
     const Outcome held =
         From(m_ledger.Move(playerId, false, -amountCents, "withdrawal", "withdrawal:" + record.id, now));
     if (held != Outcome::Done) return held;
-    if (!m_db.Execute("INSERT INTO withdrawals (id, player_id, amount_cents, method, details, state, reference,"
-                      " created_at) VALUES (?1, ?2, ?3, ?4, ?5, 'pending', ?6, ?7)",
-                      {record.id, playerId, amountCents, method, details, reference, now}))
+    if (!m_db.Execute(
+            "INSERT INTO withdrawals (id, player_id, amount_cents, method, details, state, reference,"
+            " created_at) VALUES (?1, ?2, ?3, ?4, ?5, 'pending', ?6, ?7)",
+            {record.id, playerId, amountCents, method, details, reference, now}))
         return Outcome::Failed;
     return tx.Commit() ? Outcome::Done : Outcome::Failed;
 }
@@ -156,15 +162,17 @@ std::optional<std::vector<WithdrawalRecord>> WalletStore::PendingWithdrawals(con
         {playerId});
     if (!rows) return std::nullopt;
     std::vector<WithdrawalRecord> out;
-    for (const SqlRow& r : *rows) out.push_back({r.Text(0), r.Text(1), r.Int(2), r.Text(3), r.Text(4), r.Int(5)});
+    for (const SqlRow& r : *rows)
+        out.push_back({r.Text(0), r.Text(1), r.Int(2), r.Text(3), r.Text(4), r.Int(5)});
     return out;
 }
 
-WalletStore::Outcome WalletStore::RefuseWithdrawal(const std::string& withdrawalId, const std::string& message,
-                                                   std::int64_t now) {
+WalletStore::Outcome WalletStore::RefuseWithdrawal(const std::string& withdrawalId,
+                                                   const std::string& message, std::int64_t now) {
     Transaction tx(m_db);
     if (!tx.Ok()) return Outcome::Failed;
-    auto row = m_db.QueryOne("SELECT player_id, amount_cents, state FROM withdrawals WHERE id = ?1", {withdrawalId});
+    auto row =
+        m_db.QueryOne("SELECT player_id, amount_cents, state FROM withdrawals WHERE id = ?1", {withdrawalId});
     if (!row) return Outcome::NotFound;
     if (row->Text(2) != "pending") return Outcome::Repeated;
     const std::string playerId = row->Text(0);
@@ -174,14 +182,16 @@ WalletStore::Outcome WalletStore::RefuseWithdrawal(const std::string& withdrawal
                       " VALUES (?1, ?2, ?3, 'APPROVED', ?4, ?5)",
                       {playerId, withdrawalId, amount, message, now}))
         return Outcome::Failed;
-    const Outcome moved = From(m_ledger.Move(playerId, false, amount, "refund", "refund:" + withdrawalId, now));
+    const Outcome moved =
+        From(m_ledger.Move(playerId, false, amount, "refund", "refund:" + withdrawalId, now));
     if (moved != Outcome::Done) return Outcome::Failed;
     return tx.Commit() ? Outcome::Done : Outcome::Failed;
 }
 
 std::optional<std::vector<RefundRecord>> WalletStore::Refunds(const std::string& playerId) {
     auto rows = m_db.Query(
-        "SELECT withdrawal_id, amount_cents, status, message, at FROM refunds WHERE player_id = ?1 ORDER BY id DESC",
+        "SELECT withdrawal_id, amount_cents, status, message, at FROM refunds WHERE player_id = ?1 ORDER BY "
+        "id DESC",
         {playerId});
     if (!rows) return std::nullopt;
     std::vector<RefundRecord> out;
@@ -205,7 +215,8 @@ WalletStore::Outcome WalletStore::Redeem(const std::string& playerId, const std:
     return tx.Commit() ? Outcome::Done : Outcome::Failed;
 }
 
-bool WalletStore::KeepPayoutDetails(const std::string& playerId, const std::string& details, std::int64_t now) {
+bool WalletStore::KeepPayoutDetails(const std::string& playerId, const std::string& details,
+                                    std::int64_t now) {
     return m_db.Execute(
         "INSERT INTO payout_details (player_id, details, updated_at) VALUES (?1, ?2, ?3)"
         " ON CONFLICT(player_id) DO UPDATE SET details = excluded.details, updated_at = excluded.updated_at",
@@ -242,7 +253,8 @@ std::string WalletStore::LoadOrCreateKey(const std::filesystem::path& file, std:
     bool ok = fd >= 0 && !key.empty();
     if (fd >= 0) {
         ::fchmod(fd, 0600);
-        ok = ok && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+        ok =
+            ok && ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;
     }
     std::error_code ec;

@@ -74,8 +74,8 @@ public:
     std::optional<std::vector<RefundRecord>> Refunds(const std::string& playerId);
 
     // A code of the promo table, once per player.
-    Outcome Redeem(const std::string& playerId, const std::string& code, bool practice, std::int64_t amountCents,
-                   std::int64_t now);
+    Outcome Redeem(const std::string& playerId, const std::string& code, bool practice,
+                   std::int64_t amountCents, std::int64_t now);
 
     bool KeepPayoutDetails(const std::string& playerId, const std::string& details, std::int64_t now);
     std::string PayoutDetails(const std::string& playerId);

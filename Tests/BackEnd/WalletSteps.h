@@ -11,8 +11,9 @@ namespace Tests {
 
 // The payment page of a deposit as the wallet opens it: its path on the back end ("pay/ID"), or
 // empty when the back end refused the payment.
-inline std::string OpenPaymentPage(const BackEndClient& client, const BackEndKeys& keys, const std::string& packId,
-                                   const std::string& amount, const std::string& request) {
+inline std::string OpenPaymentPage(const BackEndClient& client, const BackEndKeys& keys,
+                                   const std::string& packId, const std::string& amount,
+                                   const std::string& request) {
     auto reply = client.SendSigned("POST", "v1/payments/generate-payment-session-url", keys,
                                    R"({"uuid":")" + request + R"(","paymentId":")" + packId +
                                        R"(","friendCode":"","promoCode":"DEFAULT","amount":)" + amount +

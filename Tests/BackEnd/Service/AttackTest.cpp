@@ -50,17 +50,18 @@ TEST_F(AttackTest, MoneyMovesOnceAndNeverAboveTheBalance) {
         std::function<long()> send;
         long refusal;
     } rows[] = {
-        {"the same payment confirmed again", [&] { return Tests::PressPaymentButton(*client, page, true); }, 409},
+        {"the same payment confirmed again", [&] { return Tests::PressPaymentButton(*client, page, true); },
+         409},
         {"the same payment declined after it was paid",
          [&] { return Tests::PressPaymentButton(*client, page, false); }, 409},
-        {"the same code again", [&] { return post("v1/player/redeem/bonus", R"({"code":"WELCOME5"})").status; },
-         409},
+        {"the same code again",
+         [&] { return post("v1/player/redeem/bonus", R"({"code":"WELCOME5"})").status; }, 409},
         {"the same code in other letters",
          [&] { return post("v1/player/redeem/bonus", R"({"code":"welcome5"})").status; }, 409},
         {"a withdrawal above the balance",
          [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":15.01})").status; }, 402},
-        {"a withdrawal of 0", [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":0})").status; },
-         400},
+        {"a withdrawal of 0",
+         [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":0})").status; }, 400},
         {"a negative withdrawal",
          [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":-5})").status; }, 400},
         {"a withdrawal of NaN",
@@ -68,12 +69,14 @@ TEST_F(AttackTest, MoneyMovesOnceAndNeverAboveTheBalance) {
         {"a withdrawal with more decimals than cents",
          [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":1.005})").status; }, 400},
         {"a withdrawal whose amount is said twice",
-         [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":1,"amount":1e9})").status; }, 400},
+         [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":1,"amount":1e9})").status; },
+         400},
         {"a withdrawal as text",
          [&] { return post("v1/player/payouts/", R"({"currency":"EUR","amount":"1"})").status; }, 400},
         {"a card payout form above the balance",
          [&] {
-             return client->SendSigned("GET", "v1/player/payouts/bbva/?amount=15.01&currency=EUR", player.keys)
+             return client
+                 ->SendSigned("GET", "v1/player/payouts/bbva/?amount=15.01&currency=EUR", player.keys)
                  .status;
          },
          402},

@@ -86,7 +86,8 @@ TEST_F(CardPayoutRouteTest, AFormAboveTheBalanceOrInAnotherCurrencyIsNotMade) {
     EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1&currency=EUR", keys).status, 402);
     Tests::Deposit(*client, keys, "deposit-10", "10", "form-funds");
     EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1&currency=USD", keys).status, 400);
-    EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1.005&currency=EUR", keys).status, 400);
+    EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1.005&currency=EUR", keys).status,
+              400);
     EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=10&currency=EUR", keys).status, 200);
 }
 

@@ -86,14 +86,17 @@ TEST_F(LocalBackEndWalletTest, APaymentRequestIsRefusedUnlessItNamesWhatTheWalle
         const char* why;
         const char* body;
     } cases[] = {
-        {"another preset's amount", R"({"uuid":"a","paymentId":"deposit-10","amount":1000,"paymentMethod":"creditcard"})"},
+        {"another preset's amount",
+         R"({"uuid":"a","paymentId":"deposit-10","amount":1000,"paymentMethod":"creditcard"})"},
         {"no such preset", R"({"uuid":"b","paymentId":"deposit-7","amount":7,"paymentMethod":"creditcard"})"},
         {"above the free limit", R"({"uuid":"c","paymentId":"","amount":501,"paymentMethod":"creditcard"})"},
         {"no amount", R"({"uuid":"d","paymentId":"","amount":0,"paymentMethod":"creditcard"})"},
-        {"a fraction of a cent", R"({"uuid":"e","paymentId":"","amount":10.001,"paymentMethod":"creditcard"})"},
+        {"a fraction of a cent",
+         R"({"uuid":"e","paymentId":"","amount":10.001,"paymentMethod":"creditcard"})"},
         {"no request id", R"({"paymentId":"deposit-10","amount":10,"paymentMethod":"creditcard"})"},
         {"an unknown method", R"({"uuid":"f","paymentId":"deposit-10","amount":10,"paymentMethod":"gold"})"},
-        {"a key twice", R"({"uuid":"g","paymentId":"deposit-10","amount":10,"amount":100,"paymentMethod":"creditcard"})"},
+        {"a key twice",
+         R"({"uuid":"g","paymentId":"deposit-10","amount":10,"amount":100,"paymentMethod":"creditcard"})"},
         {"not JSON", "amount=10"},
     };
     for (const Case& c : cases) {
@@ -191,10 +194,14 @@ TEST_F(LocalBackEndWalletTest, PaymentRoutesWithoutAServiceAnswerAnError) {
         const char* method;
         const char* path;
     } cases[] = {
-        {"POST", "v1/payments/braintree/pay"},   {"GET", "v1/payments/braintree/client-token"},
-        {"POST", "v1/player/paymethod"},         {"GET", "v1/player/pays/bbva/"},
-        {"GET", "v1/player/payments/paypal/"},   {"POST", "v1/player/payment/offer-1"},
-        {"DELETE", "v1/player/cards/ALIAS"},     {"DELETE", "v1/player/payouts/id-1/PAYPAL"},
+        {"POST", "v1/payments/braintree/pay"},
+        {"GET", "v1/payments/braintree/client-token"},
+        {"POST", "v1/player/paymethod"},
+        {"GET", "v1/player/pays/bbva/"},
+        {"GET", "v1/player/payments/paypal/"},
+        {"POST", "v1/player/payment/offer-1"},
+        {"DELETE", "v1/player/cards/ALIAS"},
+        {"DELETE", "v1/player/payouts/id-1/PAYPAL"},
         {"POST", "v1/player/promo/o-1/claim-popup-offer"},
     };
     for (const Case& c : cases) {

@@ -32,7 +32,8 @@ protected:
     // Every balance is the sum of its movements.
     void ExpectExplained() {
         for (bool practice : {false, true})
-            EXPECT_EQ(wallet->Movements().Balance(player, practice), wallet->Movements().Sum(player, practice));
+            EXPECT_EQ(wallet->Movements().Balance(player, practice),
+                      wallet->Movements().Sum(player, practice));
     }
 
     static constexpr std::int64_t NOW = 1'800'000'000;
