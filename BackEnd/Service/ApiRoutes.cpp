@@ -71,7 +71,6 @@ struct DefaultRoute {
     const char* body;
 };
 constexpr std::array DEFAULT_ROUTES = {
-    DefaultRoute{"player/payouts", R"({"methods":[]})"},
     DefaultRoute{"player/notifications", R"({"notifications":[]})"},
     DefaultRoute{"player/transactions", R"({"transactions":[]})"},
     DefaultRoute{"player/matches", R"({"matches":[]})"},
@@ -85,26 +84,16 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"leagues/getCurrentMetadata", "{}"},
     DefaultRoute{"leagues/ranking", "{}"},
     DefaultRoute{"loyalty/player/update-info", "{}"},
-    DefaultRoute{"payments", "{}"},
     DefaultRoute{"player/ad", "{}"},
     DefaultRoute{"player/bet", "{}"},
     DefaultRoute{"player/bonus", "{}"},
-    DefaultRoute{"player/cards", "{}"},
     DefaultRoute{"player/events", "{}"},
-    DefaultRoute{"player/gg/purchase", "{}"},
     DefaultRoute{"player/info", "{}"},
     DefaultRoute{"player/live-events/subscribe", "{}"},
     DefaultRoute{"player/opponents", "{}"},
-    DefaultRoute{"player/payment", "{}"},
-    DefaultRoute{"player/payments", "{}"},
-    DefaultRoute{"player/paymethod", "{}"},
-    DefaultRoute{"player/pays", "{}"},
     DefaultRoute{"player/prize", "{}"},
-    DefaultRoute{"player/promo", "{}"},
     DefaultRoute{"player/provider", "{}"},
     DefaultRoute{"player/rank", "{}"},
-    DefaultRoute{"player/redeem/bonus", "{}"},
-    DefaultRoute{"player/refunds", "{}"},
     DefaultRoute{"player/replay", "{}"},
     DefaultRoute{"player/screen-recording", "{}"},
     DefaultRoute{"player/season-pass", "{}"},
@@ -385,7 +374,7 @@ bool ApiRoutes::Prepare() {
         !m_achievements.Prepare())
         return false;
     LoadScoreRanges();
-    if (!LoadBets() || !LoadTournaments() || !LoadPrizes()) return false;
+    if (!LoadBets() || !LoadTournaments() || !LoadPrizes() || !LoadWallet()) return false;
     // Periods that ended while the back end was down pay now.
     SettleTournaments();
     return true;
@@ -952,104 +941,6 @@ HttpReply ApiRoutes::Transactions(const Call& call) {
     }
     file.count = static_cast<int32_t>(file.items.size());
     return HttpReply::Json(200, Engine::Json::ToJson(file));
-}
-
-HttpReply ApiRoutes::Refunds(const Call&) {
-    // The refund requests of the start-up file; a damaged file lists none.
-    std::optional<std::string> text = StartFile("refunds.json");
-    Engine::Json::Document doc;
-    if (!text || !doc.Parse(*text) || !doc.Root().IsObject())
-        return HttpReply::Json(200, R"({"refunds":[]})");
-    return HttpReply::Json(200, std::move(*text));
-}
-
-HttpReply ApiRoutes::Payouts(const Call& call) {
-    // What the withdrawal popup reads: the real balance in its currency, the minimum and the
-    // methods a withdrawal can go by. No bonus is held here and no withdrawal is ever pending.
-    std::optional<PlayerRecord> player = m_players.FindPlayer(call.playerId);
-    if (!player) return HttpReply::JsonError(404, "no such player");
-    const double balance = Money(player->realCents);
-    Engine::Json::Writer w;
-    w.BeginObject();
-    w.Key("currency");
-    w.String("EUR");
-    w.Key("email");
-    w.String(player->email);
-    w.Key("balance");
-    w.Double(balance);
-    w.Key("bonus");
-    w.Double(0);
-    w.Key("available");
-    w.Double(balance);
-    w.Key("minimum");
-    w.Double(10);
-    w.Key("pending");
-    w.BeginObject();
-    w.Key("id");
-    w.String("");
-    w.EndObject();
-    w.Key("payoutMethods");
-    w.BeginArray();
-    w.String("PAYPAL");
-    w.String("BANK_ACCOUNT");
-    w.EndArray();
-    w.EndObject();
-    return HttpReply::Json(200, w.Take());
-}
-
-namespace {
-
-// One value of a query ("amount=12.5&currency=EUR"), as sent; empty when missing.
-std::string QueryValue(std::string_view query, std::string_view name) {
-    while (!query.empty()) {
-        const std::size_t end = query.find('&');
-        const std::string_view pair = query.substr(0, end);
-        if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
-            return std::string(pair.substr(name.size() + 1));
-        if (end == std::string_view::npos) break;
-        query.remove_prefix(end + 1);
-    }
-    return {};
-}
-
-}  // namespace
-
-HttpReply ApiRoutes::CardPayout(const Call& call) {
-    // A gateway form as the bank's would be: the order's parameters in Base64 and their digest.
-    // No bank stands behind it here: the desktop's web-view panel gives the page's outcome.
-    const std::string amount = QueryValue(call.request.query, "amount");
-    const std::string currency = QueryValue(call.request.query, "currency");
-    if (amount.empty() || currency.empty())
-        return HttpReply::JsonError(400, "amount and currency are needed");
-    Engine::Json::Writer order;
-    order.BeginObject();
-    order.Key("DS_MERCHANT_AMOUNT");
-    order.String(amount);
-    order.Key("DS_MERCHANT_CURRENCY");
-    order.String(currency);
-    order.Key("DS_MERCHANT_PLAYER");
-    order.String(call.playerId);
-    order.EndObject();
-    const std::string parameters = order.Take();
-    const std::string encoded = Engine::Crypto::Base64Encode(
-        std::span(reinterpret_cast<const std::uint8_t*>(parameters.data()), parameters.size()));
-    const Engine::Crypto::Digest digest = Engine::Crypto::Sha256(encoded);
-    const std::string host = call.request.Header("Host");
-    Engine::Json::Writer w;
-    w.BeginObject();
-    w.Key("url");
-    w.String("https://" + (host.empty() ? std::string("127.0.0.1") : host) + "/gateway/payouts");
-    w.Key("form");
-    w.BeginObject();
-    w.Key("Ds_SignatureVersion");
-    w.String("SHA256_LOCAL");
-    w.Key("Ds_MerchantParameters");
-    w.String(encoded);
-    w.Key("Ds_Signature");
-    w.String(Engine::Crypto::HexLower(digest));
-    w.EndObject();
-    w.EndObject();
-    return HttpReply::Json(200, w.Take());
 }
 
 // ---------------------------------------------------------------- matches

@@ -20,6 +20,7 @@ class Writer;
 #include "BackEnd/Store/MissionStore.h"
 #include "BackEnd/Store/PrizeStore.h"
 #include "BackEnd/Store/TournamentStore.h"
+#include "BackEnd/Store/WalletStore.h"
 
 namespace BackEnd {
 
@@ -199,6 +200,50 @@ private:
     // Tells the player's friends that their first channel opened or their last one closed.
     void PushPresence(const std::string& playerId, bool online);
     void PushProfileChange(const std::string& playerId);
+
+    // The wallet (WalletRoutes.cpp): the payment page and its outcome, practice-money packs,
+    // withdrawals and the card payout form with its gateway, promo codes and refunds.
+public:
+    // The key of the payout forms' MAC and the back end's own address, which the forms name;
+    // set before the server serves.
+    void SetWallet(std::string payoutKey, std::function<std::string()> ownAddress);
+    // The pages outside "/v1/" (the payment page, the payout gateway); none for any other path.
+    std::optional<HttpReply> AnswerPage(const HttpRequest& request);
+
+private:
+    struct WalletPack {
+        std::string id;
+        std::string name;
+        std::string currency;
+        std::string type;
+        std::int64_t amountCents = 0;    // the price in real money
+        std::int64_t practiceCents = 0;  // the practice money a pack gives
+        double bonus = 0;
+    };
+    struct PromoCode {
+        bool practice = false;
+        std::int64_t amountCents = 0;
+    };
+    bool LoadWallet();
+    HttpReply PaymentSessionUrl(const Call& call);
+    HttpReply PaymentMethods(const Call& call);
+    HttpReply BuyPack(const Call& call);
+    HttpReply Withdraw(const Call& call);
+    HttpReply KeepPayoutDetails(const Call& call);
+    HttpReply RedeemCode(const Call& call);
+    HttpReply PayoutData(const std::string& playerId);
+    HttpReply PaymentPage(const HttpRequest& request, const std::string& sessionId,
+                          const std::string& action);
+    HttpReply PayoutGateway(const HttpRequest& request);
+    // The player's current balances as "before" and "after" of a redemption read them.
+    void WriteBalances(Engine::Json::Writer& w, const PlayerRecord& player) const;
+    std::vector<WalletPack> m_deposits;                 // as the start-up file lists them
+    std::map<std::string, WalletPack> m_practicePacks;  // by id
+    std::map<std::string, PromoCode> m_promoCodes;      // by code, in capitals
+    std::int64_t m_freeDepositLimitCents = 0;
+    WalletStore m_wallet{m_db};
+    std::string m_payoutKey;  // secret: never logged
+    std::function<std::string()> m_ownAddress;
 };
 
 }  // namespace BackEnd

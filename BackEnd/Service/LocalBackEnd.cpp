@@ -1,5 +1,6 @@
 #include "BackEnd/Service/LocalBackEnd.h"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "BackEnd/Service/ApiRoutes.h"
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
+#include "BackEnd/Store/WalletStore.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Log.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 const char* DATABASE_FILE = "backend.sqlite3";
 const char* APP_SETTINGS_FILE = "app-settings.json";
+const char* PAYOUT_KEY_FILE = "payout-mac.key";
 
 std::string JsonText(const std::string& text) {
     Engine::Json::Writer writer;
@@ -51,6 +54,8 @@ struct LocalBackEnd::State {
     std::unique_ptr<PlayerStore> players;
     std::unique_ptr<ApiRoutes> api;
     std::optional<CertificateAuthority> authority;
+    // Once the core listens; read by the payment pages.
+    std::atomic<std::uint16_t> httpsPort{0};
     std::unique_ptr<ServerCore> core;  // last: it stops first, its thread uses the rest
 
     HttpReply Content(const HttpRequest& request) const;
@@ -75,6 +80,7 @@ HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
 
 void LocalBackEnd::State::Handle(const HttpRequest& request, const ReplySlot& slot) {
     if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
+    if (std::optional<HttpReply> page = api->AnswerPage(request)) return slot.Send(std::move(*page));
     slot.Send(api->Answer(request));
 }
 
@@ -108,6 +114,8 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         return nullptr;
     }
     state->options = options;
+    std::string payoutKey = WalletStore::LoadOrCreateKey(options.dataFolder / PAYOUT_KEY_FILE, error);
+    if (payoutKey.empty()) return nullptr;
 
     ServerCore::Options core;
     core.httpsPort = options.httpsPort;
@@ -116,6 +124,11 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     core.privateKeyPem = identity->privateKeyPem;
     core.bodyLimit = options.bodyLimit;
     State* s = state.get();
+    // The back end's own address, never the Host header a client sends.
+    state->api->SetWallet(std::move(payoutKey), [s] {
+        const std::uint16_t port = s->httpsPort.load();
+        return port ? "https://127.0.0.1:" + std::to_string(port) : std::string();
+    });
     SocketHandlers sockets;
     sockets.accept = [s](int id, const HttpRequest& handshake) {
         return s->api->AcceptSocket(id, handshake);
@@ -126,6 +139,7 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         core, [s](HttpRequest request, ReplySlot slot) { s->Handle(request, slot); }, std::move(sockets),
         [](std::string note) { Engine::Debug::LogWarning("ZuvBackEnd: " + note); }, error);
     if (!state->core) return nullptr;
+    state->httpsPort = state->core->HttpsPort();
     ServerCore* server = state->core.get();
     state->api->SetPusher(
         [server](int socketId, std::string text) { server->SendText(socketId, std::move(text)); });

@@ -1,6 +1,7 @@
 // The local back end's card withdrawal: a gateway form for the amount asked for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "BackEnd/Service/LocalBackEnd.h"
 #include "Engine/Codec/Crypto.h"
 #include "Tests/BackEnd/BackEndClient.h"
+#include "Tests/BackEnd/WalletSteps.h"
 #include "Tests/Support/ScratchFolder.h"
 
 namespace {
@@ -41,17 +43,52 @@ protected:
     BackEndKeys keys;
 };
 
-TEST_F(CardPayoutRouteTest, TheFormCarriesTheOrderAndAnHttpsGatewayAddress) {
+TEST_F(CardPayoutRouteTest, TheFormCarriesTheOrderAndTheBackEndsOwnGatewayAddress) {
+    Tests::Deposit(*client, keys, "deposit-20", "20", "card-funds");
     auto reply = client->SendSigned("GET", "v1/player/payouts/bbva/?amount=12.5&currency=EUR", keys);
     ASSERT_EQ(reply.status, 200) << reply.body;
-    EXPECT_EQ(JsonField(reply.body, "/url").rfind("https://", 0), 0u) << reply.body;
-    EXPECT_FALSE(JsonField(reply.body, "/form/Ds_SignatureVersion").empty());
-    EXPECT_FALSE(JsonField(reply.body, "/form/Ds_Signature").empty());
+    EXPECT_EQ(JsonField(reply.body, "/url"), backEnd->ApiHost() + "/gateway/payouts") << reply.body;
+    EXPECT_EQ(JsonField(reply.body, "/form/Ds_SignatureVersion"), "HMAC_SHA256_V1");
+    EXPECT_EQ(JsonField(reply.body, "/form/Ds_Signature").size(), 64u);
     auto order = Engine::Crypto::Base64Decode(JsonField(reply.body, "/form/Ds_MerchantParameters"));
     ASSERT_TRUE(order.has_value());
     const std::string text(order->begin(), order->end());
     EXPECT_NE(text.find(R"("DS_MERCHANT_AMOUNT":"12.5")"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("DS_MERCHANT_CURRENCY":"EUR")"), std::string::npos) << text;
+
+    // A Host header of the client's choosing names no other address.
+    auto hosted = client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1&currency=EUR", keys, "",
+                                     {{"Host", "evil.example:443"}});
+    ASSERT_EQ(hosted.status, 200) << hosted.body;
+    EXPECT_EQ(JsonField(hosted.body, "/url"), backEnd->ApiHost() + "/gateway/payouts");
+    // The key of the MAC stays in the data folder, the owner's alone.
+    const auto key = scratch.Path() / "backend" / "payout-mac.key";
+    ASSERT_TRUE(std::filesystem::exists(key));
+    EXPECT_EQ(std::filesystem::status(key).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// The gateway takes a form whose MAC holds, once per order: it holds the amount from the balance.
+TEST_F(CardPayoutRouteTest, TheGatewayHoldsTheAmountOfASignedFormOnce) {
+    Tests::Deposit(*client, keys, "deposit-20", "20", "gateway-funds");
+    auto reply = client->SendSigned("GET", "v1/player/payouts/bbva/?amount=12.5&currency=EUR", keys);
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    const std::string form = Tests::GatewayForm(reply.body);
+    EXPECT_EQ(client->Send("POST", "gateway/payouts", form).status, 200);
+    EXPECT_EQ(client->Send("POST", "gateway/payouts", form).status, 200);
+    auto player = client->SendSigned("GET", "v1/player", keys);
+    EXPECT_EQ(JsonField(player.body, "/real"), "7.5");
+    auto payouts = client->SendSigned("GET", "v1/player/payouts/", keys);
+    EXPECT_EQ(JsonField(payouts.body, "/pending/amount"), "12.5");
+}
+
+TEST_F(CardPayoutRouteTest, AFormAboveTheBalanceOrInAnotherCurrencyIsNotMade) {
+    EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1&currency=EUR", keys).status, 402);
+    Tests::Deposit(*client, keys, "deposit-10", "10", "form-funds");
+    EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1&currency=USD", keys).status, 400);
+    EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=1.005&currency=EUR", keys).status,
+              400);
+    EXPECT_EQ(client->SendSigned("GET", "v1/player/payouts/bbva/?amount=10&currency=EUR", keys).status, 200);
 }
 
 // The withdrawal popup's data: the balance in its currency and the methods to withdraw by.

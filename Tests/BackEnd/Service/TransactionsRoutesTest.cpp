@@ -12,7 +12,8 @@ using Tests::JsonField;
 class TransactionsRoutesTest : public Tests::LocalBackEndFixture {};
 
 // The history routes: the player's own movements, newest first, kept by balance from the last part
-// of the path, in the fields the app's history reads; and the refund requests.
+// of the path, in the fields the app's history reads; the refunds are the wallet's
+// (LocalBackEndWalletTest).
 TEST_F(TransactionsRoutesTest, TheHistoryListsThePlayersOwnMovementsNewestFirstByBalance) {
     const Tests::BackEndAccount account = QuickAccount();
     const BackEndKeys& keys = account.keys;
@@ -68,12 +69,6 @@ TEST_F(TransactionsRoutesTest, TheHistoryListsThePlayersOwnMovementsNewestFirstB
     auto others = client->SendSigned("GET", "v1/player/transactions", other);
     EXPECT_EQ(JsonField(others.body, "/count"), "1");
     EXPECT_EQ(client->Send("GET", "v1/player/transactions").status, 403);
-
-    auto refunds = client->SendSigned("GET", "v1/player/refunds", keys);
-    ASSERT_EQ(refunds.status, 200) << refunds.body;
-    EXPECT_EQ(JsonField(refunds.body, "/refunds/0/status"), "APPROVED");
-    EXPECT_EQ(JsonField(refunds.body, "/refunds/2/status"), "REJECTED");
-    EXPECT_EQ(client->Send("GET", "v1/player/refunds").status, 403);
 }
 
 }  // namespace
