@@ -115,13 +115,23 @@ std::optional<std::string> CheckEmail(std::string_view email) {
     return std::nullopt;
 }
 
+std::optional<std::string> CheckQuickAccount(std::string_view nickname, std::string_view language,
+                                             std::string_view deviceId) {
+    if (!nickname.empty())
+        if (std::optional<std::string> refusal = CheckNickname(nickname)) return refusal;
+    if (std::optional<std::string> refusal = CheckText("the language", language, MAX_LANGUAGE))
+        return refusal;
+    return CheckText("the device identifier", deviceId, MAX_DEVICE_ID);
+}
+
 std::optional<std::string> CheckSignUp(std::string_view email, std::string_view password,
-                                       std::string_view nickname) {
+                                       std::string_view nickname, std::string_view language) {
     if (std::optional<std::string> refusal = CheckEmail(email)) return refusal;
     if (password.size() < MIN_PASSWORD) return "the password is too short";
     if (password.size() > MAX_PASSWORD) return "the password is too long";
-    if (!nickname.empty()) return CheckNickname(nickname);
-    return std::nullopt;
+    if (!nickname.empty())
+        if (std::optional<std::string> refusal = CheckNickname(nickname)) return refusal;
+    return CheckText("the language", language, MAX_LANGUAGE);
 }
 
 bool HasDuplicateKeys(std::string_view text) {
@@ -146,6 +156,18 @@ bool HasDuplicateKeys(std::string_view text) {
         if (std::adjacent_find(keys.begin(), keys.end()) != keys.end()) return true;
     }
     return false;
+}
+
+bool WindowLimit::Take(const std::string& key, std::int64_t now) {
+    if (m_limit <= 0) return true;
+    constexpr std::size_t PRUNE_AT = 4096;
+    if (m_windows.size() >= PRUNE_AT)
+        std::erase_if(m_windows, [&](const auto& entry) { return now >= entry.second.start + m_seconds; });
+    Window& window = m_windows[key];
+    if (window.count == 0 || now >= window.start + m_seconds) window = {now, 0};
+    if (window.count >= m_limit) return false;
+    ++window.count;
+    return true;
 }
 
 }  // namespace BackEnd::InputRules

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +46,12 @@ std::optional<std::string> CheckNickname(std::string_view nickname);
 // One "local@domain" with a dot inside the domain, no blanks or control characters, at most
 // MAX_EMAIL bytes.
 std::optional<std::string> CheckEmail(std::string_view email);
-// The e-mail, the password and the nickname (empty: none given) of a sign-up.
+// The nickname (empty: none given), the language and the device identifier of a quick account.
+std::optional<std::string> CheckQuickAccount(std::string_view nickname, std::string_view language,
+                                             std::string_view deviceId);
+// The e-mail, the password, the nickname (empty: none given) and the language of a sign-up.
 std::optional<std::string> CheckSignUp(std::string_view email, std::string_view password,
-                                       std::string_view nickname);
+                                       std::string_view nickname, std::string_view language = {});
 
 bool IsValidUtf8(std::string_view text);
 // Code points of well-formed UTF-8.
@@ -57,5 +62,25 @@ bool HasControlOrBidi(std::string_view text);
 // key). Readers take one of the two silently, so a body that moves money refuses them; a text
 // that is not JSON is false (its handler refuses it as it is).
 bool HasDuplicateKeys(std::string_view text);
+
+// At most `limit` events per key (a client's address) in each window of `seconds`, counted from
+// the key's first event of the window; a limit of 0 allows everything. Keys whose window has
+// passed are forgotten as others come, so that a stream of addresses cannot grow it for good.
+class WindowLimit {
+public:
+    WindowLimit(int limit, std::int64_t seconds) : m_limit(limit), m_seconds(seconds) {}
+    void SetLimit(int limit) { m_limit = limit; }
+    // Counts the event and answers whether it is within the limit; a refused one is not counted.
+    bool Take(const std::string& key, std::int64_t now);
+
+private:
+    struct Window {
+        std::int64_t start = 0;
+        int count = 0;
+    };
+    int m_limit;
+    std::int64_t m_seconds;
+    std::map<std::string, Window> m_windows;
+};
 
 }  // namespace BackEnd::InputRules

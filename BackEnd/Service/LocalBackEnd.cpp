@@ -107,6 +107,7 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         error = "the database could not be prepared: " + state->db->LastError();
         return nullptr;
     }
+    state->api->SetAccountLimit(options.accountsPerMinute);
     state->options = options;
 
     ServerCore::Options core;
