@@ -21,40 +21,13 @@ constexpr int SEARCH_LIMIT = 20;
 constexpr std::string_view PROFILE_PREFIX = "player/profile/";
 constexpr std::string_view FRIEND_PREFIX = "player/friends/";
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A percent-encoded text ("a%20b", "a+b"); nullopt when an escape is broken.
-std::optional<std::string> PercentDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // One value of the query, decoded; nullopt when missing or badly encoded.
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
     while (!query.empty()) {
         const std::size_t end = query.find('&');
         const std::string_view pair = query.substr(0, end);
         if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
-            return PercentDecoded(pair.substr(name.size() + 1));
+            return InputRules::FormDecoded(pair.substr(name.size() + 1));
         if (pair == name) return std::string();
         if (end == std::string_view::npos) break;
         query.remove_prefix(end + 1);
@@ -68,7 +41,7 @@ std::string PathId(std::string_view route, std::string_view prefix) {
     if (!route.starts_with(prefix)) return {};
     const std::string_view rest = route.substr(prefix.size());
     if (rest.empty() || rest.find('/') != std::string_view::npos) return {};
-    return PercentDecoded(rest).value_or(std::string());
+    return InputRules::FormDecoded(rest).value_or(std::string());
 }
 
 struct BodyObject {

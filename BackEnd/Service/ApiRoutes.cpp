@@ -1086,6 +1086,8 @@ HttpReply ApiRoutes::Matches(const Call& call) {
     }
     if (action != "event" || call.request.method != "POST")
         return HttpReply::JsonError(404, "no such match route");
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
 
     JsonBody body(call.request.body);
     if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
@@ -1323,6 +1325,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
         return HttpReply::Json(200, w.Take());
     }
     if (action == "turn" && method == "POST") {
+        if (InputRules::HasDuplicateKeys(call.request.body))
+            return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
         TurnRecord turn;
         switch (m_tournaments.CreateTurn(call.playerId, offer->second, m_clock(), turn)) {
             case TournamentStore::Outcome::Ok:
@@ -1352,6 +1356,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
 HttpReply ApiRoutes::TournamentTurns(const Call& call) {
     const std::vector<std::string> parts = Segments(call.route);
     if (call.request.method != "POST") return HttpReply::JsonError(405, "a turn is changed with POST");
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     const std::string& tournamentId = parts[2];
     const std::string& turnId = parts[4];
     const std::string& action = parts[5];

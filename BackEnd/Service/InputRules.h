@@ -53,6 +53,9 @@ std::optional<std::string> CheckQuickAccount(std::string_view nickname, std::str
 std::optional<std::string> CheckSignUp(std::string_view email, std::string_view password,
                                        std::string_view nickname, std::string_view language = {});
 
+// A form-encoded text ("a%20b", "a+b") as typed; nullopt when an escape is broken.
+std::optional<std::string> FormDecoded(std::string_view text);
+
 bool IsValidUtf8(std::string_view text);
 // Code points of well-formed UTF-8.
 std::size_t CharacterCount(std::string_view text);
@@ -62,6 +65,8 @@ bool HasControlOrBidi(std::string_view text);
 // key). Readers take one of the two silently, so a body that moves money refuses them; a text
 // that is not JSON is false (its handler refuses it as it is).
 bool HasDuplicateKeys(std::string_view text);
+// The refusal of such a body.
+inline constexpr std::string_view REPEATED_KEY = "the body names a key twice";
 
 // At most `limit` events per key (a client's address) in each window of `seconds`, counted from
 // the key's first event of the window; a limit of 0 allows everything. Keys whose window has
