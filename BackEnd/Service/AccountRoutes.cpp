@@ -71,6 +71,12 @@ int ApiRoutes::NicknameChanges(const std::string& playerId) {
 }
 
 std::optional<HttpReply> ApiRoutes::RefuseNickname(const std::string& nickname, const std::string& playerId) {
+    // A player keeps the nickname it has, even one from before these rules: the app sends it back
+    // with every update of the record.
+    if (!playerId.empty())
+        if (std::optional<PlayerRecord> player = m_players.FindPlayer(playerId);
+            player && player->nickname == nickname)
+            return std::nullopt;
     if (std::optional<std::string> refusal = InputRules::CheckNickname(nickname))
         return HttpReply::JsonError(400, *refusal);
     if (m_players.NicknameTaken(nickname, playerId)) return HttpReply::JsonError(409, NICKNAME_TAKEN);

@@ -181,7 +181,8 @@ private:
     // The app looks for this word in the error's extra text.
     static constexpr std::string_view NICKNAME_TAKEN = "nicknameAlreadyTaken";
     // The one nickname rule of every route that names a player: the refusal of a nickname that
-    // breaks InputRules::CheckNickname (400) or that another live player holds (409), or none.
+    // breaks InputRules::CheckNickname (400) or that another live player holds (409), or none
+    // for the nickname the player already has.
     std::optional<HttpReply> RefuseNickname(const std::string& nickname, const std::string& playerId);
     // A free "PlayerXXXXXX"; empty when none was found.
     std::string FreeNickname();

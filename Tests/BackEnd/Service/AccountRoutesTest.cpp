@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "BackEnd/Store/Database.h"
 #include "Tests/BackEnd/LocalBackEndFixture.h"
 
 namespace {
@@ -285,6 +286,23 @@ TEST_F(AccountRoutesTest, OneNicknameRuleOnEveryRouteInAnyCase) {
     // The player's own nickname in another case is theirs to take.
     auto own = Signed(ana, "PUT", "player", R"({"nickname":"ANA"})");
     EXPECT_EQ(own.status, 200) << own.body;
+}
+
+// A nickname stored before the rules stays its player's: the app sends it back with each update.
+TEST_F(AccountRoutesTest, APlayerKeepsANicknameFromBeforeTheRules) {
+    backEnd.reset();
+    {
+        std::string error;
+        auto db = BackEnd::Database::Open((scratch.Path() / "backend" / "backend.sqlite3").string(), error);
+        ASSERT_TRUE(db) << error;
+        ASSERT_TRUE(db->Execute("UPDATE players SET nickname = 'Al' WHERE id = ?1", {ana.playerId}));
+    }
+    Start();
+    auto kept = Signed(ana, "PUT", "player", R"({"nickname":"Al"})");
+    ASSERT_EQ(kept.status, 200) << kept.body;
+    EXPECT_EQ(JsonField(kept.body, "/nickname"), "Al");
+    EXPECT_EQ(JsonField(kept.body, "/changes"), "1");
+    EXPECT_EQ(Signed(bob, "PUT", "player", R"({"nickname":"Al"})").status, 400);
 }
 
 // The tutorial's free naming ("ignore-nickname-chances") is for a guest that has not chosen its
