@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/FriendStore.h"
 #include "BackEnd/Store/PlayerStore.h"
@@ -15,47 +16,10 @@
 namespace BackEnd {
 namespace {
 
-constexpr std::size_t MIN_NICKNAME = 3;
-constexpr std::size_t MAX_NICKNAME = 24;
 constexpr std::size_t MIN_SEARCH = 3;
 constexpr int SEARCH_LIMIT = 20;
 constexpr std::string_view PROFILE_PREFIX = "player/profile/";
 constexpr std::string_view FRIEND_PREFIX = "player/friends/";
-
-// Characters, not bytes: a nickname is UTF-8.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// A percent-encoded text ("a%20b", "a+b"); nullopt when an escape is broken.
-std::optional<std::string> PercentDecoded(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%') {
-            if (i + 2 >= text.size()) return std::nullopt;
-            const int high = HexDigit(text[i + 1]), low = HexDigit(text[i + 2]);
-            if (high < 0 || low < 0) return std::nullopt;
-            out += static_cast<char>(high * 16 + low);
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 // One value of the query, decoded; nullopt when missing or badly encoded.
 std::optional<std::string> QueryParameter(std::string_view query, std::string_view name) {
@@ -63,7 +27,7 @@ std::optional<std::string> QueryParameter(std::string_view query, std::string_vi
         const std::size_t end = query.find('&');
         const std::string_view pair = query.substr(0, end);
         if (pair.size() > name.size() && pair.starts_with(name) && pair[name.size()] == '=')
-            return PercentDecoded(pair.substr(name.size() + 1));
+            return InputRules::FormDecoded(pair.substr(name.size() + 1));
         if (pair == name) return std::string();
         if (end == std::string_view::npos) break;
         query.remove_prefix(end + 1);
@@ -77,7 +41,7 @@ std::string PathId(std::string_view route, std::string_view prefix) {
     if (!route.starts_with(prefix)) return {};
     const std::string_view rest = route.substr(prefix.size());
     if (rest.empty() || rest.find('/') != std::string_view::npos) return {};
-    return PercentDecoded(rest).value_or(std::string());
+    return InputRules::FormDecoded(rest).value_or(std::string());
 }
 
 struct BodyObject {
@@ -91,8 +55,7 @@ struct BodyObject {
     }
 };
 
-// The app looks for these words in the error's extra text.
-constexpr std::string_view NICKNAME_TAKEN = "nicknameAlreadyTaken";
+// The app looks for this word in the error's extra text.
 constexpr std::string_view NO_CHANGES_LEFT = "noNicknameChangesLeft";
 
 }  // namespace
@@ -107,18 +70,44 @@ int ApiRoutes::NicknameChanges(const std::string& playerId) {
     return m_players.NicknameChangesLeft(playerId);
 }
 
+std::optional<HttpReply> ApiRoutes::RefuseNickname(const std::string& nickname, const std::string& playerId) {
+    // A player keeps the nickname it has, even one from before these rules: the app sends it back
+    // with every update of the record.
+    if (!playerId.empty())
+        if (std::optional<PlayerRecord> player = m_players.FindPlayer(playerId);
+            player && player->nickname == nickname)
+            return std::nullopt;
+    if (std::optional<std::string> refusal = InputRules::CheckNickname(nickname))
+        return HttpReply::JsonError(400, *refusal);
+    if (m_players.NicknameTaken(nickname, playerId)) return HttpReply::JsonError(409, NICKNAME_TAKEN);
+    return std::nullopt;
+}
+
+std::string ApiRoutes::FreeNickname() {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string nickname = "Player" + PlayerStore::RandomHex(3);
+        if (!m_players.NicknameTaken(nickname, {})) return nickname;
+    }
+    return {};
+}
+
+bool ApiRoutes::TakeAccountCreation(const HttpRequest& request) {
+    if (m_accountLimit.Take(request.peer, m_clock())) return true;
+    Engine::Debug::LogWarning("AccountRoutes: too many new accounts from one address; refused for a while");
+    return false;
+}
+
 // ---------------------------------------------------------------- the player's record
 
 HttpReply ApiRoutes::UpdatePlayer(const Call& call) {
     BodyObject body(call.request.body);
     if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
     if (std::optional<std::string> nickname = body.Text("nickname"); nickname && !nickname->empty()) {
-        const std::size_t length = CharacterCount(*nickname);
-        if (length < MIN_NICKNAME || length > MAX_NICKNAME)
-            return HttpReply::JsonError(400, "a nickname has 3 to 24 characters");
-        // The first run names the player without using one of the changes.
-        const bool counted = call.request.Header("ignore-nickname-chances") != "True";
-        switch (m_players.ChangeNickname(call.playerId, *nickname, counted)) {
+        if (std::optional<HttpReply> refusal = RefuseNickname(*nickname, call.playerId)) return *refusal;
+        // The tutorial's naming of a guest uses none of the changes; the store decides whether
+        // it still may (see ChangeNickname).
+        const bool firstRun = call.request.Header("ignore-nickname-chances") == "True";
+        switch (m_players.ChangeNickname(call.playerId, *nickname, firstRun)) {
             case PlayerStore::NicknameChange::Ok:
                 PushProfileChange(call.playerId);
                 break;
@@ -139,27 +128,21 @@ HttpReply ApiRoutes::UpdatePlayer(const Call& call) {
 HttpReply ApiRoutes::NicknameCheck(const Call& call) {
     if (QueryParameter(call.request.query, "autoalias")) {
         // A proposal for a new player: a free nickname.
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const std::string nickname = "Player" + PlayerStore::RandomHex(3);
-            if (m_players.NicknameTaken(nickname, {})) continue;
-            Engine::Json::Writer w;
-            w.BeginObject();
-            w.Key("nickname");
-            w.String(nickname);
-            w.Key("country");
-            w.String("");
-            w.EndObject();
-            return HttpReply::Json(200, w.Take());
-        }
-        return HttpReply::JsonError(500, "no free nickname was found");
+        const std::string nickname = FreeNickname();
+        if (nickname.empty()) return HttpReply::JsonError(500, "no free nickname was found");
+        Engine::Json::Writer w;
+        w.BeginObject();
+        w.Key("nickname");
+        w.String(nickname);
+        w.Key("country");
+        w.String("");
+        w.EndObject();
+        return HttpReply::Json(200, w.Take());
     }
     std::optional<std::string> nickname = QueryParameter(call.request.query, "nickname");
     if (!nickname) return HttpReply::JsonError(400, "the nickname is missing or badly encoded");
-    const std::size_t length = CharacterCount(*nickname);
-    if (length < MIN_NICKNAME || length > MAX_NICKNAME)
-        return HttpReply::JsonError(400, "a nickname has 3 to 24 characters");
     // The caller's own nickname is free for them.
-    if (m_players.NicknameTaken(*nickname, call.playerId)) return HttpReply::JsonError(409, NICKNAME_TAKEN);
+    if (std::optional<HttpReply> refusal = RefuseNickname(*nickname, call.playerId)) return *refusal;
     return HttpReply::Json(200, R"({"available":true})");
 }
 
@@ -406,7 +389,7 @@ HttpReply ApiRoutes::SearchPlayers(const Call& call) {
     std::optional<std::string> text = QueryParameter(call.request.query, "q");
     if (!text) return HttpReply::JsonError(400, "the search text is missing or badly encoded");
     // Too short a text finds nothing rather than everyone.
-    if (CharacterCount(*text) < MIN_SEARCH) return HttpReply::Json(200, R"({"items":[]})");
+    if (InputRules::CharacterCount(*text) < MIN_SEARCH) return HttpReply::Json(200, R"({"items":[]})");
     std::optional<std::vector<PlayerRecord>> found =
         m_players.SearchByNickname(*text, call.playerId, SEARCH_LIMIT);
     if (!found) return HttpReply::JsonError(500, "the players could not be searched");

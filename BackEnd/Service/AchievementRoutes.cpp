@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/AchievementStore.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Log.h"
@@ -59,6 +60,8 @@ void ApiRoutes::WriteAchievement(Engine::Json::Writer& w, const BetOffer& bet, c
 HttpReply ApiRoutes::ClaimAchievement(const Call& call) {
     if (call.request.method != "POST")
         return HttpReply::JsonError(405, "an achievement is claimed with POST");
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     const std::string_view route = call.route;
     // The id is only looked up among the bets and bound as a value.
     const std::string betId(

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
 #include "Engine/Codec/Crypto.h"
@@ -41,6 +42,8 @@ std::string ObjectMembers(const std::string& text) {
 }
 
 constexpr std::string_view API_PREFIX = "/v1/";
+constexpr std::string_view TOO_MANY_ACCOUNTS =
+    "too many new accounts from this address; try again in a minute";
 constexpr const char* REGION = "eu-west-1";
 constexpr const char* SERVICE = "execute-api";
 
@@ -594,8 +597,12 @@ HttpReply ApiRoutes::QuickAccount(const Call& call) {
     JsonBody body(call.request.body);
     if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
     std::string nickname = body.Text("nickname");
-    if (nickname.empty()) nickname = "Player" + PlayerStore::RandomHex(3);
-    if (nickname.size() > 64) return HttpReply::JsonError(400, "the nickname is too long");
+    if (std::optional<std::string> refusal =
+            InputRules::CheckQuickAccount(nickname, body.Text("language"), DeviceOf(call.request)))
+        return HttpReply::JsonError(400, *refusal);
+    if (nickname.empty()) nickname = FreeNickname();
+    if (std::optional<HttpReply> refusal = RefuseNickname(nickname, {})) return *refusal;
+    if (!TakeAccountCreation(call.request)) return HttpReply::JsonError(429, TOO_MANY_ACCOUNTS);
     auto session =
         m_players.CreateQuickPlayer(nickname, body.Text("language"), DeviceOf(call.request), m_clock());
     if (!session) return HttpReply::JsonError(500, "the account could not be stored");
@@ -651,12 +658,16 @@ HttpReply ApiRoutes::SignUp(const Call& call) {
     std::string email = body.Text("email");
     std::string password = body.Text("password");
     std::string nickname = body.Text("nickname");
-    if (email.empty() || email.find('@') == std::string::npos || email.size() > 254)
-        return HttpReply::JsonError(400, "a valid e-mail is needed");
-    if (password.size() < 6 || password.size() > 256)
-        return HttpReply::JsonError(400, "the password is too short");
-    if (nickname.empty()) nickname = email.substr(0, email.find('@'));
+    if (std::optional<std::string> refusal =
+            InputRules::CheckSignUp(email, password, nickname, body.Text("language")))
+        return HttpReply::JsonError(400, *refusal);
+    if (nickname.empty()) {
+        nickname = email.substr(0, email.find('@'));
+        if (RefuseNickname(nickname, {})) nickname = FreeNickname();
+    }
+    if (std::optional<HttpReply> refusal = RefuseNickname(nickname, {})) return *refusal;
     if (m_players.EmailTaken(email)) return HttpReply::JsonError(409, "the e-mail is already registered");
+    if (!TakeAccountCreation(call.request)) return HttpReply::JsonError(429, TOO_MANY_ACCOUNTS);
     auto session = m_players.CreateEmailPlayer(email, password, nickname, body.Text("language"), m_clock());
     if (!session) return HttpReply::JsonError(409, "the account could not be made");
     Engine::Json::Writer w;
@@ -676,15 +687,18 @@ HttpReply ApiRoutes::SignUpGuest(const Call& call) {
     if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
     std::string email = body.Text("email");
     std::string password = body.Text("password");
-    if (email.empty() || email.find('@') == std::string::npos || email.size() > 254)
-        return HttpReply::JsonError(400, "a valid e-mail is needed");
-    if (password.size() < 6 || password.size() > 256)
-        return HttpReply::JsonError(400, "the password is too short");
-    switch (m_players.RegisterGuest(call.playerId, email, password, body.Text("nickname"))) {
+    const std::string nickname = body.Text("nickname");
+    if (std::optional<std::string> refusal = InputRules::CheckSignUp(email, password, nickname))
+        return HttpReply::JsonError(400, *refusal);
+    if (!nickname.empty())
+        if (std::optional<HttpReply> refusal = RefuseNickname(nickname, call.playerId)) return *refusal;
+    switch (m_players.RegisterGuest(call.playerId, email, password, nickname)) {
         case PlayerStore::GuestRegistration::Ok:
             break;
         case PlayerStore::GuestRegistration::EmailTaken:
             return HttpReply::JsonError(409, "the e-mail is already registered");
+        case PlayerStore::GuestRegistration::NicknameTaken:
+            return HttpReply::JsonError(409, NICKNAME_TAKEN);
         case PlayerStore::GuestRegistration::AlreadyRegistered:
             return HttpReply::JsonError(409, "the player is registered already");
         default:
@@ -1097,6 +1111,8 @@ HttpReply ApiRoutes::Matches(const Call& call) {
     }
     if (action != "event" || call.request.method != "POST")
         return HttpReply::JsonError(404, "no such match route");
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
 
     JsonBody body(call.request.body);
     if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
@@ -1350,6 +1366,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
         return HttpReply::Json(200, w.Take());
     }
     if (action == "turn" && method == "POST") {
+        if (InputRules::HasDuplicateKeys(call.request.body))
+            return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
         TurnRecord turn;
         switch (m_tournaments.CreateTurn(call.playerId, offer->second, m_clock(), turn)) {
             case TournamentStore::Outcome::Ok:
@@ -1379,6 +1397,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
 HttpReply ApiRoutes::TournamentTurns(const Call& call) {
     const std::vector<std::string> parts = Segments(call.route);
     if (call.request.method != "POST") return HttpReply::JsonError(405, "a turn is changed with POST");
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     const std::string& tournamentId = parts[2];
     const std::string& turnId = parts[4];
     const std::string& action = parts[5];

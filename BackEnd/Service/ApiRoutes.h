@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BackEnd/Core/ServerCore.h"
+#include "BackEnd/Service/InputRules.h"
 
 namespace Engine::Json {
 class Writer;
@@ -42,6 +43,8 @@ public:
     void SetPusher(Pusher pusher) { m_push = std::move(pusher); }
     // How a push channel is closed from this side, once its session or account has ended.
     void SetSocketCloser(SocketCloser closer) { m_closeSocket = std::move(closer); }
+    // Accounts (quick ones and sign-ups) one client address may make a minute; 0: no limit.
+    void SetAccountLimit(int perMinute) { m_accountLimit.SetLimit(perMinute); }
 
     HttpReply Answer(const HttpRequest& request);
 
@@ -196,6 +199,17 @@ private:
     HttpReply FriendsReply(const std::optional<std::vector<std::string>>& ids);
     void WriteFriend(Engine::Json::Writer& w, const PlayerRecord& player);
     int NicknameChanges(const std::string& playerId);
+    // The app looks for this word in the error's extra text.
+    static constexpr std::string_view NICKNAME_TAKEN = "nicknameAlreadyTaken";
+    // The one nickname rule of every route that names a player: the refusal of a nickname that
+    // breaks InputRules::CheckNickname (400) or that another live player holds (409), or none
+    // for the nickname the player already has.
+    std::optional<HttpReply> RefuseNickname(const std::string& nickname, const std::string& playerId);
+    // A free "PlayerXXXXXX"; empty when none was found.
+    std::string FreeNickname();
+    // Whether the request's address may make another account now (429 otherwise).
+    bool TakeAccountCreation(const HttpRequest& request);
+    InputRules::WindowLimit m_accountLimit{0, 60};
     bool IsOnline(const std::string& playerId) const;
     // Tells the player's friends that their first channel opened or their last one closed.
     void PushPresence(const std::string& playerId, bool online);

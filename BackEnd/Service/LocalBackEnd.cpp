@@ -113,6 +113,7 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         error = "the database could not be prepared: " + state->db->LastError();
         return nullptr;
     }
+    state->api->SetAccountLimit(options.accountsPerMinute);
     state->options = options;
     std::string payoutKey = WalletStore::LoadOrCreateKey(options.dataFolder / PAYOUT_KEY_FILE, error);
     if (payoutKey.empty()) return nullptr;

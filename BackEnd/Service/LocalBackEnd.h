@@ -19,6 +19,8 @@ public:
         std::uint16_t httpsPort = 0;         // 0: a free port
         std::uint16_t wssPort = 0;
         std::size_t bodyLimit = 1024 * 1024;  // a larger request body gets 413
+        // Accounts (quick ones and sign-ups) one client address may make a minute; 0: no limit.
+        int accountsPerMinute = 20;
         // Unix seconds now; the system clock unless a test sets another.
         std::function<std::int64_t()> clock;
     };

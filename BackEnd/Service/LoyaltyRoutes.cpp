@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/LoyaltyStore.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -183,6 +184,8 @@ HttpReply ApiRoutes::LoyaltyProgramme(const Call& call) {
 }
 
 HttpReply ApiRoutes::LoyaltyClaim(const Call& call) {
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     Engine::Json::Document doc;
     const std::string& body = call.request.body;
     const bool empty = body.find_first_not_of(" \t\r\n") == std::string::npos;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/MissionStore.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/DateTime.h"
@@ -121,6 +122,8 @@ HttpReply ApiRoutes::Missions(const Call& call) {
 }
 
 HttpReply ApiRoutes::ClaimReward(const Call& call) {
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     std::optional<ClaimBody> claim = Engine::Json::FromJson<ClaimBody>(call.request.body);
     if (!claim) return HttpReply::JsonError(400, "the claim is not readable");
     // Other reward kinds keep the default answer until they have a route of their own.

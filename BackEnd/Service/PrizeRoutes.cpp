@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/PlayerStore.h"
 #include "Engine/Codec/JsonRecord.h"
 
@@ -99,6 +100,41 @@ bool Complete(const Shipping& s) {
     return true;
 }
 
+// The form is stored with the purchase as the app sends it, each text form-encoded: as typed, each
+// is within its limit, the names are free of control and direction characters and the e-mail is
+// well formed.
+std::optional<std::string> CheckShipping(const Shipping& s) {
+    using namespace InputRules;
+    enum class Kind { Text, Name, Email };
+    const struct Field {
+        const char* name;
+        const std::string& text;
+        std::size_t limit;
+        Kind kind;
+    } fields[] = {
+        {"the name", s.name, MAX_NAME, Kind::Name},
+        {"the last name", s.lastName, MAX_NAME, Kind::Name},
+        {"the street", s.address.street, MAX_ADDRESS, Kind::Text},
+        {"the postal code", s.address.zipCode, MAX_POSTAL_CODE, Kind::Text},
+        {"the city", s.address.city, MAX_CITY, Kind::Text},
+        {"the country", s.address.country, MAX_COUNTRY, Kind::Text},
+        {"the phone", s.phone, MAX_PHONE, Kind::Text},
+        {"the e-mail", s.email, MAX_EMAIL, Kind::Email},
+    };
+    for (const Field& field : fields) {
+        // Every byte of a text may take three to encode.
+        if (field.text.size() > field.limit * 4 * 3) return std::string(field.name) + " is too long";
+        const std::optional<std::string> typed = FormDecoded(field.text);
+        if (!typed) return std::string(field.name) + " is not form-encoded";
+        std::optional<std::string> refusal =
+            field.kind == Kind::Name    ? CheckName(field.name, *typed, field.limit)
+            : field.kind == Kind::Email ? CheckEmail(*typed)
+                                        : CheckText(field.name, *typed, field.limit);
+        if (refusal) return refusal;
+    }
+    return std::nullopt;
+}
+
 HttpReply Refuse(const char* message) {
     return HttpReply::Json(200, Engine::Json::ToJson(Refusal{message}));
 }
@@ -146,6 +182,8 @@ bool ApiRoutes::IsPurchaseRoute(std::string_view route) {
 
 HttpReply ApiRoutes::MarketPurchase(const Call& call) {
     if (call.request.method != "POST") return HttpReply::JsonError(405, "a purchase is a POST");
+    if (InputRules::HasDuplicateKeys(call.request.body))
+        return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     const std::string_view route = call.route;
     const std::string prizeId(
         route.substr(MARKET_PREFIX.size(), route.size() - MARKET_PREFIX.size() - PURCHASE_SUFFIX.size()));
@@ -165,6 +203,9 @@ HttpReply ApiRoutes::MarketPurchase(const Call& call) {
         body = std::move(*read);
     }
     if (product && !Complete(body.playerShippingInfo)) return Refuse("the shipping form is incomplete");
+    if (product)
+        if (std::optional<std::string> refusal = CheckShipping(body.playerShippingInfo))
+            return HttpReply::JsonError(400, *refusal);
     const auto priceCents = static_cast<std::int64_t>(std::llround(prize->price * 100));
     std::int64_t balanceCents = 0;
     const PrizeStore::Outcome outcome = m_prizeStore.Purchase(

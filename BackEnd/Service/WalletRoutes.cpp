@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BackEnd/Service/ApiRoutes.h"
+#include "BackEnd/Service/InputRules.h"
 #include "BackEnd/Store/PlayerStore.h"
 #include "Engine/Codec/Crypto.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -62,10 +63,7 @@ std::string CentsText(std::int64_t cents) {
 
 // A body that moves money says each thing once: a key that repeats is refused, not guessed at.
 bool UniqueKeys(const Engine::Json::Value& object) {
-    std::set<std::string_view> keys;
-    for (Engine::Json::Value member = object.FirstChild(); member; member = member.Next())
-        if (!keys.insert(member.Key()).second) return false;
-    return true;
+    return !InputRules::HasDuplicateKeys(object);
 }
 
 struct Body {

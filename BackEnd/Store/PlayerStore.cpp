@@ -42,6 +42,53 @@ std::string Lowered(std::string text) {
     return text;
 }
 
+// The simple case folding of one code point, for the scripts nicknames are mostly written in;
+// others stay as they are.
+char32_t Folded(char32_t c) {
+    const auto pair = [c](char32_t first, char32_t last, bool upperEven) {
+        return c >= first && c <= last && ((c % 2 == 0) == upperEven);
+    };
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c < 0x80) return c;
+    if (c == 0xB5) return 0x3BC;  // micro sign
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (pair(0x100, 0x12F, true) || pair(0x132, 0x137, true) || pair(0x14A, 0x177, true)) return c + 1;
+    if (pair(0x139, 0x148, false) || pair(0x179, 0x17E, false)) return c + 1;
+    if (c == 0x178) return 0xFF;
+    if (c == 0x17F) return 's';
+    if ((c >= 0x391 && c <= 0x3A1) || (c >= 0x3A3 && c <= 0x3AB)) return c + 0x20;
+    if (c == 0x386) return 0x3AC;
+    if (c >= 0x388 && c <= 0x38A) return c + 0x25;
+    if (c == 0x38C) return 0x3CC;
+    if (c == 0x38E || c == 0x38F) return c + 0x3F;
+    if (c == 0x3C2) return 0x3C3;  // final sigma
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (pair(0x460, 0x481, true) || pair(0x48A, 0x4BF, true) || pair(0x4D0, 0x52F, true)) return c + 1;
+    if (c >= 0x531 && c <= 0x556) return c + 0x30;
+    if (pair(0x1E00, 0x1E95, true) || pair(0x1EA0, 0x1EFF, true)) return c + 1;
+    if (c >= 0xFF21 && c <= 0xFF3A) return c + 0x20;
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 }  // namespace
 
 std::string PlayerStore::RandomHex(std::size_t bytes) {
@@ -101,6 +148,27 @@ bool PlayerStore::CheckPassword(const std::string& password, const std::string& 
     return hash.size() == parts[3].size() && CRYPTO_memcmp(hash.data(), parts[3].data(), hash.size()) == 0;
 }
 
+std::string PlayerStore::NicknameKey(const std::string& nickname) {
+    std::string key;
+    key.reserve(nickname.size());
+    for (std::size_t at = 0; at < nickname.size();) {
+        const auto lead = static_cast<unsigned char>(nickname[at]);
+        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length == 1 || at + length > nickname.size()) {
+            // ASCII, or bytes that are no UTF-8 sequence: kept as they are, letters lowered.
+            key += static_cast<char>(lead < 0x80 ? Folded(lead) : lead);
+            ++at;
+            continue;
+        }
+        char32_t c = lead & (0xFF >> (length + 1));
+        for (std::size_t i = 1; i < length; ++i)
+            c = (c << 6) | (static_cast<unsigned char>(nickname[at + i]) & 0x3F);
+        AppendUtf8(key, Folded(c));
+        at += length;
+    }
+    return key;
+}
+
 bool PlayerStore::Prepare() {
     const char* statements[] = {
         "CREATE TABLE IF NOT EXISTS players ("
@@ -131,7 +199,7 @@ bool PlayerStore::Prepare() {
         !m_db.Execute("ALTER TABLE refresh_tokens ADD COLUMN access_key_id TEXT NOT NULL DEFAULT ''"))
         return false;
     // The balances' ledger: its movements name the players.
-    return MigrateDeviceIds() && Ledger(m_db).Prepare();
+    return MigrateDeviceIds() && PrepareNicknameKeys() && Ledger(m_db).Prepare();
 }
 
 bool PlayerStore::HasColumn(const std::string& table, const std::string& column) {
@@ -168,6 +236,23 @@ bool PlayerStore::MigrateDeviceIds() {
     return true;
 }
 
+bool PlayerStore::PrepareNicknameKeys() {
+    // The column came after the first players: a database without it gets it, and every player
+    // without a key gets one.
+    auto column = m_db.QueryOne("SELECT 1 FROM pragma_table_info('players') WHERE name = 'nickname_key'");
+    if (!column && !m_db.Execute("ALTER TABLE players ADD COLUMN nickname_key TEXT NOT NULL DEFAULT ''"))
+        return false;
+    Transaction tx(m_db);
+    auto rows = m_db.Query("SELECT id, nickname FROM players WHERE nickname_key = ''");
+    if (!tx.Ok() || !rows) return false;
+    for (const SqlRow& row : *rows)
+        if (!m_db.Execute("UPDATE players SET nickname_key = ?2 WHERE id = ?1",
+                          {row.Text(0), NicknameKey(row.Text(1))}))
+            return false;
+    return m_db.Execute("CREATE INDEX IF NOT EXISTS players_by_nickname_key ON players(nickname_key)") &&
+           tx.Commit();
+}
+
 std::optional<IssuedSession> PlayerStore::IssueIn(const std::string& playerId, std::int64_t now) {
     IssuedSession s;
     s.playerId = playerId;
@@ -200,10 +285,10 @@ std::optional<IssuedSession> PlayerStore::CreateQuickPlayer(const std::string& n
     if (!tx.Ok()) return std::nullopt;
     std::string id = RandomHex(16);
     std::string deviceHash = deviceId.empty() ? std::string() : HashDevice(deviceId);
-    if (id.empty() || (!deviceId.empty() && deviceHash.empty()) ||
-        !m_db.Execute("INSERT INTO players (id, nickname, language, device_hash, created_at)"
-                      " VALUES (?1, ?2, ?3, ?4, ?5)",
-                      {id, nickname, language, deviceHash, now}) ||
+    if (id.empty() || (!deviceId.empty() && deviceHash.empty()) || NicknameTaken(nickname, {}) ||
+        !m_db.Execute("INSERT INTO players (id, nickname, nickname_key, language, device_hash, created_at)"
+                      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                      {id, nickname, NicknameKey(nickname), language, deviceHash, now}) ||
         Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) !=
             Ledger::Result::Moved)
         return std::nullopt;
@@ -219,12 +304,12 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
     std::string hash = HashPassword(password);
     if (hash.empty()) return std::nullopt;
     Transaction tx(m_db);
-    if (!tx.Ok() || EmailTaken(email)) return std::nullopt;
+    if (!tx.Ok() || EmailTaken(email) || NicknameTaken(nickname, {})) return std::nullopt;
     std::string id = RandomHex(16);
     if (id.empty() ||
-        !m_db.Execute("INSERT INTO players (id, nickname, email, password_hash, language, created_at)"
-                      " VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-                      {id, nickname, Lowered(email), hash, language, now}) ||
+        !m_db.Execute("INSERT INTO players (id, nickname, nickname_key, email, password_hash, language,"
+                      " created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
+                      {id, nickname, NicknameKey(nickname), Lowered(email), hash, language, now}) ||
         Ledger(m_db).Move(id, true, STARTING_PRACTICE_CENTS, "start", "start:" + id, now) !=
             Ledger::Result::Moved)
         return std::nullopt;
@@ -245,11 +330,16 @@ PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& pla
     if (!row) return GuestRegistration::Failed;
     if (!row->IsNull(0) && !row->Text(0).empty()) return GuestRegistration::AlreadyRegistered;
     if (EmailTaken(email)) return GuestRegistration::EmailTaken;
-    const std::string sql =
-        nickname.empty() ? "UPDATE players SET email = ?2, password_hash = ?3 WHERE id = ?1"
-                         : "UPDATE players SET email = ?2, password_hash = ?3, nickname = ?4 WHERE id = ?1";
+    if (!nickname.empty() && NicknameTaken(nickname, playerId)) return GuestRegistration::NicknameTaken;
+    const std::string sql = nickname.empty()
+                                ? "UPDATE players SET email = ?2, password_hash = ?3 WHERE id = ?1"
+                                : "UPDATE players SET email = ?2, password_hash = ?3, nickname = ?4,"
+                                  " nickname_key = ?5 WHERE id = ?1";
     std::vector<SqlValue> parameters{playerId, Lowered(email), hash};
-    if (!nickname.empty()) parameters.emplace_back(nickname);
+    if (!nickname.empty()) {
+        parameters.emplace_back(nickname);
+        parameters.emplace_back(NicknameKey(nickname));
+    }
     if (!m_db.Execute(sql, parameters) || m_db.Changes() != 1 || !tx.Commit())
         return GuestRegistration::Failed;
     return GuestRegistration::Ok;
@@ -356,27 +446,32 @@ int PlayerStore::NicknameChangesLeft(const std::string& playerId) {
 bool PlayerStore::NicknameTaken(const std::string& nickname, const std::string& exceptPlayerId) {
     return m_db
         .QueryOne(
-            "SELECT 1 FROM players WHERE lower(nickname) = lower(?1) AND id != ?2"
+            "SELECT 1 FROM players WHERE nickname_key = ?1 AND id != ?2"
             " AND id NOT IN (SELECT player_id FROM deleted_players)",
-            {nickname, exceptPlayerId})
+            {NicknameKey(nickname), exceptPlayerId})
         .has_value();
 }
 
 PlayerStore::NicknameChange PlayerStore::ChangeNickname(const std::string& playerId,
-                                                        const std::string& nickname, bool counted) {
+                                                        const std::string& nickname, bool firstRun) {
     Transaction tx(m_db);
     if (!tx.Ok()) return NicknameChange::Failed;
     std::optional<PlayerRecord> player = FindPlayer(playerId);
     if (!player) return NicknameChange::Failed;
     if (player->nickname == nickname) return NicknameChange::Unchanged;
     if (NicknameTaken(nickname, playerId)) return NicknameChange::Taken;
+    // Any change, counted or not, leaves a row: a guest with one has chosen its nickname.
+    const bool chosen =
+        m_db.QueryOne("SELECT 1 FROM nickname_changes WHERE player_id = ?1", {playerId}).has_value();
+    const bool counted = !(firstRun && player->email.empty() && !chosen);
     if (counted && NicknameChangesLeft(playerId) < 1) return NicknameChange::NoChangesLeft;
-    if (!m_db.Execute("UPDATE players SET nickname = ?2 WHERE id = ?1", {playerId, nickname}) ||
+    if (!m_db.Execute("UPDATE players SET nickname = ?2, nickname_key = ?3 WHERE id = ?1",
+                      {playerId, nickname, NicknameKey(nickname)}) ||
         m_db.Changes() != 1)
         return NicknameChange::Failed;
-    if (counted && !m_db.Execute("INSERT INTO nickname_changes (player_id, used) VALUES (?1, 1)"
-                                 " ON CONFLICT(player_id) DO UPDATE SET used = used + 1",
-                                 {playerId}))
+    if (!m_db.Execute("INSERT INTO nickname_changes (player_id, used) VALUES (?1, ?2)"
+                      " ON CONFLICT(player_id) DO UPDATE SET used = used + ?2",
+                      {playerId, std::int64_t{counted ? 1 : 0}}))
         return NicknameChange::Failed;
     return tx.Commit() ? NicknameChange::Ok : NicknameChange::Failed;
 }

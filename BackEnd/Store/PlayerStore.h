@@ -54,14 +54,15 @@ public:
     bool Prepare();
 
     // A quick account: a new player with a nickname, the practice balance and a first session. The
-    // device identifier (empty: none) is kept only as a salted hash.
+    // device identifier (empty: none) is kept only as a salted hash; nullopt also when the nickname
+    // is taken (see NicknameTaken).
     std::optional<IssuedSession> CreateQuickPlayer(const std::string& nickname, const std::string& language,
                                                    const std::string& deviceId, std::int64_t now);
-    // An e-mail account; nullopt when the e-mail is taken or the store fails.
+    // An e-mail account; nullopt when the e-mail or the nickname is taken or the store fails.
     std::optional<IssuedSession> CreateEmailPlayer(const std::string& email, const std::string& password,
                                                    const std::string& nickname, const std::string& language,
                                                    std::int64_t now);
-    enum class GuestRegistration { Ok, EmailTaken, AlreadyRegistered, Failed };
+    enum class GuestRegistration { Ok, EmailTaken, NicknameTaken, AlreadyRegistered, Failed };
     // Gives a quick account an e-mail and password: the same player, balance and matches.
     GuestRegistration RegisterGuest(const std::string& playerId, const std::string& email,
                                     const std::string& password, const std::string& nickname);
@@ -100,10 +101,14 @@ public:
     static constexpr std::int64_t FREE_NICKNAME_CHANGES = 1;
     enum class NicknameChange { Ok, Unchanged, Taken, NoChangesLeft, Failed };
     int NicknameChangesLeft(const std::string& playerId);
-    // Another live player has the nickname, in any case of its letters.
+    // The one nickname rule of every route: another live player has the same NicknameKey.
     bool NicknameTaken(const std::string& nickname, const std::string& exceptPlayerId);
-    // A `counted` change uses one of the player's changes.
-    NicknameChange ChangeNickname(const std::string& playerId, const std::string& nickname, bool counted);
+    // What two nicknames share when they differ only in the case of their letters: the nickname
+    // after simple case folding (Latin, Greek, Cyrillic, Armenian and full-width letters).
+    static std::string NicknameKey(const std::string& nickname);
+    // A change uses one of the player's changes, except the `firstRun` naming of a guest: a quick
+    // account without an e-mail that has not chosen its nickname yet names itself once for free.
+    NicknameChange ChangeNickname(const std::string& playerId, const std::string& nickname, bool firstRun);
     // Live players whose nickname holds the text, without the asking one.
     std::optional<std::vector<PlayerRecord>> SearchByNickname(const std::string& text,
                                                               const std::string& exceptPlayerId, int limit);
@@ -111,6 +116,7 @@ public:
     bool DeleteAccount(const std::string& playerId, std::int64_t now);
 
 private:
+    bool PrepareNicknameKeys();
     std::optional<IssuedSession> IssueIn(const std::string& playerId, std::int64_t now);
     bool HasColumn(const std::string& table, const std::string& column);
     bool MigrateDeviceIds();

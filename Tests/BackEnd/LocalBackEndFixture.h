@@ -34,6 +34,7 @@ protected:
         options.dataFolder = scratch.Path() / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
         if (bodyLimit) options.bodyLimit = bodyLimit;
+        if (accountsPerMinute) options.accountsPerMinute = *accountsPerMinute;
         options.clock = clock;
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
@@ -41,9 +42,11 @@ protected:
         client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string(), clock);
     }
 
-    // A quick account as the app makes it on that device.
-    BackEndAccount QuickAccount(const std::string& nickname = "Nick",
-                                const std::string& device = "device-1") {
+    // A quick account as the app makes it on that device. Nicknames are unique: without one, the
+    // first account is "Nick", the next ones "Nick2", "Nick3" ...
+    BackEndAccount QuickAccount(std::string nickname = {}, const std::string& device = "device-1") {
+        if (nickname.empty())
+            nickname = ++defaultNicknames == 1 ? "Nick" : "Nick" + std::to_string(defaultNicknames);
         auto reply = client->Send(
             "POST", "v1/auth/vederire/id", R"({"nickname":")" + nickname + R"(","language":"en"})",
             {{"content-type", "application/json"},
@@ -58,8 +61,10 @@ protected:
     }
 
     Engine::Testing::ScratchFolder scratch;
-    std::size_t bodyLimit = 0;            // 0: the back end's own
-    std::function<std::int64_t()> clock;  // the back end's and the client's; none: the system's
+    std::size_t bodyLimit = 0;             // 0: the back end's own
+    std::optional<int> accountsPerMinute;  // none: the back end's own
+    std::function<std::int64_t()> clock;   // the back end's and the client's; none: the system's
+    int defaultNicknames = 0;
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
     std::optional<BackEndClient> client;
 };

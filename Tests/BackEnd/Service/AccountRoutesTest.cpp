@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 
+#include "BackEnd/Store/Database.h"
 #include "Tests/BackEnd/LocalBackEndFixture.h"
 #include "Tests/BackEnd/PushChannel.h"
 
@@ -178,6 +181,114 @@ TEST_F(AccountRoutesTest, ANicknameChangeUsesTheChangeAndATakenOneIsRefused) {
     EXPECT_EQ(JsonField(profile.body, "/isOwnProfile"), "false");
     EXPECT_FALSE(JsonField(profile.body, "/gamesStats/0/gameId").empty());
     EXPECT_EQ(Signed(bob, "GET", "player/profile/nobody").status, 404);
+}
+
+// Every route that names a player keeps one rule: a nickname another live player holds, in any
+// case of its letters, is refused the same way and changes nothing.
+TEST_F(AccountRoutesTest, OneNicknameRuleOnEveryRouteInAnyCase) {
+    QuickAccount("Zoë", "device-z");
+    const auto queryText = [](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            static const char* HEX = "0123456789ABCDEF";
+            if (std::isalnum(c)) {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += HEX[c >> 4];
+                out += HEX[c & 15];
+            }
+        }
+        return out;
+    };
+    using Route = std::function<Tests::BackEndReply(const std::string&)>;
+    const std::pair<const char*, Route> routes[] = {
+        {"quick account",
+         [&](const std::string& nickname) {
+             return client->Send("POST", "v1/auth/vederire/id", R"({"nickname":")" + nickname + R"("})",
+                                 {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"device-q"})"}});
+         }},
+        {"sign-up",
+         [&](const std::string& nickname) {
+             return client->Send("POST", "v1/auth/vederire/sign-up",
+                                 R"({"email":"new@example.com","password":"correct horse","nickname":")" +
+                                     nickname + R"("})");
+         }},
+        {"sign-up of the guest",
+         [&](const std::string& nickname) {
+             return Signed(ana, "POST", "auth/vederire/sign-up-guest",
+                           R"({"email":"ana@example.com","password":"correct horse","nickname":")" +
+                               nickname + R"("})");
+         }},
+        {"player update",
+         [&](const std::string& nickname) {
+             return Signed(ana, "PUT", "player", R"({"nickname":")" + nickname + R"("})");
+         }},
+        {"nickname check",
+         [&](const std::string& nickname) {
+             return client->Send("GET", "v1/player/nickname/check?nickname=" + queryText(nickname));
+         }},
+    };
+    for (const char* variant : {"Bob", "bob", "BOB", "bOb", "Zoë", "ZOË", "zoË"}) {
+        for (const auto& [route, send] : routes) {
+            auto reply = send(variant);
+            EXPECT_EQ(reply.status, 409) << route << " " << variant << ": " << reply.body;
+            EXPECT_NE(reply.body.find("nicknameAlreadyTaken"), std::string::npos) << route << " " << variant;
+        }
+    }
+    auto record = Signed(ana, "GET", "player");
+    EXPECT_EQ(JsonField(record.body, "/nickname"), "Ana");
+    EXPECT_EQ(JsonField(record.body, "/email"), "");
+    EXPECT_EQ(JsonField(record.body, "/changes"), "1");
+    EXPECT_EQ(client->Send("POST", "v1/auth/vederire/check-email", R"({"email":"new@example.com"})").body,
+              "email_OK");
+    EXPECT_EQ(JsonField(Signed(ana, "GET", "player/players?q=zoe").body, "/items/0/playerId"), "");
+    // The player's own nickname in another case is theirs to take.
+    auto own = Signed(ana, "PUT", "player", R"({"nickname":"ANA"})");
+    EXPECT_EQ(own.status, 200) << own.body;
+}
+
+// A nickname stored before the rules stays its player's: the app sends it back with each update.
+TEST_F(AccountRoutesTest, APlayerKeepsANicknameFromBeforeTheRules) {
+    backEnd.reset();
+    {
+        std::string error;
+        auto db = BackEnd::Database::Open((scratch.Path() / "backend" / "backend.sqlite3").string(), error);
+        ASSERT_TRUE(db) << error;
+        ASSERT_TRUE(db->Execute("UPDATE players SET nickname = 'Al' WHERE id = ?1", {ana.playerId}));
+    }
+    Start();
+    auto kept = Signed(ana, "PUT", "player", R"({"nickname":"Al"})");
+    ASSERT_EQ(kept.status, 200) << kept.body;
+    EXPECT_EQ(JsonField(kept.body, "/nickname"), "Al");
+    EXPECT_EQ(JsonField(kept.body, "/changes"), "1");
+    EXPECT_EQ(Signed(bob, "PUT", "player", R"({"nickname":"Al"})").status, 400);
+}
+
+// The tutorial's free naming ("ignore-nickname-chances") is for a guest that has not chosen its
+// nickname yet; anyone else spends a change.
+TEST_F(AccountRoutesTest, TheFreeFirstNamingIsAGuestsOnce) {
+    const BackEnd::HeaderList firstRun = {{"ignore-nickname-chances", "True"}};
+    const auto rename = [&](const BackEndAccount& who, const std::string& nickname) {
+        return client->SendSigned("PUT", "v1/player", who.keys, R"({"nickname":")" + nickname + R"("})",
+                                  firstRun);
+    };
+    auto named = rename(ana, "Anabel");
+    ASSERT_EQ(named.status, 200) << named.body;
+    EXPECT_EQ(JsonField(named.body, "/changes"), "1");
+    auto again = rename(ana, "Anabella");
+    ASSERT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(JsonField(again.body, "/changes"), "0");
+    EXPECT_EQ(rename(ana, "Anita").status, 409);
+    EXPECT_EQ(JsonField(Signed(ana, "GET", "player").body, "/nickname"), "Anabella");
+
+    ASSERT_EQ(Signed(bob, "POST", "auth/vederire/sign-up-guest",
+                     R"({"email":"bob@example.com","password":"correct horse"})")
+                  .status,
+              200);
+    auto member = rename(bob, "Roberto");
+    ASSERT_EQ(member.status, 200) << member.body;
+    EXPECT_EQ(JsonField(member.body, "/changes"), "0");
 }
 
 // A deleted account answers as the app reads success, can no longer sign in, loses its push

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(PlayerStoreTest, AQuickAccountHasThePracticeBalanceAndItsOwnKeys) {
     auto first = store->CreateQuickPlayer("Nick", "en", "device-1", NOW);
-    auto second = store->CreateQuickPlayer("Nick", "en", "device-2", NOW);
+    auto second = store->CreateQuickPlayer("Nick2", "en", "device-2", NOW);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->playerId, second->playerId);
     EXPECT_NE(first->secretKey, second->secretKey);
@@ -220,6 +220,90 @@ TEST_F(PlayerStoreTest, AnOlderStoreHasItsDeviceIdentifiersHashed) {
     EXPECT_FALSE(players.FindKey("ASIAOLD1"));
     EXPECT_FALSE(players.FindKey("ASIAOLD2"));
     EXPECT_TRUE(players.FindKey(renewed->accessKeyId));
+
+TEST_F(PlayerStoreTest, NicknamesThatDifferOnlyInCaseAreOneAmongLivePlayers) {
+    const struct Case {
+        const char* stored;
+        const char* variant;
+    } cases[] = {
+        {"Nick", "nICK"},   {"Zoë Ærø", "ZOË ærØ"}, {"Ёлка", "ёЛКА"},
+        {"Σοφία", "ΣΟΦΊΑ"}, {"Łukasz", "łUKASZ"},   {"Ｆｕｌｌ", "ｆｕｌｌ"},
+    };
+    int device = 0;
+    for (const Case& c : cases) {
+        auto owner = store->CreateQuickPlayer(c.stored, "en", "device-" + std::to_string(++device), NOW);
+        ASSERT_TRUE(owner) << c.stored;
+        EXPECT_EQ(PlayerStore::NicknameKey(c.stored), PlayerStore::NicknameKey(c.variant)) << c.stored;
+        EXPECT_TRUE(store->NicknameTaken(c.variant, {})) << c.variant;
+        EXPECT_FALSE(store->NicknameTaken(c.variant, owner->playerId)) << "the owner's own, for the owner";
+        EXPECT_FALSE(store->CreateQuickPlayer(c.variant, "en", "device-x", NOW)) << c.variant;
+        EXPECT_FALSE(store->CreateEmailPlayer(std::to_string(device) + "@example.com", "correct horse",
+                                              c.variant, "en", NOW))
+            << c.variant;
+    }
+    auto other = store->CreateQuickPlayer("Other", "en", "device-o", NOW);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(store->ChangeNickname(other->playerId, "NICK", false), PlayerStore::NicknameChange::Taken);
+    EXPECT_EQ(store->RegisterGuest(other->playerId, "other@example.com", "correct horse", "nick"),
+              PlayerStore::GuestRegistration::NicknameTaken);
+    EXPECT_EQ(store->FindPlayer(other->playerId)->email, "") << "a refused registration keeps nothing";
+    // Different letters stay different.
+    EXPECT_NE(PlayerStore::NicknameKey("Nick"), PlayerStore::NicknameKey("Nick2"));
+    EXPECT_NE(PlayerStore::NicknameKey("Zoe"), PlayerStore::NicknameKey("Zoë"));
+
+    // A deleted player's nickname is free again.
+    auto leaving = store->CreateQuickPlayer("Leaving", "en", "device-l", NOW);
+    ASSERT_TRUE(leaving && store->DeleteAccount(leaving->playerId, NOW));
+    EXPECT_FALSE(store->NicknameTaken("LEAVING", {}));
+    EXPECT_TRUE(store->CreateQuickPlayer("leaving", "en", "device-l2", NOW));
+}
+
+TEST_F(PlayerStoreTest, OnlyAGuestThatHasNotChosenItsNicknameNamesItselfForFree) {
+    auto guest = store->CreateQuickPlayer("PlayerA1", "en", "device-1", NOW);
+    ASSERT_TRUE(guest);
+    const std::string id = guest->playerId;
+    EXPECT_EQ(store->NicknameChangesLeft(id), 1);
+    EXPECT_EQ(store->ChangeNickname(id, "Chosen", true), PlayerStore::NicknameChange::Ok);
+    EXPECT_EQ(store->NicknameChangesLeft(id), 1) << "the first-run naming is free";
+    // Once chosen, the first-run ask is a counted change like any other.
+    EXPECT_EQ(store->ChangeNickname(id, "Again", true), PlayerStore::NicknameChange::Ok);
+    EXPECT_EQ(store->NicknameChangesLeft(id), 0);
+    EXPECT_EQ(store->ChangeNickname(id, "Third", true), PlayerStore::NicknameChange::NoChangesLeft);
+    EXPECT_EQ(store->FindPlayer(id)->nickname, "Again");
+
+    // An e-mail account never had a first run to skip.
+    auto member = store->CreateEmailPlayer("ana@example.com", "correct horse", "Ana", "es", NOW);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(store->ChangeNickname(member->playerId, "Anita", true), PlayerStore::NicknameChange::Ok);
+    EXPECT_EQ(store->NicknameChangesLeft(member->playerId), 0);
+
+    // Nor does a guest that used a counted change first.
+    auto counted = store->CreateQuickPlayer("PlayerB2", "en", "device-2", NOW);
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(store->ChangeNickname(counted->playerId, "Counted", false), PlayerStore::NicknameChange::Ok);
+    EXPECT_EQ(store->ChangeNickname(counted->playerId, "Free", true),
+              PlayerStore::NicknameChange::NoChangesLeft);
+}
+
+TEST_F(PlayerStoreTest, ADatabaseFromBeforeTheNicknameKeysGetsThem) {
+    store.reset();
+    db.reset();
+    std::string error;
+    db = BackEnd::Database::Open(scratch / "old.sqlite3", error);
+    ASSERT_TRUE(db) << error;
+    ASSERT_TRUE(db->Execute(
+        "CREATE TABLE players (id TEXT PRIMARY KEY, nickname TEXT NOT NULL, email TEXT UNIQUE,"
+        " password_hash TEXT, language TEXT NOT NULL DEFAULT '', device_id TEXT NOT NULL DEFAULT '',"
+        " real_cents INTEGER NOT NULL DEFAULT 0 CHECK (real_cents >= 0),"
+        " practice_cents INTEGER NOT NULL DEFAULT 0 CHECK (practice_cents >= 0), created_at INTEGER NOT "
+        "NULL)"));
+    ASSERT_TRUE(db->Execute("INSERT INTO players (id, nickname, created_at) VALUES ('old', 'Ólafur', 1)"));
+    store = std::make_unique<PlayerStore>(*db);
+    ASSERT_TRUE(store->Prepare());
+    EXPECT_TRUE(store->NicknameTaken("óLAFUR", {}));
+    EXPECT_FALSE(store->CreateQuickPlayer("ÓLAFUR", "en", "device-1", NOW));
+    EXPECT_EQ(store->FindPlayer("old")->nickname, "Ólafur");
+    ASSERT_TRUE(store->Prepare()) << "a second start finds the keys in place";
 }
 
 TEST_F(PlayerStoreTest, DamagedPasswordRecordsNeverMatch) {
