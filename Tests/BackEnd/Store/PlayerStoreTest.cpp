@@ -103,7 +103,7 @@ TEST_F(PlayerStoreTest, ARefreshTokenExpiresAfterThirtyDays) {
         {PlayerStore::REFRESH_SECONDS * 4, false},
     };
     for (const auto& c : cases) {
-        auto session = store->CreateQuickPlayer("Nick", "en", "", NOW);
+        auto session = store->CreateQuickPlayer("Nick" + std::to_string(c.age), "en", "", NOW);
         ASSERT_TRUE(session);
         std::vector<std::string> ended;
         EXPECT_EQ(store->Refresh(session->refreshToken, NOW + c.age, &ended).has_value(), c.accepted)
@@ -220,6 +220,7 @@ TEST_F(PlayerStoreTest, AnOlderStoreHasItsDeviceIdentifiersHashed) {
     EXPECT_FALSE(players.FindKey("ASIAOLD1"));
     EXPECT_FALSE(players.FindKey("ASIAOLD2"));
     EXPECT_TRUE(players.FindKey(renewed->accessKeyId));
+}
 
 TEST_F(PlayerStoreTest, NicknamesThatDifferOnlyInCaseAreOneAmongLivePlayers) {
     const struct Case {
