@@ -15,6 +15,7 @@
 
 #include "Tests/BackEnd/BackEndProcess.h"
 #include "Tests/BackEnd/LocalBackEndFixture.h"
+#include "Tests/BackEnd/WalletSteps.h"
 
 namespace {
 
@@ -87,12 +88,26 @@ void ExpectBalancesExplained(const BackEndClient& client, const std::vector<Play
 class LedgerDayTest : public Tests::LocalBackEndFixture {
 protected:
     // One thing a player does; the day is a list of them.
-    enum class Action { Match, Turn, Loyalty, Roulette, Mission, Achievement, Prize, Later };
+    enum class Action {
+        Match,
+        Turn,
+        Loyalty,
+        Roulette,
+        Mission,
+        Achievement,
+        Prize,
+        Deposit,
+        Declined,
+        Withdrawal,
+        Pack,
+        Promo,
+        Later
+    };
     struct Step {
         int player;  // index in `players`; unused by Later
         Action action;
-        std::string what;  // a bet, a mission's order, a prize
-        double score = 0;  // a match's or a turn's; seconds for Later
+        std::string what;  // a bet, a mission's order, a prize, a deposit preset, a pack, a promo code
+        double score = 0;  // a match's or a turn's score; euros of a deposit or withdrawal; seconds for Later
     };
 
     void SetUp() override {
@@ -175,10 +190,39 @@ protected:
                 EXPECT_EQ(JsonField(post("v1/market-items/" + step.what + "/purchase", "").body, "/message"),
                           "success");
                 break;
+            case Action::Deposit:
+                Tests::Deposit(*client, p.keys, step.what, std::to_string(static_cast<int>(step.score)),
+                               p.nickname + "-" + std::to_string(++requests));
+                break;
+            case Action::Declined: {
+                const std::string page = Tests::OpenPaymentPage(
+                    *client, p.keys, step.what, std::to_string(static_cast<int>(step.score)),
+                    p.nickname + "-" + std::to_string(++requests));
+                ASSERT_FALSE(page.empty());
+                EXPECT_EQ(Tests::PressPaymentButton(*client, page, false), 200);
+                break;
+            }
+            case Action::Withdrawal:
+                EXPECT_EQ(
+                    post(
+                        "v1/player/payouts/",
+                        R"({"currency":"EUR","amount":)" + std::to_string(static_cast<int>(step.score)) +
+                            R"(,"payoutData":{"lastTypeChosen":"PAYPAL","paypalData":{"paypalEmail":"me@example.test"}}})")
+                        .status,
+                    200);
+                break;
+            case Action::Pack:
+                EXPECT_EQ(post("v1/player/gg/purchase", R"({"paymentId":")" + step.what + R"("})").status,
+                          200);
+                break;
+            case Action::Promo:
+                EXPECT_EQ(post("v1/player/redeem/bonus", R"({"code":")" + step.what + R"("})").status, 200);
+                break;
             case Action::Later:
                 break;
         }
     }
+    int requests = 0;
 
     // A cup period's start plus an hour: the day's turns end well inside it.
     std::atomic<std::int64_t> now{20001 * DAY / (3 * DAY) * (3 * DAY) + 3600};
@@ -212,6 +256,14 @@ TEST_F(LedgerDayTest, EveryBalanceIsTheSumOfItsMovementsAfterADayOfMixedTraffic)
         {CLEO, A::Turn, "", 100},
         {BEN, A::Turn, "", 800},
         {CLEO, A::Prize, "prize-bonus-5"},
+        // The wallet: deposits paid and declined, a pack, a promo code and withdrawals that hold.
+        {ANA, A::Deposit, "deposit-20", 20},
+        {BEN, A::Declined, "deposit-10", 10},
+        {BEN, A::Deposit, "deposit-10", 10},
+        {ANA, A::Pack, "gg-600"},
+        {ANA, A::Withdrawal, "", 10},
+        {CLEO, A::Promo, "WELCOME5"},
+        {BEN, A::Withdrawal, "", 10},
         {{}, A::Later, "", 20 * 3600},
         {CLEO, A::Roulette, ""},
         {{}, A::Later, "", DAY},
