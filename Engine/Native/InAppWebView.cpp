@@ -138,6 +138,7 @@ void InAppWebView::Fetch(int generation, const std::string& url, const std::opti
     if (m_request) m_request->Dispose();
     m_request = form ? WebRequest::Post(url, *form, "application/x-www-form-urlencoded") : WebRequest::Get(url);
     m_request->SetRedirectLimit(0);
+    m_request->SetAddressPrivate(true);
     // A posted form must never arrive twice.
     if (form) m_request->SetSingleUseConnection(true);
     const Ref<InAppWebView> self(this);
