@@ -35,8 +35,8 @@ Text* ImagePickerPanel::AddLabel(Transform* parent, const std::string& name, Vec
     return label;
 }
 
-Button* ImagePickerPanel::AddButton(Transform* parent, const std::string& label, Vector2 size, Vector2 position,
-                                    std::function<void()> action) {
+Button* ImagePickerPanel::AddButton(Transform* parent, const std::string& label, Vector2 size,
+                                    Vector2 position, std::function<void()> action) {
     GameObject* go = Element(label, parent, size, position);
     auto* image = go->AddComponent<Image>();
     image->SetColor({0.3f, 0.45f, 0.8f, 1});

@@ -136,14 +136,16 @@ void InAppWebView::Load(const std::string& url) {
 
 void InAppWebView::Fetch(int generation, const std::string& url, const std::optional<std::string>& form) {
     if (m_request) m_request->Dispose();
-    m_request = form ? WebRequest::Post(url, *form, "application/x-www-form-urlencoded") : WebRequest::Get(url);
+    m_request =
+        form ? WebRequest::Post(url, *form, "application/x-www-form-urlencoded") : WebRequest::Get(url);
     m_request->SetRedirectLimit(0);
     m_request->SetAddressPrivate(true);
     // A posted form must never arrive twice.
     if (form) m_request->SetSingleUseConnection(true);
     const Ref<InAppWebView> self(this);
     m_request->completed.Add([self, generation](WebRequest& request) {
-        if (InAppWebView* view = self.Get(); view && view->m_generation == generation) view->Read(generation, request);
+        if (InAppWebView* view = self.Get(); view && view->m_generation == generation)
+            view->Read(generation, request);
     });
     m_request->SendWebRequest();
 }
@@ -154,7 +156,8 @@ void InAppWebView::Read(int generation, WebRequest& request) {
                       request.downloadHandler() && IsHtml(request);
     if (html) {
         m_page = WebPage::Read(request.downloadHandler()->text(), m_url);
-        if (!m_page->readable) Debug::LogWarning("InAppWebView: the page's markup is not readable; only its title shows");
+        if (!m_page->readable)
+            Debug::LogWarning("InAppWebView: the page's markup is not readable; only its title shows");
     } else {
         // The transport's reason may name the host: only the outcome is logged.
         Debug::LogWarning(std::string("InAppWebView: the page did not load as HTML (") +
@@ -308,7 +311,8 @@ void InAppWebView::DrawPage(GameObject& label, Vector2 size) {
     float top = margin + TITLE_HEIGHT + BUTTON_GAP;
     const auto add = [&](const std::string& text, std::function<void()> action) {
         if (top + BUTTON_HEIGHT > size.y - margin) return false;
-        Button* made = ImagePickerPanel::AddButton(content->transform(), text, button, {0, 0}, std::move(action));
+        Button* made =
+            ImagePickerPanel::AddButton(content->transform(), text, button, {0, 0}, std::move(action));
         PlaceFromTop(made->transform(), button, top);
         if (auto* caption = made->GetComponentInChildren<Text>(true)) {
             caption->SetFontSize(BUTTON_FONT);

@@ -8,8 +8,8 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
-#include "Engine/Core/Object.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Native/WebPage.h"
 
 namespace Engine {

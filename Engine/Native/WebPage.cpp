@@ -80,7 +80,7 @@ std::string Decode(std::string_view text) {
             std::uint32_t code = 0;
             bool ok = !digits.empty();
             for (char c : digits) {
-                const int d = IsDigit(c)                               ? c - '0'
+                const int d = IsDigit(c)                                  ? c - '0'
                               : hex && Lower(c) >= 'a' && Lower(c) <= 'f' ? Lower(c) - 'a' + 10
                                                                           : -1;
                 if (d < 0) ok = false;
@@ -262,12 +262,10 @@ std::optional<std::string> WebPage::ResolveAction(std::string_view action, std::
     } else {
         const std::size_t colon = action.find(':');
         const std::size_t slash = action.find_first_of("/?");
-        const bool hasScheme = colon != std::string_view::npos && colon < slash && IsAlpha(action.front()) &&
-                               std::all_of(action.begin(), action.begin() + static_cast<std::ptrdiff_t>(colon),
-                                           [](char c) {
-                                               return IsAlpha(c) || IsDigit(c) || c == '+' || c == '-' ||
-                                                      c == '.';
-                                           });
+        const bool hasScheme =
+            colon != std::string_view::npos && colon < slash && IsAlpha(action.front()) &&
+            std::all_of(action.begin(), action.begin() + static_cast<std::ptrdiff_t>(colon),
+                        [](char c) { return IsAlpha(c) || IsDigit(c) || c == '+' || c == '-' || c == '.'; });
         if (hasScheme)
             resolved = std::string(action);
         else
@@ -337,15 +335,16 @@ WebPage WebPage::Read(std::string_view html, std::string_view address) {
             at = close + 1;
             continue;
         }
-        if (rest.empty() || !(IsAlpha(rest.front()) || (rest.front() == '/' && rest.size() > 1 && IsAlpha(rest[1])))) {
+        if (rest.empty() ||
+            !(IsAlpha(rest.front()) || (rest.front() == '/' && rest.size() > 1 && IsAlpha(rest[1])))) {
             // A '<' that starts no tag is text.
             if (inButton) buttonText += '<';
             continue;
         }
         Tag tag;
         if (!ReadTag(html, at, tag)) return fail();
-        if (!tag.end && (tag.name == "script" || tag.name == "style" || tag.name == "title" ||
-                         tag.name == "textarea")) {
+        if (!tag.end &&
+            (tag.name == "script" || tag.name == "style" || tag.name == "title" || tag.name == "textarea")) {
             // Their text runs to their end tag; no markup inside counts.
             const std::size_t close = FindNoCase(html, "</" + tag.name, at);
             if (close == std::string_view::npos) return fail();
@@ -375,7 +374,8 @@ WebPage WebPage::Read(std::string_view html, std::string_view address) {
             hasSubmit = false;
             buttonField.reset();
             form = {};
-            const std::optional<std::string> action = ResolveAction(tag.Attribute("action").value_or(""), address);
+            const std::optional<std::string> action =
+                ResolveAction(tag.Attribute("action").value_or(""), address);
             formKept = LowerText(tag.Attribute("method").value_or("")) == "post" && action;
             if (action) form.action = *action;
             continue;

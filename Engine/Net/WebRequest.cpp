@@ -123,7 +123,9 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     bool endQueued = false;  // ended outside the frame's poll, which reports it
 
     // The address as log lines show it.
-    std::string LogUrl() const { return privateAddress ? std::string("(a private address)") : std::string(ForLog(url)); }
+    std::string LogUrl() const {
+        return privateAddress ? std::string("(a private address)") : std::string(ForLog(url));
+    }
 
     bool Modifiable(const char* what) const {
         if (stage == Stage::Ready && !disposed) return true;
@@ -833,7 +835,8 @@ void WebRequest::SetTimeout(int seconds) {
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     WebTransfer& t = *m_transfer;
     if (t.stage != WebTransfer::Stage::Ready) {
-        Debug::LogError("WebRequest: " + t.method + " " + t.LogUrl() + " was already sent; a request is sent once");
+        Debug::LogError("WebRequest: " + t.method + " " + t.LogUrl() +
+                        " was already sent; a request is sent once");
         if (auto op = t.operation.lock()) return op;
         auto op = std::make_shared<WebRequestAsyncOperation>();
         op->m_request = this;

@@ -137,7 +137,8 @@ protected:
     // Loads and waits for the notice; the status it carried.
     int LoadAndWait(InAppWebView* view, const std::string& url) {
         int status = -1;
-        const auto id = view->OnPageFinished.Add([&](InAppWebView&, int code, const std::string&) { status = code; });
+        const auto id =
+            view->OnPageFinished.Add([&](InAppWebView&, int code, const std::string&) { status = code; });
         view->Load(url);
         EXPECT_TRUE(Tests::StepUntilIo(run, [&] { return status != -1; }));
         view->OnPageFinished.Remove(id);
@@ -195,8 +196,7 @@ TEST_F(InAppWebViewPageTest, AFormsButtonPostsItsHiddenFieldsToItsActionAndTheAn
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[1].method, "POST");
     EXPECT_EQ(requests[1].body, "item=7+%26+8");
-    EXPECT_EQ(Tests::FindHeader(requests[1].headers, "Content-Type"),
-              "application/x-www-form-urlencoded");
+    EXPECT_EQ(Tests::FindHeader(requests[1].headers, "Content-Type"), "application/x-www-form-urlencoded");
 
     // A page with no form offers a way out, which hides the view.
     ASSERT_TRUE(view->page());
@@ -218,14 +218,14 @@ TEST_F(InAppWebViewPageTest, PagesThatCannotBeReadShowTheirTitleAndAClose) {
         return Tests::LoopbackReply{302, {{"Location", "https://elsewhere.test/"}}, ""};
     });
     server.RouteJson("GET", "/data", 200, R"({"form":"<form method=post><button>B</button></form>"})");
-    server.Route("GET", "/missing", [](const Tests::LoopbackRequest&) {
-        return Html(404, "<title>Not here</title>");
-    });
+    server.Route("GET", "/missing",
+                 [](const Tests::LoopbackRequest&) { return Html(404, "<title>Not here</title>"); });
     struct Case {
         const char* path;
         int status;
         std::string title;
-    } cases[] = {{"broken", 200, "Half"}, {"moved", 302, ""}, {"data", 200, ""}, {"missing", 404, "Not here"}};
+    } cases[] = {
+        {"broken", 200, "Half"}, {"moved", 302, ""}, {"data", 200, ""}, {"missing", 404, "Not here"}};
     InAppWebView* view = Make();
     view->SetFrame({0, 0, 540, 900});
     view->Show();
@@ -239,7 +239,8 @@ TEST_F(InAppWebViewPageTest, PagesThatCannotBeReadShowTheirTitleAndAClose) {
         EXPECT_EQ(Buttons(view), (std::vector<std::string>{"Close"}));
     }
     EXPECT_EQ(server.RequestCount(), 4u) << "the redirect is not followed";
-    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find("127.0.0.1"), std::string::npos) << line.text;
 }
 
 TEST_F(InAppWebViewPageTest, APageFromAnUntrustedServerIsNotReadAndWithoutPanelsNothingIsFetched) {
