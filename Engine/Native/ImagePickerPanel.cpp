@@ -24,8 +24,10 @@ GameObject* Element(const std::string& name, Transform* parent, Vector2 size, Ve
     return go;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 position,
-            const std::string& text) {
+}  // namespace
+
+Text* ImagePickerPanel::AddLabel(Transform* parent, const std::string& name, Vector2 size, Vector2 position,
+                                 const std::string& text) {
     auto* label = Element(name, parent, size, position)->AddComponent<Text>();
     label->SetAlignment(TextAnchor::MiddleCenter);
     label->SetRaycastTarget(false);
@@ -33,7 +35,17 @@ Text* Label(const std::string& name, Transform* parent, Vector2 size, Vector2 po
     return label;
 }
 
-}  // namespace
+Button* ImagePickerPanel::AddButton(Transform* parent, const std::string& label, Vector2 size,
+                                    Vector2 position, std::function<void()> action) {
+    GameObject* go = Element(label, parent, size, position);
+    auto* image = go->AddComponent<Image>();
+    image->SetColor({0.3f, 0.45f, 0.8f, 1});
+    auto* button = go->AddComponent<Button>();
+    button->SetTargetGraphic(image);
+    AddLabel(go->transform(), "Label", size, {0, 0}, label);
+    if (action) button->onClick.Add(std::move(action));
+    return button;
+}
 
 GameObject* ImagePickerPanel::Show(const std::string& title, std::vector<Outcome> outcomes) {
     if (!Application::Exists()) {
@@ -48,24 +60,19 @@ GameObject* ImagePickerPanel::Show(const std::string& title, std::vector<Outcome
     const float height = 220.f + 130.f * static_cast<float>(outcomes.size());
     GameObject* panel = Element("Panel", root->transform(), {760, height}, {0, 0});
     panel->AddComponent<Image>()->SetColor({0.1f, 0.1f, 0.12f, 0.95f});
-    Label("Title", panel->transform(), {700, 100}, {0, height / 2 - 70}, title);
+    AddLabel(panel->transform(), "Title", {700, 100}, {0, height / 2 - 70}, title);
     // Shared by the buttons so that only the first tap counts.
     auto done = std::make_shared<bool>(false);
     Ref<GameObject> self = root;
     float y = height / 2 - 190;
     for (Outcome& outcome : outcomes) {
-        GameObject* go = Element(outcome.first, panel->transform(), {640, 110}, {0, y});
-        auto* image = go->AddComponent<Image>();
-        image->SetColor({0.3f, 0.45f, 0.8f, 1});
-        auto* button = go->AddComponent<Button>();
-        button->SetTargetGraphic(image);
-        Label("Label", go->transform(), {640, 110}, {0, 0}, outcome.first);
-        button->onClick.Add([done, self, action = std::move(outcome.second)] {
-            if (*done) return;
-            *done = true;
-            if (GameObject* panelRoot = self.Get()) Destroy(panelRoot);
-            if (action) action();
-        });
+        AddButton(panel->transform(), outcome.first, {640, 110}, {0, y},
+                  [done, self, action = std::move(outcome.second)] {
+                      if (*done) return;
+                      *done = true;
+                      if (GameObject* panelRoot = self.Get()) Destroy(panelRoot);
+                      if (action) action();
+                  });
         y -= 130;
     }
     return root;

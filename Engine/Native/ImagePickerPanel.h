@@ -5,9 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Math.h"
+
 namespace Engine {
 
+class Button;
 class GameObject;
+class Text;
+class Transform;
 
 // The desktop's stand-in for a phone's picker sheets: a labelled panel on top of everything whose
 // buttons give the outcomes. A button runs its outcome once and takes the panel away.
@@ -19,6 +24,14 @@ public:
 
     // The panel in the active scene; null (with a log line) when no application runs.
     static GameObject* Show(const std::string& title, std::vector<Outcome> outcomes);
+
+    // The panels' pieces, for other stand-ins that draw their own: a centred caption, and a plain
+    // button (a filled rectangle with its label) whose click runs `action`. Sizes and positions are
+    // in the parent's units, from its middle.
+    static Text* AddLabel(Transform* parent, const std::string& name, Vector2 size, Vector2 position,
+                          const std::string& text);
+    static Button* AddButton(Transform* parent, const std::string& label, Vector2 size, Vector2 position,
+                             std::function<void()> action);
 };
 
 }  // namespace Engine

@@ -1,13 +1,18 @@
 #include "Engine/Native/InAppWebView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Native/ImagePickerPanel.h"
 #include "Engine/Native/NativeQueue.h"
+#include "Engine/Native/PaymentPanels.h"
+#include "Engine/Net/WebRequest.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -45,6 +50,33 @@ std::string HostOf(const std::string& url) {
 
 void Forget(InAppWebViewState& state) {
     std::erase_if(state.views, [](const Ref<InAppWebView>& view) { return !view.Get(); });
+}
+
+bool IsHtml(const WebRequest& request) {
+    const std::optional<std::string> type = request.GetResponseHeader("Content-Type");
+    constexpr std::string_view HTML = "text/html";
+    if (!type || type->size() < HTML.size()) return false;
+    for (std::size_t i = 0; i < HTML.size(); ++i)
+        if (static_cast<char>(std::tolower(static_cast<unsigned char>((*type)[i]))) != HTML[i]) return false;
+    return true;
+}
+
+// The page's pieces in the label's units: a person reads them at the window's size.
+constexpr int TITLE_FONT = 44;
+constexpr int BUTTON_FONT = 40;
+constexpr float TITLE_HEIGHT = 170;
+constexpr float BUTTON_HEIGHT = 120;
+constexpr float BUTTON_GAP = 36;
+constexpr float BUTTON_WIDTH = 640;
+
+// Placed from the middle of the parent's top edge, `top` units down.
+void PlaceFromTop(Transform* transform, Vector2 size, float top) {
+    auto* rect = dynamic_cast<RectTransform*>(transform);
+    if (!rect) return;
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition({0, -top});
 }
 
 InAppWebView* Shown(InAppWebViewState& state) {
@@ -92,10 +124,62 @@ void InAppWebView::Load(const std::string& url) {
     }
     m_url = url;
     m_loading = true;
+    m_page.reset();
     state->opened.push_back(url);
     const int generation = ++m_generation;
     PlaceLabel();
-    if (state->loadsByItself) Finish(generation, 200);
+    if (PaymentPanels::Enabled())
+        Fetch(generation, url, std::nullopt);
+    else if (state->loadsByItself)
+        Finish(generation, 200);
+}
+
+void InAppWebView::Fetch(int generation, const std::string& url, const std::optional<std::string>& form) {
+    if (m_request) m_request->Dispose();
+    m_request =
+        form ? WebRequest::Post(url, *form, "application/x-www-form-urlencoded") : WebRequest::Get(url);
+    m_request->SetRedirectLimit(0);
+    m_request->SetAddressPrivate(true);
+    // A posted form must never arrive twice.
+    if (form) m_request->SetSingleUseConnection(true);
+    const Ref<InAppWebView> self(this);
+    m_request->completed.Add([self, generation](WebRequest& request) {
+        if (InAppWebView* view = self.Get(); view && view->m_generation == generation)
+            view->Read(generation, request);
+    });
+    m_request->SendWebRequest();
+}
+
+void InAppWebView::Read(int generation, WebRequest& request) {
+    const bool html = (request.result() == WebRequest::Result::Success ||
+                       request.result() == WebRequest::Result::ProtocolError) &&
+                      request.downloadHandler() && IsHtml(request);
+    if (html) {
+        m_page = WebPage::Read(request.downloadHandler()->text(), m_url);
+        if (!m_page->readable)
+            Debug::LogWarning("InAppWebView: the page's markup is not readable; only its title shows");
+    } else {
+        // The transport's reason may name the host: only the outcome is logged.
+        Debug::LogWarning(std::string("InAppWebView: the page did not load as HTML (") +
+                          ToString(request.result()) + ")");
+        m_page = WebPage{};
+    }
+    PlaceLabel();
+    InAppWebViewState* state = State();
+    if (state && state->loadsByItself) Finish(generation, static_cast<int>(request.responseCode()));
+}
+
+void InAppWebView::Submit(std::size_t index) {
+    InAppWebViewState* state = State();
+    if (!state || !m_page || index >= m_page->forms.size()) return;
+    const WebPage::Form form = m_page->forms[index];
+    m_url = form.action;
+    m_loading = true;
+    m_page.reset();
+    state->opened.push_back(m_url);
+    const int generation = ++m_generation;
+    PlaceLabel();
+    Fetch(generation, form.action, WebPage::EncodeForm(form.fields));
 }
 
 void InAppWebView::Finish(int generation, int statusCode) {
@@ -143,6 +227,8 @@ void InAppWebView::EvaluateJavaScript(const std::string& script, ScriptCompletio
 
 void InAppWebView::OnDestroy() {
     Hide();
+    if (m_request) m_request->Dispose();
+    m_request.reset();
     if (GameObject* label = m_label.Get()) DestroyImmediate(label);
     if (InAppWebViewState* state = State()) {
         std::erase(state->views, Ref<InAppWebView>(this));
@@ -177,7 +263,7 @@ void InAppWebView::PlaceLabel() {
     label->SetActive(true);
     label->transform()->SetAsLastSibling();
     if (auto* caption = label->GetComponentInChildren<Text>(true))
-        caption->SetText("WEB PAGE\n" + HostOf(m_url));
+        caption->SetText(m_page ? std::string() : "WEB PAGE\n" + HostOf(m_url));
     if (auto* rect = dynamic_cast<RectTransform*>(label->transform())) {
         rect->SetAnchors({0, 0}, {0, 0});
         rect->SetPivot({0, 0});
@@ -191,7 +277,60 @@ void InAppWebView::PlaceLabel() {
         const Vector3 corner = rect->GetWorldCorners()[0];
         rect->SetAnchoredPosition({(m_frame.x - corner.x) / std::max(scale.x, 0.0001f),
                                    (m_frame.y - corner.y) / std::max(scale.y, 0.0001f)});
+        DrawPage(*label, rect->sizeDelta());
     }
+}
+
+void InAppWebView::DrawPage(GameObject& label, Vector2 size) {
+    GameObject* content = m_content.Get();
+    const int drawn = m_page ? m_generation : -1;
+    if (content && drawn == m_drawnGeneration && size == m_drawnSize) return;
+    // Later in the frame: a button of the old page may be the one being pressed.
+    if (content) {
+        content->SetActive(false);
+        Destroy(content);
+    }
+    m_content = nullptr;
+    m_drawnGeneration = drawn;
+    m_drawnSize = size;
+    if (!m_page) return;
+    content = GameObject::CreateUI("Page", label.transform());
+    if (auto* rect = dynamic_cast<RectTransform*>(content->transform())) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+    }
+    m_content = content;
+    const float margin = std::min(60.f, size.y * 0.05f);
+    const float width = std::max(size.x - 2 * margin, 1.f);
+    Text* title = ImagePickerPanel::AddLabel(content->transform(), "Title", {width, TITLE_HEIGHT}, {0, 0},
+                                             m_page->title.empty() ? HostOf(m_url) : m_page->title);
+    PlaceFromTop(title->transform(), {width, TITLE_HEIGHT}, margin);
+    title->SetFontSize(TITLE_FONT);
+    title->SetColor({0.2f, 0.22f, 0.3f, 1});
+    const Vector2 button{std::min(BUTTON_WIDTH, width), BUTTON_HEIGHT};
+    float top = margin + TITLE_HEIGHT + BUTTON_GAP;
+    const auto add = [&](const std::string& text, std::function<void()> action) {
+        if (top + BUTTON_HEIGHT > size.y - margin) return false;
+        Button* made =
+            ImagePickerPanel::AddButton(content->transform(), text, button, {0, 0}, std::move(action));
+        PlaceFromTop(made->transform(), button, top);
+        if (auto* caption = made->GetComponentInChildren<Text>(true)) {
+            caption->SetFontSize(BUTTON_FONT);
+            caption->SetColor(Color::White());
+        }
+        top += BUTTON_HEIGHT + BUTTON_GAP;
+        return true;
+    };
+    const Ref<InAppWebView> self(this);
+    for (std::size_t i = 0; i < m_page->forms.size(); ++i)
+        if (!add(m_page->forms[i].label, [self, i] {
+                if (InAppWebView* view = self.Get()) view->Submit(i);
+            }))
+            break;
+    if (m_page->forms.empty())
+        add("Close", [self] {
+            if (InAppWebView* view = self.Get()) view->Hide();
+        });
 }
 
 bool InAppWebView::IsOpen() {

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Native/WebPage.h"
 
 namespace Engine {
 
 class GameObject;
 class RectTransform;
+class WebRequest;
 
 // The platform's in-app web view: a page shown over the app inside a rectangle of the screen,
 // attached to an object like any component. No browser engine runs here: the view records what it
@@ -19,6 +24,12 @@ class RectTransform;
 // main loop in a later frame (NativeQueue) and answers scripts with a result code. Tests steer
 // it through the static slots below (Tests/Support/FakeInAppWebView.h). Only https addresses
 // load; addresses are never logged.
+// While the stand-ins answer through panels (PaymentPanels: the window is open, or a test turns
+// them on) the view also reads its pages: each load is a GET through WebRequest (TLS verified,
+// no redirect followed), the page's title and posted forms (WebPage) are drawn inside the frame,
+// the forms as buttons, and pressing one posts its fields to its action and reads the answer the
+// same way. A page with no form gets a "Close" button that hides the view. The page-finished
+// notice then follows the read, with its HTTP status (0 when nothing answered).
 class InAppWebView : public Behaviour {
 public:
     // In screen pixels, from the lower-left corner.
@@ -57,6 +68,9 @@ public:
     // Runs the script in the page; the completion gets the result code in a later frame.
     void EvaluateJavaScript(const std::string& script, ScriptCompletion completion);
 
+    // The page as last read; empty while it loads and when pages are not read.
+    const std::optional<WebPage>& page() const { return m_page; }
+
     PageFinishedEvent OnPageFinished;
 
     void OnDestroy() override;
@@ -89,6 +103,12 @@ public:
 private:
     void Finish(int generation, int statusCode);
     void PlaceLabel();
+    // Reads the address (a GET, or a POST of `form`) into the page of this generation.
+    void Fetch(int generation, const std::string& url, const std::optional<std::string>& form);
+    void Read(int generation, WebRequest& request);
+    void Submit(std::size_t form);
+    // The read page's title and buttons over the label, made again for a new page or size.
+    void DrawPage(GameObject& label, Vector2 size);
 
     Ref<RectTransform> m_reference;
     Frame m_frame;
@@ -99,6 +119,11 @@ private:
     // Bumped by every load, so that a late notice of an earlier page is dropped.
     int m_generation = 0;
     Ref<GameObject> m_label;
+    std::shared_ptr<WebRequest> m_request;
+    std::optional<WebPage> m_page;
+    Ref<GameObject> m_content;
+    int m_drawnGeneration = -1;
+    Vector2 m_drawnSize;
 };
 
 }  // namespace Engine

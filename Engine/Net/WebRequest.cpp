@@ -85,6 +85,7 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     int timeout = 0;
     int redirectLimit = WebRequest::DEFAULT_REDIRECT_LIMIT;
     bool singleUseConnection = false;
+    bool privateAddress = false;
     HttpHeaders requestHeaders;
     std::shared_ptr<UploadHandlerRaw> upload;
     std::shared_ptr<DownloadHandler> download;
@@ -121,10 +122,15 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
     Notify earlyNotify = Notify::All;
     bool endQueued = false;  // ended outside the frame's poll, which reports it
 
+    // The address as log lines show it.
+    std::string LogUrl() const {
+        return privateAddress ? std::string("(a private address)") : std::string(ForLog(url));
+    }
+
     bool Modifiable(const char* what) const {
         if (stage == Stage::Ready && !disposed) return true;
-        Debug::LogError(std::string("WebRequest: cannot set ") + what + " of " + method + " " +
-                        std::string(ForLog(url)) + (disposed ? " after Dispose" : " once it was sent"));
+        Debug::LogError(std::string("WebRequest: cannot set ") + what + " of " + method + " " + LogUrl() +
+                        (disposed ? " after Dispose" : " once it was sent"));
         return false;
     }
 
@@ -168,7 +174,7 @@ struct WebTransfer : std::enable_shared_from_this<WebTransfer> {
         receiving.reset();
         sendingBody.reset();
         if (outcome != Result::Success && error != ABORTED && notify != Notify::Nobody)
-            Debug::LogError("WebRequest: " + method + " " + std::string(ForLog(url)) + " failed: " + error);
+            Debug::LogError("WebRequest: " + method + " " + LogUrl() + " failed: " + error);
 
         std::shared_ptr<WebRequestAsyncOperation> op = std::move(pendingOperation);
         auto complete = [&op, endedAfterFrame] {
@@ -555,7 +561,10 @@ private:
             why = "Invalid HTTP method \"" + t.method + "\"";
             return false;
         }
-        if (!ValidUrl(t.url, why)) return false;
+        if (!ValidUrl(t.url, why)) {
+            if (t.privateAddress) why = "Malformed URL (http or https expected)";
+            return false;
+        }
         if (!m_multi || !(t.easy = curl_easy_init())) {
             why = "could not create a network transfer";
             return false;
@@ -798,6 +807,14 @@ void WebRequest::SetSingleUseConnection(bool on) {
     if (m_transfer->Modifiable("the connection use")) m_transfer->singleUseConnection = on;
 }
 
+bool WebRequest::addressPrivate() const {
+    return m_transfer->privateAddress;
+}
+
+void WebRequest::SetAddressPrivate(bool on) {
+    if (m_transfer->Modifiable("the address's privacy")) m_transfer->privateAddress = on;
+}
+
 int WebRequest::redirectLimit() const {
     return m_transfer->redirectLimit;
 }
@@ -818,7 +835,7 @@ void WebRequest::SetTimeout(int seconds) {
 std::shared_ptr<WebRequestAsyncOperation> WebRequest::SendWebRequest() {
     WebTransfer& t = *m_transfer;
     if (t.stage != WebTransfer::Stage::Ready) {
-        Debug::LogError("WebRequest: " + t.method + " " + std::string(detail::ForLog(t.url)) +
+        Debug::LogError("WebRequest: " + t.method + " " + t.LogUrl() +
                         " was already sent; a request is sent once");
         if (auto op = t.operation.lock()) return op;
         auto op = std::make_shared<WebRequestAsyncOperation>();

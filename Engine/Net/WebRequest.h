@@ -149,6 +149,10 @@ public:
     bool singleUseConnection() const;
     void SetSingleUseConnection(bool on);
 
+    // On: log lines leave the address out (a page's address may be its secret).
+    bool addressPrivate() const;
+    void SetAddressPrivate(bool on);
+
     // Seconds on the application's real-time clock, 0 for none. May change while in flight: it
     // is checked at every poll, and a request past it ends as a ConnectionError "Request timeout".
     int timeout() const;

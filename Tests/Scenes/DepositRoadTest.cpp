@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -29,12 +30,19 @@
 #include "Code/Wallet/LayoutWallet.h"
 #include "Code/Wallet/LayoutWalletSectionController.h"
 #include "Code/Wallet/WalletView.h"
+#include "Code/Wallet/WebViewPanel.h"
+#include "Engine/Native/PaymentPanels.h"
 #include "Engine/Net/WebRequest.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/RectTransformUtility.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "Engine/Window/Window.h"
 #include "Tests/Scenes/LocalBackEndAppFixture.h"
 #include "Tests/Support/FakeInAppWebView.h"
+#include "Tests/Support/PixelCounts.h"
+#include "Tests/Support/UiDriver.h"
 
 using namespace VEDErire;
 
@@ -44,15 +52,21 @@ constexpr const char* EMAIL = "deposit@road.test";
 constexpr const char* PASSWORD = "abcdEF12";
 
 // A card deposit from the wallet tab against the local back end, through the buttons a person
-// would press: the wallet popup asks for the payment page, the in-app web view shows it, and the
-// page's own button (posted here as the page's form would post it) gives the provider's outcome, which
-// reaches the app on its push channel.
+// would press: the wallet popup asks for the payment page, the in-app web view reads it and draws
+// its forms as buttons, and the page's own button gives the provider's outcome, which reaches the
+// app on its push channel.
 class DepositRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
+    void SetUp() override {
+        LocalBackEndAppFixture::SetUp();
+        // As in the window: the web view reads its pages.
+        Engine::PaymentPanels::SetEnabled(true);
+    }
     void TearDown() override {
         if (HasFailure())
             for (const auto& [type, line] : run.logs())
                 if (type != Engine::LogType::Log) std::cerr << line << "\n";
+        Engine::PaymentPanels::SetEnabled(std::nullopt);
         LocalBackEndAppFixture::TearDown();
     }
     bool StepUntil(const std::function<bool()>& condition) {
@@ -141,13 +155,35 @@ protected:
         page = web.Url();
         return wallet;
     }
-    // The page as the web view would load it, and its buttons as its forms would post them: the
-    // HTTP status of the answer.
-    long OnPage(const std::string& method, const std::string& action) {
-        const std::string url = page;
+    // The in-app web view of the wallet popup.
+    static Engine::InAppWebView* View(WalletView* wallet) {
+        WebView* panel = wallet ? wallet->_webView.Get() : nullptr;
+        return panel ? panel->_webViewObject.Get() : nullptr;
+    }
+    // The button the view drew for the page's form with this label, once the page has been read.
+    Engine::Button* PageButton(WalletView* wallet, const std::string& label) {
+        Engine::Button* found = nullptr;
+        EXPECT_TRUE(StepUntil([&] {
+            Engine::InAppWebView* view = View(wallet);
+            if (!view || !view->page()) return false;
+            for (Engine::Button* button : view->gameObject()->GetComponentsInChildren<Engine::Button>()) {
+                Engine::Text* text = button->GetComponentInChildren<Engine::Text>();
+                if (text && text->text() == label) found = button;
+            }
+            return found != nullptr;
+        })) << label;
+        return found;
+    }
+    // A tap on the button where it is drawn.
+    void Press(Engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        Tests::UiDriver(run).Click(button->gameObject());
+    }
+    // A form of the page posted once more, as a second tap on a page still shown would: the HTTP
+    // status of the answer.
+    long PostAgain(const std::string& action) {
         std::shared_ptr<Engine::WebRequest> request =
-            method == "GET" ? Engine::WebRequest::Get(url)
-                            : Engine::WebRequest::Post(url + action, "", "application/x-www-form-urlencoded");
+            Engine::WebRequest::Post(action, "", "application/x-www-form-urlencoded");
         request->SendWebRequest();
         EXPECT_TRUE(StepUntil([&] { return request->isDone(); }));
         const long status = request->responseCode();
@@ -168,15 +204,25 @@ TEST_F(DepositRoadTest, ACardDepositThroughThePaymentPageCreditsTheBalanceBar) {
     WalletView* wallet = ChargeFirstPreset();
     ASSERT_NE(wallet, nullptr);
 
-    EXPECT_EQ(OnPage("GET", ""), 200);
-    EXPECT_EQ(OnPage("POST", "/success"), 200);
+    Engine::InAppWebView* view = View(wallet);
+    ASSERT_NE(view, nullptr);
+    Engine::Button* pay = PageButton(wallet, "Pay");
+    ASSERT_NE(pay, nullptr);
+    ASSERT_TRUE(view->page());
+    EXPECT_EQ(view->page()->title, "Payment of 10.00 EUR");
+    const std::string action = view->page()->forms.at(0).action;
+    EXPECT_EQ(action, page + "/success");
+    Press(pay);
     // The pushed outcome closes the page and the pushed balance reaches the bar.
     ASSERT_TRUE(StepUntil([&] { return !web.IsOpen() && Real() == before + 10; }));
+    EXPECT_EQ(web.Opened().back(), action);
     run.RunFor(4);
     EXPECT_FLOAT_EQ(Real(), before + 10);
     EXPECT_FLOAT_EQ(BarReal(), before + 10);
-    // Pressed again, the page moves nothing.
-    EXPECT_EQ(OnPage("POST", "/success"), 409);
+    // Posted again, the form moves nothing.
+    EXPECT_EQ(PostAgain(action), 409);
+    run.RunFor(4);
+    EXPECT_FLOAT_EQ(Real(), before + 10);
 }
 
 TEST_F(DepositRoadTest, ADeclinedPaymentShowsTheRefusalAndCreditsNothing) {
@@ -188,11 +234,65 @@ TEST_F(DepositRoadTest, ADeclinedPaymentShowsTheRefusalAndCreditsNothing) {
     WalletView* wallet = ChargeFirstPreset();
     ASSERT_NE(wallet, nullptr);
 
-    EXPECT_EQ(OnPage("POST", "/failure"), 200);
+    Press(PageButton(wallet, "Decline"));
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(StepUntil([&] { return !web.IsOpen(); }));
+    EXPECT_EQ(web.Opened().back(), page + "/failure");
     run.RunFor(4);
     EXPECT_FLOAT_EQ(Real(), before);
     EXPECT_FLOAT_EQ(BarReal(), before);
+    // The declined payment is settled: its Pay form moves nothing either.
+    EXPECT_EQ(PostAgain(page + "/success"), 409);
+    run.RunFor(4);
+    EXPECT_FLOAT_EQ(Real(), before);
+}
+
+// The payment page as the window shows it inside the wallet popup: the light page over the
+// popup's web-view rectangle, its title and its two buttons with their labels, drawn at the
+// window's size.
+TEST_F(DepositRoadTest, ThePaymentPageDrawsItsTitleAndItsTwoButtonsInsideTheView) {
+    SignInRegistered();
+    if (HasFatalFailure()) return;
+    OpenWalletTab();
+    if (HasFatalFailure()) return;
+    WalletView* wallet = ChargeFirstPreset();
+    ASSERT_NE(wallet, nullptr);
+    Engine::Button* pay = PageButton(wallet, "Pay");
+    Engine::Button* decline = PageButton(wallet, "Decline");
+    ASSERT_TRUE(pay && decline);
+    run.Steps(2);
+
+    const Engine::InAppWebView::Frame frame = web.Frame();
+    ASSERT_GT(frame.width, 200);
+    ASSERT_GT(frame.height, 400);
+    const Engine::Rect inside{frame.x, frame.y, frame.width, frame.height};
+    const auto drawnAt = [](Engine::Button* button) {
+        return Engine::RectTransformUtility::ScreenRect(
+            dynamic_cast<Engine::RectTransform*>(button->transform()));
+    };
+    const Engine::Rect payRect = drawnAt(pay), declineRect = drawnAt(decline);
+    for (const Engine::Rect& r : {payRect, declineRect}) {
+        EXPECT_GE(r.x, inside.x);
+        EXPECT_LE(r.xMax(), inside.xMax());
+        EXPECT_GE(r.y, inside.y);
+        EXPECT_LE(r.yMax(), inside.yMax());
+    }
+    EXPECT_LT(declineRect.yMax(), payRect.y) << "Decline below Pay, apart";
+
+    Engine::Window& window = Engine::Window::Get();
+    const Engine::Texture2D& shot = window.RenderToTexture();
+    // The page's light ground, the buttons' blue and their white labels.
+    EXPECT_GT(Tests::Matching(shot, inside, {247, 247, 250, 255}), frame.width * frame.height / 2) << "page";
+    for (const Engine::Rect& r : {payRect, declineRect}) {
+        EXPECT_GT(Tests::Matching(shot, r, {77, 115, 204, 255}), r.width * r.height / 2) << "button";
+        EXPECT_GT(Tests::Light(shot, r), 100) << "label";
+    }
+    // The title's dark glyphs above the buttons.
+    const Engine::Rect titleBand{inside.x, payRect.yMax(), inside.width, inside.yMax() - payRect.yMax()};
+    EXPECT_GT(Tests::Matching(shot, titleBand, {51, 56, 77, 255}, 40), 200) << "title";
+    if (const char* keep = std::getenv("ZUV_KEEP_SHOT"))
+        window.SaveScreenshot(std::string(keep) + "-payment-page.png");
+    EXPECT_TRUE(window.SaveScreenshot((scratch.Path() / "payment-page.png").string()));
 }
 
 }  // namespace
