@@ -21,6 +21,11 @@ public:
         std::size_t bodyLimit = 1024 * 1024;  // a larger request body gets 413
         // Unix seconds now; the system clock unless a test sets another.
         std::function<std::int64_t()> clock;
+        // Failed sign-ins: once this many fell in the window, for one e-mail or from one client,
+        // the next ones are refused until the oldest leaves the window.
+        int signInFailuresPerEmail = 5;
+        int signInFailuresPerClient = 20;
+        std::int64_t signInWindowSeconds = 15 * 60;
     };
 
     // Nothing with `error` set when the folder, the database, the authority or the ports fail.
