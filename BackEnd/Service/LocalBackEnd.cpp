@@ -128,7 +128,9 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     state->players = std::make_unique<PlayerStore>(*state->db);
     state->api =
         std::make_unique<ApiRoutes>(*state->db, *state->players, options.assetsFolder, options.clock);
-    if (!state->players->Prepare() || !state->api->Prepare()) {
+    // One transaction, one sync to the disk, for all the tables and the start-up rows.
+    Transaction prepare(*state->db);
+    if (!prepare.Ok() || !state->players->Prepare() || !state->api->Prepare() || !prepare.Commit()) {
         error = "the database could not be prepared: " + state->db->LastError();
         return nullptr;
     }

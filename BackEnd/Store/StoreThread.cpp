@@ -126,10 +126,12 @@ void StoreThread::RunBatch(std::vector<Task>& tasks) {
     bool open = m_db.Begin();
     // Without the batch's transaction each task is a transaction of its own.
     if (!open) Note("a batch's transaction did not begin: " + m_db.LastError());
+    // A batch of one task is that task's transaction: no savepoint inside it.
+    const bool alone = open && tasks.size() == 1;
     for (Task& task : tasks) {
         const std::size_t firstWaiting = m_waiting.size();
-        const int level = m_db.Depth() + 1;
-        const bool begun = m_db.Begin();
+        const int level = alone ? 1 : m_db.Depth() + 1;
+        const bool begun = alone || m_db.Begin();
         m_inTask = true;
         m_taskFailed = !begun;
         try {
@@ -145,7 +147,12 @@ void StoreThread::RunBatch(std::vector<Task>& tasks) {
         if (begun) {
             // Whatever the task left open goes first, down to its own level.
             while (m_db.Depth() > level) m_db.Rollback();
-            if (m_db.Depth() == level) {
+            if (alone) {
+                if (m_taskFailed) {
+                    m_db.Rollback();
+                    open = false;
+                }
+            } else if (m_db.Depth() == level) {
                 if (m_taskFailed)
                     m_db.Rollback();
                 else if (!m_db.Commit())

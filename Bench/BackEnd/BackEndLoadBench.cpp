@@ -258,6 +258,6 @@ void BM_BackEndSignedGetWhileWrongPasswords(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(latencies, 0.99);
     state.counters["guesses"] = static_cast<double>(guesses.load());
 }
-BENCHMARK(BM_BackEndSignedGetWhileWrongPasswords)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackEndSignedGetWhileWrongPasswords)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
