@@ -9,13 +9,18 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BackEnd/Service/ApiRoutes.h"
 #include "BackEnd/Service/LocalBackEnd.h"
+#include "BackEnd/Store/Database.h"
+#include "BackEnd/Store/PlayerStore.h"
+#include "BackEnd/Store/StoreThread.h"
 #include "Engine/Net/SigV4Signer.h"
 
 namespace {
@@ -36,23 +41,30 @@ std::string AmzDate() {
     return date;
 }
 
-// A back end on a scratch folder, removed with it.
-struct ScratchBackEnd {
+// A scratch folder, removed with everything in it.
+struct ScratchFolder {
     std::filesystem::path folder;
+
+    ScratchFolder() {
+        std::string path = (std::filesystem::temp_directory_path() / "zuv-bench-XXXXXX").string();
+        if (::mkdtemp(path.data())) folder = path;
+    }
+    ~ScratchFolder() {
+        if (!folder.empty()) std::filesystem::remove_all(folder);
+    }
+};
+
+// A back end on a scratch folder.
+struct ScratchBackEnd {
+    ScratchFolder scratch;
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
 
     explicit ScratchBackEnd(BackEnd::LocalBackEnd::Options options = {}) {
-        std::string path = (std::filesystem::temp_directory_path() / "zuv-bench-XXXXXX").string();
-        if (!::mkdtemp(path.data())) return;
-        folder = path;
-        options.dataFolder = folder / "backend";
+        if (scratch.folder.empty()) return;
+        options.dataFolder = scratch.folder / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
-    }
-    ~ScratchBackEnd() {
-        backEnd.reset();
-        if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 };
 
@@ -259,5 +271,68 @@ void BM_BackEndSignedGetWhileWrongPasswords(benchmark::State& state) {
     state.counters["guesses"] = static_cast<double>(guesses.load());
 }
 BENCHMARK(BM_BackEndSignedGetWhileWrongPasswords)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The store thread alone, without the network: cheap signed GETs posted to it as the I/O threads
+// post them. What one store thread can answer bounds the whole server's rate.
+void BM_StoreThreadSignedGets(benchmark::State& state) {
+    constexpr long REQUESTS = 20000;
+    ScratchFolder scratch;
+    std::string error;
+    auto db = BackEnd::Database::Open((scratch.folder / "store.sqlite3").string(), error);
+    if (!db) return state.SkipWithError(error.c_str());
+    BackEnd::PlayerStore players(*db);
+    BackEnd::ApiRoutes api(*db, players, ZUV_BACKEND_ASSETS_DIR,
+                           [] { return static_cast<std::int64_t>(std::time(nullptr)); });
+    if (!players.Prepare() || !api.Prepare()) return state.SkipWithError("the store was not prepared");
+    BackEnd::StoreThread store(*db, {});
+    auto ask = [&](const BackEnd::HttpRequest& request) {
+        std::promise<BackEnd::HttpReply> reply;
+        store.Post([&] { api.Answer(request, [&](BackEnd::HttpReply r) { reply.set_value(std::move(r)); }); });
+        return reply.get_future().get();
+    };
+    BackEnd::HttpRequest account{"POST", "/v1/auth/vederire/id", "/v1/auth/vederire/id", "",
+                                 {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"bench"})"}},
+                                 R"({"nickname":"Bench"})", "127.0.0.1"};
+    auto session = nlohmann::json::parse(ask(account).body, nullptr, false);
+    if (session.is_discarded() || !session.contains("Credentials")) return state.SkipWithError("no quick account");
+    const std::string keyId = session["Credentials"]["AccessKeyId"];
+    const std::string secret = session["Credentials"]["SecretKey"];
+    const std::string token = session["Credentials"]["SessionToken"];
+    const std::string date = AmzDate();
+    Engine::SigV4Request signing;
+    signing.service = "execute-api";
+    signing.region = "eu-west-1";
+    signing.method = "GET";
+    signing.host = "127.0.0.1:443";
+    signing.path = "/v1/player/notifications";
+    signing.headers = {{"X-Amz-Date", date}, {"X-Amz-Security-Token", token}};
+    const auto signature = Engine::SigV4Signer::Sign(signing, {keyId, secret}, date);
+    const BackEnd::HttpRequest get{"GET", signing.path, signing.path, "",
+                                   {{"Host", signing.host},
+                                    {"X-Amz-Date", date},
+                                    {"X-Amz-Security-Token", token},
+                                    {"Authorization", signature.authorization}},
+                                   "", "127.0.0.1"};
+    if (ask(get).status != 200) return state.SkipWithError("the signed GET was refused");
+    std::atomic<long> failures{0};
+    for (auto _ : state) {
+        std::atomic<long> answered{0};
+        std::promise<void> done;
+        for (long i = 0; i < REQUESTS; ++i)
+            store.Post([&] {
+                api.Answer(get, [&](BackEnd::HttpReply reply) {
+                    store.Reply(std::move(reply), [&](BackEnd::HttpReply sent) {
+                        if (sent.status != 200) ++failures;
+                        if (++answered == REQUESTS) done.set_value();
+                    });
+                });
+            });
+        done.get_future().wait();
+    }
+    store.Stop();
+    if (failures) state.SkipWithError("signed requests were refused");
+    state.SetItemsProcessed(state.iterations() * REQUESTS);
+}
+BENCHMARK(BM_StoreThreadSignedGets)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
