@@ -412,8 +412,8 @@ std::optional<HttpReply> ApiRoutes::Route(const HttpRequest& request, const Answ
     const bool achievementRoute = IsAchievementRoute(route);
     const Handler account = handler == m_routes.end() ? AccountRoute(request.method, route) : nullptr;
     const char* fallback = nullptr;
-    if (handler == m_routes.end() && slow == m_slowRoutes.end() && !matchRoute && !tournamentRoute && !turnRoute && !purchaseRoute &&
-        !achievementRoute && !account) {
+    if (handler == m_routes.end() && slow == m_slowRoutes.end() && !matchRoute && !tournamentRoute &&
+        !turnRoute && !purchaseRoute && !achievementRoute && !account) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -602,16 +602,16 @@ void ApiRoutes::SignIn(const Call& call, Answerer answer) {
     // An unknown e-mail is checked against a stand-in hash: it costs what a known one costs.
     std::string hash = stored ? stored->hash : PlayerStore::StandInHash();
     auto matches = std::make_shared<bool>(false);
-    Offload([matches, password = std::move(password), hash = std::move(hash)] {
+    auto check = [matches, password = std::move(password), hash = std::move(hash)] {
         *matches = PlayerStore::CheckPassword(password, hash);
-    },
-            [this, matches, stored, email, client, answer = std::move(answer)] {
-                if (!stored || !*matches) return answer(HttpReply::JsonError(401, "wrong e-mail or password"));
-                SignInSucceeded(email, client);
-                auto session = m_players.NewSession(stored->playerId, m_clock());
-                if (!session) return answer(HttpReply::JsonError(500, "the session could not be stored"));
-                answer(LoginResultReply(*session, false));
-            });
+    };
+    Offload(std::move(check), [this, matches, stored, email, client, answer = std::move(answer)] {
+        // A deleted account has no session to give: refused as a wrong password is.
+        auto session = stored && *matches ? m_players.NewSession(stored->playerId, m_clock()) : std::nullopt;
+        if (!session) return answer(HttpReply::JsonError(401, "wrong e-mail or password"));
+        SignInSucceeded(email, client);
+        answer(LoginResultReply(*session, false));
+    });
 }
 
 HttpReply ApiRoutes::Refresh(const Call& call) {
@@ -656,9 +656,9 @@ void ApiRoutes::SignUp(const Call& call, Answerer answer) {
     Offload([hash, password = std::move(password)] { *hash = PlayerStore::HashPassword(password); },
             [this, hash, email, nickname, language = body.Text("language"), answer = std::move(answer)] {
                 // The e-mail may have gone to another sign-up meanwhile: the store checks again.
-                auto session = hash->empty() ? std::nullopt
-                                             : m_players.CreateEmailPlayer(email, *hash, nickname, language,
-                                                                           m_clock());
+                auto session = hash->empty()
+                                   ? std::nullopt
+                                   : m_players.CreateEmailPlayer(email, *hash, nickname, language, m_clock());
                 if (!session) return answer(HttpReply::JsonError(409, "the account could not be made"));
                 answer(RegisteredReply(session->playerId));
             });

@@ -174,7 +174,7 @@ private:
     SignInLimits m_signInLimits;
     Attempts m_failedByEmail;
     Attempts m_failedByClient;
-    std::map<int, std::string> m_sockets;     // socket id to its player, once known
+    std::map<int, std::string> m_sockets;  // socket id to its player, once known
     MissionStore m_missionClaims{m_db};
 
     // Bet achievements (AchievementRoutes.cpp): the card's record and

@@ -142,8 +142,8 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     state->api->SetOffloader([store](std::function<void()> work, std::function<void()> then) {
         store->Offload(std::move(work), std::move(then));
     });
-    state->api->SetSignInLimits({options.signInFailuresPerEmail, options.signInFailuresPerClient,
-                                 options.signInWindowSeconds});
+    state->api->SetSignInLimits(
+        {options.signInFailuresPerEmail, options.signInFailuresPerClient, options.signInWindowSeconds});
 
     ServerCore::Options core;
     core.httpsPort = options.httpsPort;
@@ -158,7 +158,8 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     sockets.accept = [s](int id, const HttpRequest& handshake) {
         auto answer = std::make_shared<std::promise<bool>>();
         std::future<bool> accepted = answer->get_future();
-        s->store->Post([s, id, handshake, answer] { answer->set_value(s->api->AcceptSocket(id, handshake)); });
+        s->store->Post(
+            [s, id, handshake, answer] { answer->set_value(s->api->AcceptSocket(id, handshake)); });
         try {
             return accepted.get();
         } catch (const std::future_error&) {

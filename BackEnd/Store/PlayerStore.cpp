@@ -151,8 +151,7 @@ std::optional<IssuedSession> PlayerStore::CreateQuickPlayer(const std::string& n
     return session;
 }
 
-std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& email,
-                                                            const std::string& hash,
+std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& email, const std::string& hash,
                                                             const std::string& nickname,
                                                             const std::string& language, std::int64_t now) {
     if (hash.empty()) return std::nullopt;
@@ -171,8 +170,7 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
 }
 
 PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& playerId,
-                                                          const std::string& email,
-                                                          const std::string& hash,
+                                                          const std::string& email, const std::string& hash,
                                                           const std::string& nickname) {
     if (hash.empty()) return GuestRegistration::Failed;
     Transaction tx(m_db);

@@ -57,7 +57,8 @@ void StoreThread::Reply(HttpReply reply, std::function<void(HttpReply)> send) {
     AfterCommit([reply = std::move(reply), send = std::move(send)](bool stored) mutable {
         // A refusal that rolled nothing back still is not what the client asked for once the
         // batch is lost: the client learns that nothing of it holds.
-        if (!stored && reply.status < 500) reply = HttpReply::JsonError(500, "the change could not be stored");
+        if (!stored && reply.status < 500)
+            reply = HttpReply::JsonError(500, "the change could not be stored");
         send(std::move(reply));
     });
 }

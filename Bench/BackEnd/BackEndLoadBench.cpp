@@ -103,7 +103,8 @@ public:
               bool sign = true) {
         curl_slist* headers = curl_slist_append(nullptr, "Expect:");
         headers = curl_slist_append(headers, "Content-Type: application/json");
-        if (!m_device.empty()) headers = curl_slist_append(headers, ("x-wyf-device-info: " + m_device).c_str());
+        if (!m_device.empty())
+            headers = curl_slist_append(headers, ("x-wyf-device-info: " + m_device).c_str());
         if (sign) {
             const std::string date = AmzDate();
             Engine::SigV4Request request;
@@ -287,14 +288,20 @@ void BM_StoreThreadSignedGets(benchmark::State& state) {
     BackEnd::StoreThread store(*db, {});
     auto ask = [&](const BackEnd::HttpRequest& request) {
         std::promise<BackEnd::HttpReply> reply;
-        store.Post([&] { api.Answer(request, [&](BackEnd::HttpReply r) { reply.set_value(std::move(r)); }); });
+        store.Post(
+            [&] { api.Answer(request, [&](BackEnd::HttpReply r) { reply.set_value(std::move(r)); }); });
         return reply.get_future().get();
     };
-    BackEnd::HttpRequest account{"POST", "/v1/auth/vederire/id", "/v1/auth/vederire/id", "",
+    BackEnd::HttpRequest account{"POST",
+                                 "/v1/auth/vederire/id",
+                                 "/v1/auth/vederire/id",
+                                 "",
                                  {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"bench"})"}},
-                                 R"({"nickname":"Bench"})", "127.0.0.1"};
+                                 R"({"nickname":"Bench"})",
+                                 "127.0.0.1"};
     auto session = nlohmann::json::parse(ask(account).body, nullptr, false);
-    if (session.is_discarded() || !session.contains("Credentials")) return state.SkipWithError("no quick account");
+    if (session.is_discarded() || !session.contains("Credentials"))
+        return state.SkipWithError("no quick account");
     const std::string keyId = session["Credentials"]["AccessKeyId"];
     const std::string secret = session["Credentials"]["SecretKey"];
     const std::string token = session["Credentials"]["SessionToken"];
@@ -307,12 +314,16 @@ void BM_StoreThreadSignedGets(benchmark::State& state) {
     signing.path = "/v1/player/notifications";
     signing.headers = {{"X-Amz-Date", date}, {"X-Amz-Security-Token", token}};
     const auto signature = Engine::SigV4Signer::Sign(signing, {keyId, secret}, date);
-    const BackEnd::HttpRequest get{"GET", signing.path, signing.path, "",
+    const BackEnd::HttpRequest get{"GET",
+                                   signing.path,
+                                   signing.path,
+                                   "",
                                    {{"Host", signing.host},
                                     {"X-Amz-Date", date},
                                     {"X-Amz-Security-Token", token},
                                     {"Authorization", signature.authorization}},
-                                   "", "127.0.0.1"};
+                                   "",
+                                   "127.0.0.1"};
     if (ask(get).status != 200) return state.SkipWithError("the signed GET was refused");
     std::atomic<long> failures{0};
     for (auto _ : state) {

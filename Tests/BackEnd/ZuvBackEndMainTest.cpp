@@ -139,9 +139,10 @@ TEST(ZuvBackEndMainTest, AKillInTheMiddleOfABurstLosesNoAcknowledgedChange) {
         ASSERT_FALSE(first.apiHost.empty()) << "the back end did not start";
         const auto client = first.Client();
         for (int i = 0; i < PLAYERS; ++i) {
-            auto account = client.Send(
-                "POST", "v1/auth/vederire/id", R"({"nickname":"Burst)" + std::to_string(i) + R"("})",
-                {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"burst-)" + std::to_string(i) + R"("})"}});
+            auto account = client.Send("POST", "v1/auth/vederire/id",
+                                       R"({"nickname":"Burst)" + std::to_string(i) + R"("})",
+                                       {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"burst-)" +
+                                                                  std::to_string(i) + R"("})"}});
             ASSERT_EQ(account.status, 200) << account.body << account.error;
             players[i].keys = {JsonField(account.body, "/Credentials/AccessKeyId"),
                                JsonField(account.body, "/Credentials/SecretKey"),
@@ -179,7 +180,8 @@ TEST(ZuvBackEndMainTest, AKillInTheMiddleOfABurstLosesNoAcknowledgedChange) {
             });
         {
             std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return acknowledged >= ACKNOWLEDGED_BEFORE_KILL || finished == PLAYERS; });
+            changed.wait(lock,
+                         [&] { return acknowledged >= ACKNOWLEDGED_BEFORE_KILL || finished == PLAYERS; });
         }
         // No shutdown: requests are in flight, some acknowledged, some not.
         first.Kill();

@@ -96,7 +96,8 @@ TEST_F(SignInThrottleTest, GuessesSentAtOnceCountAtOnce) {
     std::vector<long> statuses(8);
     std::vector<std::thread> guessers;
     for (std::size_t i = 0; i < statuses.size(); ++i)
-        guessers.emplace_back([this, &statuses, i] { statuses[i] = SignIn("ana@example.com", "a guess").status; });
+        guessers.emplace_back(
+            [this, &statuses, i] { statuses[i] = SignIn("ana@example.com", "a guess").status; });
     for (auto& t : guessers) t.join();
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 401), 5);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 429), 3);

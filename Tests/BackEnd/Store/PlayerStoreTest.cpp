@@ -44,8 +44,8 @@ TEST_F(PlayerStoreTest, AQuickAccountHasThePracticeBalanceAndItsOwnKeys) {
 }
 
 TEST_F(PlayerStoreTest, PasswordsAreKeptAsSaltedSlowHashes) {
-    ASSERT_TRUE(
-        store->CreateEmailPlayer("Ana@Example.com", PlayerStore::HashPassword("correct horse"), "Ana", "es", NOW));
+    ASSERT_TRUE(store->CreateEmailPlayer("Ana@Example.com", PlayerStore::HashPassword("correct horse"), "Ana",
+                                         "es", NOW));
     auto stored = db->QueryOne("SELECT password_hash FROM players WHERE email = 'ana@example.com'");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Text(0).find("correct horse"), std::string::npos);
@@ -62,7 +62,8 @@ TEST_F(PlayerStoreTest, PasswordsAreKeptAsSaltedSlowHashes) {
     // What an unknown e-mail is checked against matches no password.
     EXPECT_FALSE(PlayerStore::CheckPassword("", PlayerStore::StandInHash()));
     EXPECT_FALSE(PlayerStore::CheckPassword("correct horse", PlayerStore::StandInHash()));
-    EXPECT_FALSE(store->CreateEmailPlayer("ana@example.com", PlayerStore::HashPassword("another"), "Ana2", "es", NOW))
+    EXPECT_FALSE(
+        store->CreateEmailPlayer("ana@example.com", PlayerStore::HashPassword("another"), "Ana2", "es", NOW))
         << "the e-mail is taken";
 }
 
