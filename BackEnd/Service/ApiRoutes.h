@@ -29,7 +29,7 @@ struct PlayerRecord;
 struct IssuedSession;
 
 // The API under "/v1/": the sign-in family, the signed routes of the signed-in player and a
-// well-formed default for every other route the app calls. Runs on the server thread only.
+// well-formed default for every other route the app calls. Runs on the store thread only.
 class ApiRoutes {
 public:
     using Clock = std::function<std::int64_t()>;

@@ -10,7 +10,9 @@
 namespace BackEnd {
 
 // The back end `./zuv run` plays against: the server contract the app's endpoint families speak,
-// on the HTTPS/WSS server core, with its state in one SQLite file of its data folder.
+// on the HTTPS/WSS server core, with its state in one SQLite file of its data folder. The requests
+// run on one store thread, the changes of many committed with one sync to the disk; a reply is sent
+// once its change is stored.
 class LocalBackEnd {
 public:
     struct Options {
