@@ -336,10 +336,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
     m_routes = {
         {"POST auth/vederire/id", &ApiRoutes::QuickAccount},
         {"GET auth/vederire/credentials", &ApiRoutes::StoredCredentials},
-        {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
         {"POST auth/vederire/refresh", &ApiRoutes::Refresh},
-        {"POST auth/vederire/sign-up", &ApiRoutes::SignUp},
-        {"POST auth/vederire/sign-up-guest", &ApiRoutes::SignUpGuest},
         {"POST auth/vederire/check-email", &ApiRoutes::CheckEmail},
         {"GET games/config", &ApiRoutes::GamesConfig},
         {"GET player", &ApiRoutes::Player},
@@ -369,6 +366,11 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"PUT player/friends/response", &ApiRoutes::AnswerFriendRequest},
         {"GET player/players", &ApiRoutes::SearchPlayers},
         {"POST player/account-cancellation", &ApiRoutes::CancelAccount},
+    };
+    m_slowRoutes = {
+        {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
+        {"POST auth/vederire/sign-up", &ApiRoutes::SignUp},
+        {"POST auth/vederire/sign-up-guest", &ApiRoutes::SignUpGuest},
     };
 }
 
@@ -473,7 +475,19 @@ ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
     return {key->playerId, {}};
 }
 
-HttpReply ApiRoutes::Answer(const HttpRequest& request) {
+void ApiRoutes::Answer(const HttpRequest& request, Answerer answer) {
+    if (std::optional<HttpReply> reply = Route(request, answer)) answer(std::move(*reply));
+}
+
+void ApiRoutes::Offload(std::function<void()> work, std::function<void()> then) {
+    if (!m_offload) {
+        work();
+        return then();
+    }
+    m_offload(std::move(work), std::move(then));
+}
+
+std::optional<HttpReply> ApiRoutes::Route(const HttpRequest& request, const Answerer& answer) {
     if (!request.path.starts_with(API_PREFIX))
         return HttpReply::JsonError(404, "no route for " + request.path);
     // A tournament period ended since the last request: its prizes are paid before anything is read.
@@ -481,7 +495,9 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     std::string route = request.path.substr(API_PREFIX.size());
     while (!route.empty() && route.back() == '/') route.pop_back();
 
-    auto handler = m_routes.find(request.method + " " + route);
+    const std::string key = request.method + " " + route;
+    auto handler = m_routes.find(key);
+    auto slow = handler == m_routes.end() ? m_slowRoutes.find(key) : m_slowRoutes.end();
     const bool matchRoute = route.starts_with("player/matches/");
     const bool tournamentRoute = route.starts_with("game/tourns/");
     const bool turnRoute = IsTurnRoute(route);
@@ -489,8 +505,8 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
     const bool achievementRoute = IsAchievementRoute(route);
     const Handler account = handler == m_routes.end() ? AccountRoute(request.method, route) : nullptr;
     const char* fallback = nullptr;
-    if (handler == m_routes.end() && !matchRoute && !tournamentRoute && !turnRoute && !purchaseRoute &&
-        !achievementRoute && !account) {
+    if (handler == m_routes.end() && slow == m_slowRoutes.end() && !matchRoute && !tournamentRoute &&
+        !turnRoute && !purchaseRoute && !achievementRoute && !account) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -515,6 +531,10 @@ HttpReply ApiRoutes::Answer(const HttpRequest& request) {
                 return HttpReply::JsonError(403, "the request names another player");
         }
         call.playerId = std::move(caller.playerId);
+    }
+    if (slow != m_slowRoutes.end()) {
+        (this->*slow->second)(call, answer);
+        return std::nullopt;
     }
     if (handler != m_routes.end()) return (this->*handler->second)(call);
     if (matchRoute) return Matches(call);
@@ -627,16 +647,73 @@ HttpReply ApiRoutes::StoredCredentials(const Call& call) {
     return SessionReply(*session);
 }
 
-HttpReply ApiRoutes::SignIn(const Call& call) {
+bool ApiRoutes::Attempts::Full(const std::string& key, std::int64_t since, int limit) {
+    auto found = byKey.find(key);
+    if (found == byKey.end()) return false;
+    std::deque<std::int64_t>& times = found->second;
+    while (!times.empty() && times.front() <= since) times.pop_front();
+    if (times.empty()) {
+        byKey.erase(found);
+        return false;
+    }
+    return static_cast<int>(times.size()) >= limit;
+}
+
+void ApiRoutes::Attempts::Add(const std::string& key, std::int64_t now, std::int64_t since) {
+    // Keys whose failures are all old go now and then, so that the map keeps to the window's.
+    if (byKey.size() >= sweepAt) {
+        std::erase_if(byKey, [since](const auto& entry) { return entry.second.back() <= since; });
+        sweepAt = std::max<std::size_t>(1024, byKey.size() * 2);
+    }
+    byKey[key].push_back(now);
+}
+
+bool ApiRoutes::SignInThrottled(const std::string& email, const std::string& client) {
+    const std::int64_t now = m_clock();
+    const std::int64_t since = now - m_signInLimits.windowSeconds;
+    const bool byEmail = m_failedByEmail.Full(email, since, m_signInLimits.perEmail);
+    const bool byClient = m_failedByClient.Full(client, since, m_signInLimits.perClient);
+    if (byEmail || byClient) return true;
+    m_failedByEmail.Add(email, now, since);
+    m_failedByClient.Add(client, now, since);
+    return false;
+}
+
+void ApiRoutes::SignInSucceeded(const std::string& email, const std::string& client) {
+    // The owner's own failures go; the client's other ones stay (one good account must not clear
+    // a client's guesses at others).
+    m_failedByEmail.byKey.erase(email);
+    auto mine = m_failedByClient.byKey.find(client);
+    if (mine == m_failedByClient.byKey.end()) return;
+    mine->second.pop_back();
+    if (mine->second.empty()) m_failedByClient.byKey.erase(mine);
+}
+
+void ApiRoutes::SignIn(const Call& call, Answerer answer) {
     JsonBody body(call.request.body);
-    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    if (!body.ok) return answer(HttpReply::JsonError(400, "the body is not a JSON object"));
     std::string email = body.Text("username");
     std::string password = body.Text("password");
     if (email.empty() || password.empty())
-        return HttpReply::JsonError(400, "username and password are needed");
-    auto session = m_players.SignIn(email, password, m_clock());
-    if (!session) return HttpReply::JsonError(401, "wrong e-mail or password");
-    return LoginResultReply(*session, false);
+        return answer(HttpReply::JsonError(400, "username and password are needed"));
+    email = PlayerStore::Lowered(std::move(email));
+    const std::string client = call.request.peer;
+    // The app reads this text as its "too many requests" error.
+    if (SignInThrottled(email, client)) return answer(HttpReply::JsonError(429, "too_many_requests"));
+    std::optional<PlayerStore::PasswordRecord> stored = m_players.FindPassword(email);
+    // An unknown e-mail is checked against a stand-in hash: it costs what a known one costs.
+    std::string hash = stored ? stored->hash : PlayerStore::StandInHash();
+    auto matches = std::make_shared<bool>(false);
+    auto check = [matches, password = std::move(password), hash = std::move(hash)] {
+        *matches = PlayerStore::CheckPassword(password, hash);
+    };
+    Offload(std::move(check), [this, matches, stored, email, client, answer = std::move(answer)] {
+        // A deleted account has no session to give: refused as a wrong password is.
+        auto session = stored && *matches ? m_players.NewSession(stored->playerId, m_clock()) : std::nullopt;
+        if (!session) return answer(HttpReply::JsonError(401, "wrong e-mail or password"));
+        SignInSucceeded(email, client);
+        answer(LoginResultReply(*session, false));
+    });
 }
 
 HttpReply ApiRoutes::Refresh(const Call& call) {
@@ -652,66 +729,82 @@ HttpReply ApiRoutes::Refresh(const Call& call) {
     return LoginResultReply(*session, false);
 }
 
-HttpReply ApiRoutes::SignUp(const Call& call) {
-    JsonBody body(call.request.body);
-    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
-    std::string email = body.Text("email");
-    std::string password = body.Text("password");
-    std::string nickname = body.Text("nickname");
-    if (std::optional<std::string> refusal =
-            InputRules::CheckSignUp(email, password, nickname, body.Text("language")))
-        return HttpReply::JsonError(400, *refusal);
-    if (nickname.empty()) {
-        nickname = email.substr(0, email.find('@'));
-        if (RefuseNickname(nickname, {})) nickname = FreeNickname();
-    }
-    if (std::optional<HttpReply> refusal = RefuseNickname(nickname, {})) return *refusal;
-    if (m_players.EmailTaken(email)) return HttpReply::JsonError(409, "the e-mail is already registered");
-    if (!TakeAccountCreation(call.request)) return HttpReply::JsonError(429, TOO_MANY_ACCOUNTS);
-    auto session = m_players.CreateEmailPlayer(email, password, nickname, body.Text("language"), m_clock());
-    if (!session) return HttpReply::JsonError(409, "the account could not be made");
+namespace {
+
+HttpReply RegisteredReply(const std::string& playerId) {
     Engine::Json::Writer w;
     w.BeginObject();
     w.Key("playerId");
-    w.String(session->playerId);
+    w.String(playerId);
     w.Key("registered");
     w.Bool(true);
     w.EndObject();
     return HttpReply::Json(200, w.Take());
 }
 
-HttpReply ApiRoutes::SignUpGuest(const Call& call) {
-    // Signed: the quick account of the caller becomes an e-mail account.
-    if (call.playerId.empty()) return HttpReply::JsonError(403, "a guest registers signed in");
+}  // namespace
+
+void ApiRoutes::SignUp(const Call& call, Answerer answer) {
     JsonBody body(call.request.body);
-    if (!body.ok) return HttpReply::JsonError(400, "the body is not a JSON object");
+    if (!body.ok) return answer(HttpReply::JsonError(400, "the body is not a JSON object"));
+    std::string email = body.Text("email");
+    std::string password = body.Text("password");
+    std::string nickname = body.Text("nickname");
+    if (std::optional<std::string> refusal =
+            InputRules::CheckSignUp(email, password, nickname, body.Text("language")))
+        return answer(HttpReply::JsonError(400, *refusal));
+    if (nickname.empty()) {
+        nickname = email.substr(0, email.find('@'));
+        if (RefuseNickname(nickname, {})) nickname = FreeNickname();
+    }
+    if (std::optional<HttpReply> refusal = RefuseNickname(nickname, {})) return answer(std::move(*refusal));
+    if (m_players.EmailTaken(email))
+        return answer(HttpReply::JsonError(409, "the e-mail is already registered"));
+    if (!TakeAccountCreation(call.request)) return answer(HttpReply::JsonError(429, TOO_MANY_ACCOUNTS));
+    auto hash = std::make_shared<std::string>();
+    Offload([hash, password = std::move(password)] { *hash = PlayerStore::HashPassword(password); },
+            [this, hash, email, nickname, language = body.Text("language"), answer = std::move(answer)] {
+                // The e-mail may have gone to another sign-up meanwhile: the store checks again.
+                auto session = hash->empty()
+                                   ? std::nullopt
+                                   : m_players.CreateEmailPlayer(email, *hash, nickname, language, m_clock());
+                if (!session) return answer(HttpReply::JsonError(409, "the account could not be made"));
+                answer(RegisteredReply(session->playerId));
+            });
+}
+
+void ApiRoutes::SignUpGuest(const Call& call, Answerer answer) {
+    // Signed: the quick account of the caller becomes an e-mail account.
+    if (call.playerId.empty()) return answer(HttpReply::JsonError(403, "a guest registers signed in"));
+    JsonBody body(call.request.body);
+    if (!body.ok) return answer(HttpReply::JsonError(400, "the body is not a JSON object"));
     std::string email = body.Text("email");
     std::string password = body.Text("password");
     const std::string nickname = body.Text("nickname");
     if (std::optional<std::string> refusal = InputRules::CheckSignUp(email, password, nickname))
-        return HttpReply::JsonError(400, *refusal);
+        return answer(HttpReply::JsonError(400, *refusal));
     if (!nickname.empty())
-        if (std::optional<HttpReply> refusal = RefuseNickname(nickname, call.playerId)) return *refusal;
-    switch (m_players.RegisterGuest(call.playerId, email, password, nickname)) {
-        case PlayerStore::GuestRegistration::Ok:
-            break;
-        case PlayerStore::GuestRegistration::EmailTaken:
-            return HttpReply::JsonError(409, "the e-mail is already registered");
-        case PlayerStore::GuestRegistration::NicknameTaken:
-            return HttpReply::JsonError(409, NICKNAME_TAKEN);
-        case PlayerStore::GuestRegistration::AlreadyRegistered:
-            return HttpReply::JsonError(409, "the player is registered already");
-        default:
-            return HttpReply::JsonError(500, "the account could not be stored");
-    }
-    Engine::Json::Writer w;
-    w.BeginObject();
-    w.Key("playerId");
-    w.String(call.playerId);
-    w.Key("registered");
-    w.Bool(true);
-    w.EndObject();
-    return HttpReply::Json(200, w.Take());
+        if (std::optional<HttpReply> refusal = RefuseNickname(nickname, call.playerId))
+            return answer(std::move(*refusal));
+    auto hash = std::make_shared<std::string>();
+    Offload([hash, password = std::move(password)] { *hash = PlayerStore::HashPassword(password); },
+            [this, hash, playerId = call.playerId, email, nickname, answer = std::move(answer)] {
+                const PlayerStore::GuestRegistration outcome =
+                    hash->empty() ? PlayerStore::GuestRegistration::Failed
+                                  : m_players.RegisterGuest(playerId, email, *hash, nickname);
+                switch (outcome) {
+                    case PlayerStore::GuestRegistration::Ok:
+                        return answer(RegisteredReply(playerId));
+                    case PlayerStore::GuestRegistration::EmailTaken:
+                        return answer(HttpReply::JsonError(409, "the e-mail is already registered"));
+                    case PlayerStore::GuestRegistration::NicknameTaken:
+                        return answer(HttpReply::JsonError(409, NICKNAME_TAKEN));
+                    case PlayerStore::GuestRegistration::AlreadyRegistered:
+                        return answer(HttpReply::JsonError(409, "the player is registered already"));
+                    default:
+                        return answer(HttpReply::JsonError(500, "the account could not be stored"));
+                }
+            });
 }
 
 HttpReply ApiRoutes::CheckEmail(const Call& call) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,12 +32,21 @@ struct PlayerRecord;
 struct IssuedSession;
 
 // The API under "/v1/": the sign-in family, the signed routes of the signed-in player and a
-// well-formed default for every other route the app calls. Runs on the server thread only.
+// well-formed default for every other route the app calls. Runs on the store thread only.
 class ApiRoutes {
 public:
     using Clock = std::function<std::int64_t()>;
     using Pusher = std::function<void(int socketId, std::string text)>;
     using SocketCloser = std::function<void(int socketId, std::uint16_t code, std::string reason)>;
+
+    // Runs `work` away from the caller's thread, then `then` back on it; unset, both run at once.
+    using Offloader = std::function<void(std::function<void()> work, std::function<void()> then)>;
+    using Answerer = std::function<void(HttpReply)>;
+    struct SignInLimits {
+        int perEmail = 5;
+        int perClient = 20;
+        std::int64_t windowSeconds = 15 * 60;
+    };
 
     ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path assetsFolder, Clock clock);
     bool Prepare();
@@ -45,8 +55,12 @@ public:
     void SetSocketCloser(SocketCloser closer) { m_closeSocket = std::move(closer); }
     // Accounts (quick ones and sign-ups) one client address may make a minute; 0: no limit.
     void SetAccountLimit(int perMinute) { m_accountLimit.SetLimit(perMinute); }
+    void SetOffloader(Offloader offloader) { m_offload = std::move(offloader); }
+    void SetSignInLimits(SignInLimits limits) { m_signInLimits = limits; }
 
-    HttpReply Answer(const HttpRequest& request);
+    // Calls `answer` once with the reply: at once for most routes, after the slow work (password
+    // hashing) for the sign-in routes.
+    void Answer(const HttpRequest& request, Answerer answer);
 
     bool AcceptSocket(int socketId, const HttpRequest& handshake);
     void SocketReceived(int socketId, const SocketFrame& frame);
@@ -66,13 +80,28 @@ private:
         std::string playerId;  // the signed-in player; empty on an open route
     };
     using Handler = HttpReply (ApiRoutes::*)(const Call&);
+    // A route with slow work: it answers through `answer`, now or from a later task.
+    using SlowHandler = void (ApiRoutes::*)(const Call&, Answerer answer);
+    // The reply, or none when a slow route answers later.
+    std::optional<HttpReply> Route(const HttpRequest& request, const Answerer& answer);
+    void Offload(std::function<void()> work, std::function<void()> then);
 
     HttpReply QuickAccount(const Call& call);
     HttpReply StoredCredentials(const Call& call);
-    HttpReply SignIn(const Call& call);
+    void SignIn(const Call& call, Answerer answer);
     HttpReply Refresh(const Call& call);
-    HttpReply SignUp(const Call& call);
-    HttpReply SignUpGuest(const Call& call);
+    void SignUp(const Call& call, Answerer answer);
+    void SignUpGuest(const Call& call, Answerer answer);
+    // Failed sign-ins by e-mail and by client address: an attempt counts as failed from its start
+    // until it succeeds, so that parallel guesses count too.
+    struct Attempts {
+        std::map<std::string, std::deque<std::int64_t>> byKey;  // never empty deques
+        std::size_t sweepAt = 1024;
+        bool Full(const std::string& key, std::int64_t since, int limit);
+        void Add(const std::string& key, std::int64_t now, std::int64_t since);
+    };
+    bool SignInThrottled(const std::string& email, const std::string& client);
+    void SignInSucceeded(const std::string& email, const std::string& client);
     HttpReply MatchHistory(const Call& call);
     // One bet as the lobby's match card reads it, with the player's standing in its achievement.
     void WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet, const std::string& playerId);
@@ -160,8 +189,12 @@ private:
     std::vector<std::string> m_tournamentOrder;
     std::int64_t m_nextSettlement = 0;        // when a tournament period next ends
     std::map<std::string, Handler> m_routes;  // "METHOD route"
-    std::map<int, std::string> m_sockets;     // socket id to its player, once known
-
+    std::map<std::string, SlowHandler> m_slowRoutes;
+    Offloader m_offload;
+    SignInLimits m_signInLimits;
+    Attempts m_failedByEmail;
+    Attempts m_failedByClient;
+    std::map<int, std::string> m_sockets;         // socket id to its player, once known
     std::map<int, std::string> m_socketSessions;  // socket id to the session id it presented
     SocketCloser m_closeSocket;
     MissionStore m_missionClaims{m_db};

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
 #include "BackEnd/Store/WalletStore.h"
+#include "BackEnd/Store/StoreThread.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Log.h"
 
@@ -56,10 +58,14 @@ struct LocalBackEnd::State {
     std::optional<CertificateAuthority> authority;
     // Once the core listens; read by the payment pages.
     std::atomic<std::uint16_t> httpsPort{0};
-    std::unique_ptr<ServerCore> core;  // last: it stops first, its thread uses the rest
+    std::unique_ptr<ServerCore> core;  // stops first, its threads use the rest
+    // Goes first: its queued tasks hold the connections of `core`.
+    std::unique_ptr<StoreThread> store;
 
     HttpReply Content(const HttpRequest& request) const;
     void Handle(const HttpRequest& request, const ReplySlot& slot);
+    // The API's answer, worked out on the store thread and sent once its batch is committed.
+    void Answer(HttpRequest request, ReplySlot slot);
 };
 
 HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
@@ -80,8 +86,27 @@ HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
 
 void LocalBackEnd::State::Handle(const HttpRequest& request, const ReplySlot& slot) {
     if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
-    if (std::optional<HttpReply> page = api->AnswerPage(request)) return slot.Send(std::move(*page));
-    slot.Send(api->Answer(request));
+    Answer(request, slot);
+}
+
+void LocalBackEnd::State::Answer(HttpRequest request, ReplySlot slot) {
+    store->Post([this, request = std::move(request), slot = std::move(slot)] {
+        StoreThread& thread = *store;
+        // The first answer counts: a handler that throws after answering sends nothing more.
+        auto answered = std::make_shared<bool>(false);
+        auto answer = [&thread, slot, answered](HttpReply reply) {
+            if (*answered) return;
+            *answered = true;
+            thread.Reply(std::move(reply), [slot](HttpReply stored) { slot.Send(std::move(stored)); });
+        };
+        try {
+            if (std::optional<HttpReply> page = api->AnswerPage(request)) return answer(std::move(*page));
+            api->Answer(request, answer);
+        } catch (const std::exception& e) {
+            Engine::Debug::LogWarning(std::string("ZuvBackEnd: a request handler threw: ") + e.what());
+            answer(HttpReply::JsonError(500, "internal error"));
+        }
+    });
 }
 
 std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& error) {
@@ -109,7 +134,9 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     state->players = std::make_unique<PlayerStore>(*state->db);
     state->api =
         std::make_unique<ApiRoutes>(*state->db, *state->players, options.assetsFolder, options.clock);
-    if (!state->players->Prepare() || !state->api->Prepare()) {
+    // One transaction, one sync to the disk, for all the tables and the start-up rows.
+    Transaction prepare(*state->db);
+    if (!prepare.Ok() || !state->players->Prepare() || !state->api->Prepare() || !prepare.Commit()) {
         error = "the database could not be prepared: " + state->db->LastError();
         return nullptr;
     }
@@ -117,6 +144,15 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     state->options = options;
     std::string payoutKey = WalletStore::LoadOrCreateKey(options.dataFolder / PAYOUT_KEY_FILE, error);
     if (payoutKey.empty()) return nullptr;
+    state->store = std::make_unique<StoreThread>(*state->db, StoreThread::Options{}, [](std::string note) {
+        Engine::Debug::LogWarning("ZuvBackEnd: " + note);
+    });
+    StoreThread* store = state->store.get();
+    state->api->SetOffloader([store](std::function<void()> work, std::function<void()> then) {
+        store->Offload(std::move(work), std::move(then));
+    });
+    state->api->SetSignInLimits(
+        {options.signInFailuresPerEmail, options.signInFailuresPerClient, options.signInWindowSeconds});
 
     ServerCore::Options core;
     core.httpsPort = options.httpsPort;
@@ -131,21 +167,42 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         return port ? "https://127.0.0.1:" + std::to_string(port) : std::string();
     });
     SocketHandlers sockets;
+    // The sockets' events go to the store thread in the order they come; the upgrade waits for
+    // its answer there.
     sockets.accept = [s](int id, const HttpRequest& handshake) {
-        return s->api->AcceptSocket(id, handshake);
+        auto answer = std::make_shared<std::promise<bool>>();
+        std::future<bool> accepted = answer->get_future();
+        s->store->Post(
+            [s, id, handshake, answer] { answer->set_value(s->api->AcceptSocket(id, handshake)); });
+        try {
+            return accepted.get();
+        } catch (const std::future_error&) {
+            return false;  // stopped before it ran, or it threw
+        }
     };
-    sockets.received = [s](int id, const SocketFrame& frame) { s->api->SocketReceived(id, frame); };
-    sockets.closed = [s](int id, bool, int, const std::string&) { s->api->SocketClosed(id); };
+    sockets.received = [s](int id, const SocketFrame& frame) {
+        s->store->Post([s, id, frame] { s->api->SocketReceived(id, frame); });
+    };
+    sockets.closed = [s](int id, bool, int, const std::string&) {
+        s->store->Post([s, id] { s->api->SocketClosed(id); });
+    };
     state->core = ServerCore::Open(
         core, [s](HttpRequest request, ReplySlot slot) { s->Handle(request, slot); }, std::move(sockets),
         [](std::string note) { Engine::Debug::LogWarning("ZuvBackEnd: " + note); }, error);
     if (!state->core) return nullptr;
     state->httpsPort = state->core->HttpsPort();
     ServerCore* server = state->core.get();
-    state->api->SetPusher(
-        [server](int socketId, std::string text) { server->SendText(socketId, std::move(text)); });
-    state->api->SetSocketCloser([server](int socketId, std::uint16_t code, std::string reason) {
-        server->CloseSocket(socketId, code, std::move(reason));
+    // A push tells of a change: it goes once the change is stored, and not when it is not. Set on
+    // the store thread, which may be at work already.
+    store->Post([s, store, server] {
+        s->api->SetPusher([store, server](int socketId, std::string text) {
+            store->AfterCommit([server, socketId, text = std::move(text)](bool stored) mutable {
+                if (stored) server->SendText(socketId, std::move(text));
+            });
+        });
+        s->api->SetSocketCloser([server](int socketId, std::uint16_t code, std::string reason) {
+            server->CloseSocket(socketId, code, std::move(reason));
+        });
     });
     return std::unique_ptr<LocalBackEnd>(new LocalBackEnd(std::move(state)));
 }
@@ -158,6 +215,7 @@ LocalBackEnd::~LocalBackEnd() {
 
 void LocalBackEnd::Stop() {
     if (m_state->core) m_state->core->Stop();
+    if (m_state->store) m_state->store->Stop();
 }
 
 std::string LocalBackEnd::ApiHost() const {

@@ -10,7 +10,9 @@
 namespace BackEnd {
 
 // The back end `./zuv run` plays against: the server contract the app's endpoint families speak,
-// on the HTTPS/WSS server core, with its state in one SQLite file of its data folder.
+// on the HTTPS/WSS server core, with its state in one SQLite file of its data folder. The requests
+// run on one store thread, the changes of many committed with one sync to the disk; a reply is sent
+// once its change is stored.
 class LocalBackEnd {
 public:
     struct Options {
@@ -23,6 +25,11 @@ public:
         int accountsPerMinute = 20;
         // Unix seconds now; the system clock unless a test sets another.
         std::function<std::int64_t()> clock;
+        // Failed sign-ins: once this many fell in the window, for one e-mail or from one client,
+        // the next ones are refused until the oldest leaves the window.
+        int signInFailuresPerEmail = 5;
+        int signInFailuresPerClient = 20;
+        std::int64_t signInWindowSeconds = 15 * 60;
     };
 
     // Nothing with `error` set when the folder, the database, the authority or the ports fail.

@@ -4,6 +4,13 @@
 
 namespace BackEnd {
 
+namespace {
+
+// The texts of the code are few; a bound keeps a run of generated ones from growing the cache.
+constexpr std::size_t MAX_CACHED_STATEMENTS = 512;
+
+}  // namespace
+
 std::int64_t SqlRow::Int(std::size_t i) const {
     if (i >= columns.size()) return 0;
     if (auto* v = std::get_if<std::int64_t>(&columns[i])) return *v;
@@ -32,7 +39,7 @@ bool SqlRow::IsNull(std::size_t i) const {
 std::unique_ptr<Database> Database::Open(const std::string& path, std::string& error) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         error = raw ? sqlite3_errmsg(raw) : "out of memory";
         sqlite3_close(raw);
@@ -54,15 +61,34 @@ std::unique_ptr<Database> Database::Open(const std::string& path, std::string& e
 }
 
 Database::~Database() {
+    for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
     sqlite3_close_v2(m_db);
 }
 
-sqlite3_stmt* Database::Prepare(const std::string& sql, const std::vector<SqlValue>& parameters) {
+sqlite3_stmt* Database::Prepare(const std::string& sql, const std::vector<SqlValue>& parameters,
+                                bool& cached) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) !=
-        SQLITE_OK) {
-        m_error = sqlite3_errmsg(m_db);
-        sqlite3_finalize(statement);
+    auto known = m_statements.find(sql);
+    cached = known != m_statements.end();
+    if (cached) {
+        statement = known->second;
+    } else {
+        cached = m_statements.size() < MAX_CACHED_STATEMENTS;
+        if (sqlite3_prepare_v3(m_db, sql.c_str(), static_cast<int>(sql.size()),
+                               cached ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr) != SQLITE_OK) {
+            m_error = sqlite3_errmsg(m_db);
+            sqlite3_finalize(statement);
+            return nullptr;
+        }
+        // An empty text compiles to no statement: nothing to keep.
+        if (!statement) {
+            cached = false;
+        } else if (cached) {
+            m_statements.emplace(sql, statement);
+        }
+    }
+    if (!statement) {
+        m_error = "no statement in the text";
         return nullptr;
     }
     for (std::size_t i = 0; i < parameters.size(); ++i) {
@@ -77,20 +103,31 @@ sqlite3_stmt* Database::Prepare(const std::string& sql, const std::vector<SqlVal
             rc = sqlite3_bind_double(statement, index, *d);
         else {
             const std::string& s = std::get<std::string>(value);
-            rc = sqlite3_bind_text(statement, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            // The parameters outlive the run, and the bindings are cleared after it.
+            rc = sqlite3_bind_text(statement, index, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
         }
         if (rc != SQLITE_OK) {
             m_error = sqlite3_errmsg(m_db);
-            sqlite3_finalize(statement);
+            Done(statement, cached);
             return nullptr;
         }
     }
     return statement;
 }
 
+void Database::Done(sqlite3_stmt* statement, bool cached) {
+    if (!cached) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
 std::optional<std::vector<SqlRow>> Database::Query(const std::string& sql,
                                                    const std::vector<SqlValue>& parameters) {
-    sqlite3_stmt* statement = Prepare(sql, parameters);
+    bool cached = false;
+    sqlite3_stmt* statement = Prepare(sql, parameters, cached);
     if (!statement) return std::nullopt;
     std::vector<SqlRow> rows;
     for (;;) {
@@ -98,7 +135,7 @@ std::optional<std::vector<SqlRow>> Database::Query(const std::string& sql,
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
             m_error = sqlite3_errmsg(m_db);
-            sqlite3_finalize(statement);
+            Done(statement, cached);
             return std::nullopt;
         }
         SqlRow row;
@@ -123,7 +160,7 @@ std::optional<std::vector<SqlRow>> Database::Query(const std::string& sql,
         }
         rows.push_back(std::move(row));
     }
-    sqlite3_finalize(statement);
+    Done(statement, cached);
     return rows;
 }
 
@@ -135,6 +172,12 @@ std::optional<SqlRow> Database::QueryOne(const std::string& sql, const std::vect
 
 bool Database::Execute(const std::string& sql, const std::vector<SqlValue>& parameters) {
     return Query(sql, parameters).has_value();
+}
+
+bool Database::TransactionLost() {
+    if (m_depth == 0 || !sqlite3_get_autocommit(m_db)) return false;
+    m_depth = 0;
+    return true;
 }
 
 std::int64_t Database::Changes() const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct SqlRow {
 };
 
 // One SQLite file in WAL mode. Every statement is prepared and takes its values as bound
-// parameters; no SQL is ever built from input. Used from one thread at a time.
+// parameters; no SQL is ever built from input. A statement is prepared once and kept for the
+// next run of the same text. Used from one thread at a time.
 class Database {
 public:
     // Empty, with `error` set, when the file cannot be opened or its schema not made.
@@ -50,14 +52,21 @@ public:
     void Rollback();
     // Open transactions and savepoints.
     int Depth() const { return m_depth; }
+    // SQLite ends a transaction by itself on some errors (a full disk, an I/O error): true when a
+    // transaction was open and is gone, and then the depth starts again from none.
+    bool TransactionLost();
 
 private:
     explicit Database(sqlite3* db) : m_db(db) {}
-    sqlite3_stmt* Prepare(const std::string& sql, const std::vector<SqlValue>& parameters);
+    // The statement of `sql` with its parameters bound, from the cache when it was run before;
+    // `cached` tells whether it goes back there (reset) or is finalized after its run.
+    sqlite3_stmt* Prepare(const std::string& sql, const std::vector<SqlValue>& parameters, bool& cached);
+    void Done(sqlite3_stmt* statement, bool cached);
 
     sqlite3* m_db = nullptr;
     std::string m_error;
     int m_depth = 0;
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
 };
 
 // Commits when Commit is called, rolls back otherwise: a change is all there or not at all.

@@ -54,6 +54,10 @@ bool MatchStore::Prepare() {
         " result TEXT, created_at INTEGER NOT NULL, ended_at INTEGER, paired INTEGER NOT NULL DEFAULT 0)",
         "CREATE INDEX IF NOT EXISTS matches_by_player ON matches(player_id, created_at)",
         "CREATE INDEX IF NOT EXISTS matches_by_game ON matches(game_id, ended, paired)",
+        // The matches still waiting for an opponent, oldest first: a new match finds one without
+        // reading the ended matches that never will be.
+        "CREATE INDEX IF NOT EXISTS matches_waiting ON matches(game_id, ended_at)"
+        " WHERE ended = 1 AND paired = 0 AND opponent_id LIKE 'bot-%'",
         "CREATE TABLE IF NOT EXISTS match_events ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT, match_id TEXT NOT NULL REFERENCES matches(id),"
         " type TEXT NOT NULL, score REAL NOT NULL, at INTEGER NOT NULL)",

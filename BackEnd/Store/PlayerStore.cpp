@@ -37,10 +37,14 @@ std::string Pbkdf2(const std::string& password, const std::string& salt, int ite
     return Hex(out, sizeof out);
 }
 
-std::string Lowered(std::string text) {
+}  // namespace
+
+std::string PlayerStore::Lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
+
+namespace {
 
 // The simple case folding of one code point, for the scripts nicknames are mostly written in;
 // others stay as they are.
@@ -90,6 +94,13 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 }  // namespace
+
+const std::string& PlayerStore::StandInHash() {
+    // No password hashes to all zeros; the salt is as long as a real one.
+    static const std::string HASH = "pbkdf2-sha256$" + std::to_string(PBKDF2_ITERATIONS) + "$" +
+                                    std::string(32, '0') + "$" + std::string(64, '0');
+    return HASH;
+}
 
 std::string PlayerStore::RandomHex(std::size_t bytes) {
     std::vector<unsigned char> data(bytes);
@@ -297,11 +308,9 @@ std::optional<IssuedSession> PlayerStore::CreateQuickPlayer(const std::string& n
     return session;
 }
 
-std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& email,
-                                                            const std::string& password,
+std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& email, const std::string& hash,
                                                             const std::string& nickname,
                                                             const std::string& language, std::int64_t now) {
-    std::string hash = HashPassword(password);
     if (hash.empty()) return std::nullopt;
     Transaction tx(m_db);
     if (!tx.Ok() || EmailTaken(email) || NicknameTaken(nickname, {})) return std::nullopt;
@@ -319,10 +328,8 @@ std::optional<IssuedSession> PlayerStore::CreateEmailPlayer(const std::string& e
 }
 
 PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& playerId,
-                                                          const std::string& email,
-                                                          const std::string& password,
+                                                          const std::string& email, const std::string& hash,
                                                           const std::string& nickname) {
-    std::string hash = HashPassword(password);
     if (hash.empty()) return GuestRegistration::Failed;
     Transaction tx(m_db);
     if (!tx.Ok()) return GuestRegistration::Failed;
@@ -345,11 +352,10 @@ PlayerStore::GuestRegistration PlayerStore::RegisterGuest(const std::string& pla
     return GuestRegistration::Ok;
 }
 
-std::optional<IssuedSession> PlayerStore::SignIn(const std::string& email, const std::string& password,
-                                                 std::int64_t now) {
+std::optional<PlayerStore::PasswordRecord> PlayerStore::FindPassword(const std::string& email) {
     auto row = m_db.QueryOne("SELECT id, password_hash FROM players WHERE email = ?1", {Lowered(email)});
-    if (!row || row->IsNull(1) || !CheckPassword(password, row->Text(1))) return std::nullopt;
-    return NewSession(row->Text(0), now);
+    if (!row || row->IsNull(1)) return std::nullopt;
+    return PasswordRecord{row->Text(0), row->Text(1)};
 }
 
 std::optional<IssuedSession> PlayerStore::Refresh(const std::string& refreshToken, std::int64_t now,

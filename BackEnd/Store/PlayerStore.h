@@ -58,16 +58,22 @@ public:
     // is taken (see NicknameTaken).
     std::optional<IssuedSession> CreateQuickPlayer(const std::string& nickname, const std::string& language,
                                                    const std::string& deviceId, std::int64_t now);
-    // An e-mail account; nullopt when the e-mail or the nickname is taken or the store fails.
-    std::optional<IssuedSession> CreateEmailPlayer(const std::string& email, const std::string& password,
+    // An e-mail account with its password's hash (HashPassword, which is slow: not on the store's
+    // thread); nullopt when the e-mail or the nickname is taken or the store fails.
+    std::optional<IssuedSession> CreateEmailPlayer(const std::string& email, const std::string& passwordHash,
                                                    const std::string& nickname, const std::string& language,
                                                    std::int64_t now);
     enum class GuestRegistration { Ok, EmailTaken, NicknameTaken, AlreadyRegistered, Failed };
-    // Gives a quick account an e-mail and password: the same player, balance and matches.
+    // Gives a quick account an e-mail and a password's hash: the same player, balance and matches.
     GuestRegistration RegisterGuest(const std::string& playerId, const std::string& email,
-                                    const std::string& password, const std::string& nickname);
-    std::optional<IssuedSession> SignIn(const std::string& email, const std::string& password,
-                                        std::int64_t now);
+                                    const std::string& passwordHash, const std::string& nickname);
+    // The player of an e-mail account and its stored hash, to check a sign-in against
+    // (CheckPassword) and then open a session (NewSession).
+    struct PasswordRecord {
+        std::string playerId;
+        std::string hash;
+    };
+    std::optional<PasswordRecord> FindPassword(const std::string& email);
     // A refresh token is good once, within REFRESH_SECONDS of its issue: it is replaced by the new
     // session's, and the session it came with ends. `endedSessionIds` gets that session's push id.
     std::optional<IssuedSession> Refresh(const std::string& refreshToken, std::int64_t now,
@@ -89,6 +95,11 @@ public:
     // Slow salted hash of a password (PBKDF2-HMAC-SHA256), "pbkdf2-sha256$iterations$salt$hash".
     static std::string HashPassword(const std::string& password);
     static bool CheckPassword(const std::string& password, const std::string& stored);
+    // A stored hash of no password, as slow to check as a real one: what an unknown e-mail is
+    // checked against.
+    static const std::string& StandInHash();
+    // E-mails are kept and looked up in lower case.
+    static std::string Lowered(std::string text);
     static std::string RandomHex(std::size_t bytes);
     static std::string Sha256Hex(const std::string& text);
     // "sha256$salt$hash" of a device identifier, with a salt of its own.

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -78,6 +80,85 @@ TEST(ZuvBackEndMainTest, AKilledBackEndRestartsAndSettlesTheResentEndOnce) {
         EXPECT_EQ(JsonField(end.body, "/result"), "W");
     }
     EXPECT_EQ(JsonField(client.SendSigned("GET", "v1/player", keys).body, "/fake"), "1000.8") << "paid once";
+}
+
+TEST(ZuvBackEndMainTest, AKillInTheMiddleOfABurstLosesNoAcknowledgedChange) {
+    constexpr int PLAYERS = 6;
+    constexpr int ACKNOWLEDGED_BEFORE_KILL = 60;
+    Engine::Testing::ScratchFolder scratch;
+    const fs::path data = scratch.Path() / "backend";
+    struct Player {
+        BackEndKeys keys;
+        std::vector<std::string> started, ended;  // acknowledged: a fee taken, a match settled
+    };
+    std::vector<Player> players(PLAYERS);
+    {
+        BackEndProcess first(data);
+        ASSERT_FALSE(first.apiHost.empty()) << "the back end did not start";
+        const auto client = first.Client();
+        for (int i = 0; i < PLAYERS; ++i) {
+            auto account = client.Send("POST", "v1/auth/vederire/id",
+                                       R"({"nickname":"Burst)" + std::to_string(i) + R"("})",
+                                       {{"x-wyf-device-info", R"({"deviceUniqueIdentifier":"burst-)" +
+                                                                  std::to_string(i) + R"("})"}});
+            ASSERT_EQ(account.status, 200) << account.body << account.error;
+            players[i].keys = {JsonField(account.body, "/Credentials/AccessKeyId"),
+                               JsonField(account.body, "/Credentials/SecretKey"),
+                               JsonField(account.body, "/Credentials/SessionToken")};
+        }
+        std::mutex mutex;
+        std::condition_variable changed;
+        int acknowledged = 0, finished = 0;
+        std::vector<std::thread> burst;
+        for (Player& player : players)
+            burst.emplace_back([&] {
+                for (;;) {
+                    auto bet = client.SendSigned("GET", "v1/player/matches/bet/practice-1", player.keys);
+                    if (bet.status != 200) break;
+                    const std::string id = JsonField(bet.body, "/id");
+                    {
+                        std::lock_guard lock(mutex);
+                        player.started.push_back(id);
+                        ++acknowledged;
+                    }
+                    changed.notify_all();
+                    auto end = client.SendSigned("POST", "v1/player/matches/" + id + "/event", player.keys,
+                                                 R"({"type":"END","score":1000})");
+                    if (end.status != 200) break;
+                    {
+                        std::lock_guard lock(mutex);
+                        player.ended.push_back(id);
+                        ++acknowledged;
+                    }
+                    changed.notify_all();
+                }
+                std::lock_guard lock(mutex);
+                ++finished;
+                changed.notify_all();
+            });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock,
+                         [&] { return acknowledged >= ACKNOWLEDGED_BEFORE_KILL || finished == PLAYERS; });
+        }
+        // No shutdown: requests are in flight, some acknowledged, some not.
+        first.Kill();
+        for (auto& t : burst) t.join();
+        ASSERT_GE(acknowledged, ACKNOWLEDGED_BEFORE_KILL) << "the burst ended before the kill";
+    }
+    BackEndProcess second(data);
+    ASSERT_FALSE(second.apiHost.empty()) << "the back end did not restart";
+    const auto client = second.Client();
+    for (const Player& player : players) {
+        for (const std::string& id : player.started)
+            EXPECT_EQ(client.SendSigned("GET", "v1/player/matches/" + id, player.keys).status, 200)
+                << "an acknowledged match is there: " << id;
+        for (const std::string& id : player.ended)
+            EXPECT_NE(JsonField(client.SendSigned("GET", "v1/player/matches/" + id, player.keys).body,
+                                "/players/0/result"),
+                      "")
+                << "an acknowledged settlement is there: " << id;
+    }
 }
 
 // The app binary as `./zuv run --headless --verbose` starts it, its log read as it comes.

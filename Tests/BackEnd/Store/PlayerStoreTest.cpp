@@ -49,7 +49,8 @@ TEST_F(PlayerStoreTest, AQuickAccountHasThePracticeBalanceAndItsOwnKeys) {
 }
 
 TEST_F(PlayerStoreTest, PasswordsAreKeptAsSaltedSlowHashes) {
-    ASSERT_TRUE(store->CreateEmailPlayer("Ana@Example.com", "correct horse", "Ana", "es", NOW));
+    ASSERT_TRUE(store->CreateEmailPlayer("Ana@Example.com", PlayerStore::HashPassword("correct horse"), "Ana",
+                                         "es", NOW));
     auto stored = db->QueryOne("SELECT password_hash FROM players WHERE email = 'ana@example.com'");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Text(0).find("correct horse"), std::string::npos);
@@ -57,10 +58,17 @@ TEST_F(PlayerStoreTest, PasswordsAreKeptAsSaltedSlowHashes) {
     // The same password twice gives two different hashes: each has its own salt.
     EXPECT_NE(PlayerStore::HashPassword("correct horse"), PlayerStore::HashPassword("correct horse"));
 
-    EXPECT_TRUE(store->SignIn("ana@example.com", "correct horse", NOW));
-    EXPECT_FALSE(store->SignIn("ana@example.com", "wrong horse", NOW));
-    EXPECT_FALSE(store->SignIn("nobody@example.com", "correct horse", NOW));
-    EXPECT_FALSE(store->CreateEmailPlayer("ana@example.com", "another", "Ana2", "es", NOW))
+    auto found = store->FindPassword("ANA@example.com");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->hash, stored->Text(0));
+    EXPECT_TRUE(PlayerStore::CheckPassword("correct horse", found->hash));
+    EXPECT_FALSE(PlayerStore::CheckPassword("wrong horse", found->hash));
+    EXPECT_FALSE(store->FindPassword("nobody@example.com"));
+    // What an unknown e-mail is checked against matches no password.
+    EXPECT_FALSE(PlayerStore::CheckPassword("", PlayerStore::StandInHash()));
+    EXPECT_FALSE(PlayerStore::CheckPassword("correct horse", PlayerStore::StandInHash()));
+    EXPECT_FALSE(
+        store->CreateEmailPlayer("ana@example.com", PlayerStore::HashPassword("another"), "Ana2", "es", NOW))
         << "the e-mail is taken";
 }
 
