@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "BackEnd/Core/ServerCore.h"
+
 namespace BackEnd {
 
 // The back end `./zuv run` plays against: the server contract the app's endpoint families speak,
@@ -19,6 +21,8 @@ public:
         std::uint16_t httpsPort = 0;         // 0: a free port
         std::uint16_t wssPort = 0;
         std::size_t bodyLimit = 1024 * 1024;  // a larger request body gets 413
+        ServerCore::Limits connections;       // deadlines and the cap per client
+        unsigned ioThreads = 0;               // TLS and HTTP threads; 0: one per core, at most 4
         // Unix seconds now; the system clock unless a test sets another.
         std::function<std::int64_t()> clock;
     };
