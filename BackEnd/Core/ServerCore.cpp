@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -9,7 +10,6 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <algorithm>
 #include <deque>
 #include <exception>
 #include <map>
@@ -118,8 +118,10 @@ private:
         std::lock_guard lock(m_mutex);
         auto it = m_open.find(address);
         if (it == m_open.end()) return;
-        if (--it->second.open == 0) m_open.erase(it);
-        else it->second.refused = false;
+        if (--it->second.open == 0)
+            m_open.erase(it);
+        else
+            it->second.refused = false;
     }
 
     std::size_t m_cap;
@@ -212,7 +214,8 @@ public:
                 self->m_state.Note("TLS handshake failed: " + ec.message());
                 return;
             }
-            // A new connection gets the header's deadline for its first request; idle is for between requests.
+            // A new connection gets the header's deadline for its first request; idle is for between
+            // requests.
             self->ReadHeader();
         });
     }
@@ -389,9 +392,8 @@ private:
 
 void ReplySlot::Send(HttpReply reply) const {
     if (!m_session) return;
-    asio::post(m_session->Executor(), [session = m_session, reply = std::move(reply), keepAlive = m_keepAlive] {
-        session->Send(reply, keepAlive);
-    });
+    asio::post(m_session->Executor(), [session = m_session, reply = std::move(reply),
+                                       keepAlive = m_keepAlive] { session->Send(reply, keepAlive); });
 }
 
 void ReplySlot::SendAfter(HttpReply reply, std::chrono::milliseconds delay) const {
@@ -634,7 +636,8 @@ ServerCore::ServerCore(Options options, RequestHandler handler, SocketHandlers s
     s.Accept(s.https);
     s.Accept(s.wss);
     s.work.emplace(s.io.get_executor());
-    for (unsigned i = 0; i < std::max(1u, options.ioThreads); ++i) s.threads.emplace_back([&s] { s.io.run(); });
+    for (unsigned i = 0; i < std::max(1u, options.ioThreads); ++i)
+        s.threads.emplace_back([&s] { s.io.run(); });
 }
 
 std::unique_ptr<ServerCore> ServerCore::Open(Options options, RequestHandler handler, SocketHandlers sockets,

@@ -133,7 +133,8 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     core.privateKeyPem = identity->privateKeyPem;
     core.bodyLimit = options.bodyLimit;
     core.limits = options.connections;
-    core.ioThreads = options.ioThreads ? options.ioThreads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    core.ioThreads =
+        options.ioThreads ? options.ioThreads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     State* s = state.get();
     SocketHandlers sockets;
     sockets.accept = [s](int id, const HttpRequest& handshake) {

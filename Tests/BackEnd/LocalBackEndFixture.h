@@ -31,11 +31,15 @@ protected:
         options.dataFolder = scratch.Path() / "backend";
         options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
         if (bodyLimit) options.bodyLimit = bodyLimit;
+        Configure(options);
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
         ASSERT_TRUE(backEnd) << error;
         client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string());
     }
+
+    // A fixture's own options, set before each start.
+    virtual void Configure(BackEnd::LocalBackEnd::Options&) {}
 
     // A quick account as the app makes it on that device.
     BackEndAccount QuickAccount(const std::string& nickname = "Nick",

@@ -74,7 +74,8 @@ ServerCore::Limits LongLimits() {
 
 // A server core on the test certificates: every request answers 200, every web-socket frame comes back.
 struct TestServer {
-    explicit TestServer(ServerCore::Limits limits, unsigned ioThreads = 1, BackEnd::RequestHandler handler = {}) {
+    explicit TestServer(ServerCore::Limits limits, unsigned ioThreads = 1,
+                        BackEnd::RequestHandler handler = {}) {
         const auto& certificates = Tests::TestCertificates::Trusted();
         ServerCore::Options options;
         options.certificateChainPem = certificates.serverCertificatePem;
@@ -85,7 +86,9 @@ struct TestServer {
             handler = [](HttpRequest, ReplySlot slot) { slot.Send(HttpReply::Json(200, R"({"ok":true})")); };
         BackEnd::SocketHandlers sockets;
         sockets.accept = [](int, const HttpRequest&) { return true; };
-        sockets.received = [this](int id, const BackEnd::SocketFrame& frame) { core->SendText(id, frame.data); };
+        sockets.received = [this](int id, const BackEnd::SocketFrame& frame) {
+            core->SendText(id, frame.data);
+        };
         core = std::make_unique<ServerCore>(options, handler, sockets, notes.Sink());
     }
     Notes notes;
@@ -141,9 +144,13 @@ public:
     bool WaitClosed() {
         for (;;) {
             switch (ReadSome()) {
-                case Read::Data: m_pending.clear(); break;
-                case Read::Closed: return true;
-                case Read::TimedOut: return false;
+                case Read::Data:
+                    m_pending.clear();
+                    break;
+                case Read::Closed:
+                    return true;
+                case Read::TimedOut:
+                    return false;
             }
         }
     }
@@ -227,8 +234,10 @@ TEST_F(ServerCoreHardeningTest, AConnectionThatStallsIsClosedAtItsDeadline) {
     };
     const Row rows[] = {
         {"no TLS handshake", Stall::BeforeTls, &ServerCore::Limits::handshake, "TLS handshake failed"},
-        {"half a request header", Stall::InHeader, &ServerCore::Limits::header, "header not complete in time"},
-        {"half an upgrade header", Stall::InUpgrade, &ServerCore::Limits::header, "header not complete in time"},
+        {"half a request header", Stall::InHeader, &ServerCore::Limits::header,
+         "header not complete in time"},
+        {"half an upgrade header", Stall::InUpgrade, &ServerCore::Limits::header,
+         "header not complete in time"},
         {"idle after a reply", Stall::AfterReply, &ServerCore::Limits::idle, nullptr},
     };
     for (const Row& row : rows) {
@@ -304,7 +313,8 @@ TEST_F(ServerCoreHardeningTest, TheConnectionPastTheCapOfAClientIsRefusedWhileIt
     // A closed connection gives its place back: a new one is served once the server saw the close.
     open[1].reset();
     bool served = false;
-    for (auto end = std::chrono::steady_clock::now() + BOUND; !served && std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + BOUND;
+         !served && std::chrono::steady_clock::now() < end;) {
         Connection again(server.core->HttpsPort());
         served = again.Handshake() && again.Get("/v1/player").find("200 OK") != std::string::npos;
     }
