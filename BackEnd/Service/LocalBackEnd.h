@@ -47,7 +47,7 @@ public:
     // Written into the data folder as "app-settings.json"; nullopt with `error` on failure.
     std::optional<std::filesystem::path> WriteAppSettings(std::string& error) const;
 
-    // Closes the ports and joins the server thread; what was committed stays in the database.
+    // Closes the ports and joins the server's threads; what was committed stays in the database.
     void Stop();
 
     struct State;
