@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "Engine/Codec/JsonRecord.h"
 
@@ -78,6 +80,57 @@ HttpRequest ToRequest(const http::request<http::string_body>& req, const tcp::so
 
 class WsSession;
 
+// Open connections per client address, both ports together.
+class ClientCounts : public std::enable_shared_from_this<ClientCounts> {
+public:
+    explicit ClientCounts(std::size_t cap) : m_cap(cap) {}
+
+    // Held while the connection lives; its end frees the place.
+    struct Place {
+        Place(std::shared_ptr<ClientCounts> c, std::string a) : counts(std::move(c)), address(std::move(a)) {}
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        ~Place() { counts->Release(address); }
+        std::shared_ptr<ClientCounts> counts;
+        std::string address;
+    };
+
+    // Empty when the address already holds the cap; `first` tells the first refusal since it last
+    // held fewer, so that a flood is noted once.
+    std::shared_ptr<Place> Take(const std::string& address, bool& first) {
+        std::lock_guard lock(m_mutex);
+        Entry& entry = m_open[address];
+        if (entry.open >= m_cap) {
+            first = !entry.refused;
+            entry.refused = true;
+            return nullptr;
+        }
+        ++entry.open;
+        return std::make_shared<Place>(shared_from_this(), address);
+    }
+
+private:
+    struct Entry {
+        std::size_t open = 0;
+        bool refused = false;
+    };
+    void Release(const std::string& address) {
+        std::lock_guard lock(m_mutex);
+        auto it = m_open.find(address);
+        if (it == m_open.end()) return;
+        if (--it->second.open == 0)
+            m_open.erase(it);
+        else
+            it->second.refused = false;
+    }
+
+    std::size_t m_cap;
+    std::mutex m_mutex;
+    std::map<std::string, Entry> m_open;
+};
+
+using Place = std::shared_ptr<ClientCounts::Place>;
+
 }  // namespace
 
 std::string FindHeader(const HeaderList& headers, std::string_view name) {
@@ -97,28 +150,47 @@ HttpReply HttpReply::JsonError(int status, std::string_view message) {
 struct ServerCore::State {
     // Declared first so that it goes last: sessions it still owns refer to the rest.
     asio::io_context io;
+    // The serial queue: Post's tasks, the socket callbacks, the socket table and every connection of
+    // the web-socket port (few and long-lived) run on it. Each HTTPS connection has a strand of its own.
+    asio::strand<asio::io_context::executor_type> serial = asio::make_strand(io);
     ssl::context tls{ssl::context::tls_server};
-    tcp::acceptor httpsAcceptor{io};
-    tcp::acceptor wssAcceptor{io};
+
+    // A port, and what its accept loop keeps between tries.
+    struct Port {
+        tcp::acceptor acceptor;
+        asio::steady_timer retry;
+        bool sockets;
+        bool failing = false;  // the last accept failed: noted once until one succeeds
+        Port(asio::any_io_executor executor, bool socketsPort)
+            : acceptor(executor), retry(executor), sockets(socketsPort) {}
+    };
+    Port https{asio::make_strand(io), false};
+    Port wss{serial, true};
+
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work;
-    std::thread thread;
+    std::vector<std::thread> threads;
     std::uint16_t httpsPort = 0;
     std::uint16_t wssPort = 0;
     std::size_t bodyLimit = 0;
+    Limits limits;
+    std::shared_ptr<ClientCounts> clients;
     RequestHandler handler;
     SocketHandlers socketHandlers;
     NoteSink notes;
 
-    std::mutex mutex;  // guards `stopped`; the rest belongs to the server thread
+    std::mutex mutex;  // guards `stopped`
     bool stopped = false;
+    // On the serial queue.
     std::map<int, std::weak_ptr<WsSession>> sockets;
     int nextSocketId = 1;
 
     void Note(std::string text) {
         if (notes) notes(std::move(text));
     }
-    void Accept(tcp::acceptor& acceptor, bool socketsPort);
-    void StartSocket(beast::ssl_stream<beast::tcp_stream> stream, http::request<http::string_body> request);
+    void Accept(Port& port);
+    void Accepted(Port& port, tcp::socket socket);
+    void StartSocket(beast::ssl_stream<beast::tcp_stream> stream, http::request<http::string_body> request,
+                     Place place);
     template <class F>
     void WithSocket(int id, F f);
 };
@@ -129,20 +201,27 @@ namespace Detail {
 
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(State& state, tcp::socket socket, bool socketsPort)
-        : m_state(state), m_stream(std::move(socket), state.tls), m_socketsPort(socketsPort) {}
+    HttpSession(State& state, tcp::socket socket, bool socketsPort, Place place)
+        : m_state(state),
+          m_stream(std::move(socket), state.tls),
+          m_socketsPort(socketsPort),
+          m_place(std::move(place)) {}
 
     void Run() {
+        Lowest().expires_after(m_state.limits.handshake);
         m_stream.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
             if (ec) {
                 self->m_state.Note("TLS handshake failed: " + ec.message());
                 return;
             }
-            self->Read();
+            // A new connection gets the header's deadline for its first request; idle is for between
+            // requests.
+            self->ReadHeader();
         });
     }
 
-    asio::io_context& Io() { return m_state.io; }
+    // The connection's strand: what runs there never runs at once.
+    asio::any_io_executor Executor() { return m_stream.get_executor(); }
 
     // Sends a reply; the connection stays for the next request when both sides want it.
     void Send(const HttpReply& reply, bool keepAlive) {
@@ -165,7 +244,7 @@ public:
                                   return;
                               }
                               if (res->keep_alive())
-                                  self->Read();
+                                  self->WaitForRequest();
                               else
                                   self->Shutdown();
                           });
@@ -187,7 +266,7 @@ public:
                               // A plain TCP close, no TLS close: a reset could discard the bytes still
                               // queued.
                               beast::error_code ec;
-                              auto& socket = beast::get_lowest_layer(self->m_stream).socket();
+                              auto& socket = self->Lowest().socket();
                               socket.shutdown(tcp::socket::shutdown_both, ec);
                               socket.close(ec);
                           });
@@ -196,10 +275,12 @@ public:
     void Drop() {
         if (m_answered) return;
         m_answered = true;
-        Reset(beast::get_lowest_layer(m_stream).socket());
+        Reset(Lowest().socket());
     }
 
 private:
+    beast::tcp_stream& Lowest() { return beast::get_lowest_layer(m_stream); }
+
     void Continue(std::function<void()> then) {
         auto raw = std::make_shared<std::string>("HTTP/1.1 100 Continue\r\n\r\n");
         asio::async_write(
@@ -209,13 +290,33 @@ private:
             });
     }
 
-    void Read() {
+    // Until the next request's first byte the kept-alive connection is idle; from there its header has
+    // a deadline of its own, so that a header sent a byte at a time cannot hold the connection.
+    void WaitForRequest() {
+        if (m_buffer.size() > 0) return ReadHeader();
+        Lowest().expires_after(m_state.limits.idle);
+        m_stream.async_read_some(m_buffer.prepare(4096),
+                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                     if (ec == beast::error::timeout) return;  // closed as idle
+                                     if (ec) return self->Ended(ec);
+                                     self->m_buffer.commit(n);
+                                     self->ReadHeader();
+                                 });
+    }
+
+    void ReadHeader() {
         m_answered = false;
         m_parser.emplace();
         m_parser->body_limit(m_state.bodyLimit);
+        Lowest().expires_after(m_state.limits.header);
         http::async_read_header(
             m_stream, m_buffer, *m_parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                if (ec == beast::error::timeout) {
+                    self->m_state.Note("a request header not complete in time: connection closed");
+                    return;
+                }
                 if (ec) return self->Ended(ec);
+                self->Lowest().expires_never();
                 // Answer "Expect: 100-continue" at once, or the client waits a
                 // second before the body.
                 auto& header = self->m_parser->get();
@@ -234,7 +335,8 @@ private:
                 http::request<http::string_body> req = self->m_parser->release();
                 if (self->m_socketsPort) {
                     if (websocket::is_upgrade(req)) {
-                        self->m_state.StartSocket(std::move(self->m_stream), std::move(req));
+                        self->m_state.StartSocket(std::move(self->m_stream), std::move(req),
+                                                  std::move(self->m_place));
                     } else {
                         self->Send(HttpReply::JsonError(426, "this port accepts web-socket upgrades only"),
                                    false);
@@ -242,7 +344,7 @@ private:
                     return;
                 }
                 bool keepAlive = req.keep_alive();
-                HttpRequest request = ToRequest(req, beast::get_lowest_layer(self->m_stream).socket());
+                HttpRequest request = ToRequest(req, self->Lowest().socket());
                 ReplySlot slot(self, keepAlive);
                 if (!self->m_state.handler) return slot.Send(HttpReply::JsonError(404, "no route"));
                 try {
@@ -269,9 +371,11 @@ private:
     }
 
     void Shutdown() {
+        // The close handshake gets as long as a TLS handshake; a peer that never answers it is cut.
+        Lowest().expires_after(m_state.limits.handshake);
         m_stream.async_shutdown([self = shared_from_this()](beast::error_code) {
             beast::error_code ignored;
-            beast::get_lowest_layer(self->m_stream).socket().close(ignored);
+            self->Lowest().socket().close(ignored);
         });
     }
 
@@ -280,6 +384,7 @@ private:
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     bool m_socketsPort;
+    Place m_place;  // this client's place under its connection cap
     bool m_answered = false;
 };
 
@@ -287,37 +392,38 @@ private:
 
 void ReplySlot::Send(HttpReply reply) const {
     if (!m_session) return;
-    asio::post(m_session->Io(), [session = m_session, reply = std::move(reply), keepAlive = m_keepAlive] {
-        session->Send(reply, keepAlive);
-    });
+    asio::post(m_session->Executor(), [session = m_session, reply = std::move(reply),
+                                       keepAlive = m_keepAlive] { session->Send(reply, keepAlive); });
 }
 
 void ReplySlot::SendAfter(HttpReply reply, std::chrono::milliseconds delay) const {
     if (!m_session) return;
-    auto timer = std::make_shared<asio::steady_timer>(m_session->Io(), delay);
+    auto timer = std::make_shared<asio::steady_timer>(m_session->Executor(), delay);
     timer->async_wait([timer, session = m_session, reply = std::move(reply),
                        keepAlive = m_keepAlive](beast::error_code) { session->Send(reply, keepAlive); });
 }
 
 void ReplySlot::SendCutShort(HttpReply reply) const {
     if (!m_session) return;
-    asio::post(m_session->Io(),
+    asio::post(m_session->Executor(),
                [session = m_session, reply = std::move(reply)] { session->SendCutShort(reply); });
 }
 
 void ReplySlot::Drop() const {
     if (!m_session) return;
-    asio::post(m_session->Io(), [session = m_session] { session->Drop(); });
+    asio::post(m_session->Executor(), [session = m_session] { session->Drop(); });
 }
 
 namespace {
 
 class WsSession : public std::enable_shared_from_this<WsSession> {
 public:
-    WsSession(State& state, int id, beast::ssl_stream<beast::tcp_stream> stream)
-        : m_state(state), m_id(id), m_ws(std::move(stream)) {}
+    WsSession(State& state, int id, beast::ssl_stream<beast::tcp_stream> stream, Place place)
+        : m_state(state), m_id(id), m_ws(std::move(stream)), m_place(std::move(place)) {}
 
     void Start(http::request<http::string_body> req) {
+        // The web-socket layer keeps its own time from here.
+        beast::get_lowest_layer(m_ws).expires_never();
         m_ws.read_message_max(m_state.bodyLimit);
         // Bounds the closing handshake with a client that never answers; no idle limit, no pings.
         websocket::stream_base::timeout timeouts{std::chrono::seconds(10), websocket::stream_base::none(),
@@ -414,26 +520,59 @@ private:
         bool raw;
     };
     std::deque<Outgoing> m_outbox;
+    Place m_place;
     bool m_closing = false;
     bool m_reported = false;
 };
 
 }  // namespace
 
-void ServerCore::State::Accept(tcp::acceptor& acceptor, bool socketsPort) {
-    acceptor.async_accept([this, &acceptor, socketsPort](beast::error_code ec, tcp::socket socket) {
-        if (ec) return;  // closed by Stop
-        // As servers on the internet do: without it a reply written behind the TLS session tickets
-        // waits for the client's delayed acknowledgement, some 40 ms on every new connection.
-        beast::error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        std::make_shared<Detail::HttpSession>(*this, std::move(socket), socketsPort)->Run();
-        Accept(acceptor, socketsPort);
+void ServerCore::State::Accept(Port& port) {
+    // An HTTPS connection gets a strand of its own; those of the web-socket port share the serial one.
+    asio::any_io_executor executor = port.sockets ? asio::any_io_executor(serial) : asio::make_strand(io);
+    port.acceptor.async_accept(executor, [this, &port](beast::error_code ec, tcp::socket socket) {
+        if (ec == asio::error::operation_aborted || !port.acceptor.is_open()) return;  // closed by Stop
+        if (ec) {
+            // Out of descriptors or memory, or a connection gone before its accept: none of these
+            // lasts, so the port tries again after a pause instead of going deaf.
+            if (!port.failing)
+                Note(std::string(port.sockets ? "web-socket" : "HTTPS") + " port: accept failed (" +
+                     ec.message() + "); trying again");
+            port.failing = true;
+            port.retry.expires_after(limits.acceptRetry);
+            port.retry.async_wait([this, &port](beast::error_code waited) {
+                if (!waited) Accept(port);
+            });
+            return;
+        }
+        if (port.failing) Note(std::string(port.sockets ? "web-socket" : "HTTPS") + " port: accepting again");
+        port.failing = false;
+        Accepted(port, std::move(socket));
+        Accept(port);
     });
 }
 
+void ServerCore::State::Accepted(Port& port, tcp::socket socket) {
+    beast::error_code ec;
+    const tcp::endpoint remote = socket.remote_endpoint(ec);
+    if (ec) return;  // gone already
+    const std::string address = remote.address().to_string();
+    bool first = false;
+    Place place = clients->Take(address, first);
+    if (!place) {
+        if (first)
+            Note("connections of " + address + " refused: it holds " +
+                 std::to_string(limits.connectionsPerClient) + " already");
+        return Reset(socket);
+    }
+    // As servers on the internet do: without it a reply written behind the TLS session tickets
+    // waits for the client's delayed acknowledgement, some 40 ms on every new connection.
+    socket.set_option(tcp::no_delay(true), ec);
+    std::make_shared<Detail::HttpSession>(*this, std::move(socket), port.sockets, std::move(place))->Run();
+}
+
 void ServerCore::State::StartSocket(beast::ssl_stream<beast::tcp_stream> stream,
-                                    http::request<http::string_body> req) {
+                                    http::request<http::string_body> req, Place place) {
     HttpRequest request = ToRequest(req, beast::get_lowest_layer(stream).socket());
     int id = nextSocketId++;
     bool accepted = socketHandlers.accept && socketHandlers.accept(id, request);
@@ -445,21 +584,22 @@ void ServerCore::State::StartSocket(beast::ssl_stream<beast::tcp_stream> stream,
         res->keep_alive(false);
         res->prepare_payload();
         auto s = std::make_shared<beast::ssl_stream<beast::tcp_stream>>(std::move(stream));
-        http::async_write(*s, *res, [s, res](beast::error_code, std::size_t) {
+        beast::get_lowest_layer(*s).expires_after(limits.handshake);
+        http::async_write(*s, *res, [s, res, place](beast::error_code, std::size_t) {
             beast::error_code ec;
             beast::get_lowest_layer(*s).socket().shutdown(tcp::socket::shutdown_both, ec);
             beast::get_lowest_layer(*s).socket().close(ec);
         });
         return;
     }
-    auto session = std::make_shared<WsSession>(*this, id, std::move(stream));
+    auto session = std::make_shared<WsSession>(*this, id, std::move(stream), std::move(place));
     sockets[id] = session;
     session->Start(std::move(req));
 }
 
 template <class F>
 void ServerCore::State::WithSocket(int id, F f) {
-    asio::post(io, [this, id, f = std::move(f)]() mutable {
+    asio::post(serial, [this, id, f = std::move(f)]() mutable {
         std::shared_ptr<WsSession> session;
         auto it = sockets.find(id);
         if (it != sockets.end()) session = it->second.lock();
@@ -474,6 +614,8 @@ ServerCore::ServerCore(Options options, RequestHandler handler, SocketHandlers s
     : m_state(std::make_shared<State>()) {
     State& s = *m_state;
     s.bodyLimit = options.bodyLimit;
+    s.limits = options.limits;
+    s.clients = std::make_shared<ClientCounts>(std::max<std::size_t>(1, options.limits.connectionsPerClient));
     s.handler = std::move(handler);
     s.socketHandlers = std::move(sockets);
     s.notes = std::move(notes);
@@ -489,12 +631,13 @@ ServerCore::ServerCore(Options options, RequestHandler handler, SocketHandlers s
         acceptor.listen();
         return acceptor.local_endpoint().port();
     };
-    s.httpsPort = open(s.httpsAcceptor, options.httpsPort);
-    s.wssPort = open(s.wssAcceptor, options.wssPort);
-    s.Accept(s.httpsAcceptor, false);
-    s.Accept(s.wssAcceptor, true);
+    s.httpsPort = open(s.https.acceptor, options.httpsPort);
+    s.wssPort = open(s.wss.acceptor, options.wssPort);
+    s.Accept(s.https);
+    s.Accept(s.wss);
     s.work.emplace(s.io.get_executor());
-    s.thread = std::thread([&s] { s.io.run(); });
+    for (unsigned i = 0; i < std::max(1u, options.ioThreads); ++i)
+        s.threads.emplace_back([&s] { s.io.run(); });
 }
 
 std::unique_ptr<ServerCore> ServerCore::Open(Options options, RequestHandler handler, SocketHandlers sockets,
@@ -519,16 +662,20 @@ void ServerCore::Stop() {
         if (s.stopped) return;
         s.stopped = true;
     }
-    asio::post(s.io, [&s] {
-        beast::error_code ec;
-        s.httpsAcceptor.close(ec);
-        s.wssAcceptor.close(ec);
+    asio::post(s.serial, [&s] {
         for (auto& [id, weak] : s.sockets)
             if (auto session = weak.lock()) session->Drop();
         s.io.stop();
     });
     s.work.reset();
-    if (s.thread.joinable()) s.thread.join();
+    for (std::thread& thread : s.threads)
+        if (thread.joinable()) thread.join();
+    // No I/O thread runs any more: the ports are this thread's to close.
+    beast::error_code ec;
+    s.https.retry.cancel();
+    s.wss.retry.cancel();
+    s.https.acceptor.close(ec);
+    s.wss.acceptor.close(ec);
 }
 
 std::uint16_t ServerCore::HttpsPort() const {
@@ -539,7 +686,7 @@ std::uint16_t ServerCore::WssPort() const {
 }
 
 void ServerCore::Post(std::function<void()> task) {
-    asio::post(m_state->io, std::move(task));
+    asio::post(m_state->serial, std::move(task));
 }
 
 void ServerCore::SendText(int id, std::string text) {

@@ -73,10 +73,12 @@ private:
     bool m_keepAlive = false;
 };
 
-// Runs on the server thread.
+// Runs on one of the server's I/O threads; with more than one, calls for different connections may
+// come at the same time (those of one connection come one after the other).
 using RequestHandler = std::function<void(HttpRequest request, ReplySlot reply)>;
 
-// What happens on the web-socket port; every callback runs on the server thread.
+// What happens on the web-socket port. The callbacks run one at a time, in turn with the tasks given
+// to ServerCore::Post, whatever the number of I/O threads.
 struct SocketHandlers {
     // Whether the upgrade is taken; a refusal answers 404 with a JSON error.
     std::function<bool(int socketId, const HttpRequest& handshake)> accept;
@@ -87,17 +89,34 @@ struct SocketHandlers {
     std::function<void(int socketId, bool byClient, int code, const std::string& reason)> closed;
 };
 
-// An HTTPS server and a WSS server on 127.0.0.1 (TLS 1.2 and later), on a server thread of their own.
+// An HTTPS server and a WSS server on 127.0.0.1 (TLS 1.2 and later), on I/O threads of their own.
 // Every method may be called from any thread.
 class ServerCore {
 public:
+    // What one client may hold, and how long a connection may sit.
+    struct Limits {
+        std::chrono::milliseconds handshake{10'000};  // TCP accepted to TLS established
+        // To the end of a request's header: from the handshake for a connection's first request, from
+        // the request's first byte for the next ones.
+        std::chrono::milliseconds header{10'000};
+        // A kept-alive connection waiting for its next request. An open push socket has none: its
+        // pings tell whether it lives.
+        std::chrono::milliseconds idle{60'000};
+        // Open connections of one client address, both ports together; the next one is closed at once.
+        std::size_t connectionsPerClient = 64;
+        // After a failed accept (out of descriptors, say), the wait before the port accepts again.
+        std::chrono::milliseconds acceptRetry{100};
+    };
     struct Options {
         std::uint16_t httpsPort = 0;  // 0: a free port the system picks
         std::uint16_t wssPort = 0;
         std::string certificateChainPem;
         std::string privateKeyPem;
         std::size_t bodyLimit = 64 * 1024 * 1024;  // a larger request gets 413
+        Limits limits;
+        unsigned ioThreads = 1;  // 0 counts as 1
     };
+    // May be called from several I/O threads at once.
     using NoteSink = std::function<void(std::string)>;
 
     // A port already taken or a certificate that does not load throws from here; Open does not.
@@ -111,9 +130,10 @@ public:
 
     std::uint16_t HttpsPort() const;
     std::uint16_t WssPort() const;
-    // Closes the ports and every connection and joins the server thread; replies not yet sent are lost.
+    // Closes the ports and every connection and joins the I/O threads; replies not yet sent are lost.
     void Stop();
-    // Runs `task` on the server thread.
+    // Runs `task` on an I/O thread, after the tasks posted before it and never at once with them or
+    // with the socket callbacks.
     void Post(std::function<void()> task);
 
     void SendText(int socketId, std::string text);

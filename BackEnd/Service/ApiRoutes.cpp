@@ -515,8 +515,12 @@ std::optional<HttpReply> ApiRoutes::Route(const HttpRequest& request, const Answ
                 fallback = d.body;
             }
         }
-        if (!fallback)
+        if (!fallback) {
+            for (const char* other : {"GET", "POST", "PUT", "DELETE"})
+                if (m_routes.contains(std::string(other) + " " + route))
+                    return HttpReply::JsonError(405, request.path + " does not take " + request.method);
             return HttpReply::JsonError(404, "no route for " + request.method + " " + request.path);
+        }
     }
 
     Call call{request, route, {}};

@@ -1,5 +1,6 @@
 #include "BackEnd/Service/LocalBackEnd.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "BackEnd/Core/CertificateAuthority.h"
@@ -78,13 +80,26 @@ HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
     std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
     if (relative.empty() || relative.find("..") != std::string::npos || path.is_absolute())
         return HttpReply::JsonError(404, "no such file");
-    std::filesystem::path full = options.assetsFolder / "Content" / path;
+    // A regular file whose real place, links followed, is still under the folder.
+    std::error_code ec;
+    const std::filesystem::path root = std::filesystem::canonical(options.assetsFolder / "Content", ec);
+    if (ec) return HttpReply::JsonError(404, "no such file");
+    const std::filesystem::path full = std::filesystem::canonical(root / path, ec);
+    if (ec || !std::filesystem::is_regular_file(full, ec)) return HttpReply::JsonError(404, "no such file");
+    const std::filesystem::path inside = full.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") return HttpReply::JsonError(404, "no such file");
     std::optional<std::string> bytes = ReadFile(full);
     if (!bytes) return HttpReply::JsonError(404, "no such file");
     return HttpReply{200, {{"Content-Type", ContentType(full)}}, std::move(*bytes)};
 }
 
 void LocalBackEnd::State::Handle(const HttpRequest& request, const ReplySlot& slot) {
+    static constexpr std::string_view ROUTED[] = {"GET", "HEAD", "POST", "PUT", "DELETE"};
+    if (std::find(std::begin(ROUTED), std::end(ROUTED), request.method) == std::end(ROUTED)) {
+        HttpReply refusal = HttpReply::JsonError(405, "no route takes " + request.method);
+        refusal.headers.emplace_back("Allow", "GET, HEAD, POST, PUT, DELETE");
+        return slot.Send(std::move(refusal));
+    }
     if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
     Answer(request, slot);
 }
@@ -118,9 +133,9 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
                                                  .count());
         };
     std::error_code ec;
-    std::filesystem::create_directories(options.dataFolder, ec);
-    // The folder holds the authority's key and the players' keys: the owner's alone.
-    std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all, ec);
+    // The folder holds the authority's key and the players' keys: the owner's alone, when made here.
+    if (std::filesystem::create_directories(options.dataFolder, ec))
+        std::filesystem::permissions(options.dataFolder, std::filesystem::perms::owner_all, ec);
     if (!std::filesystem::is_directory(options.dataFolder)) {
         error = "the data folder " + options.dataFolder.string() + " cannot be made";
         return nullptr;
@@ -160,6 +175,9 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     core.certificateChainPem = identity->certificatePem;
     core.privateKeyPem = identity->privateKeyPem;
     core.bodyLimit = options.bodyLimit;
+    core.limits = options.connections;
+    core.ioThreads =
+        options.ioThreads ? options.ioThreads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
     State* s = state.get();
     // The back end's own address, never the Host header a client sends.
     state->api->SetWallet(std::move(payoutKey), [s] {

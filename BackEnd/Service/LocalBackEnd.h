@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "BackEnd/Core/ServerCore.h"
+
 namespace BackEnd {
 
 // The back end `./zuv run` plays against: the server contract the app's endpoint families speak,
@@ -23,6 +25,8 @@ public:
         std::size_t bodyLimit = 1024 * 1024;  // a larger request body gets 413
         // Accounts (quick ones and sign-ups) one client address may make a minute; 0: no limit.
         int accountsPerMinute = 20;
+        ServerCore::Limits connections;       // deadlines and the cap per client
+        unsigned ioThreads = 0;               // TLS and HTTP threads; 0: one per core, at most 4
         // Unix seconds now; the system clock unless a test sets another.
         std::function<std::int64_t()> clock;
         // Failed sign-ins: once this many fell in the window, for one e-mail or from one client,
@@ -52,7 +56,7 @@ public:
     // Written into the data folder as "app-settings.json"; nullopt with `error` on failure.
     std::optional<std::filesystem::path> WriteAppSettings(std::string& error) const;
 
-    // Closes the ports and joins the server thread; what was committed stays in the database.
+    // Closes the ports and joins the server's threads; what was committed stays in the database.
     void Stop();
 
     struct State;

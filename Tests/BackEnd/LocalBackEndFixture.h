@@ -36,11 +36,15 @@ protected:
         if (bodyLimit) options.bodyLimit = bodyLimit;
         if (accountsPerMinute) options.accountsPerMinute = *accountsPerMinute;
         options.clock = clock;
+        Configure(options);
         std::string error;
         backEnd = BackEnd::LocalBackEnd::Start(options, error);
         ASSERT_TRUE(backEnd) << error;
         client.emplace(backEnd->BaseUrl(), backEnd->AuthorityFile().string(), clock);
     }
+
+    // A fixture's own options, set before each start.
+    virtual void Configure(BackEnd::LocalBackEnd::Options&) {}
 
     // A quick account as the app makes it on that device. Nicknames are unique: without one, the
     // first account is "Nick", the next ones "Nick2", "Nick3" ...

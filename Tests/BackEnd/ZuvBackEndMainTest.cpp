@@ -161,6 +161,28 @@ TEST(ZuvBackEndMainTest, AKillInTheMiddleOfABurstLosesNoAcknowledgedChange) {
     }
 }
 
+TEST(ZuvBackEndMainTest, DataMakesANewFolderTheOwnersAloneAndKeepsTheModeOfOneThatIsThere) {
+    Engine::Testing::ScratchFolder scratch;
+    const fs::path existing = scratch.Path() / "shared";
+    fs::create_directories(existing);
+    const fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(existing, shared);
+    const struct {
+        fs::path folder;
+        fs::perms mode;
+    } rows[] = {
+        {existing, shared},
+        {scratch.Path() / "made" / "backend", fs::perms::owner_all},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.folder.string());
+        BackEndProcess backEnd(row.folder);
+        ASSERT_FALSE(backEnd.apiHost.empty()) << "the back end did not start";
+        EXPECT_EQ(fs::status(row.folder).permissions() & fs::perms::mask, row.mode);
+    }
+}
+
 // The app binary as `./zuv run --headless --verbose` starts it, its log read as it comes.
 class AppProcess {
 public:

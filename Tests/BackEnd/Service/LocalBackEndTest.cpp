@@ -109,7 +109,7 @@ TEST_F(LocalBackEndTest, EveryRouteTheAppCallsAnswersAndUnknownRoutesAre404) {
         {"POST", "v1/player/events", 200},
         {"GET", "v1/no/such/route", 404},
         {"GET", "v2/player", 404},
-        {"DELETE", "v1/player", 404},
+        {"DELETE", "v1/player", 405},  // a route that takes other methods
     };
     for (const Case& c : cases) {
         auto reply = client->SendSigned(c.method, c.path, keys, c.method == std::string("POST") ? "{}" : "");
