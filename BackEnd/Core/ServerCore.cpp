@@ -245,6 +245,8 @@ public:
                               }
                               if (res->keep_alive())
                                   self->WaitForRequest();
+                              else if (self->m_drain)
+                                  self->Drain(0);
                               else
                                   self->Shutdown();
                           });
@@ -361,6 +363,9 @@ private:
             ec == ssl::error::stream_truncated || ec == asio::error::operation_aborted ||
             ec == asio::error::connection_reset)
             return Shutdown();
+        // The client may still be sending what was refused: read it away before the close, or the
+        // reset of a socket with unread bytes could discard the refusal before the client reads it.
+        m_drain = true;
         if (ec == http::error::body_limit) {
             m_state.Note("request body over the limit");
             return Send(HttpReply::JsonError(413, "request body too large"), false);
@@ -368,6 +373,22 @@ private:
         m_state.Note("bad request: " + ec.message());
         // A malformed request gets a plain 400 and the connection ends.
         Send(HttpReply::JsonError(400, "malformed request: " + ec.message()), false);
+    }
+
+    // Reads and drops what the client still sends after a refusal, up to a bound in bytes and time,
+    // then closes.
+    void Drain(std::size_t dropped) {
+        constexpr std::size_t DRAIN_BYTES = 8 * 1024 * 1024;
+        if (dropped >= DRAIN_BYTES) return Shutdown();
+        if (dropped == 0)
+            Lowest().expires_after(std::min(m_state.limits.header, std::chrono::milliseconds(2000)));
+        m_buffer.consume(m_buffer.size());
+        m_stream.async_read_some(m_buffer.prepare(64 * 1024),
+                                 [self = shared_from_this(), dropped](beast::error_code ec, std::size_t n) {
+                                     if (ec == beast::error::timeout) return;  // the client kept on
+                                     if (ec) return self->Shutdown();
+                                     self->Drain(dropped + n);
+                                 });
     }
 
     void Shutdown() {
@@ -386,6 +407,7 @@ private:
     bool m_socketsPort;
     Place m_place;  // this client's place under its connection cap
     bool m_answered = false;
+    bool m_drain = false;  // a refused request: read the rest away before the close
 };
 
 }  // namespace Detail

@@ -151,6 +151,19 @@ TEST_F(LocalBackEndTest, BadInputGetsA4xxAndChangesNothing) {
     EXPECT_FALSE(QuickAccount().accessKeyId.empty());
 }
 
+// A body far over the limit is refused while the client is still sending it: the refusal must
+// still reach the client, every time, and the server go on.
+TEST_F(LocalBackEndTest, ABodyFarOverTheLimitIsAnsweredWith413WhileItIsStillBeingSent) {
+    // Under the size at which the client first asks "Expect: 100-continue": it sends all at once.
+    const std::string body(900 * 1024, 'x');
+    for (int i = 0; i < 5; ++i) {
+        auto reply =
+            client->Send("POST", "v1/auth/vederire/id", body, {{"content-type", "application/json"}});
+        EXPECT_EQ(reply.status, 413) << "try " << i << ": " << reply.error;
+    }
+    EXPECT_FALSE(QuickAccount().accessKeyId.empty());
+}
+
 TEST_F(LocalBackEndTest, ARestartedBackEndKnowsThePlayerAndItsAuthority) {
     std::string playerId;
     QuickAccount(&playerId);
