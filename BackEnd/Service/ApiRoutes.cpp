@@ -908,16 +908,7 @@ void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet, const
     w.Key("name");
     w.String(bet.name);
     w.Key("title");
-    w.BeginArray();
-    for (const char* language : {"es", "en", "fr"}) {
-        w.BeginObject();
-        w.Key("lang");
-        w.String(language);
-        w.Key("name");
-        w.String(bet.name);
-        w.EndObject();
-    }
-    w.EndArray();
+    WriteLocalized(w, bet.name);
     w.Key("currency");
     w.String(currency);
     w.Key("amount");
@@ -1326,22 +1317,24 @@ void ApiRoutes::SettleTournaments() {
     m_nextSettlement = next;
 }
 
+void ApiRoutes::WriteLocalized(Engine::Json::Writer& w, std::string_view text) {
+    w.BeginArray();
+    for (const char* language : {"es", "en", "fr"}) {
+        w.BeginObject();
+        w.Key("lang");
+        w.String(language);
+        w.Key("name");
+        w.String(text);
+        w.EndObject();
+    }
+    w.EndArray();
+}
+
 void ApiRoutes::WriteTournament(Engine::Json::Writer& w, const TournamentOffer& offer,
                                 const std::string& token) {
     const char* currency = offer.practice ? "GG" : "EUR";
     const char* moneyType = offer.practice ? "F" : "R";
-    auto localized = [&w](const std::string& text) {
-        w.BeginArray();
-        for (const char* language : {"es", "en", "fr"}) {
-            w.BeginObject();
-            w.Key("lang");
-            w.String(language);
-            w.Key("name");
-            w.String(text);
-            w.EndObject();
-        }
-        w.EndArray();
-    };
+    auto localized = [&w](const std::string& text) { WriteLocalized(w, text); };
     const auto [start, end] = TournamentWindow(offer);
     std::int64_t potCents = 0;
     for (const TournamentOffer::Prize& prize : offer.prizes) potCents += prize.amountCents;

@@ -73,6 +73,9 @@ public:
     };
     Caller Authenticate(const HttpRequest& request);
 
+    // A text as the app reads a localised one: the same text for each of its languages.
+    static void WriteLocalized(Engine::Json::Writer& w, std::string_view text);
+
 private:
     struct Call {
         const HttpRequest& request;

@@ -127,16 +127,7 @@ HttpReply Refusal(int status, std::string_view code, std::string_view text) {
     Engine::Json::Writer w;
     w.BeginObject();
     w.Key("message");
-    w.BeginArray();
-    for (const char* language : {"en", "es", "fr"}) {
-        w.BeginObject();
-        w.Key("lang");
-        w.String(language);
-        w.Key("name");
-        w.String(text);
-        w.EndObject();
-    }
-    w.EndArray();
+    ApiRoutes::WriteLocalized(w, text);
     w.Key("code");
     w.String(code);
     w.EndObject();
