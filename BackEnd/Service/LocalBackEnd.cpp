@@ -16,8 +16,8 @@
 #include "BackEnd/Service/ApiRoutes.h"
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
-#include "BackEnd/Store/WalletStore.h"
 #include "BackEnd/Store/StoreThread.h"
+#include "BackEnd/Store/WalletStore.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Log.h"
 
@@ -65,7 +65,7 @@ struct LocalBackEnd::State {
     std::unique_ptr<StoreThread> store;
 
     HttpReply Content(const HttpRequest& request) const;
-    void Handle(const HttpRequest& request, const ReplySlot& slot);
+    void Handle(HttpRequest request, ReplySlot slot);
     // The API's answer, worked out on the store thread and sent once its batch is committed.
     void Answer(HttpRequest request, ReplySlot slot);
 };
@@ -93,7 +93,7 @@ HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
     return HttpReply{200, {{"Content-Type", ContentType(full)}}, std::move(*bytes)};
 }
 
-void LocalBackEnd::State::Handle(const HttpRequest& request, const ReplySlot& slot) {
+void LocalBackEnd::State::Handle(HttpRequest request, ReplySlot slot) {
     static constexpr std::string_view ROUTED[] = {"GET", "HEAD", "POST", "PUT", "DELETE"};
     if (std::find(std::begin(ROUTED), std::end(ROUTED), request.method) == std::end(ROUTED)) {
         HttpReply refusal = HttpReply::JsonError(405, "no route takes " + request.method);
@@ -101,7 +101,7 @@ void LocalBackEnd::State::Handle(const HttpRequest& request, const ReplySlot& sl
         return slot.Send(std::move(refusal));
     }
     if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
-    Answer(request, slot);
+    Answer(std::move(request), std::move(slot));
 }
 
 void LocalBackEnd::State::Answer(HttpRequest request, ReplySlot slot) {
@@ -205,8 +205,9 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         s->store->Post([s, id] { s->api->SocketClosed(id); });
     };
     state->core = ServerCore::Open(
-        core, [s](HttpRequest request, ReplySlot slot) { s->Handle(request, slot); }, std::move(sockets),
-        [](std::string note) { Engine::Debug::LogWarning("ZuvBackEnd: " + note); }, error);
+        core, [s](HttpRequest request, ReplySlot slot) { s->Handle(std::move(request), std::move(slot)); },
+        std::move(sockets), [](std::string note) { Engine::Debug::LogWarning("ZuvBackEnd: " + note); },
+        error);
     if (!state->core) return nullptr;
     state->httpsPort = state->core->HttpsPort();
     ServerCore* server = state->core.get();
