@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "Code/UI/Localization/LocalizationManager.h"
+#include "Games/Kits/Presenter/IModel.h"
+
+namespace Kits::Presenter {
+
+// The game's texts, from the platform's text service; a run without the platform reads "TEST"
+// everywhere, so that a game scene played alone shows it is not a match.
+template <class G>
+class LocalizationData final : public IModel<G> {
+public:
+    static constexpr const char* DEBUG_TEXT = "TEST";
+
+    LocalizationData(VEDErire::LocalizationManager* localization, bool isDebug)
+        : _localization(localization), _isDebug(isDebug) {}
+
+    typename G::ModelsId GetId() const override { return G::ModelsId::LocalizationData; }
+    void SetData(VEDErire::Dispatcher*, DataModels<G>*) override {}
+
+    // Keys are "#" texts such as "#titleBicolor".
+    std::string GetText(const std::string& key) const {
+        if (_isDebug || !_localization) return DEBUG_TEXT;
+        return _localization->GetLocalizedText(key, false);
+    }
+
+    bool IsDebug() const { return _isDebug; }
+
+private:
+    VEDErire::LocalizationManager* _localization = nullptr;
+    bool _isDebug = false;
+};
+
+}  // namespace Kits::Presenter
