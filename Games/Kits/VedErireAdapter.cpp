@@ -1,11 +1,10 @@
 #include "Games/Kits/VedErireAdapter.h"
 
-#include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvRandom.h"
+#include "Games/Kits/MatchPlatform.h"
 
 namespace Kits {
 
-using VEDErire::ZuvEvents;
 using VEDErire::ZuvRandom;
 
 namespace {
@@ -13,11 +12,6 @@ namespace {
 AdapterGame& CurrentGame() {
     static AdapterGame game;
     return game;
-}
-
-std::shared_ptr<IGamePlatform>& CurrentPlatform() {
-    static std::shared_ptr<IGamePlatform> platform = std::make_shared<ZuvPlatform>();
-    return platform;
 }
 
 std::function<int32_t(int32_t, int32_t)>& RandomSource() {
@@ -36,7 +30,7 @@ const AdapterGame& VedErireAdapter::Game() {
 }
 
 IGamePlatform& VedErireAdapter::Platform() {
-    return *CurrentPlatform();
+    return MatchPlatform::Platform();
 }
 
 bool VedErireAdapter::IsTutorial() {
@@ -45,9 +39,7 @@ bool VedErireAdapter::IsTutorial() {
 }
 
 void VedErireAdapter::LaunchGame() {
-    IGamePlatform& platform = Platform();
-    platform.Take();
-    if (platform.IsPresent() && platform.IsZuvGame()) ZuvRandom::InitState(platform.GetASeed());
+    MatchPlatform::SeedMatch();
 }
 
 int32_t VedErireAdapter::GetRandomNumber(int32_t min, int32_t max) {
@@ -72,7 +64,7 @@ void VedErireAdapter::GameFinished(int32_t points) {
     const AdapterGame& game = CurrentGame();
     EventProperties properties = game.matchRecord ? game.matchRecord(ids) : EventProperties{};
     platform.SendEngagementEvent(game.gameplayEvent, properties);
-    platform.GameEnds(static_cast<float>(points));
+    MatchPlatform::EndMatch(false, points);
 }
 
 void VedErireAdapter::ShowTutorial() {
@@ -91,42 +83,39 @@ void VedErireAdapter::SkipInteractiveTutorial(const std::string& game) {
 
 void VedErireAdapter::StartRecordVideo() {
     if (IsTutorial()) return;
-    ZuvEvents::BeginRecordVideo();
+    MatchPlatform::BeginRecording(false);
     _startRecording = true;
 }
 
 void VedErireAdapter::StopRecordVideo() {
-    if (IsTutorial()) return;
-    ZuvEvents::EndRecordVideo();
+    MatchPlatform::EndRecording(IsTutorial());
 }
 
 void VedErireAdapter::SetGameplayPaused(bool paused) {
     if (IsTutorial()) return;
     if (paused) {
-        ZuvEvents::PauseVideoRecording();
+        MatchPlatform::PauseRecording(false);
         return;
     }
     if (_startRecording)
-        ZuvEvents::ResumeVideoRecording();
+        MatchPlatform::ResumeRecording(false);
     else
-        ZuvEvents::BeginRecordVideo();
+        MatchPlatform::BeginRecording(false);
     _startRecording = true;
 }
 
 void VedErireAdapter::UploadPartialPoints(int32_t points) {
-    IGamePlatform& platform = Platform();
-    if (IsTutorial() || !platform.IsPresent() || !platform.IsZuvGame()) return;
-    platform.GameSaveScore(static_cast<float>(points));
+    // Solitaire reports running scores of platform matches only.
+    if (!Platform().IsZuvGame()) return;
+    MatchPlatform::SaveRunningScore(IsTutorial(), points);
 }
 
 void VedErireAdapter::SendFinalScore(int32_t points) {
-    IGamePlatform& platform = Platform();
-    if (IsTutorial() || !platform.IsPresent()) return;
-    platform.SendFinalScore(static_cast<float>(points));
+    MatchPlatform::SendFinalScore(IsTutorial(), points);
 }
 
 void VedErireAdapter::SetPlatformForTests(std::shared_ptr<IGamePlatform> platform) {
-    CurrentPlatform() = platform ? std::move(platform) : std::make_shared<ZuvPlatform>();
+    MatchPlatform::SetPlatformForTests(std::move(platform));
 }
 
 void VedErireAdapter::SetRandomSourceForTests(std::function<int32_t(int32_t, int32_t)> source) {
@@ -134,7 +123,7 @@ void VedErireAdapter::SetRandomSourceForTests(std::function<int32_t(int32_t, int
 }
 
 void VedErireAdapter::ResetForTests() {
-    CurrentPlatform() = std::make_shared<ZuvPlatform>();
+    MatchPlatform::SetPlatformForTests(nullptr);
     RandomSource() = {};
     CurrentGame() = {};
     _startRecording = false;

@@ -11,35 +11,16 @@
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
 #include "Games/Kits/StandaloneStart.h"
+#include "Tests/Games/Kits/RecorderLog.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 
 using Kits::VedErireAdapter;
 using VEDErire::ZuvEvents;
 using VEDErire::ZuvRandom;
+using Tests::RecorderLog;
 
 namespace {
-
-// The recording switches as the recorder hears them.
-class RecorderLog {
-public:
-    RecorderLog() {
-        m_ids[0] = ZuvEvents::OnBeginVideoRecording.Add([this] { calls.push_back("begin"); });
-        m_ids[1] = ZuvEvents::OnEndVideoRecording.Add([this] { calls.push_back("end"); });
-        m_ids[2] = ZuvEvents::OnVideoPauseRecording.Add([this] { calls.push_back("pause"); });
-        m_ids[3] = ZuvEvents::OnVideoResumeRecording.Add([this] { calls.push_back("resume"); });
-    }
-    ~RecorderLog() {
-        ZuvEvents::OnBeginVideoRecording.Remove(m_ids[0]);
-        ZuvEvents::OnEndVideoRecording.Remove(m_ids[1]);
-        ZuvEvents::OnVideoPauseRecording.Remove(m_ids[2]);
-        ZuvEvents::OnVideoResumeRecording.Remove(m_ids[3]);
-    }
-    std::vector<std::string> calls;
-
-private:
-    Engine::Event<>::Id m_ids[4]{};
-};
 
 class VedErireAdapterTest : public ::testing::Test {
 protected:

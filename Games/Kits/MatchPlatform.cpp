@@ -1,0 +1,74 @@
+#include "Games/Kits/MatchPlatform.h"
+
+#include "Code/Core/ZuvEvents.h"
+#include "Code/Core/ZuvRandom.h"
+
+namespace Kits {
+
+using VEDErire::ZuvEvents;
+using VEDErire::ZuvRandom;
+
+namespace {
+
+std::shared_ptr<IGamePlatform>& CurrentPlatform() {
+    static std::shared_ptr<IGamePlatform> platform = std::make_shared<ZuvPlatform>();
+    return platform;
+}
+
+}  // namespace
+
+IGamePlatform& MatchPlatform::Platform() {
+    return *CurrentPlatform();
+}
+
+bool MatchPlatform::IsPresent() {
+    return Platform().IsPresent();
+}
+
+bool MatchPlatform::SeedMatch() {
+    IGamePlatform& platform = Platform();
+    platform.Take();
+    if (!platform.IsPresent() || !platform.IsZuvGame()) return false;
+    ZuvRandom::InitState(platform.GetASeed());
+    return true;
+}
+
+void MatchPlatform::SaveRunningScore(bool tutorial, int32_t points) {
+    IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return;
+    platform.GameSaveScore(static_cast<float>(points));
+}
+
+void MatchPlatform::SendFinalScore(bool tutorial, int32_t points) {
+    IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return;
+    platform.SendFinalScore(static_cast<float>(points));
+}
+
+void MatchPlatform::EndMatch(bool tutorial, int32_t points) {
+    IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return;
+    platform.GameEnds(static_cast<float>(points));
+}
+
+void MatchPlatform::BeginRecording(bool tutorial) {
+    if (!tutorial) ZuvEvents::BeginRecordVideo();
+}
+
+void MatchPlatform::PauseRecording(bool tutorial) {
+    if (!tutorial) ZuvEvents::PauseVideoRecording();
+}
+
+void MatchPlatform::ResumeRecording(bool tutorial) {
+    if (!tutorial) ZuvEvents::ResumeVideoRecording();
+}
+
+void MatchPlatform::EndRecording(bool tutorial) {
+    if (!tutorial) ZuvEvents::EndRecordVideo();
+}
+
+void MatchPlatform::SetPlatformForTests(std::shared_ptr<IGamePlatform> platform) {
+    CurrentPlatform() = platform ? std::move(platform) : std::make_shared<ZuvPlatform>();
+}
+
+}  // namespace Kits

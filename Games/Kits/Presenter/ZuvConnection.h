@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Code/Core/Dispatcher.h"
+#include "Engine/Core/Component.h"
+#include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/Presenter/DataModels.h"
+#include "Games/Kits/Presenter/StateMachine.h"
+
+namespace Kits::Presenter {
+
+// The notice of the results screen's send button: the match ends on the platform.
+inline constexpr const char* SEND_END_SCORE = "sendEndScore";
+
+// The bridge from a game's states to the platform's recording and score calls. Each game's copy
+// maps its states in ChangedState; the calls themselves are the kit's, through the shared
+// platform piece, and are skipped in tutorial mode. Without the platform manager the bridge does
+// not listen at all.
+template <class G>
+class ZuvConnection : public Engine::Behaviour {
+public:
+    using State = typename G::State;
+
+    // Called by the composition root once the models are registered, before any presenter
+    // listens, so that the bridge hears each change first.
+    void Initialize(VEDErire::Dispatcher* dispatcher, DataModels<G>* dataModels) {
+        _Dispatcher = dispatcher;
+        _DataModels = dataModels;
+        _GameData = dataModels ? dataModels->template GetModelAs<IMatchScore>(G::ModelsId::GameData) : nullptr;
+        _isDebug = !MatchPlatform::IsPresent();
+        if (_isDebug || !_Dispatcher) return;
+        _Dispatcher->AddListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);
+        _Dispatcher->AddListener(SEND_END_SCORE, this, &ZuvConnection::EndGame);
+    }
+
+    void OnDisable() override {
+        if (_isDebug || !_Dispatcher) return;
+        _Dispatcher->RemoveListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);
+        _Dispatcher->RemoveListener(SEND_END_SCORE, this, &ZuvConnection::EndGame);
+    }
+
+    // The game's mapping of its states to the calls below.
+    virtual void ChangedState(State state) = 0;
+
+    // Begins the recording at the first shot of the scene only.
+    void StartRecordVideo() {
+        if (_firstShoot) return;
+        _firstShoot = true;
+        MatchPlatform::BeginRecording(IsTutorial());
+        _recording = true;
+    }
+    // The running score; the argument is not used, the match model's score is sent.
+    void UploadPartialScore(int /*points*/) { MatchPlatform::SaveRunningScore(IsTutorial(), TotalScore()); }
+    void ResumeRecordVideo() { MatchPlatform::ResumeRecording(IsTutorial()); }
+    void PauseRecordVideo() { MatchPlatform::PauseRecording(IsTutorial()); }
+    void EndRecordVideo() { MatchPlatform::EndRecording(IsTutorial()); }
+    // Ends the match once: the send button may be pressed again while the scene is leaving.
+    void EndGame() {
+        if (_ended) return;
+        _ended = true;
+        MatchPlatform::EndMatch(IsTutorial(), TotalScore());
+    }
+
+    bool IsDebug() const { return _isDebug; }
+    bool IsRecording() const { return _recording; }
+
+protected:
+    bool IsTutorial() const { return _GameData && _GameData->IsTutorial(); }
+    int TotalScore() const { return _GameData ? _GameData->TotalScore() : 0; }
+
+    VEDErire::Dispatcher* _Dispatcher = nullptr;
+    DataModels<G>* _DataModels = nullptr;
+    IMatchScore* _GameData = nullptr;
+    bool _firstShoot = false;
+    bool _recording = false;
+    bool _isDebug = false;
+    bool _ended = false;
+};
+
+}  // namespace Kits::Presenter
