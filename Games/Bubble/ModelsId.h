@@ -41,7 +41,8 @@ struct Kit {
     using PoolsId = Bubble::PoolsId;
     // The pool answered for an id the pools do not have.
     static constexpr PoolsId FALLBACK_POOL = PoolsId::Scores;
-    static constexpr int POOL_COUNT = 3;
+    // The state the composition root's start step leaves Init for.
+    static constexpr State FIRST_STATE = State::InitScreen;
 };
 
 }  // namespace Bubble

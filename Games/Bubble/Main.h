@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Games/Bubble/ModelsId.h"
+#include "Games/Kits/Presenter/Main.h"
+#include "Games/Kits/Presenter/Presenter.h"
+
+namespace Bubble {
+
+// The kit's composition root, presenters and pools under the game's names.
+using Main = Kits::Presenter::Main<Kit>;
+using Presenter = Kits::Presenter::Presenter<Kit>;
+using ObjectPooling = Kits::Presenter::ObjectPooling;
+using TemplateContainers = Kits::Presenter::TemplateContainers;
+using GameAudioController = Kits::Presenter::GameAudioController;
+
+}  // namespace Bubble

@@ -1,0 +1,34 @@
+#include "Games/Kits/Presenter/GameAudioController.h"
+
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/Storage/Preferences.h"
+
+namespace Kits::Presenter {
+
+using Engine::Preferences;
+
+bool GameAudioController::IsMusicOn() const {
+    return IsEnable(MUSIC_ON);
+}
+
+bool GameAudioController::IsSoundsOn() const {
+    return IsEnable(SOUNDS_ON);
+}
+
+bool GameAudioController::IsEnable(const std::string& key) {
+    return Preferences::GetInt(key, 0) == 1;
+}
+
+void GameAudioController::ToogledValue(const std::string& key) {
+    Preferences::SetInt(key, IsEnable(key) ? 0 : 1);
+}
+
+void GameAudioController::Start() {
+    if (!Preferences::HasKey(MUSIC_ON)) Preferences::SetInt(MUSIC_ON, 1);
+    // ZuvRandom.Range needs a non-empty range: no tracks, no draw.
+    const int count = static_cast<int>(_musicTracks.size());
+    if (count > 0) PlayMusicWithTrack(_musicTracks[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], 0, 3);
+    if (!Preferences::HasKey(SOUNDS_ON)) Preferences::SetInt(SOUNDS_ON, 1);
+}
+
+}  // namespace Kits::Presenter

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Core/AudioController.h"
+
+namespace Kits::Presenter {
+
+// The game's sound player: music and sounds play only while their stored switches are on, and
+// the music track is drawn from the match's random source so both players hear the same one.
+class GameAudioController : public VEDErire::AudioController {
+public:
+    static constexpr const char* MUSIC_ON = "musicOn";
+    static constexpr const char* SOUNDS_ON = "soundsOn";
+
+    std::vector<std::shared_ptr<Engine::AudioClip>> _musicTracks;
+
+    bool IsMusicOn() const override;
+    bool IsSoundsOn() const override;
+    // A key never stored reads off.
+    static bool IsEnable(const std::string& key);
+    static void ToogledValue(const std::string& key);
+    void SetToogleMusic() { ToogledValue(MUSIC_ON); }
+    void SetToogleSounds() { ToogledValue(SOUNDS_ON); }
+
+    // Switches on what was never stored, and plays one drawn track with a 3-second fade-in.
+    void Start() override;
+};
+
+}  // namespace Kits::Presenter
