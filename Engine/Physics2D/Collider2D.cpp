@@ -37,11 +37,11 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Collider2D::WorldShape Collider2D::worldShape() const {
-    const Transform* t = transform();
-    const Vector3 origin = t->TransformPoint(Vector3(offset()));
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Vector3 origin = m.MultiplyPoint(Vector3(offset()));
     // The object's axes in world space carry its rotation about z and its scale.
-    const Vector3 xAxis = t->TransformPoint(Vector3(offset().x + 1, offset().y)) - origin;
-    const Vector3 yAxis = t->TransformPoint(Vector3(offset().x, offset().y + 1)) - origin;
+    const Vector3 xAxis = m.MultiplyPoint(Vector3(offset().x + 1, offset().y)) - origin;
+    const Vector3 yAxis = m.MultiplyPoint(Vector3(offset().x, offset().y + 1)) - origin;
     const float xScale = std::hypot(xAxis.x, xAxis.y), yScale = std::hypot(yAxis.x, yAxis.y);
     WorldShape s;
     s.center = {origin.x, origin.y};
@@ -59,7 +59,10 @@ Collider2D::WorldShape Collider2D::worldShape() const {
 
 Vector2 Collider2D::ClosestPoint(Vector2 point) const {
     if (!isActiveAndEnabled()) return point;
-    const WorldShape s = worldShape();
+    return ClosestPoint(worldShape(), point);
+}
+
+Vector2 Collider2D::ClosestPoint(const WorldShape& s, Vector2 point) {
     const Vector2 d = point - s.center;
     Vector2 core = s.center;  // the nearest point of the shape's core (a point or an unrounded box)
     if (!s.circle) {

@@ -42,6 +42,8 @@ public:
         Vector2 xAxis{1, 0};  // box only: its unit x axis
     };
     WorldShape worldShape() const;
+    // The point of the shape nearest to a world point, the point itself inside it.
+    static Vector2 ClosestPoint(const WorldShape& shape, Vector2 point);
 
     void OnEnable() override;
     void OnDisable() override;

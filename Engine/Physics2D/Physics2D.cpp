@@ -100,7 +100,7 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
         if (!c->isActiveAndEnabled() || !(layerMask & (1 << (c->gameObject()->layer() & 31)))) continue;
         const Collider2D::WorldShape s = c->worldShape();
         // A shape that already holds the start is hit at once, facing back along the cast.
-        const Vector2 nearest = c->ClosestPoint(origin);
+        const Vector2 nearest = Collider2D::ClosestPoint(s, origin);
         if (Vector2::Distance(nearest, origin) <= radius) {
             if (bestT > 0) {
                 bestT = 0;

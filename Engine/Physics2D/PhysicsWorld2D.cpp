@@ -200,7 +200,6 @@ void PhysicsWorld2D::Join(Rigidbody2D& r) {
     def.angle = AngleOf(t);
     def.linearVelocity.Set(r.m_velocity.x, r.m_velocity.y);
     def.angularVelocity = r.m_angularVelocity / RAD_TO_DEG;
-    def.bullet = true;  // fast balls must not pass through thin walls
     r.m_body = m->world.CreateBody(&def);
     r.m_seenPosition = {position.x, position.y};
     r.m_seenAngle = def.angle;
