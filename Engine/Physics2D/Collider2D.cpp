@@ -1,40 +1,127 @@
 #include "Engine/Physics2D/Collider2D.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics2D/PhysicsWorld2D.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
 
 namespace Engine {
+
+void Collider2D::SetOffset(Vector2 offset) {
+    if (offset == m_offset) return;
+    m_offset = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (trigger == m_isTrigger) return;
+    m_isTrigger = trigger;
+    ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() {
+    m_dirty = true;
+}
 
 Bounds Collider2D::bounds() const {
     if (!isActiveAndEnabled()) return {};
     return ShapeBounds();
 }
 
-Bounds BoxCollider2D::ShapeBounds() const {
-    const Transform* t = transform();
-    const Vector3 origin = t->TransformPoint(Vector3(offset()));
-    // The object's axes in world space carry its rotation about z and its scale.
-    const Vector3 xAxis = t->TransformPoint(Vector3(offset().x + 1, offset().y)) - origin;
-    const Vector3 yAxis = t->TransformPoint(Vector3(offset().x, offset().y + 1)) - origin;
-    const float xScale = std::hypot(xAxis.x, xAxis.y), yScale = std::hypot(yAxis.x, yAxis.y);
-    const float halfWidth = std::abs(m_size.x) * xScale / 2, halfHeight = std::abs(m_size.y) * yScale / 2;
-    const float angle = std::atan2(xAxis.y, xAxis.x);
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    Rigidbody2D* r = GetComponent<Rigidbody2D>();
+    return r && r->isActiveAndEnabled() ? r : nullptr;
+}
 
-    b2PolygonShape box;
-    box.SetAsBox(halfWidth, halfHeight, b2Vec2(origin.x, origin.y), angle);
-    box.m_radius = m_edgeRadius * std::max(xScale, yScale);  // not Box2D's contact skin
-    b2AABB aabb;
-    b2Transform identity;
-    identity.SetIdentity();
-    box.ComputeAABB(&aabb, identity, 0);
-    const float z = t->position().z;
-    return Bounds::FromMinMax({aabb.lowerBound.x, aabb.lowerBound.y, z},
-                              {aabb.upperBound.x, aabb.upperBound.y, z});
+Collider2D::WorldShape Collider2D::worldShape() const {
+    const Matrix4x4 m = transform()->localToWorldMatrix();
+    const Vector3 origin = m.MultiplyPoint(Vector3(offset()));
+    // The object's axes in world space carry its rotation about z and its scale.
+    const Vector3 xAxis = m.MultiplyPoint(Vector3(offset().x + 1, offset().y)) - origin;
+    const Vector3 yAxis = m.MultiplyPoint(Vector3(offset().x, offset().y + 1)) - origin;
+    const float xScale = std::hypot(xAxis.x, xAxis.y), yScale = std::hypot(yAxis.x, yAxis.y);
+    WorldShape s;
+    s.center = {origin.x, origin.y};
+    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(this)) {
+        s.radius = std::abs(circle->radius()) * std::max(xScale, yScale);
+        return s;
+    }
+    const auto* box = static_cast<const BoxCollider2D*>(this);
+    s.circle = false;
+    s.halfSize = {std::abs(box->size().x) * xScale / 2, std::abs(box->size().y) * yScale / 2};
+    s.radius = box->edgeRadius() * std::max(xScale, yScale);
+    if (xScale > 0) s.xAxis = {xAxis.x / xScale, xAxis.y / xScale};
+    return s;
+}
+
+Vector2 Collider2D::ClosestPoint(Vector2 point) const {
+    if (!isActiveAndEnabled()) return point;
+    return ClosestPoint(worldShape(), point);
+}
+
+Vector2 Collider2D::ClosestPoint(const WorldShape& s, Vector2 point) {
+    const Vector2 d = point - s.center;
+    Vector2 core = s.center;  // the nearest point of the shape's core (a point or an unrounded box)
+    if (!s.circle) {
+        const Vector2 yAxis{-s.xAxis.y, s.xAxis.x};
+        const float lx = std::clamp(Vector2::Dot(d, s.xAxis), -s.halfSize.x, s.halfSize.x);
+        const float ly = std::clamp(Vector2::Dot(d, yAxis), -s.halfSize.y, s.halfSize.y);
+        core = s.center + s.xAxis * lx + yAxis * ly;
+    }
+    const Vector2 out = point - core;
+    const float length = out.Magnitude();
+    if (length <= s.radius) return point;
+    return core + out * (s.radius / length);
+}
+
+void Collider2D::OnEnable() {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->Join(*this);
+}
+
+void Collider2D::OnDisable() {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->Leave(*this);
+}
+
+void Collider2D::OnDestroy() {
+    OnDisable();
+}
+
+void CircleCollider2D::SetRadius(float radius) {
+    if (radius == m_radius) return;
+    m_radius = radius;
+    ShapeChanged();
+}
+
+Bounds CircleCollider2D::ShapeBounds() const {
+    const WorldShape s = worldShape();
+    const float z = transform()->position().z;
+    return Bounds::FromMinMax({s.center.x - s.radius, s.center.y - s.radius, z},
+                              {s.center.x + s.radius, s.center.y + s.radius, z});
+}
+
+void BoxCollider2D::SetSize(Vector2 size) {
+    if (size == m_size) return;
+    m_size = size;
+    ShapeChanged();
+}
+
+void BoxCollider2D::SetEdgeRadius(float radius) {
+    radius = radius < 0 ? 0 : radius;
+    if (radius == m_edgeRadius) return;
+    m_edgeRadius = radius;
+    ShapeChanged();
+}
+
+Bounds BoxCollider2D::ShapeBounds() const {
+    const WorldShape s = worldShape();
+    // The turned box's extent on each world axis, grown by the rounding.
+    const float ex = std::abs(s.xAxis.x) * s.halfSize.x + std::abs(s.xAxis.y) * s.halfSize.y + s.radius;
+    const float ey = std::abs(s.xAxis.y) * s.halfSize.x + std::abs(s.xAxis.x) * s.halfSize.y + s.radius;
+    const float z = transform()->position().z;
+    return Bounds::FromMinMax({s.center.x - ex, s.center.y - ey, z}, {s.center.x + ex, s.center.y + ey, z});
 }
 
 }  // namespace Engine

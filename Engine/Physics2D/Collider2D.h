@@ -4,35 +4,91 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Physics2D/Bounds.h"
 
+class b2Body;
+class b2Fixture;
+
 namespace Engine {
 
-// A 2D collision shape on an object, in the object's x-y plane. Only its world bounds are kept
-// for now; bodies and stepping come with the first game that needs them.
+class PhysicsWorld2D;
+class Rigidbody2D;
+
+// A 2D collision shape on an object, in the object's x-y plane. While enabled on an active object
+// it takes part in the physics world: on the object's Rigidbody2D when it has one, else as a
+// fixed shape that follows the object's transform.
 class Collider2D : public Behaviour {
 public:
     // Shift of the shape from the object's origin, in the object's local units.
     Vector2 offset() const { return m_offset; }
-    void SetOffset(Vector2 offset) { m_offset = offset; }
+    void SetOffset(Vector2 offset);
+    // A trigger reports overlaps and never pushes.
+    bool isTrigger() const { return m_isTrigger; }
+    void SetIsTrigger(bool trigger);
 
     // The world box around the shape; a zero box at the origin while the collider is disabled or
     // its object inactive, as the engine reports it.
     Bounds bounds() const;
+    // The point of the shape nearest to a world point; the point itself when it lies inside, and
+    // the point unchanged while the collider is off.
+    Vector2 ClosestPoint(Vector2 point) const;
+    // The body it moves with, or null for a fixed shape.
+    Rigidbody2D* attachedRigidbody() const;
+
+    // The shape in world space: a circle (centre, radius) or a turned box with rounded corners.
+    struct WorldShape {
+        bool circle = true;
+        Vector2 center;
+        float radius = 0;     // the circle's radius, or the box's corner rounding
+        Vector2 halfSize;     // box only
+        Vector2 xAxis{1, 0};  // box only: its unit x axis
+    };
+    WorldShape worldShape() const;
+    // The point of the shape nearest to a world point, the point itself inside it.
+    static Vector2 ClosestPoint(const WorldShape& shape, Vector2 point);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 protected:
     virtual Bounds ShapeBounds() const = 0;
+    // The shape changed: the physics world rebuilds it before its next use.
+    void ShapeChanged();
 
 private:
+    friend class PhysicsWorld2D;
     Vector2 m_offset;
+    bool m_isTrigger = false;
+    // Kept by the physics world while the collider takes part in it.
+    b2Fixture* m_fixture = nullptr;
+    b2Body* m_ownBody = nullptr;  // the fixed body of a collider without a rigid body
+    Vector3 m_builtScale;         // the object's scale the fixture was made for
+    Vector2 m_seenPosition;       // the own body's place as last read from the transform
+    float m_seenAngle = 0;
+    bool m_inWorld = false;
+    bool m_dirty = false;
+};
+
+// A circle collider; its radius grows with the larger of the object's x and y scales.
+class CircleCollider2D : public Collider2D {
+public:
+    float radius() const { return m_radius; }
+    void SetRadius(float radius);
+
+protected:
+    Bounds ShapeBounds() const override;
+
+private:
+    float m_radius = 0.5f;
 };
 
 // A rectangle collider, turned and scaled with its object.
 class BoxCollider2D : public Collider2D {
 public:
     Vector2 size() const { return m_size; }
-    void SetSize(Vector2 size) { m_size = size; }
+    void SetSize(Vector2 size);
     // Rounds the corners outwards by this radius.
     float edgeRadius() const { return m_edgeRadius; }
-    void SetEdgeRadius(float radius) { m_edgeRadius = radius < 0 ? 0 : radius; }
+    void SetEdgeRadius(float radius);
 
 protected:
     Bounds ShapeBounds() const override;

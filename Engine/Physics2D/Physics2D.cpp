@@ -1,0 +1,197 @@
+#include "Engine/Physics2D/Physics2D.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/PhysicsWorld2D.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
+
+namespace Engine {
+namespace {
+
+std::array<std::string, LayerMask::LAYER_COUNT>& LayerNames() {
+    static std::array<std::string, LayerMask::LAYER_COUNT> names = [] {
+        std::array<std::string, LayerMask::LAYER_COUNT> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+
+struct Entry {
+    float t;
+    Vector2 normal;
+};
+
+// Entry of the ray p + t d (d of unit length) into the circle, for a start outside it.
+std::optional<Entry> EnterCircle(Vector2 p, Vector2 d, Vector2 center, float radius) {
+    if (radius <= 0) return std::nullopt;
+    const Vector2 m = p - center;
+    const float b = Vector2::Dot(m, d);
+    const float c = Vector2::Dot(m, m) - radius * radius;
+    if (b > 0) return std::nullopt;
+    const float disc = b * b - c;
+    if (disc < 0) return std::nullopt;
+    const float t = std::max(0.f, -b - std::sqrt(disc));
+    return Entry{t, (m + d * t) / radius};
+}
+
+// Entry into the box |x| <= hx, |y| <= hy (local frame), for a start outside it.
+std::optional<Entry> EnterBox(Vector2 p, Vector2 d, float hx, float hy) {
+    float tEnter = -INFINITY, tExit = INFINITY;
+    Vector2 normal;
+    const float pos[2] = {p.x, p.y}, dir[2] = {d.x, d.y}, half[2] = {hx, hy};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (dir[axis] == 0) {
+            if (std::abs(pos[axis]) > half[axis]) return std::nullopt;
+            continue;
+        }
+        float t0 = (-half[axis] - pos[axis]) / dir[axis], t1 = (half[axis] - pos[axis]) / dir[axis];
+        // Entering through the face the ray comes from.
+        const float side = dir[axis] > 0 ? -1.f : 1.f;
+        if (t0 > t1) std::swap(t0, t1);
+        if (t0 > tEnter) {
+            tEnter = t0;
+            normal = axis == 0 ? Vector2(side, 0) : Vector2(0, side);
+        }
+        tExit = std::min(tExit, t1);
+    }
+    if (tEnter > tExit || tExit < 0) return std::nullopt;
+    return Entry{std::max(tEnter, 0.f), normal};
+}
+
+// The swept circle against one collider's shape; a start already touching is no entry here.
+std::optional<Entry> Enter(const Collider2D::WorldShape& s, Vector2 p, Vector2 d, float castRadius) {
+    const float r = s.radius + castRadius;
+    if (s.circle) return EnterCircle(p, d, s.center, r);
+    // In the box's frame the grown shape is two crossed boxes and four corner circles.
+    const Vector2 yAxis{-s.xAxis.y, s.xAxis.x};
+    const Vector2 rel = p - s.center;
+    const Vector2 lp{Vector2::Dot(rel, s.xAxis), Vector2::Dot(rel, yAxis)};
+    const Vector2 ld{Vector2::Dot(d, s.xAxis), Vector2::Dot(d, yAxis)};
+    std::optional<Entry> best;
+    auto keep = [&](std::optional<Entry> e) {
+        if (e && (!best || e->t < best->t)) best = e;
+    };
+    keep(EnterBox(lp, ld, s.halfSize.x + r, s.halfSize.y));
+    keep(EnterBox(lp, ld, s.halfSize.x, s.halfSize.y + r));
+    for (float cx : {-s.halfSize.x, s.halfSize.x})
+        for (float cy : {-s.halfSize.y, s.halfSize.y}) keep(EnterCircle(lp, ld, {cx, cy}, r));
+    if (best) best->normal = s.xAxis * best->normal.x + yAxis * best->normal.y;
+    return best;
+}
+
+RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask) {
+    RaycastHit2D best;
+    PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    if (!world || !(distance >= 0)) return best;
+    const float length = direction.Magnitude();
+    const Vector2 d = length > 1e-5f ? direction / length : Vector2{};
+    float bestT = INFINITY;
+    for (Collider2D* c : world->colliders()) {
+        if (!c->isActiveAndEnabled() || !(layerMask & (1 << (c->gameObject()->layer() & 31)))) continue;
+        const Collider2D::WorldShape s = c->worldShape();
+        // A shape that already holds the start is hit at once, facing back along the cast.
+        const Vector2 nearest = Collider2D::ClosestPoint(s, origin);
+        if (Vector2::Distance(nearest, origin) <= radius) {
+            if (bestT > 0) {
+                bestT = 0;
+                best = {};
+                best.point = nearest;
+                best.normal = -d;
+                best.centroid = origin;
+                best.collider = c;
+            }
+            continue;
+        }
+        if (length <= 1e-5f) continue;
+        const std::optional<Entry> e = Enter(s, origin, d, radius);
+        if (!e || e->t > distance || e->t >= bestT) continue;
+        bestT = e->t;
+        best.centroid = origin + d * e->t;
+        best.normal = e->normal;
+        best.point = best.centroid - e->normal * radius;
+        best.distance = e->t;
+        best.fraction = std::isinf(distance) ? 0.f : (distance > 0 ? e->t / distance : 0.f);
+        best.collider = c;
+    }
+    return best;
+}
+
+}  // namespace
+
+int LayerMask::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    const auto& names = LayerNames();
+    for (int i = 0; i < LAYER_COUNT; ++i)
+        if (names[static_cast<std::size_t>(i)] == name) return i;
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    if (layer < 0 || layer >= LAYER_COUNT) return {};
+    return LayerNames()[static_cast<std::size_t>(layer)];
+}
+
+void LayerMask::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer >= LAYER_COUNT) {
+        Debug::LogError("Layer " + std::to_string(layer) + " does not exist; layers run from 0 to 31");
+        return;
+    }
+    LayerNames()[static_cast<std::size_t>(layer)] = std::move(name);
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    int mask = 0;
+    for (std::string_view name : names)
+        if (const int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
+    return mask;
+}
+
+Transform* RaycastHit2D::transform() const {
+    const Collider2D* c = collider.Get();
+    return c ? c->transform() : nullptr;
+}
+
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+    const Collider2D* c = collider.Get();
+    return c ? c->attachedRigidbody() : nullptr;
+}
+
+GameObject* Collision2D::gameObject() const {
+    const Collider2D* c = collider.Get();
+    return c ? c->gameObject() : nullptr;
+}
+
+Rigidbody2D* Collision2D::rigidbody() const {
+    const Collider2D* c = collider.Get();
+    return c ? c->attachedRigidbody() : nullptr;
+}
+
+Vector2 Physics2D::gravity() {
+    PhysicsWorld2D* world = PhysicsWorld2D::Get();
+    return world ? world->gravity() : Vector2{0, -9.81f};
+}
+
+void Physics2D::SetGravity(Vector2 gravity) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetGravity(gravity);
+}
+
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    return Cast(origin, 0, direction, distance, layerMask);
+}
+
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   int layerMask) {
+    return Cast(origin, radius < 0 ? 0 : radius, direction, distance, layerMask);
+}
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+
+// Names of the 32 object layers. Layers 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast",
+// 4 "Water" and 5 "UI" are named from the start; a game names its own.
+struct LayerMask {
+    static constexpr int ALL = ~0;
+    static constexpr int LAYER_COUNT = 32;
+
+    // -1 for a name no layer has.
+    static int NameToLayer(std::string_view name);
+    // Empty for an unnamed or out-of-range layer.
+    static std::string LayerToName(int layer);
+    // Names a layer; an out-of-range one is refused with an error line.
+    static void SetLayerName(int layer, std::string name);
+    // The mask of the named layers; unknown names add nothing.
+    static int GetMask(std::initializer_list<std::string_view> names);
+};
+
+// What a ray or circle cast hit. An empty hit (no collider) tests false.
+struct RaycastHit2D {
+    Vector2 point;     // on the hit collider's surface
+    Vector2 normal;    // of that surface, pointing back towards the cast
+    Vector2 centroid;  // the cast circle's centre at the hit (the point itself for a ray)
+    float distance = 0;
+    float fraction = 0;  // of the cast's length; 0 for an unbounded cast
+    Ref<Collider2D> collider;
+
+    explicit operator bool() const { return collider.Get() != nullptr; }
+    Transform* transform() const;
+    Rigidbody2D* rigidbody() const;
+};
+
+struct ContactPoint2D {
+    Vector2 point;
+    // Points from the other collider towards the one the notice is for.
+    Vector2 normal;
+    float separation = 0;
+};
+
+// A collision as told to one of its two colliders: `collider` is the other one.
+struct Collision2D {
+    Ref<Collider2D> collider;
+    Ref<Collider2D> otherCollider;  // the receiver's own
+    Vector2 relativeVelocity;       // the other's velocity minus the receiver's, before the step
+    std::vector<ContactPoint2D> contacts;
+
+    int contactCount() const { return static_cast<int>(contacts.size()); }
+    const ContactPoint2D& GetContact(int i) const { return contacts.at(static_cast<std::size_t>(i)); }
+    GameObject* gameObject() const;
+    Rigidbody2D* rigidbody() const;
+};
+
+// A behaviour that also derives from this hears of its object's colliders touching others, after
+// the fixed step in which it happened, while it is enabled on an active object. A collider
+// switched off or destroyed sends no exit.
+class ContactCallbacks2D {
+public:
+    virtual ~ContactCallbacks2D() = default;
+    virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+};
+
+// The running application's 2D physics world: settings and queries. Queries see every collider
+// that is on, where its transform is now, triggers included; one whose shape holds the start of
+// the cast is hit at distance 0.
+class Physics2D {
+public:
+    static constexpr float INFINITY_DISTANCE = std::numeric_limits<float>::infinity();
+
+    static Vector2 gravity();
+    static void SetGravity(Vector2 gravity);
+
+    // The first collider on the mask along the ray, or an empty hit.
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = INFINITY_DISTANCE,
+                                int layerMask = LayerMask::ALL);
+    // The first collider a circle of the radius meets when swept along the direction.
+    static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
+                                   float distance = INFINITY_DISTANCE, int layerMask = LayerMask::ALL);
+};
+
+}  // namespace Engine

@@ -1,0 +1,366 @@
+#include "Engine/Physics2D/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
+
+namespace Engine {
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+constexpr float FRICTION = 0.4f;
+constexpr float RAD_TO_DEG = 57.29577951308232f;
+
+float AngleOf(const Transform& t) {
+    const Vector3 x = t.rotation() * Vector3(1, 0, 0);
+    return std::atan2(x.y, x.x);
+}
+
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+struct ContactEvent {
+    bool begin;
+    bool trigger;
+    Ref<Collider2D> a, b;
+    b2Vec2 normal{0, 0};  // from a to b
+    b2Vec2 points[b2_maxManifoldPoints];
+    float separations[b2_maxManifoldPoints] = {};
+    int pointCount = 0;
+    b2Vec2 relativeVelocity{0, 0};  // b's minus a's
+};
+
+}  // namespace
+
+struct PhysicsWorld2D::Impl : b2ContactListener {
+    b2World world{b2Vec2(0, -9.81f)};
+    bool stepping = false;
+    std::vector<ContactEvent> events;
+
+    Impl() {
+        world.SetContactListener(this);
+    }
+    void Queue(b2Contact* contact, bool begin) {
+        // A fixture destroyed outside the step ends its contacts unheard.
+        if (!stepping) return;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        ContactEvent e{begin, fa->IsSensor() || fb->IsSensor(), ColliderOf(fa), ColliderOf(fb)};
+        if (!e.trigger) {
+            const b2Vec2 va = fa->GetBody()->GetLinearVelocity(), vb = fb->GetBody()->GetLinearVelocity();
+            e.relativeVelocity = vb - va;
+            if (begin) {
+                b2WorldManifold wm;
+                contact->GetWorldManifold(&wm);
+                e.normal = wm.normal;
+                e.pointCount = contact->GetManifold()->pointCount;
+                for (int i = 0; i < e.pointCount; ++i) {
+                    e.points[i] = wm.points[i];
+                    e.separations[i] = wm.separations[i];
+                }
+            }
+        }
+        events.push_back(std::move(e));
+    }
+    void BeginContact(b2Contact* contact) override { Queue(contact, true); }
+    void EndContact(b2Contact* contact) override { Queue(contact, false); }
+};
+
+PhysicsWorld2D::PhysicsWorld2D() : m(std::make_unique<Impl>()) {
+    m_system = Application::Current().AddSystem(Application::Phase::FixedStep,
+                                                [this] { Step(Time::fixedDeltaTime()); });
+}
+
+PhysicsWorld2D::~PhysicsWorld2D() {
+    if (Application::Exists()) Application::Current().RemoveSystem(m_system);
+    // The components may outlive the world in a teardown: they forget their Box2D parts.
+    for (Collider2D* c : m_colliders) {
+        c->m_fixture = nullptr;
+        c->m_ownBody = nullptr;
+        c->m_inWorld = false;
+    }
+    for (Rigidbody2D* r : m_bodies) r->m_body = nullptr;
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Find() {
+    return Application::Exists() ? Application::Current().FindService<PhysicsWorld2D>() : nullptr;
+}
+
+PhysicsWorld2D* PhysicsWorld2D::Get() {
+    return Application::Exists() ? &Application::Current().Service<PhysicsWorld2D>() : nullptr;
+}
+
+Vector2 PhysicsWorld2D::gravity() const {
+    const b2Vec2 g = m->world.GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld2D::SetGravity(Vector2 gravity) {
+    m->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+}
+
+Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& collider) const {
+    for (Rigidbody2D* r : m_bodies)
+        if (r->gameObject() == collider.gameObject()) return r;
+    return nullptr;
+}
+
+void PhysicsWorld2D::BuildFixture(Collider2D& c) {
+    const Transform& t = *c.transform();
+    const Vector3 position = t.position();
+    const float angle = AngleOf(t);
+    b2Body* body = nullptr;
+    if (Rigidbody2D* r = BodyOf(c)) {
+        body = r->m_body;
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position.Set(position.x, position.y);
+        def.angle = angle;
+        body = m->world.CreateBody(&def);
+        c.m_ownBody = body;
+        c.m_seenPosition = {position.x, position.y};
+        c.m_seenAngle = angle;
+    }
+    // The shape in the body's frame, which is the object's place and turn.
+    const Collider2D::WorldShape s = c.worldShape();
+    const b2Vec2 center = b2MulT(b2Rot(angle), b2Vec2(s.center.x - position.x, s.center.y - position.y));
+    b2FixtureDef def;
+    def.friction = FRICTION;
+    def.restitution = 0;
+    def.density = 1;
+    def.isSensor = c.isTrigger();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+    b2CircleShape circle;
+    b2PolygonShape box;
+    if (s.circle) {
+        circle.m_p = center;
+        circle.m_radius = std::max(s.radius, b2_linearSlop);
+        def.shape = &circle;
+    } else {
+        box.SetAsBox(std::max(s.halfSize.x, b2_linearSlop), std::max(s.halfSize.y, b2_linearSlop), center,
+                     std::atan2(s.xAxis.y, s.xAxis.x) - angle);
+        if (s.radius > 0) box.m_radius = s.radius;
+        def.shape = &box;
+    }
+    c.m_fixture = body->CreateFixture(&def);
+    c.m_builtScale = t.lossyScale();
+    c.m_dirty = false;
+    if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
+}
+
+void PhysicsWorld2D::DropFixture(Collider2D& c) {
+    if (c.m_ownBody) {
+        m->world.DestroyBody(c.m_ownBody);
+        c.m_ownBody = nullptr;
+    } else if (c.m_fixture) {
+        b2Body* body = c.m_fixture->GetBody();
+        body->DestroyFixture(c.m_fixture);
+        if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
+    }
+    c.m_fixture = nullptr;
+}
+
+void PhysicsWorld2D::Join(Collider2D& c) {
+    if (c.m_inWorld) return;
+    c.m_inWorld = true;
+    m_colliders.push_back(&c);
+    BuildFixture(c);
+}
+
+void PhysicsWorld2D::Leave(Collider2D& c) {
+    if (!c.m_inWorld) return;
+    DropFixture(c);
+    c.m_inWorld = false;
+    std::erase(m_colliders, &c);
+}
+
+void PhysicsWorld2D::Join(Rigidbody2D& r) {
+    if (r.m_body) return;
+    const Transform& t = *r.transform();
+    const Vector3 position = t.position();
+    b2BodyDef def;
+    def.type = r.m_type == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+               : r.m_type == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                        : b2_staticBody;
+    def.position.Set(position.x, position.y);
+    def.angle = AngleOf(t);
+    def.linearVelocity.Set(r.m_velocity.x, r.m_velocity.y);
+    def.angularVelocity = r.m_angularVelocity / RAD_TO_DEG;
+    r.m_body = m->world.CreateBody(&def);
+    r.m_seenPosition = {position.x, position.y};
+    r.m_seenAngle = def.angle;
+    m_bodies.push_back(&r);
+    // The object's colliders move from their fixed bodies onto this one.
+    for (Collider2D* c : m_colliders)
+        if (c->gameObject() == r.gameObject()) {
+            DropFixture(*c);
+            BuildFixture(*c);
+        }
+    Refresh(r);
+}
+
+void PhysicsWorld2D::Leave(Rigidbody2D& r) {
+    if (!r.m_body) return;
+    const b2Vec2 v = r.m_body->GetLinearVelocity();
+    r.m_velocity = {v.x, v.y};
+    r.m_angularVelocity = r.m_body->GetAngularVelocity() * RAD_TO_DEG;
+    std::erase(m_bodies, &r);
+    // Destroying the body takes its fixtures; the colliders get fixed bodies of their own.
+    m->world.DestroyBody(r.m_body);
+    r.m_body = nullptr;
+    for (Collider2D* c : m_colliders)
+        if (c->gameObject() == r.gameObject() && !c->m_ownBody) {
+            c->m_fixture = nullptr;
+            BuildFixture(*c);
+        }
+}
+
+void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
+    b2Body* body = r.m_body;
+    if (!body) return;
+    body->SetGravityScale(r.m_gravityScale);
+    body->SetLinearDamping(r.m_drag);
+    body->SetAngularDamping(r.m_angularDrag);
+    if (body->GetType() != b2_dynamicBody) return;
+    // Box2D spreads a density of 1 over the shapes; scaled so that the total is the set mass.
+    body->ResetMassData();
+    b2MassData md;
+    body->GetMassData(&md);
+    if (md.mass > 0) {
+        md.I *= r.m_mass / md.mass;
+    } else {
+        md.I = 0;
+        md.center.SetZero();
+    }
+    md.mass = r.m_mass;
+    body->SetMassData(&md);
+}
+
+void PhysicsWorld2D::Sync() {
+    // A script may have moved an object or changed a shape since the last step.
+    for (Rigidbody2D* r : m_bodies) {
+        const Transform& t = *r->transform();
+        const Vector3 p = t.position();
+        const float angle = AngleOf(t);
+        if (p.x != r->m_seenPosition.x || p.y != r->m_seenPosition.y || angle != r->m_seenAngle) {
+            r->m_body->SetTransform(b2Vec2(p.x, p.y), angle);
+            r->m_seenPosition = {p.x, p.y};
+            r->m_seenAngle = angle;
+        }
+    }
+    for (Collider2D* c : m_colliders) {
+        const Transform& t = *c->transform();
+        if (c->m_dirty || !(t.lossyScale() == c->m_builtScale)) {
+            DropFixture(*c);
+            BuildFixture(*c);
+            continue;
+        }
+        if (!c->m_ownBody) continue;
+        const Vector3 p = t.position();
+        const float angle = AngleOf(t);
+        if (p.x != c->m_seenPosition.x || p.y != c->m_seenPosition.y || angle != c->m_seenAngle) {
+            c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), angle);
+            c->m_seenPosition = {p.x, p.y};
+            c->m_seenAngle = angle;
+        }
+    }
+}
+
+void PhysicsWorld2D::Step(float dt) {
+    Sync();
+    m->stepping = true;
+    m->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m->stepping = false;
+    // The objects follow their bodies.
+    for (Rigidbody2D* r : m_bodies) {
+        if (r->m_body->GetType() == b2_staticBody) continue;
+        const b2Vec2 p = r->m_body->GetPosition();
+        const float angle = r->m_body->GetAngle();
+        if (p.x == r->m_seenPosition.x && p.y == r->m_seenPosition.y && angle == r->m_seenAngle) continue;
+        Transform& t = *r->transform();
+        t.SetPosition({p.x, p.y, t.position().z});
+        t.SetRotation(Quaternion::Euler(0, 0, angle * RAD_TO_DEG));
+        // What the transform now reads, so that its rounding is not taken for a script's move.
+        const Vector3 read = t.position();
+        r->m_seenPosition = {read.x, read.y};
+        r->m_seenAngle = AngleOf(t);
+    }
+    Dispatch();
+}
+
+namespace {
+
+template <class F>
+void ToReceivers(Collider2D& own, F&& call) {
+    GameObject* go = own.gameObject();
+    if (!go) return;
+    std::vector<Ref<Behaviour>> receivers;
+    for (const auto& component : go->components())
+        if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<ContactCallbacks2D*>(b))
+            receivers.emplace_back(b);
+    for (const Ref<Behaviour>& ref : receivers) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->isActiveAndEnabled()) continue;
+        try {
+            call(*dynamic_cast<ContactCallbacks2D*>(b));
+        } catch (const std::exception& e) {
+            Debug::LogError("Exception in '" + go->name() + "': " + e.what());
+        } catch (...) {
+            Debug::LogError("Unknown exception in '" + go->name() + "'");
+        }
+    }
+}
+
+Collision2D MakeCollision(const ContactEvent& e, Collider2D& own, Collider2D& other, bool ownIsA) {
+    Collision2D c;
+    c.collider = &other;
+    c.otherCollider = &own;
+    const float sign = ownIsA ? 1.f : -1.f;
+    c.relativeVelocity = {e.relativeVelocity.x * sign, e.relativeVelocity.y * sign};
+    // Box2D's normal runs from a to b; the receiver's points from the other towards it.
+    const Vector2 normal{-e.normal.x * sign, -e.normal.y * sign};
+    for (int i = 0; i < e.pointCount; ++i)
+        c.contacts.push_back({{e.points[i].x, e.points[i].y}, normal, e.separations[i]});
+    return c;
+}
+
+}  // namespace
+
+void PhysicsWorld2D::Dispatch() {
+    // Handlers may switch colliders off, destroy objects or make new ones: the list is taken first.
+    std::vector<ContactEvent> events = std::move(m->events);
+    m->events.clear();
+    for (const ContactEvent& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            Collider2D* own = (side == 0 ? e.a : e.b).Get();
+            Collider2D* other = (side == 0 ? e.b : e.a).Get();
+            if (!own || !other) break;
+            if (e.trigger) {
+                ToReceivers(*own, [&](ContactCallbacks2D& r) {
+                    e.begin ? r.OnTriggerEnter2D(*other) : r.OnTriggerExit2D(*other);
+                });
+            } else {
+                const Collision2D collision = MakeCollision(e, *own, *other, side == 0);
+                ToReceivers(*own, [&](ContactCallbacks2D& r) {
+                    e.begin ? r.OnCollisionEnter2D(collision) : r.OnCollisionExit2D(collision);
+                });
+            }
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "Engine/Physics2D/Rigidbody2D.h"
+
+#include <box2d/box2d.h>
+
+#include "Engine/Physics2D/PhysicsWorld2D.h"
+
+namespace Engine {
+namespace {
+
+constexpr float DEG_TO_RAD = 0.017453292519943295f;
+
+b2BodyType ToBox2D(RigidbodyType2D type) {
+    switch (type) {
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic: break;
+    }
+    return b2_dynamicBody;
+}
+
+}  // namespace
+
+void Rigidbody2D::ApplySettings() {
+    if (!m_body) return;
+    if (m_body->GetType() != ToBox2D(m_type)) m_body->SetType(ToBox2D(m_type));
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->Refresh(*this);
+}
+
+void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+    m_type = type;
+    ApplySettings();
+}
+
+void Rigidbody2D::SetMass(float mass) {
+    m_mass = mass > 0 ? mass : 0.0001f;
+    ApplySettings();
+}
+
+void Rigidbody2D::SetGravityScale(float scale) {
+    m_gravityScale = scale;
+    ApplySettings();
+}
+
+void Rigidbody2D::SetDrag(float drag) {
+    m_drag = drag < 0 ? 0 : drag;
+    ApplySettings();
+}
+
+void Rigidbody2D::SetAngularDrag(float drag) {
+    m_angularDrag = drag < 0 ? 0 : drag;
+    ApplySettings();
+}
+
+Vector2 Rigidbody2D::velocity() const {
+    if (!m_body) return m_velocity;
+    const b2Vec2 v = m_body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    m_velocity = velocity;
+    if (m_body) m_body->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+}
+
+float Rigidbody2D::angularVelocity() const {
+    return m_body ? m_body->GetAngularVelocity() / DEG_TO_RAD : m_angularVelocity;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    m_angularVelocity = degreesPerSecond;
+    if (m_body) m_body->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+}
+
+void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    if (m_type != RigidbodyType2D::Dynamic) return;
+    if (!m_body) {
+        if (mode == ForceMode2D::Impulse) m_velocity += force / m_mass;
+        return;
+    }
+    if (mode == ForceMode2D::Impulse)
+        m_body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+    else
+        m_body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+}
+
+Vector2 Rigidbody2D::position() const {
+    if (!m_body) return m_seenPosition;
+    const b2Vec2 p = m_body->GetPosition();
+    return {p.x, p.y};
+}
+
+float Rigidbody2D::rotation() const {
+    return m_body ? m_body->GetAngle() / DEG_TO_RAD : m_seenAngle / DEG_TO_RAD;
+}
+
+void Rigidbody2D::OnEnable() {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->Join(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->Leave(*this);
+}
+
+void Rigidbody2D::OnDestroy() {
+    OnDisable();
+}
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+
+class b2Body;
+
+namespace Engine {
+
+class PhysicsWorld2D;
+
+enum class RigidbodyType2D { Dynamic, Kinematic, Static };
+enum class ForceMode2D { Force, Impulse };
+
+// Moves its object by the physics world: the colliders on the same object move with it. After
+// each fixed step the object's position and turn about z follow the body; a transform moved by
+// script carries the body along at the next step or query.
+class Rigidbody2D : public Behaviour {
+public:
+    RigidbodyType2D bodyType() const { return m_type; }
+    void SetBodyType(RigidbodyType2D type);
+    // Kilograms; the colliders' shapes spread it, the total stays this.
+    float mass() const { return m_mass; }
+    void SetMass(float mass);
+    // Times the world's gravity.
+    float gravityScale() const { return m_gravityScale; }
+    void SetGravityScale(float scale);
+    // Linear and angular damping, per second.
+    float drag() const { return m_drag; }
+    void SetDrag(float drag);
+    float angularDrag() const { return m_angularDrag; }
+    void SetAngularDrag(float drag);
+
+    Vector2 velocity() const;
+    void SetVelocity(Vector2 velocity);
+    // Degrees per second about z.
+    float angularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+    // A force acts over the next fixed step; an impulse changes the velocity at once by force / mass.
+    // A force on a switched-off body is lost; an impulse still changes its kept velocity.
+    void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+
+    // The body's place as the physics world last stepped or synced it.
+    Vector2 position() const;
+    // Degrees about z.
+    float rotation() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld2D;
+    void ApplySettings();
+
+    RigidbodyType2D m_type = RigidbodyType2D::Dynamic;
+    float m_mass = 1;
+    float m_gravityScale = 1;
+    float m_drag = 0;
+    float m_angularDrag = 0.05f;
+    // Kept while the body does not exist (a disabled component), handed to it when it is made.
+    Vector2 m_velocity;
+    float m_angularVelocity = 0;
+    b2Body* m_body = nullptr;
+    Vector2 m_seenPosition;  // the transform's place as last written or read, to notice a script's move
+    float m_seenAngle = 0;
+};
+
+}  // namespace Engine
