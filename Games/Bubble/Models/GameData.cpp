@@ -34,9 +34,9 @@ void GameData::Apply(MatchLevel level) {
     if (_timerData) _timerData->SetTimeForNewLine(_timeForNewLine);
 }
 
-void GameData::SetData(VEDErire::Dispatcher* dispatcher, DataModels& dataModels) {
+void GameData::SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) {
     _dispatcher = dispatcher;
-    _timerData = dataModels.Get<TimerData>(ModelsId::TimerData);
+    _timerData = dataModels ? dataModels->GetModelAs<TimerData>(ModelsId::TimerData) : nullptr;
     // The level may have been loaded before the models were joined.
     if (_timerData && !_levelData.empty()) _timerData->SetTimeForNewLine(_timeForNewLine);
 }

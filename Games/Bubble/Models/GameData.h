@@ -10,7 +10,8 @@
 #include "Games/Bubble/Models/LevelInfo.h"
 #include "Games/Bubble/Models/MatchLevel.h"
 #include "Games/Bubble/Models/MatchScore.h"
-#include "Games/Bubble/Models/ModelBase.h"
+#include "Games/Bubble/IModel.h"
+#include "Games/Kits/Presenter/StateMachine.h"
 
 namespace VEDErire {
 class Dispatcher;
@@ -22,7 +23,7 @@ class BubbleItem;
 class TimerData;
 
 // The match model: its level, chosen when it is created, and its score.
-class GameData : public Engine::Behaviour, public IModel {
+class GameData : public Engine::Behaviour, public IModel, public Kits::Presenter::IMatchScore {
 public:
     // The shipped level list and the default values.
     GameData();
@@ -32,7 +33,10 @@ public:
     void Awake() override;
 
     ModelsId GetId() const override { return ModelsId::GameData; }
-    void SetData(VEDErire::Dispatcher* dispatcher, DataModels& dataModels) override;
+    void SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) override;
+    // What the platform bridge reads.
+    int PlatformScore() const override { return TotalScore(); }
+    bool PlatformTutorial() const override { return IsTutorial; }
     // Whether the double-score booster runs; asked of the boosters model.
     void SetX2BoosterQuery(std::function<bool()> isX2Booster) { _isX2Booster = std::move(isX2Booster); }
 

@@ -23,9 +23,9 @@ void TimerData::Awake() {
     _bicolorTimer = MakeClock(transform(), "Bicolor clock");
 }
 
-void TimerData::SetData(VEDErire::Dispatcher* dispatcher, DataModels& dataModels) {
+void TimerData::SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) {
     _dispatcher = dispatcher;
-    _gameData = dataModels.Get<GameData>(ModelsId::GameData);
+    _gameData = dataModels ? dataModels->GetModelAs<GameData>(ModelsId::GameData) : nullptr;
 }
 
 void TimerData::Raise(const char* name) {

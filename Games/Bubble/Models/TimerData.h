@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "Engine/Core/Component.h"
-#include "Games/Bubble/Models/ModelBase.h"
+#include "Games/Bubble/IModel.h"
 
 namespace VEDErire {
 class Dispatcher;
@@ -36,7 +36,7 @@ public:
     void Start() override { _isPlayTimerInitialized = false; }
 
     ModelsId GetId() const override { return ModelsId::TimerData; }
-    void SetData(VEDErire::Dispatcher* dispatcher, DataModels& dataModels) override;
+    void SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) override;
     // What ends the match when its clock runs out: the state machine's GameOver.
     void SetGameOverAction(std::function<void()> gameOver) { _gameOver = std::move(gameOver); }
     // What drops the bicolor ball when its choice times out: the boosters model's.

@@ -41,8 +41,8 @@ protected:
 class IMatchScore {
 public:
     virtual ~IMatchScore() = default;
-    virtual int TotalScore() const = 0;
-    virtual bool IsTutorial() const = 0;
+    virtual int PlatformScore() const = 0;
+    virtual bool PlatformTutorial() const = 0;
 };
 
 }  // namespace Kits::Presenter

@@ -64,8 +64,8 @@ public:
     bool IsRecording() const { return _recording; }
 
 protected:
-    bool IsTutorial() const { return _GameData && _GameData->IsTutorial(); }
-    int TotalScore() const { return _GameData ? _GameData->TotalScore() : 0; }
+    bool IsTutorial() const { return _GameData && _GameData->PlatformTutorial(); }
+    int TotalScore() const { return _GameData ? _GameData->PlatformScore() : 0; }
 
     VEDErire::Dispatcher* _Dispatcher = nullptr;
     DataModels<G>* _DataModels = nullptr;

@@ -14,8 +14,8 @@ public:
 
     Bubble::ModelsId GetId() const override { return Bubble::ModelsId::GameData; }
     void SetData(VEDErire::Dispatcher*, Bubble::DataModels*) override {}
-    int TotalScore() const override { return score; }
-    bool IsTutorial() const override { return tutorial; }
+    int PlatformScore() const override { return score; }
+    bool PlatformTutorial() const override { return tutorial; }
 };
 
 }  // namespace Tests

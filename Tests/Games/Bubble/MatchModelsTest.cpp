@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -31,10 +33,11 @@ protected:
         dispatcher = root->AddComponent<VEDErire::Dispatcher>();
         gameData = root->AddComponent<GameData>(Bubble::GameDataConfig{}, LevelInfoConfig::Load(), tutorial);
         timerData = root->AddComponent<TimerData>(tutorial);
-        models.AddModel(gameData);
-        models.AddModel(timerData);
-        gameData->SetData(dispatcher, models);
-        timerData->SetData(dispatcher, models);
+        models.emplace(dispatcher, root, nullptr, true, std::vector<Engine::GameObject*>{});
+        models->AddModel(gameData);
+        models->AddModel(timerData);
+        gameData->SetData(dispatcher, &*models);
+        timerData->SetData(dispatcher, &*models);
         timerData->SetGameOverAction([this] { ++gameOvers; });
         timerData->SetBicolorTimedOutAction([this] { ++bicolorLost; });
         dispatcher->AddListener<int>(TimerData::SECOND_ELAPSED, [this](int s) { elapsed.push_back(s); });
@@ -51,7 +54,7 @@ protected:
     VEDErire::Dispatcher* dispatcher = nullptr;
     GameData* gameData = nullptr;
     TimerData* timerData = nullptr;
-    DataModels models;
+    std::optional<DataModels> models;
     std::vector<int> elapsed;
     std::vector<std::string> notices;
     int gameOvers = 0;
