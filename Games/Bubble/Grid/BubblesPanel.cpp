@@ -25,12 +25,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-// A cell that is not a whole number is written to the log and read as an empty cell.
-int CellValue(std::string_view token) {
+// A cell that is not a whole number reads as an empty cell; placing a row writes it to the log.
+int CellValue(std::string_view token, bool report) {
     int value = 0;
     auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
     if (error != std::errc{} || end != token.data() + token.size()) {
-        Engine::Debug::LogError("BubblesPanel: level cell \"" + std::string(token) + "\" is not a number; left empty");
+        if (report)
+            Engine::Debug::LogError("BubblesPanel: level cell \"" + std::string(token) + "\" is not a number; left empty");
         return 0;
     }
     return value;
@@ -38,7 +39,7 @@ int CellValue(std::string_view token) {
 
 bool HasBubbles(std::string_view line) {
     for (std::string_view token : Split(line, ' '))
-        if (CellValue(token) != 0) return true;
+        if (CellValue(token, false) != 0) return true;
     return false;
 }
 
@@ -95,12 +96,14 @@ void BubblesPanel::GenerateNewLine(const std::vector<std::string>& lines) {
         const bool oddRow = _generatedRows % 2 != 0;
         const float shift = evenText == oddRow ? BubbleData::Diameter / 2 : 0.f;
         const std::vector<std::string_view> tokens = Split(line, ' ');
+        bool shortOfBubbles = false;
         for (std::size_t j = 0; j < tokens.size(); ++j) {
-            const int value = CellValue(tokens[j]);
+            const int value = CellValue(tokens[j], true);
             if (value == 0) continue;
             GridBubble* bubble = _takeBubble ? _takeBubble() : nullptr;
             if (!bubble) {
-                Engine::Debug::LogError("BubblesPanel: no bubble to place; the row stays short");
+                if (!shortOfBubbles) Engine::Debug::LogError("BubblesPanel: no bubble to place; the row stays short");
+                shortOfBubbles = true;
                 continue;
             }
             bubble->SetLocalPosition({0, 0, 0});
