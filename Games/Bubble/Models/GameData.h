@@ -6,11 +6,11 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
+#include "Games/Bubble/IModel.h"
 #include "Games/Bubble/Models/BubbleColor.h"
 #include "Games/Bubble/Models/LevelInfo.h"
 #include "Games/Bubble/Models/MatchLevel.h"
 #include "Games/Bubble/Models/MatchScore.h"
-#include "Games/Bubble/IModel.h"
 #include "Games/Kits/Presenter/StateMachine.h"
 
 namespace VEDErire {
@@ -19,7 +19,7 @@ class Dispatcher;
 
 namespace Bubble {
 
-class BubbleItem;
+class GridBubble;
 class TimerData;
 
 // The match model: its level, chosen when it is created, and its score.
@@ -52,15 +52,17 @@ public:
 
     int LevelNumber() const { return _level; }
     const std::vector<BubbleColor>& PossiblesBubblesColors() const { return _possiblesBubblesColors; }
+    std::vector<BubbleColor>& PossiblesBubblesColors() { return _possiblesBubblesColors; }
     std::vector<BubbleColor>& VisibleBubbleColors() { return _visibleBubbleColors; }
 
     void IncreaseScore(int value) { _score.IncreaseScore(value); }
     void RescuedAnimal(int valueAnimal) { _score.RescuedAnimal(valueAnimal); }
     int ExplodedBubble(ExplodedBubbleType type);
     int FailBubble() { return _score.FailBubble(); }
-    void SetInfoCombo(int explodedComboBubblesFirst, BubbleColor firstColorCombo, int explodedComboBubblesSecond,
-                      BubbleColor secondColorCombo) {
-        _score.SetInfoCombo(explodedComboBubblesFirst, firstColorCombo, explodedComboBubblesSecond, secondColorCombo);
+    void SetInfoCombo(int explodedComboBubblesFirst, BubbleColor firstColorCombo,
+                      int explodedComboBubblesSecond, BubbleColor secondColorCombo) {
+        _score.SetInfoCombo(explodedComboBubblesFirst, firstColorCombo, explodedComboBubblesSecond,
+                            secondColorCombo);
     }
     void ResetExplodedBubbles() { _score.ResetExplodedBubbles(); }
     // The last animal is freed: the clock stops and each whole second left pays its bonus.
@@ -73,14 +75,19 @@ public:
     int TotalTimeBonusScore() const { return _score.TotalTimeBonusScore(); }
 
     // What the grid reports.
-    void SetLastLinePositions(std::vector<Engine::Vector3> positions, int generatedRows) {
-        _lastLinePositions = std::move(positions);
+    // The lists are the panel's own, held, not copied: they change as the panel's rows do.
+    void SetLastLinePositions(std::vector<Engine::Vector3>& positions, int generatedRows) {
+        _lastLinePositions = &positions;
         _generatedRows = generatedRows;
     }
-    const std::vector<Engine::Vector3>& GetLastLinePositions() const { return _lastLinePositions; }
+    const std::vector<Engine::Vector3>& GetLastLinePositions() const {
+        return _lastLinePositions ? *_lastLinePositions : NO_POSITIONS;
+    }
     int GetGeneratedRows() const { return _generatedRows; }
-    void SetLevelBubbles(std::vector<BubbleItem*> bubbles) { _generatedBubbles = std::move(bubbles); }
-    const std::vector<BubbleItem*>& GetLevelBubbles() const { return _generatedBubbles; }
+    void SetLevelBubbles(std::vector<GridBubble*>& bubbles) { _generatedBubbles = &bubbles; }
+    const std::vector<GridBubble*>& GetLevelBubbles() const {
+        return _generatedBubbles ? *_generatedBubbles : NO_BUBBLES;
+    }
 
     bool IsExchangingBubbles = false;
     Engine::Rect HudPanelRect{};
@@ -96,7 +103,9 @@ public:
     float RingsTimeDelay() const { return _score.Config().RingsTimeDelay; }
     int AmountMinLines() const { return _score.Config().AmountMinLines; }
     int TotalNewLines() const { return _score.Config().TotalNewLines; }
-    int AmountLinesTranspassedBySupersonic() const { return _score.Config().AmountLinesTranspassedBySupersonic; }
+    int AmountLinesTranspassedBySupersonic() const {
+        return _score.Config().AmountLinesTranspassedBySupersonic;
+    }
 
 private:
     void Notify(std::string_view name);
@@ -109,9 +118,11 @@ private:
     int _timeForNewLine = 10;
     std::vector<BubbleColor> _possiblesBubblesColors;
     std::vector<BubbleColor> _visibleBubbleColors;
-    std::vector<Engine::Vector3> _lastLinePositions;
+    std::vector<Engine::Vector3>* _lastLinePositions = nullptr;
     int _generatedRows = 0;
-    std::vector<BubbleItem*> _generatedBubbles;
+    std::vector<GridBubble*>* _generatedBubbles = nullptr;
+    inline static const std::vector<Engine::Vector3> NO_POSITIONS;
+    inline static const std::vector<GridBubble*> NO_BUBBLES;
     std::function<bool()> _isX2Booster;
     TimerData* _timerData = nullptr;
     VEDErire::Dispatcher* _dispatcher = nullptr;

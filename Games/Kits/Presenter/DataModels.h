@@ -29,6 +29,8 @@ public:
         AddModelObjects(modelObjects);
         for (IModel<G>* model : _models) model->SetData(_dispatcher, this);
     }
+    // An empty registry: the caller adds the models and hands them the bus.
+    DataModels() = default;
     DataModels(const DataModels&) = delete;
     DataModels& operator=(const DataModels&) = delete;
 

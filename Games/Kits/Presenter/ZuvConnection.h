@@ -25,7 +25,8 @@ public:
     void Initialize(VEDErire::Dispatcher* dispatcher, DataModels<G>* dataModels) {
         _Dispatcher = dispatcher;
         _DataModels = dataModels;
-        _GameData = dataModels ? dataModels->template GetModelAs<IMatchScore>(G::ModelsId::GameData) : nullptr;
+        _GameData =
+            dataModels ? dataModels->template GetModelAs<IMatchScore>(G::ModelsId::GameData) : nullptr;
         _isDebug = !MatchPlatform::IsPresent();
         if (_isDebug || !_Dispatcher) return;
         _Dispatcher->AddListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);

@@ -7,7 +7,9 @@
 namespace Tests {
 
 // The match model as far as the bridge reads it: a running score and the tutorial flag.
-class FakeBubbleGameData : public Engine::Behaviour, public Bubble::IModel, public Kits::Presenter::IMatchScore {
+class FakeBubbleGameData : public Engine::Behaviour,
+                           public Bubble::IModel,
+                           public Kits::Presenter::IMatchScore {
 public:
     int score = 0;
     bool tutorial = false;
