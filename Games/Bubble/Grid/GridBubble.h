@@ -3,20 +3,12 @@
 #include <string>
 
 #include "Engine/Core/Math.h"
+#include "Games/Bubble/Models/BoosterId.h"
 #include "Games/Bubble/Models/BubbleColor.h"
 
 namespace Bubble {
 
 enum class BubbleType { Color = 0, Animal = 1, Booster = 2 };
-
-enum class BoosterId {
-    None = 0,
-    Bicolor = 1,
-    GoldBall = 2,
-    SuperSonic = 3,
-    MultiplierBy2 = 4,
-    ExtraTime = 5
-};
 
 // Column 0 to 9 and row number (rows counted in order of creation, higher ones higher up).
 struct GridCoordinates {

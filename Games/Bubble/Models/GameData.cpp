@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Code/Core/Dispatcher.h"
+#include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/LevelText.h"
 #include "Games/Bubble/Models/TimerData.h"
 
@@ -36,6 +37,7 @@ void GameData::Apply(MatchLevel level) {
 
 void GameData::SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) {
     _dispatcher = dispatcher;
+    _boosterData = dataModels ? dataModels->GetModelAs<BoosterData>(ModelsId::BoosterData) : nullptr;
     _timerData = dataModels ? dataModels->GetModelAs<TimerData>(ModelsId::TimerData) : nullptr;
     // The level may have been loaded before the models were joined.
     if (_timerData && !_levelData.empty()) _timerData->SetTimeForNewLine(_timeForNewLine);
@@ -46,7 +48,7 @@ std::string GameData::GetTutorialComboData() { return LevelText::TutorialComboLe
 std::vector<BubbleColor> GameData::GetLevelAvailableColors() const { return LevelText::AvailableColors(_levelData); }
 
 int GameData::ExplodedBubble(ExplodedBubbleType type) {
-    return _score.ExplodedBubble(type, _isX2Booster && _isX2Booster());
+    return _score.ExplodedBubble(type, _boosterData && _boosterData->IsX2booster());
 }
 
 void GameData::AllAchievedAnimals() {

@@ -19,6 +19,7 @@ class Dispatcher;
 
 namespace Bubble {
 
+class BoosterData;
 class GridBubble;
 class TimerData;
 
@@ -37,8 +38,6 @@ public:
     // What the platform bridge reads.
     int PlatformScore() const override { return TotalScore(); }
     bool PlatformTutorial() const override { return IsTutorial; }
-    // Whether the double-score booster runs; asked of the boosters model.
-    void SetX2BoosterQuery(std::function<bool()> isX2Booster) { _isX2Booster = std::move(isX2Booster); }
 
     bool IsTutorial = false;
     bool IsDoneExplossionAnimation = false;
@@ -123,7 +122,7 @@ private:
     std::vector<GridBubble*>* _generatedBubbles = nullptr;
     inline static const std::vector<Engine::Vector3> NO_POSITIONS;
     inline static const std::vector<GridBubble*> NO_BUBBLES;
-    std::function<bool()> _isX2Booster;
+    BoosterData* _boosterData = nullptr;
     TimerData* _timerData = nullptr;
     VEDErire::Dispatcher* _dispatcher = nullptr;
 };

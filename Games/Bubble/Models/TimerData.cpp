@@ -4,7 +4,9 @@
 #include "Code/UI/Utilities/Timer.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/StateData.h"
 
 namespace Bubble {
 
@@ -25,7 +27,10 @@ void TimerData::Awake() {
 
 void TimerData::SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) {
     _dispatcher = dispatcher;
-    _gameData = dataModels ? dataModels->GetModelAs<GameData>(ModelsId::GameData) : nullptr;
+    if (!dataModels) return;
+    _gameData = dataModels->GetModelAs<GameData>(ModelsId::GameData);
+    _stateData = dataModels->GetModelAs<StateData>(ModelsId::StateData);
+    _boosterData = dataModels->GetModelAs<BoosterData>(ModelsId::BoosterData);
 }
 
 void TimerData::Raise(const char* name) {
@@ -52,7 +57,7 @@ void TimerData::OnTickPlayTime(int elapsed) {
 
 void TimerData::OnFinishedPlayTime() {
     if (_isTutorial) return;
-    if (_gameOver) _gameOver();
+    if (_stateData) _stateData->GameOver();
 }
 
 void TimerData::PausePlayTime() {
@@ -103,7 +108,11 @@ void TimerData::OnTickBicolorTime(int elapsed) {
 }
 
 void TimerData::OnFinishedBicolorTime() {
-    if (_bicolorTimedOut) _bicolorTimedOut();
+    // The choice timed out: the bicolor ball is lost.
+    if (_boosterData) {
+        _boosterData->SetIsBoosterActive(false);
+        _boosterData->SetCurrentBoosterUsed(BoosterId::None);
+    }
     Raise(CLOSE_BICOLOR_POPUP);
 }
 

@@ -13,7 +13,9 @@ class Timer;
 
 namespace Bubble {
 
+class BoosterData;
 class GameData;
+class StateData;
 
 // The four clocks of a match: the match clock, the new-row clock, the double-score clock and
 // the clock of the bicolor colour choice, each counting whole seconds.
@@ -37,10 +39,6 @@ public:
 
     ModelsId GetId() const override { return ModelsId::TimerData; }
     void SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataModels) override;
-    // What ends the match when its clock runs out: the state machine's GameOver.
-    void SetGameOverAction(std::function<void()> gameOver) { _gameOver = std::move(gameOver); }
-    // What drops the bicolor ball when its choice times out: the boosters model's.
-    void SetBicolorTimedOutAction(std::function<void()> timedOut) { _bicolorTimedOut = std::move(timedOut); }
 
     void InitPlayTime();
     // Stop and resume the match, new-row and double-score clocks, each keeping its count.
@@ -82,8 +80,8 @@ private:
     VEDErire::Timer* _bicolorTimer = nullptr;
     VEDErire::Dispatcher* _dispatcher = nullptr;
     GameData* _gameData = nullptr;
-    std::function<void()> _gameOver;
-    std::function<void()> _bicolorTimedOut;
+    StateData* _stateData = nullptr;
+    BoosterData* _boosterData = nullptr;
     int _timeToGenerateNewLine = 10;
     int _playDuration = TOTAL_PLAY_TIME;
     int _gameTimeRemaining = TOTAL_PLAY_TIME;

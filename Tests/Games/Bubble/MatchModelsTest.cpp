@@ -10,21 +10,28 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/MatchLevel.h"
 #include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/StateData.h"
 #include "Tests/Support/FrameRunner.h"
 
+using Bubble::BoosterData;
+using Bubble::BoosterId;
 using Bubble::BubbleColor;
 using Bubble::DataModels;
 using Bubble::ExplodedBubbleType;
 using Bubble::GameData;
 using Bubble::LevelInfoConfig;
+using Bubble::State;
+using Bubble::StateData;
 using Bubble::TimerData;
 using VEDErire::ZuvRandom;
 
 namespace {
 
-// The two models on the scene's bus, as the composition root joins them.
+// The match models on the scene's bus, as the composition root joins them, with the state machine
+// waiting for a shot, where the end of the match is taken at once.
 class BubbleMatchModels : public ::testing::Test {
 protected:
     void Build(bool tutorial = false, int seed = 5) {
@@ -33,13 +40,16 @@ protected:
         dispatcher = root->AddComponent<VEDErire::Dispatcher>();
         gameData = root->AddComponent<GameData>(Bubble::GameDataConfig{}, LevelInfoConfig::Load(), tutorial);
         timerData = root->AddComponent<TimerData>(tutorial);
+        stateData = root->AddComponent<StateData>();
+        boosterData = root->AddComponent<BoosterData>();
         models.emplace(dispatcher, root, nullptr, true, std::vector<Engine::GameObject*>{});
-        models->AddModel(gameData);
-        models->AddModel(timerData);
-        gameData->SetData(dispatcher, &*models);
-        timerData->SetData(dispatcher, &*models);
-        timerData->SetGameOverAction([this] { ++gameOvers; });
-        timerData->SetBicolorTimedOutAction([this] { ++bicolorLost; });
+        for (Bubble::IModel* model : std::initializer_list<Bubble::IModel*>{gameData, stateData, timerData, boosterData})
+            models->AddModel(model);
+        for (Bubble::IModel* model : models->Models()) model->SetData(dispatcher, &*models);
+        stateData->ChangeState(State::WaitShoot);
+        dispatcher->AddListener<State>(Kits::Presenter::CHANGED_STATE, [this](State state) {
+            if (state == State::GameOver) ++gameOvers;
+        });
         dispatcher->AddListener<int>(TimerData::SECOND_ELAPSED, [this](int s) { elapsed.push_back(s); });
         dispatcher->AddListener(TimerData::CLOSE_BICOLOR_POPUP, [this] { notices.emplace_back("close"); });
         dispatcher->AddListener(TimerData::ADD_TIME_BONUS, [this] { notices.emplace_back("bonus"); });
@@ -54,11 +64,12 @@ protected:
     VEDErire::Dispatcher* dispatcher = nullptr;
     GameData* gameData = nullptr;
     TimerData* timerData = nullptr;
+    StateData* stateData = nullptr;
+    BoosterData* boosterData = nullptr;
     std::optional<DataModels> models;
     std::vector<int> elapsed;
     std::vector<std::string> notices;
     int gameOvers = 0;
-    int bicolorLost = 0;
 };
 
 }  // namespace
@@ -158,8 +169,13 @@ TEST_F(BubbleMatchModels, ATutorialClockNeitherCountsDownNorEndsTheMatch) {
     EXPECT_EQ(gameOvers, 0);
 }
 
-TEST_F(BubbleMatchModels, TheBicolorChoiceTimesOutAfterFiveSeconds) {
+TEST_F(BubbleMatchModels, TheBicolorChoiceTimesOutAfterFiveSecondsAndTheBallIsLost) {
     Build();
+    boosterData->SetCurrentBoosterUsed(BoosterId::Bicolor);
+    boosterData->SetIsBoosterActive(true);
+    const auto ballLoaded = [&] {
+        return boosterData->IsBoosterActive() || boosterData->CurrentBoosterUsed() != BoosterId::None;
+    };
     std::vector<int> ticks;
     dispatcher->AddListener<int>(TimerData::SECOND_BICOLOR_ELAPSED, [&](int s) { ticks.push_back(s); });
     timerData->InitBicolorTime();
@@ -167,23 +183,21 @@ TEST_F(BubbleMatchModels, TheBicolorChoiceTimesOutAfterFiveSeconds) {
     EXPECT_EQ(timerData->BicolorTimeRemaining(), 2);
     timerData->PauseBicolorTime();
     RunFor(10);
-    EXPECT_EQ(bicolorLost, 0);
+    EXPECT_TRUE(ballLoaded()) << "a held choice keeps the ball";
     timerData->InitBicolorTime();
     RunFor(5);
     EXPECT_EQ(ticks, (std::vector<int>{1, 2, 3, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(bicolorLost, 1);
+    EXPECT_FALSE(ballLoaded());
     EXPECT_EQ(notices, (std::vector<std::string>{"close"}));
 }
 
-TEST_F(BubbleMatchModels, BubblesScoreOnTheBusUnderTheDoubleScoreQuery) {
+TEST_F(BubbleMatchModels, BubblesScoreDoubleWhileTheBoostersModelRunsDoubleScoreButNotTheColourBonus) {
     Build();
-    bool x2 = false;
-    gameData->SetX2BoosterQuery([&] { return x2; });
     std::vector<int> totals;
     gameData->SetActions([&](int total) { totals.push_back(total); });
     gameData->ResetExplodedBubbles();
     gameData->SetInfoCombo(7, BubbleColor::Red, 0, BubbleColor::None);
-    x2 = true;
+    boosterData->SetIsX2booster(true);
     for (int i = 0; i < 7; ++i) gameData->ExplodedBubble(ExplodedBubbleType::Default);
     EXPECT_EQ(gameData->TotalScore(), 440);
     EXPECT_EQ(gameData->X2ExplodedBubblesScore(), 340);
