@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Screen.h"
@@ -55,11 +56,15 @@ std::vector<UIDrawItem> WorldDrawList() {
     std::vector<UIDrawItem> items;
     Camera* camera = WorldCamera();
     if (!camera || Enabled().empty()) return items;
-    std::vector<Renderer2D*> renderers = Renderer2D::enabledRenderers();
-    std::stable_sort(renderers.begin(), renderers.end(),
-                     [](const Renderer2D* a, const Renderer2D* b) { return a->sortingOrder() < b->sortingOrder(); });
+    // By sorting order, then in the order enabled.
+    std::vector<std::pair<int, std::size_t>> order;
+    const std::vector<Renderer2D*> renderers = Renderer2D::enabledRenderers();
+    order.reserve(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) order.emplace_back(renderers[i]->sortingOrder(), i);
+    std::sort(order.begin(), order.end());
     items.reserve(renderers.size());
-    for (const Renderer2D* r : renderers) {
+    for (const auto& [sorting, index] : order) {
+        const Renderer2D* r = renderers[index];
         UIDrawItem item;
         if (!r->Describe(*camera, item)) continue;
         item.source = r;
