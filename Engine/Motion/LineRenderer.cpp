@@ -51,11 +51,26 @@ void TrailRenderer::Record(double now) {
 }
 
 void TrailRenderer::OnEnable() {
+    Renderer2D::OnEnable();
     if (auto* m = MotionSystem::Get()) m->Add(this);
 }
 
 void TrailRenderer::OnDisable() {
+    Renderer2D::OnDisable();
     if (auto* m = MotionSystem::Find()) m->Remove(this);
+}
+
+bool LineRenderer::Describe(const Camera& camera, UIDrawItem& item) const {
+    std::vector<Vector3> points = m_positions;
+    if (!useWorldSpace)
+        for (Vector3& p : points) p = transform()->TransformPoint(p);
+    if (loop && points.size() > 2) points.push_back(points.front());
+    return DescribeWorldLine(camera, points, (startWidth + endWidth) / 2 * widthMultiplier, startColor(), item);
+}
+
+bool TrailRenderer::Describe(const Camera& camera, UIDrawItem& item) const {
+    return DescribeWorldLine(camera, GetPositions(), (startWidth + endWidth) / 2 * widthMultiplier, startColor(),
+                             item);
 }
 
 }  // namespace Engine

@@ -5,12 +5,13 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Motion/Gradient.h"
+#include "Engine/Render2D/Renderer2D.h"
 
 namespace Engine {
 
-// A polyline through points, with widths and colours along it. It keeps its state for scripts;
-// drawing is not done here.
-class LineRenderer : public Behaviour {
+// A polyline through points, with widths and colours along it. The world draws it in one width
+// (the mean of its ends) and its start colour.
+class LineRenderer : public Renderer2D {
 public:
     int positionCount() const { return static_cast<int>(m_positions.size()); }
     // New points start at the origin; fewer points drop the last ones.
@@ -34,14 +35,16 @@ public:
     void SetEndColor(Color c) { colorGradient = Gradient(startColor(), c); }
     Gradient colorGradient;
 
+    bool Describe(const Camera& camera, UIDrawItem& item) const override;
+
 private:
     std::vector<Vector3> m_positions;
 };
 
 // A trail left by its transform: while emitting, a point is recorded each frame the transform has
 // moved at least minVertexDistance, and points older than `time` seconds fade out of it. Recorded
-// after LateUpdate; drawing is not done here.
-class TrailRenderer : public Behaviour {
+// after LateUpdate; the world draws it as a line, as LineRenderer is drawn.
+class TrailRenderer : public Renderer2D {
 public:
     float time = 5;
     float minVertexDistance = 0.1f;
@@ -67,6 +70,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    bool Describe(const Camera& camera, UIDrawItem& item) const override;
 
 private:
     struct Point {

@@ -42,6 +42,13 @@ public:
         DrawSignal::Bump();
     }
     void ResetAspect() { m_aspect = 0; }
+    // The orthographicSize at which a box of world units (width, height) just fits a screen of
+    // that aspect: its height when the screen is wide enough, else its width.
+    static float OrthographicSizeToFit(Vector2 box, float aspect) {
+        const float byHeight = box.y / 2;
+        const float byWidth = aspect > 0 ? box.x / (2 * aspect) : byHeight;
+        return byHeight > byWidth ? byHeight : byWidth;
+    }
     // The size of what the camera renders to, in pixels: the whole screen.
     int pixelWidth() const;
     int pixelHeight() const;

@@ -24,6 +24,11 @@ class EventSystem;
 class Graphic;
 class GraphicRaycaster;
 class RectTransform;
+class Texture2D;
+
+// What a draw item of the 2D world is (its graphic is null then): a shape seen through the
+// camera, drawn under the UI.
+enum class WorldShape : std::uint8_t { None, Box, Ellipse, Picture, Line };
 
 // One graphic as the window draws it, in screen pixels.
 struct UIDrawItem {
@@ -38,6 +43,17 @@ struct UIDrawItem {
     // For a graphic drawn only outside stencil masks: the screen rectangles of the masks drawn
     // before it in its layer, which it leaves as they are.
     std::vector<Rect> outsideOf;
+
+    // A world item: the box or the ellipse in it filled, the picture's pixels `uv` (a negative
+    // width or height flips it) stretched over it, or a line through `points` of `lineWidth`
+    // (both in the units of screenRect, which bounds the line with its width).
+    WorldShape shape = WorldShape::None;
+    const void* source = nullptr;  // the component it is drawn for
+    std::uint64_t stamp = 0;       // changes with anything drawn that screenRect and color do not tell
+    const Texture2D* texture = nullptr;
+    Rect uv;
+    std::vector<Vector2> points;
+    float lineWidth = 0;
 };
 
 // The toolkit's per-application state and its frame pass. Made on first use (by the first canvas)

@@ -361,7 +361,7 @@ struct AcceleratedRenderer::State {
     void DrawItem(const UIDrawItem& item, Rect screenRect);
     void DrawPlaceholder(const UIDrawItem& item, Rect r, std::string_view name);
     void DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture, Rect uv);
-    void DrawLine(const UILineRenderer& line, const UIDrawItem& item, Rect screenRect);
+    void DrawLine(const Draw::ScreenLine& line, const UIDrawItem& item);
     void DrawText(const UIDrawItem& item, Rect screenRect);
 };
 
@@ -377,7 +377,7 @@ void AcceleratedRenderer::State::DrawItem(const UIDrawItem& item, Rect screenRec
         void DrawTexture(const Texture2D& texture, Rect r, Rect uv) override {
             s.DrawTexture(item, r, texture, uv);
         }
-        void DrawLine(const UILineRenderer& line, Rect rect) override { s.DrawLine(line, item, rect); }
+        void DrawLine(const Draw::ScreenLine& line) override { s.DrawLine(line, item); }
         void DrawText(Rect rect) override { s.DrawText(item, rect); }
     };
     Painter painter(*this, item);
@@ -424,10 +424,8 @@ void AcceleratedRenderer::State::DrawTexture(const UIDrawItem& item, Rect r, con
          Y(static_cast<float>(px.y0)), colour, u(px.x0), v(px.y1), u(px.x1), v(px.y0));
 }
 
-void AcceleratedRenderer::State::DrawLine(const UILineRenderer& line, const UIDrawItem& item,
-                                          Rect screenRect) {
-    if (line.points().empty() || item.color.a <= 0) return;
-    const Draw::ScreenLine screen = Draw::PlaceLine(line, screenRect);
+void AcceleratedRenderer::State::DrawLine(const Draw::ScreenLine& screen, const UIDrawItem& item) {
+    if (screen.points.empty() || item.color.a <= 0) return;
     const Span s = Intersect(Cover(screen.bounds, view.width, view.height), clip);
     if (s.empty()) return;
     // The software path's coverage, drawn as runs along the rows.
@@ -537,7 +535,7 @@ void AcceleratedRenderer::Render(std::span<const UIDrawItem> items, Vector2 scre
 
     std::vector<Span> pieces, next;
     for (const UIDrawItem& item : items) {
-        if (!item.graphic) continue;
+        if (!item.graphic && item.shape == WorldShape::None) continue;
         Span area = whole;
         if (item.clipped) area = Intersect(area, Cover(s.Scaled(item.clipRect), view.width, view.height));
         if (area.empty()) continue;

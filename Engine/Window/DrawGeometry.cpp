@@ -164,9 +164,46 @@ void PaintImage(const Image& image, const UIDrawItem& item, Rect screenRect, Ite
     }
 }
 
+// A world shape in frame pixels. An ellipse is filled row by row, each row over the pixel centres
+// inside it, so that every renderer covers the same pixels.
+void PaintWorld(const UIDrawItem& item, Rect r, ItemPainter& painter) {
+    switch (item.shape) {
+        case WorldShape::Box:
+            painter.FillRect(r, item.color);
+            break;
+        case WorldShape::Ellipse: {
+            if (r.width <= 0 || r.height <= 0) break;
+            const float rx = r.width / 2, ry = r.height / 2, cx = r.x + rx, cy = r.y + ry;
+            const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.yMax()));
+            for (int y = y0; y < y1; ++y) {
+                const float dy = (static_cast<float>(y) + 0.5f - cy) / ry;
+                if (dy * dy > 1) continue;
+                const float half = rx * std::sqrt(1 - dy * dy);
+                painter.FillRect({cx - half, static_cast<float>(y), 2 * half, 1}, item.color);
+            }
+            break;
+        }
+        case WorldShape::Picture:
+            if (item.texture && !item.texture->empty())
+                painter.DrawTexture(*item.texture, r, item.uv);
+            else
+                painter.FillRect(r, item.color);
+            break;
+        case WorldShape::Line:
+            if (item.points.size() > 0) painter.DrawLine(PlaceWorldLine(item, r));
+            break;
+        case WorldShape::None:
+            break;
+    }
+}
+
 }  // namespace
 
 void PaintItem(const UIDrawItem& item, Rect screenRect, ItemPainter& painter) {
+    if (!item.graphic) {
+        PaintWorld(item, screenRect, painter);
+        return;
+    }
     auto placeholder = [&](std::string_view name) {
         for (const Fill& f : Placeholder(screenRect, name, item.color, false))
             painter.FillRect(f.rect, f.color);
@@ -190,7 +227,7 @@ void PaintItem(const UIDrawItem& item, Rect screenRect, ItemPainter& painter) {
             painter.FillRect(screenRect, item.color);
         }
     } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic)) {
-        painter.DrawLine(*line, screenRect);
+        if (!line->points().empty()) painter.DrawLine(PlaceLine(*line, screenRect));
     } else {
         // A graphic of a kind no renderer knows: a plain shape, so it is still seen.
         placeholder(item.graphic->gameObject()->name());
@@ -222,6 +259,19 @@ ScreenLine PlaceLine(const UILineRenderer& line, Rect screenRect) {
         yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
     }
     out.bounds = {xMin - half, yMin - half, xMax - xMin + 2 * half, yMax - yMin + 2 * half};
+    return out;
+}
+
+ScreenLine PlaceWorldLine(const UIDrawItem& item, Rect screenRect) {
+    ScreenLine out;
+    const Rect from = item.screenRect;
+    const float sx = from.width > 0 ? screenRect.width / from.width : 1;
+    const float sy = from.height > 0 ? screenRect.height / from.height : 1;
+    out.points.reserve(item.points.size());
+    for (Vector2 p : item.points)
+        out.points.push_back({screenRect.x + (p.x - from.x) * sx, screenRect.y + (p.y - from.y) * sy});
+    out.half = std::max(0.5f, item.lineWidth * (sx + sy) / 4);
+    out.bounds = screenRect;
     return out;
 }
 

@@ -85,6 +85,13 @@ struct Slice {
 };
 std::vector<Slice> SliceImage(const Image& image, Rect r, Rect uv);
 
+// A line's points on the screen, its half thickness and the rectangle it may touch.
+struct ScreenLine {
+    std::vector<Vector2> points;
+    float half = 0.5f;
+    Rect bounds;
+};
+
 // A renderer's output for one draw item: the item walk picks what to draw, the painter draws it.
 class ItemPainter {
 public:
@@ -95,20 +102,18 @@ public:
     // Texture pixels `uv` onto `r` under the item's tint; a texture that cannot be shown draws a
     // placeholder.
     virtual void DrawTexture(const Texture2D& texture, Rect r, Rect uv) = 0;
-    virtual void DrawLine(const UILineRenderer& line, Rect screenRect) = 0;
+    virtual void DrawLine(const ScreenLine& line) = 0;
     virtual void DrawText(Rect screenRect) = 0;
 };
 // Draws `item` onto `screenRect` (its rectangle in frame pixels): images (whole, sliced, filled,
-// placeholders), raw images, lines, texts, and a placeholder for a graphic of an unknown kind.
+// placeholders), raw images, lines, texts, a placeholder for a graphic of an unknown kind, and
+// the shapes of the 2D world.
+
 void PaintItem(const UIDrawItem& item, Rect screenRect, ItemPainter& painter);
 
-// A line's points on the screen, its half thickness and the rectangle it may touch.
-struct ScreenLine {
-    std::vector<Vector2> points;
-    float half = 0.5f;
-    Rect bounds;
-};
 ScreenLine PlaceLine(const UILineRenderer& line, Rect screenRect);
+// A world item's line, its points carried from the item's rectangle onto `screenRect`.
+ScreenLine PlaceWorldLine(const UIDrawItem& item, Rect screenRect);
 // The pixels of `s` the line covers, one byte each (row by row from s.y0), each pixel once
 // however many segments cover it, so that joints of a see-through line do not darken.
 void MarkLine(const ScreenLine& line, Span s, std::vector<std::uint8_t>& covered);

@@ -132,7 +132,7 @@ bool SoftwareRenderer::Drawn::SameAs(const Drawn& o) const {
 
 SoftwareRenderer::Drawn SoftwareRenderer::Describe(const UIDrawItem& item) const {
     Drawn d;
-    d.graphic = item.graphic;
+    d.graphic = item.graphic ? static_cast<const void*>(item.graphic) : item.source;
     d.layer = item.layer;
     d.sortingOrder = item.sortingOrder;
     d.screenRect = item.screenRect;
@@ -140,7 +140,11 @@ SoftwareRenderer::Drawn SoftwareRenderer::Describe(const UIDrawItem& item) const
     d.clipRect = item.clipRect;
     d.color = item.color;
     d.outsideOf = item.outsideOf;
-    if (!item.graphic) return d;
+    if (!item.graphic) {
+        d.content = item.stamp;
+        if (item.texture) d.texture = item.texture->version();
+        return d;
+    }
     d.content = item.graphic->drawStamp();
     // Pixels of a shown texture change without the graphic knowing.
     if (auto* image = dynamic_cast<Image*>(item.graphic)) {
@@ -205,7 +209,7 @@ void SoftwareRenderer::DrawAll(std::span<const UIDrawItem> items, Texture2D& tar
         std::fill(row, row + (m_window.x1 - m_window.x0), bg);
     }
     for (const UIDrawItem& item : items) {
-        if (!item.graphic) continue;
+        if (!item.graphic && item.shape == WorldShape::None) continue;
         if (item.outsideOf.empty()) {
             DrawItem(item, target);
             continue;
@@ -354,16 +358,15 @@ void SoftwareRenderer::DrawItem(const UIDrawItem& item, Texture2D& target) {
         void DrawTexture(const Texture2D& texture, Rect r, Rect uv) override {
             self.DrawTexture(item, r, texture, uv, target);
         }
-        void DrawLine(const UILineRenderer& line, Rect) override { self.DrawLine(line, item, target); }
+        void DrawLine(const Draw::ScreenLine& line) override { self.DrawLine(line, item, target); }
         void DrawText(Rect) override { self.DrawText(item, target); }
     };
     Painter painter(*this, item, target);
     Draw::PaintItem(item, item.screenRect, painter);
 }
 
-void SoftwareRenderer::DrawLine(const UILineRenderer& line, const UIDrawItem& item, Texture2D& target) {
-    if (line.points().empty() || item.color.a <= 0) return;
-    const Draw::ScreenLine screen = Draw::PlaceLine(line, item.screenRect);
+void SoftwareRenderer::DrawLine(const Draw::ScreenLine& screen, const UIDrawItem& item, Texture2D& target) {
+    if (screen.points.empty() || item.color.a <= 0) return;
     const Span s = Cover(screen.bounds, item.clipped ? &item.clipRect : nullptr);
     if (s.empty()) return;
     thread_local std::vector<std::uint8_t> covered;

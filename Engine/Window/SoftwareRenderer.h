@@ -71,7 +71,7 @@ private:
     void Fill(Texture2D& target, Rect rect, const Rect* clip, Color color) const;
 
     void DrawItem(const UIDrawItem& item, Texture2D& target);
-    void DrawLine(const UILineRenderer& line, const UIDrawItem& item, Texture2D& target);
+    void DrawLine(const Draw::ScreenLine& line, const UIDrawItem& item, Texture2D& target);
     void DrawTexture(const UIDrawItem& item, Rect r, const Texture2D& texture, Rect uv, Texture2D& target);
     void DrawText(const UIDrawItem& item, Texture2D& target);
 

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <fstream>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Media/Texture2D.h"
+#include "Engine/Render2D/Renderer2D.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/AcceleratedRenderer.h"
 
@@ -84,7 +88,40 @@ void ScaleToFrame(std::vector<UIDrawItem>& items, int w, int h) {
         item.screenRect = scaled(item.screenRect);
         item.clipRect = scaled(item.clipRect);
         for (Rect& mask : item.outsideOf) mask = scaled(mask);
+        for (Vector2& p : item.points) p = {p.x * kx, p.y * ky};
+        item.lineWidth *= (kx + ky) / 2;
     }
+}
+
+// The world's items in one number: world renderers change without bumping the draw signal
+// (physics moves bodies, scripts set a line's fields), so the frame compares this as well.
+std::uint64_t WorldPrint(const std::vector<UIDrawItem>& world) {
+    std::uint64_t h = 1469598103934665603ull ^ world.size();
+    auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    auto mixFloat = [&mix](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        mix(bits);
+    };
+    for (const UIDrawItem& item : world) {
+        mix(reinterpret_cast<std::uintptr_t>(item.source));
+        mix(item.stamp);
+        mix(item.texture ? item.texture->version() : 0);
+        for (float v : {item.screenRect.x, item.screenRect.y, item.screenRect.width, item.screenRect.height,
+                        item.color.r, item.color.g, item.color.b, item.color.a})
+            mixFloat(v);
+    }
+    return h;
+}
+
+// The world's items followed by the UI's.
+std::vector<UIDrawItem> WithUI(std::vector<UIDrawItem> items) {
+    if (UISystem* ui = UISystem::Find()) {
+        std::vector<UIDrawItem> front = ui->DrawList();
+        if (items.empty()) return front;
+        items.insert(items.end(), std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
+    }
+    return items;
 }
 
 }  // namespace
@@ -98,6 +135,7 @@ struct Window::Backend {
     std::unique_ptr<AcceleratedRenderer> accelerated;
     // What the accelerated renderer last drew: the draw signal's value, the view and the background.
     std::uint64_t drawnGeneration = 0;
+    std::uint64_t drawnWorld = 0;
     Rect drawnView;
     Color drawnBackground;
 
@@ -199,11 +237,14 @@ void Window::Close() {
     if (Application::Exists()) Screen::SetStandsInForHandheld(false);
 }
 
+std::vector<UIDrawItem> Window::DrawList() {
+    return WithUI(WorldDrawList());
+}
+
 const Texture2D& Window::RenderToTexture() {
     const int w = Screen::width(), h = Screen::height();
     if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
-    std::vector<UIDrawItem> items;
-    if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+    const std::vector<UIDrawItem> items = DrawList();
     m_renderer.Render(items, m_frame, backgroundColor);
     m_drawnElsewhere = true;
     return m_frame;
@@ -213,8 +254,7 @@ const Texture2D& Window::RenderToTexture(PixelSize size) {
     const int w = std::max(1, size.width), h = std::max(1, size.height);
     if (w == Screen::width() && h == Screen::height()) return RenderToTexture();
     if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
-    std::vector<UIDrawItem> items;
-    if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+    std::vector<UIDrawItem> items = DrawList();
     ScaleToFrame(items, w, h);
     m_renderer.Render(items, m_frame, backgroundColor);
     m_drawnElsewhere = true;
@@ -224,13 +264,15 @@ const Texture2D& Window::RenderToTexture(PixelSize size) {
 const std::vector<PixelRect>& Window::UpdateFrame(PixelSize size) {
     m_damage.clear();
     const int w = std::max(1, size.width), h = std::max(1, size.height);
-    // Nothing drawn changed since the frame was drawn at this size: no draw list, no drawing.
+    // Nothing drawn changed since the frame was drawn at this size: no UI draw list, no drawing.
+    std::vector<UIDrawItem> world = WorldDrawList();
+    const std::uint64_t worldPrint = WorldPrint(world);
     if (!m_drawnElsewhere && m_frame.width() == w && m_frame.height() == h &&
-        m_drawnGeneration == DrawSignal::Generation() && m_drawnBackground == backgroundColor)
+        m_drawnGeneration == DrawSignal::Generation() && m_drawnWorld == worldPrint &&
+        m_drawnBackground == backgroundColor)
         return m_damage;
     if (m_frame.width() != w || m_frame.height() != h) m_frame.Reinitialize(w, h);
-    std::vector<UIDrawItem> items;
-    if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+    std::vector<UIDrawItem> items = WithUI(std::move(world));
     if (w != Screen::width() || h != Screen::height()) ScaleToFrame(items, w, h);
     m_damage = m_renderer.RenderChanges(items, m_frame, backgroundColor);
     // A screenshot drew into the frame since it was last shown: all of it is news to the window.
@@ -238,6 +280,7 @@ const std::vector<PixelRect>& Window::UpdateFrame(PixelSize size) {
     m_drawnElsewhere = false;
     // After drawing: the frame's own pixels bump the signal too.
     m_drawnGeneration = DrawSignal::Generation();
+    m_drawnWorld = worldPrint;
     m_drawnBackground = backgroundColor;
     return m_damage;
 }
@@ -438,12 +481,13 @@ void Window::Present() {
                                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     if (b.accelerated) {
         // Nothing changed and the window still shows the last frame: no drawing, no present.
-        if (!m_showAgain && b.drawnGeneration == DrawSignal::Generation() && b.drawnView == view &&
-            b.drawnBackground == backgroundColor)
+        std::vector<UIDrawItem> world = WorldDrawList();
+        const std::uint64_t worldPrint = WorldPrint(world);
+        if (!m_showAgain && b.drawnGeneration == DrawSignal::Generation() && b.drawnWorld == worldPrint &&
+            b.drawnView == view && b.drawnBackground == backgroundColor)
             return;
         m_showAgain = false;
-        std::vector<UIDrawItem> items;
-        if (UISystem* ui = UISystem::Find()) items = ui->DrawList();
+        const std::vector<UIDrawItem> items = WithUI(std::move(world));
         b.accelerated->Render(items,
                               {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
                               {static_cast<int>(view.x), static_cast<int>(view.y),
@@ -451,6 +495,7 @@ void Window::Present() {
                               backgroundColor);
         SDL_RenderPresent(b.renderer);
         b.drawnGeneration = DrawSignal::Generation();
+        b.drawnWorld = worldPrint;
         b.drawnView = view;
         b.drawnBackground = backgroundColor;
         ++m_presented;

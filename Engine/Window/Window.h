@@ -62,6 +62,9 @@ public:
     bool SaveScreenshot(const std::string& path);
     const Texture2D& frame() const { return m_frame; }
 
+    // What a frame draws, back to front: the 2D world through its camera, then the UI.
+    static std::vector<UIDrawItem> DrawList();
+
     // A point in a window of a size (origin top-left, y down) on the screen it shows (origin
     // bottom-left, y up), through the letterbox; points on the bars fall outside the screen.
     static Vector2 WindowToScreen(Vector2 windowPoint, Vector2 windowSize, Vector2 screenSize);
@@ -99,6 +102,7 @@ private:
     PixelSize m_shownScreen;  // the screen's size the window was last shaped for
     // What the frame was last brought up to date with, and what that redrew.
     std::uint64_t m_drawnGeneration = 0;
+    std::uint64_t m_drawnWorld = 0;  // the world's items then, as WorldPrint tells them
     Color m_drawnBackground;
     std::vector<PixelRect> m_damage;
     // The window lost what it showed (uncovered, resized): show the frame again.

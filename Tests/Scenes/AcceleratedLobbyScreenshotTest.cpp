@@ -36,7 +36,7 @@ protected:
         if (!target) return frame;
         Engine::AcceleratedRenderer renderer(target->renderer());
         renderer.Render(
-            Engine::UISystem::Find()->DrawList(),
+            Engine::Window::DrawList(),
             {static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())},
             {0, 0, size.width, size.height}, Engine::Window::Get().backgroundColor);
         target->ReadPixels(frame);

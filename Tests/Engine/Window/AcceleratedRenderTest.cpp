@@ -116,7 +116,7 @@ protected:
         Texture2D frame;
         if (!target) return frame;
         AcceleratedRenderer renderer(target->renderer());
-        const auto items = UISystem::Find()->DrawList();
+        const auto items = Window::DrawList();
         renderer.Render(items, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
                         {0, 0, width, height}, window.backgroundColor);
         EXPECT_TRUE(target->ReadPixels(frame));
