@@ -46,12 +46,12 @@ void ShooterGeneratorPresenter::GenerateInitialBubbles() {
 
 void ShooterGeneratorPresenter::UpdateBubbleTypes(BubbleColor firstType, BubbleColor secondType) {
     _bubbleData->ShootData()._type = firstType;
-    _bubbleData->WaitShootData()._type = secondType;
+    _bubbleData->WaitBubbleShootData()._type = secondType;
 }
 
 void ShooterGeneratorPresenter::ExchangeTypeAfterShoot() {
     if (_boosterData->IsBoosterNotActive()) {
-        const BubbleColor next = _bubbleData->WaitShootData()._type;
+        const BubbleColor next = _bubbleData->WaitBubbleShootData()._type;
         UpdateBubbleTypes(next, GenerateShootBubbleType());
     }
     if (_Dispatcher) _Dispatcher->Invoke(GENERATE_SHOOT_BUBBLE);

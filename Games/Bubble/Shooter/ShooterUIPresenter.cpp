@@ -66,7 +66,7 @@ void ShooterUIPresenter::ChangedState(State state) {
 void ShooterUIPresenter::ExchangeBubbles() {
     if (!_gameData || _gameData->IsExchangingBubbles || blockedForTutorial) return;
     BubbleShootData& shooter = _bubbleData->ShootData();
-    BubbleShootData& next = _bubbleData->WaitShootData();
+    BubbleShootData& next = _bubbleData->WaitBubbleShootData();
     std::swap(shooter._type, next._type);
     if (shooter._bubble) shooter._bubble->SetColorType(shooter._type);
     if (_Dispatcher) {

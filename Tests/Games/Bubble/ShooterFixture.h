@@ -66,7 +66,7 @@ public:
     ~ShooterScene() { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
 
     Bubble::BubbleColor Shooter() const { return grid->ShootData()._type; }
-    Bubble::BubbleColor Next() const { return grid->WaitShootData()._type; }
+    Bubble::BubbleColor Next() const { return grid->WaitBubbleShootData()._type; }
     VEDErire::Dispatcher* Bus() const { return main->Bus(); }
 
     // Fires the ball in the shooter and lets it land and be resolved.

@@ -124,7 +124,7 @@ TEST(ShooterGenerator, StatesThatLoadTheShooterAndStatesThatIgnore) {
         scene.Bus()->AddListener(ShooterGeneratorPresenter::INITIAL_SHOOT_BUBBLES, [&] { ++initial; });
         scene.Bus()->AddListener(ShooterGeneratorPresenter::GENERATE_SHOOT_BUBBLE, [&] { ++generate; });
         scene.grid->ShootData()._type = BubbleColor::Green;
-        scene.grid->WaitShootData()._type = BubbleColor::Blue;
+        scene.grid->WaitBubbleShootData()._type = BubbleColor::Blue;
         ZuvRandom::InitState(55);
         scene.presenter->ChangedState(c.state);
         const int probe = ZuvRandom::Range(0, PROBE_RANGE);

@@ -38,7 +38,7 @@ TEST(ShooterUI, TheExchangeButtonSwapsTheTwoBallsOncePerAnimationAndOnceInATutor
         scene.states->ClickedStartGame();
         ASSERT_TRUE(scene.view->IsButtonInteractable());
         scene.grid->ShootData()._type = BubbleColor::Red;
-        scene.grid->WaitShootData()._type = BubbleColor::Blue;
+        scene.grid->WaitBubbleShootData()._type = BubbleColor::Blue;
         std::vector<std::string> tutorial;
         int exchanges = 0;
         scene.Bus()->AddListener(ShooterUIPresenter::EXCHANGE_BUBBLES, [&] { ++exchanges; });
