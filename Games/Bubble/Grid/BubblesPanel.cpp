@@ -5,7 +5,9 @@
 #include <climits>
 #include <cmath>
 
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Motion/Ease.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 
@@ -51,6 +53,38 @@ void BubblesPanel::SetActions(DressBubble setColorBubble, DressBubble setAnimalB
     _setAnimalBubble = std::move(setAnimalBubble);
     _setLastLinePositions = std::move(setLastLinePositions);
     _setLevelBubbles = std::move(updateLevelBubbles);
+}
+
+void BubblesPanel::SetTransform(Engine::Transform* transform) {
+    _transform = transform;
+    if (_transform) _position = _transform->position();
+}
+
+void BubblesPanel::SetPosition(Engine::Vector3 position) {
+    _position = position;
+    if (_transform) _transform->SetPosition(position);
+}
+
+void BubblesPanel::MakeShakeContiguos(GridBubble& ball) {
+    if (_routineHost && _routineHost->isActiveAndEnabled()) _routineHost->StartRoutine(ShakeEffectContiguos(ball));
+}
+
+Engine::Routine BubblesPanel::ShakeEffectContiguos(GridBubble& ball) {
+    for (int ring = 0; ring <= _ringsAffectedByShoot; ++ring) {
+        ReboundEffectInRing(ball, static_cast<float>(ring));
+        co_await Engine::WaitSeconds(_ringsTimeDelay);
+    }
+}
+
+void BubblesPanel::ReboundEffectInRing(GridBubble& ball, float range) {
+    const Engine::Vector3 origin = ball.GetLocalPosition();
+    const float inner = (range - 1) * BubbleData::Diameter - BubbleData::RadiusWithOffset;
+    const float outer = range * BubbleData::Diameter - BubbleData::RadiusWithOffset;
+    for (GridBubble* bubble : _allBubblesGenerated) {
+        if (bubble == &ball || !bubble->IsActive()) continue;
+        const float distance = Engine::Vector3::Distance(bubble->GetLocalPosition(), origin);
+        if (distance > inner && distance < outer) bubble->BounceFrom(origin, range);
+    }
 }
 
 void BubblesPanel::StoreShake(int ringsAffectedByShoot, float ringsTimeDelay) {
@@ -141,11 +175,11 @@ void BubblesPanel::Advance(float deltaTime) {
     _moveElapsed += deltaTime;
     if (_moveElapsed < MOVE_TIME) {
         const float t = Engine::Easing::Evaluate(Engine::Ease::OutQuad, _moveElapsed, MOVE_TIME);
-        _position = Engine::Vector3::Lerp(_moveFrom, _actualPos, t);
+        SetPosition(Engine::Vector3::Lerp(_moveFrom, _actualPos, t));
         _actualMovement = _position.y - _startMovePosition;
         return;
     }
-    _position = _actualPos;
+    SetPosition(_actualPos);
     _moving = false;
     _actualMovement = 0;
     // From here on the last row's positions are world ones.

@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Routine.h"
 #include "Games/Bubble/Grid/GridBubble.h"
+
+namespace Engine {
+class Behaviour;
+class Transform;
+}  // namespace Engine
 
 namespace Bubble {
 
@@ -27,8 +33,14 @@ public:
     void SetActions(DressBubble setColorBubble, DressBubble setAnimalBubble, ReportLastLine setLastLinePositions,
                     ReportBubbles updateLevelBubbles);
 
+    // The panel's scene object, under which its bubbles hang; it follows the panel's moves.
+    void SetTransform(Engine::Transform* transform);
+    Engine::Transform* GetTransform() const { return _transform; }
+    // Where the ring shake's routines run.
+    void SetRoutineHost(Engine::Behaviour* host) { _routineHost = host; }
+
     Engine::Vector3 GetPosition() const { return _position; }
-    void SetPosition(Engine::Vector3 position) { _position = position; }
+    void SetPosition(Engine::Vector3 position);
     Engine::Vector3 WorldPosition(const GridBubble& bubble) const { return _position + bubble.GetLocalPosition(); }
 
     void GenerateLevel(int initialLoadedLines, int ringsAffectedByShoot, float ringsTimeDelay);
@@ -57,6 +69,12 @@ public:
     void AddBubbleToGenerated(GridBubble& bubble);
     void AddBubbleToLastLine(GridBubble& bubble) { _lastLine.push_back(&bubble); }
 
+    // The ring shake through the grid when a ball lands: ring after ring, each after the delay.
+    void MakeShakeContiguos(GridBubble& ball);
+    Engine::Routine ShakeEffectContiguos(GridBubble& ball);
+    // Pushes the bubbles of ring `range` around the ball away from it.
+    void ReboundEffectInRing(GridBubble& ball, float range);
+
     int RingsAffectedByShoot() const { return _ringsAffectedByShoot; }
     float RingsTimeDelay() const { return _ringsTimeDelay; }
     int GeneratedRows() const { return _generatedRows; }
@@ -82,6 +100,8 @@ private:
     ReportBubbles _setLevelBubbles;
     std::function<GridBubble*()> _takeBubble;
 
+    Engine::Transform* _transform = nullptr;
+    Engine::Behaviour* _routineHost = nullptr;
     Engine::Vector3 _position;
     Engine::Vector3 _actualPos;
     Engine::Vector3 _moveFrom;

@@ -40,6 +40,8 @@ public:
     virtual void SetCoordinates(int x, int y) { _coordinates = {x, y}; }
     virtual void SetLocalPosition(Engine::Vector3 position) { _localPosition = position; }
     void SetName(std::string name) { _name = std::move(name); }
+    // The ring shake's push away from where a ball landed; a plain model bubble does not move.
+    virtual void BounceFrom(Engine::Vector3 /*origin*/, float /*force*/) {}
     void SetPrincipalColor(BubbleColor color) { _subTypeColor = color; }
     void SetDeactivating(bool deactivating) { _isDeactivating = deactivating; }
 
