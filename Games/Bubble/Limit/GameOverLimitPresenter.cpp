@@ -9,6 +9,7 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Render2D/SpriteRenderer.h"
 #include "Games/Bubble/Grid/BubbleItem.h"
+#include "Games/Bubble/PhysicsLayers.h"
 #include "Games/Bubble/Shooter/PlayArea.h"
 #include "Games/Bubble/Shooter/ShooterBallPresenter.h"
 #include "Games/Bubble/StateData.h"
@@ -32,11 +33,11 @@ float GameOverLimitView::NearestBubbleDistance() const {
     const float step = 2 * h / RAYS;
     const Engine::Vector3 at = line->position();
     const Engine::Vector3 up = line->rotation() * Engine::Vector3(0, 1, 0);
+    const int mask = 1 << Layers::Of(PhysicsLayers::BUBBLE);
     float nearest = RAY_LENGTH;
     for (int i = 0; i < RAYS; ++i) {
         const Engine::Vector2 origin{at.x + h - static_cast<float>(i) * step, at.y};
-        const Engine::RaycastHit2D hit =
-            Engine::Physics2D::Raycast(origin, {up.x, up.y}, RAY_LENGTH, BUBBLE_LAYER_MASK);
+        const Engine::RaycastHit2D hit = Engine::Physics2D::Raycast(origin, {up.x, up.y}, RAY_LENGTH, mask);
         if (!hit || !IsGridBubble(*hit.collider->gameObject())) continue;
         if (hit.distance <= nearest) nearest = hit.distance;
     }
@@ -61,7 +62,7 @@ void GameOverLimitView::Update() {
 
 Engine::Template GameOverLimitView::PlaceholderTemplate() {
     return Engine::Template("Limit line", [](Engine::GameObject& root) {
-        root.SetLayer(Layers::GAME_OVER);
+        root.SetLayer(Layers::Of(Layers::GAME_OVER));
         auto* view = root.AddComponent<GameOverLimitView>();
         // The line the bubbles must not reach, across the field.
         auto* line = Engine::GameObject::Create("Line", root.transform())->AddComponent<Engine::SpriteRenderer>();

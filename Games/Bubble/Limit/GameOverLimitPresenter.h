@@ -14,16 +14,15 @@ class SpriteRenderer;
 
 namespace Bubble {
 
-// The limit line below the grid: every frame it measures how near the lowest grid bubbles are,
-// fades its warning in within 3 units, and reports the first touch once.
+// The limit line below the grid: every frame it measures how near the lowest grid bubbles are
+// (rays against the grid bubbles' layer only), fades its warning in within 3 units, and reports
+// the first touch once.
 class GameOverLimitView : public Engine::Behaviour {
 public:
     static constexpr int RAYS = 13;
     static constexpr float HALF_SPAN = 3.12f;
     static constexpr float WARNING_DISTANCE = 3;
     static constexpr float RAY_LENGTH = 100;
-    // Grid bubbles only: layer 9.
-    static constexpr int BUBBLE_LAYER_MASK = 512;
 
     Engine::Ref<Engine::SpriteRenderer> _fadeMaxScroll;
     int _avoidLayer = 0;

@@ -5,14 +5,20 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/PhysicsLayers.h"
 
 namespace Bubble {
 
 void Layers::Name() {
-    Engine::LayerMask::SetLayerName(WALL, WALL_NAME);
-    Engine::LayerMask::SetLayerName(BUBBLE, BUBBLE_NAME);
-    Engine::LayerMask::SetLayerName(SHOOTER_BALL, SHOOTER_BALL_NAME);
-    Engine::LayerMask::SetLayerName(GAME_OVER, GAME_OVER_NAME);
+    PhysicsLayers::Name();
+    if (Engine::LayerMask::NameToLayer(SHOOTER_BALL) < 0)
+        Engine::LayerMask::SetLayerName(SHOOTER_BALL_LAYER, SHOOTER_BALL);
+    if (Engine::LayerMask::NameToLayer(GAME_OVER) < 0) Engine::LayerMask::SetLayerName(GAME_OVER_LAYER, GAME_OVER);
+}
+
+int Layers::Of(const char* name) {
+    Name();
+    return Engine::LayerMask::NameToLayer(name);
 }
 
 namespace {
@@ -20,7 +26,7 @@ namespace {
 Engine::BoxCollider2D* Wall(const char* name, Engine::Transform* parent, Engine::Vector2 centre,
                             Engine::Vector2 size, const char* tag) {
     Engine::GameObject* wall = Engine::GameObject::Create(name, parent);
-    wall->SetLayer(Layers::WALL);
+    wall->SetLayer(Layers::Of(PhysicsLayers::WALL));
     if (tag) wall->SetTag(tag);
     wall->transform()->SetPosition({centre.x, centre.y, 0});
     auto* box = wall->AddComponent<Engine::BoxCollider2D>();

@@ -11,6 +11,7 @@
 #include "Games/Bubble/Grid/BubbleItem.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/PhysicsLayers.h"
 #include "Games/Bubble/Shooter/PlayArea.h"
 #include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
 #include "Games/Bubble/Shooter/ShooterPresenter.h"
@@ -150,7 +151,7 @@ void ShooterBallView::ConvertToNormalBubble() {
     _landed = true;
     if (Engine::CircleCollider2D* collider = _collider.Get()) collider->SetIsTrigger(false);
     if (BubbleItem* bubble = _bubbleItem.Get()) bubble->ResetOrderLayer();
-    gameObject()->SetLayer(Layers::BUBBLE);
+    gameObject()->SetLayer(Layers::Of(PhysicsLayers::BUBBLE));
     if (Engine::Rigidbody2D* body = _rigidBody.Get()) Engine::Destroy(body);
     if (Engine::TrailRenderer* trail = _trialBubble.Get()) Engine::Destroy(trail->gameObject());
     if (_removePresenter) _removePresenter();
@@ -174,9 +175,9 @@ void ShooterBallView::OnCollisionEnter2D(const Engine::Collision2D& collision) {
                                                                : Engine::Vector2(transform()->position());
     if (object->CompareTag(Layers::TOP_WALL_TAG)) {
         TouchTopWall(point);
-    } else if (object->layer() == Layers::WALL) {
+    } else if (object->layer() == Layers::Of(PhysicsLayers::WALL)) {
         TouchVerticalWall(*other);
-    } else if (object->layer() == Layers::BUBBLE && !_bubbleCollision) {
+    } else if (object->layer() == Layers::Of(PhysicsLayers::BUBBLE) && !_bubbleCollision) {
         TouchBubble(object->GetComponent<BubbleItem>(), point);
         _bubbleCollision = true;
     }
@@ -188,9 +189,9 @@ void ShooterBallView::OnTriggerEnter2D(Engine::Collider2D& other) {
     const Engine::Vector2 last{_lastPosition.x, _lastPosition.y};
     if (object->CompareTag(Layers::TOP_WALL_TAG)) {
         TouchTopWall(other.ClosestPoint(last));
-    } else if (object->layer() == Layers::WALL) {
+    } else if (object->layer() == Layers::Of(PhysicsLayers::WALL)) {
         TouchVerticalWall(other);
-    } else if (object->layer() == Layers::BUBBLE) {
+    } else if (object->layer() == Layers::Of(PhysicsLayers::BUBBLE)) {
         BubbleItem* bubble = object->GetComponent<BubbleItem>();
         if (!bubble || !_checkSuperSonicBubble || !_checkSuperSonicBubble(*bubble)) return;
         if (_bubbleCollision) return;
@@ -299,7 +300,7 @@ Engine::Template ShooterBallPresenter::PlaceholderTemplate() {
     return Engine::Template("Shooter ball", [](Engine::GameObject& root) {
         Engine::GameObject* ball = Engine::Instantiate(BubbleItem::PlaceholderTemplate(), root.transform());
         ball->SetName("Ball");
-        ball->SetLayer(Layers::SHOOTER_BALL);
+        ball->SetLayer(Layers::Of(Layers::SHOOTER_BALL));
         auto* view = ball->AddComponent<ShooterBallView>();
         view->_bubbleItem = ball->GetComponent<BubbleItem>();
         view->_collider = ball->GetComponent<Engine::CircleCollider2D>();

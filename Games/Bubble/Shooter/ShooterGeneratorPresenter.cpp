@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Grid/BubbleItem.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 
@@ -67,8 +68,18 @@ GridBubble* ShooterGeneratorPresenter::GenerateShootBubbleObj(BubbleColor bubble
     ball->transform()->SetPosition(_gameData->ShootGenerationPivot);
     GridBubble* item = ball->GetComponentInChildren<GridBubble>(true);
     _bubbleData->ShootData()._bubble = item;
-    if (item) item->SetColorType(bubbleType);
+    DressShootBubble(item, *_bubbleData, bubbleType);
     return item;
+}
+
+void ShooterGeneratorPresenter::DressShootBubble(GridBubble* ball, const BubbleData& grid, BubbleColor color) {
+    if (!ball) return;
+    auto* item = dynamic_cast<BubbleItem*>(ball);
+    const BubbleDataValues* values = grid.GetBubbleData(color);
+    if (item && values)
+        item->SetColorType(*values);
+    else
+        ball->SetColorType(color);
 }
 
 void ShooterGeneratorPresenter::ChangedState(State state) {

@@ -40,6 +40,8 @@ public:
     // A booster ball leaves both colours as they are and draws nothing.
     void ExchangeTypeAfterShoot();
     GridBubble* GenerateShootBubbleObj(BubbleColor bubbleType);
+    // Dresses the shooter's ball in a colour; a bubble item takes the colour's entry.
+    static void DressShootBubble(GridBubble* ball, const BubbleData& grid, BubbleColor color);
 
     int TutorialStep() const { return _tutorialStep; }
 

@@ -18,6 +18,7 @@
 #include "Games/Bubble/Grid/BubbleItem.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/PhysicsLayers.h"
 #include "Games/Bubble/Shooter/PlayArea.h"
 #include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
 #include "Games/Bubble/Shooter/ShooterUIPresenter.h"
@@ -393,8 +394,9 @@ std::vector<TrajectorySegment> ShooterPresenter::GenerateTrajectoryPoints(Engine
     std::vector<TrajectorySegment> segments;
     _shootingTopWall = false;
     if (!_view || !_bubbleData) return segments;
-    const int mask = ~Engine::LayerMask::GetMask({Layers::SHOOTER_BALL_NAME, Layers::GAME_OVER_NAME});
-    const int bubbleLayer = Engine::LayerMask::NameToLayer(Layers::BUBBLE_NAME);
+    Layers::Name();
+    const int mask = ~Engine::LayerMask::GetMask({Layers::SHOOTER_BALL, Layers::GAME_OVER});
+    const int bubbleLayer = Engine::LayerMask::NameToLayer(PhysicsLayers::BUBBLE);
     const float radius = _bubbleData->RadiusShotBall();
     const float heightLimit = _view->TrajectoryHeightLimit().y;
     direction = Normalized(direction);
@@ -474,7 +476,7 @@ void ShooterPresenter::SetPredictionBubbleBooster(BoosterId boosterId) {
 }
 
 void ShooterPresenter::DoMovePredictableBall(BubbleItem* bubble) {
-    if (_Dispatcher) _Dispatcher->Invoke<BubbleItem*>(MOVE_PREDICTION_BUBBLE, bubble);
+    if (_Dispatcher) _Dispatcher->Invoke(MOVE_PREDICTION_BUBBLE, BubbleNotice{bubble});
 }
 
 }  // namespace Bubble

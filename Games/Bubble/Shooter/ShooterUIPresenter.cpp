@@ -45,7 +45,7 @@ void ShooterUIView::OnEnable() {
 }
 
 void ShooterUIView::OnDisable() {
-    if (Engine::Button* button = _exchangeButton.Get()) button->onClick.RemoveAllListeners();
+    if (Engine::Button* button = _exchangeButton.Get()) button->onClick.Remove(this, &ShooterUIView::PressedExchange);
 }
 
 void ShooterUIView::InitializeView() {
@@ -108,7 +108,7 @@ namespace {
 // A round slot with the name of its colour across it.
 Engine::Image* Slot(const std::string& name, Engine::Transform* parent, float side, Engine::Vector2 at) {
     Engine::Image* image = WB::Picture(name, parent, {side, side}, at);
-    image->SetRound(true);
+    image->SetColor(Engine::Color::White());
     WB::FitLabel("Colour", image->transform(), {side - 12, side / 2}, {}, 34, "", {0.05f, 0.05f, 0.1f, 1});
     return image;
 }
@@ -240,7 +240,7 @@ void ShooterUIPresenter::UpdateBubbles() {
 
 void ShooterUIPresenter::ResetRotation(std::initializer_list<Engine::Component*> parts) {
     for (Engine::Component* part : parts)
-        if (part) part->transform()->SetRotation(Engine::Quaternion::identity());
+        if (part) part->transform()->SetRotation(Engine::Quaternion::Identity());
 }
 
 void ShooterUIPresenter::ExchangeBubbles() {
