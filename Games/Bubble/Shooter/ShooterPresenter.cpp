@@ -55,6 +55,11 @@ void SetActive(Engine::Component* component, bool active) {
 // ---- ShooterView
 
 void ShooterView::Awake() {
+    if (_trajectoryTemplate) MakeLines();
+    if (Engine::ParticleSystem* particles = _bubbleCollisionParticles.Get()) particles->Stop();
+}
+
+void ShooterView::MakeLines() {
     if (_made) return;
     _made = true;
     Engine::Transform* parent = _trajectoryParent ? _trajectoryParent.Get() : transform();
@@ -69,7 +74,6 @@ void ShooterView::Awake() {
         line->SetActive(false);
         _trajectoryLines.emplace_back(renderer);
     }
-    if (Engine::ParticleSystem* particles = _bubbleCollisionParticles.Get()) particles->Stop();
 }
 
 void ShooterView::Update() {
@@ -95,6 +99,7 @@ void ShooterView::Update() {
 }
 
 void ShooterView::InitializeView(Engine::Vector3 pivot) {
+    MakeLines();
     if (Engine::Transform* t = _shooterPivot.Get()) t->SetPosition(pivot);
     SetEnableShootReadyParticles(false);
     HidePredictionBubble();

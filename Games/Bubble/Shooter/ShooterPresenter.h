@@ -87,6 +87,9 @@ public:
     static Engine::Template PlaceholderTemplate();
 
 private:
+    // One line object per segment, from the template, hidden.
+    void MakeLines();
+
     HandleUI _handleUI;
     std::vector<Engine::Ref<Engine::LineRenderer>> _trajectoryLines;
     Engine::Vector3 _lastPositionPredictionBubble{};
