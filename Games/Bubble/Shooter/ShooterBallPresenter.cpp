@@ -55,6 +55,8 @@ void ShooterBallView::SetActions(std::function<void()> removePresenter, std::fun
 void ShooterBallView::Shoot(Engine::Vector2 initialShootDirection, float initialStrength, float strength) {
     _isShot = true;
     _bubbleCollision = false;
+    // The bubble item names its object a grid bubble when it first wakes: in flight it is not one.
+    gameObject()->SetLayer(Layers::Of(Layers::SHOOTER_BALL));
     _shootDirection = initialShootDirection;
     _initialStrength = initialStrength;
     _strength = strength;
