@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Games/Bubble/Grid/BubbleItem.h"
 #include "Tests/Games/Bubble/ShooterFixture.h"
 
 using Bubble::BoosterId;
@@ -95,6 +100,58 @@ TEST(ShooterUI, APlainShotBringsTheNextBallInAndFreesTheButtonWhenItLands) {
     EXPECT_FALSE(scene.game->IsExchangingBubbles);
     EXPECT_TRUE(scene.view->IsButtonInteractable());
     EXPECT_TRUE(scene.presenter->WasSwapped());
+}
+
+}  // namespace
+
+namespace Tests {
+
+// The shooter's controls as the placeholder builds them.
+class PlaceholderShooterUIView : public Bubble::ShooterUIView {};
+
+template <>
+void ShooterScene<ShooterUIPresenter, PlaceholderShooterUIView>::Dress(PlaceholderShooterUIView&) {}
+
+}  // namespace Tests
+
+namespace {
+
+TEST(ShooterUIViews, TheSlotsFollowTheGeneratorAndSwapPlacesAlongTheirArcs) {
+    Tests::ShooterScene<ShooterUIPresenter, Tests::PlaceholderShooterUIView> scene(11);
+    // The placeholder's parts under the scene's view.
+    Engine::GameObject* built = Engine::Instantiate(ShooterUIView::PlaceholderTemplate(), nullptr);
+    auto* view = built->GetComponent<ShooterUIView>();
+    scene.presenter->_viewObject = built;
+    scene.presenter->Awake();
+    scene.runner.Step();
+    EXPECT_FALSE(view->_generatedBubble->gameObject()->activeSelf());
+    scene.grid->ShootData()._type = BubbleColor::Red;
+    scene.grid->WaitBubbleShootData()._type = BubbleColor::Blue;
+    scene.Bus()->Invoke("initialShootBubbles");
+    auto label = [](Engine::Image* image) { return image->GetComponentInChildren<Engine::Text>(true)->text(); };
+    EXPECT_EQ(label(scene.presenter->GetFirstImage()), Bubble::BubbleItem::ColorName(BubbleColor::Red));
+    EXPECT_EQ(label(scene.presenter->GetSecondImage()), Bubble::BubbleItem::ColorName(BubbleColor::Blue));
+    const Engine::Vector3 shooterSlot = view->_firstBubble->transform()->position();
+    const Engine::Vector3 nextSlot = view->_secondBubble->transform()->position();
+    scene.states->ClickedStartGame();
+    view->Tap();
+    scene.runner.RunFor(ShooterUIPresenter::EXCHANGE_ANIMATION_TIME + 0.05);
+    // The two images have changed places, upright.
+    const auto near = [](Engine::Vector3 a, Engine::Vector3 b) { return (a - b).Magnitude() < 0.5f; };
+    EXPECT_TRUE(near(view->_secondBubble->transform()->position(), shooterSlot));
+    EXPECT_TRUE(near(view->_firstBubble->transform()->position(), nextSlot));
+    EXPECT_EQ(label(scene.presenter->GetFirstImage()), Bubble::BubbleItem::ColorName(BubbleColor::Blue));
+    EXPECT_NEAR(std::abs(view->_firstBubble->transform()->rotation().w), 1, 1e-5f) << "kept upright";
+    // A plain shot: the next colour comes in from the side and lands in the next slot.
+    scene.grid->WaitBubbleShootData()._type = BubbleColor::Green;
+    scene.Bus()->Invoke("generateShootBubble");
+    EXPECT_TRUE(view->_generatedBubble->gameObject()->activeSelf());
+    EXPECT_EQ(view->_generatedBubble->color().a, 0.f);
+    scene.runner.RunFor(ShooterUIPresenter::GENERATE_ANIMATION_TIME + 0.05);
+    EXPECT_FALSE(view->_generatedBubble->gameObject()->activeSelf());
+    EXPECT_EQ(label(scene.presenter->GetSecondImage()), Bubble::BubbleItem::ColorName(BubbleColor::Green));
+    EXPECT_TRUE(near(scene.presenter->GetSecondImage()->transform()->position(), nextSlot));
+    EXPECT_TRUE(view->IsButtonInteractable());
 }
 
 }  // namespace
