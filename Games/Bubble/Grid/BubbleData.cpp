@@ -15,6 +15,36 @@ float Distance2D(Engine::Vector3 a, Engine::Vector3 b) {
 
 }  // namespace
 
+BubbleDataConfig BubbleDataConfig::Shipped() {
+    struct Entry {
+        BubbleColor type;
+        const char* name;
+        Engine::Color color;
+    };
+    const Entry entries[] = {
+        {BubbleColor::Transparent, "Transparent", {0.85f, 0.9f, 0.95f, 1}},
+        {BubbleColor::Blue, "Blue", {0.2f, 0.45f, 0.95f, 1}},
+        {BubbleColor::Red, "Red", {0.92f, 0.22f, 0.2f, 1}},
+        {BubbleColor::Green, "Green", {0.25f, 0.78f, 0.3f, 1}},
+        {BubbleColor::Yellow, "Yellow", {0.98f, 0.86f, 0.2f, 1}},
+        {BubbleColor::Orange, "Orange", {0.98f, 0.55f, 0.15f, 1}},
+        {BubbleColor::Purple, "Purple", {0.6f, 0.35f, 0.85f, 1}},
+        {BubbleColor::Pink, "Pink", {0.97f, 0.55f, 0.75f, 1}},
+    };
+    BubbleDataConfig config;
+    for (const Entry& entry : entries) {
+        BubbleDataValues values;
+        values.Type = entry.type;
+        values.BubbleSprite = Engine::Sprite::Create(std::string("bubble_") + entry.name, {100, 100});
+        values.BubbleHalfSprite = Engine::Sprite::Create(std::string("bubble_half_") + entry.name, {50, 100});
+        values.Color = entry.color;
+        const Engine::Color light{(entry.color.r + 1) / 2, (entry.color.g + 1) / 2, (entry.color.b + 1) / 2, 1};
+        values.Effects = {entry.color, light, Engine::Color::White(), entry.color, ""};
+        config.Bubbles.push_back(std::move(values));
+    }
+    return config;
+}
+
 void BubbleData::SetBubbleData(float radius) {
     Radius = radius;
     RadiusWithOffset = Offset * radius;

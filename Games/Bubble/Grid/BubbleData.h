@@ -33,6 +33,9 @@ struct BubbleDataConfig {
     // Percentage by which a flying ball and the aiming probe are smaller than a bubble.
     float RadiusModifier = 25;
     std::vector<BubbleDataValues> Bubbles;
+
+    // An entry for every colour a level or the shooter can produce, drawn as plain coloured shapes.
+    static BubbleDataConfig Shipped();
 };
 
 struct BubbleShootData {

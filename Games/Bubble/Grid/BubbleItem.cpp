@@ -338,11 +338,17 @@ void BubbleItem::BounceFrom(Engine::Vector3 origin, float force) {
     }(this, _bounceSequence));
 }
 
+Engine::Behaviour* BubbleItem::RoutineHost() {
+    Engine::Behaviour* host = _routineHost ? _routineHost.Get() : this;
+    return host->isActiveAndEnabled() ? host : nullptr;
+}
+
 void BubbleItem::DesactivateObject(float destructionWaitingTime, Completion callback, ScoreFunction getScore,
                                    bool goldBall, bool bicolor) {
     SetDeactivating(true);
-    if (!gameObject()->activeInHierarchy()) return;
-    _removal = StartRoutine(Explode(destructionWaitingTime, std::move(callback), std::move(getScore), goldBall, bicolor));
+    Engine::Behaviour* host = RoutineHost();
+    if (!host) return;
+    _removal = host->StartRoutine(Explode(destructionWaitingTime, std::move(callback), std::move(getScore), goldBall, bicolor));
 }
 
 Engine::Routine BubbleItem::Explode(float delay, Completion callback, ScoreFunction getScore, bool goldBall,
@@ -375,8 +381,9 @@ void BubbleItem::DesactivateObjectUnconnected(Completion callback, ScoreFunction
     if (IsDeactivating()) return;
     SetDeactivating(true);
     SetCollidersEnabled(false);
-    if (!gameObject()->activeInHierarchy()) return;
-    _removal = StartRoutine(FallUnconnected(std::move(callback), std::move(getScore), inmediate));
+    Engine::Behaviour* host = RoutineHost();
+    if (!host) return;
+    _removal = host->StartRoutine(FallUnconnected(std::move(callback), std::move(getScore), inmediate));
 }
 
 Engine::Routine BubbleItem::FallUnconnected(Completion callback, ScoreFunction getScore, bool inmediate) {

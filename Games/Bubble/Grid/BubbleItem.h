@@ -23,10 +23,16 @@ class Text;
 
 namespace Bubble {
 
+class BubbleItem;
 class BubblesPanel;
 class GameData;
 struct BoosterDataValues;
 struct BubbleDataValues;
+
+// A notice's payload naming a bubble (the aiming preview's "movePredictionBubble").
+struct BubbleNotice {
+    BubbleItem* bubble = nullptr;
+};
 
 // One bubble in the world: a grid bubble, the ball in the shooter or the aiming preview. It is the
 // grid's model bubble with its pictures, colliders and short animations; pooled, it is dressed anew
@@ -59,6 +65,9 @@ public:
     // Where its effects and floating scores come from, and the match it belongs to.
     void SetPools(Kits::Presenter::ObjectPooling* effects, Kits::Presenter::ObjectPooling* scores);
     void SetGameData(GameData* gameData) { _gameData = gameData; }
+    // Where its explosion and fall run: they must outlive the bubble's own hiding (a bicolor ball
+    // pops once for each of its two clusters). Its own object when none is set.
+    void SetRoutineHost(Engine::Behaviour* host) { _routineHost = host; }
 
     void Awake() override;
     void OnEnable() override;
@@ -125,6 +134,7 @@ private:
     void SetCollidersEnabled(bool enabled);
     void SetImagesAlpha(float alpha);
     void ShowLabels();
+    Engine::Behaviour* RoutineHost();
 
     AnimalsId _subTypeAnimal = AnimalsId::PandaBear;
     const BubbleDataValues* _data = nullptr;
@@ -140,6 +150,7 @@ private:
     Engine::Ref<Kits::Presenter::ObjectPooling> _effectsPool;
     Engine::Ref<Kits::Presenter::ObjectPooling> _scoresPool;
     GameData* _gameData = nullptr;
+    Engine::Ref<Engine::Behaviour> _routineHost;
 };
 
 }  // namespace Bubble
