@@ -25,11 +25,6 @@ class BubbleItem;
 class GameData;
 struct BoosterDataItem;
 
-// TEMPORARY until the grid logic's branch brings it with the bubble item.
-struct BubbleNotice {
-    BubbleItem* bubble = nullptr;
-};
-
 enum class UiState { TouchDown = 0, TouchUp = 1, Nothing = 2 };
 
 // One straight piece of a trajectory preview, in world units.

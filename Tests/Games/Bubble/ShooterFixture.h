@@ -18,26 +18,10 @@
 
 namespace Tests {
 
-// Five colours, each its own tint.
-inline Bubble::BubbleDataConfig FiveColourTable() {
-    Bubble::BubbleDataConfig config;
-    const std::pair<Bubble::BubbleColor, Engine::Color> colours[] = {
-        {Bubble::BubbleColor::Red, {1, 0, 0, 1}},      {Bubble::BubbleColor::Yellow, {1, 1, 0, 1}},
-        {Bubble::BubbleColor::Green, {0, 1, 0, 1}},    {Bubble::BubbleColor::Blue, {0, 0, 1, 1}},
-        {Bubble::BubbleColor::Purple, {0.6f, 0, 1, 1}}};
-    for (const auto& [type, colour] : colours) {
-        Bubble::BubbleDataValues values;
-        values.Type = type;
-        values.Color = colour;
-        config.Bubbles.push_back(values);
-    }
-    return config;
-}
-
 // The grid model as a scene object's component, so that the composition root registers it.
 class GridModelObject : public Engine::Behaviour, public Bubble::BubbleData {
 public:
-    GridModelObject() : Bubble::BubbleData(FiveColourTable()) {}
+    GridModelObject() : Bubble::BubbleData(Bubble::BubbleDataConfig::Shipped()) {}
 };
 
 // The ball object the shooter fires, as far as the shooter dresses it.
