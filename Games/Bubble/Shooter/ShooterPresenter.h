@@ -27,7 +27,7 @@ struct BoosterDataItem;
 
 enum class UiState { TouchDown = 0, TouchUp = 1, Nothing = 2 };
 
-// One straight piece of a trajectory preview, in world units.
+// One straight stretch of a trajectory preview, in world units.
 struct TrajectorySegment {
     Engine::Vector2 start;
     Engine::Vector2 end;
