@@ -61,16 +61,12 @@ std::string CentsText(std::int64_t cents) {
     return std::to_string(cents / 100) + "." + fraction;
 }
 
-// A body that moves money says each thing once: a key that repeats is refused, not guessed at.
-bool UniqueKeys(const Engine::Json::Value& object) {
-    return !InputRules::HasDuplicateKeys(object);
-}
-
 struct Body {
     Engine::Json::Document doc;
     bool ok = false;
     explicit Body(const std::string& text) {
-        ok = doc.Parse(text) && doc.Root().IsObject() && UniqueKeys(doc.Root());
+        // A body that moves money says each thing once: a key that repeats is refused, not guessed at.
+        ok = doc.Parse(text) && doc.Root().IsObject() && !InputRules::HasDuplicateKeys(doc.Root());
     }
     Engine::Json::Value operator[](std::string_view key) const { return doc.Root().Find(key); }
     std::string Text(std::string_view key) const {
@@ -465,7 +461,7 @@ HttpReply ApiRoutes::Payouts(const Call& call) {
 HttpReply ApiRoutes::KeepPayoutDetails(const Call& call) {
     Engine::Json::Document doc;
     if (call.request.body.size() > MAX_PAYOUT_DETAILS || !doc.Parse(call.request.body) ||
-        !doc.Root().IsObject() || !UniqueKeys(doc.Root()))
+        !doc.Root().IsObject() || InputRules::HasDuplicateKeys(doc.Root()))
         return Refusal(400, "invalid_request", "The payout details cannot be read.");
     if (!m_wallet.KeepPayoutDetails(call.playerId, call.request.body, m_clock()))
         return HttpReply::JsonError(500, "the payout details could not be stored");

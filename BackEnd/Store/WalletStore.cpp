@@ -62,7 +62,7 @@ bool WalletStore::Prepare() {
     };
     for (const char* sql : statements)
         if (!m_db.Execute(sql)) return false;
-    return m_ledger.Prepare();
+    return true;
 }
 
 std::optional<PaymentSession> WalletStore::OpenPayment(const std::string& playerId,

@@ -49,6 +49,7 @@ public:
     enum class Outcome { Done, Repeated, NoFunds, NotFound, Used, Failed };
 
     explicit WalletStore(Database& db) : m_db(db), m_ledger(db) {}
+    // Makes its tables; the ledger is prepared with the players (PlayerStore::Prepare).
     bool Prepare();
     Ledger& Movements() { return m_ledger; }
 

@@ -28,8 +28,6 @@ public:
     // a clock of the test's refuses signatures far from its own.
     BackEndClient(std::string baseUrl, std::string authorityFile, std::function<std::int64_t()> clock = {})
         : m_base(std::move(baseUrl)), m_authority(std::move(authorityFile)), m_clock(std::move(clock)) {}
-    // Signs at the time of this clock from now on.
-    void SignAt(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
     // `path` without the leading "/" ("v1/player"); query after "?".
     BackEndReply Send(const std::string& method, const std::string& path, const std::string& body = "",

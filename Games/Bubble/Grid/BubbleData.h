@@ -86,8 +86,8 @@ public:
     const BubbleEffectValues* GetBubbleEffects(BubbleColor color) const;
 
     BubbleShootData& ShootData() { return _bubbleShootData; }
-    BubbleShootData& WaitShootData() { return _waitBubbleShootData; }
-    BubbleShootData& LastShootData() { return _lastBubbleShootData; }
+    BubbleShootData& WaitBubbleShootData() { return _waitBubbleShootData; }
+    BubbleShootData& LastBubbleShootData() { return _lastBubbleShootData; }
     GridBubble* LastBubbleTouched() const { return _lastBubbleTouched; }
     void SetLastBubbleTouched(GridBubble* bubble) { _lastBubbleTouched = bubble; }
 

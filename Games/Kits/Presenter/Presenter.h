@@ -43,7 +43,8 @@ public:
 
 protected:
     DataModels<G>* _DataModels = nullptr;
-    VEDErire::Dispatcher* _Dispatcher = nullptr;
+    // Read as empty once the bus is gone: a presenter may outlive the composition root.
+    Engine::Ref<VEDErire::Dispatcher> _Dispatcher;
     // The match model as its game's class expects it: callers convert it.
     IModel<G>* _GameData = nullptr;
     StateMachine<G>* _StateData = nullptr;

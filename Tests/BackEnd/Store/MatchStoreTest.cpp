@@ -26,6 +26,8 @@ protected:
         bet.gameId = "game-1";
         bet.feeCents = 100;
         bet.prizeCents = 180;
+        // Bots score at least 10, so that a loss by one point is still a score the game can give.
+        bet.botMinScore = 10;
     }
 
     std::int64_t Practice(const std::string& player) { return players->FindPlayer(player)->practiceCents; }

@@ -101,6 +101,19 @@ TEST_F(MainTest, BuildsPresentersInGroupOrderAfterTheBridgeAndStartsOnTheStartSc
             EXPECT_FALSE(presenter->_viewObject->activeSelf());
 }
 
+// The composition root and its bus may go before the presenters' holders: a presenter disabled
+// afterwards finds no bus and touches nothing.
+TEST_F(MainTest, PresentersOutliveTheBusTheyListenedTo) {
+    Bubble::Main* main = Build();
+    runner.Step();
+    Engine::GameObject* holder = main->_gameUIParent;
+    Engine::Destroy(main->gameObject());
+    runner.Step();
+    holder->SetActive(false);
+    for (NotingPresenter* presenter : holder->GetComponentsInChildren<NotingPresenter>(true))
+        EXPECT_FALSE(presenter->isActiveAndEnabled());
+}
+
 TEST_F(MainTest, PoolsAnswerByIdFallBackToScoresAndGrowWhenAllAreInUse) {
     Bubble::Main* main = Build();
     runner.Step();
