@@ -252,6 +252,23 @@ TEST_F(BubbleTutorialStepsTest, TheEndHandsTheGameSceneBackToThePlatform) {
     EXPECT_EQ(platform->skippedTutorials, (std::vector<std::string>{"Bubble"}));
 }
 
+TEST_F(BubbleTutorialStepsTest, AStepsPopupIsDrawnOffScreenWithoutTextFaults) {
+    manager->steps[0].stepClassController->stepTitle = "#tutPage1Title";
+    manager->steps[0].stepClassController->stepDescription = "#tutPage1Desc";
+    manager->Previous();
+    run.Step();
+    Engine::Window& window = Engine::Window::Get();
+    const Engine::Texture2D& shot = window.RenderToTexture();
+    ASSERT_EQ(shot.width(), 1080);
+    EXPECT_EQ(popup->_title->text(), Tests::PlatformEnglish("#tutPage1Title"));
+    // The popup's light box in the middle of the screen, its yellow next button.
+    EXPECT_GT(Tests::Matching(shot, {120, 800, 840, 320}, {247, 242, 219, 255}), 150000);
+    EXPECT_GT(Tests::Matching(shot, {580, 795, 200, 60}, {242, 191, 51, 255}), 8000);
+    EXPECT_EQ(ScreenFaults({1080, 1920}), std::vector<std::string>{});
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "bubble-tutorial-step.png").string();
+    ASSERT_TRUE(window.SaveScreenshot(path));
+}
+
 TEST(BubbleBoostersPictureTest, ThePictureFollowsTheLanguageAndNoneForAnotherOne) {
     Tests::FrameRunner run;
     auto* elements = Engine::GameObject::Create("Elements")->AddComponent<Bubble::BubbleTutUIElements>();
@@ -361,7 +378,7 @@ TEST_F(BubbleRulesPagesTest, EachPageIsDrawnOffScreenWithoutTextFaults) {
         ASSERT_EQ(shot.width(), 1080);
         // The light box, and the yellow next button on all but the last page.
         EXPECT_GT(Tests::Matching(shot, {140, 400, 800, 1000}, {242, 245, 255, 255}), 300000);
-        EXPECT_EQ(Tests::Matching(shot, {680, 1480, 200, 80}, {242, 199, 64, 255}) > 10000, page < 3);
+        EXPECT_EQ(Tests::Matching(shot, {680, 360, 200, 80}, {242, 199, 64, 255}) > 10000, page < 3);
         EXPECT_EQ(ScreenFaults({1080, 1920}), std::vector<std::string>{});
         presenter->ClickedNext();
     }
