@@ -22,10 +22,13 @@ void ButtonSound::OnPointerClick(Engine::PointerEventData& /*eventData*/) {
     _isInteractableAtBeginning = false;
 }
 
-void ButtonSound::Play() {
+AudioController* ButtonSound::GetAudioController() {
     ZUVManager* manager = ZUVManager::Instance();
-    if (!manager || !manager->audioManager) return;
-    manager->audioManager->PlaySoundEffect(CLICK_SOUND, 0);
+    return manager ? manager->audioManager.Get() : nullptr;
+}
+
+void ButtonSound::Play() {
+    if (AudioController* audio = GetAudioController()) audio->PlaySoundEffect(CLICK_SOUND, 0);
 }
 
 }  // namespace VEDErire

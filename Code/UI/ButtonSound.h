@@ -7,6 +7,8 @@
 
 namespace VEDErire {
 
+class AudioController;
+
 enum class ButtonSoundType { Common = 0 };
 
 // Gives a button the platform's click sound, on press or on click, and only when the button
@@ -24,6 +26,8 @@ public:
     void Awake() override;
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnPointerClick(Engine::PointerEventData& eventData) override;
+    // The platform's sound player; a game's buttons answer with the game's own.
+    virtual AudioController* GetAudioController();
 
 private:
     void Play();

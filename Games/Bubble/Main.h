@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Games/Bubble/ModelsId.h"
+#include "Games/Kits/Presenter/GameButtonSound.h"
+#include "Games/Kits/Presenter/GamePopup.h"
 #include "Games/Kits/Presenter/Main.h"
 #include "Games/Kits/Presenter/Presenter.h"
 
@@ -12,5 +14,8 @@ using Presenter = Kits::Presenter::Presenter<Kit>;
 using ObjectPooling = Kits::Presenter::ObjectPooling;
 using TemplateContainers = Kits::Presenter::TemplateContainers;
 using GameAudioController = Kits::Presenter::GameAudioController;
+using GamePopup = Kits::Presenter::GamePopup<Kit>;
+using GamePopupAnimation = Kits::Presenter::GamePopupAnimation<Kit>;
+using GameButtonSound = Kits::Presenter::GameButtonSound<Kit>;
 
 }  // namespace Bubble

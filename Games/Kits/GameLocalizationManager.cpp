@@ -46,6 +46,12 @@ VEDErire::LocalizationManager* GameLocalizationManager::Manager() const {
     return platform ? platform->GetLocalizationManager() : nullptr;
 }
 
+std::optional<std::string> GameLocalizationManager::LanguageCode() const {
+    VEDErire::LocalizationManager* manager = Manager();
+    if (!manager) return std::nullopt;
+    return manager->GetCorrectLanguageCode();
+}
+
 std::string GameLocalizationManager::GetLocalizedValue(const std::string& key) {
     VEDErire::LocalizationManager* manager = Manager();
     return manager ? manager->GetLocalizedText(key, false) : StandaloneText(key);

@@ -30,6 +30,8 @@ public:
     // The text with every "$$$" replaced by newText.
     std::string GetLocalizedValueReplacingText(const std::string& key, const std::string& newText);
     std::optional<Engine::Sprite> GetLocalizedImage(const std::string& key);
+    // The language the platform's text service speaks; none when the game runs by itself.
+    std::optional<std::string> LanguageCode() const;
 
     // The platform's text service; when none is set, the app manager's. Without either (the game
     // runs by itself) the platform's text table is read in English; a key it lacks, or no table,

@@ -6,6 +6,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Sprite.h"
 #include "Games/Kits/GameLocalizationManager.h"
+#include "Games/Kits/Tutorial/PageIndicator.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 
 namespace Engine {
@@ -85,22 +86,7 @@ public:
 };
 
 // A dot of the quick tutorial's page counter.
-class PageIndicator : public Kits::PageDot {
-public:
-    std::optional<Engine::Sprite> m_activeSprite;
-    std::optional<Engine::Sprite> m_inactiveSprite;
-    Engine::Ref<Engine::Image> m_image;
-
-    void Start() override;
-    void SetActive(bool _active) override;
-    bool IsShownActive() const { return m_shownActive; }
-
-    // A round dot, light when active; the sprites are plain colours until the art exists.
-    static Engine::Template PlaceholderTemplate();
-
-private:
-    bool m_shownActive = false;
-};
+using PageIndicator = Kits::PageIndicator;
 
 // The five pages, for a 1920 x 1080 canvas: labelled boxes for the pictures.
 Engine::Template QuickTutorialPageOneTemplate();

@@ -10,7 +10,7 @@ namespace Solitaire {
 
 void SolitaireTutUIElements::Start() {
     if (auto* tutorial = Engine::FindObjectOfType<Kits::GameTutorialManager>())
-        tutorial->onFinish = [this] { OnFinish(); };
+        tutorial->SetOnFinishAction([this] { OnFinish(); });
 }
 
 void SolitaireTutUIElements::HideElements() {

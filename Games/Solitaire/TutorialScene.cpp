@@ -223,9 +223,9 @@ void BuildTutorialScene(Engine::Scene&, const TutorialStepList& list) {
     tutorial->keyPrefix = KEY_PREFIX;
     int index = 0;
     for (const TutorialStepData& data : list.Steps) {
-        Engine::GameObject* stepObject = Engine::GameObject::Create(
-            "Step" + std::to_string(++index) + data.Kind, managerObject->transform());
-        tutorial->steps.emplace_back(MakeStep(stepObject, data, places));
+        const std::string id = "Step" + std::to_string(++index) + data.Kind;
+        Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
+        tutorial->steps.push_back({id, MakeStep(stepObject, data, places)});
     }
 }
 

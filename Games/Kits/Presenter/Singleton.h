@@ -26,6 +26,13 @@ public:
         return made;
     }
 
+    // The stored live instance or one found in the scenes; never makes one, for callers that can
+    // do without it (a popup's sound when the game scene is not built).
+    static T* Existing() {
+        if (T* stored = _instance.Get()) return stored;
+        return Engine::FindObjectOfType<T>();
+    }
+
     void Awake() override { CreationStep(); }
 
 protected:

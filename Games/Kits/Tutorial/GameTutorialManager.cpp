@@ -1,6 +1,8 @@
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 
+#include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
+#include "Code/Core/ZUVManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
@@ -9,6 +11,19 @@
 #include "Games/Kits/Tutorial/TutorialExecutionStep.h"
 
 namespace Kits {
+
+namespace {
+
+VEDErire::DataManager* PlatformData() {
+    VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
+    return manager ? manager->GetDataManager() : nullptr;
+}
+
+void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
+    if (Engine::GameObject* go = object.Get()) go->SetActive(shown);
+}
+
+}  // namespace
 
 bool GameTutorialManager::IsFinishedStored(const std::string& keyPrefix) {
     return Engine::Preferences::GetInt(keyPrefix + FINISHED_KEY, 0) == 1;
@@ -19,11 +34,19 @@ VEDErire::Dispatcher* GameTutorialManager::Dispatcher() {
     return _dispatcher.Get();
 }
 
+void GameTutorialManager::Awake() {
+    // The platform's texts follow the player's language only outside a tutorial.
+    if (VEDErire::DataManager* data = PlatformData()) {
+        data->IsRunningTutorial = true;
+        _toldPlatform = true;
+    }
+}
+
 void GameTutorialManager::Start() {
+    SetShown(_fadeBackground, true);
     if (GameTutorialPopUp* popup = _popup.Get()) {
-        popup->onNext = [this] { Next(); };
-        popup->onSkip = [this] { Skip(); };
-        popup->Hide();
+        popup->SetAction([this] { EndTutorial(); }, [this] { Next(); });
+        popup->HidePopup();
     }
     if (VEDErire::Dispatcher* dispatcher = Dispatcher()) {
         dispatcher->AddListener(TUTORIAL_NOTICE, this, &GameTutorialManager::OnTutorialNotice);
@@ -37,6 +60,10 @@ void GameTutorialManager::Start() {
 }
 
 void GameTutorialManager::OnDestroy() {
+    StopListening();
+}
+
+void GameTutorialManager::StopListening() {
     if (!m_listening) return;
     if (VEDErire::Dispatcher* dispatcher = _dispatcher.Get())
         dispatcher->RemoveListener(TUTORIAL_NOTICE, this, &GameTutorialManager::OnTutorialNotice);
@@ -45,12 +72,17 @@ void GameTutorialManager::OnDestroy() {
 
 Engine::Routine GameTutorialManager::StartNextFrame() {
     co_await Engine::NextFrame{};
-    if (m_current < 0 && !m_finished) ShowStep(0);
+    if (m_current < 0) StartTutorial();
+}
+
+void GameTutorialManager::StartTutorial() {
+    if (m_finished || steps.empty()) return;
+    ShowStep(m_current < 0 ? 0 : m_current);
 }
 
 TutorialExecutionStep* GameTutorialManager::CurrentStep() const {
     if (m_current < 0 || m_current >= static_cast<int>(steps.size())) return nullptr;
-    return steps[static_cast<std::size_t>(m_current)].Get();
+    return steps[static_cast<std::size_t>(m_current)].stepClassController.Get();
 }
 
 void GameTutorialManager::Next() {
@@ -63,21 +95,25 @@ void GameTutorialManager::Next() {
         OnTutorialNotice(step->eventTrigger);
 }
 
-void GameTutorialManager::Skip() {
-    if (m_finished) return;
+void GameTutorialManager::Previous() {
+    if (m_finished || !CurrentStep()) return;
     EndCurrentStep();
-    Finish();
+    ShowStep(m_current > 0 ? m_current - 1 : 0);
+}
+
+void GameTutorialManager::DisableMaskPanel() {
+    SetShown(_fadeBackground, false);
 }
 
 void GameTutorialManager::OnTutorialNotice(const std::string& text) {
     TutorialExecutionStep* step = CurrentStep();
     if (!step || m_finished || text != step->eventTrigger) return;
     EndCurrentStep();
-    const int next = m_current + 1;
-    if (next < static_cast<int>(steps.size()))
-        ShowStep(next);
+    m_current += 1;
+    if (m_current < static_cast<int>(steps.size()))
+        ShowStep(m_current);
     else
-        Finish();
+        EndTutorial();
 }
 
 void GameTutorialManager::ShowStep(int index) {
@@ -89,9 +125,15 @@ void GameTutorialManager::ShowStep(int index) {
         if (index + 1 < static_cast<int>(steps.size()))
             ShowStep(index + 1);
         else
-            Finish();
+            EndTutorial();
         return;
     }
+    Engine::Debug::Log("GameTutorialManager: step " + std::to_string(index) + " " + step->gameObject()->name());
+    if (VEDErire::Dispatcher* dispatcher = _dispatcher.Get()) dispatcher->Invoke(CONTROLLER_NOTICE, index);
+    GameTutorialPopUp* popup = _popup.Get();
+    if (popup) popup->SetPopUp(*step, index);
+    // Execute may still change what the step highlights.
+    step->Execute(_uiElements.Get(), popup);
     m_highlighted = step->targetObject;
     for (const std::string& name : step->objectsToTarget) {
         if (Engine::GameObject* found = Engine::GameObject::Find(name))
@@ -99,9 +141,7 @@ void GameTutorialManager::ShowStep(int index) {
         else
             Engine::Debug::LogWarning("GameTutorialManager: nothing named \"" + name + "\" to highlight");
     }
-    GameTutorialPopUp* popup = _popup.Get();
-    if (popup) popup->ShowStep(*step, index, static_cast<int>(steps.size()));
-    step->Execute(_uiElements.Get(), popup);
+    SetShown(_fadeBackground, !m_highlighted.empty());
 }
 
 void GameTutorialManager::EndCurrentStep() {
@@ -109,14 +149,22 @@ void GameTutorialManager::EndCurrentStep() {
     m_highlighted.clear();
 }
 
-void GameTutorialManager::Finish() {
+void GameTutorialManager::EndTutorial() {
     if (m_finished) return;
+    EndCurrentStep();
     m_finished = true;
     m_current = -1;
-    if (GameTutorialPopUp* popup = _popup.Get()) popup->Hide();
+    if (_toldPlatform) {
+        if (VEDErire::DataManager* data = PlatformData()) data->IsRunningTutorial = false;
+        _toldPlatform = false;
+    }
+    DisableMaskPanel();
+    if (GameTutorialPopUp* popup = _popup.Get()) popup->HidePopup();
+    StopListening();
     Engine::Preferences::SetInt(keyPrefix + FINISHED_KEY, 1);
     Engine::Preferences::Save();
-    if (onFinish) onFinish();
+    gameObject()->SetActive(false);
+    if (_onFinish) _onFinish();
 }
 
 }  // namespace Kits

@@ -21,6 +21,12 @@ class GameTutorialPopUp;
 class GameTutorialUIElements;
 class TutorialExecutionStep;
 
+// One entry of the tutorial's list: a label for whoever reads the list, and the step itself.
+struct GameTutorialStep {
+    std::string ID;
+    Engine::Ref<TutorialExecutionStep> stepClassController;
+};
+
 // Runs a game's interactive tutorial: the steps in their order, the first one frame after the
 // scene starts. Each step is shown with its popup, highlights and background, then its Execute
 // runs; a "TUTORIAL" notice whose text is the step's trigger ends it and shows the next; after the
@@ -29,25 +35,35 @@ class TutorialExecutionStep;
 class GameTutorialManager : public Engine::Behaviour {
 public:
     static constexpr const char* TUTORIAL_NOTICE = "TUTORIAL";
+    // Raised with the index of each step as it is shown.
+    static constexpr const char* CONTROLLER_NOTICE = "TUTORIALCONTROLLER";
     // Stored after the prefix, 1 once the tutorial ended.
     static constexpr const char* FINISHED_KEY = "InteractiveTutorialFinished";
 
-    std::vector<Engine::Ref<TutorialExecutionStep>> steps;
+    std::vector<GameTutorialStep> steps;
     Engine::Ref<GameTutorialPopUp> _popup;
     Engine::Ref<GameTutorialUIElements> _uiElements;
+    // The shade over the game, shown while a step highlights something; optional.
+    Engine::Ref<Engine::GameObject> _fadeBackground;
     // The scene's notice bus; looked up in the scene when left empty.
     Engine::Ref<VEDErire::Dispatcher> _dispatcher;
     // The game's stored-preference prefix, such as "Solitaire.".
     std::string keyPrefix;
-    std::function<void()> onFinish;
 
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
+    void SetOnFinishAction(std::function<void()> onFinish) { _onFinish = std::move(onFinish); }
+    // Shows the step at the current index (the first, unless the tutorial went on before).
+    void StartTutorial();
     // Sends the current step's own trigger, so the tutorial advances.
     void Next();
+    // Ends the current step and shows the one before it; the first is shown again.
+    void Previous();
     // Ends the tutorial where it stands (the popup's skip button).
-    void Skip();
+    void EndTutorial();
+    void DisableMaskPanel();
 
     // -1 before the first step and after the last.
     int CurrentStepIndex() const { return m_current; }
@@ -63,9 +79,12 @@ private:
     void OnTutorialNotice(const std::string& text);
     void ShowStep(int index);
     void EndCurrentStep();
-    void Finish();
+    void StopListening();
     VEDErire::Dispatcher* Dispatcher();
 
+    std::function<void()> _onFinish;
+    // The platform's data manager was told a tutorial runs, so it is told when it ends.
+    bool _toldPlatform = false;
     int m_current = -1;
     bool m_finished = false;
     bool m_listening = false;

@@ -22,50 +22,71 @@ void SetButtonShown(const Engine::Ref<Engine::Button>& button, bool shown) {
     if (Engine::Button* b = button.Get()) b->gameObject()->SetActive(shown);
 }
 
-// The panel's height above the centre, for a 1920 x 1080 canvas.
-float PanelY(TutorialPopupPosition position) {
-    switch (position) {
-        case TutorialPopupPosition::Top:
-            return 300;
-        case TutorialPopupPosition::Bottom:
-            return -330;
-        case TutorialPopupPosition::Center:
-            break;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void GameTutorialPopUp::Awake() {
-    if (Engine::Button* next = _nextButton.Get())
-        next->onClick.Add([this] {
-            if (onNext) onNext();
-        });
-    if (Engine::Button* skip = _skipButton.Get())
-        skip->onClick.Add([this] {
-            if (onSkip) onSkip();
-        });
+    if (Engine::Button* next = _nextButton.Get()) next->onClick.Add(this, &GameTutorialPopUp::Next);
+    if (Engine::Button* skip = _skipButton.Get()) skip->onClick.Add(this, &GameTutorialPopUp::Close);
 }
 
-void GameTutorialPopUp::ShowStep(const TutorialExecutionStep& step, int index, int count) {
+void GameTutorialPopUp::SetAction(std::function<void()> endTutorial, std::function<void()> nextStep) {
+    _onClose = std::move(endTutorial);
+    _nextStep = std::move(nextStep);
+}
+
+void GameTutorialPopUp::Close() {
+    if (_onClose) _onClose();
+}
+
+void GameTutorialPopUp::Next() {
+    if (_nextStep) _nextStep();
+}
+
+void GameTutorialPopUp::SetLocalization(GameLocalizationManager* localization) {
+    _localization = localization;
+}
+
+std::string GameTutorialPopUp::Text(const std::string& key) {
+    if (!_localization) _localization = GameLocalizationManager::Instance();
+    return _localization->GetLocalizedValue(key);
+}
+
+void GameTutorialPopUp::SetDescription(const std::string& key) {
+    SetDescriptionText(Text(key));
+}
+
+void GameTutorialPopUp::SetDescriptionText(const std::string& text) {
+    if (Engine::Text* description = _description.Get()) description->SetText(text);
+}
+
+void GameTutorialPopUp::CopyRectSize(const Engine::RectTransform& from, Engine::RectTransform& to) {
+    to.SetAnchors(from.anchorMin(), from.anchorMax());
+    to.SetAnchoredPosition(from.anchoredPosition());
+    to.SetSizeDelta(from.sizeDelta());
+}
+
+void GameTutorialPopUp::SetPopUp(const TutorialExecutionStep& step, int index) {
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
     SetActive(_blackBackground, step.showBlackBackground);
-    SetActive(_panel, step.showPopup);
-    if (!step.showPopup) return;
-    GameLocalizationManager* texts = GameLocalizationManager::Instance();
-    if (Engine::Text* title = _title.Get()) title->SetText(texts->GetLocalizedValue(step.stepTitle));
-    if (Engine::Text* description = _description.Get())
-        description->SetText(texts->GetLocalizedValue(step.stepDescription));
-    if (Engine::Text* number = _stepNumber.Get())
-        number->SetText(std::to_string(index + 1) + "/" + std::to_string(count));
     SetButtonShown(_nextButton, step.showNextButton);
     SetButtonShown(_skipButton, !step.hideSkipButton);
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(_panel ? _panel->transform() : nullptr))
-        rect->SetAnchoredPosition({0, PanelY(step.popupPosition)});
+    SetActive(_panel, step.showPopup);
+    if (!step.showPopup) return;
+    const auto place = static_cast<std::size_t>(step.popupPosition);
+    auto* panel = dynamic_cast<Engine::RectTransform*>(_panel ? _panel->transform() : nullptr);
+    if (place < _placements.size() && _placements[place] && panel) CopyRectSize(*_placements[place], *panel);
+    const bool titled = !step.stepTitle.empty();
+    SetActive(_titleBox, titled);
+    if (Engine::Text* title = _title.Get()) {
+        title->gameObject()->SetActive(titled);
+        if (titled) title->SetText(Text(step.stepTitle));
+    }
+    if (Engine::Text* number = _stepNumber.Get()) number->SetText(std::to_string(index));
+    SetDescription(step.stepDescription);
+    if (Engine::Text* next = _nextText.Get()) next->SetText(Text("#NEXT"));
 }
 
-void GameTutorialPopUp::Hide() {
+void GameTutorialPopUp::HidePopup() {
     SetActive(_blackBackground, false);
     SetActive(_panel, false);
 }
@@ -86,11 +107,21 @@ Engine::Template GameTutorialPopUp::PlaceholderTemplate() {
             veil->SetRaycastTarget(false);
             popup->_blackBackground = veil->gameObject();
 
+            // The panel's places: centre, above, below.
+            const float heights[] = {0, 300, -330};
+            for (std::size_t i = 0; i < popup->_placements.size(); ++i) {
+                Engine::GameObject* place = Element("PopupPlace" + std::to_string(i), root.transform(),
+                                                    {900, 360}, {0, heights[i]});
+                popup->_placements[i] = RectOf(place);
+            }
+
             Engine::Image* panel = Picture("Panel", root.transform(), {900, 360});
             panel->SetColor({0.97f, 0.95f, 0.86f, 1});
             popup->_panel = panel->gameObject();
             Engine::Transform* p = panel->transform();
-            popup->_title = Label("Title", p, {760, 70}, {0, 130});
+            Engine::GameObject* titleBox = Element("TitleBox", p, {780, 80}, {0, 130});
+            popup->_titleBox = titleBox;
+            popup->_title = Label("Title", titleBox->transform(), {760, 70});
             popup->_title->SetFontSize(44);
             popup->_title->SetColor({0.1f, 0.2f, 0.12f, 1});
             popup->_stepNumber = Label("StepNumber", p, {120, 50}, {370, 145});
@@ -105,6 +136,7 @@ Engine::Template GameTutorialPopUp::PlaceholderTemplate() {
             nextLabel->SetText("NEXT");
             nextLabel->SetFontSize(34);
             nextLabel->SetColor(Engine::Color::Black());
+            popup->_nextText = nextLabel;
             Engine::Text* skipLabel = nullptr;
             popup->_skipButton = TextButton("SkipButton", p, {240, 80}, {-150, -125}, &skipLabel);
             popup->_skipButton->GetComponent<Engine::Image>()->SetColor({0.8f, 0.8f, 0.8f, 1});

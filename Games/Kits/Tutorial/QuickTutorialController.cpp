@@ -28,7 +28,7 @@ void QuickTutorialController::Start() {
         if (Engine::Button* previous = page->Previous.Get())
             previous->onClick.Add(this, &QuickTutorialController::PreviousPage);
         if (Engine::Button* close = page->Close.Get())
-            close->onClick.Add(this, &QuickTutorialController::CloseTutorial);
+            close->onClick.Add(this, &QuickTutorialController::FinishQuickTutorial);
         object->SetActive(false);
         m_pages.emplace_back(page);
         if (_dotTemplate && _pageCounter) {
@@ -62,14 +62,14 @@ void QuickTutorialController::NextPage() {
     if (m_current + 1 < static_cast<int>(m_pages.size()))
         ShowPage(m_current + 1);
     else
-        CloseTutorial();
+        FinishQuickTutorial();
 }
 
 void QuickTutorialController::PreviousPage() {
     if (m_current > 0) ShowPage(m_current - 1);
 }
 
-void QuickTutorialController::CloseTutorial() {
+void QuickTutorialController::FinishQuickTutorial() {
     if (m_closed) return;
     m_closed = true;
     if (onClose) {

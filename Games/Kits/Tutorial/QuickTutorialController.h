@@ -34,7 +34,7 @@ public:
     void ShowPage(int index);
     void NextPage();
     void PreviousPage();
-    void CloseTutorial();
+    void FinishQuickTutorial();
 
     int CurrentPage() const { return m_current; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }

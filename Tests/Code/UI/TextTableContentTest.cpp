@@ -33,6 +33,8 @@ constexpr std::size_t EN = 2;
 // Keys the screens look up exactly as written although they break the "#UPPER_WORDS" form.
 const std::set<std::string> IRREGULAR_KEYS{"#PUSH_NOTIFICATIONS-DEACTIVATED", "#bet_refund", "#deposit",
                                            "#prize", "#pro"};
+// The bubble game's rules pages keep the keys its texts were made with.
+const std::regex GAME_KEYS("#(tutPage[1-4]|pauseText)[A-Za-z0-9]*");
 
 struct Table {
     bool read = false;
@@ -153,7 +155,9 @@ TEST(TextTableContentTest, KeysAreWellFormedSortedAndUnique) {
     for (const auto& row : table.rows) {
         ASSERT_FALSE(row.empty());
         const std::string& key = row[0];
-        EXPECT_TRUE(std::regex_match(key, wellFormed) || IRREGULAR_KEYS.count(key) == 1) << key;
+        EXPECT_TRUE(std::regex_match(key, wellFormed) || std::regex_match(key, GAME_KEYS) ||
+                    IRREGULAR_KEYS.count(key) == 1)
+            << key;
         EXPECT_TRUE(seen.insert(key).second) << "duplicated " << key;
         EXPECT_LT(previous, key) << "out of order: " << key << " after " << previous;
         previous = key;

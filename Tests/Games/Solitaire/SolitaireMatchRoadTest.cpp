@@ -269,7 +269,7 @@ TEST_F(SolitaireMatchRoadTest, ShowQuickTutorialOpensTheGamesRulesPagesOverTheGa
     EXPECT_TRUE(Loaded(host));
     EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageOne*>(rules->PageAt(0)), nullptr);
     EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageFive*>(rules->PageAt(4)), nullptr);
-    rules->CloseTutorial();
+    rules->FinishQuickTutorial();
     ASSERT_TRUE(Frames(
         [] { return !Loaded(Solitaire::QUICK_TUTORIAL_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_TRUE(Loaded(host));
