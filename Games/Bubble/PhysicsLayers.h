@@ -8,8 +8,8 @@ namespace Bubble {
 struct PhysicsLayers {
     static constexpr const char* BUBBLE = "Bubble";
     static constexpr const char* WALL = "Wall";
-    static constexpr int BUBBLE_LAYER = 8;
-    static constexpr int WALL_LAYER = 9;
+    static constexpr int BUBBLE_LAYER = 9;
+    static constexpr int WALL_LAYER = 8;
 
     // Names them once; the layer table lives for the program.
     static void Name() {
