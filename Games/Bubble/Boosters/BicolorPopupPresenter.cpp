@@ -6,6 +6,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Bubble/PresenterTemplate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
@@ -247,17 +248,7 @@ void BicolorPopupPresenter::CloseBicolorPopup() {
 }
 
 Engine::Template BicolorPopupPresenter::PlaceholderTemplate() {
-    return Engine::Template(
-        "BicolorPopupPresenter",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(BicolorPopupView::PlaceholderTemplate(), root.transform());
-            root.SetActive(false);
-            auto* presenter = root.AddComponent<BicolorPopupPresenter>();
-            presenter->_viewObject = view;
-            root.SetActive(true);
-        },
-        true);
+    return PresenterTemplate<BicolorPopupPresenter>("BicolorPopupPresenter", BicolorPopupView::PlaceholderTemplate(), true);
 }
 
 }  // namespace Bubble

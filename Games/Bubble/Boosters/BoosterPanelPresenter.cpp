@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Code/Core/Dispatcher.h"
-#include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Bubble/PresenterTemplate.h"
 #include "Engine/Core/Log.h"
 #include "Games/Bubble/Boosters/BoosterButton.h"
 #include "Games/Bubble/Models/BoosterData.h"
@@ -164,17 +164,7 @@ void BoosterPanelPresenter::RaiseTutorial(const char* step) {
 }
 
 Engine::Template BoosterPanelPresenter::PlaceholderTemplate() {
-    return Engine::Template(
-        "BoosterPanelPresenter",
-        [](Engine::GameObject& root) {
-            VEDErire::WidgetBuild::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(BoosterPanelView::PlaceholderTemplate(), root.transform());
-            root.SetActive(false);
-            auto* presenter = root.AddComponent<BoosterPanelPresenter>();
-            presenter->_viewObject = view;
-            root.SetActive(true);
-        },
-        true);
+    return PresenterTemplate<BoosterPanelPresenter>("BoosterPanelPresenter", BoosterPanelView::PlaceholderTemplate(), true);
 }
 
 }  // namespace Bubble

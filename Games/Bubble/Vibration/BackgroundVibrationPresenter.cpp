@@ -4,6 +4,7 @@
 
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Bubble/PresenterTemplate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Motion/Tween.h"
@@ -100,13 +101,7 @@ void BackgroundVibrationPresenter::ApplyVibrationByTime(int time) {
 }
 
 Engine::Template BackgroundVibrationPresenter::PlaceholderTemplate() {
-    return Engine::Template("BackgroundVibrationPresenter", [](Engine::GameObject& root) {
-        Engine::GameObject* view = Engine::Instantiate(BackgroundVibrationView::PlaceholderTemplate(), root.transform());
-        root.SetActive(false);
-        auto* presenter = root.AddComponent<BackgroundVibrationPresenter>();
-        presenter->_viewObject = view;
-        root.SetActive(true);
-    });
+    return PresenterTemplate<BackgroundVibrationPresenter>("BackgroundVibrationPresenter", BackgroundVibrationView::PlaceholderTemplate(), false);
 }
 
 }  // namespace Bubble
