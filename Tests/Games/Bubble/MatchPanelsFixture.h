@@ -120,7 +120,7 @@ public:
     static int Shown(const std::string& name) {
         const std::vector<Engine::GameObject*> roots = Engine::AllRootObjects();
         return static_cast<int>(std::count_if(roots.begin(), roots.end(), [&](Engine::GameObject* root) {
-            return root->name() == name && root->activeInHierarchy();
+            return root->name() == name + "(Clone)" && root->activeInHierarchy();
         }));
     }
 
