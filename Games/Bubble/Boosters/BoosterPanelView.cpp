@@ -62,8 +62,8 @@ BoosterButton* PlaceholderButton(Engine::Transform* parent, int index, Engine::V
     icon->SetRaycastTarget(false);
     icon->gameObject()->SetActive(false);
     booster->_booster = icon;
-    booster->_caption = WB::Caption("Caption", object->transform(), {BUTTON_SIDE - 16, BUTTON_SIDE - 40}, {}, 30,
-                                    "", {1, 1, 1, 1}, 18);
+    booster->_caption = WB::Caption("Caption", object->transform(), {BUTTON_SIDE - 16, BUTTON_SIDE - 40}, {}, 26,
+                                    "", {1, 1, 1, 1}, 14);
     booster->_timeBoosterParticle = StoppedParticles("Time sparks", object->transform());
     return booster;
 }
