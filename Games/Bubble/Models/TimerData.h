@@ -61,6 +61,8 @@ public:
     static constexpr std::chrono::seconds TotalPlayTime() { return std::chrono::seconds(TOTAL_PLAY_TIME); }
     // 90 seconds and 11 for each time bonus.
     int DurationPlayTime() const { return _playDuration; }
+    // Seconds left of the match clock when `elapsed` seconds have gone ("secondElapsed" carries them).
+    int SecondsLeft(int elapsed) const { return _playDuration - elapsed; }
 
 private:
     struct Clock {

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Core/Dispatcher.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Main.h"
+#include "Games/Bubble/Models/AnimalsData.h"
+#include "Games/Bubble/Models/BoosterData.h"
+#include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/StateData.h"
+#include "Games/Kits/MatchPlatform.h"
+#include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
+
+namespace Tests {
+
+// The grid model with a colour table of every colour, as a component the composition root registers.
+class ColouredGridModel : public Engine::Behaviour, public Bubble::BubbleData {
+public:
+    ColouredGridModel() : Bubble::BubbleData(Table()) {}
+
+    static Bubble::BubbleDataConfig Table() {
+        using C = Bubble::BubbleColor;
+        const std::pair<C, Engine::Color> colours[] = {
+            {C::Blue, {0.2f, 0.4f, 0.95f, 1}},  {C::Red, {0.9f, 0.2f, 0.2f, 1}},
+            {C::Green, {0.2f, 0.75f, 0.3f, 1}}, {C::Yellow, {0.98f, 0.85f, 0.2f, 1}},
+            {C::Orange, {1, 0.55f, 0.1f, 1}},   {C::Purple, {0.6f, 0.3f, 0.85f, 1}},
+            {C::Pink, {1, 0.5f, 0.75f, 1}}};
+        Bubble::BubbleDataConfig config;
+        for (const auto& [type, colour] : colours) {
+            Bubble::BubbleDataValues values;
+            values.Type = type;
+            values.Color = colour;
+            config.Bubbles.push_back(values);
+        }
+        return config;
+    }
+};
+
+// A game scene on a 1080 x 1920 screen with the match's models and the presenters the templates
+// give, built by the composition root; the level is set by hand (the match model's object stays
+// asleep, so it draws none). Without the platform manager unless a seed is given.
+class MatchPanelsScene {
+public:
+    struct Options {
+        bool tutorial = false;
+        int seed = -1;
+        std::vector<Engine::Template> gameTemplates;
+        std::vector<Engine::Template> uiTemplates;
+        Bubble::AnimalsDataConfig animals = Bubble::AnimalsDataConfig::Shipped();
+    };
+
+    explicit MatchPanelsScene(Options options) {
+        platform = std::make_shared<RecordingPlatform>();
+        platform->present = options.seed >= 0;
+        if (options.seed >= 0) platform->seed = options.seed;
+        Kits::MatchPlatform::SetPlatformForTests(platform);
+        Engine::Screen::SetResolution(1080, 1920);
+        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+        cameraObject->transform()->SetPosition({0, 0, -10});
+        camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(8.9f);
+        canvas = ui.CreateCanvas("Canvas", 0, {1080, 1920});
+
+        Engine::GameObject* gameObject = Engine::GameObject::Create("GameData");
+        gameObject->SetActive(false);
+        game = gameObject->AddComponent<Bubble::GameData>();
+        game->IsTutorial = options.tutorial;
+        states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
+        timer = Engine::GameObject::Create("TimerData")->AddComponent<Bubble::TimerData>(options.tutorial);
+        grid = Engine::GameObject::Create("BubbleData")->AddComponent<ColouredGridModel>();
+        animals = Engine::GameObject::Create("AnimalsData")
+                      ->AddComponent<Bubble::AnimalsData>(options.animals, options.tutorial);
+        boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
+        Engine::GameObject* root = Engine::GameObject::Create("Main");
+        root->SetActive(false);
+        main = root->AddComponent<Bubble::Main>();
+        main->_modelObjects = {gameObject,          states->gameObject(),  timer->gameObject(),
+                               grid->gameObject(),  animals->gameObject(), boosters->gameObject()};
+        main->_gameParent = Engine::GameObject::Create("Game");
+        main->_gameUIParent = canvas->gameObject();
+        main->_commonUIParent = canvas->gameObject();
+        main->_templateContainers.GameTemplates = std::move(options.gameTemplates);
+        main->_templateContainers.GameUITemplates = std::move(options.uiTemplates);
+        root->SetActive(true);
+        runner.Step();
+        // What the TUTORIAL notices say, in order.
+        Bus()->AddListener<std::string>(Bubble::StateData::TUTORIAL_NOTICE,
+                                        [this](const std::string& step) { tutorial.push_back(step); });
+    }
+    ~MatchPanelsScene() { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
+
+    VEDErire::Dispatcher* Bus() const { return main->Bus(); }
+    // Counts the raises of a notice without payload from now on.
+    std::shared_ptr<int> Count(const char* notice) {
+        auto count = std::make_shared<int>(0);
+        Bus()->AddListener(notice, [count] { ++*count; });
+        return count;
+    }
+    // The first component of type T under the canvas or the game's holder.
+    template <class T>
+    T* Find() const {
+        if (T* found = canvas->gameObject()->GetComponentInChildren<T>(true)) return found;
+        return main->_gameParent->GetComponentInChildren<T>(true);
+    }
+    // Live root objects of that name: the world messages on screen.
+    static int Shown(const std::string& name) {
+        const std::vector<Engine::GameObject*> roots = Engine::AllRootObjects();
+        return static_cast<int>(std::count_if(roots.begin(), roots.end(), [&](Engine::GameObject* root) {
+            return root->name() == name + "(Clone)" && root->activeInHierarchy();
+        }));
+    }
+
+    FrameRunner runner;
+    UiDriver ui{runner};
+    std::shared_ptr<RecordingPlatform> platform;
+    Engine::Camera* camera = nullptr;
+    Engine::Canvas* canvas = nullptr;
+    Bubble::GameData* game = nullptr;
+    Bubble::StateData* states = nullptr;
+    Bubble::TimerData* timer = nullptr;
+    ColouredGridModel* grid = nullptr;
+    Bubble::AnimalsData* animals = nullptr;
+    Bubble::BoosterData* boosters = nullptr;
+    Bubble::Main* main = nullptr;
+    std::vector<std::string> tutorial;
+};
+
+}  // namespace Tests
