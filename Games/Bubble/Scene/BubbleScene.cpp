@@ -108,10 +108,23 @@ M* ModelOn(const char* name, Args&&... args) {
     return object->AddComponent<M>(std::forward<Args>(args)...);
 }
 
+// A pool object that makes its items in advance when it starts.
+Engine::Template PoolTemplate(std::string name, SceneTemplates::Pooled pooled) {
+    return Engine::Template(std::move(name), [pooled](Engine::GameObject& root) {
+        auto* pool = root.AddComponent<ObjectPooling>();
+        pool->_objectToPool = pooled.item;
+        pool->_amountToPool = pooled.item ? pooled.amount : 0;
+    });
+}
+
 }  // namespace
 
 SceneTemplates SceneTemplates::Shipped() {
     SceneTemplates templates;
+    // A level shows at most a screenful of rows; the effects and scores of one shot's explosions.
+    templates.pools[static_cast<std::size_t>(PoolsId::Bubbles)].amount = 120;
+    templates.pools[static_cast<std::size_t>(PoolsId::Effects)].amount = 20;
+    templates.pools[static_cast<std::size_t>(PoolsId::Scores)].amount = 20;
     // The ball the shooter fires is the bubble item's template, set on the view.
     templates.game.push_back(PresenterTemplate<ShooterGeneratorPresenter, ShooterGeneratorView>("ShooterGenerator"));
     templates.gameUI.push_back(PresenterTemplate<ShooterUIPresenter, ShooterUIView>("ShooterUI"));
@@ -164,6 +177,9 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
     main->_templateContainers.GameTemplates = templates.game;
     main->_templateContainers.GameUITemplates = templates.gameUI;
     main->_templateContainers.CommonUITemplates = templates.commonUI;
+    main->_templateContainers.Pools = {PoolTemplate("BubblesPool", templates.pools[0]),
+                                       PoolTemplate("EffectsPool", templates.pools[1]),
+                                       PoolTemplate("ScoresPool", templates.pools[2])};
     if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance())
         main->_localization = manager->GetLocalizationManager();
     main->_audioController = scene.audio;

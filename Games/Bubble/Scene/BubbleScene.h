@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -46,6 +47,13 @@ struct SceneTemplates {
     std::vector<Engine::Template> game;
     std::vector<Engine::Template> gameUI;
     std::vector<Engine::Template> commonUI;
+    // What each pool holds, by pool id (a grid bubble, an explosion effect, a floating score), and
+    // how many of each are made in advance; an empty template makes an empty pool.
+    struct Pooled {
+        Engine::Template item;
+        int amount = 0;
+    };
+    std::array<Pooled, 3> pools{};
     // Builds the walls of the play area under it; the camera then frames them. Without it the
     // camera frames the play box.
     std::function<std::vector<Engine::Collider2D*>(Engine::Transform* playArea)> walls;
