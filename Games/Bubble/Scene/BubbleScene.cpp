@@ -137,6 +137,17 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
 
     BubbleScene scene;
+    // The composition root's object is made first and its component attached before every other
+    // of the game, so that, in a scene being loaded too, its creation and start steps come first;
+    // the audio's start step, which draws the music track, comes after it.
+    Engine::GameObject* root = Engine::GameObject::Create(Main::SINGLETON_NAME);
+    root->SetActive(false);
+    scene.main = root->AddComponent<Main>();
+    scene.bridge = root->AddComponent<ZuvConnection>();
+    Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
+    audioObject->SetActive(false);
+    scene.audio = audioObject->AddComponent<GameAudioController>();
+
     Engine::GameObject* gameParent = Engine::GameObject::Create("Game");
     scene.playArea = BuildPlayArea(gameParent->transform());
     scene.camera = BuildCamera(scene.playArea->transform(), templates);
@@ -158,15 +169,6 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
         grid->gameObject(),          scene.animals->gameObject(),
         scene.boosters->gameObject()};
 
-    // The composition root is attached before every other component of the game, so that its
-    // start step comes first; the audio's start step, which draws the music track, comes after it.
-    Engine::GameObject* root = Engine::GameObject::Create(Main::SINGLETON_NAME);
-    root->SetActive(false);
-    scene.main = root->AddComponent<Main>();
-    scene.bridge = root->AddComponent<ZuvConnection>();
-    Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
-    audioObject->SetActive(false);
-    scene.audio = audioObject->AddComponent<GameAudioController>();
 
     Main* main = scene.main;
     main->_modelObjects = modelObjects;
