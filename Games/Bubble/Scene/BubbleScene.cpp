@@ -75,10 +75,12 @@ Engine::Camera* BuildCamera(Engine::Transform* playArea, const SceneTemplates& t
     object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->SetOrthographic(true);
-    std::vector<Engine::Collider2D*> walls = templates.walls ? templates.walls(playArea) : std::vector<Engine::Collider2D*>{};
+    std::vector<Engine::Collider2D*> walls =
+        templates.walls ? templates.walls(playArea) : std::vector<Engine::Collider2D*>{};
     if (walls.empty()) {
         object->transform()->SetPosition({0, 0, -10});
-        camera->SetOrthographicSize(Engine::Camera::OrthographicSizeToFit(PlayArea::Size(), camera->aspect()));
+        camera->SetOrthographicSize(
+            Engine::Camera::OrthographicSizeToFit(PlayArea::Size(), camera->aspect()));
         return camera;
     }
     // The walls' frame, fitted when the camera starts.
@@ -126,7 +128,8 @@ SceneTemplates SceneTemplates::Shipped() {
     templates.pools[static_cast<std::size_t>(PoolsId::Effects)].amount = 20;
     templates.pools[static_cast<std::size_t>(PoolsId::Scores)].amount = 20;
     // The ball the shooter fires is the bubble item's template, set on the view.
-    templates.game.push_back(PresenterTemplate<ShooterGeneratorPresenter, ShooterGeneratorView>("ShooterGenerator"));
+    templates.game.push_back(
+        PresenterTemplate<ShooterGeneratorPresenter, ShooterGeneratorView>("ShooterGenerator"));
     templates.gameUI.push_back(PresenterTemplate<ShooterUIPresenter, ShooterUIView>("ShooterUI"));
     return templates;
 }
@@ -165,10 +168,8 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
     scene.boosters = ModelOn<BoosterData>("BoosterData");
     scene.boosters->IsTutorial = options.tutorial;
     const std::vector<Engine::GameObject*> modelObjects = {
-        scene.game->gameObject(),    scene.states->gameObject(),  scene.timers->gameObject(),
-        grid->gameObject(),          scene.animals->gameObject(),
-        scene.boosters->gameObject()};
-
+        scene.game->gameObject(), scene.states->gameObject(),  scene.timers->gameObject(),
+        grid->gameObject(),       scene.animals->gameObject(), scene.boosters->gameObject()};
 
     Main* main = scene.main;
     main->_modelObjects = modelObjects;
@@ -216,7 +217,8 @@ BubbleScene FindBubbleScene() {
 
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBubbleScene(); });
-    Engine::SceneManager::Register(TUTORIAL_SCENE, [](Engine::Scene&) { BuildBubbleScene({.tutorial = true}); });
+    Engine::SceneManager::Register(TUTORIAL_SCENE,
+                                   [](Engine::Scene&) { BuildBubbleScene({.tutorial = true}); });
 }
 
 }  // namespace Bubble

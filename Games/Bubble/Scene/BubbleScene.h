@@ -88,7 +88,8 @@ struct BubbleScene {
 // Builds the game in the active scene: the camera, the play area, the models, then the composition
 // root, which seeds the match, registers the models and creates every presenter and pool; the
 // models' own creation steps (the level's draws) follow it.
-BubbleScene BuildBubbleScene(const SceneOptions& options = {}, const SceneTemplates& templates = SceneTemplates::Shipped());
+BubbleScene BuildBubbleScene(const SceneOptions& options = {},
+                             const SceneTemplates& templates = SceneTemplates::Shipped());
 // The scene of the loaded scenes; empty when none is built.
 BubbleScene FindBubbleScene();
 // Registers the match's scene under GAME_SCENE and the tutorial's under TUTORIAL_SCENE.

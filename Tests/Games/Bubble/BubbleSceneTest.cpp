@@ -130,7 +130,6 @@ TEST_F(BubbleSceneTest, TwoRunsOnOneSeedDealTheSameMatchInTheFixedOrderOfDraws) 
     const int count = static_cast<int>(level.colors.size());
     EXPECT_EQ(level.colors[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], first.shooter);
     EXPECT_EQ(level.colors[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], first.next);
-
 }
 
 TEST_F(BubbleSceneTest, TheTutorialSceneOffersSupersonicFirstAndReachesNothingOfThePlatform) {
