@@ -11,6 +11,7 @@
 #include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Scenes/LobbyScene.h"
 
@@ -40,8 +41,9 @@ void RegisterAll() {
     Engine::SceneManager::Register(VEDErire::SceneLauncher::TUTORIAL_SCENE, [](Engine::Scene&) {
         Engine::GameObject::Create("TutorialManager")->AddComponent<VEDErire::FirstRunTutorialStandIn>();
     });
-    // The game of this build: its platform match scene and its stand-alone start.
+    // The games of this build: their platform match scenes and their stand-alone starts.
     Solitaire::RegisterScenes();
+    Bubble::RegisterScenes();
 }
 
 }  // namespace Scenes

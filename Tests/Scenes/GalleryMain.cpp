@@ -66,6 +66,8 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
@@ -97,10 +99,14 @@ struct GalleryScreen {
     Kind kind = Kind::View;
     std::string name;  // the screen's name in its database, or the game screen's
     SideMenuManager::Type menu = SideMenuManager::Type::MAIN;
-    std::string game;  // for the play tab: the game whose matches are open, else the games grid
+    // For the play tab: the game whose matches are open, else the games grid; for a game screen,
+    // BUBBLE or Solitaire's.
+    std::string game;
 };
 
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
+// The game of a game screen played upright; the others are Solitaire's, turned.
+constexpr const char* BUBBLE = "Bubble";
 
 struct GallerySize {
     std::string folder;
@@ -310,6 +316,7 @@ public:
         Kits::VedErireAdapter::ResetForTests();
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
+        Bubble::RegisterScenes();
         Engine::SceneManager::LoadScene(
             scene, additive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single);
         m_mode = Mode::Game;
@@ -360,7 +367,8 @@ private:
             if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
             run().Steps(2);
             for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
-                                      Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE})
+                                      Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
+                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -442,6 +450,7 @@ void ListScreens() {
     for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "rules-1", "rules-2",
                              "rules-3", "rules-4", "rules-5"})
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
+    screens.push_back({"bubble-first-shot", Kind::Game, "first-shot", SideMenuManager::Type::MAIN, BUBBLE});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -556,6 +565,15 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == BUBBLE) {
+        // The match as it stands at its first shot, over the start screen.
+        *owner = "Bubble";
+        app.Game(Bubble::GAME_SCENE, false, width, height);
+        Bubble::MatchDriver driver([&] { app.run().Step(); });
+        if (!driver.Start()) return std::string("the match did not reach its first shot");
+        app.run().RunFor(1.0);
+        return std::nullopt;
+    }
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);
@@ -628,7 +646,8 @@ public:
         const std::vector<GallerySize> sizes = Sizes();
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
-            const int w = game ? size.height : size.width, h = game ? size.width : size.height;
+            const bool turned = game && m_screen.game != BUBBLE;
+            const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))
                     return CannotOpen(owner, *failed);

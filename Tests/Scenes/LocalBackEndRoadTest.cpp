@@ -260,7 +260,7 @@ TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
     EXPECT_FALSE(PlayTab()->ShowsGamesGrid());
     EXPECT_NE(PlayTab()->GetPlayCellItem("solitaire-practice-1"), nullptr);
 
-    // The games tab's carousel names the game on its item.
+    // The games tab's carousel names each game on its item, in the grid's order.
     finger.Click(Ui()->layoutManager()->GetNavigator()->navItem[0]->gameObject());
     ASSERT_TRUE(frames([&] {
         auto* games = dynamic_cast<LayoutGames*>(Views()->Current());
@@ -269,10 +269,12 @@ TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
     }));
     auto* games = dynamic_cast<LayoutGames*>(Views()->Current());
     const std::vector<SelectableButton*> items = games->SelectableScroller()->Buttons();
-    ASSERT_EQ(items.size(), 1u);
-    ASSERT_NE(items[0]->_caption.Get(), nullptr);
-    EXPECT_EQ(items[0]->_caption->text(), "Solitaire");
-    EXPECT_GE(items[0]->_caption->textInfo().fontSize, 28);
+    ASSERT_EQ(items.size(), 2u);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        ASSERT_NE(items[i]->_caption.Get(), nullptr);
+        EXPECT_EQ(items[i]->_caption->text(), i == 0 ? "Solitaire" : "Bubble");
+        EXPECT_GE(items[i]->_caption->textInfo().fontSize, 28);
+    }
 }
 
 }  // namespace

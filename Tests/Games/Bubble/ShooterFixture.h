@@ -13,16 +13,14 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/StateData.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/Presenter/ModelObject.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 
 namespace Tests {
 
 // The grid model as a scene object's component, so that the composition root registers it.
-class GridModelObject : public Engine::Behaviour, public Bubble::BubbleData {
-public:
-    GridModelObject() : Bubble::BubbleData(Bubble::BubbleDataConfig::Shipped()) {}
-};
+using GridModelObject = Kits::Presenter::ModelObject<Bubble::BubbleData>;
 
 // The ball object the shooter fires, as far as the shooter dresses it.
 class FakeShotBall : public Engine::Behaviour, public Bubble::GridBubble {};
@@ -46,7 +44,7 @@ public:
         game->IsTutorial = tutorial;
         game->PossiblesBubblesColors() = std::move(colors);
         states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
-        grid = Engine::GameObject::Create("BubbleData")->AddComponent<GridModelObject>();
+        grid = Engine::GameObject::Create("BubbleData")->AddComponent<GridModelObject>(Bubble::BubbleDataConfig::Shipped());
         boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
         Engine::GameObject* root = Engine::GameObject::Create("Main");
         root->SetActive(false);

@@ -1,0 +1,224 @@
+#include "Games/Bubble/Scene/BubbleScene.h"
+
+#include <string>
+#include <utility>
+
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Utilities/ScreenFit.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Render2D/SpriteRenderer.h"
+#include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Models/AnimalsData.h"
+#include "Games/Bubble/Models/BoosterData.h"
+#include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
+#include "Games/Bubble/Shooter/ShooterUIPresenter.h"
+#include "Games/Bubble/StateData.h"
+#include "Games/Bubble/ZuvConnection.h"
+#include "Games/Kits/Presenter/ModelObject.h"
+
+namespace Bubble {
+
+namespace {
+
+// The grid model is a plain model: a scene object carries it so that the registry finds it.
+using BubbleDataObject = Kits::Presenter::ModelObject<BubbleData>;
+
+const Engine::Color PLAY_AREA_BLUE{0.09f, 0.16f, 0.32f, 1};
+// Under every bubble, ball and line of the world.
+constexpr int PLAY_AREA_ORDER = -100;
+// The game's views, and the shared popups over them.
+constexpr int GAME_UI_ORDER = 10;
+constexpr int COMMON_UI_ORDER = 20;
+
+// A presenter over its view V, the view a child of the presenter's object. The object is built
+// inactive so that the presenter wakes, inside the composition root's creation step, with its view
+// already set.
+template <class P, class V>
+Engine::Template PresenterTemplate(std::string name, std::function<void(V&)> dress = {}) {
+    return Engine::Template(std::move(name), [dress](Engine::GameObject& root) {
+        root.SetActive(false);
+        Engine::GameObject* viewObject = Engine::GameObject::Create("View", root.transform());
+        V* view = viewObject->AddComponent<V>();
+        if (dress) dress(*view);
+        root.AddComponent<P>()->_viewObject = viewObject;
+        root.SetActive(true);
+    });
+}
+
+// A screen canvas laid out for a 1080 x 1920 phone, whole on any screen: matched on its width on a
+// screen narrower than 9:16, on its height on a wider one.
+Engine::GameObject* ScreenCanvas(const char* name, int sortingOrder) {
+    Engine::GameObject* object = Engine::GameObject::CreateUI(name);
+    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    const bool narrow = Engine::Screen::width() * 1920 <= Engine::Screen::height() * 1080;
+    scaler->matchWidthOrHeight = narrow ? 0.0f : 1.0f;
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    object->AddComponent<Engine::GraphicRaycaster>();
+    canvas->FitToScreen();
+    return object;
+}
+
+Engine::Camera* BuildCamera(Engine::Transform* playArea, const SceneTemplates& templates) {
+    Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+    object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    auto* camera = object->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    std::vector<Engine::Collider2D*> walls =
+        templates.walls ? templates.walls(playArea) : std::vector<Engine::Collider2D*>{};
+    if (walls.empty()) {
+        object->transform()->SetPosition({0, 0, -10});
+        camera->SetOrthographicSize(
+            Engine::Camera::OrthographicSizeToFit(PlayArea::Size(), camera->aspect()));
+        return camera;
+    }
+    // The walls' frame, fitted when the camera starts.
+    object->SetActive(false);
+    auto* scaler = object->AddComponent<VEDErire::CamScaler>();
+    for (Engine::Collider2D* wall : walls) scaler->_selectedColliders.emplace_back(wall);
+    scaler->cam = camera;
+    object->SetActive(true);
+    return camera;
+}
+
+Engine::GameObject* BuildPlayArea(Engine::Transform* parent) {
+    Engine::GameObject* area = Engine::GameObject::Create("PlayArea", parent);
+    auto* background = area->AddComponent<Engine::SpriteRenderer>();
+    background->shape = Engine::SpriteRenderer::Shape::Rectangle;
+    background->size = PlayArea::Size();
+    background->color = PLAY_AREA_BLUE;
+    background->SetSortingOrder(PLAY_AREA_ORDER);
+    return area;
+}
+
+// A model object, inactive until the composition root has registered its model.
+template <class M, class... Args>
+M* ModelOn(const char* name, Args&&... args) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    object->SetActive(false);
+    return object->AddComponent<M>(std::forward<Args>(args)...);
+}
+
+// A pool object that makes its items in advance when it starts.
+Engine::Template PoolTemplate(std::string name, SceneTemplates::Pooled pooled) {
+    return Engine::Template(std::move(name), [pooled](Engine::GameObject& root) {
+        auto* pool = root.AddComponent<ObjectPooling>();
+        pool->_objectToPool = pooled.item;
+        pool->_amountToPool = pooled.item ? pooled.amount : 0;
+    });
+}
+
+}  // namespace
+
+SceneTemplates SceneTemplates::Shipped() {
+    SceneTemplates templates;
+    // A level shows at most a screenful of rows; the effects and scores of one shot's explosions.
+    templates.pools[static_cast<std::size_t>(PoolsId::Bubbles)].amount = 120;
+    templates.pools[static_cast<std::size_t>(PoolsId::Effects)].amount = 20;
+    templates.pools[static_cast<std::size_t>(PoolsId::Scores)].amount = 20;
+    // The ball the shooter fires is the bubble item's template, set on the view.
+    templates.game.push_back(
+        PresenterTemplate<ShooterGeneratorPresenter, ShooterGeneratorView>("ShooterGenerator"));
+    templates.gameUI.push_back(PresenterTemplate<ShooterUIPresenter, ShooterUIView>("ShooterUI"));
+    return templates;
+}
+
+BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& templates) {
+    // The game is played upright: a screen turned for another game turns back.
+    if (Engine::Screen::width() > Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
+
+    BubbleScene scene;
+    // The composition root's object is made first and its component attached before every other
+    // of the game, so that, in a scene being loaded too, its creation and start steps come first;
+    // the audio's start step, which draws the music track, comes after it.
+    Engine::GameObject* root = Engine::GameObject::Create(Main::SINGLETON_NAME);
+    root->SetActive(false);
+    scene.main = root->AddComponent<Main>();
+    scene.bridge = root->AddComponent<ZuvConnection>();
+    Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
+    audioObject->SetActive(false);
+    scene.audio = audioObject->AddComponent<GameAudioController>();
+
+    Engine::GameObject* gameParent = Engine::GameObject::Create("Game");
+    scene.playArea = BuildPlayArea(gameParent->transform());
+    scene.camera = BuildCamera(scene.playArea->transform(), templates);
+    scene.events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+
+    // The models, in the registry's order of ids; the texts model is the registry's own.
+    scene.game = ModelOn<GameData>("GameData");
+    scene.game->IsTutorial = options.tutorial;
+    scene.states = ModelOn<StateData>("StateData");
+    scene.timers = ModelOn<TimerData>("TimerData", options.tutorial);
+    auto* grid = ModelOn<BubbleDataObject>("BubbleData", BubbleDataConfig::Shipped());
+    scene.grid = grid;
+    scene.animals = ModelOn<AnimalsData>("AnimalsData");
+    scene.animals->IsTutorial = options.tutorial;
+    scene.boosters = ModelOn<BoosterData>("BoosterData");
+    scene.boosters->IsTutorial = options.tutorial;
+    const std::vector<Engine::GameObject*> modelObjects = {
+        scene.game->gameObject(), scene.states->gameObject(),  scene.timers->gameObject(),
+        grid->gameObject(),       scene.animals->gameObject(), scene.boosters->gameObject()};
+
+    Main* main = scene.main;
+    main->_modelObjects = modelObjects;
+    main->_gameParent = gameParent;
+    main->_poolsParent = Engine::GameObject::Create("Pools");
+    main->_gameUIParent = ScreenCanvas("GameUI", GAME_UI_ORDER);
+    main->_commonUIParent = ScreenCanvas("CommonUI", COMMON_UI_ORDER);
+    main->_templateContainers.GameTemplates = templates.game;
+    main->_templateContainers.GameUITemplates = templates.gameUI;
+    main->_templateContainers.CommonUITemplates = templates.commonUI;
+    main->_templateContainers.Pools = {PoolTemplate("BubblesPool", templates.pools[0]),
+                                       PoolTemplate("EffectsPool", templates.pools[1]),
+                                       PoolTemplate("ScoresPool", templates.pools[2])};
+    if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance())
+        main->_localization = manager->GetLocalizationManager();
+    main->_audioController = scene.audio;
+    main->_zuvConnection = scene.bridge;
+
+    // Seeds the match, registers the models (the boosters' draws), creates the presenters.
+    root->SetActive(true);
+    audioObject->SetActive(true);
+    // Then the models' own creation steps: the level's draws, the clocks.
+    for (Engine::GameObject* object : modelObjects) object->SetActive(true);
+    return scene;
+}
+
+BubbleScene FindBubbleScene() {
+    BubbleScene scene;
+    scene.main = Engine::FindObjectOfType<Main>();
+    if (!scene.main || !scene.main->Models()) return BubbleScene{};
+    const DataModels& models = *scene.main->Models();
+    scene.camera = Engine::Camera::main();
+    scene.events = Engine::FindObjectOfType<Engine::EventSystem>();
+    scene.playArea = Engine::GameObject::Find("PlayArea");
+    scene.game = models.GetModelAs<GameData>(ModelsId::GameData);
+    scene.states = models.GetModelAs<StateData>(ModelsId::StateData);
+    scene.timers = models.GetModelAs<TimerData>(ModelsId::TimerData);
+    scene.grid = models.GetModelAs<BubbleData>(ModelsId::BubbleData);
+    scene.animals = models.GetModelAs<AnimalsData>(ModelsId::AnimalsData);
+    scene.boosters = models.GetModelAs<BoosterData>(ModelsId::BoosterData);
+    scene.bridge = dynamic_cast<ZuvConnection*>(scene.main->_zuvConnection.Get());
+    scene.audio = scene.main->AudioController();
+    return scene;
+}
+
+void RegisterScenes() {
+    Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBubbleScene(); });
+    Engine::SceneManager::Register(TUTORIAL_SCENE,
+                                   [](Engine::Scene&) { BuildBubbleScene({.tutorial = true}); });
+}
+
+}  // namespace Bubble

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Core/Math.h"
+#include "Games/Bubble/ModelsId.h"
+#include "Games/Bubble/Scene/BubbleScene.h"
+
+namespace Bubble {
+
+// Plays a built bubble match headless, for tests and benchmarks: steps frames on the caller's clock
+// until the match reaches a state, presses start and fires scripted shots.
+class MatchDriver {
+public:
+    // Runs one frame on the caller's clock (the manual clock of a test or a benchmark).
+    using StepFrame = std::function<void()>;
+    // One scripted shot: the world point the pointer is released at.
+    struct Shot {
+        Engine::Vector3 target{0, PlayArea::HEIGHT / 2, 0};
+    };
+    // Fires a shot while the match waits for one.
+    using Fire = std::function<void(BubbleScene&, const Shot&)>;
+
+    // Without a way to fire, a shot is the state machine's requests of a ball that lands at once
+    // and is resolved at once.
+    explicit MatchDriver(StepFrame step, Fire fire = {});
+
+    // The scene of the loaded scenes, found again once it is gone.
+    BubbleScene& Scene();
+    State CurrentState();
+
+    // False when the condition did not hold within the frames.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
+    bool StepUntilState(State state, int maxFrames = 600);
+    // From the start screen to the wait for the first shot.
+    bool Start(int maxFrames = 600);
+    // Waits for the match to ask for a shot, fires it, and steps until the match asks for the next
+    // one or is over; false when the match was over before the shot or never came back.
+    bool Play(const Shot& shot, int maxFrames = 600);
+
+    static void RequestShot(BubbleScene& scene, const Shot& shot);
+
+private:
+    bool WaitsForShot();
+
+    StepFrame _step;
+    Fire _fire;
+    BubbleScene _scene;
+};
+
+}  // namespace Bubble

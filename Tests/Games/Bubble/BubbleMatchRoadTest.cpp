@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/PlayerData.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvEvents.h"
+#include "Code/Core/ZuvRandom.h"
+#include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Models/BoosterData.h"
+#include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/Models/MatchLevel.h"
+#include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Bubble/Scene/MatchDriver.h"
+#include "Games/Bubble/StateData.h"
+#include "Games/Bubble/ZuvConnection.h"
+#include "Games/Kits/VedErireAdapter.h"
+#include "Tests/Code/Server/MatchRoadOnLoopback.h"
+
+using namespace VEDErire;
+
+namespace {
+
+constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
+constexpr const char* SECRET = "session-SECRET-key";
+constexpr const char* TOKEN = "session-TOKEN-value";
+constexpr const char* MATCH_REPLY =
+    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
+    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
+constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
+
+// The bubble game launched from the match road against the loopback back end: the bet's token
+// seeds the match, and the scene deals from it.
+class BubbleMatchRoadTest : public Tests::MatchRoadOnLoopback {
+protected:
+    void SetUp() override {
+        Kits::VedErireAdapter::ResetForTests();
+        MatchRoadOnLoopback::SetUp();
+        UseScenes(&BareLobby, Bubble::GAME_SCENE, [](Engine::Scene&) { Bubble::BuildBubbleScene(); });
+        RouteSignIn(KEY_ID, SECRET, TOKEN);
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
+        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
+        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
+        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
+        backEnd.RouteJson("POST", EVENT_PATH, 200, R"({"id":"m-1","status":"M"})");
+        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+    }
+    void TearDown() override {
+        MatchRoadOnLoopback::TearDown();
+        Kits::VedErireAdapter::ResetForTests();
+    }
+    std::vector<std::string> EventBodies() const {
+        std::vector<std::string> bodies;
+        for (const Tests::LoopbackRequest& r : backEnd.Requests())
+            if (r.path == EVENT_PATH) bodies.push_back(r.body);
+        return bodies;
+    }
+
+    // Signs in, opens the lobby, takes the bet and starts the game: its scene is on the start
+    // screen when this returns.
+    void EnterMatch() {
+        std::vector<bool> answers;
+        data->Login("a@b.c", "pass", [&](bool success, bool) { answers.push_back(success); });
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        ASSERT_TRUE(data->logged);
+        manager->ShowZuv();
+        ASSERT_TRUE(
+            Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+        std::vector<bool> ready;
+        auto id = ZuvEvents::OnMatchReady.Add([&](bool found) { ready.push_back(found); });
+        EventsManager::StartMatching("bet-1");
+        const bool answered = StepUntil([&] { return !ready.empty(); });
+        ZuvEvents::OnMatchReady.Remove(id);
+        ASSERT_TRUE(answered);
+        ASSERT_TRUE(manager->isZuvGame);
+        GameStats played;
+        played.nAllMatchesPlayed = 3;
+        data->SetStats(played);
+        manager->SetGameTutorialShown();
+        ZuvEvents::GameStart();
+        ASSERT_TRUE(Frames([] {
+            Bubble::BubbleScene scene = Bubble::FindBubbleScene();
+            return scene && scene.states->CurrentState() == Bubble::State::InitScreen &&
+                   !Loaded(SceneLauncher::LAUNCHER_SCENE);
+        }));
+        EXPECT_FALSE(Loaded(SceneLauncher::UI_SCENE));
+    }
+
+    // One frame on the manual clock, which stands still while a request is out.
+    Bubble::MatchDriver Driver() {
+        return Bubble::MatchDriver([this] { Frames([] { return true; }); });
+    }
+};
+
+TEST_F(BubbleMatchRoadTest, TheBetsTokenSeedsTheSceneAndEveryWaitForAShotSendsTheRunningScore) {
+    EnterMatch();
+    ASSERT_NE(manager->CurrentSeed, 0);
+    Bubble::BubbleScene scene = Bubble::FindBubbleScene();
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(scene.bridge->IsDebug());
+
+    // The deal is the seed's: the boosters' draws first, then the level, then the two first balls.
+    const std::vector<Bubble::BoosterId> boosters = scene.boosters->GeneratedBoosters();
+    const std::string levelText = scene.game->GetLevelData();
+    const Bubble::BubbleColor shooter = scene.grid->ShootData()._type;
+    const Bubble::BubbleColor next = scene.grid->WaitBubbleShootData()._type;
+    ZuvRandom::InitState(manager->CurrentSeed);
+    auto* replay = Engine::GameObject::Create("Replay")->AddComponent<Bubble::BoosterData>();
+    replay->GenerateAllGameplayBoosters();
+    EXPECT_EQ(replay->GeneratedBoosters(), boosters);
+    const Bubble::MatchLevel level = Bubble::MatchLevel::Choose(Bubble::LevelInfoConfig::Load(), false);
+    EXPECT_EQ(level.text, levelText);
+    const int colours = static_cast<int>(level.colors.size());
+    EXPECT_EQ(level.colors[static_cast<std::size_t>(ZuvRandom::Range(0, colours))], shooter);
+    EXPECT_EQ(level.colors[static_cast<std::size_t>(ZuvRandom::Range(0, colours))], next);
+
+    // The start handler's opening score, then one "SCORE" a wait for a shot. A person takes more
+    // than a second a shot: the transport drops the same call repeated within one.
+    ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
+    Bubble::MatchDriver driver = Driver();
+    ASSERT_TRUE(driver.Start());
+    constexpr std::size_t SHOTS = 3;
+    for (std::size_t shot = 0; shot < SHOTS; ++shot) {
+        run.RunFor(1.2);
+        ASSERT_TRUE(driver.Play({}));
+        ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 2 + shot; })) << "shot " << shot;
+    }
+    for (const std::string& body : EventBodies())
+        EXPECT_EQ(body.rfind(R"({"type":"SCORE","score":0.0,)", 0), 0u) << body;
+    run.RunFor(2);
+    EXPECT_EQ(EventBodies().size(), 1 + SHOTS);
+}
+
+}  // namespace

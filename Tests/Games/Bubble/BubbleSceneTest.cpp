@@ -1,0 +1,215 @@
+#include "Games/Bubble/Scene/BubbleScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Camera.h"
+#include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Models/AnimalsData.h"
+#include "Games/Bubble/Models/BoosterData.h"
+#include "Games/Bubble/Models/GameData.h"
+#include "Games/Bubble/Models/MatchLevel.h"
+#include "Games/Bubble/Scene/MatchDriver.h"
+#include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
+#include "Games/Bubble/Shooter/ShooterUIPresenter.h"
+#include "Games/Bubble/StateData.h"
+#include "Games/Bubble/ZuvConnection.h"
+#include "Games/Kits/MatchPlatform.h"
+#include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Support/FrameRunner.h"
+
+namespace {
+
+using Bubble::BoosterId;
+using Bubble::BubbleColor;
+using Bubble::ModelsId;
+using Bubble::State;
+
+// What both players of a match must be dealt alike.
+struct Deal {
+    int level = 0;
+    std::string levelText;
+    BubbleColor shooter = BubbleColor::None;
+    BubbleColor next = BubbleColor::None;
+    std::vector<BoosterId> boosters;
+    std::vector<Bubble::AnimalsId> animals;
+    bool operator==(const Deal&) const = default;
+};
+
+Deal DealOf(const Bubble::BubbleScene& scene) {
+    Deal deal;
+    deal.level = scene.game->LevelNumber();
+    deal.levelText = scene.game->GetLevelData();
+    deal.shooter = scene.grid->ShootData()._type;
+    deal.next = scene.grid->WaitBubbleShootData()._type;
+    deal.boosters = scene.boosters->GeneratedBoosters();
+    for (const Bubble::AnimalData* animal : scene.animals->GameAnimals())
+        if (animal) deal.animals.push_back(animal->Id);
+    return deal;
+}
+
+class BubbleSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform = std::make_shared<Tests::RecordingPlatform>();
+        Kits::MatchPlatform::SetPlatformForTests(platform);
+    }
+    void TearDown() override { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
+
+    // One scene on its own clock, stepped to the start screen; the deal it was given.
+    Deal Run(int seed, const Bubble::SceneOptions& options = {}) {
+        platform->seed = seed;
+        Tests::FrameRunner runner;
+        Engine::Screen::SetResolution(1080, 1920);
+        Bubble::BubbleScene scene = Bubble::BuildBubbleScene(options);
+        Bubble::MatchDriver driver([&] { runner.Step(); });
+        EXPECT_TRUE(driver.StepUntilState(State::InitScreen));
+        return DealOf(scene);
+    }
+
+    std::shared_ptr<Tests::RecordingPlatform> platform;
+};
+
+TEST_F(BubbleSceneTest, TheRootRegistersTheModelsInIdOrderAndBuildsThePresentersAndPools) {
+    Tests::FrameRunner runner;
+    Engine::Screen::SetResolution(1080, 1920);
+    Bubble::BubbleScene built = Bubble::BuildBubbleScene();
+    runner.Step();
+    Bubble::BubbleScene scene = Bubble::FindBubbleScene();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene.main, built.main);
+    EXPECT_EQ(scene.grid, built.grid);
+    EXPECT_EQ(scene.bridge, built.bridge);
+    std::vector<ModelsId> ids;
+    for (const Bubble::IModel* model : scene.main->Models()->Models()) ids.push_back(model->GetId());
+    EXPECT_EQ(ids, (std::vector<ModelsId>{ModelsId::LocalizationData, ModelsId::GameData, ModelsId::StateData,
+                                          ModelsId::TimerData, ModelsId::BubbleData, ModelsId::AnimalsData,
+                                          ModelsId::BoosterData}));
+    EXPECT_EQ(scene.states->CurrentState(), State::InitScreen);
+    // The bridge listens first, then the presenters of the template list.
+    EXPECT_FALSE(scene.bridge->IsDebug());
+    EXPECT_NE(scene.main->_gameParent->GetComponentInChildren<Bubble::ShooterGeneratorPresenter>(), nullptr);
+    EXPECT_NE(scene.main->_gameUIParent->GetComponentInChildren<Bubble::ShooterUIPresenter>(), nullptr);
+    EXPECT_EQ(scene.main->Bus()->ListenerCount(Kits::Presenter::CHANGED_STATE), 3u);
+    // One pool per id, each its own.
+    for (Bubble::PoolsId id : {Bubble::PoolsId::Bubbles, Bubble::PoolsId::Effects, Bubble::PoolsId::Scores})
+        EXPECT_NE(scene.main->GetPool(id), nullptr);
+    EXPECT_NE(scene.main->GetPool(Bubble::PoolsId::Bubbles), scene.main->GetPool(Bubble::PoolsId::Scores));
+    // The start screen's first balls are loaded from the level's colours.
+    const std::vector<BubbleColor>& colors = scene.game->PossiblesBubblesColors();
+    ASSERT_FALSE(colors.empty());
+    EXPECT_NE(std::find(colors.begin(), colors.end(), scene.grid->ShootData()._type), colors.end());
+    EXPECT_NE(std::find(colors.begin(), colors.end(), scene.grid->WaitBubbleShootData()._type), colors.end());
+}
+
+// Both clients of a match replay the same draws in the same order: the boosters at registration,
+// the level after the presenters, the two first balls at the start screen.
+TEST_F(BubbleSceneTest, TwoRunsOnOneSeedDealTheSameMatchInTheFixedOrderOfDraws) {
+    const Deal first = Run(90417);
+    const Deal second = Run(90417);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first.boosters.size(), 25u);
+    EXPECT_EQ(platform->seedRequests, 2);
+    EXPECT_NE(Run(5), first);
+
+    Tests::FrameRunner runner;
+    VEDErire::ZuvRandom::InitState(90417);
+    auto* boosters = Engine::GameObject::Create("Boosters")->AddComponent<Bubble::BoosterData>();
+    boosters->GenerateAllGameplayBoosters();
+    EXPECT_EQ(boosters->GeneratedBoosters(), first.boosters);
+    const Bubble::MatchLevel level = Bubble::MatchLevel::Choose(Bubble::LevelInfoConfig::Load(), false);
+    EXPECT_EQ(level.number, first.level);
+    EXPECT_EQ(level.text, first.levelText);
+    const int count = static_cast<int>(level.colors.size());
+    EXPECT_EQ(level.colors[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], first.shooter);
+    EXPECT_EQ(level.colors[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], first.next);
+}
+
+TEST_F(BubbleSceneTest, TheTutorialSceneOffersSupersonicFirstAndReachesNothingOfThePlatform) {
+    const Deal deal = Run(7, {.tutorial = true});
+    ASSERT_FALSE(deal.boosters.empty());
+    EXPECT_EQ(deal.boosters.front(), BoosterId::SuperSonic);
+
+    Tests::FrameRunner runner;
+    Bubble::BuildBubbleScene({.tutorial = true});
+    Bubble::MatchDriver driver([&] { runner.Step(); });
+    ASSERT_TRUE(driver.Start());
+    ASSERT_TRUE(driver.Play({}));
+    ASSERT_TRUE(driver.Play({}));
+    EXPECT_TRUE(driver.Scene().game->IsTutorial);
+    EXPECT_TRUE(platform->runningScores.empty());
+    EXPECT_TRUE(platform->gameEnds.empty());
+}
+
+// Played alone, the scene draws a new deal from the engine's source, every text reads "TEST" and
+// nothing is sent.
+TEST_F(BubbleSceneTest, StandAloneTheSceneShowsTestAndCallsNothing) {
+    platform->present = false;
+    platform->zuvGame = false;
+    Tests::FrameRunner runner;
+    Bubble::BuildBubbleScene();
+    Bubble::MatchDriver driver([&] { runner.Step(); });
+    ASSERT_TRUE(driver.Start());
+    for (int shot = 0; shot < 3; ++shot) ASSERT_TRUE(driver.Play({}));
+    Bubble::BubbleScene& scene = driver.Scene();
+    auto* texts = scene.main->Models()->GetModelAs<Bubble::LocalizationData>(ModelsId::LocalizationData);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->GetText("#tutPage1Title"), "TEST");
+    EXPECT_TRUE(scene.bridge->IsDebug());
+    EXPECT_EQ(platform->seedRequests, 0);
+    EXPECT_TRUE(platform->runningScores.empty());
+    scene.main->Bus()->Invoke(Kits::Presenter::SEND_END_SCORE);
+    EXPECT_TRUE(platform->gameEnds.empty());
+}
+
+// Each wait for a shot reports the running score once; the match ends on the platform once,
+// however often send is pressed.
+TEST_F(BubbleSceneTest, EveryWaitForAShotReportsTheScoreAndSendEndsTheMatchOnce) {
+    Tests::FrameRunner runner;
+    Bubble::BuildBubbleScene();
+    Bubble::MatchDriver driver([&] { runner.Step(); });
+    ASSERT_TRUE(driver.Start());
+    EXPECT_EQ(driver.CurrentState(), State::WaitFirstShoot);
+    EXPECT_TRUE(platform->runningScores.empty());
+    for (int shot = 1; shot <= 4; ++shot) {
+        ASSERT_TRUE(driver.Play({}));
+        EXPECT_EQ(platform->runningScores.size(), static_cast<std::size_t>(shot));
+    }
+    Bubble::BubbleScene& scene = driver.Scene();
+    scene.states->GameOver();
+    EXPECT_EQ(driver.CurrentState(), State::GameOver);
+    EXPECT_FALSE(driver.Play({}));
+    for (int press = 0; press < 3; ++press) scene.main->Bus()->Invoke(Kits::Presenter::SEND_END_SCORE);
+    EXPECT_EQ(platform->gameEnds, std::vector<float>{0});
+}
+
+TEST_F(BubbleSceneTest, TheCameraFitsThePlayBoxUprightOnEveryScreen) {
+    struct Case {
+        int width, height;
+        float size;
+    };
+    // A screen turned for a landscape game turns back first.
+    for (const Case& c : {Case{1080, 2340, 10.8333f}, Case{1080, 1440, 8}, Case{1080, 1920, 8.8889f},
+                          Case{2340, 1080, 10.8333f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Tests::FrameRunner runner;
+        Engine::Screen::SetResolution(c.width, c.height);
+        Bubble::BubbleScene scene = Bubble::BuildBubbleScene();
+        runner.Step();
+        EXPECT_LE(Engine::Screen::width(), Engine::Screen::height());
+        ASSERT_NE(scene.camera, nullptr);
+        EXPECT_EQ(Engine::Camera::main(), scene.camera);
+        EXPECT_TRUE(scene.camera->orthographic());
+        EXPECT_NEAR(scene.camera->orthographicSize(), c.size, 1e-3f);
+        EXPECT_EQ(scene.camera->transform()->position(), (Engine::Vector3{0, 0, -10}));
+    }
+}
+
+}  // namespace
