@@ -15,6 +15,7 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/MatchScore.h"
 #include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/Screens/ScreenTemplates.h"
 #include "Games/Bubble/StateData.h"
 
 namespace Bubble {
@@ -83,7 +84,9 @@ void HudView::TextAnimation(Engine::Text* text, Engine::Vector3 startPosition, E
 }
 
 Engine::Template HudView::PlaceholderTemplate() {
-    return Engine::Template("Hud", [](Engine::GameObject& root) {
+    return Engine::Template(
+        "Hud",
+        [](Engine::GameObject& root) {
         WB::Stretch(&root);
         auto* view = root.AddComponent<HudView>();
         Engine::GameObject* bar = WB::TintedBox("Bar", root.transform(), {0, 200}, {0, -100}, {0.1f, 0.2f, 0.4f, 1});
@@ -106,7 +109,8 @@ Engine::Template HudView::PlaceholderTemplate() {
                                             {0.4f, 1, 0.4f, 1});
         view->_startTimePosition = {0, 700, 0};
         view->_endTimePosition = {0, 2000, 0};
-    });
+        },
+        true);
 }
 
 std::string HudPresenter::ClockText(int seconds) {
@@ -196,14 +200,7 @@ void HudPresenter::DoExtraTimeAnimation() {
 }
 
 Engine::Template HudPresenter::PlaceholderTemplate() {
-    return Engine::Template("HudPresenter", [](Engine::GameObject& root) {
-        WB::Stretch(&root);
-        Engine::GameObject* view = Engine::Instantiate(HudView::PlaceholderTemplate(), root.transform());
-        root.SetActive(false);
-        auto* presenter = root.AddComponent<HudPresenter>();
-        presenter->_viewObject = view;
-        root.SetActive(true);
-    });
+    return PresenterOver<HudPresenter>("HudPresenter", HudView::PlaceholderTemplate());
 }
 
 }  // namespace Bubble
