@@ -160,7 +160,11 @@ Engine::Template ResultsScreenView::PlaceholderTemplate() {
             view->_totalScoreTitleText->SetAlignment(Engine::TextAnchor::MiddleLeft);
             view->_totalScoreText = WB::FitLabel("Amount", total->transform(), {360, 100}, {210, 0}, 72, "0");
             view->_totalScoreText->SetAlignment(Engine::TextAnchor::MiddleRight);
-            view->_totalScoreAnimation = view->_totalScoreText->gameObject()->AddComponent<VEDErire::NumberCountingAnimation>();
+            auto* counter = view->_totalScoreText->gameObject()->AddComponent<VEDErire::NumberCountingAnimation>();
+            counter->_loop = VEDErire::BaseAnimation::LoopType::None;
+            counter->_animationTime = 1.5f;
+            counter->_ease = Engine::Ease::OutQuad;
+            view->_totalScoreAnimation = counter;
             Engine::Text* send = nullptr;
             view->_sendButton = WB::LabelledButton("Send", p, {420, 130}, {0, -640}, {0.95f, 0.75f, 0.2f, 1}, "SEND",
                                                    56, Engine::Color{0.1f, 0.1f, 0.2f, 1}, &send);

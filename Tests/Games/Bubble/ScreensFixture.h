@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Code/Core/Dispatcher.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Storage/Preferences.h"
@@ -59,6 +60,11 @@ protected:
         main->_gameUIParent = canvas->gameObject();
         main->_templateContainers.GameUITemplates = screens;
         main->_zuvConnection = root->AddComponent<Bubble::ZuvConnection>();
+        Engine::GameObject* audioObject = model("Audio");
+        audio = audioObject->AddComponent<Kits::Presenter::GameAudioController>();
+        audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
+        audio->_soundEffectsSource = audioObject->AddComponent<Engine::AudioSource>();
+        main->_audioController = audio;
         root->SetActive(true);
         runner.Step();
         Bus()->AddListener<std::string>(Bubble::StateData::TUTORIAL_NOTICE,
@@ -85,6 +91,7 @@ protected:
     Bubble::StateData* states = nullptr;
     Bubble::TimerData* timerData = nullptr;
     Bubble::AnimalsData* animals = nullptr;
+    Kits::Presenter::GameAudioController* audio = nullptr;
     std::vector<std::string> tutorialSteps;
 };
 
