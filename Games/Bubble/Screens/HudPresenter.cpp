@@ -103,7 +103,7 @@ Engine::Template HudView::PlaceholderTemplate() {
         view->_timerCanvas = clock->AddComponent<Engine::Canvas>();
         view->timeTitleTxt = WB::FitLabel("TimeTitle", clock->transform(), {300, 60}, {0, 45}, 40, "TIME");
         view->timeTxt = WB::FitLabel("Time", clock->transform(), {300, 90}, {0, -35}, 70, "1:30");
-        view->_pauseButton = WB::LabelledButton("Pause", t, {220, 110}, {380, 0}, {0.95f, 0.8f, 0.25f, 1},
+        view->_pauseButton = WB::LabelledButton("PauseButton", t, {220, 110}, {380, 0}, {0.95f, 0.8f, 0.25f, 1},
                                                 "PAUSE", 40, Engine::Color{0.1f, 0.1f, 0.2f, 1});
         view->_extraTimeText = WB::FitLabel("ExtraTime", root.transform(), {300, 80}, {0, 2000}, 60, "+11 s",
                                             {0.4f, 1, 0.4f, 1});

@@ -166,7 +166,7 @@ Engine::Template ResultsScreenView::PlaceholderTemplate() {
             counter->_ease = Engine::Ease::OutQuad;
             view->_totalScoreAnimation = counter;
             Engine::Text* send = nullptr;
-            view->_sendButton = WB::LabelledButton("Send", p, {420, 130}, {0, -640}, {0.95f, 0.75f, 0.2f, 1}, "SEND",
+            view->_sendButton = WB::LabelledButton("SendButton", p, {420, 130}, {0, -640}, {0.95f, 0.75f, 0.2f, 1}, "SEND",
                                                    56, Engine::Color{0.1f, 0.1f, 0.2f, 1}, &send);
             view->_sendButtonText = send;
         },

@@ -108,9 +108,9 @@ Engine::Template SettingsView::PlaceholderTemplate() {
                 swapper->_disabledColor = {0.45f, 0.45f, 0.5f, 1};
                 return button;
             };
-            view->_musicButton = makeSwitch("Music", "MUSIC", 60);
-            view->_soundButton = makeSwitch("Sounds", "SOUNDS", -110);
-            view->_closeButton = WB::LabelledButton("Close", p, {360, 120}, {0, -320}, {0.95f, 0.75f, 0.2f, 1},
+            view->_musicButton = makeSwitch("MusicSwitch", "MUSIC", 60);
+            view->_soundButton = makeSwitch("SoundsSwitch", "SOUNDS", -110);
+            view->_closeButton = WB::LabelledButton("CloseButton", p, {360, 120}, {0, -320}, {0.95f, 0.75f, 0.2f, 1},
                                                     "CLOSE", 52, Engine::Color{0.1f, 0.1f, 0.2f, 1});
         },
         true);

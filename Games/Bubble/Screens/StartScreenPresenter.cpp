@@ -61,7 +61,7 @@ Engine::Template StartScreenView::PlaceholderTemplate() {
                 view->_animalItems.emplace_back(item);
             }
             Engine::Text* start = nullptr;
-            view->_startButton = WB::LabelledButton("Start", p, {460, 140}, {0, -290}, {0.3f, 0.8f, 0.35f, 1},
+            view->_startButton = WB::LabelledButton("StartButton", p, {460, 140}, {0, -290}, {0.3f, 0.8f, 0.35f, 1},
                                                     "START", 60, Engine::Color{0.05f, 0.15f, 0.05f, 1}, &start);
             view->_startButtonTxt = start;
         },
