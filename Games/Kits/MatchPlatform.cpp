@@ -45,6 +45,18 @@ void MatchPlatform::SendFinalScore(bool tutorial, int32_t points) {
     platform.SendFinalScore(static_cast<float>(points));
 }
 
+std::optional<int32_t> MatchPlatform::BestScoreToday(bool tutorial) {
+    const IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return std::nullopt;
+    return platform.GetBestScoreToday();
+}
+
+std::optional<int32_t> MatchPlatform::BestScoreAllTime(bool tutorial) {
+    const IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return std::nullopt;
+    return platform.GetBestScoreAllTime();
+}
+
 void MatchPlatform::EndMatch(bool tutorial, int32_t points) {
     IGamePlatform& platform = Platform();
     if (tutorial || !platform.IsPresent()) return;

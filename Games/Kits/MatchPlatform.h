@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "Games/Kits/GamePlatform.h"
 
@@ -23,6 +24,9 @@ public:
     static bool SeedMatch();
     static void SaveRunningScore(bool tutorial, int32_t points);
     static void SendFinalScore(bool tutorial, int32_t points);
+    // The player's best scores from the platform; none in tutorial mode or without the manager.
+    static std::optional<int32_t> BestScoreToday(bool tutorial);
+    static std::optional<int32_t> BestScoreAllTime(bool tutorial);
     // Ends the match on the platform, which leaves the game scene.
     static void EndMatch(bool tutorial, int32_t points);
 

@@ -15,6 +15,7 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/MatchScore.h"
 #include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/Screens/ScreenTemplates.h"
 #include "Games/Bubble/StateData.h"
 
 namespace Bubble {
@@ -83,7 +84,9 @@ void HudView::TextAnimation(Engine::Text* text, Engine::Vector3 startPosition, E
 }
 
 Engine::Template HudView::PlaceholderTemplate() {
-    return Engine::Template("Hud", [](Engine::GameObject& root) {
+    return Engine::Template(
+        "Hud",
+        [](Engine::GameObject& root) {
         WB::Stretch(&root);
         auto* view = root.AddComponent<HudView>();
         Engine::GameObject* bar = WB::TintedBox("Bar", root.transform(), {0, 200}, {0, -100}, {0.1f, 0.2f, 0.4f, 1});
@@ -100,13 +103,14 @@ Engine::Template HudView::PlaceholderTemplate() {
         view->_timerCanvas = clock->AddComponent<Engine::Canvas>();
         view->timeTitleTxt = WB::FitLabel("TimeTitle", clock->transform(), {300, 60}, {0, 45}, 40, "TIME");
         view->timeTxt = WB::FitLabel("Time", clock->transform(), {300, 90}, {0, -35}, 70, "1:30");
-        view->_pauseButton = WB::LabelledButton("Pause", t, {220, 110}, {380, 0}, {0.95f, 0.8f, 0.25f, 1},
+        view->_pauseButton = WB::LabelledButton("PauseButton", t, {220, 110}, {380, 0}, {0.95f, 0.8f, 0.25f, 1},
                                                 "PAUSE", 40, Engine::Color{0.1f, 0.1f, 0.2f, 1});
         view->_extraTimeText = WB::FitLabel("ExtraTime", root.transform(), {300, 80}, {0, 2000}, 60, "+11 s",
                                             {0.4f, 1, 0.4f, 1});
         view->_startTimePosition = {0, 700, 0};
         view->_endTimePosition = {0, 2000, 0};
-    });
+        },
+        true);
 }
 
 std::string HudPresenter::ClockText(int seconds) {
@@ -196,14 +200,7 @@ void HudPresenter::DoExtraTimeAnimation() {
 }
 
 Engine::Template HudPresenter::PlaceholderTemplate() {
-    return Engine::Template("HudPresenter", [](Engine::GameObject& root) {
-        WB::Stretch(&root);
-        Engine::GameObject* view = Engine::Instantiate(HudView::PlaceholderTemplate(), root.transform());
-        root.SetActive(false);
-        auto* presenter = root.AddComponent<HudPresenter>();
-        presenter->_viewObject = view;
-        root.SetActive(true);
-    });
+    return PresenterOver<HudPresenter>("HudPresenter", HudView::PlaceholderTemplate());
 }
 
 }  // namespace Bubble

@@ -36,6 +36,13 @@ public:
     Engine::Ref<Engine::Text> _extraTimeText;
     Engine::Vector3 _startTimePosition{};
     Engine::Vector3 _endTimePosition{};
+    // The colour bonus texts are placed in the scene but never animated.
+    Engine::Ref<Engine::Text> _colorBonusText;
+    Engine::Vector3 _startColorBonusPosition{};
+    Engine::Vector3 _endColorBonusPosition{};
+    Engine::Ref<Engine::Text> _doubleColorBonusText;
+    Engine::Vector3 _startDoubleBonusPosition{};
+    Engine::Vector3 _endDoubleBonusPosition{};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +60,8 @@ public:
     void TextAnimation(Engine::Text* text, Engine::Vector3 startPosition, Engine::Vector3 endPosition,
                        float stepTime, float duration);
     void ExtraTimeAnimation() { TextAnimation(_extraTimeText.Get(), _startTimePosition, _endTimePosition, 1, 0.5f); }
+    void BonusColorAnimation() {}
+    void DoubleColorAnimation() {}
 
     // Plain shapes: the bar, SCORE and TIME with their values, and a PAUSE button.
     static Engine::Template PlaceholderTemplate();

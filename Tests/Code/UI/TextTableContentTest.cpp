@@ -31,8 +31,11 @@ const std::vector<std::string> HEADER{"KEY", "es", "en", "fr"};
 constexpr std::size_t EN = 2;
 
 // Keys the screens look up exactly as written although they break the "#UPPER_WORDS" form.
-const std::set<std::string> IRREGULAR_KEYS{"#PUSH_NOTIFICATIONS-DEACTIVATED", "#bet_refund", "#deposit",
-                                           "#prize", "#pro"};
+const std::set<std::string> IRREGULAR_KEYS{"#PUSH_NOTIFICATIONS-DEACTIVATED", "#UIscore", "#UItiempo",
+                                           "#bet_refund", "#chooseText", "#deposit", "#levelGoalsStartText",
+                                           "#levelGoalsText", "#prize", "#pro", "#settingsText1",
+                                           "#totalAnimalText", "#winSendButton", "#winText1", "#winText2",
+                                           "#winText3", "#winText4", "#winText5"};
 // The bubble game's rules pages keep the keys its texts were made with.
 const std::regex GAME_KEYS("#(tutPage[1-4]|pauseText)[A-Za-z0-9]*");
 
@@ -88,8 +91,9 @@ bool IsColour(const std::string& key) {
            std::all_of(key.begin() + 1, key.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
+// Lower-case letters too: the bubble game's keys mix cases ("#UIscore").
 bool IsKeyChar(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 // Every string literal that opens with "#" and an upper-case letter, by key, with one file using it.

@@ -19,6 +19,7 @@
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/StateData.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Tests/Games/Bubble/ScreensFixture.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/PixelCounts.h"
@@ -36,54 +37,17 @@ TEST(HudClockTextTest, MinutesWithoutALeadingZeroAndTwoDigitSeconds) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(HudPresenter::ClockText(seconds), text) << seconds;
 }
 
-class HudPresenterTest : public ::testing::Test {
+class HudPresenterTest : public Tests::BubbleScreensFixture {
 protected:
-    void SetUp() override {
-        platform = std::make_shared<Tests::RecordingPlatform>();
-        platform->present = false;
-        Kits::MatchPlatform::SetPlatformForTests(platform);
-        Engine::Screen::SetResolution(1080, 1920);
-    }
-    void TearDown() override { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
-
-    // The match's models and the HUD under a canvas, as the game scene has them.
     void Build(bool tutorial = false) {
-        auto model = [](const char* name) { return Engine::GameObject::Create(name); };
-        Engine::GameObject* game = model("GameData");
-        gameData = game->AddComponent<Bubble::GameData>();
-        gameData->IsTutorial = tutorial;
-        Engine::GameObject* state = model("StateData");
-        states = state->AddComponent<Bubble::StateData>();
-        Engine::GameObject* timer = model("TimerData");
-        timerData = timer->AddComponent<Bubble::TimerData>(tutorial);
-        Engine::GameObject* animals = model("AnimalsData");
-        animals->AddComponent<Bubble::AnimalsData>();
-        Engine::GameObject* boosters = model("BoosterData");
-        boosters->AddComponent<Bubble::BoosterData>();
-        Engine::GameObject* root = Engine::GameObject::Create("Main");
-        root->SetActive(false);
-        canvas = ui.CreateCanvas("Canvas", 0, {1080, 1920});
-        main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {game, state, timer, animals, boosters};
-        main->_gameUIParent = canvas->gameObject();
-        main->_templateContainers.GameUITemplates = {HudPresenter::PlaceholderTemplate()};
-        root->SetActive(true);
-        runner.Step();
-        hud = canvas->gameObject()->GetComponentInChildren<HudPresenter>();
+        BubbleScreensFixture::Build({HudPresenter::PlaceholderTemplate()}, tutorial);
+        hud = Find<HudPresenter>();
         ASSERT_NE(hud, nullptr);
     }
 
     std::string Time() const { return hud->View()->timeTxt->text(); }
     Engine::Color TimeColor() const { return hud->View()->timeTxt->color(); }
 
-    Tests::FrameRunner runner;
-    Tests::UiDriver ui{runner};
-    std::shared_ptr<Tests::RecordingPlatform> platform;
-    Bubble::Main* main = nullptr;
-    Engine::Canvas* canvas = nullptr;
-    Bubble::GameData* gameData = nullptr;
-    Bubble::StateData* states = nullptr;
-    Bubble::TimerData* timerData = nullptr;
     HudPresenter* hud = nullptr;
 };
 
@@ -153,6 +117,43 @@ TEST_F(HudPresenterTest, PauseIsAskedOnlyWhileWaitingAndBonusNoticesLeaveTheLabe
     EXPECT_EQ(hud->View()->scoreTxt->text(), "0");
     hud->SetEnabled(false);
     EXPECT_EQ(main->Bus()->ListenerCount(Bubble::TimerData::SECOND_ELAPSED), 0u);
+}
+
+// The bonus lengthens the running clock by 11 s; the text follows at the next second, so a bonus
+// at 0:30 reads 0:40 (101 - 61), not 0:41. Two bonuses make a 112-second match.
+TEST_F(HudPresenterTest, TimeBonusesShowAtTheNextSecondAndTwoMakeA112SecondMatch) {
+    Build();
+    states->ClickedStartGame();
+    PlayAShot();
+    const Engine::Color normal = hud->View()->_originalTimerColor;
+    while (timerData->GameTimeRemaining() > 30) runner.Step(0.25);
+    ASSERT_EQ(Time(), "0:30");
+    ASSERT_EQ(TimeColor(), HudPresenter::RED);
+    timerData->SetTimeBonus();
+    EXPECT_EQ(Time(), "0:30");
+    EXPECT_EQ(TimeColor(), HudPresenter::RED);
+    while (timerData->GameTimeRemaining() <= 30) runner.Step(0.25);
+    EXPECT_EQ(Time(), "0:40");
+    EXPECT_EQ(TimeColor(), normal);
+    while (timerData->GameTimeRemaining() > 30) runner.Step(0.25);
+    EXPECT_EQ(TimeColor(), HudPresenter::RED);  // red again at 30
+    timerData->SetTimeBonus();
+    EXPECT_EQ(timerData->DurationPlayTime(), 112);
+    // 71 seconds have been played: 41 are left of the 112.
+    runner.RunFor(40.5, 0.25);
+    EXPECT_EQ(states->CurrentState(), State::WaitShoot);
+    EXPECT_EQ(Time(), "0:01");
+    runner.RunFor(1, 0.25);
+    EXPECT_EQ(states->CurrentState(), State::GameOver);
+    EXPECT_EQ(Time(), "0:00");
+}
+
+TEST_F(HudPresenterTest, InATutorialTheClockStaysAtTheFullTime) {
+    Build(true);
+    states->ClickedStartGame();
+    PlayAShot();
+    runner.RunFor(5, 0.25);
+    EXPECT_EQ(Time(), "1:30");
 }
 
 }  // namespace

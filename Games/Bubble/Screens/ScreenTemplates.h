@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "Code/UI/WidgetBuild.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Games/Bubble/Main.h"
+
+namespace Bubble {
+
+// A presenter of type P over a copy of its view, as the composition root creates it: the
+// presenter wakes up (and hides its view) when the copy is made.
+template <class P>
+Engine::Template PresenterOver(std::string name, Engine::Template view) {
+    return Engine::Template(
+        std::move(name),
+        [view](Engine::GameObject& root) {
+            VEDErire::WidgetBuild::Stretch(&root);
+            Engine::GameObject* viewObject = Engine::Instantiate(view, root.transform());
+            root.SetActive(false);
+            auto* presenter = root.AddComponent<P>();
+            presenter->_viewObject = viewObject;
+            root.SetActive(true);
+        },
+        true);
+}
+
+// The frame of a game popup on its root: a dimmed screen that drops in from above with the
+// default popup sounds, and the panel in its middle, whose object is answered.
+inline Engine::GameObject* PopupFrame(Engine::GameObject& root, Engine::Vector2 panelSize, Engine::Color panelColor) {
+    namespace WB = VEDErire::WidgetBuild;
+    WB::Stretch(&root);
+    root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
+    root.AddComponent<Engine::CanvasGroup>();
+    auto* animation = root.AddComponent<GamePopupAnimation>();
+    animation->_delayIn = 0;
+    animation->_durationIn = animation->_durationOut = 0.4f;
+    animation->_soundIn = VEDErire::ShowPopUpAnimation::SoundPopups::ShowDefault;
+    animation->_soundOut = VEDErire::ShowPopUpAnimation::SoundPopups::HideDefault;
+    if (auto* popup = root.GetComponent<GamePopup>()) popup->_popupAnimation = animation;
+    return WB::TintedBox("Panel", root.transform(), panelSize, {0, 0}, panelColor);
+}
+
+}  // namespace Bubble
