@@ -6,7 +6,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
-#include "Games/Bubble/PresenterTemplate.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
@@ -248,7 +248,7 @@ void BicolorPopupPresenter::CloseBicolorPopup() {
 }
 
 Engine::Template BicolorPopupPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<BicolorPopupPresenter>("BicolorPopupPresenter", BicolorPopupView::PlaceholderTemplate(), true);
+    return Kits::Presenter::PresenterOver<BicolorPopupPresenter>("BicolorPopupPresenter", BicolorPopupView::PlaceholderTemplate(), true);
 }
 
 }  // namespace Bubble

@@ -5,7 +5,7 @@
 
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
-#include "Games/Bubble/PresenterTemplate.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Engine/Core/Log.h"
 #include "Games/Bubble/Boosters/BoosterButton.h"
 #include "Games/Bubble/Models/BoosterData.h"
@@ -164,7 +164,7 @@ void BoosterPanelPresenter::RaiseTutorial(const char* step) {
 }
 
 Engine::Template BoosterPanelPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<BoosterPanelPresenter>("BoosterPanelPresenter", BoosterPanelView::PlaceholderTemplate(), true);
+    return Kits::Presenter::PresenterOver<BoosterPanelPresenter>("BoosterPanelPresenter", BoosterPanelView::PlaceholderTemplate(), true);
 }
 
 }  // namespace Bubble

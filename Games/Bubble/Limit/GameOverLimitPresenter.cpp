@@ -1,3 +1,4 @@
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Games/Bubble/Limit/GameOverLimitPresenter.h"
 
 #include <algorithm>
@@ -101,13 +102,7 @@ void GameOverLimitPresenter::FinishGame() {
 }
 
 Engine::Template GameOverLimitPresenter::PlaceholderTemplate() {
-    return Engine::Template("Limit", [](Engine::GameObject& root) {
-        Engine::GameObject* view = Engine::Instantiate(GameOverLimitView::PlaceholderTemplate(), root.transform());
-        root.SetActive(false);
-        auto* presenter = root.AddComponent<GameOverLimitPresenter>();
-        presenter->_viewObject = view;
-        root.SetActive(true);
-    });
+    return Kits::Presenter::PresenterOver<GameOverLimitPresenter>("Limit", GameOverLimitView::PlaceholderTemplate(), false);
 }
 
 }  // namespace Bubble

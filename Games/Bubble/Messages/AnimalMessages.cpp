@@ -13,7 +13,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bubble/Messages/MatchMessages.h"
-#include "Games/Bubble/PresenterTemplate.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace Bubble {
 
@@ -205,7 +205,7 @@ void AnimalMessagesPresenter::ShowPopUp() {
 }
 
 Engine::Template AnimalMessagesPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<AnimalMessagesPresenter>("AnimalMessagesPresenter", AnimalMessagesView::PlaceholderTemplate(),
+    return Kits::Presenter::PresenterOver<AnimalMessagesPresenter>("AnimalMessagesPresenter", AnimalMessagesView::PlaceholderTemplate(),
                                                       false);
 }
 
@@ -284,7 +284,7 @@ void AnimalsPresenter::SetAnimal() {
 }
 
 Engine::Template AnimalsPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<AnimalsPresenter>("AnimalsPresenter", AnimalsView::PlaceholderTemplate(), true);
+    return Kits::Presenter::PresenterOver<AnimalsPresenter>("AnimalsPresenter", AnimalsView::PlaceholderTemplate(), true);
 }
 
 }  // namespace Bubble

@@ -13,7 +13,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bubble/Models/TimerData.h"
-#include "Games/Bubble/PresenterTemplate.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace Bubble {
 
@@ -196,12 +196,12 @@ void BubblesMessagesPresenter::ShowPopUp(int amount) {
 }
 
 Engine::Template TimerMessagesPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<TimerMessagesPresenter>("TimerMessagesPresenter", TimerMessagesView::PlaceholderTemplate(),
+    return Kits::Presenter::PresenterOver<TimerMessagesPresenter>("TimerMessagesPresenter", TimerMessagesView::PlaceholderTemplate(),
                                                      false);
 }
 
 Engine::Template BubblesMessagesPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<BubblesMessagesPresenter>("BubblesMessagesPresenter",
+    return Kits::Presenter::PresenterOver<BubblesMessagesPresenter>("BubblesMessagesPresenter",
                                                        BubblesMessagesView::PlaceholderTemplate(), false);
 }
 

@@ -9,25 +9,11 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Games/Bubble/Main.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace Bubble {
 
-// A presenter of type P over a copy of its view, as the composition root creates it: the
-// presenter wakes up (and hides its view) when the copy is made.
-template <class P>
-Engine::Template PresenterOver(std::string name, Engine::Template view) {
-    return Engine::Template(
-        std::move(name),
-        [view](Engine::GameObject& root) {
-            VEDErire::WidgetBuild::Stretch(&root);
-            Engine::GameObject* viewObject = Engine::Instantiate(view, root.transform());
-            root.SetActive(false);
-            auto* presenter = root.AddComponent<P>();
-            presenter->_viewObject = viewObject;
-            root.SetActive(true);
-        },
-        true);
-}
+using Kits::Presenter::PresenterOver;
 
 // The frame of a game popup on its root: a dimmed screen that drops in from above with the
 // default popup sounds, and the panel in its middle, whose object is answered.

@@ -1,3 +1,4 @@
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Games/Bubble/Shooter/ShooterUIPresenter.h"
 
 #include <algorithm>
@@ -396,17 +397,7 @@ void ShooterUIPresenter::SetBoosterBall(BoosterId boosterId) {
 }
 
 Engine::Template ShooterUIPresenter::PlaceholderTemplate() {
-    return Engine::Template(
-        "Shooter UI",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(ShooterUIView::PlaceholderTemplate(), root.transform());
-            root.SetActive(false);
-            auto* presenter = root.AddComponent<ShooterUIPresenter>();
-            presenter->_viewObject = view;
-            root.SetActive(true);
-        },
-        true);
+    return Kits::Presenter::PresenterOver<ShooterUIPresenter>("Shooter UI", ShooterUIView::PlaceholderTemplate());
 }
 
 }  // namespace Bubble

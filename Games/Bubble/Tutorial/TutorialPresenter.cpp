@@ -1,3 +1,4 @@
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Games/Bubble/Tutorial/TutorialPresenter.h"
 
 #include "Code/UI/WidgetBuild.h"
@@ -190,14 +191,7 @@ void TutorialPresenter::ClickedClose() {
 }
 
 Engine::Template TutorialPresenter::PlaceholderTemplate() {
-    return Engine::Template("TutorialPresenter", [](Engine::GameObject& root) {
-        WB::Stretch(&root);
-        Engine::GameObject* view = Engine::Instantiate(TutorialView::PlaceholderTemplate(), root.transform());
-        root.SetActive(false);
-        auto* presenter = root.AddComponent<TutorialPresenter>();
-        presenter->_viewObject = view;
-        root.SetActive(true);
-    });
+    return Kits::Presenter::PresenterOver<TutorialPresenter>("TutorialPresenter", TutorialView::PlaceholderTemplate());
 }
 
 }  // namespace Bubble

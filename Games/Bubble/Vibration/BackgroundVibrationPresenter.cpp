@@ -4,7 +4,7 @@
 
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
-#include "Games/Bubble/PresenterTemplate.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Motion/Tween.h"
@@ -101,7 +101,7 @@ void BackgroundVibrationPresenter::ApplyVibrationByTime(int time) {
 }
 
 Engine::Template BackgroundVibrationPresenter::PlaceholderTemplate() {
-    return PresenterTemplate<BackgroundVibrationPresenter>("BackgroundVibrationPresenter", BackgroundVibrationView::PlaceholderTemplate(), false);
+    return Kits::Presenter::PresenterOver<BackgroundVibrationPresenter>("BackgroundVibrationPresenter", BackgroundVibrationView::PlaceholderTemplate(), false);
 }
 
 }  // namespace Bubble

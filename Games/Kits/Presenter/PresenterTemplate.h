@@ -1,17 +1,21 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 
-namespace Bubble {
+namespace Kits::Presenter {
 
-// A presenter over its view, as the composition root creates it: the view is made first, under the
-// presenter's object, so that the presenter finds it when it wakes. A UI presenter covers its parent.
+// A presenter of type P over a copy of its view, as the composition root creates it: the view is
+// made first, under the presenter's object, so that the presenter finds it when it wakes. A UI
+// presenter (rect) covers its parent.
 template <class P>
-Engine::Template PresenterTemplate(const char* name, Engine::Template view, bool ui) {
+Engine::Template PresenterOver(std::string name, Engine::Template view, bool rect = true) {
     return Engine::Template(
-        name,
+        std::move(name),
         [view](Engine::GameObject& root) {
             VEDErire::WidgetBuild::Stretch(&root);
             Engine::GameObject* viewObject = Engine::Instantiate(view, root.transform());
@@ -20,7 +24,7 @@ Engine::Template PresenterTemplate(const char* name, Engine::Template view, bool
             presenter->_viewObject = viewObject;
             root.SetActive(true);
         },
-        ui);
+        rect);
 }
 
-}  // namespace Bubble
+}  // namespace Kits::Presenter
