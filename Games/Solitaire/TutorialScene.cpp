@@ -238,20 +238,7 @@ void BuildQuickTutorialScene(Engine::Scene&) {
     controller->pages = {QuickTutorialPageOneTemplate(), QuickTutorialPageTwoTemplate(),
                          QuickTutorialPageThreeTemplate(), QuickTutorialPageFourTemplate(),
                          QuickTutorialPageFiveTemplate()};
-    Engine::GameObject* pages = Element("Pages", canvas->transform(), {0, 0});
-    Stretch(pages);
-    controller->_pagesParent = pages->transform();
-    // The dots in a row under the box.
-    Engine::GameObject* counter = Element("PageCounter", canvas->transform(), {300, 40}, {0, -505});
-    auto* row = counter->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->SetSpacing(24);
-    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    row->SetChildControlWidth(false);
-    row->SetChildControlHeight(false);
-    controller->_pageCounter = counter->transform();
-    controller->_dotTemplate = PageIndicator::PlaceholderTemplate();
+    controller->LayOut(canvas->transform(), -505);
 }
 
 }  // namespace Solitaire

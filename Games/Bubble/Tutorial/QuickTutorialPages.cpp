@@ -161,20 +161,7 @@ void BuildQuickTutorialScene(Engine::Scene&) {
     auto* controller = object->AddComponent<Kits::QuickTutorialController>();
     controller->pages = {QuickTutorialPage1Template(), QuickTutorialPage2Template(), QuickTutorialPage3Template(),
                          QuickTutorialPage4Template()};
-    Engine::GameObject* pages = WB::Element("Pages", canvas->transform(), {0, 0});
-    WB::Stretch(pages);
-    controller->_pagesParent = pages->transform();
-    // The dots in a row under the box.
-    Engine::GameObject* counter = WB::Element("PageCounter", canvas->transform(), {300, 40}, {0, -720});
-    auto* row = counter->AddComponent<Engine::HorizontalLayoutGroup>();
-    row->SetSpacing(24);
-    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
-    row->SetChildForceExpandWidth(false);
-    row->SetChildForceExpandHeight(false);
-    row->SetChildControlWidth(false);
-    row->SetChildControlHeight(false);
-    controller->_pageCounter = counter->transform();
-    controller->_dotTemplate = PageIndicator::PlaceholderTemplate();
+    controller->LayOut(canvas->transform(), -720);
 }
 
 }  // namespace Bubble

@@ -6,10 +6,30 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Button.h"
+#include "Code/UI/WidgetBuild.h"
+#include "Games/Kits/Tutorial/PageIndicator.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 
 namespace Kits {
+
+void QuickTutorialController::LayOut(Engine::Transform* canvas, float counterY) {
+    namespace WB = VEDErire::WidgetBuild;
+    Engine::GameObject* holder = WB::Element("Pages", canvas, {0, 0});
+    WB::Stretch(holder);
+    _pagesParent = holder->transform();
+    Engine::GameObject* counter = WB::Element("PageCounter", canvas, {300, 40}, {0, counterY});
+    auto* row = counter->AddComponent<Engine::HorizontalLayoutGroup>();
+    row->SetSpacing(24);
+    row->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
+    row->SetChildForceExpandWidth(false);
+    row->SetChildForceExpandHeight(false);
+    row->SetChildControlWidth(false);
+    row->SetChildControlHeight(false);
+    _pageCounter = counter->transform();
+    _dotTemplate = PageIndicator::PlaceholderTemplate();
+}
 
 void QuickTutorialController::Start() {
     Engine::Transform* parent = _pagesParent ? _pagesParent.Get() : transform();

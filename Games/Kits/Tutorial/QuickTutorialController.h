@@ -29,6 +29,10 @@ public:
     // Replaces the default close when set.
     std::function<void()> onClose;
 
+    // The pages' holder over the whole canvas and the dots' row under the box, counterY below
+    // the middle.
+    void LayOut(Engine::Transform* canvas, float counterY);
+
     void Start() override;
 
     void ShowPage(int index);
