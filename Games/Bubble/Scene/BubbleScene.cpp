@@ -14,16 +14,38 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/GraphicRaycaster.h"
+#include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
+#include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
+#include "Games/Bubble/Effects/BubbleExplosionEffect.h"
 #include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Grid/BubbleItem.h"
+#include "Games/Bubble/Grid/BubblesPanelPresenter.h"
+#include "Games/Bubble/Grid/ScoreView.h"
+#include "Games/Bubble/Limit/GameOverLimitPresenter.h"
+#include "Games/Bubble/Messages/AnimalMessages.h"
+#include "Games/Bubble/Messages/MatchMessages.h"
 #include "Games/Bubble/Models/AnimalsData.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/Scene/BubbleTutorialScene.h"
+#include "Games/Bubble/Screens/HudPresenter.h"
+#include "Games/Bubble/Screens/MatchLabels.h"
+#include "Games/Bubble/Screens/PausePresenter.h"
+#include "Games/Bubble/Screens/ResultsScreenPresenter.h"
+#include "Games/Bubble/Screens/SettingsPresenter.h"
+#include "Games/Bubble/Screens/StartScreenPresenter.h"
+#include "Games/Bubble/Shooter/PlayArea.h"
+#include "Games/Bubble/Shooter/ShooterBallPresenter.h"
 #include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
+#include "Games/Bubble/Shooter/ShooterPresenter.h"
 #include "Games/Bubble/Shooter/ShooterUIPresenter.h"
 #include "Games/Bubble/StateData.h"
+#include "Games/Bubble/Tutorial/TutorialPresenter.h"
+#include "Games/Bubble/Vibration/BackgroundVibrationPresenter.h"
 #include "Games/Bubble/ZuvConnection.h"
 #include "Games/Kits/Presenter/ModelObject.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace Bubble {
 
@@ -38,21 +60,8 @@ constexpr int PLAY_AREA_ORDER = -100;
 // The game's views, and the shared popups over them.
 constexpr int GAME_UI_ORDER = 10;
 constexpr int COMMON_UI_ORDER = 20;
-
-// A presenter over its view V, the view a child of the presenter's object. The object is built
-// inactive so that the presenter wakes, inside the composition root's creation step, with its view
-// already set.
-template <class P, class V>
-Engine::Template PresenterTemplate(std::string name, std::function<void(V&)> dress = {}) {
-    return Engine::Template(std::move(name), [dress](Engine::GameObject& root) {
-        root.SetActive(false);
-        Engine::GameObject* viewObject = Engine::GameObject::Create("View", root.transform());
-        V* view = viewObject->AddComponent<V>();
-        if (dress) dress(*view);
-        root.AddComponent<P>()->_viewObject = viewObject;
-        root.SetActive(true);
-    });
-}
+// The limit line's height in the play box.
+constexpr float LIMIT_LINE_Y = -4.5f;
 
 // A screen canvas laid out for a 1080 x 1920 phone, whole on any screen: matched on its width on a
 // screen narrower than 9:16, on its height on a wider one.
@@ -119,22 +128,86 @@ Engine::Template PoolTemplate(std::string name, SceneTemplates::Pooled pooled) {
     });
 }
 
+// The walls close the play box: the side walls' outer faces on its sides and the top wall's
+// upper face on its top, so that the camera, fitting the walls, frames the box.
+float WallThickness() {
+    return PlayArea::WIDTH / 2 - BubbleData::WallX();
+}
+float TopWallFace() {
+    return PlayArea::HEIGHT / 2 - WallThickness();
+}
+
+// The grid presenter, its view object the panel: the top row, where every new row enters, touches
+// the top wall; the panel's origin is on the left wall.
+Engine::Template GridTemplate() {
+    return Engine::Template("BubblesPanelPresenter", [](Engine::GameObject& root) {
+        Engine::GameObject* panel = Engine::GameObject::Create("BubblesPanel", root.transform());
+        panel->transform()->SetPosition({-BubbleData::WallX(), TopWallFace() - BubbleData::RadiusWithOffset, 0});
+        root.SetActive(false);
+        auto* presenter = root.AddComponent<BubblesPanelPresenter>();
+        presenter->_viewObject = panel;
+        presenter->bubbleItem = BubbleItem::PlaceholderTemplate();
+        root.SetActive(true);
+    });
+}
+
+// The next-bubble generator over a view holding the ball the shooter fires.
+Engine::Template GeneratorTemplate() {
+    const Engine::Template view("ShooterGeneratorView", [](Engine::GameObject& object) {
+        object.AddComponent<ShooterGeneratorView>()->_bubbleTemplate = ShooterBallPresenter::PlaceholderTemplate();
+    });
+    return Kits::Presenter::PresenterOver<ShooterGeneratorPresenter>("ShooterGeneratorPresenter", view, false);
+}
+
+// The limit line, a little above the shooter.
+Engine::Template LimitTemplate() {
+    const Engine::Template limit = GameOverLimitPresenter::PlaceholderTemplate();
+    return Engine::Template("Limit", [limit](Engine::GameObject& root) {
+        Engine::GameObject* line = Engine::Instantiate(limit, root.transform());
+        line->transform()->SetPosition({0, LIMIT_LINE_Y, 0});
+    });
+}
+
 }  // namespace
 
 SceneTemplates SceneTemplates::Shipped() {
     SceneTemplates templates;
     // A level shows at most a screenful of rows; the effects and scores of one shot's explosions.
-    templates.pools[static_cast<std::size_t>(PoolsId::Bubbles)].amount = 120;
-    templates.pools[static_cast<std::size_t>(PoolsId::Effects)].amount = 20;
-    templates.pools[static_cast<std::size_t>(PoolsId::Scores)].amount = 20;
-    // The ball the shooter fires is the bubble item's template, set on the view.
-    templates.game.push_back(
-        PresenterTemplate<ShooterGeneratorPresenter, ShooterGeneratorView>("ShooterGenerator"));
-    templates.gameUI.push_back(PresenterTemplate<ShooterUIPresenter, ShooterUIView>("ShooterUI"));
+    templates.pools[static_cast<std::size_t>(PoolsId::Bubbles)] = {BubbleItem::PlaceholderTemplate(), 120};
+    templates.pools[static_cast<std::size_t>(PoolsId::Effects)] = {BubbleExplosionEffect::PlaceholderTemplate(), 20};
+    templates.pools[static_cast<std::size_t>(PoolsId::Scores)] = {ScoreView::PlaceholderTemplate(), 20};
+    templates.walls = [](Engine::Transform* playArea) {
+        const PlayAreaWalls walls =
+            PlayAreaWalls::Build(playArea, -PlayArea::HEIGHT / 2, TopWallFace(), WallThickness());
+        return std::vector<Engine::Collider2D*>{walls.left.Get(), walls.right.Get(), walls.top.Get()};
+    };
+    // The world: the grid, the balls, the aim, the limit line and what is shown over the grid.
+    templates.game = {GridTemplate(),
+                      GeneratorTemplate(),
+                      ShooterPresenter::PlaceholderTemplate(),
+                      LimitTemplate(),
+                      BubblesMessagesPresenter::PlaceholderTemplate(),
+                      TimerMessagesPresenter::PlaceholderTemplate(),
+                      AnimalMessagesPresenter::PlaceholderTemplate(),
+                      BackgroundVibrationPresenter::PlaceholderTemplate()};
+    // The game's views over the world.
+    templates.gameUI = {HudPresenter::PlaceholderTemplate(),          LevelLabelPresenter::PlaceholderTemplate(),
+                        StateLabelPresenter::PlaceholderTemplate(),   ShooterUIPresenter::PlaceholderTemplate(),
+                        BoosterPanelPresenter::PlaceholderTemplate(), AnimalsPresenter::PlaceholderTemplate()};
+    // The popups over everything.
+    templates.commonUI = {BicolorPopupPresenter::PlaceholderTemplate(), StartScreenPresenter::PlaceholderTemplate(),
+                          PausePresenter::PlaceholderTemplate(),        SettingsPresenter::PlaceholderTemplate(),
+                          TutorialPresenter::PlaceholderTemplate(),     ResultsScreenPresenter::PlaceholderTemplate()};
     return templates;
 }
 
-BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& templates) {
+BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& shipped) {
+    SceneTemplates tutorialTemplates;
+    if (options.tutorial) {
+        tutorialTemplates = shipped;
+        BubbleTutorialTemplates(tutorialTemplates);
+    }
+    const SceneTemplates& templates = options.tutorial ? tutorialTemplates : shipped;
     // The game is played upright: a screen turned for another game turns back.
     if (Engine::Screen::width() > Engine::Screen::height())
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);

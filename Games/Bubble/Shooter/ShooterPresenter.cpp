@@ -16,6 +16,8 @@
 #include "Engine/UI/Camera.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubbleItem.h"
+#include "Games/Bubble/Grid/BubblesPanelPresenter.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/PhysicsLayers.h"
@@ -482,6 +484,34 @@ void ShooterPresenter::SetPredictionBubbleBooster(BoosterId boosterId) {
 
 void ShooterPresenter::DoMovePredictableBall(BubbleItem* bubble) {
     if (_Dispatcher) _Dispatcher->Invoke(MOVE_PREDICTION_BUBBLE, BubbleNotice{bubble});
+}
+
+// ---- templates
+
+Engine::Template ShooterView::PlaceholderTemplate() {
+    return Engine::Template("Shooter", [](Engine::GameObject& root) {
+        root.SetActive(false);
+        auto* view = root.AddComponent<ShooterView>();
+        // White lines, tinted by the ball's colour while aiming.
+        view->_trajectoryTemplate = Engine::Template("Trajectory", [](Engine::GameObject& line) {
+            auto* renderer = line.AddComponent<Engine::LineRenderer>();
+            renderer->startWidth = renderer->endWidth = 0.08f;
+            renderer->SetSortingOrder(3);
+        });
+        view->_trajectoryParent = Engine::GameObject::Create("Trajectory", root.transform())->transform();
+        Engine::GameObject* pivot = Engine::GameObject::Create("Shooter pivot", root.transform());
+        view->_shooterPivot = pivot->transform();
+        // A preview never bends below the shooter.
+        view->_trajectoryHeightLimit = Engine::GameObject::Create("Height limit", pivot->transform())->transform();
+        Engine::GameObject* preview = Engine::Instantiate(BubbleItem::PlaceholderTemplate(true), root.transform());
+        preview->SetTag(BubblesPanelPresenter::PLAYER_TAG);
+        view->_predictionBubble = preview->GetComponent<BubbleItem>();
+        root.SetActive(true);
+    }, false);
+}
+
+Engine::Template ShooterPresenter::PlaceholderTemplate() {
+    return Kits::Presenter::PresenterOver<ShooterPresenter>("ShooterPresenter", ShooterView::PlaceholderTemplate(), false);
 }
 
 }  // namespace Bubble
