@@ -1,14 +1,16 @@
 #include "Games/Bubble/Scene/MatchDriver.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "Engine/Core/Input.h"
+#include "Engine/UI/Camera.h"
 
 #include "Games/Bubble/StateData.h"
 
 namespace Bubble {
 
-MatchDriver::MatchDriver(StepFrame step, Fire fire) : _step(std::move(step)), _fire(std::move(fire)) {
-    if (!_fire) _fire = &MatchDriver::RequestShot;
-}
+MatchDriver::MatchDriver(StepFrame step, Fire fire) : _step(std::move(step)), _fire(std::move(fire)) {}
 
 BubbleScene& MatchDriver::Scene() {
     // A held scene whose composition root is gone is looked up again.
@@ -49,9 +51,23 @@ bool MatchDriver::Play(const Shot& shot, int maxFrames) {
     if (!StepUntil([&] { return WaitsForShot() || CurrentState() == State::GameOver; }, maxFrames) ||
         CurrentState() == State::GameOver)
         return false;
-    _fire(Scene(), shot);
+    if (_fire)
+        _fire(Scene(), shot);
+    else if (!Release(shot, maxFrames))
+        return false;
     return StepUntil([&] { return CurrentState() == State::WaitShoot || CurrentState() == State::GameOver; },
                      maxFrames);
+}
+
+bool MatchDriver::Release(const Shot& shot, int maxFrames) {
+    const Engine::Camera* camera = Scene().camera;
+    if (!camera) return false;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(shot.target);
+    const Engine::Vector2 at{screen.x, screen.y};
+    Engine::Input::InjectPointer({Engine::PointerEvent::Kind::Down, 0, at, {}});
+    for (int frame = 0; frame < HOLD_FRAMES; ++frame) _step();
+    Engine::Input::InjectPointer({Engine::PointerEvent::Kind::Up, 0, at, {}});
+    return StepUntil([&] { return !WaitsForShot(); }, std::min(maxFrames, HOLD_FRAMES));
 }
 
 void MatchDriver::RequestShot(BubbleScene& scene, const Shot&) {

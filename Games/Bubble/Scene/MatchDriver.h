@@ -14,15 +14,16 @@ class MatchDriver {
 public:
     // Runs one frame on the caller's clock (the manual clock of a test or a benchmark).
     using StepFrame = std::function<void()>;
-    // One scripted shot: the world point the pointer is released at.
+    // One scripted shot: the world point the pointer is held at and released at; by default
+    // straight up from the shooter, below the HUD.
     struct Shot {
-        Engine::Vector3 target{0, PlayArea::HEIGHT / 2, 0};
+        Engine::Vector3 target{0, 0, 0};
     };
     // Fires a shot while the match waits for one.
     using Fire = std::function<void(BubbleScene&, const Shot&)>;
 
-    // Without a way to fire, a shot is the state machine's requests of a ball that lands at once
-    // and is resolved at once.
+    // Without a way to fire, a shot is a person's: the pointer touches down at the target, is held
+    // for a few frames and released, and the ball flies on the match's physics.
     explicit MatchDriver(StepFrame step, Fire fire = {});
 
     // The scene of the loaded scenes, found again once it is gone.
@@ -38,10 +39,16 @@ public:
     // one or is over; false when the match was over before the shot or never came back.
     bool Play(const Shot& shot, int maxFrames = 600);
 
+    // The state machine's requests of a ball that lands at once and is resolved at once.
     static void RequestShot(BubbleScene& scene, const Shot& shot);
+    // Frames the pointer is held before its release: the aim draws its preview meanwhile.
+    static constexpr int HOLD_FRAMES = 3;
+
+    bool WaitsForShot();
 
 private:
-    bool WaitsForShot();
+    // False when the aim refused the pointer and no ball left.
+    bool Release(const Shot& shot, int maxFrames);
 
     StepFrame _step;
     Fire _fire;

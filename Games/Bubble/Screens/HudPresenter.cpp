@@ -11,6 +11,7 @@
 #include "Engine/Motion/Ease.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/MatchScore.h"
@@ -67,7 +68,8 @@ void HudView::SetTimerOverrideSorting(bool on) {
 
 Engine::Rect HudView::GetHudPanelRect() const {
     const Engine::RectTransform* panel = _hudPanel.Get();
-    return panel ? panel->rect() : Engine::Rect{};
+    // In screen pixels, as the aim compares the pointer with it.
+    return panel ? Engine::RectTransformUtility::ScreenRect(panel) : Engine::Rect{};
 }
 
 void HudView::TextAnimation(Engine::Text* text, Engine::Vector3 startPosition, Engine::Vector3 endPosition,

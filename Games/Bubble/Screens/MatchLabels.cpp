@@ -51,7 +51,7 @@ Engine::Template LevelLabel::PlaceholderTemplate() {
             rect->SetAnchoredPosition({0, -240});
         }
         view->_stateTxt = WB::FitLabel("Level", root.transform(), {300, 60}, {0, 0}, 40, "1");
-    });
+    }, true);
 }
 
 void LevelLabelPresenter::Awake() {
@@ -98,7 +98,7 @@ Engine::Template StateLabel::PlaceholderTemplate() {
         view->_stateTxt = WB::FitLabel("State", root.transform(), {300, 50}, {-50, 0}, 30, "");
         view->_testButton = WB::LabelledButton("Test", root.transform(), {100, 50}, {160, 0}, {0.5f, 0.5f, 0.5f, 1},
                                                "TEST", 24, Engine::Color{1, 1, 1, 1});
-    });
+    }, true);
 }
 
 void StateLabelPresenter::Awake() {

@@ -61,7 +61,8 @@ void ShooterUIView::SetButtonInteractable(bool interactable) {
 
 Engine::Rect ShooterUIView::GetShooterUiPanelRect() const {
     const Engine::RectTransform* panel = _shooterUIPanel.Get();
-    return panel ? Engine::RectTransformUtility::ScreenRect(panel, Engine::Camera::main()) : Engine::Rect{};
+    // The controls are on a screen canvas: its units are the screen's pixels, whatever the world's camera.
+    return panel ? Engine::RectTransformUtility::ScreenRect(panel) : Engine::Rect{};
 }
 
 Engine::Vector3 ShooterUIView::ShootGenerationPoint() const {

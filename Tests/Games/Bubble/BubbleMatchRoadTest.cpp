@@ -11,6 +11,7 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Games/Bubble/Grid/BubbleData.h"
+#include "Games/Bubble/Models/AnimalsData.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/MatchLevel.h"
@@ -103,7 +104,8 @@ TEST_F(BubbleMatchRoadTest, TheBetsTokenSeedsTheSceneAndEveryWaitForAShotSendsTh
     ASSERT_TRUE(scene);
     EXPECT_FALSE(scene.bridge->IsDebug());
 
-    // The deal is the seed's: the boosters' draws first, then the level, then the two first balls.
+    // The deal is the seed's: the boosters' draws first, then the animals, the level, the two first
+    // balls.
     const std::vector<Bubble::BoosterId> boosters = scene.boosters->GeneratedBoosters();
     const std::string levelText = scene.game->GetLevelData();
     const Bubble::BubbleColor shooter = scene.grid->ShootData()._type;
@@ -112,6 +114,7 @@ TEST_F(BubbleMatchRoadTest, TheBetsTokenSeedsTheSceneAndEveryWaitForAShotSendsTh
     auto* replay = Engine::GameObject::Create("Replay")->AddComponent<Bubble::BoosterData>();
     replay->GenerateAllGameplayBoosters();
     EXPECT_EQ(replay->GeneratedBoosters(), boosters);
+    Engine::GameObject::Create("ReplayAnimals")->AddComponent<Bubble::AnimalsData>()->GetStartAnimals();
     const Bubble::MatchLevel level = Bubble::MatchLevel::Choose(Bubble::LevelInfoConfig::Load(), false);
     EXPECT_EQ(level.text, levelText);
     const int colours = static_cast<int>(level.colors.size());

@@ -110,7 +110,8 @@ TEST_F(BubbleSceneTest, TheRootRegistersTheModelsInIdOrderAndBuildsThePresenters
 }
 
 // Both clients of a match replay the same draws in the same order: the boosters at registration,
-// the level after the presenters, the two first balls at the start screen.
+// the animals when the start screen is made, the level after the presenters, the two first balls
+// at the start screen.
 TEST_F(BubbleSceneTest, TwoRunsOnOneSeedDealTheSameMatchInTheFixedOrderOfDraws) {
     const Deal first = Run(90417);
     const Deal second = Run(90417);
@@ -124,6 +125,11 @@ TEST_F(BubbleSceneTest, TwoRunsOnOneSeedDealTheSameMatchInTheFixedOrderOfDraws) 
     auto* boosters = Engine::GameObject::Create("Boosters")->AddComponent<Bubble::BoosterData>();
     boosters->GenerateAllGameplayBoosters();
     EXPECT_EQ(boosters->GeneratedBoosters(), first.boosters);
+    auto* animals = Engine::GameObject::Create("Animals")->AddComponent<Bubble::AnimalsData>();
+    std::vector<Bubble::AnimalsId> animalIds;
+    for (const Bubble::AnimalData* animal : animals->GetStartAnimals()) animalIds.push_back(animal->Id);
+    EXPECT_EQ(animalIds, first.animals);
+    EXPECT_EQ(animalIds.size(), 4u);
     const Bubble::MatchLevel level = Bubble::MatchLevel::Choose(Bubble::LevelInfoConfig::Load(), false);
     EXPECT_EQ(level.number, first.level);
     EXPECT_EQ(level.text, first.levelText);
