@@ -63,9 +63,6 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
-#include "Games/Kits/Tutorial/QuickTutorialController.h"
-#include "Games/Kits/Tutorial/QuickTutorialPage.h"
-#include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
 #include "Games/Bubble/Boosters/BoosterButton.h"
 #include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
@@ -78,6 +75,9 @@
 #include "Games/Bubble/Screens/ResultsScreenPresenter.h"
 #include "Games/Bubble/Screens/SettingsPresenter.h"
 #include "Games/Bubble/Screens/StartScreenPresenter.h"
+#include "Games/Kits/Tutorial/QuickTutorialController.h"
+#include "Games/Kits/Tutorial/QuickTutorialPage.h"
+#include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
@@ -125,10 +125,10 @@ constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f"
 constexpr const char* BUBBLE = "Bubble";
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
-constexpr const char* BUBBLE_SCREENS[] = {
-    "first-shot",    "start",        "hud",           "pause",          "settings",  "results",
-    "booster-panel", "bicolor",      "animals-panel", "animal-popup",   "timer-message",
-    "combo-message", "rules-1",      "rules-2",       "rules-3",        "rules-4"};
+constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
+                                          "settings",      "results",      "booster-panel", "bicolor",
+                                          "animals-panel", "animal-popup", "timer-message", "combo-message",
+                                          "rules-1",       "rules-2",      "rules-3",       "rules-4"};
 
 struct GallerySize {
     std::string folder;
@@ -408,9 +408,9 @@ private:
         if (m_mode == Mode::Game) {
             if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
             run().Steps(2);
-            for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
-                                      Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
-                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
+            for (const char* scene :
+                 {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE, Solitaire::TUTORIAL_SCENE,
+                  Solitaire::QUICK_TUTORIAL_SCENE, Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -495,7 +495,8 @@ void ListScreens() {
                              "rules-3", "rules-4", "rules-5"})
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
     for (const char* game : BUBBLE_SCREENS)
-        screens.push_back({std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
+        screens.push_back(
+            {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -614,7 +615,8 @@ std::string OwnerOf(T* shown) {
 }
 
 // A bubble screen over the match models, in the state a player meets it.
-std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string* owner, int width,
+                                            int height) {
     using namespace Bubble;
     GalleryApp& app = GalleryApp::Get();
     if (s.name == "first-shot") {
@@ -642,7 +644,8 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
     }
     Tests::MatchPanels::Options options;
     if (s.name == "start" || s.name == "hud") {
-        options.uiTemplates = {HudPresenter::PlaceholderTemplate(), StartScreenPresenter::PlaceholderTemplate()};
+        options.uiTemplates = {HudPresenter::PlaceholderTemplate(),
+                               StartScreenPresenter::PlaceholderTemplate()};
         Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
         *owner = OwnerOf(match.Find<StartScreenPresenter>());
         if (s.name == "hud") {
@@ -669,7 +672,8 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
         return std::nullopt;
     }
     if (s.name == "results") {
-        options.uiTemplates = {HudPresenter::PlaceholderTemplate(), ResultsScreenPresenter::PlaceholderTemplate()};
+        options.uiTemplates = {HudPresenter::PlaceholderTemplate(),
+                               ResultsScreenPresenter::PlaceholderTemplate()};
         Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
         *owner = OwnerOf(match.Find<ResultsScreenPresenter>());
         // A match with one shot and one animal freed.
@@ -692,7 +696,8 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
         auto* panel = match.Find<BoosterPanelPresenter>();
         *owner = OwnerOf(panel);
         // One booster ready, a second half charged.
-        panel->List().GetRechargeableBooster()->SetBoosterType(BoosterId::GoldBall, nullptr, {1, 0.84f, 0.2f, 1});
+        panel->List().GetRechargeableBooster()->SetBoosterType(BoosterId::GoldBall, nullptr,
+                                                               {1, 0.84f, 0.2f, 1});
         for (int shot = 0; shot < 6; ++shot) match.Bus()->Invoke(BoosterPanelPresenter::SUCCESSFUL_SHOOT);
         app.run().RunFor(1);
         return std::nullopt;

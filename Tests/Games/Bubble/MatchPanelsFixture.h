@@ -50,8 +50,8 @@ public:
     }
 };
 
-// A game scene on a portrait screen (1080 x 1920 unless told) with the match's models and the presenters the templates
-// give, built by the composition root; the level is set by hand (the match model's object stays
+// A game scene on a portrait screen (1080 x 1920 unless told) with the match's models and the presenters the
+// templates give, built by the composition root; the level is set by hand (the match model's object stays
 // asleep, so it draws none). Without the platform manager unless a seed is given. Built on the
 // caller's frames (the gallery's); MatchPanelsScene brings its own.
 class MatchPanels {
@@ -97,8 +97,8 @@ public:
         Engine::GameObject* root = Engine::GameObject::Create("Main");
         root->SetActive(false);
         main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {gameObject,          states->gameObject(),  timer->gameObject(),
-                               grid->gameObject(),  animals->gameObject(), boosters->gameObject()};
+        main->_modelObjects = {gameObject,         states->gameObject(),  timer->gameObject(),
+                               grid->gameObject(), animals->gameObject(), boosters->gameObject()};
         main->_gameParent = Engine::GameObject::Create("Game");
         main->_gameUIParent = canvas->gameObject();
         main->_commonUIParent = canvas->gameObject();

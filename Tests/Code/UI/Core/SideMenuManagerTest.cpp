@@ -101,7 +101,8 @@ TEST_F(SideMenuManagerTest, TheDimmerIsDrawnOverThePageAndUnderTheOpenMenu) {
         const Engine::Transform* at = drawn[static_cast<std::size_t>(i)].graphic->transform();
         if (at->gameObject() == dimmer)
             dim = i;
-        else if (at->IsChildOf(page->transform()) || at->IsChildOf(ui->layoutManager()->GetTopBar()->transform()))
+        else if (at->IsChildOf(page->transform()) ||
+                 at->IsChildOf(ui->layoutManager()->GetTopBar()->transform()))
             lastBelow = std::max(lastBelow, i);
         else if (at->IsChildOf(main->transform()) || at->IsChildOf(menus->CloseMenu()->transform()))
             firstAbove = std::min(firstAbove, i);
