@@ -3,6 +3,7 @@
 
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Offers/PlainArt.h"
+#include "Code/UI/Shell/LayoutBackground.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/CoinsBar.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
@@ -11,6 +12,8 @@
 #include "Code/Wallet/TransactionsView.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -42,6 +45,15 @@ Engine::Button* Press(const std::string& name, Engine::Transform* parent, Vector
 Engine::GameObject* Box(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 at,
                         Color color) {
     return TintedBox(name, parent, size, at, color);
+}
+
+// A panel of the view shown over the page's dimmer, which sets the rest of the page apart.
+Engine::GameObject* OverTheDimmer(Engine::GameObject* panel) {
+    auto* layer = panel->AddComponent<Engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(LayoutBackground::DIMMER_SORTING_ORDER + 1);
+    panel->AddComponent<Engine::GraphicRaycaster>();
+    return panel;
 }
 
 }  // namespace
@@ -112,7 +124,7 @@ Engine::Template TransactionsView::PlaceholderTemplate() {
             view->m_errorMessage = Words("EmptyText", t, {900, 120}, {0, 0}, 40);
 
             // The filter panel.
-            Engine::GameObject* filters = Box("FilterPanel", t, {800, 760}, {0, 100}, PANEL);
+            Engine::GameObject* filters = OverTheDimmer(Box("FilterPanel", t, {800, 760}, {0, 100}, PANEL));
             view->m_filterPanel = filters;
             Engine::Transform* f = filters->transform();
             view->m_titleFilter = Words("Title", f, {600, 80}, {0, 300}, 44, "", GOLD);
@@ -134,7 +146,7 @@ Engine::Template TransactionsView::PlaceholderTemplate() {
             filters->SetActive(false);
 
             // The identifier popup.
-            Engine::GameObject* popup = Box("MatchIdPopup", t, {800, 480}, {0, 100}, PANEL);
+            Engine::GameObject* popup = OverTheDimmer(Box("MatchIdPopup", t, {800, 480}, {0, 100}, PANEL));
             view->m_matchIdPopup = popup;
             Engine::Transform* p = popup->transform();
             view->m_matchTypeIdPopup = Words("IdType", p, {700, 70}, {0, 140}, 40, "", GOLD);

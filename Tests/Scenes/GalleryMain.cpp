@@ -63,11 +63,21 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
+#include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
+#include "Games/Bubble/Boosters/BoosterButton.h"
+#include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
+#include "Games/Bubble/Messages/AnimalMessages.h"
+#include "Games/Bubble/Messages/MatchMessages.h"
+#include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Bubble/Scene/MatchDriver.h"
+#include "Games/Bubble/Screens/HudPresenter.h"
+#include "Games/Bubble/Screens/PausePresenter.h"
+#include "Games/Bubble/Screens/ResultsScreenPresenter.h"
+#include "Games/Bubble/Screens/SettingsPresenter.h"
+#include "Games/Bubble/Screens/StartScreenPresenter.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
-#include "Games/Bubble/Scene/BubbleScene.h"
-#include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
@@ -77,6 +87,7 @@
 #include "Games/Solitaire/TutorialScene.h"
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
+#include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Scenes/SampleMatches.h"
@@ -86,6 +97,11 @@
 #include "Tests/Support/ScreenChecks.h"
 #include "Tests/Support/SettingsOverride.h"
 #include "Tests/Support/UiDriver.h"
+
+// The bubble game's rules pages; their header names the scene again, as the game's scene header does.
+namespace Bubble {
+void BuildQuickTutorialScene(Engine::Scene& scene);
+}
 
 namespace {
 
@@ -107,6 +123,12 @@ struct GalleryScreen {
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's, turned.
 constexpr const char* BUBBLE = "Bubble";
+
+// The bubble game's screens: the match at its first shot, then each screen over the match models.
+constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
+                                          "settings",      "results",      "booster-panel", "bicolor",
+                                          "animals-panel", "animal-popup", "timer-message", "combo-message",
+                                          "rules-1",       "rules-2",      "rules-3",       "rules-4"};
 
 struct GallerySize {
     std::string folder;
@@ -304,11 +326,32 @@ public:
 
     // A game's scene alone (the match's, the tutorial's or the rules pages), on a fresh table.
     void Game(const char* scene, bool additive, int width, int height) {
+        Table(width, height);
+        Engine::SceneManager::LoadScene(
+            scene, additive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single);
+        run().RunFor(2.5);
+    }
+
+    // Some of the bubble game's screens over its match models, made from their templates on a fresh
+    // table with the app's texts, as a match in the lobby reads them.
+    Tests::MatchPanels& BubblePanels(Tests::MatchPanels::Options options, int width, int height) {
+        Table(width, height);
+        options.seed = m_platform->seed;
+        options.texts = ZUVManager::Instance()->GetLocalizationManager();
+        options.width = width;
+        options.height = height;
+        m_finger.emplace(run());
+        m_panels.emplace(std::move(options), run(), *m_finger);
+        run().RunFor(0.5);
+        return *m_panels;
+    }
+
+    // A fresh table with the app's manager, which gives the game its texts.
+    void Table(int width, int height) {
         StopAll();
         m_scratch.emplace();
         run();
         Engine::Screen::SetResolution(width, height);
-        // The app's manager gives the game its texts, as when the lobby starts a match.
         Engine::Preferences::Reload();
         ZUVManager* manager = Engine::Instantiate(MakeZUVManagerTemplate())->GetComponent<ZUVManager>();
         manager->SetSettings(std::make_shared<SO_VedErireSettings>());
@@ -317,10 +360,7 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
-        Engine::SceneManager::LoadScene(
-            scene, additive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single);
         m_mode = Mode::Game;
-        run().RunFor(2.5);
     }
 
     static UIManager* Ui() {
@@ -363,12 +403,14 @@ private:
             Engine::Reachability::SetForTests(std::nullopt);
             Engine::TlsSettings::ClearExtraAuthorities();
         }
+        m_panels.reset();
+        m_finger.reset();
         if (m_mode == Mode::Game) {
             if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
             run().Steps(2);
-            for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
-                                      Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
-                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
+            for (const char* scene :
+                 {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE, Solitaire::TUTORIAL_SCENE,
+                  Solitaire::QUICK_TUTORIAL_SCENE, Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -383,6 +425,8 @@ private:
     std::unique_ptr<BackEnd::LocalBackEnd> m_backEnd;
     std::optional<Tests::SettingsOverride> m_settings;
     std::shared_ptr<Tests::RecordingPlatform> m_platform = std::make_shared<Tests::RecordingPlatform>();
+    std::optional<Tests::UiDriver> m_finger;
+    std::optional<Tests::MatchPanels> m_panels;
 };
 
 // The texts the tables give a player, in every language.
@@ -450,7 +494,9 @@ void ListScreens() {
     for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "rules-1", "rules-2",
                              "rules-3", "rules-4", "rules-5"})
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
-    screens.push_back({"bubble-first-shot", Kind::Game, "first-shot", SideMenuManager::Type::MAIN, BUBBLE});
+    for (const char* game : BUBBLE_SCREENS)
+        screens.push_back(
+            {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -563,17 +609,153 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
     return "not a lobby screen";
 }
 
-std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+template <class T>
+std::string OwnerOf(T* shown) {
+    return shown ? ClassName(shown, typeid(*shown)) : std::string("?");
+}
+
+// A bubble screen over the match models, in the state a player meets it.
+std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string* owner, int width,
+                                            int height) {
+    using namespace Bubble;
     GalleryApp& app = GalleryApp::Get();
-    if (s.game == BUBBLE) {
+    if (s.name == "first-shot") {
         // The match as it stands at its first shot, over the start screen.
         *owner = "Bubble";
-        app.Game(Bubble::GAME_SCENE, false, width, height);
-        Bubble::MatchDriver driver([&] { app.run().Step(); });
+        app.Game(GAME_SCENE, false, width, height);
+        MatchDriver driver([&] { app.run().Step(); });
         if (!driver.Start()) return std::string("the match did not reach its first shot");
         app.run().RunFor(1.0);
         return std::nullopt;
     }
+    if (s.name.rfind("rules-", 0) == 0) {
+        app.Table(width, height);
+        app.run().LoadScene("BubbleRules", BuildQuickTutorialScene);
+        app.run().RunFor(1.0);
+        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        if (!rules || rules->PageCount() < 4) return std::string("the rules pages did not open");
+        const int page = s.name.back() - '1';
+        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
+        app.run().RunFor(0.5);
+        *owner = OwnerOf(rules->PageAt(page));
+        if (rules->CurrentPage() != page)
+            return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
+        return std::nullopt;
+    }
+    Tests::MatchPanels::Options options;
+    if (s.name == "start" || s.name == "hud") {
+        options.uiTemplates = {HudPresenter::PlaceholderTemplate(),
+                               StartScreenPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        *owner = OwnerOf(match.Find<StartScreenPresenter>());
+        if (s.name == "hud") {
+            match.states->ClickedStartGame();
+            *owner = OwnerOf(match.Find<HudPresenter>());
+        }
+        app.run().RunFor(1);
+        return std::nullopt;
+    }
+    if (s.name == "pause" || s.name == "settings") {
+        options.audio = true;
+        options.uiTemplates = {HudPresenter::PlaceholderTemplate(), PausePresenter::PlaceholderTemplate(),
+                               SettingsPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        match.states->ClickedStartGame();
+        app.run().RunFor(1);
+        match.states->RequestPause();
+        *owner = OwnerOf(match.Find<PausePresenter>());
+        if (s.name == "settings") {
+            match.states->RequestSettings();
+            *owner = OwnerOf(match.Find<SettingsPresenter>());
+        }
+        app.run().RunFor(1);
+        return std::nullopt;
+    }
+    if (s.name == "results") {
+        options.uiTemplates = {HudPresenter::PlaceholderTemplate(),
+                               ResultsScreenPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        *owner = OwnerOf(match.Find<ResultsScreenPresenter>());
+        // A match with one shot and one animal freed.
+        match.states->ClickedStartGame();
+        match.states->ShootBubble();
+        match.states->BubbleCollision();
+        match.states->WaitingForShoot();
+        match.game->IncreaseScore(4520);
+        const std::vector<AnimalData*>& animals = match.animals->GetStartAnimals();
+        if (animals.empty()) return std::string("the match has no animals");
+        match.animals->GetPanelAnimal();
+        match.animals->SetCollectedAnimal(animals[0]->Id);
+        match.states->GameOver();
+        app.run().RunFor(6);
+        return std::nullopt;
+    }
+    if (s.name == "booster-panel") {
+        options.uiTemplates = {BoosterPanelPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        auto* panel = match.Find<BoosterPanelPresenter>();
+        *owner = OwnerOf(panel);
+        // One booster ready, a second half charged.
+        panel->List().GetRechargeableBooster()->SetBoosterType(BoosterId::GoldBall, nullptr,
+                                                               {1, 0.84f, 0.2f, 1});
+        for (int shot = 0; shot < 6; ++shot) match.Bus()->Invoke(BoosterPanelPresenter::SUCCESSFUL_SHOOT);
+        app.run().RunFor(1);
+        return std::nullopt;
+    }
+    if (s.name == "bicolor") {
+        options.uiTemplates = {BicolorPopupPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        *owner = OwnerOf(match.Find<BicolorPopupPresenter>());
+        using C = BubbleColor;
+        match.game->VisibleBubbleColors() = {C::Blue, C::Green, C::Yellow, C::Red};
+        match.grid->ShootData()._type = C::Red;
+        match.boosters->SetIsBoosterActive(true);
+        match.boosters->SetCurrentBoosterUsed(BoosterId::Bicolor);
+        match.Bus()->Invoke(BoosterPanelPresenter::OPEN_BICOLOR_POPUP);
+        app.run().RunFor(0.6);
+        return std::nullopt;
+    }
+    if (s.name == "animals-panel" || s.name == "animal-popup") {
+        options.gameTemplates = {AnimalMessagesPresenter::PlaceholderTemplate()};
+        options.uiTemplates = {AnimalsPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        const std::vector<AnimalData*>& animals = match.animals->GetStartAnimals();
+        if (animals.size() < 2) return std::string("the match has fewer than two animals");
+        match.animals->SetCollectedAnimal(animals[0]->Id);
+        if (s.name == "animal-popup") {
+            *owner = OwnerOf(match.Find<AnimalMessagesPresenter>());
+            app.run().RunFor(0.5);
+        } else {
+            *owner = OwnerOf(match.Find<AnimalsPresenter>());
+            match.animals->SetCollectedAnimal(animals[1]->Id);
+            app.run().RunFor(2 * AnimalMessagesView::SHOW_TIME + 2);
+        }
+        return std::nullopt;
+    }
+    if (s.name == "timer-message") {
+        options.gameTemplates = {TimerMessagesPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        *owner = OwnerOf(match.Find<TimerMessagesPresenter>());
+        match.timer->InitPlayTime();
+        if (!app.run().StepUntil([&] { return match.timer->GameTimeRemaining() == 30; }, 120 * 60))
+            return std::string("the clock did not reach 30 seconds left");
+        app.run().RunFor(0.5);
+        return std::nullopt;
+    }
+    if (s.name == "combo-message") {
+        options.gameTemplates = {BubblesMessagesPresenter::PlaceholderTemplate()};
+        Tests::MatchPanels& match = app.BubblePanels(std::move(options), width, height);
+        *owner = OwnerOf(match.Find<BubblesMessagesPresenter>());
+        match.Bus()->Invoke(BubblesMessagesPresenter::SHOW_BUBBLES_POP_UP, 10);
+        app.run().RunFor(0.9);
+        return std::nullopt;
+    }
+    return "no such bubble screen: " + s.name;
+}
+
+std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);

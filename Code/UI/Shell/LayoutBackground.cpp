@@ -50,7 +50,14 @@ Engine::Template LayoutBackground::PlaceholderTemplate() {
             }
             Engine::GameObject* dimmer =
                 ScreenRoots::CreateStretched("TransparencySideMenu", root.transform());
-            dimmer->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.5f});
+            // A layer of its own, so that it dims the page while the background stays behind it;
+            // it takes no taps: the side menus' close layer does.
+            auto* dimmerLayer = dimmer->AddComponent<Engine::Canvas>();
+            dimmerLayer->SetOverrideSorting(true);
+            dimmerLayer->SetSortingOrder(DIMMER_SORTING_ORDER);
+            auto* shade = dimmer->AddComponent<Engine::Image>();
+            shade->SetColor({0, 0, 0, 0.5f});
+            shade->SetRaycastTarget(false);
             dimmer->SetActive(false);
             background->transparencySideMenu = dimmer;
             background->SetBannersSize();

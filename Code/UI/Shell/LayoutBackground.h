@@ -20,6 +20,9 @@ class LayoutBackground : public LayoutItem {
 public:
     // The top band overlaps the safe area by this share of the screen height.
     static constexpr float SMALL_INCREASE_SIZE = 0.001f;
+    // The dimmer's drawing layer: over the views and the bars (0), under what it sets apart: the
+    // raised bars and in-view panels (2) and the side menus (3).
+    static constexpr int DIMMER_SORTING_ORDER = 1;
 
     LayoutBackground() { itemType = LayoutManager::Type::BACKGROUND; }
 

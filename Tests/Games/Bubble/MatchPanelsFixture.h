@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Code/Core/Dispatcher.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -19,6 +20,7 @@
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/StateData.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/Presenter/GameAudioController.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/UiDriver.h"
@@ -48,10 +50,11 @@ public:
     }
 };
 
-// A game scene on a 1080 x 1920 screen with the match's models and the presenters the templates
-// give, built by the composition root; the level is set by hand (the match model's object stays
-// asleep, so it draws none). Without the platform manager unless a seed is given.
-class MatchPanelsScene {
+// A game scene on a portrait screen (1080 x 1920 unless told) with the match's models and the presenters the
+// templates give, built by the composition root; the level is set by hand (the match model's object stays
+// asleep, so it draws none). Without the platform manager unless a seed is given. Built on the
+// caller's frames (the gallery's); MatchPanelsScene brings its own.
+class MatchPanels {
 public:
     struct Options {
         bool tutorial = false;
@@ -59,14 +62,20 @@ public:
         std::vector<Engine::Template> gameTemplates;
         std::vector<Engine::Template> uiTemplates;
         Bubble::AnimalsDataConfig animals = Bubble::AnimalsDataConfig::Shipped();
+        // The app's texts; without them every text reads as in a stand-alone run.
+        VEDErire::LocalizationManager* texts = nullptr;
+        // The game's audio (its start draws the music track), for the screens that switch it.
+        bool audio = false;
+        // The screen, upright.
+        int width = 1080, height = 1920;
     };
 
-    explicit MatchPanelsScene(Options options) {
+    MatchPanels(Options options, FrameRunner& runner, UiDriver& ui) {
         platform = std::make_shared<RecordingPlatform>();
         platform->present = options.seed >= 0;
         if (options.seed >= 0) platform->seed = options.seed;
         Kits::MatchPlatform::SetPlatformForTests(platform);
-        Engine::Screen::SetResolution(1080, 1920);
+        Engine::Screen::SetResolution(options.width, options.height);
         Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
         cameraObject->transform()->SetPosition({0, 0, -10});
@@ -88,20 +97,30 @@ public:
         Engine::GameObject* root = Engine::GameObject::Create("Main");
         root->SetActive(false);
         main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {gameObject,          states->gameObject(),  timer->gameObject(),
-                               grid->gameObject(),  animals->gameObject(), boosters->gameObject()};
+        main->_modelObjects = {gameObject,         states->gameObject(),  timer->gameObject(),
+                               grid->gameObject(), animals->gameObject(), boosters->gameObject()};
         main->_gameParent = Engine::GameObject::Create("Game");
         main->_gameUIParent = canvas->gameObject();
         main->_commonUIParent = canvas->gameObject();
         main->_templateContainers.GameTemplates = std::move(options.gameTemplates);
         main->_templateContainers.GameUITemplates = std::move(options.uiTemplates);
+        main->_localization = options.texts;
+        if (options.audio) {
+            Engine::GameObject* audioObject = Engine::GameObject::Create("Audio");
+            auto* audio = audioObject->AddComponent<Kits::Presenter::GameAudioController>();
+            audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
+            audio->_soundEffectsSource = audioObject->AddComponent<Engine::AudioSource>();
+            main->_audioController = audio;
+        }
         root->SetActive(true);
         runner.Step();
         // What the TUTORIAL notices say, in order.
         Bus()->AddListener<std::string>(Bubble::StateData::TUTORIAL_NOTICE,
                                         [this](const std::string& step) { tutorial.push_back(step); });
     }
-    ~MatchPanelsScene() { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
+    ~MatchPanels() { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
+    MatchPanels(const MatchPanels&) = delete;
+    MatchPanels& operator=(const MatchPanels&) = delete;
 
     VEDErire::Dispatcher* Bus() const { return main->Bus(); }
     // Counts the raises of a notice without payload from now on.
@@ -124,8 +143,6 @@ public:
         }));
     }
 
-    FrameRunner runner;
-    UiDriver ui{runner};
     std::shared_ptr<RecordingPlatform> platform;
     Engine::Camera* camera = nullptr;
     Engine::Canvas* canvas = nullptr;
@@ -137,6 +154,18 @@ public:
     Bubble::BoosterData* boosters = nullptr;
     Bubble::Main* main = nullptr;
     std::vector<std::string> tutorial;
+};
+
+// The frames a test's scene runs on; a base, so that they exist before the scene is built.
+struct OwnFrames {
+    FrameRunner runner;
+    UiDriver ui{runner};
+};
+
+// The match panels on frames of their own, for the game's tests.
+class MatchPanelsScene : public OwnFrames, public MatchPanels {
+public:
+    explicit MatchPanelsScene(Options options) : MatchPanels(std::move(options), runner, ui) {}
 };
 
 }  // namespace Tests

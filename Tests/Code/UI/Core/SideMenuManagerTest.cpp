@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/SideMenu.h"
+#include "Code/UI/Core/View.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Code/UI/Shell/LayoutBackground.h"
+#include "Code/UI/Shell/LayoutTopBar.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/UISystem.h"
 #include "Tests/Code/UI/Core/LobbyTestBase.h"
 
 using namespace VEDErire;
@@ -79,6 +85,34 @@ TEST_F(SideMenuManagerTest, AFastOpenPlacesTheMenuAtOnceWithTheCloseLayerAndTheD
     EXPECT_TRUE(Dimmed());
     EXPECT_EQ(menus->Current(), main);
     EXPECT_EQ(Journal().Lines(), (std::vector<std::string>{"Init MAIN"}));
+}
+
+// The dimmer sets the page apart from the menu: drawn over the page and the bars, under the menu
+// and its close layer, and it leaves the taps to the close layer.
+TEST_F(SideMenuManagerTest, TheDimmerIsDrawnOverThePageAndUnderTheOpenMenu) {
+    View* page = ui->viewManager()->Current();
+    ASSERT_NE(page, nullptr);
+    menus->OpenSideMenu(Kind::MAIN, true);
+    run.Step();
+    Engine::GameObject* dimmer = ui->layoutManager()->GetLayoutBackground()->transparencySideMenu.Get();
+    const std::vector<Engine::UIDrawItem> drawn = Engine::UISystem::Get().DrawList();
+    int dim = -1, lastBelow = -1, firstAbove = static_cast<int>(drawn.size());
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        const Engine::Transform* at = drawn[static_cast<std::size_t>(i)].graphic->transform();
+        if (at->gameObject() == dimmer)
+            dim = i;
+        else if (at->IsChildOf(page->transform()) ||
+                 at->IsChildOf(ui->layoutManager()->GetTopBar()->transform()))
+            lastBelow = std::max(lastBelow, i);
+        else if (at->IsChildOf(main->transform()) || at->IsChildOf(menus->CloseMenu()->transform()))
+            firstAbove = std::min(firstAbove, i);
+    }
+    ASSERT_GE(dim, 0);
+    EXPECT_GE(lastBelow, 0);
+    EXPECT_LT(lastBelow, dim);
+    EXPECT_LT(dim, firstAbove);
+    EXPECT_LT(firstAbove, static_cast<int>(drawn.size()));
+    EXPECT_FALSE(dimmer->GetComponent<Engine::Graphic>()->raycastTarget());
 }
 
 TEST_F(SideMenuManagerTest, AMenuSlidesInFromTheRightEdgeInAFifthOfASecond) {
