@@ -92,11 +92,15 @@ Engine::Camera* BuildCamera(Engine::Transform* playArea, const SceneTemplates& t
             Engine::Camera::OrthographicSizeToFit(PlayArea::Size(), camera->aspect()));
         return camera;
     }
-    // The walls' frame, fitted when the camera starts.
+    // The walls' frame, fitted when the camera starts; fitted now too, so that the presenters,
+    // which place the shooter from screen to world when they start, see the fitted camera.
     object->SetActive(false);
     auto* scaler = object->AddComponent<VEDErire::CamScaler>();
     for (Engine::Collider2D* wall : walls) scaler->_selectedColliders.emplace_back(wall);
     scaler->cam = camera;
+    const auto [position, size] = scaler->CalculateOrthoSize();
+    object->transform()->SetPosition(position);
+    camera->SetOrthographicSize(size);
     object->SetActive(true);
     return camera;
 }

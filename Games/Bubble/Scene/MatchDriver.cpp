@@ -6,6 +6,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/UI/Camera.h"
 
+#include "Games/Bubble/Screens/StartScreenPresenter.h"
 #include "Games/Bubble/StateData.h"
 
 namespace Bubble {
@@ -37,8 +38,11 @@ bool MatchDriver::StepUntilState(State state, int maxFrames) {
 
 bool MatchDriver::Start(int maxFrames) {
     if (!StepUntilState(State::InitScreen, maxFrames)) return false;
-    // The start screen's button.
-    Scene().states->ClickedStartGame();
+    // The start screen's button, or the state machine's request without the screen.
+    if (auto* start = Engine::FindObjectOfType<StartScreenPresenter>())
+        start->ClickedStart();
+    else
+        Scene().states->ClickedStartGame();
     return StepUntilState(State::WaitFirstShoot, maxFrames);
 }
 

@@ -180,6 +180,17 @@ void ShooterUIPresenter::InitializeView() {
         return;
     }
     _view->SetActions([this] { ExchangeBubbles(); });
+    PlaceShooter();
+}
+
+void ShooterUIPresenter::Start() {
+    // In a loaded scene the camera wakes after the composition root that made this presenter.
+    PlaceShooter();
+    Show();
+}
+
+void ShooterUIPresenter::PlaceShooter() {
+    if (!_view) return;
     if (_view->_shootGenerationPivot) _gameData->ShootGenerationPivot = _view->ShootGenerationPoint();
     if (_view->_shooterUIPanel) _gameData->ShooterUIArea = _view->GetShooterUiPanelRect();
 }

@@ -97,7 +97,7 @@ public:
     static constexpr const char* SHOOT_SOUND = "Shoot";
 
     void Awake() override;
-    void Start() override { Show(); }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -126,6 +126,9 @@ public:
 
 private:
     void InitializeView();
+    // The shooter's world point and the controls' screen area, once the camera and the canvas are
+    // laid out.
+    void PlaceShooter();
     void GenerateAnimation();
     void ExchangeAnimation();
     void EndExchange();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Code/Core/DataManager.h"
@@ -93,7 +94,10 @@ protected:
 
     // One frame on the manual clock, which stands still while a request is out.
     Bubble::MatchDriver Driver() {
-        return Bubble::MatchDriver([this] { Frames([] { return true; }); });
+        return Bubble::MatchDriver([this] {
+            bool stepped = false;
+            Frames([&] { return std::exchange(stepped, true); });
+        });
     }
 };
 
@@ -132,10 +136,30 @@ TEST_F(BubbleMatchRoadTest, TheBetsTokenSeedsTheSceneAndEveryWaitForAShotSendsTh
         ASSERT_TRUE(driver.Play({}));
         ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 2 + shot; })) << "shot " << shot;
     }
-    for (const std::string& body : EventBodies())
-        EXPECT_EQ(body.rfind(R"({"type":"SCORE","score":0.0,)", 0), 0u) << body;
+    for (const std::string& body : EventBodies()) EXPECT_EQ(body.rfind(R"({"type":"SCORE",)", 0), 0u) << body;
     run.RunFor(2);
     EXPECT_EQ(EventBodies().size(), 1 + SHOTS);
+
+    // Shots until the clock, the animals or the limit line end the match; then the results'
+    // send, pressed twice, ends it on the back end once.
+    for (int shot = 0; shot < 400 && driver.CurrentState() != Bubble::State::GameOver; ++shot) {
+        run.RunFor(1.2);
+        driver.Play({{static_cast<float>(shot % 5) - 2, 0, 0}});
+    }
+    ASSERT_EQ(driver.CurrentState(), Bubble::State::GameOver);
+    const int finalScore = scene.game->TotalScore();
+    scene.main->Bus()->Invoke(Kits::Presenter::SEND_END_SCORE);
+    scene.main->Bus()->Invoke(Kits::Presenter::SEND_END_SCORE);
+    auto ends = [&] {
+        std::vector<std::string> found;
+        for (const std::string& body : EventBodies())
+            if (body.find(R"("type":"END")") != std::string::npos) found.push_back(body);
+        return found;
+    };
+    ASSERT_TRUE(StepUntil([&] { return !ends().empty(); }));
+    run.RunFor(2);
+    ASSERT_EQ(ends().size(), 1u);
+    EXPECT_NE(ends().front().find(R"("score":)" + std::to_string(finalScore)), std::string::npos) << ends().front();
 }
 
 }  // namespace

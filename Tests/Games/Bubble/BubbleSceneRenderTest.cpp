@@ -26,7 +26,8 @@ TEST(BubbleSceneRenderTest, ThePlayBoxFillsTheScreensWidthUnderTheViewsAtTheFirs
     Bubble::BuildBubbleScene();
     Bubble::MatchDriver driver([&] { runner.Step(); });
     ASSERT_TRUE(driver.Start());
-    runner.Step();
+    // The start popup gone and the grid moved into place.
+    runner.RunFor(1);
     const Engine::Texture2D& shot = window.RenderToTexture();
     if (const char* path = std::getenv("ZUV_BUBBLE_SHOT")) window.SaveScreenshot(path);
     ASSERT_EQ(shot.width(), 1080);

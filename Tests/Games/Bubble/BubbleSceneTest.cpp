@@ -97,7 +97,10 @@ TEST_F(BubbleSceneTest, TheRootRegistersTheModelsInIdOrderAndBuildsThePresenters
     EXPECT_FALSE(scene.bridge->IsDebug());
     EXPECT_NE(scene.main->_gameParent->GetComponentInChildren<Bubble::ShooterGeneratorPresenter>(), nullptr);
     EXPECT_NE(scene.main->_gameUIParent->GetComponentInChildren<Bubble::ShooterUIPresenter>(), nullptr);
-    EXPECT_EQ(scene.main->Bus()->ListenerCount(Kits::Presenter::CHANGED_STATE), 3u);
+    // The bridge and one presenter a template.
+    const Bubble::SceneTemplates shipped = Bubble::SceneTemplates::Shipped();
+    EXPECT_EQ(scene.main->Bus()->ListenerCount(Kits::Presenter::CHANGED_STATE),
+              1 + shipped.game.size() + shipped.gameUI.size() + shipped.commonUI.size());
     // One pool per id, each its own.
     for (Bubble::PoolsId id : {Bubble::PoolsId::Bubbles, Bubble::PoolsId::Effects, Bubble::PoolsId::Scores})
         EXPECT_NE(scene.main->GetPool(id), nullptr);
