@@ -67,6 +67,7 @@
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Bubble/Scene/BubbleTutorialScene.h"
 #include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
@@ -317,6 +318,7 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
+        Bubble::RegisterQuickTutorialScene();
         Engine::SceneManager::LoadScene(
             scene, additive ? Engine::LoadSceneMode::Additive : Engine::LoadSceneMode::Single);
         m_mode = Mode::Game;
@@ -368,7 +370,7 @@ private:
             run().Steps(2);
             for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
                                       Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
-                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
+                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }

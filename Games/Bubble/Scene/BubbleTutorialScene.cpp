@@ -10,6 +10,7 @@
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Bubble/Shooter/ShooterPresenter.h"
 #include "Games/Bubble/Tutorial/BubbleTutUIElements.h"
+#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Bubble/Tutorial/TutorialSteps.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
@@ -50,9 +51,10 @@ const std::vector<StepSpec>& Steps() {
         {StepKind::ShowText, "#TUT_BUBBLE_EXCHANGE_TITLE", "#TUT_BUBBLE_EXCHANGE_DESC", "EXCHANGE", false, true,
          false, TutorialPopupPosition::Top, {"Exchange"}},
         {StepKind::SetCombo, "#TUT_BUBBLE_COMBO_TITLE", "#TUT_BUBBLE_COMBO_DESC", "SHOOT", false, false, true},
-        // The combo's explosions wait while this is read.
-        {StepKind::ShowText, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_CLUSTER_DESC", NEXT_ONLY, true},
-        {StepKind::ContinueExplosion, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_EXPLODE_DESC", "CHANGETOWAIT"},
+        // The combo's explosions are held while this is read, until the shooter waits again; the
+        // next step lets them go on.
+        {StepKind::ShowText, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_CLUSTER_DESC", "CHANGETOWAIT"},
+        {StepKind::ContinueExplosion, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_EXPLODE_DESC", NEXT_ONLY, true},
         {StepKind::ShowBoosters, "#TUT_BUBBLE_BOOSTERS_TITLE", "#TUT_BUBBLE_BOOSTERS_DESC", NEXT_ONLY, true, true,
          false, TutorialPopupPosition::Bottom},
         {StepKind::ShowText, "#TUT_BUBBLE_BOOSTERS_TITLE", "#TUT_BUBBLE_CHARGE_DESC", "BOOSTERACTIVE", true, false},
@@ -187,6 +189,10 @@ Engine::Template TutorialTemplate() {
 void BubbleTutorialTemplates(SceneTemplates& templates) {
     // Over every popup of the match, the start screen's too.
     templates.commonUI.push_back(TutorialTemplate());
+}
+
+void RegisterQuickTutorialScene() {
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bubble
