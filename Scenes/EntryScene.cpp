@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Bubble/Scene/BubbleTutorialScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Scenes/LobbyScene.h"
 
@@ -44,6 +45,7 @@ void RegisterAll() {
     // The games of this build: their platform match scenes and their stand-alone starts.
     Solitaire::RegisterScenes();
     Bubble::RegisterScenes();
+    Bubble::RegisterQuickTutorialScene();
 }
 
 }  // namespace Scenes

@@ -78,6 +78,7 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/Bubble/Scene/BubbleTutorialScene.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
@@ -360,6 +361,7 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
+        Bubble::RegisterQuickTutorialScene();
         m_mode = Mode::Game;
     }
 
@@ -408,9 +410,9 @@ private:
         if (m_mode == Mode::Game) {
             if (ZUVManager* manager = ZUVManager::Instance()) Engine::Destroy(manager->gameObject());
             run().Steps(2);
-            for (const char* scene :
-                 {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE, Solitaire::TUTORIAL_SCENE,
-                  Solitaire::QUICK_TUTORIAL_SCENE, Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE})
+            for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
+                                      Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
+                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }

@@ -134,6 +134,7 @@ public:
     void SetPausingState(bool pausing) { _isPausing = pausing; }
     bool CheckStartTrajectoryHigh(Engine::Vector2 hitPosition) const;
 
+    bool IsBlockedForTutorial() const { return _blockForTutorial; }
     bool IsShooting() const { return _isShooting; }
     bool IsPausing() const { return _isPausing; }
     bool IsBicolorOpened() const { return _isBicolorOpened; }

@@ -12,9 +12,6 @@ class Text;
 
 namespace Bubble {
 
-// The quick tutorial's scene, by the name the platform asks for ("QuickTutorial" of the game).
-inline constexpr const char* QUICK_TUTORIAL_SCENE = "Games/Bubble/Scenes/QuickTutorial";
-
 // A page of the bubble game's quick tutorial.
 class QuickTutorialPage : public Kits::Page {};
 
@@ -75,7 +72,7 @@ Engine::Template QuickTutorialPage2Template();
 Engine::Template QuickTutorialPage3Template();
 Engine::Template QuickTutorialPage4Template();
 
-// The four rules pages with their page dots over whatever is loaded.
+// The four rules pages with their page dots over whatever is loaded (QUICK_TUTORIAL_SCENE).
 void BuildQuickTutorialScene(Engine::Scene& scene);
 
 }  // namespace Bubble

@@ -10,6 +10,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Models/AnimalsData.h"
@@ -18,10 +19,12 @@
 #include "Games/Bubble/Models/MatchLevel.h"
 #include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
+#include "Games/Bubble/Shooter/ShooterPresenter.h"
 #include "Games/Bubble/Shooter/ShooterUIPresenter.h"
 #include "Games/Bubble/StateData.h"
 #include "Games/Bubble/ZuvConnection.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -149,8 +152,24 @@ TEST_F(BubbleSceneTest, TheTutorialSceneOffersSupersonicFirstAndReachesNothingOf
     Tests::FrameRunner runner;
     Bubble::BuildBubbleScene({.tutorial = true});
     Bubble::MatchDriver driver([&] { runner.Step(); });
+    // The tutorial's first step waits for start; it frees the shooter then, and asks for the swap
+    // after a shot.
+    Kits::GameTutorialManager* tutorial = nullptr;
+    ASSERT_TRUE(driver.StepUntil([&] {
+        tutorial = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        return tutorial && tutorial->CurrentStepIndex() == 0;
+    }));
     ASSERT_TRUE(driver.Start());
+    auto* shooter = Engine::FindObjectOfType<Bubble::ShooterPresenter>();
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_TRUE(driver.StepUntil([&] { return tutorial->CurrentStepIndex() == 1; }));
     ASSERT_TRUE(driver.Play({}));
+    Engine::GameObject* exchange = Engine::GameObject::Find("Exchange");
+    ASSERT_NE(exchange, nullptr);
+    exchange->GetComponent<Engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(driver.StepUntil([&] {
+        return !shooter->IsBlockedForTutorial() && !driver.Scene().game->IsExchangingBubbles;
+    }));
     ASSERT_TRUE(driver.Play({}));
     EXPECT_TRUE(driver.Scene().game->IsTutorial);
     EXPECT_TRUE(platform->runningScores.empty());

@@ -20,6 +20,7 @@
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/TimerData.h"
+#include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Bubble/StateData.h"
 #include "Games/Bubble/Tutorial/BubbleTutUIElements.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
