@@ -6,8 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/PlayerData.h"
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvStates.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/GameObject.h"
@@ -65,6 +72,38 @@ protected:
     // request is in flight so that none runs past its time-out on a loaded machine.
     bool Frames(const std::function<bool()>& condition) {
         return StepUntilIoAnswered(run, condition, std::chrono::seconds(30), FrameRunner::FRAME);
+    }
+    // What the app sent to one route, in order.
+    std::vector<std::string> BodiesSentTo(const std::string& path) const {
+        std::vector<std::string> bodies;
+        for (const LoopbackRequest& r : backEnd.Requests())
+            if (r.path == path) bodies.push_back(r.body);
+        return bodies;
+    }
+    // Signs in, opens the lobby, takes the bet and starts the game as a player who has played it
+    // before; returns once the game's scene says it is ready.
+    void EnterMatch(const std::string& bet, const std::function<bool()>& gameReady) {
+        std::vector<bool> answers;
+        data->Login("a@b.c", "pass", [&](bool success, bool) { answers.push_back(success); });
+        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+        ASSERT_TRUE(data->logged);
+        manager->ShowZuv();
+        ASSERT_TRUE(Frames([] {
+            return Loaded(VEDErire::SceneLauncher::UI_SCENE) && !Loaded(VEDErire::SceneLauncher::LAUNCHER_SCENE);
+        }));
+        std::vector<bool> ready;
+        auto id = VEDErire::ZuvEvents::OnMatchReady.Add([&](bool found) { ready.push_back(found); });
+        VEDErire::EventsManager::StartMatching(bet);
+        const bool answered = StepUntil([&] { return !ready.empty(); });
+        VEDErire::ZuvEvents::OnMatchReady.Remove(id);
+        ASSERT_TRUE(answered);
+        ASSERT_TRUE(manager->isZuvGame);
+        VEDErire::GameStats played;
+        played.nAllMatchesPlayed = 3;
+        data->SetStats(played);
+        manager->SetGameTutorialShown();
+        VEDErire::ZuvEvents::GameStart();
+        ASSERT_TRUE(Frames([&] { return gameReady() && !Loaded(VEDErire::SceneLauncher::LAUNCHER_SCENE); }));
     }
     std::string StateId() const {
         VEDErire::ZuvBaseState* state = manager->GetCurrentState();
