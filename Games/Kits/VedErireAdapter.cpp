@@ -35,7 +35,7 @@ IGamePlatform& VedErireAdapter::Platform() {
 
 bool VedErireAdapter::IsTutorial() {
     const AdapterGame& game = CurrentGame();
-    return game.isTutorial && game.isTutorial();
+    return game.tutorialCheck == TutorialCheck::Kit && game.isTutorial && game.isTutorial();
 }
 
 void VedErireAdapter::LaunchGame() {
@@ -60,10 +60,11 @@ int32_t VedErireAdapter::GetBestScoreScore() {
 void VedErireAdapter::GameFinished(int32_t points) {
     IGamePlatform& platform = Platform();
     if (IsTutorial() || !platform.IsPresent()) return;
-    MatchIds ids{platform.GetMatchID(), platform.GetTournamentID(), platform.GetPlayerID(), points};
     const AdapterGame& game = CurrentGame();
+    if (game.endNeedsMatch && !platform.IsZuvGame()) return;
+    MatchIds ids{platform.GetMatchID(), platform.GetTournamentID(), platform.GetPlayerID(), points};
     EventProperties properties = game.matchRecord ? game.matchRecord(ids) : EventProperties{};
-    platform.SendEngagementEvent(game.gameplayEvent, properties);
+    if (!game.gameplayEvent.empty()) platform.SendEngagementEvent(game.gameplayEvent, properties);
     MatchPlatform::EndMatch(false, points);
 }
 
@@ -89,6 +90,10 @@ void VedErireAdapter::StartRecordVideo() {
 
 void VedErireAdapter::StopRecordVideo() {
     MatchPlatform::EndRecording(IsTutorial());
+}
+
+void VedErireAdapter::ResumeRecordVideo() {
+    MatchPlatform::ResumeRecording(IsTutorial());
 }
 
 void VedErireAdapter::SetGameplayPaused(bool paused) {

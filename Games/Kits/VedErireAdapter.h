@@ -17,12 +17,26 @@ struct MatchIds {
     int32_t score = 0;
 };
 
+// Who holds the platform calls back while the game's tutorial runs.
+enum class TutorialCheck {
+    // The adapter asks isTutorial before each call.
+    Kit,
+    // The game asks before it calls; the adapter lets everything through (the twenty-one game
+    // sends running scores during its scripted tutorial).
+    Callers,
+};
+
 // What the adapter needs to know of the game it serves; everything else is the same for all games.
 struct AdapterGame {
-    // The analytics event sent when the player sends the result ("GameplaySolitaire").
+    // The analytics event sent when the player sends the result ("GameplaySolitaire"); none when
+    // empty.
     std::string gameplayEvent;
     // True while the game runs its interactive tutorial, which reaches nothing of the platform.
     std::function<bool()> isTutorial;
+    TutorialCheck tutorialCheck = TutorialCheck::Kit;
+    // The end of the match goes to the platform only in a platform match; otherwise the manager
+    // being there is enough (free play ends through it too).
+    bool endNeedsMatch = false;
     // Writes the ids and the score into the game's match record and answers its properties.
     std::function<EventProperties(const MatchIds&)> matchRecord;
 };
@@ -56,6 +70,7 @@ public:
     static void ShowTutorial();
     static void StartRecordVideo();
     static void StopRecordVideo();
+    static void ResumeRecordVideo();
     // Pausing pauses the recording; resuming resumes it, or begins it when none has begun yet.
     static void SetGameplayPaused(bool paused);
     // The running score of a platform match.

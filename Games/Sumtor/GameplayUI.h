@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/UI/Sprite.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Sumtor {
+
+// The in-game display: the clock with its minute notices and colours, the three error marks,
+// the end notices and the undo and pause buttons. It also runs the clock each frame.
+class GameplayUI : public Engine::Behaviour {
+public:
+    static constexpr float TIME_REMAINING_TO_MAKE_CLOCK_BLINK = 30.0f;
+    static constexpr int MAX_ERRORS = 3;
+
+    // References the scene sets.
+    Engine::Ref<Engine::Image> _clock;
+    Engine::Ref<Engine::Text> _countdownLabel;
+    Engine::Color _redColorForClock{0.86f, 0.16f, 0.16f, 1.0f};
+    Engine::Color _creamColorForClock{1.0f, 0.95f, 0.82f, 1.0f};
+    Engine::Ref<Engine::Text> _minutesRemainingLabel;
+    Engine::Ref<Engine::Text> _endOfGameLabel;
+    std::array<Engine::Ref<Engine::Image>, MAX_ERRORS> _errorIndicators;
+    Engine::Sprite _whiteCircleSprite;
+    Engine::Sprite _gameErrorSprite;
+    Engine::Ref<Engine::Button> _pauseButton;
+    Engine::Ref<Engine::Button> _rollBackButton;
+    Engine::Ref<Engine::Button> _rollBackButtonNew;
+    Engine::Ref<Engine::Text> _rollBackButtonNewText;
+    Engine::Ref<Engine::Text> _tapColumnText;
+    Engine::Ref<Engine::Text> _try21;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+    void InitializeTimer(float time);
+    void UpdateTimer();
+    void SetTimeRemaining(float time, bool stopped);
+    void SetStopped(bool stopped) { _stopped = stopped; }
+    bool IsTimeRunning() const { return !_stopped; }
+    float GetTimeRemaining() const { return _timeRemaining; }
+    // The clock label's text.
+    const std::string& GetTimeRemainingFormatted() const { return m_clockText; }
+    Engine::Vector3 GetClockPositionForPoints() const;
+    // "3:00:00" for 180 s, "0:59:50" for 59.5 s, "0:00:00" at 0 and below.
+    static std::string FormatTime(float remaining);
+
+    void AddError();
+    void RemoveError();
+    void ClearErrors();
+    int UserFails() const { return _userFails; }
+
+    void SetRollBackButtonEnabled(bool enabled);
+    bool IsRollBackButtonEnabled() const { return m_rollBackEnabled; }
+    void SetPauseButtonInteractable(bool enabled);
+    bool IsPauseButtonInteractable() const { return m_pauseEnabled; }
+    void OnLeaveGameButtonTapped();
+    void OnTutorialButtonPressed();
+    void OnRollBackButtonTapped();
+
+    void ShowGameFinishedByOutOfMoves();
+    void ShowGameFinishedByCompletion();
+    void OnTimeFinished();
+    void ShowMinutesRemaining(int minutes);
+
+    // The points the display counts towards; the badges and the count come with the views.
+    void SetPoints(int points) { _points = points; }
+    void RollbackPoints(int points) { _points = points; }
+    int DisplayPoints() const { return _points; }
+    void ShowPointsCompletionAnimation(Engine::Vector3 position, bool hasBlackJack, bool sums21, bool has5Cards,
+                                       int completionsInARow, bool multi);
+    void ShowNoBustBonus(Engine::Vector3 position);
+
+    // What a person sees: the last minute notice and end notice, and the clock's colour.
+    const std::string& MinutesNotice() const { return m_minutesNotice; }
+    const std::string& EndNotice() const { return m_endNotice; }
+    Engine::Color ClockColor() const { return m_clockColor; }
+    int LastMinuteLabelShown() const { return _lastMinuteLabelShown; }
+
+private:
+    void SetClockColor(Engine::Color color);
+    void ShowEndNotice(const char* key);
+    Engine::Routine RollbackWhenPossible();
+
+    float _timeRemaining = 0.0f;
+    bool _stopped = true;
+    int _lastMinuteLabelShown = -1;
+    int _userFails = 0;
+    int _points = 0;
+    bool m_rollBackEnabled = false;
+    bool m_pauseEnabled = false;
+    std::string m_clockText;
+    std::string m_minutesNotice;
+    std::string m_endNotice;
+    Engine::Color m_clockColor{1.0f, 0.95f, 0.82f, 1.0f};
+};
+
+}  // namespace Sumtor
