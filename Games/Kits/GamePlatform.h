@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Code/Analytics/AnalyticsValue.h"
 #include "Engine/Core/Object.h"
 
 namespace VEDErire {
@@ -13,8 +14,8 @@ class ZUVManager;
 
 namespace Kits {
 
-// Name and value pairs of one analytics event, in the order they are sent.
-using EventProperties = std::vector<std::pair<std::string, std::string>>;
+// Name and typed value pairs of one analytics event, in the order they are sent.
+using EventProperties = VEDErire::AnalyticsProperties;
 
 // What a game's adapter reaches of the platform. The app's one is ZuvPlatform, over the platform
 // manager; a test puts a recording one in its place to see which calls went out.

@@ -122,7 +122,7 @@ TEST_F(DataManagerFederatedSignInTest, AGoogleSignInRunsThroughTheDevicesSignInT
     const auto logIn =
         std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "LogIn"; });
     ASSERT_NE(logIn, sent.end());
-    EXPECT_EQ(logIn->properties, (std::vector<std::pair<std::string, std::string>>{{"Google", "Success"}}));
+    EXPECT_EQ(logIn->properties, (VEDErire::AnalyticsProperties{{"Google", "Success"}}));
     for (const char* secret : {"google-ACCESS-secret", SECRET, TOKEN, "refresh-FED"})
         for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     Log::SetConfigSource({});

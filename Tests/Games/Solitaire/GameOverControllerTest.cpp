@@ -17,7 +17,7 @@ using Solitaire::CardLocation;
 
 namespace {
 
-using Property = std::pair<std::string, std::string>;
+using Property = std::pair<std::string, VEDErire::AnalyticsValue>;
 
 // An ace from the waste to a foundation: 130 points, one ace placed.
 void PlaceAnAce(Tests::SolitaireTable& table) {
