@@ -11,6 +11,8 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Camera.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/UISystem.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Models/AnimalsData.h"
 #include "Games/Bubble/Models/BoosterData.h"
@@ -218,6 +220,56 @@ TEST_F(BubbleSceneTest, TheCameraFitsThePlayBoxUprightOnEveryScreen) {
         EXPECT_TRUE(scene.camera->orthographic());
         EXPECT_NEAR(scene.camera->orthographicSize(), c.size, 1e-3f);
         EXPECT_EQ(scene.camera->transform()->position(), (Engine::Vector3{0, 0, -10}));
+    }
+}
+
+// The game's views at the first shot, on a 9:16 and a 9:19.5 phone: no two views draw over each
+// other, none draws over the grid's field between its walls above the limit line, and the hidden
+// popups draw nothing.
+TEST_F(BubbleSceneTest, AtTheFirstShotTheViewsLeaveEachOtherAndTheGridClear) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1080, 2340}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Tests::FrameRunner runner;
+        Engine::Screen::SetResolution(width, height);
+        Bubble::BuildBubbleScene();
+        Bubble::MatchDriver driver([&] { runner.Step(); });
+        ASSERT_TRUE(driver.Start());
+        runner.RunFor(1);
+        Bubble::BubbleScene& scene = driver.Scene();
+        const Engine::Vector3 topLeft = scene.camera->WorldToScreenPoint(
+            {-Bubble::BubbleData::WallX(), Bubble::PlayArea::HEIGHT / 2 - Bubble::PlayArea::WIDTH / 2 +
+                                                Bubble::BubbleData::WallX(), 0});
+        const Engine::Vector3 bottomRight = scene.camera->WorldToScreenPoint({Bubble::BubbleData::WallX(), -4.5f, 0});
+        const Engine::Rect field{topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+        ASSERT_GT(field.width, 0);
+        ASSERT_GT(field.height, 0);
+        const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
+            return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+        };
+        const Engine::Transform* gameUI = scene.main->_gameUIParent->transform();
+        const Engine::Transform* commonUI = scene.main->_commonUIParent->transform();
+        struct Drawn {
+            const Engine::Transform* view;
+            std::string name;
+            Engine::Rect rect;
+        };
+        std::vector<Drawn> drawn;
+        for (const Engine::UIDrawItem& item : Engine::UISystem::Get().DrawList()) {
+            if (!item.graphic || item.color.a <= 0.01f || item.screenRect.width <= 0) continue;
+            const Engine::Transform* view = item.graphic->transform();
+            while (view && view->parent() != gameUI && view->parent() != commonUI) view = view->parent();
+            if (!view) continue;
+            const std::string name = view->gameObject()->name() + "/" + item.graphic->gameObject()->name();
+            EXPECT_NE(view->parent(), commonUI) << name << " is drawn while its popup is hidden";
+            EXPECT_FALSE(overlap(item.screenRect, field)) << name << " covers the grid";
+            drawn.push_back({view, name, item.screenRect});
+        }
+        ASSERT_FALSE(drawn.empty());
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                if (drawn[i].view == drawn[j].view) continue;
+                EXPECT_FALSE(overlap(drawn[i].rect, drawn[j].rect)) << drawn[i].name << " and " << drawn[j].name;
+            }
     }
 }
 
