@@ -195,9 +195,14 @@ SceneTemplates SceneTemplates::Shipped() {
                       AnimalMessagesPresenter::PlaceholderTemplate(),
                       BackgroundVibrationPresenter::PlaceholderTemplate()};
     // The game's views over the world.
-    templates.gameUI = {HudPresenter::PlaceholderTemplate(),          LevelLabelPresenter::PlaceholderTemplate(),
-                        StateLabelPresenter::PlaceholderTemplate(),   ShooterUIPresenter::PlaceholderTemplate(),
-                        BoosterPanelPresenter::PlaceholderTemplate(), AnimalsPresenter::PlaceholderTemplate()};
+    templates.gameUI = {HudPresenter::PlaceholderTemplate(), LevelLabelPresenter::PlaceholderTemplate()};
+#ifdef ZUV_DEVELOPER_TOOLS
+    // The state machine's current state, a developer's aid.
+    templates.gameUI.push_back(StateLabelPresenter::PlaceholderTemplate());
+#endif
+    templates.gameUI.insert(templates.gameUI.end(),
+                            {ShooterUIPresenter::PlaceholderTemplate(), BoosterPanelPresenter::PlaceholderTemplate(),
+                             AnimalsPresenter::PlaceholderTemplate()});
     // The popups over everything.
     templates.commonUI = {BicolorPopupPresenter::PlaceholderTemplate(), StartScreenPresenter::PlaceholderTemplate(),
                           PausePresenter::PlaceholderTemplate(),        SettingsPresenter::PlaceholderTemplate(),
