@@ -9,6 +9,7 @@
 #include "Engine/Physics2D/Rigidbody2D.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubbleItem.h"
+#include "Games/Bubble/Grid/BubblesPanelPresenter.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/PhysicsLayers.h"
@@ -302,6 +303,8 @@ Engine::Template ShooterBallPresenter::PlaceholderTemplate() {
     return Engine::Template("Shooter ball", [](Engine::GameObject& root) {
         Engine::GameObject* ball = Engine::Instantiate(BubbleItem::PlaceholderTemplate(), root.transform());
         ball->SetName("Ball");
+        // The grid looks for clusters only around a ball carrying this tag.
+        ball->SetTag(BubblesPanelPresenter::PLAYER_TAG);
         ball->SetLayer(Layers::Of(Layers::SHOOTER_BALL));
         auto* view = ball->AddComponent<ShooterBallView>();
         view->_bubbleItem = ball->GetComponent<BubbleItem>();
