@@ -615,6 +615,7 @@ void BuildSumtorScene(Engine::Scene&) {
 
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildSumtorScene);
+    Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSumtorScene);
 }
 
 }  // namespace Sumtor

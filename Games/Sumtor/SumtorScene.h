@@ -12,6 +12,10 @@ class GameObject;
 
 namespace Sumtor {
 
+// The name the platform's game settings give the scene (and the lobby shows); the same table as
+// GAME_SCENE.
+inline constexpr const char* PLATFORM_GAME_SCENE = "Sumtor";
+
 class Board;
 class CardContainerGame;
 class CurrentPlayableCard;
@@ -87,7 +91,7 @@ SceneTable BuildTable(const SceneOptions& options = {}, const SceneTemplates& te
 // The scene "SumtorScene": the table of a platform match, with the title screen when the game
 // runs by itself (no platform manager).
 void BuildSumtorScene(Engine::Scene& scene);
-// Registers GAME_SCENE.
+// Registers the scene under GAME_SCENE and PLATFORM_GAME_SCENE.
 void RegisterScenes();
 
 }  // namespace Sumtor

@@ -46,7 +46,7 @@ protected:
         MatchRoadOnLoopback::SetUp();
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
-        UseScenes(&BareLobby, Sumtor::GAME_SCENE, Sumtor::BuildSumtorScene);
+        UseScenes(&BareLobby, Sumtor::PLATFORM_GAME_SCENE, Sumtor::BuildSumtorScene);
         RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
@@ -150,7 +150,7 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
     send->GetComponent<Engine::Button>()->onClick.Invoke();
     send->GetComponent<Engine::Button>()->onClick.Invoke();
     ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
-    EXPECT_FALSE(Loaded(Sumtor::GAME_SCENE));
+    EXPECT_FALSE(Loaded(Sumtor::PLATFORM_GAME_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
     EXPECT_EQ(EventBodies().size(), bodies.size());
