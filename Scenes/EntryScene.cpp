@@ -14,6 +14,7 @@
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Bubble/Scene/BubbleTutorialScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
+#include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
 
 namespace Scenes {
@@ -46,6 +47,7 @@ void RegisterAll() {
     Solitaire::RegisterScenes();
     Bubble::RegisterScenes();
     Bubble::RegisterQuickTutorialScene();
+    Sumtor::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -70,9 +70,11 @@ void Board::DealInitialCards() {
     for (int i = 0; i < n; ++i) {
         const std::optional<PokerCard> card = _initialDeck->DrawTopCard();
         if (!card) break;
-        Engine::GameObject* object = Engine::GameObject::Create(card->GetCardName(), transform());
+        Engine::GameObject* object = _cardViewTemplate ? Engine::Instantiate(_cardViewTemplate, transform())
+                                                       : Engine::GameObject::Create(card->GetCardName(), transform());
         object->transform()->SetPosition(origin);
-        CardView* view = object->AddComponent<CardView>();
+        CardView* view = object->GetComponent<CardView>();
+        if (!view) view = object->AddComponent<CardView>();
         _allCardsInGame.push_back(view);
         view->SetCard(*card);
         if (i == n - 1) {

@@ -8,6 +8,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/UI/Sprite.h"
 
 namespace Engine {
@@ -56,6 +57,8 @@ public:
     Engine::Ref<Engine::GameObject> _wildWarningContainer;
     Engine::Ref<Engine::Text> _cardsRemainingText;
     Engine::Sprite _wildSpriteEnglish, _wildSpriteSpanish, _wildSpriteFrench;
+    // What each dealt card is made from; none: a bare card view (headless tables).
+    Engine::Template _cardViewTemplate;
 
     // Set while a card flies to a pile.
     bool AnyCardInMovement = false;
