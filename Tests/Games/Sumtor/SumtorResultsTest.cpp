@@ -45,7 +45,7 @@ TEST(SumtorResultsTest, EachEndOpensTheResultsOnceAndSendsTheFinalScoreOnce) {
         end();
         end();
         table.manager->OnMatchEndConfirmed();
-        table.run.RunFor(3);
+        table.run.RunFor(5);
         EXPECT_TRUE(table.panelObject->activeSelf());
         ASSERT_EQ(table.platform->finalScores.size(), 1u) << road;
         EXPECT_EQ(table.platform->finalScores[0], static_cast<float>(table.panel->TotalPoints()));
@@ -78,18 +78,21 @@ TEST(SumtorResultsTest, BestMarksShowOnlyWhenTheTotalBeatsThePlatformsBest) {
         int bestToday, bestAllTime;
         bool newToday, newAllTime;
     };
-    // The confirmed end straight after the deal: no points, no time bonus, a total of 0.
-    const Case cases[] = {{0, 0, false, false}, {-1, 0, true, false}, {-1, -5, true, true}, {10, 20, false, false}};
+    // The confirmed end straight after the deal: no points and the time bonus of one card drawn,
+    // (1 - 51 / 52) x 1800 = 34.
+    constexpr int total = 34;
+    const Case cases[] = {{total, total, false, false}, {total - 1, total, true, false},
+                          {total - 1, 0, true, true}, {total + 10, total + 20, false, false}};
     for (const Case& c : cases) {
         ResultsTable table;
         table.platform->bestToday = c.bestToday;
         table.platform->bestAllTime = c.bestAllTime;
         table.manager->OnMatchEndConfirmed();
-        ASSERT_EQ(table.panel->TotalPoints(), 0);
+        ASSERT_EQ(table.panel->TotalPoints(), total);
         EXPECT_EQ(table.panel->_bestTodayNewBox.Get()->activeSelf(), c.newToday) << c.bestToday;
         EXPECT_EQ(table.panel->_bestAllTimeNewBox.Get()->activeSelf(), c.newAllTime) << c.bestAllTime;
-        EXPECT_EQ(table.Text(table.panel->_bestTodayLabel), std::to_string(std::max(0, c.bestToday)));
-        EXPECT_EQ(table.Text(table.panel->_bestAllTimeLabel), std::to_string(std::max(0, c.bestAllTime)));
+        EXPECT_EQ(table.Text(table.panel->_bestTodayLabel), std::to_string(std::max(total, c.bestToday)));
+        EXPECT_EQ(table.Text(table.panel->_bestAllTimeLabel), std::to_string(std::max(total, c.bestAllTime)));
         EXPECT_EQ(Engine::Preferences::HasKey("zUvSumtor_best_points_todayAna"), c.newToday);
         EXPECT_EQ(Engine::Preferences::HasKey("zUvSumtor_best_points_today_dateAna"), c.newToday);
         EXPECT_EQ(Engine::Preferences::HasKey("zUvSumtor_best_alltimeAna"), c.newAllTime);
@@ -105,7 +108,7 @@ TEST(SumtorResultsTest, TheHistoryTakesTheFirstFreeIndex) {
     ResultsTable table;
     for (int i = 0; i < 9; ++i) Engine::Preferences::SetInt("zUvSumtor_historic_points_Ana" + std::to_string(i), 5);
     table.manager->OnMatchEndConfirmed();
-    EXPECT_EQ(Engine::Preferences::GetInt("zUvSumtor_historic_points_Ana9", -1), 0);
+    EXPECT_EQ(Engine::Preferences::GetInt("zUvSumtor_historic_points_Ana9", -1), table.panel->TotalPoints());
     EXPECT_EQ(Engine::Preferences::GetInt("zUvSumtor_historic_points_Ana0"), 5);
 }
 

@@ -58,9 +58,9 @@ TEST(SumtorViewsTest, TheTurnOverChangesSidesHalfwayAndTheShakeComesBack) {
 }
 
 TEST(SumtorViewsTest, TheFallTakesTheCardBelowTheScreenAndSwitchesItsImageOff) {
+    Tests::SumtorTable table;
     const int width = Engine::Screen::width(), height = Engine::Screen::height();
     Engine::Screen::SetResolution(1080, 1920);
-    Tests::SumtorTable table;
     CardView* card = table.drawing->GetTopCard();
     const Engine::Vector3 start = card->transform()->position();
     card->MoveBottomRotating();
@@ -178,6 +178,7 @@ TEST(SumtorViewsTest, ATapOnACardShakesItAndPlacesNothing) {
 }
 
 TEST(SumtorViewsTest, TheCardPlaceholderShowsRankAndSuitFaceUpAndNothingFaceDown) {
+    Tests::FrameRunner run;
     Engine::GameObject* object = Engine::Instantiate(CardView::PlaceholderTemplate());
     CardView* view = object->GetComponent<CardView>();
     view->SetCard(PokerCard(PokerSuit::HEARTS, 12));
