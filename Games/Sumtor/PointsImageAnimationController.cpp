@@ -94,7 +94,13 @@ void PointsImageAnimationController::ShowElement(const char* imageKey, const cha
         image->SetSprite(picture);
         image->SetEnabled(picture != nullptr);
     }
-    m_caption = picture ? std::string() : std::string(words);
+    // Without its picture the element is named in the player's words.
+    m_caption.clear();
+    if (!picture) {
+        Kits::GameLocalizationManager* texts = _gameLocalizationManager.Get();
+        m_caption = texts && *imageKey ? texts->GetLocalizedValue(imageKey) : std::string(words);
+        if (m_caption.empty() || m_caption == imageKey) m_caption = words;
+    }
     if (Engine::Text* caption = _pointsCaption.Get()) {
         caption->SetText(m_caption);
         caption->gameObject()->SetActive(!picture);
