@@ -57,7 +57,7 @@ public:
     Engine::Ref<Engine::GameObject> _wildWarningContainer;
     Engine::Ref<Engine::Text> _cardsRemainingText;
     Engine::Sprite _wildSpriteEnglish, _wildSpriteSpanish, _wildSpriteFrench;
-    // What each dealt card is made from; none: a bare card view (headless tables).
+    // The card's look; a bare card view when the scene sets none.
     Engine::Template _cardViewTemplate;
 
     // Set while a card flies to a pile.
@@ -78,6 +78,8 @@ public:
     void UpdateColumn(CardContainerGame* column, bool isRollback);
     void OnGameContainerEndedAnimation();
     void RollBackLastAction();
+    // Every score badge still on screen goes at once.
+    void DestroyScoreBadges();
     bool IsGameFinished() const;
 
     void ShowWildWarning(bool show);
