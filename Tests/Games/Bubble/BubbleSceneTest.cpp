@@ -16,6 +16,10 @@
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
+#include "Engine/UI/RectTransformUtility.h"
+#include "Code/UI/WidgetBuild.h"
+#include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
+#include "Games/Bubble/Boosters/BoosterPanelView.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubblesPanelPresenter.h"
 #include "Games/Bubble/Models/TimerData.h"
@@ -420,3 +424,29 @@ TEST_F(BubbleSceneTest, AtTheFirstShotTheViewsLeaveEachOtherAndTheGridClear) {
 }
 
 }  // namespace
+
+// The booster column and SWAP sit in the controls' area the aim ignores, on a tall screen and a
+// short one, so that a tap on them is never taken for a shot (whose new ball would then refuse the
+// booster).
+TEST_F(BubbleSceneTest, TheBoosterSlotsAndSwapLieInTheAreaTheAimIgnores) {
+    for (const int height : {1920, 2340}) {
+        SCOPED_TRACE(height);
+        Tests::FrameRunner runner;
+        Engine::Screen::SetResolution(1080, height);
+        Bubble::BubbleScene scene = Bubble::BuildBubbleScene();
+        Bubble::MatchDriver driver([&] { runner.Step(); });
+        ASSERT_TRUE(driver.Start());
+        const Engine::Rect area = scene.game->ShooterUIArea;
+        auto inside = [&](const Engine::RectTransform* part) {
+            const Engine::Rect r = Engine::RectTransformUtility::ScreenRect(part);
+            return area.Contains({r.x, r.y}) && area.Contains({r.x + r.width, r.y + r.height});
+        };
+        auto* panel = scene.main->_gameUIParent->GetComponentInChildren<Bubble::BoosterPanelPresenter>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_FALSE(panel->View()->BoosterPositions.empty());
+        for (const auto& slot : panel->View()->BoosterPositions) EXPECT_TRUE(inside(slot.Get()));
+        auto* controls = scene.main->_gameUIParent->GetComponentInChildren<Bubble::ShooterUIPresenter>();
+        ASSERT_NE(controls, nullptr);
+        EXPECT_TRUE(inside(VEDErire::WidgetBuild::RectOf(controls->View()->_exchangeButton->gameObject())));
+    }
+}

@@ -161,14 +161,30 @@ TEST_F(BubbleTutorialSceneTest, TheTutorialMatchRunsEveryStepInOrderToItsEndAndS
     ASSERT_TRUE(ReachStep(7));
     EXPECT_FALSE(Shown("BoostersImageEN"));
 
-    // A charged booster ends its step; the use of one is left to the next button here, since after
-    // the tutorial's swap the match stays marked as swapping and refuses boosters.
+    // A charged booster ends its step.
     auto* boosters = Engine::FindObjectOfType<Bubble::BoosterPanelPresenter>();
     ASSERT_NE(boosters, nullptr);
     boosters->UnlockBoosterCharger();
     ASSERT_TRUE(ReachStep(8));
-    PressNext();
+
+    // The use of one: the charging booster filled by good shots as the grid reports them, then
+    // tapped as a person would, with the shooter free. The tap fires no ball.
+    Bubble::BoosterButton* charging = nullptr;
+    for (const auto& button : boosters->View()->BoosterButtons)
+        if (button && button->IsBoosterVisible() && !charging) charging = button.Get();
+    ASSERT_NE(charging, nullptr);
+    for (int shot = 0; shot < 10 && !charging->IsBoosterClaimable(); ++shot)
+        scene.main->Bus()->Invoke(Bubble::BoosterPanelPresenter::SUCCESSFUL_SHOOT);
+    ASSERT_TRUE(charging->IsBoosterClaimable());
+    // Once its pop to full size is over.
+    ASSERT_TRUE(driver.StepUntil([&] {
+        return !scene.game->IsExchangingBubbles && charging->transform()->localScale().x >= 1;
+    }));
+    EXPECT_FALSE(shooter->IsBlockedForTutorial());
+    const State waiting = driver.CurrentState();
+    ui.Click(charging->_button->gameObject());
     ASSERT_TRUE(ReachStep(9));
+    EXPECT_EQ(driver.CurrentState(), waiting) << "the tap on the booster fired a ball";
 
     // The animals, and the last words, end by their next buttons.
     EXPECT_EQ(Title(), Tests::PlatformEnglish("#TUT_BUBBLE_ANIMALS_TITLE"));
