@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/RectTransformUtility.h"
 #include "Code/UI/WidgetBuild.h"
@@ -22,14 +24,13 @@
 #include "Games/Bubble/Boosters/BoosterPanelView.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubblesPanelPresenter.h"
-#include "Games/Bubble/Models/TimerData.h"
-#include "Games/Bubble/Screens/HudPresenter.h"
-#include "Engine/UI/Text.h"
 #include "Games/Bubble/Models/AnimalsData.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/MatchLevel.h"
+#include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/Scene/MatchDriver.h"
+#include "Games/Bubble/Screens/HudPresenter.h"
 #include "Games/Bubble/Shooter/ShooterGeneratorPresenter.h"
 #include "Games/Bubble/Shooter/ShooterPresenter.h"
 #include "Games/Bubble/Shooter/ShooterUIPresenter.h"
@@ -71,8 +72,8 @@ Deal DealOf(const Bubble::BubbleScene& scene) {
 }
 
 // Where the scripted player aims, in turn: straight, to both sides and off both walls.
-const Engine::Vector3 TARGETS[] = {{0, 3, 0},  {-2.2f, 4, 0}, {2.6f, 3.5f, 0},
-                                   {-4.5f, 0, 0}, {1, 5, 0},    {4.5f, 0.5f, 0}};
+const Engine::Vector3 TARGETS[] = {{0, 3, 0},     {-2.2f, 4, 0}, {2.6f, 3.5f, 0},
+                                   {-4.5f, 0, 0}, {1, 5, 0},     {4.5f, 0.5f, 0}};
 
 // A whole match: its deal, its shots and what it scored.
 struct PlayedMatch {
@@ -126,9 +127,10 @@ protected:
     std::shared_ptr<Tests::RecordingPlatform> platform;
 };
 
-// Two runs on one seed play different numbers of shots (32 and 38) and score nothing: left off
-// until the flight's or the grid's difference between runs is found.
-TEST_F(BubbleSceneTest, DISABLED_TwoWholeMatchesOnOneSeedWithTheSameShotsEndAlike) {
+// Both players of a match, given one seed and the same shots, play it alike to its end. The first
+// match of a process is one of the two: what it builds before the grid measures its bubble (the
+// walls, the panel) must stand where a later match's does.
+TEST_F(BubbleSceneTest, TwoWholeMatchesOnOneSeedWithTheSameShotsEndAlike) {
     platform->seed = 31337;
     const PlayedMatch first = PlayWholeMatch();
     platform->runningScores.clear();
@@ -136,6 +138,9 @@ TEST_F(BubbleSceneTest, DISABLED_TwoWholeMatchesOnOneSeedWithTheSameShotsEndAlik
     EXPECT_EQ(first.deal, second.deal);
     EXPECT_EQ(first.shots, second.shots);
     EXPECT_GT(first.shots, 3);
+    // Clusters popped: the two agree on a match that scored.
+    ASSERT_FALSE(first.runningScores.empty());
+    EXPECT_GT(*std::max_element(first.runningScores.begin(), first.runningScores.end()), 0);
     EXPECT_EQ(first.finalScore, second.finalScore);
     EXPECT_EQ(first.runningScores, second.runningScores);
 }
@@ -145,14 +150,17 @@ TEST_F(BubbleSceneTest, AWholeStandAloneMatchSendsNothingAndShowsTest) {
     platform->present = false;
     platform->zuvGame = false;
     std::string scoreTitle;
-    const PlayedMatch played = PlayWholeMatch([&](Bubble::BubbleScene&) {
-        auto* hud = Engine::FindObjectOfType<Bubble::HudView>();
-        ASSERT_NE(hud, nullptr);
-        ASSERT_TRUE(hud->scoreTitleTxt);
-        scoreTitle = hud->scoreTitleTxt->text();
-    }, [](Bubble::BubbleScene& scene) {
-        for (int press = 0; press < 2; ++press) scene.main->Bus()->Invoke(Kits::Presenter::SEND_END_SCORE);
-    });
+    const PlayedMatch played = PlayWholeMatch(
+        [&](Bubble::BubbleScene&) {
+            auto* hud = Engine::FindObjectOfType<Bubble::HudView>();
+            ASSERT_NE(hud, nullptr);
+            ASSERT_TRUE(hud->scoreTitleTxt);
+            scoreTitle = hud->scoreTitleTxt->text();
+        },
+        [](Bubble::BubbleScene& scene) {
+            for (int press = 0; press < 2; ++press)
+                scene.main->Bus()->Invoke(Kits::Presenter::SEND_END_SCORE);
+        });
     EXPECT_GT(played.shots, 3);
     EXPECT_EQ(scoreTitle, "TEST");
     EXPECT_EQ(platform->seedRequests, 0);
@@ -174,43 +182,41 @@ TEST_F(BubbleSceneTest, AWholeMatchsNoticesReachTheirListenersWithTheirPayloads)
     std::vector<Heard> heard;
     VEDErire::Dispatcher* bus = nullptr;
     platform->seed = 31337;
-    PlayWholeMatch([&](Bubble::BubbleScene& scene) {
-        bus = scene.main->Bus();
-        const auto add = [&](const char* name) -> int& {
-            heard.push_back({name, bus->ListenerCount(name), 0});
-            return heard.back().times;
-        };
-        heard.reserve(16);
-        for (const char* name :
-             {Bubble::BubblesPanelPresenter::SUCCESSFUL_SHOOT, Bubble::BubblesPanelPresenter::MISSED_SHOOT,
-              Bubble::ShooterGeneratorPresenter::GENERATE_SHOOT_BUBBLE, Bubble::AnimalsData::ACHIEVED_ANIMAL}) {
-            int& times = add(name);
-            bus->AddListener(name, [&times] { ++times; });
-        }
-        for (const char* name : {Bubble::BubblesPanelPresenter::SHOW_BUBBLES_POPUP, Bubble::TimerData::SECOND_ELAPSED}) {
-            int& times = add(name);
-            bus->AddListener<int>(name, [&times](int) { ++times; });
-        }
-        int& states = add(Kits::Presenter::CHANGED_STATE);
-        bus->AddListener<State>(Kits::Presenter::CHANGED_STATE, [&states](State) { ++states; });
-    }, [&](Bubble::BubbleScene& scene) {
-        ASSERT_EQ(bus, scene.main->Bus());
-        for (const Heard& h : heard) {
-            SCOPED_TRACE(h.name);
-            EXPECT_GT(h.listeners, 0u);
-            EXPECT_EQ(bus->ListenerCount(h.name), h.listeners + 1);
-            // The shots' outcomes are not heard yet: a fired ball's landing never reaches the
-            // grid's cluster test in a whole match (no success, miss or combo); see the disabled
-            // test of two runs above.
-            const bool outcome = h.name == Bubble::BubblesPanelPresenter::SUCCESSFUL_SHOOT ||
-                                 h.name == Bubble::BubblesPanelPresenter::MISSED_SHOOT ||
-                                 h.name == Bubble::BubblesPanelPresenter::SHOW_BUBBLES_POPUP;
-            if (!outcome &&
-                (h.name != Bubble::AnimalsData::ACHIEVED_ANIMAL || scene.animals->TotalCollectedAnimals() > 0)) {
-                EXPECT_GT(h.times, 0);
+    PlayWholeMatch(
+        [&](Bubble::BubbleScene& scene) {
+            bus = scene.main->Bus();
+            const auto add = [&](const char* name) -> int& {
+                heard.push_back({name, bus->ListenerCount(name), 0});
+                return heard.back().times;
+            };
+            heard.reserve(16);
+            for (const char* name : {Bubble::BubblesPanelPresenter::SUCCESSFUL_SHOOT,
+                                     Bubble::BubblesPanelPresenter::MISSED_SHOOT,
+                                     Bubble::ShooterGeneratorPresenter::GENERATE_SHOOT_BUBBLE,
+                                     Bubble::AnimalsData::ACHIEVED_ANIMAL}) {
+                int& times = add(name);
+                bus->AddListener(name, [&times] { ++times; });
             }
-        }
-    });
+            for (const char* name :
+                 {Bubble::BubblesPanelPresenter::SHOW_BUBBLES_POPUP, Bubble::TimerData::SECOND_ELAPSED}) {
+                int& times = add(name);
+                bus->AddListener<int>(name, [&times](int) { ++times; });
+            }
+            int& states = add(Kits::Presenter::CHANGED_STATE);
+            bus->AddListener<State>(Kits::Presenter::CHANGED_STATE, [&states](State) { ++states; });
+        },
+        [&](Bubble::BubbleScene& scene) {
+            ASSERT_EQ(bus, scene.main->Bus());
+            for (const Heard& h : heard) {
+                SCOPED_TRACE(h.name);
+                EXPECT_GT(h.listeners, 0u);
+                EXPECT_EQ(bus->ListenerCount(h.name), h.listeners + 1);
+                if (h.name != Bubble::AnimalsData::ACHIEVED_ANIMAL ||
+                    scene.animals->TotalCollectedAnimals() > 0) {
+                    EXPECT_GT(h.times, 0);
+                }
+            }
+        });
 }
 
 TEST_F(BubbleSceneTest, TheRootRegistersTheModelsInIdOrderAndBuildsThePresentersAndPools) {
@@ -300,9 +306,8 @@ TEST_F(BubbleSceneTest, TheTutorialSceneOffersSupersonicFirstAndReachesNothingOf
     Engine::GameObject* exchange = Engine::GameObject::Find("Exchange");
     ASSERT_NE(exchange, nullptr);
     exchange->GetComponent<Engine::Button>()->onClick.Invoke();
-    ASSERT_TRUE(driver.StepUntil([&] {
-        return !shooter->IsBlockedForTutorial() && !driver.Scene().game->IsExchangingBubbles;
-    }));
+    ASSERT_TRUE(driver.StepUntil(
+        [&] { return !shooter->IsBlockedForTutorial() && !driver.Scene().game->IsExchangingBubbles; }));
     ASSERT_TRUE(driver.Play({}));
     EXPECT_TRUE(driver.Scene().game->IsTutorial);
     EXPECT_TRUE(platform->runningScores.empty());
@@ -387,10 +392,12 @@ TEST_F(BubbleSceneTest, AtTheFirstShotTheViewsLeaveEachOtherAndTheGridClear) {
         runner.RunFor(1);
         Bubble::BubbleScene& scene = driver.Scene();
         const Engine::Vector3 topLeft = scene.camera->WorldToScreenPoint(
-            {-Bubble::BubbleData::WallX(), Bubble::PlayArea::HEIGHT / 2 - Bubble::PlayArea::WIDTH / 2 +
-                                                Bubble::BubbleData::WallX(), 0});
-        const Engine::Vector3 bottomRight = scene.camera->WorldToScreenPoint({Bubble::BubbleData::WallX(), -4.5f, 0});
-        const Engine::Rect field{topLeft.x, bottomRight.y, bottomRight.x - topLeft.x, topLeft.y - bottomRight.y};
+            {-Bubble::BubbleData::WallX(),
+             Bubble::PlayArea::HEIGHT / 2 - Bubble::PlayArea::WIDTH / 2 + Bubble::BubbleData::WallX(), 0});
+        const Engine::Vector3 bottomRight =
+            scene.camera->WorldToScreenPoint({Bubble::BubbleData::WallX(), -4.5f, 0});
+        const Engine::Rect field{topLeft.x, bottomRight.y, bottomRight.x - topLeft.x,
+                                 topLeft.y - bottomRight.y};
         ASSERT_GT(field.width, 0);
         ASSERT_GT(field.height, 0);
         const auto overlap = [](const Engine::Rect& a, const Engine::Rect& b) {
@@ -418,7 +425,8 @@ TEST_F(BubbleSceneTest, AtTheFirstShotTheViewsLeaveEachOtherAndTheGridClear) {
         for (std::size_t i = 0; i < drawn.size(); ++i)
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 if (drawn[i].view == drawn[j].view) continue;
-                EXPECT_FALSE(overlap(drawn[i].rect, drawn[j].rect)) << drawn[i].name << " and " << drawn[j].name;
+                EXPECT_FALSE(overlap(drawn[i].rect, drawn[j].rect))
+                    << drawn[i].name << " and " << drawn[j].name;
             }
     }
 }
