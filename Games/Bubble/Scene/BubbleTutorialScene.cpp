@@ -41,19 +41,21 @@ struct StepSpec {
 
 constexpr const char* NEXT_ONLY = "NEXT";
 
-// The steps in order. The shooter is free only where the player is asked to shoot; the steps that
+// The steps in order. The first shot is the combo's: the tutorial's first ball makes a cluster at
+// once, whose explosions are held until the player has read about them, so no free shot comes
+// before it (it would hold the match with nothing left to release it). The shooter is free only
+// where the player is asked to shoot; the steps that
 // need play the tutorial level may not give at once (a charged booster, a freed animal) also
 // offer their next button, so that no one is held there.
 const std::vector<StepSpec>& Steps() {
     static const std::vector<StepSpec> steps = {
         {StepKind::ShowText, "#TUT_BUBBLE_WELCOME_TITLE", "#TUT_BUBBLE_WELCOME_DESC", "START"},
-        {StepKind::ShowText, "#TUT_BUBBLE_AIM_TITLE", "#TUT_BUBBLE_AIM_DESC", "SHOOT", false, false, true},
         {StepKind::ShowText, "#TUT_BUBBLE_EXCHANGE_TITLE", "#TUT_BUBBLE_EXCHANGE_DESC", "EXCHANGE", false, true,
          false, TutorialPopupPosition::Top, {"Exchange"}},
         {StepKind::SetCombo, "#TUT_BUBBLE_COMBO_TITLE", "#TUT_BUBBLE_COMBO_DESC", "SHOOT", false, false, true},
-        // The combo's explosions are held while this is read, until the shooter waits again; the
-        // next step lets them go on.
-        {StepKind::ShowText, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_CLUSTER_DESC", "CHANGETOWAIT"},
+        // The combo's explosions are held while this is read (the shooter cannot wait again until
+        // they end, so its next button goes on); the next step lets them go on.
+        {StepKind::ShowText, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_CLUSTER_DESC", NEXT_ONLY, true},
         {StepKind::ContinueExplosion, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_EXPLODE_DESC", NEXT_ONLY, true},
         {StepKind::ShowBoosters, "#TUT_BUBBLE_BOOSTERS_TITLE", "#TUT_BUBBLE_BOOSTERS_DESC", NEXT_ONLY, true, true,
          false, TutorialPopupPosition::Bottom},
