@@ -53,9 +53,9 @@ const std::vector<StepSpec>& Steps() {
         {StepKind::ShowText, "#TUT_BUBBLE_EXCHANGE_TITLE", "#TUT_BUBBLE_EXCHANGE_DESC", "EXCHANGE", false, true,
          false, TutorialPopupPosition::Top, {"Exchange"}},
         {StepKind::SetCombo, "#TUT_BUBBLE_COMBO_TITLE", "#TUT_BUBBLE_COMBO_DESC", "SHOOT", false, false, true},
-        // The combo's explosions are held while this is read (the shooter cannot wait again until
-        // they end, so its next button goes on); the next step lets them go on.
-        {StepKind::ShowText, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_CLUSTER_DESC", NEXT_ONLY, true},
+        // The combo's explosions are held while this is read, until the shooter waits again; the
+        // next step lets them go on.
+        {StepKind::ShowText, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_CLUSTER_DESC", "CHANGETOWAIT"},
         {StepKind::ContinueExplosion, "#TUT_BUBBLE_CLUSTER_TITLE", "#TUT_BUBBLE_EXPLODE_DESC", NEXT_ONLY, true},
         {StepKind::ShowBoosters, "#TUT_BUBBLE_BOOSTERS_TITLE", "#TUT_BUBBLE_BOOSTERS_DESC", NEXT_ONLY, true, true,
          false, TutorialPopupPosition::Bottom},

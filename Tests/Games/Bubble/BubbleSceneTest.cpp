@@ -283,8 +283,7 @@ TEST_F(BubbleSceneTest, TwoRunsOnOneSeedDealTheSameMatchInTheFixedOrderOfDraws) 
     EXPECT_EQ(level.colors[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], first.next);
 }
 
-// Off for the same reason as the tutorial match's walk-through: the combo's shot is not taken.
-TEST_F(BubbleSceneTest, DISABLED_TheTutorialSceneOffersSupersonicFirstAndReachesNothingOfThePlatform) {
+TEST_F(BubbleSceneTest, TheTutorialSceneOffersSupersonicFirstAndReachesNothingOfThePlatform) {
     const Deal deal = Run(7, {.tutorial = true});
     ASSERT_FALSE(deal.boosters.empty());
     EXPECT_EQ(deal.boosters.front(), BoosterId::SuperSonic);

@@ -102,10 +102,7 @@ protected:
     std::vector<int> shown;
 };
 
-// Off: the combo's shot is not taken by the aim in this script (the combo step frees the shooter,
-// yet the release fires nothing), so the tutorial stops at its combo; left open with the step
-// list's order.
-TEST_F(BubbleTutorialSceneTest, DISABLED_TheTutorialMatchRunsEveryStepInOrderToItsEndAndSendsNothing) {
+TEST_F(BubbleTutorialSceneTest, TheTutorialMatchRunsEveryStepInOrderToItsEndAndSendsNothing) {
     // The welcome waits for start, with the shooter held.
     EXPECT_EQ(Title(), Tests::PlatformEnglish("#TUT_BUBBLE_WELCOME_TITLE"));
     EXPECT_TRUE(shooter->IsBlockedForTutorial());
