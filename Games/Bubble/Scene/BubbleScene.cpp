@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Code/Core/AudioController.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Utilities/ScreenFit.h"
 #include "Engine/Core/GameObject.h"
@@ -232,6 +233,7 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
     Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
     audioObject->SetActive(false);
     scene.audio = audioObject->AddComponent<GameAudioController>();
+    scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BubbleSounds");
 
     Engine::GameObject* gameParent = Engine::GameObject::Create("Game");
     scene.playArea = BuildPlayArea(gameParent->transform());

@@ -39,6 +39,7 @@
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/FrameRunner.h"
 
 namespace {
@@ -149,6 +150,8 @@ TEST_F(BubbleSceneTest, TwoWholeMatchesOnOneSeedWithTheSameShotsEndAlike) {
 TEST_F(BubbleSceneTest, AWholeStandAloneMatchSendsNothingAndShowsTest) {
     platform->present = false;
     platform->zuvGame = false;
+    // Every sound the match plays is in its sounds table, and nothing else goes wrong on the way.
+    Engine::Testing::LogCapture log;
     std::string scoreTitle;
     const PlayedMatch played = PlayWholeMatch(
         [&](Bubble::BubbleScene&) {
@@ -168,6 +171,10 @@ TEST_F(BubbleSceneTest, AWholeStandAloneMatchSendsNothingAndShowsTest) {
     EXPECT_TRUE(platform->finalScores.empty());
     EXPECT_TRUE(platform->gameEnds.empty());
     EXPECT_TRUE(platform->events.empty());
+    std::vector<std::string> errors;
+    for (const Engine::Testing::LogCapture::Line& line : log.Lines())
+        if (line.type == Engine::LogType::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // Each notice of a match is raised with the payload its listeners take: a listener of the raiser's
