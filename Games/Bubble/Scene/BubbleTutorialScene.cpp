@@ -27,7 +27,7 @@ enum class StepKind { ShowText, ShowBoosters, SetCombo, ContinueExplosion };
 
 // A step of the tutorial as the scene sets it. A trigger the game never raises ("NEXT") leaves the
 // step to its next button.
-struct StepSpec {
+struct StepEntry {
     StepKind kind;
     const char* title;
     const char* description;
@@ -47,8 +47,8 @@ constexpr const char* NEXT_ONLY = "NEXT";
 // where the player is asked to shoot; the steps that
 // need play the tutorial level may not give at once (a charged booster, a freed animal) also
 // offer their next button, so that no one is held there.
-const std::vector<StepSpec>& Steps() {
-    static const std::vector<StepSpec> steps = {
+const std::vector<StepEntry>& Steps() {
+    static const std::vector<StepEntry> steps = {
         {StepKind::ShowText, "#TUT_BUBBLE_WELCOME_TITLE", "#TUT_BUBBLE_WELCOME_DESC", "START"},
         {StepKind::ShowText, "#TUT_BUBBLE_EXCHANGE_TITLE", "#TUT_BUBBLE_EXCHANGE_DESC", "EXCHANGE", false, true,
          false, TutorialPopupPosition::Top, {"Exchange"}},
@@ -105,14 +105,14 @@ void ConnectActions(BubbleTutUIElements& elements) {
     };
 }
 
-Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepSpec& spec, Engine::GameObject* hand,
+Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepEntry& entry, Engine::GameObject* hand,
                                       Engine::RectTransform* shootArea, Engine::GameObject* shootMask) {
     Kits::TutorialExecutionStep* step = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case StepKind::ShowText: {
             auto* text = object->AddComponent<StepBubbleShowText>();
-            text->_blockInput = spec.blockInput;
-            text->_showHand = spec.showHand;
+            text->_blockInput = entry.blockInput;
+            text->_showHand = entry.showHand;
             text->_hand = hand;
             step = text;
             break;
@@ -123,7 +123,7 @@ Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepSpec
         case StepKind::SetCombo: {
             auto* combo = object->AddComponent<StepBubbleSetCombo>();
             combo->SetBalls = true;
-            combo->_showHand = spec.showHand;
+            combo->_showHand = entry.showHand;
             combo->_hand = hand;
             combo->_shootArea = shootArea;
             combo->_shootMask = shootMask;
@@ -134,12 +134,12 @@ Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepSpec
             step = object->AddComponent<StepBubbleContinueExplossion>();
             break;
     }
-    step->stepTitle = spec.title;
-    step->stepDescription = spec.description;
-    step->showNextButton = spec.nextButton;
-    step->popupPosition = spec.position;
-    step->objectsToTarget = spec.targets;
-    step->eventTrigger = spec.trigger;
+    step->stepTitle = entry.title;
+    step->stepDescription = entry.description;
+    step->showNextButton = entry.nextButton;
+    step->popupPosition = entry.position;
+    step->objectsToTarget = entry.targets;
+    step->eventTrigger = entry.trigger;
     return step;
 }
 
@@ -175,11 +175,11 @@ Engine::Template TutorialTemplate() {
             manager->_uiElements = elements;
             manager->keyPrefix = std::string(GAME_SCENE) + ".";
             int index = 0;
-            for (const StepSpec& spec : Steps()) {
+            for (const StepEntry& entry : Steps()) {
                 const std::string id = "Step" + std::to_string(++index);
                 Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
                 manager->steps.push_back(
-                    {id, MakeStep(stepObject, spec, hand, RectOf(area), mask)});
+                    {id, MakeStep(stepObject, entry, hand, RectOf(area), mask)});
             }
             root.SetActive(true);
         },
