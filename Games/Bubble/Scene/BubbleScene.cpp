@@ -30,6 +30,7 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/Scene/BubbleTutorialScene.h"
+#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Bubble/Screens/HudPresenter.h"
 #include "Games/Bubble/Screens/MatchLabels.h"
 #include "Games/Bubble/Screens/PausePresenter.h"
@@ -303,6 +304,7 @@ void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBubbleScene(); });
     Engine::SceneManager::Register(TUTORIAL_SCENE,
                                    [](Engine::Scene&) { BuildBubbleScene({.tutorial = true}); });
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bubble

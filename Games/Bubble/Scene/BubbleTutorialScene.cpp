@@ -10,7 +10,6 @@
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Bubble/Shooter/ShooterPresenter.h"
 #include "Games/Bubble/Tutorial/BubbleTutUIElements.h"
-#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Bubble/Tutorial/TutorialSteps.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
@@ -191,10 +190,6 @@ Engine::Template TutorialTemplate() {
 void BubbleTutorialTemplates(SceneTemplates& templates) {
     // Over every popup of the match, the start screen's too.
     templates.commonUI.push_back(TutorialTemplate());
-}
-
-void RegisterQuickTutorialScene() {
-    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bubble
