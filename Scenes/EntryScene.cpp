@@ -12,8 +12,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
-#include "Games/Bubble/Scene/BubbleTutorialScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
+#include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
 
 namespace Scenes {
@@ -45,7 +45,7 @@ void RegisterAll() {
     // The games of this build: their platform match scenes and their stand-alone starts.
     Solitaire::RegisterScenes();
     Bubble::RegisterScenes();
-    Bubble::RegisterQuickTutorialScene();
+    Sumtor::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -97,6 +97,8 @@ struct GameConfig {
     std::string InteractiveTutorialScene;
     bool LoadGameScene = true;
     bool HasVideoTutorial = false;
+    // The game's quick-tutorial (rules) scene; empty when it has none.
+    std::string GameRulesScene;
     std::string IconImage;
     std::string defaultVideoImage;
     std::string Video;
@@ -104,7 +106,7 @@ struct GameConfig {
     std::string LeagueImage;
     ZUV_RECORD(GameConfig, Scene, includeInBuild, PostLoadingScene, GameID, GameVersion, GameVersionBundle,
                MarkedAsNew, HasInteractiveTutorial, InteractiveTutorialScene, LoadGameScene, HasVideoTutorial,
-               IconImage, defaultVideoImage, Video, TitleImage, LeagueImage)
+               IconImage, defaultVideoImage, Video, TitleImage, LeagueImage, GameRulesScene)
 };
 
 struct GamesConfig {

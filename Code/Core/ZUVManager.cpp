@@ -562,6 +562,8 @@ void ZUVManager::SetGameConfigToSettings(const GameConfig& config) {
     settings.HasInteractiveTutorial = chosen.HasInteractiveTutorial;
     settings.InteractiveTutorialScene = chosen.InteractiveTutorialScene;
     settings.LoadGameScene = chosen.LoadGameScene;
+    // Closing the rules pages unloads this scene: it must be the chosen game's.
+    settings.GameRulesScene = chosen.GameRulesScene;
     m_settings->SetValue(settings);
 
     SetPhysics2D(chosen.GameID);

@@ -37,7 +37,10 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Collider2D::WorldShape Collider2D::worldShape() const {
-    const Matrix4x4 m = transform()->localToWorldMatrix();
+    return worldShape(transform()->localToWorldMatrix());
+}
+
+Collider2D::WorldShape Collider2D::worldShape(const Matrix4x4& m) const {
     const Vector3 origin = m.MultiplyPoint(Vector3(offset()));
     // The object's axes in world space carry its rotation about z and its scale.
     const Vector3 xAxis = m.MultiplyPoint(Vector3(offset().x + 1, offset().y)) - origin;

@@ -42,6 +42,8 @@ public:
         Vector2 xAxis{1, 0};  // box only: its unit x axis
     };
     WorldShape worldShape() const;
+    // The same, for the object's local-to-world matrix already at hand.
+    WorldShape worldShape(const Matrix4x4& localToWorld) const;
     // The point of the shape nearest to a world point, the point itself inside it.
     static Vector2 ClosestPoint(const WorldShape& shape, Vector2 point);
 

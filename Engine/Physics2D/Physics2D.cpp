@@ -6,6 +6,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/PhysicsWorld2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
@@ -96,9 +97,19 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
     const float length = direction.Magnitude();
     const Vector2 d = length > 1e-5f ? direction / length : Vector2{};
     float bestT = INFINITY;
+    // Colliders under one parent (a grid's bubbles) share its world matrix: it is worked out once.
+    const Transform* lastParent = nullptr;
+    Matrix4x4 parentMatrix;
     for (Collider2D* c : world->colliders()) {
         if (!c->isActiveAndEnabled() || !(layerMask & (1 << (c->gameObject()->layer() & 31)))) continue;
-        const Collider2D::WorldShape s = c->worldShape();
+        const Transform* t = c->transform();
+        const Transform* parent = t->parent();
+        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        if (parent && parent != lastParent) {
+            lastParent = parent;
+            parentMatrix = parent->localToWorldMatrix();
+        }
+        const Collider2D::WorldShape s = c->worldShape(parent ? parentMatrix * local : local);
         // A shape that already holds the start is hit at once, facing back along the cast.
         const Vector2 nearest = Collider2D::ClosestPoint(s, origin);
         if (Vector2::Distance(nearest, origin) <= radius) {

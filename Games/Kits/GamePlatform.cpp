@@ -1,5 +1,6 @@
 #include "Games/Kits/GamePlatform.h"
 
+#include "Code/Core/DataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvApiGames.h"
 
@@ -48,6 +49,12 @@ std::string ZuvPlatform::GetTournamentID() const {
 std::string ZuvPlatform::GetPlayerID() const {
     ZUVManager* manager = ZUVManager::Instance();
     return manager ? manager->ZuvApi()->GetPlayerID() : std::string();
+}
+
+std::string ZuvPlatform::GetPlayerNickname() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    return data ? data->GetPlayerData().nickname : std::string();
 }
 
 bool ZuvPlatform::HasGameRules() const {

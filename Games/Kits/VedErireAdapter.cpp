@@ -57,6 +57,11 @@ int32_t VedErireAdapter::GetBestScoreScore() {
     return platform.IsPresent() ? platform.GetBestScoreAllTime() : 0;
 }
 
+std::string VedErireAdapter::GetPlayerNickname() {
+    IGamePlatform& platform = Platform();
+    return platform.IsPresent() ? platform.GetPlayerNickname() : std::string();
+}
+
 void VedErireAdapter::GameFinished(int32_t points) {
     IGamePlatform& platform = Platform();
     if (IsTutorial() || !platform.IsPresent()) return;

@@ -65,6 +65,8 @@ public:
     // 0 without the platform.
     static int32_t GetBestDayScore();
     static int32_t GetBestScoreScore();
+    // Empty without the platform.
+    static std::string GetPlayerNickname();
     // The player sends the result: the match record, its analytics event, then the game's end.
     static void GameFinished(int32_t points);
     static void ShowTutorial();

@@ -13,6 +13,7 @@
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
+#include "Games/Sumtor/PointsImageAnimationController.h"
 
 namespace Sumtor {
 
@@ -70,9 +71,12 @@ void Board::DealInitialCards() {
     for (int i = 0; i < n; ++i) {
         const std::optional<PokerCard> card = _initialDeck->DrawTopCard();
         if (!card) break;
-        Engine::GameObject* object = Engine::GameObject::Create(card->GetCardName(), transform());
+        Engine::GameObject* object = _cardViewTemplate ? Engine::Instantiate(_cardViewTemplate, transform())
+                                                   : Engine::GameObject::Create(card->GetCardName(), transform());
         object->transform()->SetPosition(origin);
-        CardView* view = object->AddComponent<CardView>();
+        CardView* view = object->GetComponent<CardView>();
+        if (!view) view = object->AddComponent<CardView>();
+        if (m_cardReverse) view->SetCardReverseSprite(m_cardReverse);
         _allCardsInGame.push_back(view);
         view->SetCard(*card);
         if (i == n - 1) {
@@ -131,8 +135,12 @@ void Board::OnContainerHasBeenClicked(CardContainerGame* column) {
     if (manager) manager->OnUserStartedMovingCard();
 }
 
-void Board::OnCardHasBeenClicked(CardView*) {
+void Board::OnCardHasBeenClicked(CardView* card) {
     // Cards are placed by tapping a column; a tap on a card only refuses.
+    if (!card) return;
+    card->DoErrorAnimation();
+    if (GameManager* manager = Manager())
+        if (ISoundManager* sounds = manager->SoundManager()) sounds->PlayCardErrorSound();
 }
 
 void Board::OnCardHasFinishedAnimation(CardView* card, bool isReturning) {
@@ -235,9 +243,16 @@ void Board::RollBackLastAction() {
     _amountUsedCards = _lastUserAction.UsedCardsBeforeAction;
     for (CardView* card : _lastUserAction.PreviousCardsInColumn)
         if (!column->Contains(card)) column->RollbackCard(card);
+    DestroyScoreBadges();
     if (GameManager* manager = Manager())
         manager->RollbackPointsAndErrors(_lastUserAction.PointsBeforeAction, _lastUserAction.FailsBeforeAction);
     UpdateColumn(column, true);
+}
+
+void Board::DestroyScoreBadges() {
+    for (PointsImageAnimationController* badge :
+         gameObject()->GetComponentsInChildren<PointsImageAnimationController>(true))
+        Engine::DestroyImmediate(badge->gameObject());
 }
 
 bool Board::IsGameFinished() const {

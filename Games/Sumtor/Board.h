@@ -8,6 +8,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/UI/Sprite.h"
 
 namespace Engine {
@@ -56,6 +57,8 @@ public:
     Engine::Ref<Engine::GameObject> _wildWarningContainer;
     Engine::Ref<Engine::Text> _cardsRemainingText;
     Engine::Sprite _wildSpriteEnglish, _wildSpriteSpanish, _wildSpriteFrench;
+    // The card's look; a bare card view when the scene sets none.
+    Engine::Template _cardViewTemplate;
 
     // Set while a card flies to a pile.
     bool AnyCardInMovement = false;
@@ -75,6 +78,8 @@ public:
     void UpdateColumn(CardContainerGame* column, bool isRollback);
     void OnGameContainerEndedAnimation();
     void RollBackLastAction();
+    // Every score badge still on screen goes at once.
+    void DestroyScoreBadges();
     bool IsGameFinished() const;
 
     void ShowWildWarning(bool show);

@@ -101,6 +101,7 @@ void GameManager::DoInitialSetup() {
     _gameFinished = false;
     _gameStarted = true;
     if (_gameplayUI) {
+        _gameplayUI->StopDifferenceAnimation();
         _gameplayUI->ClearErrors();
         _gameplayUI->SetPoints(0);
         _gameplayUI->InitializeTimer(GAME_DURATION_IN_SECONDS);
@@ -135,17 +136,14 @@ void GameManager::ModifyUserPointsOnCompletedColumn(Engine::Vector3 position, bo
                                                     bool has5Cards, int completionsInARow, bool multi) {
     if (_gameplayUI)
         _gameplayUI->ShowPointsCompletionAnimation(position, hasBlackJack, sums21, has5Cards, completionsInARow, multi);
+    // The badges move the counter when their points fly to it.
     _points += CompletionPoints(hasBlackJack, sums21, has5Cards, completionsInARow, multi);
-    if (_gameplayUI) _gameplayUI->SetPoints(_points);
     VedErireAdapter::UploadPartialPoints(_points);
 }
 
 void GameManager::AddNoBustBonusPoints(Engine::Vector3 position) {
     _points += NO_BUST_BONUS_POINTS;
-    if (_gameplayUI) {
-        _gameplayUI->ShowNoBustBonus(position);
-        _gameplayUI->SetPoints(_points);
-    }
+    if (_gameplayUI) _gameplayUI->PlayNoBustBonusAnimation(position);
     VedErireAdapter::UploadPartialPoints(_points);
 }
 

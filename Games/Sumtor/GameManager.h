@@ -45,6 +45,7 @@ public:
     GameplayUI* _gameplayUI = nullptr;
     IGameOverController* _gameOverController = nullptr;
     IMessagePopup* _messagePopup = nullptr;
+    ISoundManager* _soundManager = nullptr;
     Sumtor::Board* _board = nullptr;
     Engine::Ref<Engine::GameObject> m_homeScreen;
     Engine::Ref<Engine::EventSystem> m_eventSystem;
@@ -58,6 +59,7 @@ public:
 
     Sumtor::GameplayUI* GetGameplayUI() const { return _gameplayUI; }
     Sumtor::Board* GetBoard() const { return _board; }
+    ISoundManager* SoundManager() const { return _soundManager; }
     Sumtor::GameplayInfo& GameplayInfo() { return *_gameplayInfo; }
     ITutorialFlow* Tutorial() const { return _tutorial; }
     bool IsTutorialDone() const { return !_tutorial || _tutorial->IsTutorialDone(); }

@@ -1,6 +1,8 @@
 #include "Games/Sumtor/GameplayUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 #include "Engine/Core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Sumtor/Board.h"
 #include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/PointsImageAnimationController.h"
 #include "Games/Sumtor/SumtorKit.h"
 
 namespace Sumtor {
@@ -46,6 +49,11 @@ void GameplayUI::Awake() {
     // Before the first set-up, which asks for the minute notices from 4 on.
     _lastMinuteLabelShown = -1;
     _points = 0;
+    m_counter = 0;
+    SetText(_pointsLabel, "0");
+    if (Engine::Text* label = _pointsDifferenceLabel.Get())
+        _differenceLabelIntermediatePosition = label->transform()->position();
+    SetDifferenceAlpha(0.0f);
     m_rollBackEnabled = false;
     m_pauseEnabled = false;
     SetButton(_rollBackButton, false);
@@ -69,6 +77,7 @@ void GameplayUI::Update() {
             if (!manager || !manager->IsAnyAnimationPlaying()) OnTimeFinished();
         }
     }
+    UpdatePointsCounter();
 }
 
 void GameplayUI::InitializeTimer(float time) {
@@ -216,8 +225,126 @@ void GameplayUI::OnTimeFinished() {
     ShowEndNotice("#GAMEPLAY_OUT_OF_TIME");
 }
 
-void GameplayUI::ShowPointsCompletionAnimation(Engine::Vector3, bool, bool, bool, int, bool) {}
+void GameplayUI::SetPoints(int points) {
+    _points = points;
+    m_counter = points;
+    SetText(_pointsLabel, std::to_string(points));
+}
 
-void GameplayUI::ShowNoBustBonus(Engine::Vector3) {}
+Engine::Vector3 GameplayUI::CounterPosition() const {
+    if (const Engine::Text* label = _pointsLabel.Get()) return label->transform()->position();
+    return {};
+}
+
+void GameplayUI::UpdatePointsCounter() {
+    if (m_counter == _points) {
+        if (Engine::Text* label = _pointsLabel.Get()) label->SetColor(Engine::Color::White());
+        return;
+    }
+    const int step = std::max(1, std::abs(_points - m_counter) / 10);
+    const bool rising = m_counter < _points;
+    m_counter += rising ? step : -step;
+    if (Engine::Text* label = _pointsLabel.Get()) {
+        label->SetText(std::to_string(m_counter));
+        label->SetColor(rising ? _increasingPointsColor : _redColorForClock);
+    }
+}
+
+void GameplayUI::ShowPointsCompletionAnimation(Engine::Vector3 origin, bool hasBlackJack, bool sums21,
+                                               bool has5Cards, int completionsInARow, bool multi) {
+    float delay = 0.0f;
+    const bool elements[] = {hasBlackJack, sums21, has5Cards, completionsInARow > 1};
+    for (int i = 0; i < 4; ++i) {
+        if (!elements[i]) continue;
+        PlayAnimation(origin, i == 0, i == 1, i == 2, i == 3 ? completionsInARow : 0, false, delay, multi);
+        delay += BADGE_STEP_DELAY;
+    }
+}
+
+void GameplayUI::PlayNoBustBonusAnimation(Engine::Vector3 origin) {
+    PlayAnimation(origin, false, false, false, 0, true, 0.0f, false);
+}
+
+void GameplayUI::PlayAnimation(Engine::Vector3 origin, bool hasBlackJack, bool sums21, bool has5Cards,
+                               int completionsInARow, bool noBust, float delay, bool multi) {
+    GameManager* manager = Manager();
+    Board* board = manager ? manager->GetBoard() : nullptr;
+    Engine::Transform* parent = board ? board->transform() : transform();
+    const Engine::Template& badgeTemplate =
+        _pointsImageTemplate ? _pointsImageTemplate : PointsImageAnimationController::PlaceholderTemplate();
+    Engine::GameObject* object = Engine::Instantiate(badgeTemplate, parent);
+    auto* badge = object->GetComponent<PointsImageAnimationController>();
+    if (!badge) badge = object->AddComponent<PointsImageAnimationController>();
+    badge->_isMulti = multi;
+    badge->PlaceInLocation(origin);
+    if (noBust)
+        badge->ShowNoBustBonus();
+    else
+        badge->ShowAnimations(hasBlackJack, sums21, has5Cards, completionsInARow, delay);
+}
+
+void GameplayUI::AddPointsTextAnimation(int points, Engine::Vector3 origin) {
+    if (points == 0) return;
+    if (_hasPointsCorroutineStarted) StopRoutine(_pointsDifferenceRoutine);
+    _hasPointsCorroutineStarted = true;
+    _pointsDifferenceRoutine = StartRoutine(ShowPointsDifferenceAnimation(points, origin));
+}
+
+void GameplayUI::RollbackPoints(int newPoints) {
+    AddPointsTextAnimation(newPoints - _points, CounterPosition());
+    _points = newPoints;
+}
+
+void GameplayUI::SynchronizePoints() {
+    if (GameManager* manager = Manager()) _points = manager->GetPoints();
+}
+
+void GameplayUI::StopDifferenceAnimation() {
+    if (!_hasPointsCorroutineStarted) return;
+    SetDifferenceAlpha(0.0f);
+    if (Engine::Text* label = _pointsDifferenceLabel.Get()) label->transform()->SetPosition(CounterPosition());
+    StopRoutine(_pointsDifferenceRoutine);
+}
+
+void GameplayUI::SetDifference(const std::string& text, Engine::Color color, Engine::Vector3 at) {
+    m_differenceText = text;
+    m_differenceColor = color;
+    if (Engine::Text* label = _pointsDifferenceLabel.Get()) {
+        label->SetText(text);
+        label->SetColor(color);
+        label->transform()->SetPosition(at);
+    }
+}
+
+void GameplayUI::SetDifferenceAlpha(float alpha) {
+    m_differenceColor.a = alpha;
+    if (Engine::Text* label = _pointsDifferenceLabel.Get()) label->SetColor(m_differenceColor);
+}
+
+Engine::Routine GameplayUI::ShowPointsDifferenceAnimation(int difference, Engine::Vector3 origin) {
+    // The counter's target moves now, not when the match's points changed.
+    _points += difference;
+    const bool positive = difference >= 1;
+    const Engine::Color green{0.2f, 0.85f, 0.2f, 1.0f};
+    SetDifference(positive ? "+" + std::to_string(difference) : std::to_string(difference),
+                  positive ? green : _redColorForClock, origin);
+    Engine::Text* label = _pointsDifferenceLabel.Get();
+    const Engine::Vector3 middle = _differenceLabelIntermediatePosition;
+    for (float t = 0.01f; t < DIFFERENCE_MOVE_DURATION; t += Engine::Time::deltaTime()) {
+        if (label) label->transform()->SetPosition(Engine::Vector3::Lerp(origin, middle, t / DIFFERENCE_MOVE_DURATION));
+        co_await Engine::NextFrame{};
+    }
+    if (label) label->transform()->SetPosition(middle);
+    co_await Engine::WaitSeconds(DIFFERENCE_WAIT);
+    const Engine::Vector3 counter = CounterPosition();
+    for (float t = 0.01f; t < DIFFERENCE_FADE_DURATION; t += Engine::Time::deltaTime()) {
+        const float share = t / DIFFERENCE_FADE_DURATION;
+        SetDifferenceAlpha(1.0f - share);
+        if (label && positive) label->transform()->SetPosition(Engine::Vector3::Lerp(middle, counter, share));
+        co_await Engine::NextFrame{};
+    }
+    SetDifferenceAlpha(0.0f);
+    if (label) label->transform()->SetPosition(counter);
+}
 
 }  // namespace Sumtor

@@ -7,6 +7,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/UI/Sprite.h"
 
 namespace Engine {
@@ -19,7 +20,8 @@ class Text;
 namespace Sumtor {
 
 // The in-game display: the clock with its minute notices and colours, the three error marks,
-// the end notices and the undo and pause buttons. It also runs the clock each frame.
+// the end notices, the undo and pause buttons, and the points: the counter, its flying difference
+// label and the score badges. It runs the clock and then the counter each frame.
 class GameplayUI : public Engine::Behaviour {
 public:
     static constexpr float TIME_REMAINING_TO_MAKE_CLOCK_BLINK = 30.0f;
@@ -41,6 +43,16 @@ public:
     Engine::Ref<Engine::Text> _rollBackButtonNewText;
     Engine::Ref<Engine::Text> _tapColumnText;
     Engine::Ref<Engine::Text> _try21;
+    Engine::Ref<Engine::Text> _pointsLabel;
+    Engine::Ref<Engine::Text> _pointsDifferenceLabel;
+    Engine::Color _increasingPointsColor{0.35f, 0.9f, 0.35f, 1.0f};
+    // The badge; the placeholder's when the scene sets none.
+    Engine::Template _pointsImageTemplate;
+
+    static constexpr float DIFFERENCE_MOVE_DURATION = 0.45f;
+    static constexpr float DIFFERENCE_WAIT = 0.3f;
+    static constexpr float DIFFERENCE_FADE_DURATION = 0.2f;
+    static constexpr float BADGE_STEP_DELAY = 0.5f;
 
     void Awake() override;
     void OnEnable() override;
@@ -76,13 +88,25 @@ public:
     void OnTimeFinished();
     void ShowMinutesRemaining(int minutes);
 
-    // The points the display counts towards; the badges and the count come with the views.
-    void SetPoints(int points) { _points = points; }
-    void RollbackPoints(int points) { _points = points; }
+    // The points the counter moves towards; the set-up puts them, and the counter, at 0.
+    void SetPoints(int points);
     int DisplayPoints() const { return _points; }
-    void ShowPointsCompletionAnimation(Engine::Vector3 position, bool hasBlackJack, bool sums21, bool has5Cards,
+    // The number the counter shows now.
+    int CounterPoints() const { return m_counter; }
+    // One badge per element scored, 0.5 s apart: wild jack, twenty-one, five cards, streak.
+    void ShowPointsCompletionAnimation(Engine::Vector3 origin, bool hasBlackJack, bool sums21, bool has5Cards,
                                        int completionsInARow, bool multi);
-    void ShowNoBustBonus(Engine::Vector3 position);
+    void PlayNoBustBonusAnimation(Engine::Vector3 origin);
+    void AddPointsTextAnimation(int points, Engine::Vector3 origin);
+    // Undo: the counter runs to the restored points with a flying label of the difference.
+    void RollbackPoints(int newPoints);
+    void SynchronizePoints();
+    void StopDifferenceAnimation();
+    void UpdatePointsCounter();
+    // The flying label: its text, colour and opacity as a person sees it.
+    const std::string& DifferenceText() const { return m_differenceText; }
+    Engine::Color DifferenceColor() const { return m_differenceColor; }
+    Engine::Vector3 CounterPosition() const;
 
     // What a person sees: the last minute notice and end notice, and the clock's colour.
     const std::string& MinutesNotice() const { return m_minutesNotice; }
@@ -94,12 +118,23 @@ private:
     void SetClockColor(Engine::Color color);
     void ShowEndNotice(const char* key);
     Engine::Routine RollbackWhenPossible();
+    Engine::Routine ShowPointsDifferenceAnimation(int difference, Engine::Vector3 origin);
+    void PlayAnimation(Engine::Vector3 origin, bool hasBlackJack, bool sums21, bool has5Cards,
+                       int completionsInARow, bool noBust, float delay, bool multi);
+    void SetDifference(const std::string& text, Engine::Color color, Engine::Vector3 at);
+    void SetDifferenceAlpha(float alpha);
 
     float _timeRemaining = 0.0f;
     bool _stopped = true;
     int _lastMinuteLabelShown = -1;
     int _userFails = 0;
     int _points = 0;
+    int m_counter = 0;
+    Engine::Vector3 _differenceLabelIntermediatePosition;
+    Engine::RoutineHandle _pointsDifferenceRoutine;
+    bool _hasPointsCorroutineStarted = false;
+    std::string m_differenceText;
+    Engine::Color m_differenceColor{1, 1, 1, 0};
     bool m_rollBackEnabled = false;
     bool m_pauseEnabled = false;
     std::string m_clockText;

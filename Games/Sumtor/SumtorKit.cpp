@@ -40,6 +40,14 @@ void VedErireAdapter::UploadPointsAndEndGame(int32_t points) {
     Kit::GameFinished(points);
 }
 
+void VedErireAdapter::SendFinalScore(int32_t points) {
+    Kit::SendFinalScore(points);
+}
+
+std::string VedErireAdapter::GetPlayerNickname() {
+    return Kit::GetPlayerNickname();
+}
+
 void VedErireAdapter::StartRecordVideo() {
     Kit::StartRecordVideo();
 }

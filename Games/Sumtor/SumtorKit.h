@@ -31,6 +31,10 @@ public:
     static void UploadPartialPoints(int32_t points);
     // The match record and "GameplaySumtor", then the platform's end; nothing without a manager.
     static void UploadPointsAndEndGame(int32_t points);
+    // The results screen's first showing; nothing without a manager (the game runs by itself).
+    static void SendFinalScore(int32_t points);
+    // The player the results' stored history and bests are kept for; empty by itself.
+    static std::string GetPlayerNickname();
     static void StartRecordVideo();
     static void SetGameplayPaused(bool paused);
     static void ResumeRecordVideo();

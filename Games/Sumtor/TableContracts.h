@@ -34,6 +34,23 @@ public:
                                      float timeRemaining) = 0;
 };
 
+// The sounds and vibrations the views and the results screen ask for.
+class ISoundManager {
+public:
+    virtual ~ISoundManager() = default;
+    virtual void PlayCardErrorSound() = 0;
+    virtual void PlayBlackJackSound() = 0;
+    virtual void PlaySum21PointsSound() = 0;
+    virtual void PlayComplete5CardsSound() = 0;
+    virtual void PlayComboSound() = 0;
+    virtual void PlayPointsSound() = 0;
+    virtual void PlayTotalPointsSound() = 0;
+    virtual void PlayUsedCardsSound() = 0;
+    virtual void StopMusicAfterFinishGame() = 0;
+    virtual void DoCompletedColumnVibration() = 0;
+    virtual void DoComboVibration() = 0;
+};
+
 // The pause and confirmation popup.
 class IMessagePopup {
 public:

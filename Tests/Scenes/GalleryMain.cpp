@@ -78,7 +78,7 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
-#include "Games/Bubble/Scene/BubbleTutorialScene.h"
+#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
@@ -98,11 +98,6 @@
 #include "Tests/Support/ScreenChecks.h"
 #include "Tests/Support/SettingsOverride.h"
 #include "Tests/Support/UiDriver.h"
-
-// The bubble game's rules pages; their header names the scene again, as the game's scene header does.
-namespace Bubble {
-void BuildQuickTutorialScene(Engine::Scene& scene);
-}
 
 namespace {
 
@@ -361,7 +356,6 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
-        Bubble::RegisterQuickTutorialScene();
         m_mode = Mode::Game;
     }
 

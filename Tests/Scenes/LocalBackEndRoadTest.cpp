@@ -269,10 +269,11 @@ TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
     }));
     auto* games = dynamic_cast<LayoutGames*>(Views()->Current());
     const std::vector<SelectableButton*> items = games->SelectableScroller()->Buttons();
-    ASSERT_EQ(items.size(), 2u);
+    const std::vector<std::string> names = {"Solitaire", "Bubble", "Sumtor"};
+    ASSERT_EQ(items.size(), names.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         ASSERT_NE(items[i]->_caption.Get(), nullptr);
-        EXPECT_EQ(items[i]->_caption->text(), i == 0 ? "Solitaire" : "Bubble");
+        EXPECT_EQ(items[i]->_caption->text(), names[i]);
         EXPECT_GE(items[i]->_caption->textInfo().fontSize, 28);
     }
 }

@@ -146,11 +146,11 @@ Engine::Template BoosterPanelView::PlaceholderTemplate() {
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
             auto* view = root.AddComponent<BoosterPanelView>();
-            // A column at the lower left, clear of the shooter in the middle.
+            // A column at the lower left, beside the grid's left wall, clear of the shooter in the middle.
             Engine::GameObject* column = WB::Element("Boosters", root.transform(), {BUTTON_SIDE + 20, 3 * 170.f}, {});
             if (Engine::RectTransform* rect = WB::RectOf(column)) {
                 rect->SetAnchors({0, 0}, {0, 0});
-                rect->SetAnchoredPosition({(BUTTON_SIDE + 20) / 2 + 10, 3 * 170.f / 2 + 40});
+                rect->SetAnchoredPosition({(BUTTON_SIDE + 20) / 2 - 3, 3 * 170.f / 2 + 40});
             }
             for (int i = 0; i < PLACEHOLDER_BUTTONS; ++i) {
                 const Engine::Vector2 at{0, 170.f * (1 - i)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,9 +61,11 @@ public:
     // Class-wide geometry in world units; SetBubbleData recomputes it from the bubble's radius.
     inline static float Offset = 1.083f;
     inline static float Radius = 0.325f;
-    inline static float RadiusWithOffset = 0.351975f;
-    inline static float Diameter = 0.70395f;
-    inline static float DistanceBetweenLines = 0.6096385f;
+    // Derived as SetBubbleData derives them, to the last bit: the walls and the panel, placed before
+    // the grid measures its bubble, stand where every later match places them.
+    inline static float RadiusWithOffset = Offset * Radius;
+    inline static float Diameter = 2 * RadiusWithOffset;
+    inline static float DistanceBetweenLines = std::sqrt(3 * RadiusWithOffset * RadiusWithOffset);
 
     static constexpr int COLUMNS = 10;
 

@@ -99,6 +99,9 @@ void BubblesPanel::GenerateLevel(int initialLoadedLines, int ringsAffectedByShoo
 }
 
 void BubblesPanel::GenerateLevelForTutorial(int initialLoadedLines, int ringsAffectedByShoot, float ringsTimeDelay) {
+    // A move still under way ends first: the new rows are placed from where it was going, not
+    // from where it had got to, or they would stop above the top wall.
+    if (_moving) FinishMove();
     for (GridBubble* bubble : _allBubblesGenerated) bubble->SetActive(false);
     _lineToCheck = 0;
     StoreShake(ringsAffectedByShoot, ringsTimeDelay);
@@ -179,6 +182,10 @@ void BubblesPanel::Advance(float deltaTime) {
         _actualMovement = _position.y - _startMovePosition;
         return;
     }
+    FinishMove();
+}
+
+void BubblesPanel::FinishMove() {
     SetPosition(_actualPos);
     _moving = false;
     _actualMovement = 0;

@@ -83,6 +83,7 @@ public:
 
 private:
     void StoreShake(int ringsAffectedByShoot, float ringsTimeDelay);
+    void FinishMove();
 
     int _ringsAffectedByShoot = 0;
     float _ringsTimeDelay = 0;

@@ -34,7 +34,7 @@ float GameOverLimitView::NearestBubbleDistance() const {
     const float step = 2 * h / RAYS;
     const Engine::Vector3 at = line->position();
     const Engine::Vector3 up = line->rotation() * Engine::Vector3(0, 1, 0);
-    const int mask = 1 << Layers::Of(PhysicsLayers::BUBBLE);
+    const int mask = 1 << PhysicsLayers::Of(PhysicsLayers::BUBBLE);
     float nearest = RAY_LENGTH;
     for (int i = 0; i < RAYS; ++i) {
         const Engine::Vector2 origin{at.x + h - static_cast<float>(i) * step, at.y};
@@ -63,7 +63,7 @@ void GameOverLimitView::Update() {
 
 Engine::Template GameOverLimitView::PlaceholderTemplate() {
     return Engine::Template("Limit line", [](Engine::GameObject& root) {
-        root.SetLayer(Layers::Of(Layers::GAME_OVER));
+        root.SetLayer(PhysicsLayers::Of(PhysicsLayers::GAME_OVER));
         auto* view = root.AddComponent<GameOverLimitView>();
         // The line the bubbles must not reach, across the field.
         auto* line = Engine::GameObject::Create("Line", root.transform())->AddComponent<Engine::SpriteRenderer>();

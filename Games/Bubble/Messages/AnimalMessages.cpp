@@ -231,14 +231,15 @@ Engine::Template AnimalsView::PlaceholderTemplate() {
             auto* view = root.AddComponent<AnimalsView>();
             constexpr int SLOTS = 4;
             constexpr float SIDE = 120, STEP = 135;
-            Engine::GameObject* row = WB::Element("Animals", root.transform(), {SLOTS * STEP, SIDE + 20}, {});
+            // A column on the left, under the HUD, beside the grid's left wall and above the boosters.
+            Engine::GameObject* row = WB::Element("Animals", root.transform(), {SIDE + 20, SLOTS * STEP}, {});
             if (Engine::RectTransform* rect = WB::RectOf(row)) {
-                rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-                rect->SetAnchoredPosition({0, -290});
+                rect->SetAnchors({0, 1}, {0, 1});
+                rect->SetAnchoredPosition({(SIDE + 20) / 2 + 10, -(220 + SLOTS * STEP / 2)});
             }
             row->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.35f});
             for (int i = 0; i < SLOTS; ++i) {
-                const Engine::Vector2 at{(static_cast<float>(i) - (SLOTS - 1) / 2.f) * STEP, 0};
+                const Engine::Vector2 at{0, ((SLOTS - 1) / 2.f - static_cast<float>(i)) * STEP};
                 Engine::GameObject* frame =
                     WB::TintedBox("Frame " + std::to_string(i + 1), row->transform(), {SIDE, SIDE}, at,
                                   {0.15f, 0.18f, 0.3f, 1});

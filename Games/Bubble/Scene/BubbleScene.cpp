@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Code/Core/AudioController.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Utilities/ScreenFit.h"
 #include "Engine/Core/GameObject.h"
@@ -29,6 +30,7 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/Scene/BubbleTutorialScene.h"
+#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Bubble/Screens/HudPresenter.h"
 #include "Games/Bubble/Screens/MatchLabels.h"
 #include "Games/Bubble/Screens/PausePresenter.h"
@@ -195,9 +197,14 @@ SceneTemplates SceneTemplates::Shipped() {
                       AnimalMessagesPresenter::PlaceholderTemplate(),
                       BackgroundVibrationPresenter::PlaceholderTemplate()};
     // The game's views over the world.
-    templates.gameUI = {HudPresenter::PlaceholderTemplate(),          LevelLabelPresenter::PlaceholderTemplate(),
-                        StateLabelPresenter::PlaceholderTemplate(),   ShooterUIPresenter::PlaceholderTemplate(),
-                        BoosterPanelPresenter::PlaceholderTemplate(), AnimalsPresenter::PlaceholderTemplate()};
+    templates.gameUI = {HudPresenter::PlaceholderTemplate(), LevelLabelPresenter::PlaceholderTemplate()};
+#ifdef ZUV_DEVELOPER_TOOLS
+    // The state machine's current state, a developer's aid.
+    templates.gameUI.push_back(StateLabelPresenter::PlaceholderTemplate());
+#endif
+    templates.gameUI.insert(templates.gameUI.end(),
+                            {ShooterUIPresenter::PlaceholderTemplate(), BoosterPanelPresenter::PlaceholderTemplate(),
+                             AnimalsPresenter::PlaceholderTemplate()});
     // The popups over everything.
     templates.commonUI = {BicolorPopupPresenter::PlaceholderTemplate(), StartScreenPresenter::PlaceholderTemplate(),
                           PausePresenter::PlaceholderTemplate(),        SettingsPresenter::PlaceholderTemplate(),
@@ -227,6 +234,7 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
     Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
     audioObject->SetActive(false);
     scene.audio = audioObject->AddComponent<GameAudioController>();
+    scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BubbleSounds");
 
     Engine::GameObject* gameParent = Engine::GameObject::Create("Game");
     scene.playArea = BuildPlayArea(gameParent->transform());
@@ -296,6 +304,7 @@ void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBubbleScene(); });
     Engine::SceneManager::Register(TUTORIAL_SCENE,
                                    [](Engine::Scene&) { BuildBubbleScene({.tutorial = true}); });
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bubble

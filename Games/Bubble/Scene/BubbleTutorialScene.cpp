@@ -10,7 +10,6 @@
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Bubble/Shooter/ShooterPresenter.h"
 #include "Games/Bubble/Tutorial/BubbleTutUIElements.h"
-#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Bubble/Tutorial/TutorialSteps.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
@@ -27,7 +26,7 @@ enum class StepKind { ShowText, ShowBoosters, SetCombo, ContinueExplosion };
 
 // A step of the tutorial as the scene sets it. A trigger the game never raises ("NEXT") leaves the
 // step to its next button.
-struct StepSpec {
+struct StepEntry {
     StepKind kind;
     const char* title;
     const char* description;
@@ -41,13 +40,15 @@ struct StepSpec {
 
 constexpr const char* NEXT_ONLY = "NEXT";
 
-// The steps in order. The shooter is free only where the player is asked to shoot; the steps that
+// The steps in order. The first shot is the combo's: the tutorial's first ball makes a cluster at
+// once, whose explosions are held until the player has read about them, so no free shot comes
+// before it (it would hold the match with nothing left to release it). The shooter is free only
+// where the player is asked to shoot; the steps that
 // need play the tutorial level may not give at once (a charged booster, a freed animal) also
 // offer their next button, so that no one is held there.
-const std::vector<StepSpec>& Steps() {
-    static const std::vector<StepSpec> steps = {
+const std::vector<StepEntry>& Steps() {
+    static const std::vector<StepEntry> steps = {
         {StepKind::ShowText, "#TUT_BUBBLE_WELCOME_TITLE", "#TUT_BUBBLE_WELCOME_DESC", "START"},
-        {StepKind::ShowText, "#TUT_BUBBLE_AIM_TITLE", "#TUT_BUBBLE_AIM_DESC", "SHOOT", false, false, true},
         {StepKind::ShowText, "#TUT_BUBBLE_EXCHANGE_TITLE", "#TUT_BUBBLE_EXCHANGE_DESC", "EXCHANGE", false, true,
          false, TutorialPopupPosition::Top, {"Exchange"}},
         {StepKind::SetCombo, "#TUT_BUBBLE_COMBO_TITLE", "#TUT_BUBBLE_COMBO_DESC", "SHOOT", false, false, true},
@@ -103,14 +104,14 @@ void ConnectActions(BubbleTutUIElements& elements) {
     };
 }
 
-Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepSpec& spec, Engine::GameObject* hand,
+Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepEntry& entry, Engine::GameObject* hand,
                                       Engine::RectTransform* shootArea, Engine::GameObject* shootMask) {
     Kits::TutorialExecutionStep* step = nullptr;
-    switch (spec.kind) {
+    switch (entry.kind) {
         case StepKind::ShowText: {
             auto* text = object->AddComponent<StepBubbleShowText>();
-            text->_blockInput = spec.blockInput;
-            text->_showHand = spec.showHand;
+            text->_blockInput = entry.blockInput;
+            text->_showHand = entry.showHand;
             text->_hand = hand;
             step = text;
             break;
@@ -121,7 +122,7 @@ Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepSpec
         case StepKind::SetCombo: {
             auto* combo = object->AddComponent<StepBubbleSetCombo>();
             combo->SetBalls = true;
-            combo->_showHand = spec.showHand;
+            combo->_showHand = entry.showHand;
             combo->_hand = hand;
             combo->_shootArea = shootArea;
             combo->_shootMask = shootMask;
@@ -132,12 +133,12 @@ Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepSpec
             step = object->AddComponent<StepBubbleContinueExplossion>();
             break;
     }
-    step->stepTitle = spec.title;
-    step->stepDescription = spec.description;
-    step->showNextButton = spec.nextButton;
-    step->popupPosition = spec.position;
-    step->objectsToTarget = spec.targets;
-    step->eventTrigger = spec.trigger;
+    step->stepTitle = entry.title;
+    step->stepDescription = entry.description;
+    step->showNextButton = entry.nextButton;
+    step->popupPosition = entry.position;
+    step->objectsToTarget = entry.targets;
+    step->eventTrigger = entry.trigger;
     return step;
 }
 
@@ -173,11 +174,11 @@ Engine::Template TutorialTemplate() {
             manager->_uiElements = elements;
             manager->keyPrefix = std::string(GAME_SCENE) + ".";
             int index = 0;
-            for (const StepSpec& spec : Steps()) {
+            for (const StepEntry& entry : Steps()) {
                 const std::string id = "Step" + std::to_string(++index);
                 Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
                 manager->steps.push_back(
-                    {id, MakeStep(stepObject, spec, hand, RectOf(area), mask)});
+                    {id, MakeStep(stepObject, entry, hand, RectOf(area), mask)});
             }
             root.SetActive(true);
         },
@@ -189,10 +190,6 @@ Engine::Template TutorialTemplate() {
 void BubbleTutorialTemplates(SceneTemplates& templates) {
     // Over every popup of the match, the start screen's too.
     templates.commonUI.push_back(TutorialTemplate());
-}
-
-void RegisterQuickTutorialScene() {
-    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bubble

@@ -15,7 +15,10 @@ MatchDriver::MatchDriver(StepFrame step, Fire fire) : _step(std::move(step)), _f
 
 BubbleScene& MatchDriver::Scene() {
     // A held scene whose composition root is gone is looked up again.
-    if (!_scene || !Engine::FindObjectOfType<Main>()) _scene = FindBubbleScene();
+    if (!_main) {
+        _scene = FindBubbleScene();
+        _main = _scene.main;
+    }
     return _scene;
 }
 

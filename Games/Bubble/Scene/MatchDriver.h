@@ -53,6 +53,8 @@ private:
     StepFrame _step;
     Fire _fire;
     BubbleScene _scene;
+    // The held scene's root while it lives: the scene is not searched every frame.
+    Engine::Ref<Main> _main;
 };
 
 }  // namespace Bubble

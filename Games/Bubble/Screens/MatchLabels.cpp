@@ -45,12 +45,13 @@ void LevelLabel::SetStateText(const std::string& text) {
 Engine::Template LevelLabel::PlaceholderTemplate() {
     return Engine::Template("LevelLabel", [](Engine::GameObject& root) {
         auto* view = root.AddComponent<LevelLabel>();
+        // On the right, under the HUD and beside the grid's right wall.
         if (Engine::RectTransform* rect = WB::RectOf(&root)) {
-            rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-            rect->SetSizeDelta({300, 60});
-            rect->SetAnchoredPosition({0, -240});
+            rect->SetAnchors({1, 1}, {1, 1});
+            rect->SetSizeDelta({140, 60});
+            rect->SetAnchoredPosition({-80, -250});
         }
-        view->_stateTxt = WB::FitLabel("Level", root.transform(), {300, 60}, {0, 0}, 40, "1");
+        view->_stateTxt = WB::FitLabel("Level", root.transform(), {140, 60}, {0, 0}, 40, "1");
     }, true);
 }
 
@@ -90,14 +91,15 @@ void StateLabel::SetStateText(const std::string& text) {
 Engine::Template StateLabel::PlaceholderTemplate() {
     return Engine::Template("StateLabel", [](Engine::GameObject& root) {
         auto* view = root.AddComponent<StateLabel>();
+        // On the right, beside the grid's right wall, between the limit line and the swap button.
         if (Engine::RectTransform* rect = WB::RectOf(&root)) {
-            rect->SetAnchors({0, 0}, {0, 0});
-            rect->SetSizeDelta({420, 60});
-            rect->SetAnchoredPosition({230, 40});
+            rect->SetAnchors({1, 0}, {1, 0});
+            rect->SetSizeDelta({150, 110});
+            rect->SetAnchoredPosition({-82, 460});
         }
-        view->_stateTxt = WB::FitLabel("State", root.transform(), {300, 50}, {-50, 0}, 30, "");
-        view->_testButton = WB::LabelledButton("Test", root.transform(), {100, 50}, {160, 0}, {0.5f, 0.5f, 0.5f, 1},
-                                               "TEST", 24, Engine::Color{1, 1, 1, 1});
+        view->_stateTxt = WB::FitLabel("State", root.transform(), {150, 40}, {0, 30}, 24, "");
+        view->_testButton = WB::LabelledButton("Test button", root.transform(), {100, 50}, {0, -25},
+                                               {0.5f, 0.5f, 0.5f, 1}, "TEST", 24, Engine::Color{1, 1, 1, 1});
     }, true);
 }
 

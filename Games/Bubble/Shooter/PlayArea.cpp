@@ -9,24 +9,12 @@
 
 namespace Bubble {
 
-void Layers::Name() {
-    PhysicsLayers::Name();
-    if (Engine::LayerMask::NameToLayer(SHOOTER_BALL) < 0)
-        Engine::LayerMask::SetLayerName(SHOOTER_BALL_LAYER, SHOOTER_BALL);
-    if (Engine::LayerMask::NameToLayer(GAME_OVER) < 0) Engine::LayerMask::SetLayerName(GAME_OVER_LAYER, GAME_OVER);
-}
-
-int Layers::Of(const char* name) {
-    Name();
-    return Engine::LayerMask::NameToLayer(name);
-}
-
 namespace {
 
 Engine::BoxCollider2D* Wall(const char* name, Engine::Transform* parent, Engine::Vector2 centre,
                             Engine::Vector2 size, const char* tag) {
     Engine::GameObject* wall = Engine::GameObject::Create(name, parent);
-    wall->SetLayer(Layers::Of(PhysicsLayers::WALL));
+    wall->SetLayer(PhysicsLayers::Of(PhysicsLayers::WALL));
     if (tag) wall->SetTag(tag);
     wall->transform()->SetPosition({centre.x, centre.y, 0});
     auto* box = wall->AddComponent<Engine::BoxCollider2D>();
@@ -37,16 +25,16 @@ Engine::BoxCollider2D* Wall(const char* name, Engine::Transform* parent, Engine:
 }  // namespace
 
 PlayAreaWalls PlayAreaWalls::Build(Engine::Transform* parent, float bottom, float top, float thickness) {
-    Layers::Name();
+    PhysicsLayers::Name();
     const float x = BubbleData::WallX() + thickness / 2;
     // The side walls reach past the top wall so that no gap is left at the corners.
     const float height = top - bottom + thickness;
     const float middle = (bottom + top + thickness) / 2;
     PlayAreaWalls walls;
     walls.left = Wall("Left Wall", parent, {-x, middle}, {thickness, height}, nullptr);
-    walls.right = Wall("Right Wall", parent, {x, middle}, {thickness, height}, Layers::RIGHT_WALL_TAG);
+    walls.right = Wall("Right Wall", parent, {x, middle}, {thickness, height}, PhysicsLayers::RIGHT_WALL_TAG);
     walls.top = Wall("Top Wall", parent, {0, top + thickness / 2}, {2 * BubbleData::WallX(), thickness},
-                     Layers::TOP_WALL_TAG);
+                     PhysicsLayers::TOP_WALL_TAG);
     return walls;
 }
 

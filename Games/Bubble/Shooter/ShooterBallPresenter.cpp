@@ -9,6 +9,7 @@
 #include "Engine/Physics2D/Rigidbody2D.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubbleItem.h"
+#include "Games/Bubble/Grid/BubblesPanelPresenter.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/PhysicsLayers.h"
@@ -56,7 +57,7 @@ void ShooterBallView::Shoot(Engine::Vector2 initialShootDirection, float initial
     _isShot = true;
     _bubbleCollision = false;
     // The bubble item names its object a grid bubble when it first wakes: in flight it is not one.
-    gameObject()->SetLayer(Layers::Of(Layers::SHOOTER_BALL));
+    gameObject()->SetLayer(PhysicsLayers::Of(PhysicsLayers::SHOOTER_BALL));
     _shootDirection = initialShootDirection;
     _initialStrength = initialStrength;
     _strength = strength;
@@ -124,7 +125,7 @@ void ShooterBallView::AddForce(Engine::Vector3 shootDirection) {
 }
 
 void ShooterBallView::TouchVerticalWall(const Engine::Collider2D& wallTouched) {
-    const Engine::Vector2 n = wallTouched.gameObject()->CompareTag(Layers::RIGHT_WALL_TAG) ? Engine::Vector2{-1, 0}
+    const Engine::Vector2 n = wallTouched.gameObject()->CompareTag(PhysicsLayers::RIGHT_WALL_TAG) ? Engine::Vector2{-1, 0}
                                                                                             : Engine::Vector2{1, 0};
     // The path mirrors the aim exactly, whatever the contact made of the velocity.
     _shootDirection = _shootDirection - n * (2 * Engine::Vector2::Dot(_shootDirection, n));
@@ -153,7 +154,7 @@ void ShooterBallView::ConvertToNormalBubble() {
     _landed = true;
     if (Engine::CircleCollider2D* collider = _collider.Get()) collider->SetIsTrigger(false);
     if (BubbleItem* bubble = _bubbleItem.Get()) bubble->ResetOrderLayer();
-    gameObject()->SetLayer(Layers::Of(PhysicsLayers::BUBBLE));
+    gameObject()->SetLayer(PhysicsLayers::Of(PhysicsLayers::BUBBLE));
     if (Engine::Rigidbody2D* body = _rigidBody.Get()) Engine::Destroy(body);
     if (Engine::TrailRenderer* trail = _trialBubble.Get()) Engine::Destroy(trail->gameObject());
     if (_removePresenter) _removePresenter();
@@ -175,11 +176,11 @@ void ShooterBallView::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     Engine::GameObject* object = other->gameObject();
     const Engine::Vector2 point = collision.contactCount() > 0 ? collision.GetContact(0).point
                                                                : Engine::Vector2(transform()->position());
-    if (object->CompareTag(Layers::TOP_WALL_TAG)) {
+    if (object->CompareTag(PhysicsLayers::TOP_WALL_TAG)) {
         TouchTopWall(point);
-    } else if (object->layer() == Layers::Of(PhysicsLayers::WALL)) {
+    } else if (object->layer() == PhysicsLayers::Of(PhysicsLayers::WALL)) {
         TouchVerticalWall(*other);
-    } else if (object->layer() == Layers::Of(PhysicsLayers::BUBBLE) && !_bubbleCollision) {
+    } else if (object->layer() == PhysicsLayers::Of(PhysicsLayers::BUBBLE) && !_bubbleCollision) {
         TouchBubble(object->GetComponent<BubbleItem>(), point);
         _bubbleCollision = true;
     }
@@ -189,11 +190,11 @@ void ShooterBallView::OnTriggerEnter2D(Engine::Collider2D& other) {
     if (!_isShot || _landed || !_superSonicApply) return;
     Engine::GameObject* object = other.gameObject();
     const Engine::Vector2 last{_lastPosition.x, _lastPosition.y};
-    if (object->CompareTag(Layers::TOP_WALL_TAG)) {
+    if (object->CompareTag(PhysicsLayers::TOP_WALL_TAG)) {
         TouchTopWall(other.ClosestPoint(last));
-    } else if (object->layer() == Layers::Of(PhysicsLayers::WALL)) {
+    } else if (object->layer() == PhysicsLayers::Of(PhysicsLayers::WALL)) {
         TouchVerticalWall(other);
-    } else if (object->layer() == Layers::Of(PhysicsLayers::BUBBLE)) {
+    } else if (object->layer() == PhysicsLayers::Of(PhysicsLayers::BUBBLE)) {
         BubbleItem* bubble = object->GetComponent<BubbleItem>();
         if (!bubble || !_checkSuperSonicBubble || !_checkSuperSonicBubble(*bubble)) return;
         if (_bubbleCollision) return;
@@ -302,7 +303,9 @@ Engine::Template ShooterBallPresenter::PlaceholderTemplate() {
     return Engine::Template("Shooter ball", [](Engine::GameObject& root) {
         Engine::GameObject* ball = Engine::Instantiate(BubbleItem::PlaceholderTemplate(), root.transform());
         ball->SetName("Ball");
-        ball->SetLayer(Layers::Of(Layers::SHOOTER_BALL));
+        // The grid looks for clusters only around a ball carrying this tag.
+        ball->SetTag(BubblesPanelPresenter::PLAYER_TAG);
+        ball->SetLayer(PhysicsLayers::Of(PhysicsLayers::SHOOTER_BALL));
         auto* view = ball->AddComponent<ShooterBallView>();
         view->_bubbleItem = ball->GetComponent<BubbleItem>();
         view->_collider = ball->GetComponent<Engine::CircleCollider2D>();

@@ -401,8 +401,8 @@ std::vector<TrajectorySegment> ShooterPresenter::GenerateTrajectoryPoints(Engine
     std::vector<TrajectorySegment> segments;
     _shootingTopWall = false;
     if (!_view || !_bubbleData) return segments;
-    Layers::Name();
-    const int mask = ~Engine::LayerMask::GetMask({Layers::SHOOTER_BALL, Layers::GAME_OVER});
+    PhysicsLayers::Name();
+    const int mask = ~Engine::LayerMask::GetMask({PhysicsLayers::SHOOTER_BALL, PhysicsLayers::GAME_OVER});
     const int bubbleLayer = Engine::LayerMask::NameToLayer(PhysicsLayers::BUBBLE);
     const float radius = _bubbleData->RadiusShotBall();
     const float heightLimit = _view->TrajectoryHeightLimit().y;
@@ -424,7 +424,7 @@ std::vector<TrajectorySegment> ShooterPresenter::GenerateTrajectoryPoints(Engine
         const Engine::Vector2 centre = hit.point + hit.normal * radius;
         segments.push_back({start, centre});
         if (bubble) break;
-        if (object->CompareTag(Layers::TOP_WALL_TAG)) {
+        if (object->CompareTag(PhysicsLayers::TOP_WALL_TAG)) {
             _shootingTopWall = true;
             break;
         }

@@ -123,21 +123,23 @@ Engine::Template ShooterUIView::PlaceholderTemplate() {
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
             auto* view = root.AddComponent<ShooterUIView>();
-            Engine::GameObject* panel = WB::Element("Panel", root.transform(), {700, 360}, {0, 200});
+            // The whole band across the bottom, the booster column's beside the shooter too: the aim
+            // ignores a touch in it, so that a tap on a booster or on SWAP never fires a ball.
+            Engine::GameObject* panel = WB::Element("Panel", root.transform(), {1080, 580}, {0, 290});
             if (Engine::RectTransform* rect = WB::RectOf(panel)) {
                 rect->SetAnchors({0.5f, 0}, {0.5f, 0});
-                rect->SetAnchoredPosition({0, 200});
+                rect->SetAnchoredPosition({0, 290});
             }
             view->_shooterUIPanel = WB::RectOf(panel);
             Engine::Transform* t = panel->transform();
-            view->_characterBody = WB::Picture("Character", t, {180, 140}, {-230, -90});
+            view->_characterBody = WB::Picture("Character", t, {180, 140}, {-230, -180});
             view->_characterBody->SetColor({0.35f, 0.55f, 0.85f, 1});
-            view->_characterShootPart = WB::Picture("Cannon", t, {90, 150}, {0, -60});
+            view->_characterShootPart = WB::Picture("Cannon", t, {90, 150}, {0, -150});
             view->_characterShootPart->SetColor({0.3f, 0.3f, 0.4f, 1});
             // Both holders turn about one centre: at 0 degrees the first one's ball is in the
             // shooter's slot, above, and the second one's in the next slot, to the right.
             constexpr float RADIUS = 160, BALL = 120;
-            const Engine::Vector2 centre{0, -60};
+            const Engine::Vector2 centre{0, -150};
             Engine::GameObject* first = WB::Element("First holder", t, {1, 1}, centre);
             Engine::GameObject* second = WB::Element("Second holder", t, {1, 1}, centre);
             view->_firstAnimationPivot = first->transform();
@@ -152,10 +154,10 @@ Engine::Template ShooterUIView::PlaceholderTemplate() {
                 SetVisible(half->Get(), false);
                 SetVisible(original->Get(), false);
             }
-            view->_generationPivot = WB::Element("New ball start", t, {1, 1}, {330, -160})->transform();
-            view->_generatedBubble = Slot("New ball", t, BALL, {330, -160});
+            view->_generationPivot = WB::Element("New ball start", t, {1, 1}, {330, -250})->transform();
+            view->_generatedBubble = Slot("New ball", t, BALL, {330, -250});
             view->_shootGenerationPivot = WB::Element("Ball start", first->transform(), {1, 1}, {0, RADIUS})->transform();
-            view->_exchangeButton = WB::LabelledButton("Exchange", t, {200, 90}, {230, 120}, {0.95f, 0.8f, 0.25f, 1},
+            view->_exchangeButton = WB::LabelledButton("Exchange", t, {200, 90}, {230, 30}, {0.95f, 0.8f, 0.25f, 1},
                                                        "SWAP", 40, Engine::Color{0.1f, 0.1f, 0.2f, 1});
         },
         true);

@@ -54,6 +54,10 @@ std::vector<VibrationStepConfiguration> ShippedVibrationSteps() {
     };
 }
 
+namespace {
+constexpr int BACKDROP_ORDER = -200;
+}  // namespace
+
 Engine::Template BackgroundVibrationView::PlaceholderTemplate() {
     return Engine::Template("BackgroundVibration", [](Engine::GameObject& root) {
         auto* view = root.AddComponent<BackgroundVibrationView>();
@@ -63,7 +67,8 @@ Engine::Template BackgroundVibrationView::PlaceholderTemplate() {
         shape->color = {0.08f, 0.12f, 0.25f, 1};
         // Wider than any fitted camera shows, so that a shake never bares an edge.
         shape->size = {24, 40};
-        shape->SetSortingOrder(-100);
+        // Behind everything of the world, the play box too: it only shows round the box's edges.
+        shape->SetSortingOrder(BACKDROP_ORDER);
         view->_background = background->transform();
         view->_vibrationConfigurations = ShippedVibrationSteps();
     });

@@ -18,6 +18,7 @@ using Tests::JsonField;
 using Tests::PushChannel;
 
 constexpr const char* BUBBLE = "eafa887a-b26e-4609-a780-5cb2b69db8cc";
+constexpr const char* SUMTOR = "65af9976-ddec-4841-9a98-687c05e5fb69";
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
 class MatchRoutesTest : public Tests::LocalBackEndFixture {
@@ -167,30 +168,41 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
     EXPECT_EQ(JsonField(games.body, "/0/id"), "c981990a-23d7-4392-a512-43e02b8e583b");
     EXPECT_EQ(JsonField(games.body, "/1/id"), "2f42ff5b-ef7b-47d7-832c-23da4734549f");
     EXPECT_EQ(JsonField(games.body, "/2/id"), BUBBLE);
-    EXPECT_EQ(JsonField(games.body, "/3/id"), "");
+    EXPECT_EQ(JsonField(games.body, "/3/id"), SUMTOR);
+    EXPECT_EQ(JsonField(games.body, "/4/id"), "");
 }
 
-// The bubble shooter's practice duel, as shipped: its card names the game, and an end score
-// outside what a bubble match can give is refused and settles nothing.
-TEST_F(MatchRoutesTest, TheBubbleShootersPracticeDuelTakesOnlyTheScoresItsMatchCanGive) {
-    auto record = client->SendSigned("GET", "v1/player", keys, "", {{"X-Wyf-Game-Id", BUBBLE}});
-    ASSERT_EQ(record.status, 200) << record.body;
-    EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/0/id"), "bubble-practice-1");
-    EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/0/entry/currencyId"), "GG");
-    EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/1/id"), "");
-    struct Case {
-        double score;
-        long status;
+// The practice duels of the built games, as shipped: a card names its game, and an end score
+// outside what a match of it can give is refused and settles nothing. The twenty-one game's top is
+// 52 completions at the most a completion pays (a black jack at 21 with five cards, streak 6, x2:
+// 4900), the no-bust bonus and the full time bonus.
+TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
+    struct Game {
+        const char* id;
+        const char* bet;
+        double top;
     };
-    for (const Case& c : {Case{-25, 400}, Case{500001, 400}, Case{0, 200}, Case{8670, 200}, Case{500000, 200}}) {
-        SCOPED_TRACE(c.score);
-        auto bet = client->SendSigned("GET", "v1/player/matches/bet/bubble-practice-1", keys);
-        ASSERT_EQ(bet.status, 200) << bet.body;
-        const std::string matchId = JsonField(bet.body, "/id");
-        EXPECT_EQ(Event(matchId, "END", c.score).status, c.status);
-        // A refused end leaves the match running; an accepted one ends it.
-        EXPECT_EQ(JsonField(client->SendSigned("GET", "v1/player/matches/" + matchId, keys).body, "/status"),
-                  c.status == 200 ? "E" : "M");
+    for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700}}) {
+        SCOPED_TRACE(game.bet);
+        auto record = client->SendSigned("GET", "v1/player", keys, "", {{"X-Wyf-Game-Id", game.id}});
+        ASSERT_EQ(record.status, 200) << record.body;
+        EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/0/id"), game.bet);
+        EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/0/entry/currencyId"), "GG");
+        EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/1/id"), "");
+        struct Case {
+            double score;
+            long status;
+        };
+        for (const Case& c : {Case{-25, 400}, Case{game.top + 1, 400}, Case{0, 200}, Case{8670, 200}, Case{game.top, 200}}) {
+            SCOPED_TRACE(c.score);
+            auto bet = client->SendSigned("GET", std::string("v1/player/matches/bet/") + game.bet, keys);
+            ASSERT_EQ(bet.status, 200) << bet.body;
+            const std::string matchId = JsonField(bet.body, "/id");
+            EXPECT_EQ(Event(matchId, "END", c.score).status, c.status);
+            // A refused end leaves the match running; an accepted one ends it.
+            EXPECT_EQ(JsonField(client->SendSigned("GET", "v1/player/matches/" + matchId, keys).body, "/status"),
+                      c.status == 200 ? "E" : "M");
+        }
     }
 }
 

@@ -335,6 +335,7 @@ protected:
             game.HasInteractiveTutorial = true;
             game.InteractiveTutorialScene = std::string(scene) + "Tutorial";
             game.LoadGameScene = false;
+            game.GameRulesScene = std::string(scene) + "Rules";
             manager->_gamesConfig->Games.push_back(game);
         }
         Data()->GetLocalData()->SetCredentials(R"({"playerId":"p1","Auth":"a","SessionId":"s"})", true);
@@ -352,6 +353,7 @@ TEST_F(GameSelectionTest, SelectingAGameCopiesItIntoTheSettingsAndReopensThePush
     EXPECT_TRUE(settings->Value.HasInteractiveTutorial);
     EXPECT_EQ(settings->Value.InteractiveTutorialScene, "PoolTutorial");
     EXPECT_FALSE(settings->Value.LoadGameScene);
+    EXPECT_EQ(settings->Value.GameRulesScene, "PoolRules");
     EXPECT_EQ(notices, 0);
     EXPECT_EQ(Data()->GetLocalData()->GetActiveGameId(), "pool-id");
     ASSERT_NE(Data()->CurrentGameConfig(), nullptr);
@@ -363,6 +365,7 @@ TEST_F(GameSelectionTest, SelectingAGameCopiesItIntoTheSettingsAndReopensThePush
     manager->SetGameConfigToSettings(manager->_gamesConfig->Games[1]);  // the same game again
     EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsClosed());
     manager->SetGameConfigToSettings(manager->_gamesConfig->Games[0]);
+    EXPECT_EQ(settings->Value.GameRulesScene, "BingoRules");
     EXPECT_TRUE(manager->GetWebsocketsWrapper()->IsOpenning());
     EXPECT_EQ(manager->GetWebsocketsWrapper()->headers().back().second, "bingo-id");
 }

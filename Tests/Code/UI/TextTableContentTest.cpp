@@ -31,7 +31,7 @@ const std::vector<std::string> HEADER{"KEY", "es", "en", "fr"};
 constexpr std::size_t EN = 2;
 
 // Keys the screens look up exactly as written although they break the "#UPPER_WORDS" form.
-const std::set<std::string> IRREGULAR_KEYS{"#PUSH_NOTIFICATIONS-DEACTIVATED", "#UIscore", "#UItiempo",
+const std::set<std::string> IRREGULAR_KEYS{"#5_CARDS", "#PUSH_NOTIFICATIONS-DEACTIVATED", "#UIscore", "#UItiempo",
                                            "#bet_refund", "#chooseText", "#deposit", "#levelGoalsStartText",
                                            "#levelGoalsText", "#prize", "#pro", "#settingsText1",
                                            "#totalAnimalText", "#winSendButton", "#winText1", "#winText2",

@@ -1,3 +1,4 @@
+#include "Games/Bubble/PhysicsLayers.h"
 #include "Games/Bubble/Shooter/ShooterPresenter.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +127,8 @@ TEST_F(AimTest, ABubbleEndsThePathAtTheBallsCentreOnContactWhateverTheAngle) {
     EXPECT_NEAR(path[0].end.x, 0, 1e-5f);
     EXPECT_NEAR(path[0].end.y, 2 - BubbleData::Radius - ShotRadius(), 1e-4f);
     // Layers of the ball on its way and of the limit line never stop the probe.
-    for (const char* layer : {Bubble::Layers::SHOOTER_BALL, Bubble::Layers::GAME_OVER}) {
-        bubble->gameObject()->SetLayer(Bubble::Layers::Of(layer));
+    for (const char* layer : {Bubble::PhysicsLayers::SHOOTER_BALL, Bubble::PhysicsLayers::GAME_OVER}) {
+        bubble->gameObject()->SetLayer(Bubble::PhysicsLayers::Of(layer));
         EXPECT_EQ(Path(90).size(), 0u) << layer;
     }
 }

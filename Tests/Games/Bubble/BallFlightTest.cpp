@@ -93,7 +93,7 @@ TEST_F(BallFlightTest, ABallMirrorsItsAimAtEachSideWallAndFliesOnWithTheBounceSt
     ShooterBallView* ball = Fire(30);
     ASSERT_NE(ball, nullptr);
     ASSERT_TRUE(ball->IsFlying());
-    EXPECT_EQ(ball->gameObject()->layer(), Bubble::Layers::Of(Bubble::Layers::SHOOTER_BALL));
+    EXPECT_EQ(ball->gameObject()->layer(), Bubble::PhysicsLayers::Of(Bubble::PhysicsLayers::SHOOTER_BALL));
     auto* body = ball->GetComponent<Engine::Rigidbody2D>();
     const float launch = scene.game->InitialShooterBallStrength() / body->mass();
     scene.runner.Step();
@@ -124,7 +124,7 @@ TEST_F(BallFlightTest, ABallEndsAtTheFirstBubbleItTouches) {
     EXPECT_NEAR(end.y, 1 - BubbleData::Radius, 0.02f) << "the contact point on the bubble";
     EXPECT_TRUE(scene.game->HasToCheckAllCollisions);
     EXPECT_FALSE(ball->IsFlying());
-    EXPECT_EQ(ball->gameObject()->layer(), Bubble::Layers::Of(Bubble::PhysicsLayers::BUBBLE));
+    EXPECT_EQ(ball->gameObject()->layer(), Bubble::PhysicsLayers::Of(Bubble::PhysicsLayers::BUBBLE));
     EXPECT_NEAR(ball->_collider->radius(), ball->InitialColliderRadius(), 1e-6f);
     scene.runner.Step();
     EXPECT_FALSE(ball->_rigidBody) << "a grid bubble has no body";

@@ -55,40 +55,13 @@ protected:
         MatchRoadOnLoopback::TearDown();
         Kits::VedErireAdapter::ResetForTests();
     }
-    std::vector<std::string> EventBodies() const {
-        std::vector<std::string> bodies;
-        for (const Tests::LoopbackRequest& r : backEnd.Requests())
-            if (r.path == EVENT_PATH) bodies.push_back(r.body);
-        return bodies;
-    }
-
-    // Signs in, opens the lobby, takes the bet and starts the game: its scene is on the start
-    // screen when this returns.
+    std::vector<std::string> EventBodies() const { return BodiesSentTo(EVENT_PATH); }
+    // The game's scene is on its start screen when this returns.
     void EnterMatch() {
-        std::vector<bool> answers;
-        data->Login("a@b.c", "pass", [&](bool success, bool) { answers.push_back(success); });
-        ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
-        ASSERT_TRUE(data->logged);
-        manager->ShowZuv();
-        ASSERT_TRUE(
-            Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
-        std::vector<bool> ready;
-        auto id = ZuvEvents::OnMatchReady.Add([&](bool found) { ready.push_back(found); });
-        EventsManager::StartMatching("bet-1");
-        const bool answered = StepUntil([&] { return !ready.empty(); });
-        ZuvEvents::OnMatchReady.Remove(id);
-        ASSERT_TRUE(answered);
-        ASSERT_TRUE(manager->isZuvGame);
-        GameStats played;
-        played.nAllMatchesPlayed = 3;
-        data->SetStats(played);
-        manager->SetGameTutorialShown();
-        ZuvEvents::GameStart();
-        ASSERT_TRUE(Frames([] {
+        MatchRoadOnLoopback::EnterMatch("bet-1", [] {
             Bubble::BubbleScene scene = Bubble::FindBubbleScene();
-            return scene && scene.states->CurrentState() == Bubble::State::InitScreen &&
-                   !Loaded(SceneLauncher::LAUNCHER_SCENE);
-        }));
+            return scene && scene.states->CurrentState() == Bubble::State::InitScreen;
+        });
         EXPECT_FALSE(Loaded(SceneLauncher::UI_SCENE));
     }
 

@@ -33,11 +33,13 @@ TEST(BubbleSceneRenderTest, ThePlayBoxFillsTheScreensWidthUnderTheViewsAtTheFirs
     ASSERT_EQ(shot.width(), 1080);
     ASSERT_EQ(shot.height(), 1920);
     // 10 units across the 1080 pixels; 16 of the 17.8 units the screen is high, centred: the box
-    // leaves a black band of 96 pixels above and below.
+    // leaves a band of 96 pixels of the backdrop above (under the HUD) and below.
     const Engine::Color32 blue{23, 41, 82, 255};
-    EXPECT_GT(Matching(shot, {0, 120, 1080, 1680}, blue), 1080 * 1680 * 95 / 100);
+    // Between the grid's last row and the limit line nothing covers the box.
+    EXPECT_GT(Matching(shot, {0, 560, 1080, 520}, blue), 1080 * 520 * 99 / 100);
     EXPECT_EQ(Matching(shot, {0, 0, 1080, 80}, blue), 0);
-    EXPECT_EQ(Matching(shot, {0, 1840, 1080, 80}, blue), 0);
+    // The grid's rows over the box's top.
+    EXPECT_LT(Matching(shot, {0, 1160, 1080, 520}, blue), 1080 * 520 * 60 / 100);
     Kits::MatchPlatform::SetPlatformForTests(nullptr);
 }
 

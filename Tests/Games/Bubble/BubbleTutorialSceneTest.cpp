@@ -108,19 +108,12 @@ TEST_F(BubbleTutorialSceneTest, TheTutorialMatchRunsEveryStepInOrderToItsEndAndS
     EXPECT_TRUE(shooter->IsBlockedForTutorial());
     ASSERT_TRUE(driver.Start());
 
-    // Aim and shoot: the shooter free, the hand shown; the shot ends the step.
-    ASSERT_TRUE(ReachStep(1));
-    EXPECT_EQ(Title(), Tests::PlatformEnglish("#TUT_BUBBLE_AIM_TITLE"));
-    EXPECT_FALSE(shooter->IsBlockedForTutorial());
-    EXPECT_TRUE(Shown("Hand"));
-    ASSERT_TRUE(driver.Play({}));
-
     // The swap: the shooter held, so that only the swap button goes on.
-    ASSERT_TRUE(ReachStep(2));
+    ASSERT_TRUE(ReachStep(1));
     EXPECT_FALSE(Shown("Hand"));
     EXPECT_TRUE(shooter->IsBlockedForTutorial());
     EXPECT_FALSE(driver.Play({}, 30));
-    ASSERT_EQ(manager->CurrentStepIndex(), 2);
+    ASSERT_EQ(manager->CurrentStepIndex(), 1);
     ASSERT_EQ(manager->Highlighted().size(), 1u);
     Engine::GameObject* exchange = manager->Highlighted().front().Get();
     ASSERT_NE(exchange, nullptr);
@@ -128,7 +121,7 @@ TEST_F(BubbleTutorialSceneTest, TheTutorialMatchRunsEveryStepInOrderToItsEndAndS
     ui.Click(exchange);
 
     // The combo: the grid rebuilt as the combo level, the shot only from the marked area.
-    ASSERT_TRUE(ReachStep(3));
+    ASSERT_TRUE(ReachStep(2));
     run.RunFor(1);
     EXPECT_EQ(GridBubbles(), 38u) << "before the combo: " << before;
     const Engine::Rect area = scene.game->TutorialShootRect;
@@ -140,44 +133,60 @@ TEST_F(BubbleTutorialSceneTest, TheTutorialMatchRunsEveryStepInOrderToItsEndAndS
 
     // The combo's explosions are held while the player reads, until the shooter waits again; the
     // area is cleared.
-    ASSERT_TRUE(ReachStep(4));
+    ASSERT_TRUE(ReachStep(3));
     EXPECT_FALSE(Shown("ShootMask"));
     EXPECT_EQ(scene.game->TutorialShootRect.width, 0);
     EXPECT_FALSE(scene.game->IsDoneExplossionAnimation);
     EXPECT_TRUE(shooter->IsBlockedForTutorial());
 
     // Then they are let go on, and the next button leads to the boosters.
-    ASSERT_TRUE(ReachStep(5));
+    ASSERT_TRUE(ReachStep(4));
     EXPECT_EQ(driver.CurrentState(), State::WaitShoot);
     EXPECT_TRUE(scene.game->IsDoneExplossionAnimation);
     PressNext();
-    ASSERT_TRUE(ReachStep(6));
+    ASSERT_TRUE(ReachStep(5));
 
     // The boosters picture, English without a language; the shooter held.
     EXPECT_TRUE(Shown("BoostersImageEN"));
     EXPECT_FALSE(Shown("BoostersImageES"));
     EXPECT_TRUE(shooter->IsBlockedForTutorial());
     PressNext();
-    ASSERT_TRUE(ReachStep(7));
+    ASSERT_TRUE(ReachStep(6));
     EXPECT_FALSE(Shown("BoostersImageEN"));
 
-    // A charged booster ends its step; the use of one is left to the next button here, since after
-    // the tutorial's swap the match stays marked as swapping and refuses boosters.
+    // A charged booster ends its step.
     auto* boosters = Engine::FindObjectOfType<Bubble::BoosterPanelPresenter>();
     ASSERT_NE(boosters, nullptr);
     boosters->UnlockBoosterCharger();
+    ASSERT_TRUE(ReachStep(7));
+
+    // The use of one: the charging booster filled by good shots as the grid reports them, then
+    // tapped as a person would, with the shooter free. The tap fires no ball.
+    Bubble::BoosterButton* charging = nullptr;
+    for (const auto& button : boosters->View()->BoosterButtons)
+        if (button && button->IsBoosterVisible() && !charging) charging = button.Get();
+    ASSERT_NE(charging, nullptr);
+    for (int shot = 0; shot < 10 && !charging->IsBoosterClaimable(); ++shot)
+        scene.main->Bus()->Invoke(Bubble::BoosterPanelPresenter::SUCCESSFUL_SHOOT);
+    ASSERT_TRUE(charging->IsBoosterClaimable());
+    // Once its pop to full size is over.
+    ASSERT_TRUE(driver.StepUntil([&] {
+        return !scene.game->IsExchangingBubbles && charging->transform()->localScale().x >= 1;
+    }));
+    EXPECT_FALSE(shooter->IsBlockedForTutorial());
+    const State waiting = driver.CurrentState();
+    ui.Click(charging->_button->gameObject());
     ASSERT_TRUE(ReachStep(8));
-    PressNext();
-    ASSERT_TRUE(ReachStep(9));
+    EXPECT_EQ(driver.CurrentState(), waiting) << "the tap on the booster fired a ball";
 
     // The animals, and the last words, end by their next buttons.
     EXPECT_EQ(Title(), Tests::PlatformEnglish("#TUT_BUBBLE_ANIMALS_TITLE"));
     PressNext();
-    ASSERT_TRUE(ReachStep(10));
+    ASSERT_TRUE(ReachStep(9));
     PressNext();
     ASSERT_TRUE(driver.StepUntil([&] { return manager->IsFinished(); }));
 
-    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     // The end hands the game back to the platform and is remembered.
     EXPECT_EQ(platform->skippedTutorials, std::vector<std::string>{"Bubble"});
     EXPECT_TRUE(Kits::GameTutorialManager::IsFinishedStored("Bubble."));
@@ -190,10 +199,8 @@ TEST_F(BubbleTutorialSceneTest, TheTutorialMatchRunsEveryStepInOrderToItsEndAndS
 TEST_F(BubbleTutorialSceneTest, AStepIsDrawnOverTheMatchWithoutScreenFaults) {
     ASSERT_TRUE(driver.Start());
     ASSERT_TRUE(ReachStep(1));
-    ASSERT_TRUE(driver.Play({}));
-    ASSERT_TRUE(ReachStep(2));
     ui.Click(manager->Highlighted().front().Get());
-    ASSERT_TRUE(ReachStep(3));
+    ASSERT_TRUE(ReachStep(2));
     run.RunFor(1);
     Engine::Window& window = Engine::Window::Get();
     window.RenderToTexture();

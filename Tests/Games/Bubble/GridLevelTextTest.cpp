@@ -100,6 +100,19 @@ TEST_F(GridLevelTextTest, TheMoveEasesAndEndsWithWorldPositionsOfTheLastRow) {
     }
 }
 
+// The tutorial's combo may be asked for while the first level is still sliding in: its rows end
+// where a finished move would have put them, not above the top row's place.
+TEST_F(GridLevelTextTest, TheTutorialLevelMadeDuringAMoveEndsWhereAFinishedMoveWould) {
+    Load(Tests::TenLineText(), 8);
+    panel.Advance(0.1f);
+    ASSERT_TRUE(panel.IsMoving());
+    panel.SetLevelData("5 5 5 5 5 5 5 5 5 0 \n2 2 5 5 1 5 5 2 2 0 ");
+    panel.GenerateLevelForTutorial(2, 3, 0.01f);
+    panel.Advance(0.5f);
+    EXPECT_FALSE(panel.IsMoving());
+    EXPECT_FLOAT_EQ(panel.GetPosition().y, -10 * L());
+}
+
 TEST_F(GridLevelTextTest, TheTutorialLevelContinuesTheNumberingAboveTheOldRows) {
     Load(Tests::TenLineText(), 2);
     const std::vector<Bubble::GridBubble*> old = panel.GetGeneratedBubbles();

@@ -106,7 +106,7 @@ TEST_F(LimitLineTest, ABubbleAtTheLineEndsTheMatchOnceAndTheFlyingBallNever) {
     auto* ball = carrier->GetComponentInChildren<Bubble::ShooterBallView>(true);
     ball->gameObject()->SetActive(true);
     ball->Shoot({0, 1}, 0, 0);
-    ball->gameObject()->SetLayer(Bubble::Layers::Of(Bubble::PhysicsLayers::BUBBLE));
+    ball->gameObject()->SetLayer(Bubble::PhysicsLayers::Of(Bubble::PhysicsLayers::BUBBLE));
     ball->transform()->SetPosition({0, 0, 0});
     scene.runner.Step();
     EXPECT_FALSE(view->IsGameOver());

@@ -17,6 +17,7 @@ public:
     int bestToday = 350;
     int bestAllTime = 600;
     bool hasGameRules = true;
+    std::string nickname = "Ana";
 
     int seedRequests = 0;
     std::vector<float> runningScores;
@@ -38,6 +39,7 @@ public:
     std::string GetMatchID() const override { return "m-1"; }
     std::string GetTournamentID() const override { return ""; }
     std::string GetPlayerID() const override { return "player-7"; }
+    std::string GetPlayerNickname() const override { return nickname; }
     bool HasGameRules() const override { return hasGameRules; }
     void GameSaveScore(float score) override { runningScores.push_back(score); }
     void SendFinalScore(float score) override { finalScores.push_back(score); }

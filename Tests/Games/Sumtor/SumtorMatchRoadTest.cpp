@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Code/Core/EventsManager.h"
+#include "Code/Core/MatchRecords.h"
+#include "Code/Core/SceneLauncher.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
+#include "Games/Kits/VedErireAdapter.h"
+#include "Games/Sumtor/Board.h"
+#include "Games/Sumtor/CardContainer.h"
+#include "Games/Sumtor/CardContainerGame.h"
+#include "Games/Sumtor/CardView.h"
+#include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/GameplayUI.h"
+#include "Games/Sumtor/InitialDeck.h"
+#include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/SumtorScene.h"
+#include "Tests/Code/Server/MatchRoadOnLoopback.h"
+#include "Tests/Support/UiDriver.h"
+
+using namespace VEDErire;
+
+namespace {
+
+constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
+constexpr const char* SECRET = "session-SECRET-key";
+constexpr const char* TOKEN = "session-TOKEN-value";
+constexpr const char* MATCH_REPLY =
+    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
+    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
+constexpr const char* END_REPLY =
+    R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
+constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
+
+// The twenty-one game's scene launched from the match road against the loopback back end.
+class SumtorMatchRoadTest : public Tests::MatchRoadOnLoopback {
+protected:
+    void SetUp() override {
+        Kits::VedErireAdapter::ResetForTests();
+        MatchRoadOnLoopback::SetUp();
+        finishedId = EventsManager::OnMatchFinished.Add(
+            [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
+        UseScenes(&BareLobby, Sumtor::PLATFORM_GAME_SCENE, Sumtor::BuildSumtorScene);
+        RouteSignIn(KEY_ID, SECRET, TOKEN);
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
+        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
+        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
+        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
+        backEnd.RouteJson("POST", EVENT_PATH, 200, END_REPLY);
+        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+    }
+    void TearDown() override {
+        EventsManager::OnMatchFinished.Remove(finishedId);
+        MatchRoadOnLoopback::TearDown();
+        Kits::VedErireAdapter::ResetForTests();
+    }
+    std::vector<std::string> EventBodies() const { return BodiesSentTo(EVENT_PATH); }
+    // Returns once the deal has landed and the table takes taps.
+    void EnterMatch() {
+        MatchRoadOnLoopback::EnterMatch("bet-1", [] {
+            Sumtor::GameManager* game = Sumtor::GameManager::SharedManager();
+            Sumtor::Board* board = game ? game->GetBoard() : nullptr;
+            return board && board->_currentPlayableCard && board->_currentPlayableCard->GetCard() &&
+                   !game->IsAnyAnimationPlaying() && game->m_eventSystem && game->m_eventSystem->enabled();
+        });
+    }
+    // The cards of the table in the order they were dealt.
+    static std::vector<Sumtor::PokerCard> Dealt(Sumtor::Board* board) {
+        std::vector<Sumtor::PokerCard> cards;
+        for (Sumtor::CardView* view : board->AllCardsInGame()) cards.push_back(view->GetCard());
+        return cards;
+    }
+
+    Tests::UiDriver ui{run};
+    std::vector<std::string> verdicts;
+    Engine::Event<const MatchEndData*>::Id finishedId = 0;
+};
+
+TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresReachTheBackEnd) {
+    EnterMatch();
+    ASSERT_NE(manager->CurrentSeed, 0);
+    Sumtor::GameManager* game = Sumtor::GameManager::SharedManager();
+    Sumtor::Board* board = game->GetBoard();
+    const std::vector<Sumtor::PokerCard> dealt = Dealt(board);
+    ASSERT_EQ(dealt.size(), 52u);
+    // The deal is the shuffle from the match seed, whichever run of the app makes it.
+    ZuvRandom::InitState(manager->CurrentSeed);
+    auto* replay = Engine::GameObject::Create("Replay")->AddComponent<Sumtor::InitialDeck>();
+    replay->ShuffleCards();
+    for (const Sumtor::PokerCard& card : dealt) {
+        const std::optional<Sumtor::PokerCard> next = replay->DrawTopCard();
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(*next, card);
+    }
+    ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
+    const std::size_t opening = EventBodies().size();
+
+    // The player taps the first column that the card does not bust, a second and more between taps
+    // (the transport drops the same call repeated within one).
+    std::vector<int> totals;
+    for (int placement = 0; placement < 14 && !game->IsGameFinished(); ++placement) {
+        Sumtor::CardView* card = board->_currentPlayableCard->GetCard();
+        ASSERT_NE(card, nullptr);
+        int target = 0;
+        for (int i = 0; i < Sumtor::Board::COLUMNS; ++i)
+            if (!board->_cardContainers[static_cast<std::size_t>(i)]->WillExceedIfWeAddThisCard(card)) {
+                target = i;
+                break;
+            }
+        board->_cardContainers[static_cast<std::size_t>(target)]->Tap();
+        ASSERT_TRUE(Frames([&] { return board->_currentPlayableCard->GetCard() != card && !game->IsAnyAnimationPlaying(); }))
+            << "placement " << placement;
+        if (game->GetPoints() > 0 && (totals.empty() || totals.back() != game->GetPoints()))
+            totals.push_back(game->GetPoints());
+        run.RunFor(1.2);
+    }
+    ASSERT_TRUE(game->HasUserMadeFirstMovement());
+    EXPECT_TRUE(game->GetGameplayUI()->IsTimeRunning());
+
+    // The pause popup ends the match: the results open with the total, sent once as "END".
+    ui.Click(Engine::GameObject::Find("PauseButton"));
+    ASSERT_TRUE(Frames([] { return Engine::GameObject::Find("EndMatch") != nullptr; }));
+    ui.Click(Engine::GameObject::Find("EndMatch"));
+    ASSERT_TRUE(game->IsGameFinished());
+    const int total = game->GetPoints() + game->CalculateTimeBonusPoints();
+    ASSERT_TRUE(StepUntil([&] {
+        const std::vector<std::string> bodies = EventBodies();
+        return !bodies.empty() && bodies.back().rfind(R"({"type":"END")", 0) == 0;
+    }));
+    const std::vector<std::string> bodies = EventBodies();
+    ASSERT_EQ(bodies.size(), opening + 1 + totals.size() + 1);
+    EXPECT_EQ(bodies[opening].rfind(R"({"type":"SCORE","score":-1.0,)", 0), 0u) << bodies[opening];
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        EXPECT_EQ(bodies[opening + 1 + i].rfind(R"({"type":"SCORE","score":)" + std::to_string(totals[i]) + ".0,", 0),
+                  0u)
+            << bodies[opening + 1 + i];
+    EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(total) + ".0,", 0), 0u)
+        << bodies.back();
+
+    // Continue, pressed twice: the match leaves through the platform's end once, the lobby is back.
+    Engine::GameObject* send = Engine::GameObject::Find("Continue");
+    ASSERT_NE(send, nullptr);
+    ASSERT_NE(send->GetComponent<Engine::Button>(), nullptr);
+    send->GetComponent<Engine::Button>()->onClick.Invoke();
+    send->GetComponent<Engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    EXPECT_FALSE(Loaded(Sumtor::PLATFORM_GAME_SCENE));
+    ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
+    EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
+    EXPECT_EQ(EventBodies().size(), bodies.size());
+}
+
+}  // namespace
