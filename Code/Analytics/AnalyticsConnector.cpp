@@ -385,13 +385,17 @@ void AnalyticsConnector::SetUTMs(const std::string& adid, const std::string& net
     DataManager* data = Data();
     attribution.playerId = data ? data->GetLocalPlayerId() : std::string();
     attribution.appsFlyerId = attributionSdkId;
-    StartRoutine(WaitRefreshDevicesIds());
+    StartRoutine(WaitRefreshDevicesIds(attribution));
 }
 
-Engine::Routine AnalyticsConnector::WaitRefreshDevicesIds() {
+// Each arrival uploads what it brought: a second one before the ids are in sends its own record,
+// not a copy of the first that the transport would drop as a repeat.
+Engine::Routine AnalyticsConnector::WaitRefreshDevicesIds(ServerPlayerCalls::AttributionData arrived) {
     Engine::WaitUntil refreshed([this] { return m_deviceIds.DevicesIdsRefreshed; });
     if (!m_deviceIds.DevicesIdsRefreshed) co_await refreshed;
-    SendAttribution(GetAttribution());
+    arrived.idfv = m_deviceIds.idfv;
+    arrived.gpsadid = m_deviceIds.gpsadid;
+    SendAttribution(arrived);
 }
 
 void AnalyticsConnector::SetPlayerIdAttribution(const std::string& playerId) {

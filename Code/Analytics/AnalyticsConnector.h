@@ -133,7 +133,7 @@ private:
     void UpdateDeviceIdsInAttribution();
     void OnGetAdvertisingId(const std::string& advertisingId, bool trackingEnabled, const std::string& errorMsg);
     void LoadAttributionLocalData();
-    Engine::Routine WaitRefreshDevicesIds();
+    Engine::Routine WaitRefreshDevicesIds(ServerPlayerCalls::AttributionData arrived);
     void SendAttribution(const ServerPlayerCalls::AttributionData& attribution);
     void OnInitialDataSend(bool success);
     void OnRegistered();

@@ -49,24 +49,25 @@ protected:
         PlatformOnLoopback::TearDown();
     }
 
-    // The requests started before it have arrived once a marker sent after them has.
+    // The requests started before it have arrived once a marker sent after them has. Each marker
+    // differs: the transport drops a repeat of a call it has just made.
     void Settle() {
         const std::size_t before = Markers();
-        data->SendDataToEngagement("settle", {}, false);
+        data->SendDataToEngagement("settle-" + std::to_string(++settles), {}, false);
         ASSERT_TRUE(StepUntil([&] { return Markers() == before + 1; }));
         run.Steps(3);
     }
     std::size_t Markers() const {
         std::size_t n = 0;
         for (const LoopbackRequest& r : backEnd.Requests())
-            if (r.body.find(R"("settle")") != std::string::npos) ++n;
+            if (r.body.find(R"("settle-)") != std::string::npos) ++n;
         return n;
     }
     // The requests to a path, the markers left out.
     std::size_t Count(const char* path) const {
         std::size_t n = 0;
         for (const LoopbackRequest& r : RequestsTo(path))
-            if (r.body.find(R"("settle")") == std::string::npos) ++n;
+            if (r.body.find(R"("settle-)") == std::string::npos) ++n;
         return n;
     }
     std::size_t Uploads() const { return RequestsTo(INITIAL_DATA).size(); }
@@ -75,6 +76,7 @@ protected:
 
     AnalyticsConnector* analytics = nullptr;
     RecordingAnalyticsFramework* framework = nullptr;
+    int settles = 0;
 };
 
 }  // namespace
@@ -142,10 +144,11 @@ TEST_F(AnalyticsConnectorTest, EveryOperationTakesTheRouteOfItsRow) {
             EXPECT_TRUE(log.Has(Engine::LogType::Log, row.logLine)) << log.All();
         }
     }
-    // The server copy of a row above carries isCross as given, and the platform events the device ids.
+    // The server copy carries isCross as given, and the platform events the device ids. (Other
+    // names than the rows': the transport drops a repeat of a call it has just made.)
     backEnd.ClearRequests();
-    analytics->SendEngagementCustomNameWithPropertiesEvent("E5", props, true, true);
-    analytics->SendPublicCustomStringEventToServer("appOpen");
+    analytics->SendEngagementCustomNameWithPropertiesEvent("E5b", props, true, true);
+    analytics->SendPublicCustomStringEventToServer("appOpen2");
     ASSERT_TRUE(StepUntil([&] { return Count(EVENTS) == 1 && Count(PUBLIC_EVENTS) == 1; }));
     EXPECT_NE(RequestsTo(EVENTS)[0].body.find(R"("isCross":true)"), std::string::npos)
         << RequestsTo(EVENTS)[0].body;
@@ -225,7 +228,7 @@ TEST_F(AnalyticsConnectorTest, TheOnboardingEventsGoOutOnlyBeforeTheTutorialIsDo
     analytics->SendOnboardingEngagementEvent("Ob_All", "Completed", 1.25, 2, "Play Now", "g-1", true);
     EXPECT_TRUE(framework->Calls().empty());
     Settle();
-    EXPECT_TRUE(RequestsTo(EVENTS).empty());
+    EXPECT_EQ(Count(EVENTS), 0u);
 }
 
 TEST_F(AnalyticsConnectorTest, TheCurrentRouteIsRootWithoutTheLobbyAndTheLayoutIndexNeedsIt) {
@@ -267,6 +270,8 @@ TEST_F(AnalyticsConnectorTest, TheAttributionIsUploadedByTheFirstRuleThatHolds) 
     Settle();
     EXPECT_EQ(analytics->GetAttribution().trackingId, "");
     backEnd.RouteJson("POST", INITIAL_DATA, 200, "analytics-2");
+    // A new advertising id, so that this upload is not the repeat the transport drops within a second.
+    analytics->SetGps_Adid("gaid-2");
     Login();
     ASSERT_TRUE(StepUntil([&] { return Uploads() == 3 && analytics->GetAttribution().trackingId == "analytics-2"; }));
     sent = Engine::Json::FromJson<ServerPlayerCalls::AttributionData>(RequestsTo(INITIAL_DATA)[2].body);
@@ -335,7 +340,6 @@ TEST_F(AnalyticsConnectorTest, ConversionDataBeforeTheDeviceIdsIsUploadedOnlyAft
     EXPECT_EQ(fake->requests, 1);
     analytics->SetUTMs("adid-SECRET", "net", "group", "campaign-SECRET", "creative", "label", "tracker",
                        "token-SECRET", "sdk-SECRET");
-    // (The transport drops a second identical call while the first runs, so the second differs.)
     analytics->SetUTMs("adid-SECRET", "net", "group", "campaign2-SECRET", "creative", "label", "tracker",
                        "token-SECRET", "sdk-SECRET");
     run.Steps(5);
@@ -346,6 +350,10 @@ TEST_F(AnalyticsConnectorTest, ConversionDataBeforeTheDeviceIdsIsUploadedOnlyAft
     EXPECT_TRUE(analytics->DeviceIds().DevicesIdsRefreshed);
     EXPECT_EQ(analytics->DeviceIds().gpsadid, "gaid-SECRET-1");
     auto sent = Engine::Json::FromJson<ServerPlayerCalls::AttributionData>(RequestsTo(INITIAL_DATA)[0].body);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->gpsadid, "gaid-SECRET-1");
+    EXPECT_EQ(sent->campaign, "campaign-SECRET");
+    sent = Engine::Json::FromJson<ServerPlayerCalls::AttributionData>(RequestsTo(INITIAL_DATA)[1].body);
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->gpsadid, "gaid-SECRET-1");
     EXPECT_EQ(sent->campaign, "campaign2-SECRET");
