@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/ZuvApiGames.h"
+#include "Code/UI/Core/PopUp.h"
+#include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
+#include "Code/UI/Core/UIManager.h"
+#include "Code/UI/Core/View.h"
+#include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
+#include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/FakeAdvertisingId.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -77,6 +84,7 @@ protected:
     AnalyticsConnector* analytics = nullptr;
     RecordingAnalyticsFramework* framework = nullptr;
     int settles = 0;
+    Tests::TestLobby lobby{run};
 };
 
 }  // namespace
@@ -240,6 +248,33 @@ TEST_F(AnalyticsConnectorTest, TheCurrentRouteIsRootWithoutTheLobbyAndTheLayoutI
     EXPECT_EQ(framework->Calls()[0].properties, (AnalyticsProperties{{"route", "Root"}}));
     UIEvents::Trigger_LayoutItemShown(2);
     EXPECT_EQ(analytics->LastLayoutItemShown(), -1);
+
+    // In the lobby: the route, the current view's name and the open popup's, joined by "/" only
+    // after a part that is there; a button press carries the route of the screens it was on.
+    Tests::LobbyScreens screens;
+    screens.popups = {PopupTypes::ALERT};
+    UIManager* ui = lobby.Enter(manager, screens);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->viewManager()->Current(), nullptr);
+    const std::string view = ui->viewManager()->Current()->gameObject()->name();
+    ASSERT_EQ(ui->popsManager()->Current(), nullptr);
+    EXPECT_EQ(analytics->GetCurrentRoute(""), view);
+    EXPECT_EQ(analytics->GetCurrentRoute("Menu"), "Menu/" + view);
+    ui->popsManager()->ShowAlertPopup("#OPS", "#VIDEO_AD_NOT_AVAILABLE", "#ACCEPT", false);
+    run.Steps(2);
+    ASSERT_NE(ui->popsManager()->Current(), nullptr);
+    const std::string popup = ui->popsManager()->Current()->gameObject()->name();
+    EXPECT_EQ(analytics->GetCurrentRoute(""), view + "/" + popup);
+    framework->Clear();
+    analytics->OnButtonClicked("PlayButton");
+    ASSERT_EQ(framework->Calls().size(), 1u);
+    EXPECT_EQ(framework->Calls()[0].properties, (AnalyticsProperties{{"route", view + "/" + popup}}));
+    // With the lobby there, a new layout index is kept; sending it again changes nothing.
+    UIEvents::Trigger_LayoutItemShown(2);
+    EXPECT_EQ(analytics->LastLayoutItemShown(), 2);
+    UIEvents::Trigger_GoLayout(3);
+    EXPECT_EQ(analytics->LastLayoutItemShown(), 3);
+    EXPECT_TRUE(framework->Calls().size() == 1u);
 }
 
 // The rules run in order at each login; the first that holds fills the record and uploads it.
