@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -175,6 +178,21 @@ TEST_F(AnalyticsRoutesTest, TheAppKeyPairIsMadeOnceAndServedEnciphered) {
     EXPECT_EQ(after.accessKeyId, before.accessKeyId);
     EXPECT_EQ(after.secretKey, before.secretKey);
     EXPECT_EQ(client->SendSigned("POST", INITIAL_DATA, after, R"({"playerId":""})", JSON).status, 200);
+}
+
+// A damaged key file stops the start with a reason and is left as it was, for its owner to look at.
+TEST_F(AnalyticsRoutesTest, ADamagedKeyFileIsReportedAndKept) {
+    backEnd.reset();
+    const std::filesystem::path file = scratch.Path() / "backend" / "app-iam.key";
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a key"; }
+    BackEnd::LocalBackEnd::Options options;
+    options.dataFolder = scratch.Path() / "backend";
+    options.assetsFolder = ZUV_BACKEND_ASSETS_DIR;
+    std::string error;
+    EXPECT_FALSE(BackEnd::LocalBackEnd::Start(options, error));
+    EXPECT_NE(error.find("app-iam.key"), std::string::npos) << error;
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not a key");
 }
 
 // Each account keeps its latest events only.
