@@ -40,13 +40,10 @@ void SoundSettingsPopup::OnEnable() {
 }
 
 void SoundSettingsPopup::ApplyToggle(Engine::Toggle* toggle, Engine::Slider* slider, Engine::GameObject* handle,
-                                     const char* volumeKey, std::initializer_list<Engine::AudioSource*> sources) {
+                                     float storedVolume, std::initializer_list<Engine::AudioSource*> sources) {
     const bool on = toggle && toggle->isOn();
-    if (slider) {
-        const float stored = Engine::Preferences::GetFloat(volumeKey, -1.0f);
-        // No sample sound: the switch, not the slider, moved.
-        slider->SetValueWithoutNotify(on ? (stored >= 0.0f ? stored : SWITCHED_ON_VOLUME) : 0.0f);
-    }
+    // No sample sound: the switch, not the slider, moved.
+    if (slider) slider->SetValueWithoutNotify(on ? (storedVolume >= 0.0f ? storedVolume : SWITCHED_ON_VOLUME) : 0.0f);
     if (!on)
         for (Engine::AudioSource* source : sources)
             if (source) source->volume = 0.0f;
@@ -54,12 +51,12 @@ void SoundSettingsPopup::ApplyToggle(Engine::Toggle* toggle, Engine::Slider* sli
 }
 
 void SoundSettingsPopup::OnSFXToggleChangedValue() {
-    ApplyToggle(_sfxToggle.Get(), _sfxSlider.Get(), _sfxHandle.Get(), PLAYER_PREFS_SOUND_VOLUME_STRING,
+    ApplyToggle(_sfxToggle.Get(), _sfxSlider.Get(), _sfxHandle.Get(), GetStoredSFXVolume(),
                 {_cardsSfxAudio.Get(), _sfxAudio.Get(), _combosAudio.Get()});
 }
 
 void SoundSettingsPopup::OnMusicToggleChangedValue() {
-    ApplyToggle(_musicToggle.Get(), _musicSlider.Get(), _musicHandle.Get(), PLAYER_PREFS_MUSIC_VOLUME_STRING,
+    ApplyToggle(_musicToggle.Get(), _musicSlider.Get(), _musicHandle.Get(), GetStoredMusicVolume(),
                 {_musicAudio.Get()});
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr const char* PLAYER_PREFS_MUSIC_ENABLED_STRING = "zUvsumtor_music_enabled";
     static constexpr float DEFAULT_SFX_VOLUME = 1.0f;
     static constexpr float DEFAULT_MUSIC_VOLUME = 0.5f;
-    // A switch turned on again starts its slider here when nothing of it is stored.
+    // A switch turned on starts its slider here when the stored volume is below 0.
     static constexpr float SWITCHED_ON_VOLUME = 0.5f;
 
     Engine::Ref<Engine::AudioSource> _cardsSfxAudio;
@@ -54,7 +54,7 @@ public:
 
 private:
     void ApplyToggle(Engine::Toggle* toggle, Engine::Slider* slider, Engine::GameObject* handle,
-                     const char* volumeKey, std::initializer_list<Engine::AudioSource*> sources);
+                     float storedVolume, std::initializer_list<Engine::AudioSource*> sources);
 };
 
 }  // namespace Sumtor

@@ -438,6 +438,8 @@ void AddPauseAndSettings(SceneTable& table, Engine::Transform* canvas) {
     undoLabel->SetText("UNDO");
     undo->SetInteractable(hud->IsRollBackButtonEnabled());
     hud->_rollBackButton = undo;
+    hud->_newLayoutContainer = newLayout;
+    hud->_oldLayoutContainer = oldLayout;
     Engine::Ref<GameplayUI> hudRef = hud;
     undo->onClick.Add([hudRef] {
         if (GameplayUI* h = hudRef.Get()) h->OnRollBackButtonTapped();
