@@ -147,7 +147,7 @@ Engine::Sprite CustomizePopup::PlainChoice(const std::string& name, Engine::Colo
 
 namespace {
 
-const Engine::Color PANEL{0.03f, 0.12f, 0.08f, 0.96f};
+const Engine::Color PANEL{0.03f, 0.12f, 0.08f, 1};
 const Engine::Color TAB_ON{0.95f, 0.76f, 0.22f, 1};
 const Engine::Color TAB_OFF{0.35f, 0.42f, 0.38f, 1};
 const Engine::Color BUTTON{0.85f, 0.9f, 0.86f, 1};
@@ -156,15 +156,28 @@ const Engine::Color MARK{1.0f, 0.85f, 0.3f, 1};
 
 struct Choice {
     const char* name;
+    // What the player sees the choice as.
+    const char* caption;
     Engine::Color color;
 };
 // The table's felts and the card backs the placeholder offers.
-const Choice BACKGROUNDS[] = {{"GreenFelt", {0.06f, 0.33f, 0.22f, 1}},
-                              {"BlueFelt", {0.08f, 0.2f, 0.42f, 1}},
-                              {"RedFelt", {0.42f, 0.1f, 0.12f, 1}}};
-const Choice CARD_BACKS[] = {{"RedBack", {0.62f, 0.12f, 0.14f, 1}},
-                             {"BlueBack", {0.14f, 0.24f, 0.6f, 1}},
-                             {"BlackBack", {0.12f, 0.12f, 0.14f, 1}}};
+const Choice BACKGROUNDS[] = {{"GreenFelt", "GREEN", {0.06f, 0.33f, 0.22f, 1}},
+                              {"BlueFelt", "BLUE", {0.08f, 0.2f, 0.42f, 1}},
+                              {"RedFelt", "RED", {0.42f, 0.1f, 0.12f, 1}}};
+const Choice CARD_BACKS[] = {{"RedBack", "RED", {0.62f, 0.12f, 0.14f, 1}},
+                             {"BlueBack", "BLUE", {0.14f, 0.24f, 0.6f, 1}},
+                             {"BlackBack", "BLACK", {0.12f, 0.12f, 0.14f, 1}}};
+
+Engine::Button* ChoiceButton(const Choice& choice, Engine::Transform* parent, Engine::Vector2 size, float x,
+                             const Engine::Sprite& look) {
+    Engine::Text* label = nullptr;
+    Engine::Button* button = VEDErire::WidgetBuild::TextButton(choice.name, parent, size, {x, 0}, &label);
+    button->GetComponent<Engine::Image>()->SetSprite(look);
+    label->SetText(choice.caption);
+    label->SetFontSize(30);
+    label->SetColor(Engine::Color::White());
+    return button;
+}
 
 }  // namespace
 
@@ -220,16 +233,16 @@ Engine::Template CustomizePopup::PlaceholderTemplate() {
             for (int i = 0; i < 3; ++i) {
                 const float x = static_cast<float>(i - 1) * 220.0f;
                 popup->_backgroundSprites.push_back(PlainChoice(BACKGROUNDS[i].name, BACKGROUNDS[i].color));
-                Engine::Button* felt = TextButton(BACKGROUNDS[i].name, scenes->transform(), {190, 130}, {x, 0});
-                felt->GetComponent<Engine::Image>()->SetSprite(popup->_backgroundSprites.back());
+                Engine::Button* felt =
+                    ChoiceButton(BACKGROUNDS[i], scenes->transform(), {190, 130}, x, popup->_backgroundSprites.back());
                 popup->_backgroundButtons.push_back(felt);
                 Engine::Ref<Engine::Button> feltRef = felt;
                 felt->onClick.Add([ref, feltRef] {
                     if (CustomizePopup* p = ref.Get()) p->OnBackgroundButtonSelected(feltRef.Get());
                 });
                 popup->_cardSprites.push_back(PlainChoice(CARD_BACKS[i].name, CARD_BACKS[i].color));
-                Engine::Button* back = TextButton(CARD_BACKS[i].name, cards->transform(), {120, 168}, {x, 0});
-                back->GetComponent<Engine::Image>()->SetSprite(popup->_cardSprites.back());
+                Engine::Button* back =
+                    ChoiceButton(CARD_BACKS[i], cards->transform(), {120, 168}, x, popup->_cardSprites.back());
                 popup->_cardButtons.push_back(back);
                 Engine::Ref<Engine::Button> backRef = back;
                 back->onClick.Add([ref, backRef] {

@@ -80,7 +80,7 @@ namespace {
 
 using namespace VEDErire::WidgetBuild;
 
-const Engine::Color PANEL{0.03f, 0.12f, 0.08f, 0.96f};
+const Engine::Color PANEL{0.03f, 0.12f, 0.08f, 1};
 const Engine::Color WHITE{1, 1, 1, 1};
 const Engine::Color BUTTON{0.85f, 0.9f, 0.86f, 1};
 const Engine::Color ACCENT{0.95f, 0.76f, 0.22f, 1};
