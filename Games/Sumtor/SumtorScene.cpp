@@ -630,7 +630,8 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     table.manager->_messagePopup = table.pause;
     table.manager->m_eventSystem = table.events;
     table.manager->m_homeScreen = table.home;
-    AddPauseAndSettings(table, screen->transform());
+    // The rules alone need neither sounds nor popups.
+    if (pictures) AddPauseAndSettings(table, screen->transform());
 
     // The piles and the display wake first, then the match seeds and deals.
     piles->SetActive(true);
