@@ -35,6 +35,8 @@ void MessagePopup::Hide(bool isLeavingGame) {
 }
 
 void MessagePopup::OnConfirmLeavingGameButtonPressed() {
+    GameManager* manager = GameManager::SharedManager();
+    if (ITutorialFlow* tutorial = manager ? manager->Tutorial() : nullptr) tutorial->DisableAllElements();
     FadeOut(true);
 }
 

@@ -22,6 +22,9 @@ public:
     virtual void StepAfterUndo() = 0;
     // The tutorial's deck is used up: the real match is set up.
     virtual void FinishTutorial() = 0;
+    // The player leaves the match from the pause popup: every hint and panel of the tutorial goes
+    // away. A flow that shows none has nothing to do.
+    virtual void DisableAllElements() {}
 };
 
 // The results screen as the match opens it.

@@ -129,6 +129,44 @@ TEST(SumtorSettingsTest, EndingTheMatchFromThePopupFinishesItOnceWithYesInTheRec
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"resume", "end"}));
 }
 
+// A scripted tutorial still running, its deck the full one in order; it counts the times its
+// elements were put away.
+struct RunningTutorial : Sumtor::ITutorialFlow {
+    Sumtor::CustomListCards list;
+    int disabled = 0;
+    RunningTutorial() {
+        for (const PokerCard& card : PokerCard::CreateFullDeck())
+            list.NewTutorialCardsList.push_back({card.GetCardName(), card.Suit(), card.Number()});
+    }
+    bool IsTutorialDone() const override { return false; }
+    bool IsPreparingBoard() const override { return false; }
+    const Sumtor::CustomListCards& CustomPokerCardList() const override { return list; }
+    void PlayerInputDone() override {}
+    void StepAfterUndo() override {}
+    void FinishTutorial() override {}
+    void DisableAllElements() override { ++disabled; }
+};
+
+TEST(SumtorSettingsTest, LeavingFromThePopupDuringTheTutorialPutsItsElementsAway) {
+    Engine::Preferences::DeleteAll();
+    RunningTutorial tutorial;
+    Tests::SumtorTable table({}, &tutorial);
+    auto* popup = Engine::Instantiate(MessagePopup::PlaceholderTemplate(), table.root->transform())
+                      ->GetComponent<MessagePopup>();
+    table.manager->_messagePopup = popup;
+    table.manager->ShowConfirmationMessage();
+    table.run.Step();
+    popup->OnContinueGameButtonPressed();
+    table.run.RunFor(MessagePopup::FADE_OUT_ANIMATION_DURATION + 0.1);
+    EXPECT_EQ(tutorial.disabled, 0);
+    table.manager->ShowConfirmationMessage();
+    table.run.Step();
+    popup->OnConfirmLeavingGameButtonPressed();
+    EXPECT_EQ(tutorial.disabled, 1);
+    table.run.RunFor(MessagePopup::FADE_OUT_ANIMATION_DURATION + 0.1);
+    EXPECT_TRUE(table.manager->IsGameFinished());
+}
+
 TEST(SumtorSettingsTest, HowToPlayAndTipsOpenTheQuickTutorialAndCustomizeIsCounted) {
     Engine::Preferences::DeleteAll();
     Scene scene;
