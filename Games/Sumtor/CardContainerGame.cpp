@@ -130,6 +130,15 @@ Engine::Routine CardContainerGame::SendCardsToDiscarded(Engine::GameObject* disc
     if (manager) manager->OnAnimationFinished();
 }
 
+void CardContainerGame::ShowExceededAnimation() {
+    ++m_busts;
+    GameManager* manager = GameManager::SharedManager();
+    if (ISoundManager* sounds = manager ? manager->SoundManager() : nullptr) {
+        sounds->PlayExceededSound();
+        sounds->DoErrorVibration();
+    }
+}
+
 void CardContainerGame::SetMultiColumn(bool isMultiplier) {
     _hasMultiplier = isMultiplier;
     if (PointsContainer) PointsContainer->SetMultiplier(isMultiplier);

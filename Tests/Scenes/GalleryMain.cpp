@@ -80,6 +80,10 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
+#include "Games/Sumtor/CustomizePopup.h"
+#include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/MessagePopup.h"
+#include "Games/Sumtor/SumtorScene.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
 #include "Games/Solitaire/SolitaireKit.h"
@@ -125,6 +129,11 @@ constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud"
                                           "settings",      "results",      "booster-panel", "bicolor",
                                           "animals-panel", "animal-popup", "timer-message", "combo-message",
                                           "rules-1",       "rules-2",      "rules-3",       "rules-4"};
+
+// The twenty-one card game's pause popup with its track choices, its customization panel and the
+// title screen it shows by itself; played turned, as Solitaire is.
+constexpr const char* SUMTOR = "Sumtor";
+constexpr const char* SUMTOR_SCREENS[] = {"pause", "tracks", "customize", "title"};
 
 struct GallerySize {
     std::string folder;
@@ -493,6 +502,9 @@ void ListScreens() {
     for (const char* game : BUBBLE_SCREENS)
         screens.push_back(
             {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
+    for (const char* game : SUMTOR_SCREENS)
+        screens.push_back(
+            {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -749,9 +761,43 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
     return "no such bubble screen: " + s.name;
 }
 
+// A twenty-one screen over the scene's dealt table, with the app's texts.
+std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Sumtor::RegisterScenes();
+    if (s.name == "title") {
+        const Sumtor::SceneTable table = Sumtor::BuildTable({.titleScreen = true});
+        app.run().RunFor(2.5);
+        *owner = "Sumtor title screen";
+        if (!table.home) return std::string("the title screen was not built");
+        return std::nullopt;
+    }
+    Engine::SceneManager::LoadScene(Sumtor::PLATFORM_GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(2.5);
+    Sumtor::GameManager* manager = Sumtor::GameManager::SharedManager();
+    auto* popup = Engine::FindObjectOfType<Sumtor::MessagePopup>(true);
+    if (!manager || !popup) return std::string("the table was not built");
+    manager->ShowConfirmationMessage();
+    *owner = ClassName(popup, typeid(*popup));
+    if (s.name == "tracks") {
+        Engine::Transform* tracks = popup->transform()->Find("TrackSelector");
+        if (!tracks) return std::string("the track choices are missing");
+        tracks->gameObject()->SetActive(true);
+    } else if (s.name == "customize") {
+        auto* look = Engine::FindObjectOfType<Sumtor::CustomizePopup>(true);
+        if (!look) return std::string("the customization panel is missing");
+        look->gameObject()->SetActive(true);
+        *owner = ClassName(look, typeid(*look));
+    }
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
+    if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);
