@@ -51,7 +51,7 @@ struct Scene : SumtorSceneTable {
     void AfterTheFade() { run.RunFor(MessagePopup::FADE_OUT_ANIMATION_DURATION + 0.1); }
     std::string Record(const char* key) const {
         for (const auto& [name, value] : table.manager->GameplayInfo().GetDictionary())
-            if (name == key) return value;
+            if (name == key) return value.Text();
         return "?";
     }
 };
