@@ -26,6 +26,7 @@
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
 #include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/Tutorial/TutorialOverlay.h"
 
 namespace Sumtor {
 
@@ -608,9 +609,18 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     return table;
 }
 
+namespace {
+// The first-time tutorial, on its own canvas over the display and under the title screen.
+void AddTutorial(const SceneTable& table) {
+    Engine::GameObject* canvas = ScreenCanvas("TutorialCanvas", 20, true);
+    BuildTutorial(table, canvas->transform());
+}
+}  // namespace
+
 void BuildSumtorScene(Engine::Scene&) {
     // The title screen is the game's own start when it runs without the platform.
-    BuildTable({.titleScreen = VEDErire::ZUVManager::Instance() == nullptr});
+    const SceneTable table = BuildTable({.titleScreen = VEDErire::ZUVManager::Instance() == nullptr});
+    AddTutorial(table);
 }
 
 void RegisterScenes() {
