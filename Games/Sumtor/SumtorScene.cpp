@@ -26,6 +26,7 @@
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
 #include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Games/Sumtor/Tutorial/TutorialOverlay.h"
 
 namespace Sumtor {
@@ -626,6 +627,7 @@ void BuildSumtorScene(Engine::Scene&) {
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildSumtorScene);
     Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSumtorScene);
+    RegisterTipsScenes();
 }
 
 }  // namespace Sumtor

@@ -264,6 +264,13 @@ Engine::Routine NewTutorialManager::Place(int column, int cards) {
 }
 
 Engine::Routine NewTutorialManager::Step(int step) {
+    if (step == 0) {
+        // Started on waking, before the panel for the screen is chosen.
+        co_await Engine::WaitSeconds(3.0f);
+        ++_stepsNum;
+        ChangeStep();
+        co_return;
+    }
     NewTutorialPanel* panel = _myTutorialPanel.Get();
     NewTutorialText* text = _myTutorialText.Get();
     NewTutorialHand* hand = _myTutorialHand.Get();
@@ -296,11 +303,6 @@ Engine::Routine NewTutorialManager::Step(int step) {
         alongside(hand->FadeOut());
     };
     switch (step) {
-        case 0:
-            co_await Engine::WaitSeconds(3.0f);
-            ++_stepsNum;
-            ChangeStep();
-            break;
         case 1:
             ChangeText();
             co_await panel->FadeIn();
