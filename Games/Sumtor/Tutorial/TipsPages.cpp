@@ -47,7 +47,7 @@ void TipsExplainer::Awake() {
 }
 
 void TipsExplainer::Start() {
-    if (Engine::Button* close = _close.Get()) close->onClick.Add([this] { CloseOnce(); });
+    if (Engine::Button* close = _close.Get()) close->onClick.Add([this] { RequestClose(); });
     if (Engine::Button* next = _next.Get()) {
         next->onClick.Add(this, &TipsExplainer::LastNext);
         // The scroller's own next turns the other pages.
@@ -84,7 +84,15 @@ void TipsExplainer::OnScrollChangedPage() {
 }
 
 void TipsExplainer::LastNext() {
-    if (CurrentPage() == LAST_PAGE) CloseOnce();
+    if (CurrentPage() == LAST_PAGE) RequestClose();
+}
+
+void TipsExplainer::RequestClose() {
+    // Through the scroller, so that it is closed as well; it hands back through onClose.
+    if (Kits::QuickTutorialController* scroller = _scrollPages.Get())
+        scroller->FinishQuickTutorial();
+    else
+        CloseOnce();
 }
 
 void TipsExplainer::CloseOnce() {

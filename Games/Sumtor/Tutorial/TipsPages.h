@@ -75,6 +75,7 @@ protected:
     virtual void TurnAutomatically(int page) = 0;
     // The explainer's own close, run once.
     virtual void Close() = 0;
+    void RequestClose();
     void CloseOnce();
     void FillTexts(const ExplainerPageTexts& texts);
     void Fill(const Engine::Ref<Engine::Text>& label, const std::string& key);
