@@ -86,6 +86,11 @@
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Solitaire/SoundSettingsPopup.h"
 #include "Games/Solitaire/TutorialScene.h"
+#include "Games/Sumtor/CardContainerGame.h"
+#include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/SumtorScene.h"
+#include "Games/Sumtor/Tutorial/NewTutorialManager.h"
+#include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
@@ -119,6 +124,9 @@ struct GalleryScreen {
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's, turned.
 constexpr const char* BUBBLE = "Bubble";
+// The twenty-one card game's first-time tutorial and its explainers, turned like Solitaire.
+constexpr const char* SUMTOR = "Sumtor";
+constexpr const char* SUMTOR_SCREENS[] = {"tutorial", "tips-2", "rules-1"};
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
 constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
@@ -356,6 +364,7 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
+        Sumtor::RegisterScenes();
         m_mode = Mode::Game;
     }
 
@@ -406,7 +415,9 @@ private:
             run().Steps(2);
             for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
                                       Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
-                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE})
+                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE,
+                                      Sumtor::GAME_SCENE, Sumtor::PLATFORM_GAME_SCENE, Sumtor::QUICK_TUTORIAL_SCENE,
+                                      Sumtor::ADVANCED_TIPS_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -493,6 +504,8 @@ void ListScreens() {
     for (const char* game : BUBBLE_SCREENS)
         screens.push_back(
             {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
+    for (const char* game : SUMTOR_SCREENS)
+        screens.push_back({std::string("sumtor-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -749,9 +762,39 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
     return "no such bubble screen: " + s.name;
 }
 
+// The twenty-one game's tutorial at its first lesson, and its explainers' pages.
+std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width,
+                                            int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name == "tutorial") {
+        // A first visit: the text, the panel and the hand over column 1.
+        app.Game(Sumtor::PLATFORM_GAME_SCENE, false, width, height);
+        Sumtor::NewTutorialManager* tutorial = Sumtor::NewTutorialManager::Instance();
+        if (!tutorial || tutorial->IsTutorialDone()) return std::string("the tutorial did not start");
+        for (int frame = 0; frame < 600 && !tutorial->_container1->TapsEnabled(); ++frame) app.run().Step();
+        if (!tutorial->_container1->TapsEnabled()) return std::string("the tutorial did not open column 1");
+        app.run().RunFor(0.5);
+        *owner = OwnerOf(tutorial);
+        return std::nullopt;
+    }
+    const bool tips = s.name.rfind("tips-", 0) == 0;
+    app.Game(tips ? Sumtor::ADVANCED_TIPS_SCENE : Sumtor::QUICK_TUTORIAL_SCENE, false, width, height);
+    auto* view = Engine::FindObjectOfType<Sumtor::TipsExplainer>();
+    if (!view || !view->_scrollPages || view->_scrollPages->PageCount() < 5)
+        return std::string("the explainer's pages did not open");
+    const int page = s.name.back() - '1';
+    view->_scrollPages->ShowPage(page);
+    app.run().RunFor(0.5);
+    *owner = OwnerOf(view->_scrollPages->PageAt(page));
+    if (view->_scrollPages->CurrentPage() != page)
+        return "the explainer stayed on page " + std::to_string(view->_scrollPages->CurrentPage() + 1);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
+    if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);

@@ -156,7 +156,7 @@ NewTutorialManager* BuildTutorial(const SceneTable& table, Engine::Transform* ca
     hand->_panelInitColor = HAND_HIDDEN;
     hand->_panelFinalColor = HAND_SHOWN;
     hand->_startMarker = markers[0];
-    Engine::Text* tap = Label("Tap", handImage->transform(), {110, 60});
+    Engine::Text* tap = Label("PointerWord", handImage->transform(), {110, 60});
     tap->SetFontSize(30);
     tap->SetText("TAP");
     tap->SetColor({0.05f, 0.2f, 0.12f, 1});
