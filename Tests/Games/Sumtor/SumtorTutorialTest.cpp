@@ -175,10 +175,11 @@ TEST_F(SumtorTutorialTest, OnlyThePointedColumnTakesATap) {
 TEST_F(SumtorTutorialTest, SkipDuringABatchEndsItCleanlyAndDealsTheSeededMatchOnce) {
     struct Case {
         int step;
-        // While a completed column of the batch is still clearing, or once the batch has begun.
-        bool whileClearing;
+        // The column the batch completes, skipped while its cards are still going; 0: once the
+        // batch has begun.
+        int clearing;
     };
-    for (const Case c : {Case{9, true}, Case{11, true}, Case{13, false}, Case{17, true}}) {
+    for (const Case c : {Case{9, 2}, Case{11, 2}, Case{13, 0}, Case{17, 0}}) {
         SCOPED_TRACE("step " + std::to_string(c.step));
         Engine::Preferences::DeleteAll();
         bounds.clear();
@@ -196,8 +197,8 @@ TEST_F(SumtorTutorialTest, SkipDuringABatchEndsItCleanlyAndDealsTheSeededMatchOn
         ASSERT_TRUE(run.StepUntil(
             [this, c] {
                 if (!tutorial->IsPreparingBoard()) return false;
-                if (c.whileClearing) return manager->IsAnyAnimationPlaying();
-                return Column(1)->GetAmountCards() > 0;
+                if (c.clearing) return Column(c.clearing)->GetAmountCards() == 0 && manager->IsAnyAnimationPlaying();
+                return Column(1)->GetAmountCards() > 0 || Column(2)->GetAmountCards() > 0;
             },
             3000));
         Press(tutorial->_skipButton.Get());
