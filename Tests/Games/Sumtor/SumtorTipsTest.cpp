@@ -1,16 +1,27 @@
 // The twenty-one game's quick tutorial and advanced tips: automatic turns, texts, dots, closing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Code/Analytics/AnalyticsConnector.h"
+#include "Code/Core/DataManager.h"
+#include "Code/Core/Storage/LocalDataManager.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/Core/ZUVManagerTemplate.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventData.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Text.h"
 #include "Games/Kits/Tutorial/PageIndicator.h"
+#include "Games/Sumtor/Tutorial/OnboardingEvent.h"
 #include "Games/Sumtor/Tutorial/TipsPages.h"
+#include "Tests/Support/ScratchFolder.h"
 #include "Tests/Support/FrameRunner.h"
 
 namespace {
@@ -117,6 +128,50 @@ TEST(SumtorTipsTest, TheQuickTutorialTurnsToThePageAfterTheOneItLeftAndClosesFro
     Press(view->_close.Get());
     EXPECT_TRUE(view->IsClosed());
     EXPECT_TRUE(view->_scrollPages->IsClosed());
+}
+
+}  // namespace
+
+namespace {
+
+// The app manager over a scratch folder, whose analytics connector keeps what it is handed.
+class SumtorOnboardingEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Preferences::Reload();
+        run.LoadScene("Host", [](Engine::Scene&) { Engine::GameObject::Create("HostRoot"); });
+        manager = Engine::Instantiate(VEDErire::MakeZUVManagerTemplate())->GetComponent<VEDErire::ZUVManager>();
+        manager->SetSettings(std::make_shared<VEDErire::SO_VedErireSettings>());
+        manager->Init();
+        manager->GetDataManager()->CurrentOnboardingId = "variant-b";
+    }
+    void TearDown() override { Engine::Preferences::Reload(); }
+
+    int QuickTutorialEvents() const {
+        int events = 0;
+        for (const auto& sent : manager->analytics()->sent())
+            if (sent.eventName == "QuickTutorial") {
+                ++events;
+                EXPECT_EQ(sent.properties, (std::vector<std::pair<std::string, std::string>>{{"Variant", "variant-b"}}));
+            }
+        return events;
+    }
+
+    Engine::Testing::ScratchDataFolder scratch;
+    Tests::FrameRunner run;
+    VEDErire::ZUVManager* manager = nullptr;
+};
+
+TEST_F(SumtorOnboardingEventTest, TheQuickTutorialEventGoesOutOnlyWhileTheOnboardingIsUnfinished) {
+    ASSERT_NE(manager->analytics(), nullptr);
+    VEDErire::LocalDataManager* local = manager->GetDataManager()->GetLocalData();
+    ASSERT_NE(local, nullptr);
+    local->SetTutorialStep("SIGN_UP", false);
+    Sumtor::SendQuickTutorialEvent();
+    EXPECT_EQ(QuickTutorialEvents(), 1);
+    local->SetTutorialStep("DONE", false);
+    Sumtor::SendQuickTutorialEvent();
+    EXPECT_EQ(QuickTutorialEvents(), 1);
 }
 
 }  // namespace
