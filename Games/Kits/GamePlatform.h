@@ -42,6 +42,8 @@ public:
     virtual void GameSaveScore(float score) = 0;
     virtual void SendFinalScore(float score) = 0;
     virtual void SendEngagementEvent(const std::string& name, const EventProperties& properties) = 0;
+    // An event for the engagement service alone, not copied to the server (title screen buttons).
+    virtual void SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) = 0;
     virtual void GameEnds(float score) = 0;
     virtual void ShowQuickTutorial() = 0;
     // The game's interactive tutorial is over: the platform takes over again.
@@ -65,6 +67,7 @@ public:
     void GameSaveScore(float score) override;
     void SendFinalScore(float score) override;
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;
+    void SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) override;
     void GameEnds(float score) override;
     void ShowQuickTutorial() override;
     void SkipInteractiveTutorial(const std::string& game) override;

@@ -133,6 +133,15 @@ void CardContainerGame::StopClearing() {
     StopAllRoutines();
 }
 
+void CardContainerGame::ShowExceededAnimation() {
+    ++m_busts;
+    GameManager* manager = GameManager::SharedManager();
+    if (ISoundManager* sounds = manager ? manager->SoundManager() : nullptr) {
+        sounds->PlayExceededSound();
+        sounds->DoErrorVibration();
+    }
+}
+
 void CardContainerGame::SetMultiColumn(bool isMultiplier) {
     _hasMultiplier = isMultiplier;
     if (PointsContainer) PointsContainer->SetMultiplier(isMultiplier);

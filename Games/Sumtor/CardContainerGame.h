@@ -75,7 +75,8 @@ public:
     void ClearAllCards(Engine::GameObject* discardedContainer, bool afterGetScore);
     // A clearing under way stops: the board is being set up afresh and its cards go.
     void StopClearing();
-    void ShowExceededAnimation() { ++m_busts; }
+    // The bust: its sound and the error vibration.
+    void ShowExceededAnimation();
     int BustsShown() const { return m_busts; }
     void SetMultiColumn(bool isMultiplier);
     bool HasMultiplier() const { return _hasMultiplier; }

@@ -16,15 +16,21 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/BotonesOtrosJuegos.h"
 #include "Games/Kits/StandaloneStart.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Sumtor/Board.h"
 #include "Games/Sumtor/CardContainer.h"
 #include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/CardView.h"
+#include "Games/Sumtor/CustomizePopup.h"
+#include "Games/Sumtor/FPSTarget.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
+#include "Games/Sumtor/MessagePopup.h"
+#include "Games/Sumtor/PauseMenu.h"
+#include "Games/Sumtor/SoundsManager.h"
 #include "Games/Sumtor/SumtorKit.h"
 #include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Games/Sumtor/Tutorial/TutorialOverlay.h"
@@ -252,41 +258,6 @@ Engine::Template PlainResultsTemplate() {
         true);
 }
 
-// The pause popup: play on, or end the match here.
-class PlainPausePopup : public Engine::Behaviour, public IMessagePopup {
-public:
-    void Show() override { gameObject()->SetActive(true); }
-
-    void Resume() {
-        gameObject()->SetActive(false);
-        if (GameManager* manager = GameManager::SharedManager()) manager->OnConfirmationMessageHidden();
-    }
-
-    void EndMatch() {
-        gameObject()->SetActive(false);
-        if (GameManager* manager = GameManager::SharedManager()) manager->OnMatchEndConfirmed();
-    }
-};
-
-PlainPausePopup* BuildPausePopup(Engine::Transform* canvas) {
-    Engine::GameObject* root = Engine::GameObject::CreateUI("PausePopup", canvas);
-    Engine::GameObject* panel = ScreenPanel(*root, "PAUSED", nullptr);
-    Engine::Text* note = Label("Note", panel->transform(), {820, 120}, {0, 70});
-    note->SetFontSize(36);
-    note->SetColor(PLACE_TEXT);
-    note->SetText("The clock keeps running.");
-    auto* popup = root->AddComponent<PlainPausePopup>();
-    Engine::Ref<PlainPausePopup> ref = popup;
-    PanelButton(panel->transform(), "Resume", "RESUME", {-200, -150})->onClick.Add([ref] {
-        if (PlainPausePopup* p = ref.Get()) p->Resume();
-    });
-    PanelButton(panel->transform(), "EndMatch", "END MATCH", {200, -150})->onClick.Add([ref] {
-        if (PlainPausePopup* p = ref.Get()) p->EndMatch();
-    });
-    root->SetActive(false);
-    return popup;
-}
-
 // What the display shows beside the clock: the score, the bust marks, the notices for a while.
 class TableDisplay : public Engine::Behaviour {
 public:
@@ -437,6 +408,65 @@ Engine::GameObject* BuildTitleScreen() {
     return home;
 }
 
+// The pause popup with its settings menu and the customization panel, the game's sounds and
+// frame rate, the display's two layouts, and the title screen's play hook and other-games panel.
+void AddPauseAndSettings(SceneTable& table, Engine::Transform* canvas) {
+    Engine::GameObject::Create("FPSTarget")->AddComponent<FPSTarget>();
+    table.sounds = Engine::Instantiate(SoundsManager::PlaceholderTemplate())->GetComponent<SoundsManager>();
+    table.manager->_soundManager = table.sounds;
+    Engine::GameObject* customize = Engine::Instantiate(CustomizePopup::PlaceholderTemplate(), canvas);
+    table.customize = customize->GetComponent<CustomizePopup>();
+    auto* popup = Engine::Instantiate(MessagePopup::PlaceholderTemplate(table.sounds, table.customize), canvas)
+                      ->GetComponent<MessagePopup>();
+    // The customization opens over the popup.
+    customize->transform()->SetAsLastSibling();
+    table.pause = popup;
+    table.manager->_messagePopup = popup;
+
+    GameplayUI* hud = table.hud;
+    hud->_customizePopup = table.customize;
+    hud->_backgroundImage = table.background;
+    // The new layout has the labelled undo at the bottom right; the old one a small one under
+    // the current card.
+    Engine::GameObject* newLayout = Element("NewLayout", hud->transform(), {1920, 1080});
+    Stretch(newLayout);
+    if (Engine::Button* undo = hud->_rollBackButtonNew.Get()) undo->transform()->SetParent(newLayout->transform(), false);
+    Engine::GameObject* oldLayout = Element("OldLayout", hud->transform(), {1920, 1080});
+    Stretch(oldLayout);
+    Engine::Text* undoLabel = nullptr;
+    Engine::Button* undo = TextButton("UndoButton", oldLayout->transform(), {180, 80}, {-820, -470}, &undoLabel);
+    undoLabel->SetFontSize(34);
+    undoLabel->SetColor({0.05f, 0.2f, 0.12f, 1});
+    undoLabel->SetText("UNDO");
+    undo->SetInteractable(hud->IsRollBackButtonEnabled());
+    hud->_rollBackButton = undo;
+    hud->_newLayoutContainer = newLayout;
+    hud->_oldLayoutContainer = oldLayout;
+    Engine::Ref<GameplayUI> hudRef = hud;
+    undo->onClick.Add([hudRef] {
+        if (GameplayUI* h = hudRef.Get()) h->OnRollBackButtonTapped();
+    });
+    hud->ShowNewLayout(PauseMenu::IsNewLayoutEnabled());
+
+    Engine::GameObject* home = table.home;
+    if (!home) return;
+    auto* enter = home->AddComponent<Kits::EnterZuvScript>();
+    Engine::Ref<Kits::EnterZuvScript> enterRef = enter;
+    if (Engine::Transform* play = home->transform()->Find("Play"))
+        if (auto* button = play->GetComponent<Engine::Button>())
+            button->onClick.Add([enterRef] {
+                if (Kits::EnterZuvScript* e = enterRef.Get()) e->EnterZuv();
+            });
+    const float h = static_cast<float>(Engine::Screen::height());
+    Engine::GameObject* otherGames = Engine::Instantiate(
+        Kits::BotonesOtrosJuegos::PlaceholderTemplate(Kits::BotonesOtrosJuegos::LoadLinks(OTHER_GAMES_LINKS),
+                                                      {OTHER_GAMES.begin(), OTHER_GAMES.end()}),
+        home->transform());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(otherGames->transform())) rect->SetAnchoredPosition({0, -h * 0.32f});
+    // Laid out for a 1080-pixel-high screen.
+    otherGames->transform()->SetLocalScale({h / 1080.0f, h / 1080.0f, 1});
+}
+
 }  // namespace
 
 float TableLayout::ColumnX(int column) {
@@ -479,7 +509,8 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
         canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
         canvas->SetWorldCamera(table.camera);
         tableObject->AddComponent<Engine::GraphicRaycaster>();
-        tableObject->AddComponent<Engine::Image>()->SetColor(TABLE_GREEN);
+        table.background = tableObject->AddComponent<Engine::Image>();
+        table.background->SetColor(TABLE_GREEN);
     }
     Engine::Transform* t = tableObject->transform();
     // Everything of the table wakes together, once the board holds it.
@@ -585,7 +616,6 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     // The display and the popups over the table.
     Engine::GameObject* screen = ScreenCanvas("GameCanvas", 10, pictures);
     table.hud = BuildDisplay(screen->transform(), pictures);
-    table.pause = BuildPausePopup(screen->transform());
     if (templates.results) {
         Engine::GameObject* results = Engine::Instantiate(templates.results, screen->transform());
         table.results = results->GetComponent<IGameOverController>();
@@ -602,6 +632,8 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     table.manager->_messagePopup = table.pause;
     table.manager->m_eventSystem = table.events;
     table.manager->m_homeScreen = table.home;
+    // The rules alone need neither sounds nor popups.
+    if (pictures) AddPauseAndSettings(table, screen->transform());
 
     // The piles and the display wake first, then the match seeds and deals.
     piles->SetActive(true);

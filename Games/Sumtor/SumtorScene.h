@@ -8,6 +8,7 @@ namespace Engine {
 class Camera;
 class EventSystem;
 class GameObject;
+class Image;
 }  // namespace Engine
 
 namespace Sumtor {
@@ -22,7 +23,9 @@ class CurrentPlayableCard;
 class DrawingDeck;
 class GameManager;
 class GameplayUI;
+class CustomizePopup;
 class IGameOverController;
+class SoundsManager;
 class IMessagePopup;
 class InitialDeck;
 
@@ -78,6 +81,10 @@ struct SceneTable {
     GameplayUI* hud = nullptr;
     IGameOverController* results = nullptr;
     IMessagePopup* pause = nullptr;
+    SoundsManager* sounds = nullptr;
+    CustomizePopup* customize = nullptr;
+    // The table's felt; none without pictures.
+    Engine::Image* background = nullptr;
     Engine::Camera* camera = nullptr;
     Engine::EventSystem* events = nullptr;
     Engine::GameObject* home = nullptr;

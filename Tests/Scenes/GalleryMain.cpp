@@ -80,6 +80,10 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
+#include "Games/Sumtor/CustomizePopup.h"
+#include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/MessagePopup.h"
+#include "Games/Sumtor/SumtorScene.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
 #include "Games/Solitaire/SolitaireKit.h"
@@ -88,7 +92,6 @@
 #include "Games/Solitaire/TutorialScene.h"
 #include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/SumtorKit.h"
-#include "Games/Sumtor/SumtorScene.h"
 #include "Games/Sumtor/Tutorial/NewTutorialManager.h"
 #include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Scenes/EntryScene.h"
@@ -124,15 +127,17 @@ struct GalleryScreen {
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's, turned.
 constexpr const char* BUBBLE = "Bubble";
-// The twenty-one card game's first-time tutorial and its explainers, turned like Solitaire.
-constexpr const char* SUMTOR = "Sumtor";
-constexpr const char* SUMTOR_SCREENS[] = {"tutorial", "tips-2", "rules-1"};
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
 constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
                                           "settings",      "results",      "booster-panel", "bicolor",
                                           "animals-panel", "animal-popup", "timer-message", "combo-message",
                                           "rules-1",       "rules-2",      "rules-3",       "rules-4"};
+
+// The twenty-one card game's pause popup with its track choices, its customization panel and the
+// title screen it shows by itself; played turned, as Solitaire is.
+constexpr const char* SUMTOR = "Sumtor";
+constexpr const char* SUMTOR_SCREENS[] = {"pause", "tracks", "customize", "title", "tutorial", "tips-2", "rules-1"};
 
 struct GallerySize {
     std::string folder;
@@ -505,7 +510,8 @@ void ListScreens() {
         screens.push_back(
             {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
     for (const char* game : SUMTOR_SCREENS)
-        screens.push_back({std::string("sumtor-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
+        screens.push_back(
+            {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -763,8 +769,8 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
 }
 
 // The twenty-one game's tutorial at its first lesson, and its explainers' pages.
-std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width,
-                                            int height) {
+std::optional<std::string> OpenSumtorTutorialScreen(const GalleryScreen& s, std::string* owner, int width,
+                                                    int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.name == "tutorial") {
         // A first visit: the text, the panel and the hand over column 1.
@@ -788,6 +794,45 @@ std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string*
     *owner = OwnerOf(view->_scrollPages->PageAt(page));
     if (view->_scrollPages->CurrentPage() != page)
         return "the explainer stayed on page " + std::to_string(view->_scrollPages->CurrentPage() + 1);
+    return std::nullopt;
+}
+
+// A twenty-one screen over the scene's dealt table, with the app's texts.
+std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name == "tutorial" || s.name.rfind("tips-", 0) == 0 || s.name.rfind("rules-", 0) == 0)
+        return OpenSumtorTutorialScreen(s, owner, width, height);
+    app.Table(width, height);
+    Sumtor::RegisterScenes();
+    // A player who has had the first-time tutorial: the match is dealt at once.
+    Engine::Preferences::SetInt(std::string(Sumtor::NewTutorialManager::PREFERENCE_PREFIX) +
+                                    Kits::VedErireAdapter::GetPlayerNickname(),
+                                0);
+    if (s.name == "title") {
+        const Sumtor::SceneTable table = Sumtor::BuildTable({.titleScreen = true});
+        app.run().RunFor(2.5);
+        *owner = "Sumtor title screen";
+        if (!table.home) return std::string("the title screen was not built");
+        return std::nullopt;
+    }
+    Engine::SceneManager::LoadScene(Sumtor::PLATFORM_GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(2.5);
+    Sumtor::GameManager* manager = Sumtor::GameManager::SharedManager();
+    auto* popup = Engine::FindObjectOfType<Sumtor::MessagePopup>(true);
+    if (!manager || !popup) return std::string("the table was not built");
+    manager->ShowConfirmationMessage();
+    *owner = ClassName(popup, typeid(*popup));
+    if (s.name == "tracks") {
+        Engine::Transform* tracks = popup->transform()->Find("TrackSelector");
+        if (!tracks) return std::string("the track choices are missing");
+        tracks->gameObject()->SetActive(true);
+    } else if (s.name == "customize") {
+        auto* look = Engine::FindObjectOfType<Sumtor::CustomizePopup>(true);
+        if (!look) return std::string("the customization panel is missing");
+        look->gameObject()->SetActive(true);
+        *owner = ClassName(look, typeid(*look));
+    }
+    app.run().RunFor(1.0);
     return std::nullopt;
 }
 

@@ -81,7 +81,7 @@ public:
     void ChangeStep();
     void DeactivateAllInteractableObjects();
     void ActivateColumnBright(int n);
-    void DisableAllElements();
+    void DisableAllElements() override;
     void EnableColumns();
     void DisableColumEffects();
 

@@ -128,9 +128,10 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
 
     // The pause popup ends the match: the results open with the total, sent once as "END".
     ui.Click(Engine::GameObject::Find("PauseButton"));
-    ASSERT_TRUE(Frames([] { return Engine::GameObject::Find("EndMatch") != nullptr; }));
-    ui.Click(Engine::GameObject::Find("EndMatch"));
-    ASSERT_TRUE(game->IsGameFinished());
+    ASSERT_TRUE(Frames([] { return Engine::GameObject::Find("EndNow") != nullptr; }));
+    ui.Click(Engine::GameObject::Find("EndNow"));
+    // The popup fades out first.
+    ASSERT_TRUE(Frames([&] { return game->IsGameFinished(); }));
     const int total = game->GetPoints() + game->CalculateTimeBonusPoints();
     ASSERT_TRUE(StepUntil([&] {
         const std::vector<std::string> bodies = EventBodies();

@@ -89,6 +89,11 @@ protected:
         Settle();
     }
 
+    // The seeded shuffles made so far: each is 52 draws, [0, 52) first. The music's picks draw too.
+    int Shuffles() const {
+        return static_cast<int>(std::count(bounds.begin(), bounds.end(), std::make_pair(0, 52)));
+    }
+
     Engine::Button* Undo() const { return manager->GetGameplayUI()->_rollBackButtonNew.Get(); }
 
     Tests::FrameRunner run;
@@ -139,7 +144,8 @@ TEST_F(SumtorTutorialTest, TheScriptRunsToItsEndAndASeededMatchFollowsInTheSameS
     EXPECT_TRUE(tutorial->IsTutorialDone());
     EXPECT_EQ(tutorial->TextCount(), NewTutorialLocalization::TEXTS);
     EXPECT_EQ(tutorial->Text()->Alpha(), 0.0f);
-    ASSERT_EQ(bounds.size(), 52u);
+    ASSERT_GE(bounds.size(), 52u);
+    EXPECT_EQ(Shuffles(), 1);
     for (int i = 0; i < 52; ++i) EXPECT_EQ(bounds[static_cast<std::size_t>(i)], std::make_pair(i, 52));
     ASSERT_TRUE(run.StepUntil([this] { return board->_currentPlayableCard->GetCard() != nullptr; }, 2000));
     Settle();
@@ -213,7 +219,9 @@ TEST_F(SumtorTutorialTest, SkipDuringABatchEndsItCleanlyAndDealsTheSeededMatchOn
         ASSERT_TRUE(run.StepUntil([this] { return board->_currentPlayableCard->GetCard() != nullptr; }, 2000));
         Settle();
         run.RunFor(3.0);
-        EXPECT_EQ(bounds.size(), 52u);
+        EXPECT_EQ(Shuffles(), 1);
+        ASSERT_GE(bounds.size(), 52u);
+        for (int i = 0; i < 52; ++i) EXPECT_EQ(bounds[static_cast<std::size_t>(i)], std::make_pair(i, 52));
         EXPECT_EQ(board->_drawingDeck->GetAmountCards(), 51);
         for (int n = 1; n <= 4; ++n) {
             EXPECT_EQ(Column(n)->GetAmountCards(), 0);
@@ -255,7 +263,10 @@ TEST_F(SumtorTutorialTest, TheTutorialRunsOncePerNicknameOnThisDevice) {
         EXPECT_EQ(!tutorial->IsTutorialDone(), c.runs);
         EXPECT_EQ(Engine::Preferences::GetInt(key, -1), c.after);
         // A normal match deals the seeded deck at once; the tutorial its fixed one.
-        EXPECT_EQ(bounds.size(), c.runs ? 0u : 52u);
+        EXPECT_EQ(Shuffles(), c.runs ? 0 : 1);
+        if (c.runs) {
+            EXPECT_TRUE(bounds.empty());
+        }
         EXPECT_EQ(tutorial->_skipButton->gameObject()->activeSelf(), c.runs);
     }
 }
