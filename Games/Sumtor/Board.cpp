@@ -107,6 +107,9 @@ void Board::DrawNewCard() {
 
 void Board::ClearPreviousCards() {
     if (_allCardsInGame.empty()) return;
+    // A column still sending its cards off would touch them after they are gone.
+    for (CardContainerGame* column : _cardContainers)
+        if (column) column->StopClearing();
     for (CardView* card : _allCardsInGame) Engine::DestroyImmediate(card->gameObject());
     _allCardsInGame.clear();
     for (CardContainerGame* column : _cardContainers)

@@ -73,6 +73,8 @@ public:
     void AddCard(CardView* card) override;
     void RollbackCard(CardView* card);
     void ClearAllCards(Engine::GameObject* discardedContainer, bool afterGetScore);
+    // A clearing under way stops: the board is being set up afresh and its cards go.
+    void StopClearing();
     // The bust: its sound and the error vibration.
     void ShowExceededAnimation();
     int BustsShown() const { return m_busts; }

@@ -32,6 +32,8 @@
 #include "Games/Sumtor/PauseMenu.h"
 #include "Games/Sumtor/SoundsManager.h"
 #include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/Tutorial/TipsPages.h"
+#include "Games/Sumtor/Tutorial/TutorialOverlay.h"
 
 namespace Sumtor {
 
@@ -640,14 +642,24 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     return table;
 }
 
+namespace {
+// The first-time tutorial, on its own canvas over the display and under the title screen.
+void AddTutorial(const SceneTable& table) {
+    Engine::GameObject* canvas = ScreenCanvas("TutorialCanvas", 20, true);
+    BuildTutorial(table, canvas->transform());
+}
+}  // namespace
+
 void BuildSumtorScene(Engine::Scene&) {
     // The title screen is the game's own start when it runs without the platform.
-    BuildTable({.titleScreen = VEDErire::ZUVManager::Instance() == nullptr});
+    const SceneTable table = BuildTable({.titleScreen = VEDErire::ZUVManager::Instance() == nullptr});
+    AddTutorial(table);
 }
 
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildSumtorScene);
     Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSumtorScene);
+    RegisterTipsScenes();
 }
 
 }  // namespace Sumtor

@@ -98,7 +98,7 @@ SceneTable BuildTable(const SceneOptions& options = {}, const SceneTemplates& te
 // The scene "SumtorScene": the table of a platform match, with the title screen when the game
 // runs by itself (no platform manager).
 void BuildSumtorScene(Engine::Scene& scene);
-// Registers the scene under GAME_SCENE and PLATFORM_GAME_SCENE.
+// Registers the scene under GAME_SCENE and PLATFORM_GAME_SCENE, and the tips' scenes.
 void RegisterScenes();
 
 }  // namespace Sumtor

@@ -90,6 +90,10 @@
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Solitaire/SoundSettingsPopup.h"
 #include "Games/Solitaire/TutorialScene.h"
+#include "Games/Sumtor/CardContainerGame.h"
+#include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/Tutorial/NewTutorialManager.h"
+#include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
@@ -133,7 +137,7 @@ constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud"
 // The twenty-one card game's pause popup with its track choices, its customization panel and the
 // title screen it shows by itself; played turned, as Solitaire is.
 constexpr const char* SUMTOR = "Sumtor";
-constexpr const char* SUMTOR_SCREENS[] = {"pause", "tracks", "customize", "title"};
+constexpr const char* SUMTOR_SCREENS[] = {"pause", "tracks", "customize", "title", "tutorial", "tips-2", "rules-1"};
 
 struct GallerySize {
     std::string folder;
@@ -365,6 +369,7 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
+        Sumtor::RegisterScenes();
         m_mode = Mode::Game;
     }
 
@@ -415,7 +420,9 @@ private:
             run().Steps(2);
             for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
                                       Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
-                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE})
+                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE,
+                                      Sumtor::GAME_SCENE, Sumtor::PLATFORM_GAME_SCENE, Sumtor::QUICK_TUTORIAL_SCENE,
+                                      Sumtor::ADVANCED_TIPS_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -761,11 +768,46 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
     return "no such bubble screen: " + s.name;
 }
 
+// The twenty-one game's tutorial at its first lesson, and its explainers' pages.
+std::optional<std::string> OpenSumtorTutorialScreen(const GalleryScreen& s, std::string* owner, int width,
+                                                    int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name == "tutorial") {
+        // A first visit: the text, the panel and the hand over column 1.
+        app.Game(Sumtor::PLATFORM_GAME_SCENE, false, width, height);
+        Sumtor::NewTutorialManager* tutorial = Sumtor::NewTutorialManager::Instance();
+        if (!tutorial || tutorial->IsTutorialDone()) return std::string("the tutorial did not start");
+        for (int frame = 0; frame < 600 && !tutorial->_container1->TapsEnabled(); ++frame) app.run().Step();
+        if (!tutorial->_container1->TapsEnabled()) return std::string("the tutorial did not open column 1");
+        app.run().RunFor(0.5);
+        *owner = OwnerOf(tutorial);
+        return std::nullopt;
+    }
+    const bool tips = s.name.rfind("tips-", 0) == 0;
+    app.Game(tips ? Sumtor::ADVANCED_TIPS_SCENE : Sumtor::QUICK_TUTORIAL_SCENE, false, width, height);
+    auto* view = Engine::FindObjectOfType<Sumtor::TipsExplainer>();
+    if (!view || !view->_scrollPages || view->_scrollPages->PageCount() < 5)
+        return std::string("the explainer's pages did not open");
+    const int page = s.name.back() - '1';
+    view->_scrollPages->ShowPage(page);
+    app.run().RunFor(0.5);
+    *owner = OwnerOf(view->_scrollPages->PageAt(page));
+    if (view->_scrollPages->CurrentPage() != page)
+        return "the explainer stayed on page " + std::to_string(view->_scrollPages->CurrentPage() + 1);
+    return std::nullopt;
+}
+
 // A twenty-one screen over the scene's dealt table, with the app's texts.
 std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.name == "tutorial" || s.name.rfind("tips-", 0) == 0 || s.name.rfind("rules-", 0) == 0)
+        return OpenSumtorTutorialScreen(s, owner, width, height);
     app.Table(width, height);
     Sumtor::RegisterScenes();
+    // A player who has had the first-time tutorial: the match is dealt at once.
+    Engine::Preferences::SetInt(std::string(Sumtor::NewTutorialManager::PREFERENCE_PREFIX) +
+                                    Kits::VedErireAdapter::GetPlayerNickname(),
+                                0);
     if (s.name == "title") {
         const Sumtor::SceneTable table = Sumtor::BuildTable({.titleScreen = true});
         app.run().RunFor(2.5);

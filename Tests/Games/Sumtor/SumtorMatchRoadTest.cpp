@@ -9,6 +9,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -47,6 +48,8 @@ protected:
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
         UseScenes(&BareLobby, Sumtor::PLATFORM_GAME_SCENE, Sumtor::BuildSumtorScene);
+        // The player has had the first-time tutorial: the match is dealt at once.
+        Engine::Preferences::SetInt("Tutorial2Nick", 0);
         RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
