@@ -14,8 +14,8 @@ void SendQuickTutorialEvent() {
     VEDErire::DataManager* data = app->GetDataManager();
     VEDErire::LocalDataManager* local = data ? data->GetLocalData() : nullptr;
     if (local && local->GetTutorialStep() == "DONE") return;
-    analytics->SendEngagementCustomNameWithPropertiesEvent(
-        "QuickTutorial", {{"Variant", data ? data->CurrentOnboardingId : std::string()}}, false, false);
+    analytics->SendCustomNameWithPropertiesEvent(
+        "QuickTutorial", {{"Variant", data ? data->CurrentOnboardingId : std::string()}});
 }
 
 }  // namespace Sumtor

@@ -152,7 +152,7 @@ protected:
         for (const auto& sent : manager->analytics()->sent())
             if (sent.eventName == "QuickTutorial") {
                 ++events;
-                EXPECT_EQ(sent.properties, (std::vector<std::pair<std::string, std::string>>{{"Variant", "variant-b"}}));
+                EXPECT_EQ(sent.properties, (VEDErire::AnalyticsProperties{{"Variant", "variant-b"}}));
             }
         return events;
     }
