@@ -57,6 +57,19 @@ std::string GameLocalizationManager::GetLocalizedValue(const std::string& key) {
     return manager ? manager->GetLocalizedText(key, false) : StandaloneText(key);
 }
 
+std::string GameLocalizationManager::GetGameLocalizedValue(const std::string& game, const std::string& key) {
+    const std::string own = game + ":" + key;
+    return GetLocalizedValue(HasText(own) ? own : key);
+}
+
+bool GameLocalizationManager::HasText(const std::string& key) {
+    VEDErire::LocalizationManager* manager = Manager();
+    if (!manager && !m_standalone) m_standalone = VEDErire::LocalizationManager::LoadFromAssets();
+    const VEDErire::TextsLocalization* table =
+        manager ? manager->Localization.get() : m_standalone->Localization.get();
+    return table && table->KeyValues.count(key) > 0;
+}
+
 std::string GameLocalizationManager::StandaloneText(const std::string& key) {
     // Loaded once; a table that cannot be read is logged by its reader and stays empty.
     if (!m_standalone) m_standalone = VEDErire::LocalizationManager::LoadFromAssets();

@@ -20,6 +20,11 @@ namespace Sumtor {
 
 using namespace VEDErire::WidgetBuild;
 
+namespace {
+// Solitaire words the same page keys for its own rules.
+constexpr const char* GAME_TEXTS = "Sumtor";
+}  // namespace
+
 const std::array<ExplainerPageTexts, 5> QuickTutorialView::PAGES = {{
     {"#QUICKTUT_PAGE0_TITLE", "", "#QUICKTUT_PAGE0_BOT", "#QUICKTUT_MORE"},
     {"#QUICKTUT_PAGE1_TITLE", "#QUICKTUT_PAGE1_TOP", "#QUICKTUT_PAGE1_BOT", "#QUICKTUT_NEXT"},
@@ -129,7 +134,7 @@ void TipsExplainer::Fill(const Engine::Ref<Engine::Text>& label, const std::stri
     Engine::Text* text = label.Get();
     if (!text) return;
     Kits::GameLocalizationManager* texts = key.empty() ? nullptr : Texts();
-    text->SetText(texts ? texts->GetLocalizedValue(key) : std::string());
+    text->SetText(texts ? texts->GetGameLocalizedValue(GAME_TEXTS, key) : std::string());
 }
 
 void TipsExplainer::FillImage(const Engine::Ref<Engine::Image>& image, const std::string& key) {
@@ -141,7 +146,7 @@ void TipsExplainer::FillImage(const Engine::Ref<Engine::Image>& image, const std
         return;
     }
     // No picture yet: its box says in words what it shows.
-    if (auto* caption = picture->GetComponentInChildren<Engine::Text>()) caption->SetText(texts->GetLocalizedValue(key));
+    if (auto* caption = picture->GetComponentInChildren<Engine::Text>()) caption->SetText(texts->GetGameLocalizedValue(GAME_TEXTS, key));
 }
 
 void TipsExplainer::FillTexts(const ExplainerPageTexts& texts) {

@@ -121,6 +121,8 @@ TEST(SumtorTipsTest, TheQuickTutorialTurnsToThePageAfterTheOneItLeftAndClosesFro
     run.RunFor(5.6);
     EXPECT_EQ(Page(view), 1);
     EXPECT_EQ(view->_nextLabel->text(), "Next");
+    // Solitaire words the same page keys for its own rules: these are the twenty-one's.
+    EXPECT_EQ(view->_descriptionTop->text(), "Add cards to a column until it makes exactly 21.");
     view->_scrollPages->ShowPage(4);
     EXPECT_EQ(view->_nextLabel->text(), "Done");
     EXPECT_EQ(view->_title->text(), "The clock");
