@@ -21,14 +21,14 @@ Kits::EventProperties GameplayInfo::GetDictionary() const {
         {"MatchID", _matchID},
         {"TournamentID", _tournamentID},
         {"PlayerID", _playerID},
-        {"Score", std::to_string(_score)},
-        {"CustomizeButton", std::to_string(_customizeButton)},
+        {"Score", _score},
+        {"CustomizeButton", _customizeButton},
         {"MatchEndedButton", _matchEndedButton},
         {"Time", _time},
-        {"ReturnButtonCount", std::to_string(_returnButtonCount)},
-        {"TimeBonus", std::to_string(_timeBonus)},
-        {"CompletedStacks", std::to_string(_completedStacks)},
-        {"PauseButton", std::to_string(_pauseClicks)},
+        {"ReturnButtonCount", _returnButtonCount},
+        {"TimeBonus", _timeBonus},
+        {"CompletedStacks", _completedStacks},
+        {"PauseButton", _pauseClicks},
     };
 }
 

@@ -55,8 +55,10 @@ TEST(SumtorAdapterTest, APlatformMatchSeedsOnceReportsAndEndsWithItsRecord) {
     const Kits::EventProperties& p = table.platform->events[0].second;
     EXPECT_EQ(p[0].second, "m-1");
     EXPECT_EQ(p[5].second, "Yes");
-    EXPECT_EQ(p[9].second, "1");
-    EXPECT_EQ(p[10].second, "1");
+    // Counts and the score go as numbers, text as text.
+    EXPECT_EQ(p[3].second, VEDErire::AnalyticsValue(table.manager->GameplayInfo().Score()));
+    EXPECT_EQ(p[9].second, VEDErire::AnalyticsValue(1));
+    EXPECT_EQ(p[10].second, VEDErire::AnalyticsValue(1));
     ASSERT_EQ(table.platform->gameEnds.size(), 1u);
     EXPECT_EQ(table.platform->gameEnds[0], static_cast<float>(table.manager->GameplayInfo().Score()));
 }
