@@ -24,6 +24,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
 
 void Collider2D::ShapeChanged() {
     m_dirty = true;
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->ShapesChanged();
 }
 
 Bounds Collider2D::bounds() const {

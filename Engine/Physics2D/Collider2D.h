@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Physics2D/Bounds.h"
@@ -68,6 +70,11 @@ private:
     float m_seenAngle = 0;
     bool m_inWorld = false;
     bool m_dirty = false;
+    // Kept by the physics world for casts: the shape where the transform last was, its place in the
+    // casts' tree and the rank of its joining, which settles ties.
+    WorldShape m_castShape;
+    int m_castProxy = -1;
+    std::uint64_t m_joinRank = 0;
 };
 
 // A circle collider; its radius grows with the larger of the object's x and y scales.
