@@ -24,10 +24,47 @@ constexpr int POSITION_ITERATIONS = 3;
 constexpr float FRICTION = 0.4f;
 constexpr float RAD_TO_DEG = 57.29577951308232f;
 
-float AngleOf(const Transform& t) {
-    const Vector3 x = t.rotation() * Vector3(1, 0, 0);
+float AngleOf(Quaternion rotation) {
+    const Vector3 x = rotation * Vector3(1, 0, 0);
     return std::atan2(x.y, x.x);
 }
+
+float AngleOf(const Transform& t) {
+    return AngleOf(t.rotation());
+}
+
+// Colliders under one parent (a grid's bubbles) share its world placement: it is worked out once
+// for a run of them, with the same arithmetic as the transform's own queries.
+class SharedParent {
+public:
+    const Transform* Of(const Transform& t) {
+        const Transform* parent = t.parent();
+        if (parent && parent != m_parent) {
+            m_parent = parent;
+            m_matrix = parent->localToWorldMatrix();
+            m_rotation = parent->rotation();
+            m_scale = parent->lossyScale();
+        }
+        return parent;
+    }
+    Vector3 Position(const Transform& t) {
+        return Of(t) ? m_matrix.MultiplyPoint(t.localPosition()) : t.localPosition();
+    }
+    Quaternion Rotation(const Transform& t) { return Of(t) ? m_rotation * t.localRotation() : t.localRotation(); }
+    Vector3 LossyScale(const Transform& t) {
+        return Of(t) ? Vector3::Scale(m_scale, t.localScale()) : t.localScale();
+    }
+    Matrix4x4 LocalToWorld(const Transform& t) {
+        const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+        return Of(t) ? m_matrix * local : local;
+    }
+
+private:
+    const Transform* m_parent = nullptr;
+    Matrix4x4 m_matrix;
+    Quaternion m_rotation;
+    Vector3 m_scale;
+};
 
 // Room kept around the shapes in the casts' tree, so that rounding never leaves a hit outside.
 constexpr float CAST_MARGIN = 1e-3f;
@@ -238,20 +275,11 @@ void PhysicsWorld2D::Leave(Collider2D& c) {
 void PhysicsWorld2D::RefreshCasts() {
     // Every move of a transform bumps the draw signal: while it stands, no shape moved.
     if (!m_castsStale && DrawSignal::Generation() == m_castsGeneration) return;
-    // Colliders under one parent (a grid's bubbles) share its world matrix: it is worked out once.
-    const Transform* lastParent = nullptr;
-    Matrix4x4 parentMatrix;
+    SharedParent parents;
     b2AABB bounds{};
     bool first = true;
     for (Collider2D* c : m_colliders) {
-        const Transform* t = c->transform();
-        const Transform* parent = t->parent();
-        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-        if (parent && parent != lastParent) {
-            lastParent = parent;
-            parentMatrix = parent->localToWorldMatrix();
-        }
-        c->m_castShape = c->worldShape(parent ? parentMatrix * local : local);
+        c->m_castShape = c->worldShape(parents.LocalToWorld(*c->transform()));
         const b2AABB box = BoxOf(c->m_castShape, CAST_MARGIN);
         m->castTree.MoveProxy(c->m_castProxy, box, b2Vec2_zero);
         if (first) {
@@ -401,16 +429,17 @@ void PhysicsWorld2D::Sync() {
             r->m_seenAngle = angle;
         }
     }
+    SharedParent parents;
     for (Collider2D* c : m_colliders) {
         const Transform& t = *c->transform();
-        if (c->m_dirty || !(t.lossyScale() == c->m_builtScale)) {
+        if (c->m_dirty || !(parents.LossyScale(t) == c->m_builtScale)) {
             DropFixture(*c);
             BuildFixture(*c);
             continue;
         }
         if (!c->m_ownBody) continue;
-        const Vector3 p = t.position();
-        const float angle = AngleOf(t);
+        const Vector3 p = parents.Position(t);
+        const float angle = AngleOf(parents.Rotation(t));
         if (p.x != c->m_seenPosition.x || p.y != c->m_seenPosition.y || angle != c->m_seenAngle) {
             c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), angle);
             c->m_seenPosition = {p.x, p.y};
