@@ -54,12 +54,14 @@ public:
     void OnDestroy() override;
 
 protected:
+    explicit Collider2D(bool circle) : m_circle(circle) {}
     virtual Bounds ShapeBounds() const = 0;
     // The shape changed: the physics world rebuilds it before its next use.
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld2D;
+    const bool m_circle;  // a circle, else a box: known without a cast in every shape query
     Vector2 m_offset;
     bool m_isTrigger = false;
     // Kept by the physics world while the collider takes part in it.
@@ -80,6 +82,7 @@ private:
 // A circle collider; its radius grows with the larger of the object's x and y scales.
 class CircleCollider2D : public Collider2D {
 public:
+    CircleCollider2D() : Collider2D(true) {}
     float radius() const { return m_radius; }
     void SetRadius(float radius);
 
@@ -93,6 +96,7 @@ private:
 // A rectangle collider, turned and scaled with its object.
 class BoxCollider2D : public Collider2D {
 public:
+    BoxCollider2D() : Collider2D(false) {}
     Vector2 size() const { return m_size; }
     void SetSize(Vector2 size);
     // Rounds the corners outwards by this radius.

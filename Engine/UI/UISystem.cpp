@@ -231,7 +231,7 @@ void UISystem::QueueResync(RectTransform* rect) {
 
 void UISystem::SyncTransforms() {
     std::vector<Canvas*> roots = rootCanvases();
-    for (Canvas* c : roots) c->FitToScreen();
+    for (Canvas* c : roots) c->FitRootToScreen();
     if (m_resyncQueue.empty()) return;
     // Setters keep positions in line themselves; what is queued is new, re-parented or moved by
     // hand. A root canvas's tree is brought in line through rectangles only, as a whole walk did.
