@@ -139,6 +139,12 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return false;
 }
 
+bool EventSystem::IsPressTakenByUI(int pointerId) const {
+    for (auto& [id, taken] : m_pressTaken)
+        if ((pointerId == -1 || id == pointerId) && taken) return true;
+    return false;
+}
+
 PointerEventData* EventSystem::GetPointerData(int pointerId) {
     auto it = m_pointers.find(pointerId);
     return it == m_pointers.end() ? nullptr : it->second.get();
@@ -171,6 +177,7 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& event) {
             data.scrollDelta = {};
             UpdateCurrentRaycast(data);
             if (pressed) Release(data);  // a press without its release: finish the old one first
+            m_pressTaken[event.pointerId] = data.pointerCurrentRaycast.gameObject.Get() != nullptr;
             Press(data);
             pressed = true;
             break;

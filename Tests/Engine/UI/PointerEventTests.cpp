@@ -93,6 +93,29 @@ TEST_F(PointerEventTest, ClickNeedsPressAndReleaseOnTheSameHandler) {
     EXPECT_EQ(b, 0);
 }
 
+// A press that came down on the UI stays the UI's through its release, whatever the pointer
+// crosses, until a press comes down on nothing of the UI.
+TEST_F(PointerEventTest, APressOnTheUIIsTakenFromDownToTheNextPress) {
+    int clicks = 0;
+    ButtonAt("A", canvas->transform(), {-300, 0}, &clicks);
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    const Vector2 onA = UiDriver::Centre(UiDriver::Find("Canvas/A"));
+    const Vector2 empty = onA + Vector2{600, 400};
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    ui.Press(onA);
+    EXPECT_TRUE(events->IsPressTakenByUI());
+    EXPECT_TRUE(events->IsPressTakenByUI(0));
+    EXPECT_FALSE(events->IsPressTakenByUI(3));
+    ui.Release(empty);
+    EXPECT_TRUE(events->IsPressTakenByUI());
+    ui.Press(empty);
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    ui.Release(onA);
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerEventTest, EventsBubbleToTheFirstHandlerAndHoverFollowsThePointer) {
     GameObject* card = UiDriver::CreateElement("Card", canvas->transform(), {400, 400});
     auto* rec = card->AddComponent<Recorder>();
