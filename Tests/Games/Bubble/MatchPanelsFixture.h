@@ -19,6 +19,7 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/StateData.h"
+#include "Games/Bubble/ZuvConnection.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/GameAudioController.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
@@ -68,37 +69,53 @@ public:
         bool audio = false;
         // The screen, upright.
         int width = 1080, height = 1920;
+        // The parts a test may leave out or add: the grid model, the camera, the bridge to the
+        // platform.
+        bool grid = true;
+        bool camera = true;
+        bool bridge = false;
+        // The match model asleep, so that it draws no level and the test lays one by hand.
+        bool levelByHand = true;
+        // The platform the test set up itself (present or not); else one made from the seed.
+        std::shared_ptr<RecordingPlatform> platform;
     };
 
     MatchPanels(Options options, FrameRunner& runner, UiDriver& ui) {
-        platform = std::make_shared<RecordingPlatform>();
-        platform->present = options.seed >= 0;
-        if (options.seed >= 0) platform->seed = options.seed;
+        platform = options.platform;
+        if (!platform) {
+            platform = std::make_shared<RecordingPlatform>();
+            platform->present = options.seed >= 0;
+            if (options.seed >= 0) platform->seed = options.seed;
+        }
         Kits::MatchPlatform::SetPlatformForTests(platform);
         Engine::Screen::SetResolution(options.width, options.height);
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
-        cameraObject->transform()->SetPosition({0, 0, -10});
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(8.9f);
+        if (options.camera) {
+            Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+            cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+            cameraObject->transform()->SetPosition({0, 0, -10});
+            camera = cameraObject->AddComponent<Engine::Camera>();
+            camera->SetOrthographic(true);
+            camera->SetOrthographicSize(8.9f);
+        }
         canvas = ui.CreateCanvas("Canvas", 0, {1080, 1920});
 
         Engine::GameObject* gameObject = Engine::GameObject::Create("GameData");
-        gameObject->SetActive(false);
+        if (options.levelByHand) gameObject->SetActive(false);
         game = gameObject->AddComponent<Bubble::GameData>();
         game->IsTutorial = options.tutorial;
         states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
         timer = Engine::GameObject::Create("TimerData")->AddComponent<Bubble::TimerData>(options.tutorial);
-        grid = Engine::GameObject::Create("BubbleData")->AddComponent<ColouredGridModel>();
+        if (options.grid) grid = Engine::GameObject::Create("BubbleData")->AddComponent<ColouredGridModel>();
         animals = Engine::GameObject::Create("AnimalsData")
                       ->AddComponent<Bubble::AnimalsData>(options.animals, options.tutorial);
         boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
         Engine::GameObject* root = Engine::GameObject::Create("Main");
         root->SetActive(false);
         main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {gameObject,         states->gameObject(),  timer->gameObject(),
-                               grid->gameObject(), animals->gameObject(), boosters->gameObject()};
+        main->_modelObjects = {gameObject, states->gameObject(), timer->gameObject()};
+        if (grid) main->_modelObjects.push_back(grid->gameObject());
+        main->_modelObjects.insert(main->_modelObjects.end(), {animals->gameObject(), boosters->gameObject()});
+        if (options.bridge) main->_zuvConnection = root->AddComponent<Bubble::ZuvConnection>();
         main->_gameParent = Engine::GameObject::Create("Game");
         main->_gameUIParent = canvas->gameObject();
         main->_commonUIParent = canvas->gameObject();
@@ -107,7 +124,7 @@ public:
         main->_localization = options.texts;
         if (options.audio) {
             Engine::GameObject* audioObject = Engine::GameObject::Create("Audio");
-            auto* audio = audioObject->AddComponent<Kits::Presenter::GameAudioController>();
+            audio = audioObject->AddComponent<Kits::Presenter::GameAudioController>();
             audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
             audio->_soundEffectsSource = audioObject->AddComponent<Engine::AudioSource>();
             main->_audioController = audio;
@@ -153,6 +170,7 @@ public:
     Bubble::AnimalsData* animals = nullptr;
     Bubble::BoosterData* boosters = nullptr;
     Bubble::Main* main = nullptr;
+    Kits::Presenter::GameAudioController* audio = nullptr;
     std::vector<std::string> tutorial;
 };
 
