@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,34 +23,33 @@
 #include "Games/Bubble/ZuvConnection.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/GameAudioController.h"
+#include "Games/Kits/Presenter/ModelObject.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/UiDriver.h"
 
 namespace Tests {
 
-// The grid model with a colour table of every colour, as a component the composition root registers.
-class ColouredGridModel : public Engine::Behaviour, public Bubble::BubbleData {
-public:
-    ColouredGridModel() : Bubble::BubbleData(Table()) {}
+// The grid model as a scene object's component, so that the composition root registers it.
+using GridModelObject = Kits::Presenter::ModelObject<Bubble::BubbleData>;
 
-    static Bubble::BubbleDataConfig Table() {
-        using C = Bubble::BubbleColor;
-        const std::pair<C, Engine::Color> colours[] = {
-            {C::Blue, {0.2f, 0.4f, 0.95f, 1}},  {C::Red, {0.9f, 0.2f, 0.2f, 1}},
-            {C::Green, {0.2f, 0.75f, 0.3f, 1}}, {C::Yellow, {0.98f, 0.85f, 0.2f, 1}},
-            {C::Orange, {1, 0.55f, 0.1f, 1}},   {C::Purple, {0.6f, 0.3f, 0.85f, 1}},
-            {C::Pink, {1, 0.5f, 0.75f, 1}}};
-        Bubble::BubbleDataConfig config;
-        for (const auto& [type, colour] : colours) {
-            Bubble::BubbleDataValues values;
-            values.Type = type;
-            values.Color = colour;
-            config.Bubbles.push_back(values);
-        }
-        return config;
+// A colour table of every colour.
+inline Bubble::BubbleDataConfig ColouredGridTable() {
+    using C = Bubble::BubbleColor;
+    const std::pair<C, Engine::Color> colours[] = {
+        {C::Blue, {0.2f, 0.4f, 0.95f, 1}},  {C::Red, {0.9f, 0.2f, 0.2f, 1}},
+        {C::Green, {0.2f, 0.75f, 0.3f, 1}}, {C::Yellow, {0.98f, 0.85f, 0.2f, 1}},
+        {C::Orange, {1, 0.55f, 0.1f, 1}},   {C::Purple, {0.6f, 0.3f, 0.85f, 1}},
+        {C::Pink, {1, 0.5f, 0.75f, 1}}};
+    Bubble::BubbleDataConfig config;
+    for (const auto& [type, colour] : colours) {
+        Bubble::BubbleDataValues values;
+        values.Type = type;
+        values.Color = colour;
+        config.Bubbles.push_back(values);
     }
-};
+    return config;
+}
 
 // A game scene on a portrait screen (1080 x 1920 unless told) with the match's models and the presenters the
 // templates give, built by the composition root; the level is set by hand (the match model's object stays
@@ -72,10 +72,15 @@ public:
         // The parts a test may leave out or add: the grid model, the camera, the bridge to the
         // platform.
         bool grid = true;
+        Bubble::BubbleDataConfig gridColours = ColouredGridTable();
         bool camera = true;
         bool bridge = false;
         // The match model asleep, so that it draws no level and the test lays one by hand.
         bool levelByHand = true;
+        // The pools and what they hold, for the presenters that take from them.
+        std::vector<Engine::Template> pools;
+        // What the test does once the root has built the scene, before its first frame.
+        std::function<void(MatchPanels&)> beforeFirstFrame;
         // The platform the test set up itself (present or not); else one made from the seed.
         std::shared_ptr<RecordingPlatform> platform;
     };
@@ -105,7 +110,8 @@ public:
         game->IsTutorial = options.tutorial;
         states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
         timer = Engine::GameObject::Create("TimerData")->AddComponent<Bubble::TimerData>(options.tutorial);
-        if (options.grid) grid = Engine::GameObject::Create("BubbleData")->AddComponent<ColouredGridModel>();
+        if (options.grid)
+            grid = Engine::GameObject::Create("BubbleData")->AddComponent<GridModelObject>(std::move(options.gridColours));
         animals = Engine::GameObject::Create("AnimalsData")
                       ->AddComponent<Bubble::AnimalsData>(options.animals, options.tutorial);
         boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
@@ -119,6 +125,10 @@ public:
         main->_gameParent = Engine::GameObject::Create("Game");
         main->_gameUIParent = canvas->gameObject();
         main->_commonUIParent = canvas->gameObject();
+        if (!options.pools.empty()) {
+            main->_poolsParent = Engine::GameObject::Create("Pools");
+            main->_templateContainers.Pools = std::move(options.pools);
+        }
         main->_templateContainers.GameTemplates = std::move(options.gameTemplates);
         main->_templateContainers.GameUITemplates = std::move(options.uiTemplates);
         main->_localization = options.texts;
@@ -130,6 +140,7 @@ public:
             main->_audioController = audio;
         }
         root->SetActive(true);
+        if (options.beforeFirstFrame) options.beforeFirstFrame(*this);
         runner.Step();
         // What the TUTORIAL notices say, in order.
         Bus()->AddListener<std::string>(Bubble::StateData::TUTORIAL_NOTICE,
@@ -166,7 +177,7 @@ public:
     Bubble::GameData* game = nullptr;
     Bubble::StateData* states = nullptr;
     Bubble::TimerData* timer = nullptr;
-    ColouredGridModel* grid = nullptr;
+    GridModelObject* grid = nullptr;
     Bubble::AnimalsData* animals = nullptr;
     Bubble::BoosterData* boosters = nullptr;
     Bubble::Main* main = nullptr;
