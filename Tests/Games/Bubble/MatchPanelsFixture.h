@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ public:
         int seed = -1;
         std::vector<Engine::Template> gameTemplates;
         std::vector<Engine::Template> uiTemplates;
-        Bubble::AnimalsDataConfig animals = Bubble::AnimalsDataConfig::Shipped();
+        Bubble::AnimalsDataConfig animalsTable = Bubble::AnimalsDataConfig::Shipped();
         // The app's texts; without them every text reads as in a stand-alone run.
         VEDErire::LocalizationManager* texts = nullptr;
         // The game's audio (its start draws the music track), for the screens that switch it.
@@ -73,6 +74,12 @@ public:
         // platform.
         bool grid = true;
         Bubble::BubbleDataConfig gridColours = ColouredGridTable();
+        // The level's ball colours, when a test gives them instead of the level.
+        std::vector<Bubble::BubbleColor> ballColours;
+        bool timer = true;
+        bool animals = true;
+        // A first frame once built.
+        bool firstFrame = true;
         bool camera = true;
         bool bridge = false;
         // The match model asleep, so that it draws no level and the test lays one by hand.
@@ -108,19 +115,23 @@ public:
         if (options.levelByHand) gameObject->SetActive(false);
         game = gameObject->AddComponent<Bubble::GameData>();
         game->IsTutorial = options.tutorial;
+        if (!options.ballColours.empty()) game->PossiblesBubblesColors() = std::move(options.ballColours);
         states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
-        timer = Engine::GameObject::Create("TimerData")->AddComponent<Bubble::TimerData>(options.tutorial);
+        if (options.timer)
+            timer = Engine::GameObject::Create("TimerData")->AddComponent<Bubble::TimerData>(options.tutorial);
         if (options.grid)
             grid = Engine::GameObject::Create("BubbleData")->AddComponent<GridModelObject>(std::move(options.gridColours));
-        animals = Engine::GameObject::Create("AnimalsData")
-                      ->AddComponent<Bubble::AnimalsData>(options.animals, options.tutorial);
+        if (options.animals)
+            animals = Engine::GameObject::Create("AnimalsData")
+                          ->AddComponent<Bubble::AnimalsData>(options.animalsTable, options.tutorial);
         boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
         Engine::GameObject* root = Engine::GameObject::Create("Main");
         root->SetActive(false);
         main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {gameObject, states->gameObject(), timer->gameObject()};
-        if (grid) main->_modelObjects.push_back(grid->gameObject());
-        main->_modelObjects.insert(main->_modelObjects.end(), {animals->gameObject(), boosters->gameObject()});
+        // In the registry's order of ids.
+        for (Engine::Component* model : std::initializer_list<Engine::Component*>{
+                 game, states, timer, grid, animals, boosters})
+            if (model) main->_modelObjects.push_back(model->gameObject());
         if (options.bridge) main->_zuvConnection = root->AddComponent<Bubble::ZuvConnection>();
         main->_gameParent = Engine::GameObject::Create("Game");
         main->_gameUIParent = canvas->gameObject();
@@ -141,7 +152,7 @@ public:
         }
         root->SetActive(true);
         if (options.beforeFirstFrame) options.beforeFirstFrame(*this);
-        runner.Step();
+        if (options.firstFrame) runner.Step();
         // What the TUTORIAL notices say, in order.
         Bus()->AddListener<std::string>(Bubble::StateData::TUTORIAL_NOTICE,
                                         [this](const std::string& step) { tutorial.push_back(step); });
