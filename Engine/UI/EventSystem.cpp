@@ -177,9 +177,10 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& event) {
             data.scrollDelta = {};
             UpdateCurrentRaycast(data);
             if (pressed) Release(data);  // a press without its release: finish the old one first
-            m_pressTaken[event.pointerId] = data.pointerCurrentRaycast.gameObject.Get() != nullptr;
             Press(data);
             pressed = true;
+            // Taken when something of the UI handles it; a picture that only shows lets it through.
+            m_pressTaken[event.pointerId] = data.pointerPress.Get() != nullptr || data.pointerDrag.Get() != nullptr;
             break;
         case PointerEvent::Kind::Move:
             data.delta = event.position - data.position;

@@ -93,11 +93,13 @@ TEST_F(PointerEventTest, ClickNeedsPressAndReleaseOnTheSameHandler) {
     EXPECT_EQ(b, 0);
 }
 
-// A press that came down on the UI stays the UI's through its release, whatever the pointer
-// crosses, until a press comes down on nothing of the UI.
+// A press that a UI handler took stays the UI's through its release, whatever the pointer
+// crosses, until a press comes down on nothing of the UI that handles it.
 TEST_F(PointerEventTest, APressOnTheUIIsTakenFromDownToTheNextPress) {
     int clicks = 0;
     ButtonAt("A", canvas->transform(), {-300, 0}, &clicks);
+    GameObject* picture = UiDriver::CreateElement("Picture", canvas->transform(), {200, 100}, {300, -300});
+    picture->AddComponent<Image>();
     EventSystem* events = EventSystem::current();
     ASSERT_NE(events, nullptr);
     const Vector2 onA = UiDriver::Centre(UiDriver::Find("Canvas/A"));
@@ -113,6 +115,10 @@ TEST_F(PointerEventTest, APressOnTheUIIsTakenFromDownToTheNextPress) {
     EXPECT_FALSE(events->IsPressTakenByUI());
     ui.Release(onA);
     EXPECT_FALSE(events->IsPressTakenByUI());
+    // A picture that only shows takes nothing.
+    ui.Press(UiDriver::Centre(picture));
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    ui.Release(UiDriver::Centre(picture));
     EXPECT_EQ(clicks, 0);
 }
 
