@@ -1,15 +1,39 @@
 #pragma once
 
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
+
+namespace detail {
+
+// dynamic_cast<T*> of a component, remembered by the component's own type: the frame's many
+// component lookups skip the runtime's walk of the class tree after the first of each type.
+template <class T>
+T* CastComponent(Component* c) {
+    constexpr std::ptrdiff_t NONE = PTRDIFF_MIN;
+    thread_local std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> seen;
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [known, offset] : seen)
+        if (known == type)
+            return offset == NONE ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+    T* cast = dynamic_cast<T*>(c);
+    seen.emplace_back(type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : NONE);
+    return cast;
+}
+
+}  // namespace detail
 
 class Scene;
 class Transform;
@@ -46,14 +70,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) return t;
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !c->IsGone()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsGone()) out.push_back(t);
+            if (auto* t = detail::CastComponent<T>(c.get()); t && !c->IsGone()) out.push_back(t);
         return out;
     }
     // Searches this object and its descendants, depth first.

@@ -333,6 +333,7 @@ void World::Reparent(GameObject& go, GameObject* newParent) {
     }
     std::unique_ptr<GameObject> owned = TakeFromOwner(go);
     go.m_parent = newParent;
+    ++m_reparents;
     Scene* scene = newParent ? newParent->m_scene : go.m_scene;
     if (newParent)
         Append(newParent->m_children, std::move(owned));

@@ -31,6 +31,9 @@ public:
     void SetActive(GameObject& go, bool active);
     void SetEnabled(Behaviour& b, bool enabled);
     void Reparent(GameObject& go, GameObject* newParent);
+    // Counts the objects given another parent, so that what is worked out from the tree's shape
+    // can tell when to work it out again.
+    std::uint64_t reparents() const { return m_reparents; }
     std::unique_ptr<GameObject>& OwnerSlot(GameObject& go);
     std::vector<std::unique_ptr<GameObject>>& OwnerList(GameObject& go);
     void RequestDestroy(Object* object, float delay);
@@ -125,6 +128,7 @@ private:
 
     BehaviourList m_lists[LIST_COUNT];
     std::uint64_t m_nextOrder = 1;
+    std::uint64_t m_reparents = 0;
     int m_walking = 0;  // frame walks in progress; lists are not compacted under them
 
     // Behaviours enabled and not started yet, sorted by attach order at the start of a pass (one

@@ -24,6 +24,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
 
 void Collider2D::ShapeChanged() {
     m_dirty = true;
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->ShapesChanged();
 }
 
 Bounds Collider2D::bounds() const {
@@ -48,7 +49,8 @@ Collider2D::WorldShape Collider2D::worldShape(const Matrix4x4& m) const {
     const float xScale = std::hypot(xAxis.x, xAxis.y), yScale = std::hypot(yAxis.x, yAxis.y);
     WorldShape s;
     s.center = {origin.x, origin.y};
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(this)) {
+    if (m_circle) {
+        const auto* circle = static_cast<const CircleCollider2D*>(this);
         s.radius = std::abs(circle->radius()) * std::max(xScale, yScale);
         return s;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Physics2D/Bounds.h"
@@ -52,12 +54,14 @@ public:
     void OnDestroy() override;
 
 protected:
+    explicit Collider2D(bool circle) : m_circle(circle) {}
     virtual Bounds ShapeBounds() const = 0;
     // The shape changed: the physics world rebuilds it before its next use.
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld2D;
+    const bool m_circle;  // a circle, else a box: known without a cast in every shape query
     Vector2 m_offset;
     bool m_isTrigger = false;
     // Kept by the physics world while the collider takes part in it.
@@ -68,11 +72,17 @@ private:
     float m_seenAngle = 0;
     bool m_inWorld = false;
     bool m_dirty = false;
+    // Kept by the physics world for casts: the shape where the transform last was, its place in the
+    // casts' tree and the rank of its joining, which settles ties.
+    WorldShape m_castShape;
+    int m_castProxy = -1;
+    std::uint64_t m_joinRank = 0;
 };
 
 // A circle collider; its radius grows with the larger of the object's x and y scales.
 class CircleCollider2D : public Collider2D {
 public:
+    CircleCollider2D() : Collider2D(true) {}
     float radius() const { return m_radius; }
     void SetRadius(float radius);
 
@@ -86,6 +96,7 @@ private:
 // A rectangle collider, turned and scaled with its object.
 class BoxCollider2D : public Collider2D {
 public:
+    BoxCollider2D() : Collider2D(false) {}
     Vector2 size() const { return m_size; }
     void SetSize(Vector2 size);
     // Rounds the corners outwards by this radius.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "Engine/Core/GameObject.h"
@@ -96,44 +97,39 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
     if (!world || !(distance >= 0)) return best;
     const float length = direction.Magnitude();
     const Vector2 d = length > 1e-5f ? direction / length : Vector2{};
+    // The nearest hit wins; of equal ones, the collider that joined first.
     float bestT = INFINITY;
-    // Colliders under one parent (a grid's bubbles) share its world matrix: it is worked out once.
-    const Transform* lastParent = nullptr;
-    Matrix4x4 parentMatrix;
-    for (Collider2D* c : world->colliders()) {
-        if (!c->isActiveAndEnabled() || !(layerMask & (1 << (c->gameObject()->layer() & 31)))) continue;
-        const Transform* t = c->transform();
-        const Transform* parent = t->parent();
-        const Matrix4x4 local = Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale());
-        if (parent && parent != lastParent) {
-            lastParent = parent;
-            parentMatrix = parent->localToWorldMatrix();
-        }
-        const Collider2D::WorldShape s = c->worldShape(parent ? parentMatrix * local : local);
+    std::uint64_t bestRank = 0;
+    const auto before = [&](float t, std::uint64_t rank) { return t < bestT || (t == bestT && rank < bestRank); };
+    world->Cast(origin, d, distance, radius, [&](Collider2D& c, const Collider2D::WorldShape& s, std::uint64_t rank) {
+        if (!c.isActiveAndEnabled() || !(layerMask & (1 << (c.gameObject()->layer() & 31)))) return bestT;
         // A shape that already holds the start is hit at once, facing back along the cast.
         const Vector2 nearest = Collider2D::ClosestPoint(s, origin);
         if (Vector2::Distance(nearest, origin) <= radius) {
-            if (bestT > 0) {
+            if (before(0, rank)) {
                 bestT = 0;
+                bestRank = rank;
                 best = {};
                 best.point = nearest;
                 best.normal = -d;
                 best.centroid = origin;
-                best.collider = c;
+                best.collider = &c;
             }
-            continue;
+            return bestT;
         }
-        if (length <= 1e-5f) continue;
+        if (length <= 1e-5f) return bestT;
         const std::optional<Entry> e = Enter(s, origin, d, radius);
-        if (!e || e->t > distance || e->t >= bestT) continue;
+        if (!e || e->t > distance || !before(e->t, rank)) return bestT;
         bestT = e->t;
+        bestRank = rank;
         best.centroid = origin + d * e->t;
         best.normal = e->normal;
         best.point = best.centroid - e->normal * radius;
         best.distance = e->t;
         best.fraction = std::isinf(distance) ? 0.f : (distance > 0 ? e->t / distance : 0.f);
-        best.collider = c;
-    }
+        best.collider = &c;
+        return bestT;
+    });
     return best;
 }
 

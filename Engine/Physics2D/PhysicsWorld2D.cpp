@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/DrawSignal.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -23,9 +24,80 @@ constexpr int POSITION_ITERATIONS = 3;
 constexpr float FRICTION = 0.4f;
 constexpr float RAD_TO_DEG = 57.29577951308232f;
 
-float AngleOf(const Transform& t) {
-    const Vector3 x = t.rotation() * Vector3(1, 0, 0);
+float AngleOf(Quaternion rotation) {
+    const Vector3 x = rotation * Vector3(1, 0, 0);
     return std::atan2(x.y, x.x);
+}
+
+float AngleOf(const Transform& t) {
+    return AngleOf(t.rotation());
+}
+
+// Colliders under one parent (a grid's bubbles) share its world placement: it is worked out once
+// for a run of them, with the same arithmetic as the transform's own queries.
+class SharedParent {
+public:
+    const Transform* Of(const Transform& t) {
+        const Transform* parent = t.parent();
+        if (parent && parent != m_parent) {
+            m_parent = parent;
+            m_matrix = parent->localToWorldMatrix();
+            m_rotation = parent->rotation();
+            m_scale = parent->lossyScale();
+        }
+        return parent;
+    }
+    Vector3 Position(const Transform& t) {
+        return Of(t) ? m_matrix.MultiplyPoint(t.localPosition()) : t.localPosition();
+    }
+    Quaternion Rotation(const Transform& t) { return Of(t) ? m_rotation * t.localRotation() : t.localRotation(); }
+    Vector3 LossyScale(const Transform& t) {
+        return Of(t) ? Vector3::Scale(m_scale, t.localScale()) : t.localScale();
+    }
+    Matrix4x4 LocalToWorld(const Transform& t) {
+        const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+        return Of(t) ? m_matrix * local : local;
+    }
+
+private:
+    const Transform* m_parent = nullptr;
+    Matrix4x4 m_matrix;
+    Quaternion m_rotation;
+    Vector3 m_scale;
+};
+
+// Room kept around the shapes in the casts' tree, so that rounding never leaves a hit outside.
+constexpr float CAST_MARGIN = 1e-3f;
+
+b2AABB BoxOf(const Collider2D::WorldShape& s, float grow) {
+    float ex = s.radius + grow, ey = ex;
+    if (!s.circle) {
+        ex += std::abs(s.xAxis.x) * s.halfSize.x + std::abs(s.xAxis.y) * s.halfSize.y;
+        ey += std::abs(s.xAxis.y) * s.halfSize.x + std::abs(s.xAxis.x) * s.halfSize.y;
+    }
+    b2AABB box;
+    box.lowerBound.Set(s.center.x - ex, s.center.y - ey);
+    box.upperBound.Set(s.center.x + ex, s.center.y + ey);
+    return box;
+}
+
+// Where along p + t d (t >= 0) the line leaves the box, or -1 when it never is inside it.
+float ExitOf(const b2AABB& box, Vector2 p, Vector2 d) {
+    float tEnter = 0, tExit = INFINITY;
+    const float pos[2] = {p.x, p.y}, dir[2] = {d.x, d.y};
+    const float lo[2] = {box.lowerBound.x, box.lowerBound.y}, hi[2] = {box.upperBound.x, box.upperBound.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (dir[axis] == 0) {
+            if (pos[axis] < lo[axis] || pos[axis] > hi[axis]) return -1;
+            continue;
+        }
+        float t0 = (lo[axis] - pos[axis]) / dir[axis], t1 = (hi[axis] - pos[axis]) / dir[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        tEnter = std::max(tEnter, t0);
+        tExit = std::min(tExit, t1);
+        if (tEnter > tExit) return -1;
+    }
+    return std::isinf(tExit) ? 0.f : tExit;
 }
 
 Collider2D* ColliderOf(b2Fixture* f) {
@@ -48,6 +120,10 @@ struct ContactEvent {
 struct PhysicsWorld2D::Impl : b2ContactListener {
     b2World world{b2Vec2(0, -9.81f)};
     bool stepping = false;
+    // The casts' own tree of the colliders' shapes where their transforms are now, apart from the
+    // world's, which knows them only as of the last step.
+    b2DynamicTree castTree;
+    b2AABB castBounds{};
     std::vector<ContactEvent> events;
 
     Impl() {
@@ -91,6 +167,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         c->m_fixture = nullptr;
         c->m_ownBody = nullptr;
         c->m_inWorld = false;
+        c->m_castProxy = -1;
     }
     for (Rigidbody2D* r : m_bodies) r->m_body = nullptr;
 }
@@ -179,6 +256,10 @@ void PhysicsWorld2D::Join(Collider2D& c) {
     c.m_inWorld = true;
     m_colliders.push_back(&c);
     BuildFixture(c);
+    c.m_joinRank = ++m_joins;
+    c.m_castShape = c.worldShape();
+    c.m_castProxy = m->castTree.CreateProxy(BoxOf(c.m_castShape, CAST_MARGIN), &c);
+    m_castsStale = true;
 }
 
 void PhysicsWorld2D::Leave(Collider2D& c) {
@@ -186,6 +267,92 @@ void PhysicsWorld2D::Leave(Collider2D& c) {
     DropFixture(c);
     c.m_inWorld = false;
     std::erase(m_colliders, &c);
+    m->castTree.DestroyProxy(c.m_castProxy);
+    c.m_castProxy = -1;
+    m_castsStale = true;
+}
+
+void PhysicsWorld2D::RefreshCasts() {
+    // Every move of a transform bumps the draw signal: while it stands, no shape moved.
+    if (!m_castsStale && DrawSignal::Generation() == m_castsGeneration) return;
+    SharedParent parents;
+    b2AABB bounds{};
+    bool first = true;
+    for (Collider2D* c : m_colliders) {
+        c->m_castShape = c->worldShape(parents.LocalToWorld(*c->transform()));
+        const b2AABB box = BoxOf(c->m_castShape, CAST_MARGIN);
+        m->castTree.MoveProxy(c->m_castProxy, box, b2Vec2_zero);
+        if (first) {
+            bounds = box;
+            first = false;
+        } else {
+            bounds.Combine(box);
+        }
+    }
+    m->castBounds = bounds;
+    m_castsGeneration = DrawSignal::Generation();
+    m_castsStale = false;
+}
+
+void PhysicsWorld2D::Cast(Vector2 origin, Vector2 direction, float distance, float radius, const CastVisit& visit) {
+    RefreshCasts();
+    if (m_colliders.empty()) return;
+    const float grow = radius + CAST_MARGIN;
+    b2AABB bounds = m->castBounds;
+    bounds.lowerBound -= b2Vec2(grow, grow);
+    bounds.upperBound += b2Vec2(grow, grow);
+    const bool still = direction.x == 0 && direction.y == 0;
+    // Nothing lies beyond where the cast leaves the box around every shape.
+    const float exit = ExitOf(bounds, origin, direction);
+    if (exit < 0) return;
+    const float reach = still ? 0.f : std::min(exit, distance);
+    const auto visitProxy = [&](int32 proxy) {
+        Collider2D& c = *static_cast<Collider2D*>(m->castTree.GetUserData(proxy));
+        return visit(c, c.m_castShape, c.m_joinRank);
+    };
+    if (radius == 0 && reach > 0) {
+        struct Ray {
+            const decltype(visitProxy)& visit;
+            float reach;
+            float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
+                // Later candidates matter up to the nearest hit so far, ties included.
+                const float left = (visit(proxy) + CAST_MARGIN) / reach;
+                return std::min(input.maxFraction, left);
+            }
+        } ray{visitProxy, reach};
+        b2RayCastInput input;
+        input.p1.Set(origin.x, origin.y);
+        input.p2.Set(origin.x + direction.x * reach, origin.y + direction.y * reach);
+        input.maxFraction = 1;
+        m->castTree.RayCast(&ray, input);
+        return;
+    }
+    struct Sweep {
+        const decltype(visitProxy)& visit;
+        const b2DynamicTree& tree;
+        Vector2 origin, direction;
+        float grow, reach;
+        bool QueryCallback(int32 proxy) {
+            b2AABB box = tree.GetFatAABB(proxy);
+            box.lowerBound -= b2Vec2(grow, grow);
+            box.upperBound += b2Vec2(grow, grow);
+            const float exit = ExitOf(box, origin, direction);
+            if (exit < 0) return true;
+            if (direction.x != 0 || direction.y != 0) {
+                // Entered beyond the reach: the box's entry is where the line first is inside it.
+                const float enter = ExitOf(box, origin + direction * reach, -direction);
+                if (enter < 0) return true;
+            }
+            const float left = visit(proxy) + CAST_MARGIN;
+            reach = std::min(reach, left);
+            return true;
+        }
+    } sweep{visitProxy, m->castTree, origin, direction, grow, reach};
+    b2AABB swept;
+    const Vector2 end = origin + direction * reach;
+    swept.lowerBound.Set(std::min(origin.x, end.x) - grow, std::min(origin.y, end.y) - grow);
+    swept.upperBound.Set(std::max(origin.x, end.x) + grow, std::max(origin.y, end.y) + grow);
+    m->castTree.Query(&sweep, swept);
 }
 
 void PhysicsWorld2D::Join(Rigidbody2D& r) {
@@ -262,16 +429,17 @@ void PhysicsWorld2D::Sync() {
             r->m_seenAngle = angle;
         }
     }
+    SharedParent parents;
     for (Collider2D* c : m_colliders) {
         const Transform& t = *c->transform();
-        if (c->m_dirty || !(t.lossyScale() == c->m_builtScale)) {
+        if (c->m_dirty || !(parents.LossyScale(t) == c->m_builtScale)) {
             DropFixture(*c);
             BuildFixture(*c);
             continue;
         }
         if (!c->m_ownBody) continue;
-        const Vector3 p = t.position();
-        const float angle = AngleOf(t);
+        const Vector3 p = parents.Position(t);
+        const float angle = AngleOf(parents.Rotation(t));
         if (p.x != c->m_seenPosition.x || p.y != c->m_seenPosition.y || angle != c->m_seenAngle) {
             c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), angle);
             c->m_seenPosition = {p.x, p.y};

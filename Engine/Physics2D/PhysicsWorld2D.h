@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Physics2D/Collider2D.h"
 
 namespace Engine {
 
-class Collider2D;
 class Rigidbody2D;
 
 // The per-application Box2D world, stepped after FixedUpdate in every fixed step; its contact
@@ -37,6 +39,18 @@ public:
     // Colliders on, in the order they joined.
     const std::vector<Collider2D*>& colliders() const { return m_colliders; }
 
+    // A collider met by a cast, with its shape where its transform is now and its rank of joining
+    // (lower joined earlier). The visit returns how far along the cast later candidates still
+    // matter, so that a near hit spares the test of those beyond it.
+    using CastVisit = std::function<float(Collider2D& collider, const Collider2D::WorldShape& shape,
+                                          std::uint64_t rank)>;
+    // Visits, in no set order, every collider whose shape widened by the radius may meet the
+    // segment from the origin along the unit direction up to the distance (unbounded when
+    // infinite); a zero direction visits those that may hold the origin.
+    void Cast(Vector2 origin, Vector2 direction, float distance, float radius, const CastVisit& visit);
+    // A collider's shape changed: the casts read the shapes afresh.
+    void ShapesChanged() { m_castsStale = true; }
+
     // Carries moved transforms and changed shapes into the bodies, then steps the world.
     void Step(float dt);
 
@@ -47,11 +61,15 @@ private:
     void BuildFixture(Collider2D& collider);
     void DropFixture(Collider2D& collider);
     Rigidbody2D* BodyOf(const Collider2D& collider) const;
+    void RefreshCasts();
 
     std::unique_ptr<Impl> m;
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     int m_system = 0;
+    bool m_castsStale = true;
+    std::uint64_t m_castsGeneration = 0;
+    std::uint64_t m_joins = 0;
 };
 
 }  // namespace Engine

@@ -120,9 +120,13 @@ Rect Canvas::pixelRect() const {
 }
 
 void Canvas::FitToScreen() {
+    if (isRootCanvas()) FitRootToScreen();
+}
+
+void Canvas::FitRootToScreen() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
-    if (auto* scaler = GetComponent<CanvasScaler>(); Live(scaler)) scaler->Handle();
+    if (!rt || m_renderMode == RenderMode::WorldSpace) return;
+    if (auto* scaler = GetComponent<CanvasScaler>(); Live(scaler)) scaler->Apply(*this);
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float s = m_scaleFactor;
     rt->SetAnchors({0, 0}, {0, 0});
@@ -181,9 +185,12 @@ float CanvasScaler::ComputeScaleFactor() const {
 
 void CanvasScaler::Handle() {
     auto* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->isRootCanvas()) return;
-    canvas->SetScaleFactor(ComputeScaleFactor());
-    canvas->SetReferencePixelsPerUnit(referencePixelsPerUnit);
+    if (canvas && canvas->isRootCanvas()) Apply(*canvas);
+}
+
+void CanvasScaler::Apply(Canvas& canvas) {
+    canvas.SetScaleFactor(ComputeScaleFactor());
+    canvas.SetReferencePixelsPerUnit(referencePixelsPerUnit);
 }
 
 // ---------------------------------------------------------------- CanvasGroup

@@ -64,6 +64,8 @@ public:
     // Fits a root canvas's rectangle to the screen (the frame's UI pass does it for every canvas);
     // a world-space canvas keeps its own rectangle.
     void FitToScreen();
+    // The same for a canvas known to be a root.
+    void FitRootToScreen();
 
     // Runs the frame's UI pass now: canvas sizes, rectangle positions and the layout.
     static void ForceUpdateCanvases();
@@ -112,6 +114,8 @@ public:
     float ComputeScaleFactor() const;
     // Applies it to the canvas on the same object.
     void Handle();
+    // Applies it to that canvas, known to be a root.
+    void Apply(Canvas& canvas);
 };
 
 // Fades and disables a subtree: alpha multiplies down the tree, interactable and blocksRaycasts

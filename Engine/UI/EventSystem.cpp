@@ -139,6 +139,12 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return false;
 }
 
+bool EventSystem::IsPressTakenByUI(int pointerId) const {
+    for (auto& [id, taken] : m_pressTaken)
+        if ((pointerId == -1 || id == pointerId) && taken) return true;
+    return false;
+}
+
 PointerEventData* EventSystem::GetPointerData(int pointerId) {
     auto it = m_pointers.find(pointerId);
     return it == m_pointers.end() ? nullptr : it->second.get();
@@ -173,6 +179,8 @@ void EventSystem::ProcessPointerEvent(const PointerEvent& event) {
             if (pressed) Release(data);  // a press without its release: finish the old one first
             Press(data);
             pressed = true;
+            // Taken when something of the UI handles it; a picture that only shows lets it through.
+            m_pressTaken[event.pointerId] = data.pointerPress.Get() != nullptr || data.pointerDrag.Get() != nullptr;
             break;
         case PointerEvent::Kind::Move:
             data.delta = event.position - data.position;

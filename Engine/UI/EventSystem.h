@@ -41,6 +41,11 @@ public:
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
     // True while a pointer is over a UI object (any pointer for -1).
     bool IsPointerOverGameObject(int pointerId = -1) const;
+    // True when the pointer's last press (any pointer's for -1) went to a UI object that handles
+    // it (a button, a slider, a scroll view), from the press through its release until the next
+    // press: what reads the pointer for the world under the UI leaves that press, its hold and its
+    // release to the UI.
+    bool IsPressTakenByUI(int pointerId = -1) const;
     // The state of a pointer, or null before its first event.
     PointerEventData* GetPointerData(int pointerId);
 
@@ -62,6 +67,7 @@ private:
 
     std::map<int, std::unique_ptr<PointerEventData>> m_pointers;
     std::map<int, bool> m_pressed;
+    std::map<int, bool> m_pressTaken;
     Ref<GameObject> m_selected;
     Ref<GameObject> m_firstSelected;
     bool m_selecting = false;

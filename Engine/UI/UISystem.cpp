@@ -9,6 +9,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
@@ -120,9 +121,11 @@ std::vector<T*> Live(const std::vector<Ref<T>>& list) {
 
 void UISystem::Register(Canvas* canvas) {
     AddOnce(m_canvases, canvas);
+    m_rootsStale = true;
 }
 void UISystem::Unregister(Canvas* canvas) {
     RemoveItem(m_canvases, canvas);
+    m_rootsStale = true;
 }
 void UISystem::Register(GraphicRaycaster* raycaster) {
     AddOnce(m_raycasters, raycaster);
@@ -139,10 +142,17 @@ std::vector<Canvas*> UISystem::canvases() const {
 }
 
 std::vector<Canvas*> UISystem::rootCanvases() const {
-    std::vector<Canvas*> out;
-    for (Canvas* c : Live(m_canvases))
-        if (c->isRootCanvas()) out.push_back(c);
-    return out;
+    // Which canvas is under which changes only when canvases come and go (switched on or off,
+    // made or destroyed) or objects change parents.
+    const std::uint64_t reparents = World::Current().reparents();
+    if (m_rootsStale || reparents != m_rootsReparents) {
+        m_roots.clear();
+        for (Canvas* c : Live(m_canvases))
+            if (c->isRootCanvas()) m_roots.emplace_back(c);
+        m_rootsStale = false;
+        m_rootsReparents = reparents;
+    }
+    return Live(m_roots);
 }
 
 std::vector<GraphicRaycaster*> UISystem::raycasters() const {
@@ -221,7 +231,7 @@ void UISystem::QueueResync(RectTransform* rect) {
 
 void UISystem::SyncTransforms() {
     std::vector<Canvas*> roots = rootCanvases();
-    for (Canvas* c : roots) c->FitToScreen();
+    for (Canvas* c : roots) c->FitRootToScreen();
     if (m_resyncQueue.empty()) return;
     // Setters keep positions in line themselves; what is queued is new, re-parented or moved by
     // hand. A root canvas's tree is brought in line through rectangles only, as a whole walk did.

@@ -132,6 +132,11 @@ private:
     bool LaysOut(RectTransform* root);
 
     std::vector<Ref<Canvas>> m_canvases;
+    // The canvases with no canvas above, kept while no canvas comes or goes and nothing moves
+    // to another parent.
+    mutable std::vector<Ref<Canvas>> m_roots;
+    mutable bool m_rootsStale = true;
+    mutable std::uint64_t m_rootsReparents = 0;
     std::vector<Ref<GraphicRaycaster>> m_raycasters;
     std::vector<Ref<Graphic>> m_fading;
     int m_systemId = 0;

@@ -14,6 +14,7 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/UI/Camera.h"
+#include "Engine/UI/EventSystem.h"
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubbleItem.h"
 #include "Games/Bubble/Grid/BubblesPanelPresenter.h"
@@ -93,6 +94,9 @@ void ShooterView::Update() {
     } else if (Engine::Input::GetMouseButton(0)) {
         state = UiState::TouchDown;
     }
+    // A press that came down on the UI above the field (a popup's button) is the UI's, not an aim.
+    if (const Engine::EventSystem* events = Engine::EventSystem::current(); events && events->IsPressTakenByUI())
+        state = UiState::Nothing;
     const Engine::Camera* camera = Engine::Camera::main();
     if (!camera) return;
     const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});

@@ -93,6 +93,35 @@ TEST_F(PointerEventTest, ClickNeedsPressAndReleaseOnTheSameHandler) {
     EXPECT_EQ(b, 0);
 }
 
+// A press that a UI handler took stays the UI's through its release, whatever the pointer
+// crosses, until a press comes down on nothing of the UI that handles it.
+TEST_F(PointerEventTest, APressOnTheUIIsTakenFromDownToTheNextPress) {
+    int clicks = 0;
+    ButtonAt("A", canvas->transform(), {-300, 0}, &clicks);
+    GameObject* picture = UiDriver::CreateElement("Picture", canvas->transform(), {200, 100}, {300, -300});
+    picture->AddComponent<Image>();
+    EventSystem* events = EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    const Vector2 onA = UiDriver::Centre(UiDriver::Find("Canvas/A"));
+    const Vector2 empty = onA + Vector2{600, 400};
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    ui.Press(onA);
+    EXPECT_TRUE(events->IsPressTakenByUI());
+    EXPECT_TRUE(events->IsPressTakenByUI(0));
+    EXPECT_FALSE(events->IsPressTakenByUI(3));
+    ui.Release(empty);
+    EXPECT_TRUE(events->IsPressTakenByUI());
+    ui.Press(empty);
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    ui.Release(onA);
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    // A picture that only shows takes nothing.
+    ui.Press(UiDriver::Centre(picture));
+    EXPECT_FALSE(events->IsPressTakenByUI());
+    ui.Release(UiDriver::Centre(picture));
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerEventTest, EventsBubbleToTheFirstHandlerAndHoverFollowsThePointer) {
     GameObject* card = UiDriver::CreateElement("Card", canvas->transform(), {400, 400});
     auto* rec = card->AddComponent<Recorder>();

@@ -11,11 +11,13 @@
 
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/UI/RectTransformUtility.h"
@@ -41,6 +43,7 @@
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace {
 
@@ -464,3 +467,39 @@ TEST_F(BubbleSceneTest, TheBoosterSlotsAndSwapLieInTheAreaTheAimIgnores) {
         EXPECT_TRUE(inside(VEDErire::WidgetBuild::RectOf(controls->View()->_exchangeButton->gameObject())));
     }
 }
+
+namespace {
+
+// A press on a button the UI draws over the field (a popup's, as the tutorial's NEXT) is the
+// button's: it neither aims nor fires, while the same press with the button gone fires a shot.
+TEST_F(BubbleSceneTest, APressOnAButtonOverTheFieldIsTheButtonsAndFiresNoShot) {
+    Tests::FrameRunner runner;
+    Engine::Screen::SetResolution(1080, 1920);
+    Bubble::BubbleScene scene = Bubble::BuildBubbleScene();
+    Bubble::MatchDriver driver([&] { runner.Step(); });
+    ASSERT_TRUE(driver.Start());
+    Engine::GameObject* button =
+        Tests::UiDriver::CreateElement("Popup button", scene.main->_commonUIParent->transform(), {400, 160});
+    button->AddComponent<Engine::Image>();
+    int clicks = 0;
+    button->AddComponent<Engine::Button>()->onClick.Add([&] { ++clicks; });
+    const Engine::Rect r = Engine::RectTransformUtility::ScreenRect(Tests::UiDriver::Rect(button));
+    const Engine::Vector2 at{r.x + r.width / 2, r.y + r.height / 2};
+    ASSERT_FALSE(scene.game->ShooterUIArea.Contains(at));
+    const auto press = [&] {
+        Engine::Input::InjectPointer({Engine::PointerEvent::Kind::Down, 0, at, {}});
+        for (int frame = 0; frame < Bubble::MatchDriver::HOLD_FRAMES; ++frame) runner.Step();
+        Engine::Input::InjectPointer({Engine::PointerEvent::Kind::Up, 0, at, {}});
+        runner.Steps(Bubble::MatchDriver::HOLD_FRAMES);
+    };
+    press();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(driver.CurrentState(), State::WaitFirstShoot);
+    EXPECT_TRUE(platform->runningScores.empty());
+    button->SetActive(false);
+    press();
+    EXPECT_NE(driver.CurrentState(), State::WaitFirstShoot);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

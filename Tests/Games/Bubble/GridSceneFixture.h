@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,11 @@
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/StateData.h"
+#include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace Tests {
-
-// The grid model with the shipped colour table, as a scene object's component.
-class ShippedGridModel : public Engine::Behaviour, public Bubble::BubbleData {
-public:
-    ShippedGridModel() : BubbleData(Bubble::BubbleDataConfig::Shipped()) {}
-};
 
 inline Engine::Template PoolTemplate(const char* name, Engine::Template item, int amount) {
     return Engine::Template(name, [item, amount](Engine::GameObject& object) {
@@ -37,32 +34,19 @@ inline Engine::Template PoolTemplate(const char* name, Engine::Template item, in
     });
 }
 
-// A game scene holding the grid logic over the real models and pools, its panel's origin on the
-// left wall. The level text is laid on the panel by hand, so the match model draws no level.
+// The match panels' scene holding the grid logic over the real models and pools, its panel's
+// origin on the left wall. The level text is laid on the panel by hand, so the match model draws no level.
 class GridScene : public ::testing::Test {
 protected:
     void SetUp() override {
         Bubble::BubbleData::SetBubbleData(0.325f);
-        Engine::GameObject* gameObject = Engine::GameObject::Create("GameData");
-        gameObject->SetActive(false);
-        game = gameObject->AddComponent<Bubble::GameData>();
-        states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
-        timers = Engine::GameObject::Create("TimerData")->AddComponent<Bubble::TimerData>();
-        grid = Engine::GameObject::Create("BubbleData")->AddComponent<ShippedGridModel>();
-        animals = Engine::GameObject::Create("AnimalsData")->AddComponent<Bubble::AnimalsData>();
-        boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
-        Engine::GameObject* root = Engine::GameObject::Create("Main");
-        root->SetActive(false);
-        main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {gameObject,           states->gameObject(),  timers->gameObject(),
-                               grid->gameObject(),   animals->gameObject(), boosters->gameObject()};
-        main->_gameParent = Engine::GameObject::Create("Game");
-        main->_poolsParent = Engine::GameObject::Create("Pools");
-        main->_templateContainers.Pools = {
-            PoolTemplate("BubblesPool", Bubble::BubbleItem::PlaceholderTemplate(), 30),
-            PoolTemplate("EffectsPool", Bubble::BubbleExplosionEffect::PlaceholderTemplate(), 4),
-            PoolTemplate("ScoresPool", Bubble::ScoreView::PlaceholderTemplate(), 4)};
-        main->_templateContainers.GameTemplates = {Engine::Template("Grid", [this](Engine::GameObject& object) {
+        MatchPanels::Options options;
+        options.gridColours = Bubble::BubbleDataConfig::Shipped();
+        options.camera = false;
+        options.pools = {PoolTemplate("BubblesPool", Bubble::BubbleItem::PlaceholderTemplate(), 30),
+                         PoolTemplate("EffectsPool", Bubble::BubbleExplosionEffect::PlaceholderTemplate(), 4),
+                         PoolTemplate("ScoresPool", Bubble::ScoreView::PlaceholderTemplate(), 4)};
+        options.gameTemplates = {Engine::Template("Grid", [this](Engine::GameObject& object) {
             Engine::GameObject* panelObject = Engine::GameObject::Create("BubblesPanel", object.transform());
             panelObject->transform()->SetPosition({-Bubble::BubbleData::WallX(), 0, 0});
             object.SetActive(false);
@@ -71,9 +55,15 @@ protected:
             presenter->bubbleItem = Bubble::BubbleItem::PlaceholderTemplate();
             object.SetActive(true);
         })};
-        root->SetActive(true);
-        animals->GetStartAnimals();
-        runner.Step();
+        options.beforeFirstFrame = [](MatchPanels& built) { built.animals->GetStartAnimals(); };
+        scene.emplace(std::move(options), runner, ui);
+        game = scene->game;
+        states = scene->states;
+        timers = scene->timer;
+        grid = scene->grid;
+        animals = scene->animals;
+        boosters = scene->boosters;
+        main = scene->main;
         Bus()->AddListener<Bubble::State>(Kits::Presenter::CHANGED_STATE,
                                           [this](Bubble::State state) { seen.push_back(state); });
         Bus()->AddListener(Bubble::BubblesPanelPresenter::MISSED_SHOOT, [this] { ++misses; });
@@ -131,10 +121,12 @@ protected:
     }
 
     FrameRunner runner;
+    UiDriver ui{runner};
+    std::optional<MatchPanels> scene;
     Bubble::GameData* game = nullptr;
     Bubble::StateData* states = nullptr;
     Bubble::TimerData* timers = nullptr;
-    ShippedGridModel* grid = nullptr;
+    GridModelObject* grid = nullptr;
     Bubble::AnimalsData* animals = nullptr;
     Bubble::BoosterData* boosters = nullptr;
     Bubble::Main* main = nullptr;

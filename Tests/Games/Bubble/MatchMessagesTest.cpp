@@ -40,7 +40,7 @@ protected:
     void Build(bool tutorial = false, Bubble::AnimalsDataConfig animals = Bubble::AnimalsDataConfig::Shipped()) {
         Tests::MatchPanelsScene::Options options;
         options.tutorial = tutorial;
-        options.animals = std::move(animals);
+        options.animalsTable = std::move(animals);
         options.gameTemplates = {Bubble::BackgroundVibrationPresenter::PlaceholderTemplate(),
                                  TimerMessagesPresenter::PlaceholderTemplate(),
                                  Bubble::BubblesMessagesPresenter::PlaceholderTemplate(),

@@ -65,7 +65,7 @@ TEST_F(BubbleScreensTest, TheStartPopupShowsTheMatchsAnimalsAndItsStartBeginsPla
 
     start->View()->_startButton->onClick.Invoke();
     EXPECT_EQ(states->CurrentState(), State::WaitFirstShoot);
-    EXPECT_EQ(tutorialSteps, std::vector<std::string>{"START"});
+    EXPECT_EQ(TutorialSteps(), std::vector<std::string>{"START"});
     runner.RunFor(1);
     EXPECT_FALSE(start->View()->IsShown());
 }

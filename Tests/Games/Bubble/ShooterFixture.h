@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,17 @@
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/ModelObject.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace Tests {
-
-// The grid model as a scene object's component, so that the composition root registers it.
-using GridModelObject = Kits::Presenter::ModelObject<Bubble::BubbleData>;
 
 // The ball object the shooter fires, as far as the shooter dresses it.
 class FakeShotBall : public Engine::Behaviour, public Bubble::GridBubble {};
 
-// One game scene with the match, state, grid and boosters models and one presenter of type P
-// built from a template by the composition root; the match deals from the platform's seed.
+// The match panels' scene with the match, state, grid and boosters models only and one presenter
+// of type P built from a template by the composition root; the match deals from the platform's seed.
 template <class P, class V>
 class ShooterScene {
 public:
@@ -34,26 +34,16 @@ public:
                           std::vector<Bubble::BubbleColor> colors = {Bubble::BubbleColor::Red, Bubble::BubbleColor::Yellow,
                                                                      Bubble::BubbleColor::Green, Bubble::BubbleColor::Blue,
                                                                      Bubble::BubbleColor::Purple}) {
-        platform = std::make_shared<RecordingPlatform>();
-        platform->seed = seed;
-        Kits::MatchPlatform::SetPlatformForTests(platform);
-        // The level is set by hand: its object stays inactive so that it draws no level.
-        Engine::GameObject* gameObject = Engine::GameObject::Create("GameData");
-        gameObject->SetActive(false);
-        game = gameObject->AddComponent<Bubble::GameData>();
-        game->IsTutorial = tutorial;
-        game->PossiblesBubblesColors() = std::move(colors);
-        states = Engine::GameObject::Create("StateData")->AddComponent<Bubble::StateData>();
-        grid = Engine::GameObject::Create("BubbleData")->AddComponent<GridModelObject>(Bubble::BubbleDataConfig::Shipped());
-        boosters = Engine::GameObject::Create("BoosterData")->AddComponent<Bubble::BoosterData>();
-        Engine::GameObject* root = Engine::GameObject::Create("Main");
-        root->SetActive(false);
-        main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {gameObject, states->gameObject(), grid->gameObject(), boosters->gameObject()};
-        main->_gameParent = Engine::GameObject::Create("Game");
-        main->_gameUIParent = Engine::GameObject::Create("GameUI");
-        main->_commonUIParent = Engine::GameObject::Create("CommonUI");
-        main->_templateContainers.GameTemplates = {Engine::Template("Shooter", [this](Engine::GameObject& object) {
+        MatchPanels::Options options;
+        options.seed = seed;
+        options.tutorial = tutorial;
+        options.ballColours = std::move(colors);
+        options.gridColours = Bubble::BubbleDataConfig::Shipped();
+        options.camera = false;
+        options.timer = false;
+        options.animals = false;
+        options.firstFrame = false;
+        options.gameTemplates = {Engine::Template("Shooter", [this](Engine::GameObject& object) {
             Engine::GameObject* view = Engine::GameObject::Create("View", object.transform());
             this->view = view->AddComponent<V>();
             Dress(*this->view);
@@ -62,9 +52,14 @@ public:
             presenter->_viewObject = view;
             object.SetActive(true);
         })};
-        root->SetActive(true);
+        scene.emplace(std::move(options), runner, ui);
+        platform = scene->platform;
+        game = scene->game;
+        states = scene->states;
+        grid = scene->grid;
+        boosters = scene->boosters;
+        main = scene->main;
     }
-    ~ShooterScene() { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
 
     Bubble::BubbleColor Shooter() const { return grid->ShootData()._type; }
     Bubble::BubbleColor Next() const { return grid->WaitBubbleShootData()._type; }
@@ -84,6 +79,8 @@ public:
     }
 
     FrameRunner runner;
+    UiDriver ui{runner};
+    std::optional<MatchPanels> scene;
     std::shared_ptr<RecordingPlatform> platform;
     Bubble::GameData* game = nullptr;
     Bubble::StateData* states = nullptr;

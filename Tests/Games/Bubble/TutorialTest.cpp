@@ -33,6 +33,7 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Tests/Games/Kits/PlatformTexts.h"
+#include "Tests/Games/Bubble/ScreensFixture.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/PixelCounts.h"
@@ -54,57 +55,12 @@ std::vector<std::string> ScreenFaults(Engine::Vector2 size) {
     return faults;
 }
 
-// The match's models under the kit's composition root, as the game scene has them, with the
-// presenters of the given templates on a portrait canvas.
-class BubbleSceneFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform = std::make_shared<Tests::RecordingPlatform>();
-        platform->present = false;
-        Kits::MatchPlatform::SetPlatformForTests(platform);
-        Engine::Screen::SetResolution(1080, 1920);
-    }
-    void TearDown() override { Kits::MatchPlatform::SetPlatformForTests(nullptr); }
-
-    void Build(std::vector<Engine::Template> presenters, bool tutorial) {
-        auto model = [](const char* name) { return Engine::GameObject::Create(name); };
-        Engine::GameObject* game = model("GameData");
-        gameData = game->AddComponent<Bubble::GameData>();
-        gameData->IsTutorial = tutorial;
-        Engine::GameObject* state = model("StateData");
-        states = state->AddComponent<Bubble::StateData>();
-        Engine::GameObject* timer = model("TimerData");
-        timer->AddComponent<Bubble::TimerData>(tutorial);
-        Engine::GameObject* animals = model("AnimalsData");
-        animals->AddComponent<Bubble::AnimalsData>();
-        Engine::GameObject* boosters = model("BoosterData");
-        boosters->AddComponent<Bubble::BoosterData>();
-        Engine::GameObject* root = Engine::GameObject::Create("Main");
-        root->SetActive(false);
-        canvas = ui.CreateCanvas("Canvas", 0, {1080, 1920});
-        main = root->AddComponent<Bubble::Main>();
-        main->_modelObjects = {game, state, timer, animals, boosters};
-        main->_gameUIParent = canvas->gameObject();
-        main->_templateContainers.GameUITemplates = std::move(presenters);
-        root->SetActive(true);
-        run.Step();
-    }
-
-    Tests::FrameRunner run;
-    Tests::UiDriver ui{run};
-    std::shared_ptr<Tests::RecordingPlatform> platform;
-    Bubble::Main* main = nullptr;
-    Engine::Canvas* canvas = nullptr;
-    Bubble::GameData* gameData = nullptr;
-    Bubble::StateData* states = nullptr;
-};
-
 // ---------------------------------------------------------------- the interactive tutorial
 
-class BubbleTutorialStepsTest : public BubbleSceneFixture {
+class BubbleTutorialStepsTest : public Tests::BubbleScreensFixture {
 protected:
     void SetUp() override {
-        BubbleSceneFixture::SetUp();
+        Tests::BubbleScreensFixture::SetUp();
         Build({}, true);
         elements = canvas->gameObject()->AddComponent<Bubble::BubbleTutUIElements>();
         elements->blockShooter = [this](bool block) { calls.push_back(block ? "block" : "free"); };
@@ -155,11 +111,11 @@ protected:
         Add<Bubble::StepBubbleContinueExplossion>("CHANGETOWAIT");
         auto* free = Add<Bubble::StepBubbleShowText>("ANIMAL");
         free->_blockInput = false;
-        run.Steps(2);
+        runner.Steps(2);
     }
     void TearDown() override {
         Engine::Preferences::DeleteKey(std::string("BubbleTest.") + Kits::GameTutorialManager::FINISHED_KEY);
-        BubbleSceneFixture::TearDown();
+        Tests::BubbleScreensFixture::TearDown();
     }
     template <class S>
     S* Add(const char* trigger) {
@@ -257,7 +213,7 @@ TEST_F(BubbleTutorialStepsTest, AStepsPopupIsDrawnOffScreenWithoutTextFaults) {
     manager->steps[0].stepClassController->stepTitle = "#tutPage1Title";
     manager->steps[0].stepClassController->stepDescription = "#tutPage1Desc";
     manager->Previous();
-    run.Step();
+    runner.Step();
     Engine::Window& window = Engine::Window::Get();
     const Engine::Texture2D& shot = window.RenderToTexture();
     ASSERT_EQ(shot.width(), 1080);
@@ -291,10 +247,10 @@ TEST(BubbleBoostersPictureTest, ThePictureFollowsTheLanguageAndNoneForAnotherOne
 
 // ---------------------------------------------------------------- the rules pages
 
-class BubbleRulesPagesTest : public BubbleSceneFixture {
+class BubbleRulesPagesTest : public Tests::BubbleScreensFixture {
 protected:
     void SetUp() override {
-        BubbleSceneFixture::SetUp();
+        Tests::BubbleScreensFixture::SetUp();
         Build({Bubble::TutorialPresenter::PlaceholderTemplate()}, false);
         presenter = canvas->gameObject()->GetComponentInChildren<Bubble::TutorialPresenter>();
         ASSERT_NE(presenter, nullptr);
@@ -374,7 +330,7 @@ TEST_F(BubbleRulesPagesTest, EachPageIsDrawnOffScreenWithoutTextFaults) {
     Engine::Window& window = Engine::Window::Get();
     for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
-        run.Step();
+        runner.Step();
         const Engine::Texture2D& shot = window.RenderToTexture();
         ASSERT_EQ(shot.width(), 1080);
         // The light box, and the yellow next button on all but the last page.
