@@ -10,6 +10,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Sumtor/Board.h"
@@ -79,8 +80,14 @@ const char* CardView::SuitSign(PokerSuit suit) {
 void CardView::Awake() {
     if (!_image) _image = GetComponent<Engine::Image>();
     _showReverse = true;
-    _isInteractable = false;
+    SetInteractable(false);
     UpdateCard();
+}
+
+void CardView::SetInteractable(bool interactable) {
+    _isInteractable = interactable;
+    // A card takes a tap only while it answers it; a placed card lets it through to its column.
+    if (Engine::Graphic* picture = GetComponent<Engine::Graphic>()) picture->SetRaycastTarget(interactable);
 }
 
 Board* CardView::TheBoard() const {
@@ -283,7 +290,8 @@ Engine::Template CardView::PlaceholderTemplate() {
             const float x = -CARD_WIDTH / 2 + 0.1f + corner / 2;
             const float top = CARD_HEIGHT / 2 - 0.08f;
             Engine::Text* rank = TableLabel("Rank", root.transform(), {corner, corner}, {x, top - corner / 2}, 0.36f);
-            Engine::Text* suit = TableLabel("Suit", root.transform(), {corner, corner}, {x, top - 1.4f * corner}, 0.34f);
+            // Rank and suit side by side, in the strip a card laid over this one leaves in sight.
+            Engine::Text* suit = TableLabel("Suit", root.transform(), {corner, corner}, {x + corner, top - corner / 2}, 0.34f);
             Engine::Text* sign = TableLabel("Sign", root.transform(), {CARD_WIDTH * 0.8f, 1.1f}, {0, -0.3f}, 0.9f);
             auto* view = root.AddComponent<CardView>();
             view->_image = face;

@@ -9,6 +9,8 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Sumtor/Board.h"
@@ -288,6 +290,15 @@ void GameplayUI::AddPointsTextAnimation(int points, Engine::Vector3 origin) {
     if (_hasPointsCorroutineStarted) StopRoutine(_pointsDifferenceRoutine);
     _hasPointsCorroutineStarted = true;
     _pointsDifferenceRoutine = StartRoutine(ShowPointsDifferenceAnimation(points, origin));
+}
+
+Engine::Vector3 GameplayUI::TablePointOnDisplay(Engine::Vector3 point) const {
+    const Engine::Text* label = _pointsDifferenceLabel.Get();
+    const Engine::Canvas* canvas = label ? label->canvas() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!canvas || !camera || canvas->rootCanvas()->renderMode() == Engine::RenderMode::WorldSpace) return point;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    return {screen.x, screen.y, 0};
 }
 
 void GameplayUI::RollbackPoints(int newPoints) {

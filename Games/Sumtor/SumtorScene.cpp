@@ -23,8 +23,10 @@
 #include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/CardView.h"
 #include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/GameOverController.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
+#include "Games/Sumtor/PointsImageAnimationController.h"
 #include "Games/Sumtor/SumtorKit.h"
 
 namespace Sumtor {
@@ -62,27 +64,7 @@ Engine::Text* WorldLabel(const std::string& name, Engine::Transform* parent, Eng
 }
 
 Engine::Vector2 CardSize() {
-    return {TableLayout::CARD_WIDTH, TableLayout::CARD_HEIGHT};
-}
-
-std::string RankText(int number) {
-    switch (number) {
-        case 1: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case 13: return "K";
-        default: return std::to_string(number);
-    }
-}
-
-const char* SuitText(PokerSuit suit) {
-    switch (suit) {
-        case PokerSuit::HEARTS: return "HEARTS";
-        case PokerSuit::DIAMONDS: return "DIAMONDS";
-        case PokerSuit::SPADES: return "SPADES";
-        case PokerSuit::CLOVER: return "CLUBS";
-    }
-    return "";
+    return {CardView::CARD_WIDTH, CardView::CARD_HEIGHT};
 }
 
 void SetPosition(Engine::GameObject* object, float x, float y) {
@@ -91,74 +73,10 @@ void SetPosition(Engine::GameObject* object, float x, float y) {
 
 // A caption on the table of what lies there.
 Engine::Text* TableCaption(Engine::Transform* parent, const std::string& text, Engine::Vector2 position) {
-    Engine::Text* caption = WorldLabel("Caption", parent, {TableLayout::CARD_WIDTH + 0.6f, 0.4f}, position, 0.26f);
+    Engine::Text* caption = WorldLabel("Caption", parent, {CardView::CARD_WIDTH + 0.6f, 0.4f}, position, 0.26f);
     caption->SetText(text);
     caption->SetColor(PLACE_TEXT);
     return caption;
-}
-
-// A card drawn in plain shapes: a light face with its rank and suit in red or black, or a plain
-// back, as its card view says.
-class PlainCardFace : public Engine::Behaviour {
-public:
-    Engine::Ref<Engine::Image> _face;
-    Engine::Ref<Engine::Text> _rank;
-    Engine::Ref<Engine::Text> _suit;
-    Engine::Ref<Engine::Text> _centre;
-
-    void LateUpdate() override {
-        CardView* view = GetComponent<CardView>();
-        if (!view) return;
-        const bool back = view->IsShowingReverse();
-        if (m_drawn && back == m_back && view->GetCard() == m_card) return;
-        m_drawn = true;
-        m_back = back;
-        m_card = view->GetCard();
-        const Engine::Color ink = m_card.IsBlack() ? BLACK_SUIT : RED_SUIT;
-        if (Engine::Image* face = _face.Get()) face->SetColor(back ? CARD_BACK : CARD_FACE);
-        for (Engine::Ref<Engine::Text>* label : {&_rank, &_suit, &_centre})
-            if (Engine::Text* text = label->Get()) {
-                text->gameObject()->SetActive(!back);
-                text->SetColor(ink);
-            }
-        if (back) return;
-        if (Engine::Text* rank = _rank.Get()) rank->SetText(RankText(m_card.Number()));
-        if (Engine::Text* suit = _suit.Get()) suit->SetText(SuitText(m_card.Suit()));
-        if (Engine::Text* centre = _centre.Get()) centre->SetText(m_card.IsBlackJack() ? "WILD" : RankText(m_card.Number()));
-    }
-
-private:
-    bool m_drawn = false;
-    bool m_back = true;
-    PokerCard m_card;
-};
-
-Engine::Template PlainCardTemplate() {
-    return Engine::Template(
-        "Card",
-        [](Engine::GameObject& root) {
-            if (auto* rect = dynamic_cast<Engine::RectTransform*>(root.transform())) rect->SetSizeDelta(CardSize());
-            Engine::Image* edge = root.AddComponent<Engine::Image>();
-            edge->SetColor(CARD_EDGE);
-            // A tap goes through the cards to the column under them.
-            edge->SetRaycastTarget(false);
-            Engine::Image* face =
-                Picture("Face", root.transform(), {TableLayout::CARD_WIDTH - 2 * EDGE, TableLayout::CARD_HEIGHT - 2 * EDGE});
-            face->SetRaycastTarget(false);
-            // Rank and suit along the top edge, the strip a card laid over it leaves in sight.
-            const float top = TableLayout::CARD_HEIGHT / 2 - 0.2f;
-            Engine::Text* rank = WorldLabel("Rank", root.transform(), {0.5f, 0.36f}, {-0.52f, top}, 0.3f);
-            Engine::Text* suit = WorldLabel("Suit", root.transform(), {1.0f, 0.36f}, {0.25f, top}, 0.2f);
-            suit->SetAlignment(Engine::TextAnchor::MiddleRight);
-            Engine::Text* centre = WorldLabel("Sign", root.transform(), {1.4f, 0.8f}, {0, -0.25f}, 0.5f);
-            root.AddComponent<CardView>();
-            auto* look = root.AddComponent<PlainCardFace>();
-            look->_face = face;
-            look->_rank = rank;
-            look->_suit = suit;
-            look->_centre = centre;
-        },
-        true);
 }
 
 // A full-screen panel of the screen canvas, laid out for 1920 x 1080, hidden until shown.
@@ -185,71 +103,6 @@ Engine::Button* PanelButton(Engine::Transform* parent, const std::string& name, 
     return button;
 }
 
-// The results as the match opens them, in plain words: how it ended, the points, the time bonus
-// and the total. The total goes out as the final score when the screen opens, and continuing
-// sends the result and leaves the match.
-class PlainResults : public Engine::Behaviour, public IGameOverController {
-public:
-    Engine::Ref<Engine::Text> _titleLabel;
-    Engine::Ref<Engine::Text> _pointsLabel;
-    Engine::Ref<Engine::Text> _bonusLabel;
-    Engine::Ref<Engine::Text> _totalLabel;
-
-    void Show() override { gameObject()->SetActive(true); }
-
-    void ConfigureWithPoints(int points, int timeBonus, int, int, int, int, FinishedType finishedBy, float) override {
-        m_total = points + timeBonus;
-        const char* title = finishedBy == FinishedType::BY_TIMEOUT            ? "TIME IS UP"
-                            : finishedBy == FinishedType::BY_OUT_OF_MOVEMENTS ? "THREE BUSTS"
-                                                                              : "MATCH OVER";
-        if (Engine::Text* t = _titleLabel.Get()) t->SetText(title);
-        if (Engine::Text* t = _pointsLabel.Get()) t->SetText("POINTS  " + std::to_string(points));
-        if (Engine::Text* t = _bonusLabel.Get()) t->SetText("TIME BONUS  " + std::to_string(timeBonus));
-        if (Engine::Text* t = _totalLabel.Get()) t->SetText("TOTAL  " + std::to_string(m_total));
-        if (!m_sentFinal) {
-            m_sentFinal = true;
-            if (Kits::VedErireAdapter::IsPlatformPresent()) Kits::VedErireAdapter::SendFinalScore(m_total);
-        }
-    }
-
-    void OnContinueTapped() {
-        if (m_continued) return;
-        m_continued = true;
-        VedErireAdapter::UploadPointsAndEndGame(m_total);
-    }
-
-private:
-    int m_total = 0;
-    bool m_sentFinal = false;
-    bool m_continued = false;
-};
-
-Engine::Template PlainResultsTemplate() {
-    return Engine::Template(
-        "Results",
-        [](Engine::GameObject& root) {
-            Engine::Text* title = nullptr;
-            Engine::GameObject* panel = ScreenPanel(root, "MATCH OVER", &title);
-            auto line = [&](const char* name, float y, int size) {
-                Engine::Text* text = Label(name, panel->transform(), {820, 80}, {0, y});
-                text->SetFontSize(size);
-                text->SetColor(WHITE);
-                return text;
-            };
-            auto* results = root.AddComponent<PlainResults>();
-            results->_titleLabel = title;
-            results->_pointsLabel = line("Points", 110, 44);
-            results->_bonusLabel = line("TimeBonus", 20, 44);
-            results->_totalLabel = line("Total", -80, 56);
-            Engine::Ref<PlainResults> ref = results;
-            PanelButton(panel->transform(), "Continue", "CONTINUE", {0, -220})->onClick.Add([ref] {
-                if (PlainResults* r = ref.Get()) r->OnContinueTapped();
-            });
-            root.SetActive(false);
-        },
-        true);
-}
-
 // The pause popup: play on, or end the match here.
 class PlainPausePopup : public Engine::Behaviour, public IMessagePopup {
 public:
@@ -266,38 +119,57 @@ public:
     }
 };
 
-PlainPausePopup* BuildPausePopup(Engine::Transform* canvas) {
-    Engine::GameObject* root = Engine::GameObject::CreateUI("PausePopup", canvas);
-    Engine::GameObject* panel = ScreenPanel(*root, "PAUSED", nullptr);
-    Engine::Text* note = Label("Note", panel->transform(), {820, 120}, {0, 70});
-    note->SetFontSize(36);
-    note->SetColor(PLACE_TEXT);
-    note->SetText("The clock keeps running.");
-    auto* popup = root->AddComponent<PlainPausePopup>();
-    Engine::Ref<PlainPausePopup> ref = popup;
-    PanelButton(panel->transform(), "Resume", "RESUME", {-200, -150})->onClick.Add([ref] {
-        if (PlainPausePopup* p = ref.Get()) p->Resume();
-    });
-    PanelButton(panel->transform(), "EndMatch", "END MATCH", {200, -150})->onClick.Add([ref] {
-        if (PlainPausePopup* p = ref.Get()) p->EndMatch();
-    });
-    root->SetActive(false);
-    return popup;
+// Stands in for the pause menu until the game's own joins the scene's templates.
+Engine::Template PlainPausePopupTemplate() {
+    return Engine::Template(
+        "PausePopup",
+        [](Engine::GameObject& root) {
+            Engine::GameObject* panel = ScreenPanel(root, "PAUSED", nullptr);
+            Engine::Text* note = Label("Note", panel->transform(), {820, 120}, {0, 70});
+            note->SetFontSize(36);
+            note->SetColor(PLACE_TEXT);
+            note->SetText("The clock keeps running.");
+            auto* popup = root.AddComponent<PlainPausePopup>();
+            Engine::Ref<PlainPausePopup> ref = popup;
+            PanelButton(panel->transform(), "Resume", "RESUME", {-200, -150})->onClick.Add([ref] {
+                if (PlainPausePopup* p = ref.Get()) p->Resume();
+            });
+            PanelButton(panel->transform(), "EndMatch", "END MATCH", {200, -150})->onClick.Add([ref] {
+                if (PlainPausePopup* p = ref.Get()) p->EndMatch();
+            });
+            root.SetActive(false);
+        },
+        true);
+}
+
+// A score badge of the table: the badge is laid out in pixels and scaled down into table units.
+Engine::Template TableBadgeTemplate() {
+    const Engine::Template shipped = PointsImageAnimationController::PlaceholderTemplate();
+    return Engine::Template(
+        shipped.name(),
+        [build = shipped.builder()](Engine::GameObject& root) {
+            build(root);
+            root.transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
+        },
+        shipped.rect());
+}
+
+// The first of the object's components, or of its children's, of the kind.
+template <class T>
+T* MadeComponent(Engine::GameObject* object) {
+    if (!object) return nullptr;
+    if (T* found = object->GetComponent<T>()) return found;
+    return object->GetComponentInChildren<T>(true);
 }
 
 // What the display shows beside the clock: the score, the bust marks, the notices for a while.
 class TableDisplay : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Text> _scoreLabel;
     std::array<Engine::Ref<Engine::Image>, GameplayUI::MAX_ERRORS> _marks;
 
     void LateUpdate() override {
         GameplayUI* hud = GetComponent<GameplayUI>();
         if (!hud) return;
-        const int points = hud->DisplayPoints();
-        if (points != m_points)
-            if (Engine::Text* score = _scoreLabel.Get()) score->SetText("SCORE  " + std::to_string(points));
-        m_points = points;
         for (int i = 0; i < GameplayUI::MAX_ERRORS; ++i)
             if (Engine::Image* mark = _marks[static_cast<std::size_t>(i)].Get())
                 mark->SetColor(i < hud->UserFails() ? MARK_BUST : MARK_FREE);
@@ -315,7 +187,6 @@ private:
         if (shownFor >= NOTICE_SECONDS) notice->gameObject()->SetActive(false);
     }
 
-    int m_points = -1;
     float m_minutesShownFor = 0;
     float m_endShownFor = 0;
 };
@@ -349,12 +220,21 @@ GameplayUI* BuildDisplay(Engine::Transform* canvas, bool pictures) {
     bar->SetColor({0, 0, 0, 0.35f});
     bar->SetRaycastTarget(false);
 
-    Engine::Text* score = Label("Score", t, {520, 90}, {-640, 485});
+    Engine::Text* scoreCaption = Label("ScoreCaption", t, {180, 60}, {-800, 485});
+    scoreCaption->SetFontSize(32);
+    scoreCaption->SetColor(PLACE_TEXT);
+    scoreCaption->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    scoreCaption->SetText("SCORE");
+    Engine::Text* score = Label("Score", t, {300, 90}, {-560, 485});
     score->SetFontSize(48);
     score->SetColor(WHITE);
     score->SetAlignment(Engine::TextAnchor::MiddleLeft);
-    score->SetText("SCORE  0");
-    display->_scoreLabel = score;
+    hud->_pointsLabel = score;
+    // The points a placement earned fly from the column to the score.
+    Engine::Text* difference = Label("PointsDifference", t, {300, 80}, {-560, 380});
+    difference->SetFontSize(48);
+    hud->_pointsDifferenceLabel = difference;
+    hud->_pointsImageTemplate = TableBadgeTemplate();
 
     Engine::Image* clock = Picture("ClockIcon", t, {44, 44}, {-130, 485});
     clock->SetRaycastTarget(false);
@@ -448,7 +328,7 @@ float TableLayout::CameraSize(int screenWidth, int screenHeight) {
 }
 
 SceneTemplates SceneTemplates::Shipped() {
-    return {PlainCardTemplate(), PlainResultsTemplate()};
+    return {CardView::PlaceholderTemplate(), GameOverController::PlaceholderTemplate(), PlainPausePopupTemplate()};
 }
 
 SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templates) {
@@ -503,7 +383,7 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     if (pictures) {
         pileObject->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
         currentObject->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
-        const float below = -TableLayout::CARD_HEIGHT / 2 - 0.3f;
+        const float below = -CardView::CARD_HEIGHT / 2 - 0.3f;
         cardsLeft = WorldLabel("CardsRemaining", captions->transform(), {1.2f, 0.45f},
                                {TableLayout::PILES_X, TableLayout::PILE_Y + below}, 0.36f);
         cardsLeft->SetColor(WHITE);
@@ -511,7 +391,7 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
         TableCaption(captions->transform(), "CARDS LEFT", {TableLayout::PILES_X, TableLayout::PILE_Y + below - 0.4f});
         TableCaption(captions->transform(), "YOUR CARD", {TableLayout::PILES_X, TableLayout::CURRENT_Y + below});
         Engine::Text* warning = WorldLabel("WildWarning", captions->transform(), {2.2f, 0.8f},
-                                           {TableLayout::PILES_X, TableLayout::CURRENT_Y - TableLayout::CARD_HEIGHT / 2 - 1.05f},
+                                           {TableLayout::PILES_X, TableLayout::CURRENT_Y - CardView::CARD_HEIGHT / 2 - 1.05f},
                                            0.24f);
         warning->SetText("WILD: COMPLETES ANY COLUMN");
         warning->SetColor({1, 0.9f, 0.4f, 1});
@@ -520,19 +400,19 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     }
 
     // The four columns: a tap anywhere on one places the current card on it.
-    const float columnHeight = 4 * TableLayout::COLUMN_STEP + TableLayout::CARD_HEIGHT + 0.2f;
-    const float columnTop = TableLayout::COLUMN_TOP_Y + TableLayout::CARD_HEIGHT / 2 + 0.1f;
+    const float columnHeight = 4 * TableLayout::COLUMN_STEP + CardView::CARD_HEIGHT + 0.2f;
+    const float columnTop = TableLayout::COLUMN_TOP_Y + CardView::CARD_HEIGHT / 2 + 0.1f;
     for (int i = 0; i < Board::COLUMNS; ++i) {
         const float x = TableLayout::ColumnX(i);
         Engine::GameObject* columnObject =
-            Element("Column" + std::to_string(i + 1), p, {TableLayout::CARD_WIDTH + 0.2f, columnHeight});
+            Element("Column" + std::to_string(i + 1), p, {CardView::CARD_WIDTH + 0.2f, columnHeight});
         SetPosition(columnObject, x, columnTop - columnHeight / 2);
         if (pictures) columnObject->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
         auto* column = columnObject->AddComponent<CardContainerGame>();
         column->_firstCardPosition = {x, TableLayout::COLUMN_TOP_Y, 0};
         column->_lastCardPosition = {x, TableLayout::COLUMN_TOP_Y - 5 * TableLayout::COLUMN_STEP, 0};
         // The column's sum over it, its last child, so that it stays over the cards.
-        Engine::GameObject* sum = Element("Sum", columnObject->transform(), {TableLayout::CARD_WIDTH + 0.6f, 0.6f},
+        Engine::GameObject* sum = Element("Sum", columnObject->transform(), {CardView::CARD_WIDTH + 0.6f, 0.6f},
                                           {0, columnHeight / 2 + 0.38f});
         auto* points = sum->AddComponent<JackPointsContainer>();
         if (pictures) {
@@ -583,12 +463,9 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     // The display and the popups over the table.
     Engine::GameObject* screen = ScreenCanvas("GameCanvas", 10, pictures);
     table.hud = BuildDisplay(screen->transform(), pictures);
-    table.pause = BuildPausePopup(screen->transform());
-    if (templates.results) {
-        Engine::GameObject* results = Engine::Instantiate(templates.results, screen->transform());
-        table.results = results->GetComponent<IGameOverController>();
-        if (!table.results) table.results = results->GetComponentInChildren<IGameOverController>(true);
-    }
+    if (templates.pause) table.pause = MadeComponent<IMessagePopup>(Engine::Instantiate(templates.pause, screen->transform()));
+    if (templates.results)
+        table.results = MadeComponent<IGameOverController>(Engine::Instantiate(templates.results, screen->transform()));
     if (options.titleScreen && pictures) table.home = BuildTitleScreen();
 
     Engine::GameObject* managerObject = Engine::GameObject::Create("GameManager");

@@ -101,8 +101,9 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
     ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
     const std::size_t opening = EventBodies().size();
 
-    // The player taps the first column that the card does not bust, a second and more between taps
-    // (the transport drops the same call repeated within one).
+    // The player clicks the first column that the card does not bust, a second and more between
+    // clicks (the transport drops the same call repeated within one), and reads the score once the
+    // badges have added theirs.
     std::vector<int> totals;
     for (int placement = 0; placement < 14 && !game->IsGameFinished(); ++placement) {
         Sumtor::CardView* card = board->_currentPlayableCard->GetCard();
@@ -113,12 +114,12 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
                 target = i;
                 break;
             }
-        board->_cardContainers[static_cast<std::size_t>(target)]->Tap();
+        ui.Click(board->_cardContainers[static_cast<std::size_t>(target)]->gameObject());
         ASSERT_TRUE(Frames([&] { return board->_currentPlayableCard->GetCard() != card && !game->IsAnyAnimationPlaying(); }))
             << "placement " << placement;
+        run.RunFor(1.2);
         if (game->GetPoints() > 0 && (totals.empty() || totals.back() != game->GetPoints()))
             totals.push_back(game->GetPoints());
-        run.RunFor(1.2);
     }
     ASSERT_TRUE(game->HasUserMadeFirstMovement());
     EXPECT_TRUE(game->GetGameplayUI()->IsTimeRunning());
@@ -134,21 +135,25 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
         return !bodies.empty() && bodies.back().rfind(R"({"type":"END")", 0) == 0;
     }));
     const std::vector<std::string> bodies = EventBodies();
-    ASSERT_EQ(bodies.size(), opening + 1 + totals.size() + 1);
+    // The results send the total as the last running score, then as the final one.
+    ASSERT_EQ(bodies.size(), opening + 1 + totals.size() + 2);
     EXPECT_EQ(bodies[opening].rfind(R"({"type":"SCORE","score":-1.0,)", 0), 0u) << bodies[opening];
     for (std::size_t i = 0; i < totals.size(); ++i)
         EXPECT_EQ(bodies[opening + 1 + i].rfind(R"({"type":"SCORE","score":)" + std::to_string(totals[i]) + ".0,", 0),
                   0u)
             << bodies[opening + 1 + i];
+    EXPECT_EQ(bodies[bodies.size() - 2].rfind(R"({"type":"SCORE","score":)" + std::to_string(total) + ".0,", 0), 0u)
+        << bodies[bodies.size() - 2];
     EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(total) + ".0,", 0), 0u)
         << bodies.back();
 
-    // Continue, pressed twice: the match leaves through the platform's end once, the lobby is back.
-    Engine::GameObject* send = Engine::GameObject::Find("Continue");
+    // Continue, clicked twice once the panel has faded in: the match leaves through the platform's
+    // end once, the lobby is back.
+    Engine::GameObject* send = Engine::GameObject::Find("ContinueButton");
     ASSERT_NE(send, nullptr);
-    ASSERT_NE(send->GetComponent<Engine::Button>(), nullptr);
-    send->GetComponent<Engine::Button>()->onClick.Invoke();
-    send->GetComponent<Engine::Button>()->onClick.Invoke();
+    run.RunFor(2);
+    ui.Click(send);
+    ui.Click(send);
     ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(Sumtor::PLATFORM_GAME_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
