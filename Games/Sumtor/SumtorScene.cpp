@@ -220,12 +220,12 @@ GameplayUI* BuildDisplay(Engine::Transform* canvas, bool pictures) {
     bar->SetColor({0, 0, 0, 0.35f});
     bar->SetRaycastTarget(false);
 
-    Engine::Text* scoreCaption = Label("ScoreCaption", t, {180, 60}, {-800, 485});
+    Engine::Text* scoreCaption = Label("ScoreWord", t, {180, 60}, {-800, 485});
     scoreCaption->SetFontSize(32);
     scoreCaption->SetColor(PLACE_TEXT);
     scoreCaption->SetAlignment(Engine::TextAnchor::MiddleLeft);
     scoreCaption->SetText("SCORE");
-    Engine::Text* score = Label("Score", t, {300, 90}, {-560, 485});
+    Engine::Text* score = Label("ScoreCounter", t, {300, 90}, {-560, 485});
     score->SetFontSize(48);
     score->SetColor(WHITE);
     score->SetAlignment(Engine::TextAnchor::MiddleLeft);
@@ -242,6 +242,8 @@ GameplayUI* BuildDisplay(Engine::Transform* canvas, bool pictures) {
     Engine::Text* countdown = Label("Countdown", t, {260, 90}, {40, 485});
     countdown->SetFontSize(56);
     countdown->SetAlignment(Engine::TextAnchor::MiddleLeft);
+    countdown->SetColor(hud->_creamColorForClock);
+    clock->SetColor(hud->_creamColorForClock);
     hud->_countdownLabel = countdown;
 
     Engine::Text* busts = Label("BustsCaption", t, {150, 60}, {330, 485});
@@ -352,6 +354,7 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
     const float height = 2 * cameraSize;
     tableRect->SetSizeDelta({std::max(height * 16.0f / 9.0f, 2 * TableLayout::HALF_WIDTH) * 1.2f, height});
+    tableObject->transform()->SetPosition({0, 0, 0});
     if (pictures) {
         auto* canvas = tableObject->AddComponent<Engine::Canvas>();
         canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
