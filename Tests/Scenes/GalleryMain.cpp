@@ -86,9 +86,14 @@
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Solitaire/SoundSettingsPopup.h"
 #include "Games/Solitaire/TutorialScene.h"
+#include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/GameplayUI.h"
+#include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
+#include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Scenes/SampleMatches.h"
@@ -112,13 +117,14 @@ struct GalleryScreen {
     std::string name;  // the screen's name in its database, or the game screen's
     SideMenuManager::Type menu = SideMenuManager::Type::MAIN;
     // For the play tab: the game whose matches are open, else the games grid; for a game screen,
-    // BUBBLE or Solitaire's.
+    // BUBBLE, SUMTOR or Solitaire's.
     std::string game;
 };
 
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
-// The game of a game screen played upright; the others are Solitaire's, turned.
+// The game of a game screen played upright; the others are Solitaire's or SUMTOR's, turned.
 constexpr const char* BUBBLE = "Bubble";
+constexpr const char* SUMTOR = "Sumtor";
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
 constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
@@ -356,6 +362,7 @@ public:
         Kits::VedErireAdapter::SetPlatformForTests(m_platform);
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
+        Sumtor::RegisterScenes();
         m_mode = Mode::Game;
     }
 
@@ -406,7 +413,8 @@ private:
             run().Steps(2);
             for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
                                       Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
-                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE})
+                                      Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE,
+                                      Sumtor::GAME_SCENE, Sumtor::PLATFORM_GAME_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -493,6 +501,9 @@ void ListScreens() {
     for (const char* game : BUBBLE_SCREENS)
         screens.push_back(
             {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
+    for (const char* game : {"table", "results"})
+        screens.push_back(
+            {std::string("sumtor-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -749,9 +760,40 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
     return "no such bubble screen: " + s.name;
 }
 
+// The twenty-one table mid-match, its first twenty-one's badge up, or the results of that match,
+// played with the mouse from a known deal.
+std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    const std::vector<int32_t> draws = Tests::SumtorOpeningDraws();
+    Kits::VedErireAdapter::SetRandomSourceForTests(
+        [draws](int32_t min, int32_t) { return draws[static_cast<std::size_t>(min)]; });
+    Engine::SceneManager::LoadScene(Sumtor::PLATFORM_GAME_SCENE);
+    Tests::UiDriver mouse(app.run());
+    if (!Tests::PlaySumtorOpening(app.run(), mouse)) return std::string("the opening did not reach its twenty-one");
+    Sumtor::GameManager* game = Sumtor::GameManager::SharedManager();
+    if (s.name == "table") {
+        *owner = OwnerOf(game->GetGameplayUI());
+        // The completed column's cards out of sight, the badge's points waiting under the score.
+        app.run().RunFor(0.85);
+        return std::nullopt;
+    }
+    if (!Tests::SumtorTableAtRest(app.run())) return std::string("the table did not come to rest");
+    mouse.Click(Engine::GameObject::Find("PauseButton"));
+    Engine::GameObject* end = Engine::GameObject::Find("EndMatch");
+    if (!end) return std::string("the pause popup did not open");
+    mouse.Click(end);
+    app.run().RunFor(4);
+    Sumtor::IGameOverController* results = game->_gameOverController;
+    *owner = OwnerOf(results);
+    if (!game->IsGameFinished()) return std::string("the match did not end");
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
+    if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);
