@@ -17,6 +17,7 @@
 #include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/CardView.h"
 #include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/GameOverController.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
 #include "Games/Sumtor/SumtorKit.h"
@@ -77,6 +78,42 @@ protected:
         return cards;
     }
 
+    // The column a plain player clicks: the first that the card does not bust.
+    static int FirstSafeColumn(Sumtor::Board* board, const Sumtor::CardView* card) {
+        for (int i = 0; i < Sumtor::Board::COLUMNS; ++i)
+            if (!board->_cardContainers[static_cast<std::size_t>(i)]->WillExceedIfWeAddThisCard(card)) return i;
+        return 0;
+    }
+    struct PlayedMatch {
+        std::vector<Sumtor::PokerCard> deck;
+        int finalScore = -1;
+    };
+    // One match from the bet to the lobby, the same clicks whatever the deal: a number of cards
+    // placed, then the match ended from the pause popup and the results sent.
+    PlayedMatch PlayByMouse(int placements) {
+        PlayedMatch played;
+        EnterMatch();
+        Sumtor::GameManager* game = Sumtor::GameManager::SharedManager();
+        if (HasFatalFailure() || !game) return played;
+        Sumtor::Board* board = game->GetBoard();
+        played.deck = Dealt(board);
+        for (int placement = 0; placement < placements && !game->IsGameFinished(); ++placement) {
+            Sumtor::CardView* card = board->_currentPlayableCard->GetCard();
+            ui.Click(board->_cardContainers[static_cast<std::size_t>(FirstSafeColumn(board, card))]->gameObject());
+            EXPECT_TRUE(Frames([&] { return board->_currentPlayableCard->GetCard() != card && !game->IsAnyAnimationPlaying(); }))
+                << "placement " << placement;
+            run.RunFor(1.2);
+        }
+        ui.Click(Engine::GameObject::Find("PauseButton"));
+        ui.Click(Engine::GameObject::Find("EndMatch"));
+        run.RunFor(2);
+        auto* results = dynamic_cast<Sumtor::GameOverController*>(game->_gameOverController);
+        played.finalScore = results ? results->TotalPoints() : -1;
+        ui.Click(Engine::GameObject::Find("ContinueButton"));
+        EXPECT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+        return played;
+    }
+
     Tests::UiDriver ui{run};
     std::vector<std::string> verdicts;
     Engine::Event<const MatchEndData*>::Id finishedId = 0;
@@ -108,13 +145,7 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
     for (int placement = 0; placement < 14 && !game->IsGameFinished(); ++placement) {
         Sumtor::CardView* card = board->_currentPlayableCard->GetCard();
         ASSERT_NE(card, nullptr);
-        int target = 0;
-        for (int i = 0; i < Sumtor::Board::COLUMNS; ++i)
-            if (!board->_cardContainers[static_cast<std::size_t>(i)]->WillExceedIfWeAddThisCard(card)) {
-                target = i;
-                break;
-            }
-        ui.Click(board->_cardContainers[static_cast<std::size_t>(target)]->gameObject());
+        ui.Click(board->_cardContainers[static_cast<std::size_t>(FirstSafeColumn(board, card))]->gameObject());
         ASSERT_TRUE(Frames([&] { return board->_currentPlayableCard->GetCard() != card && !game->IsAnyAnimationPlaying(); }))
             << "placement " << placement;
         run.RunFor(1.2);
@@ -159,6 +190,26 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
     EXPECT_EQ(EventBodies().size(), bodies.size());
+}
+
+TEST_F(SumtorMatchRoadTest, OneSeedDealsOneDeckOnTwoRunsOfTheAppAndTheSameClicksScoreAlike) {
+    const PlayedMatch first = PlayByMouse(10);
+    if (HasFatalFailure()) return;
+    const int firstSeed = manager->CurrentSeed;
+    ASSERT_EQ(first.deck.size(), 52u);
+    ASSERT_GT(first.finalScore, 0);
+
+    // The next run of the app, from its entry scene, takes the same bet and gets the same reply.
+    StopApp();
+    LoadHost();
+    StartApp();
+    PlayFromHost(Sumtor::PLATFORM_GAME_SCENE);
+    RouteSignIn(KEY_ID, SECRET, TOKEN);
+    const PlayedMatch second = PlayByMouse(10);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(manager->CurrentSeed, firstSeed);
+    EXPECT_EQ(second.deck, first.deck);
+    EXPECT_EQ(second.finalScore, first.finalScore);
 }
 
 }  // namespace
