@@ -57,10 +57,21 @@ std::string GameLocalizationManager::GetLocalizedValue(const std::string& key) {
     return manager ? manager->GetLocalizedText(key, false) : StandaloneText(key);
 }
 
+namespace {
+// The platform's text table as the platform loads it, read on the first standalone lookup of the
+// process: the assets do not change while it runs, and every match of a game scene asks again.
+// A table that cannot be read is logged by its reader and stays empty.
+const VEDErire::TextsLocalization* StandaloneTable() {
+    static const std::shared_ptr<VEDErire::TextsLocalization> table = [] {
+        const std::shared_ptr<VEDErire::LocalizationManager> loaded = VEDErire::LocalizationManager::LoadFromAssets();
+        return loaded ? loaded->Localization : nullptr;
+    }();
+    return table.get();
+}
+}  // namespace
+
 std::string GameLocalizationManager::StandaloneText(const std::string& key) {
-    // Loaded once; a table that cannot be read is logged by its reader and stays empty.
-    if (!m_standalone) m_standalone = VEDErire::LocalizationManager::LoadFromAssets();
-    const VEDErire::TextsLocalization* table = m_standalone->Localization.get();
+    const VEDErire::TextsLocalization* table = StandaloneTable();
     if (!table) return key;
     auto row = table->KeyValues.find(key);
     if (row == table->KeyValues.end()) return key;

@@ -41,9 +41,6 @@ public:
 private:
     VEDErire::LocalizationManager* Manager() const;
     std::string StandaloneText(const std::string& key);
-
-    // The platform's texts as the platform loads them, read on the first standalone lookup.
-    std::shared_ptr<VEDErire::LocalizationManager> m_standalone;
 };
 
 }  // namespace Kits

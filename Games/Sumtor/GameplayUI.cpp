@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -94,8 +93,13 @@ std::string GameplayUI::FormatTime(float remaining) {
     const int minutes = static_cast<int>(std::floor(remaining / 60.0f));
     const int seconds = static_cast<int>(remaining) % 60;
     const int hundredths = static_cast<int>(std::floor(std::fmod(remaining * 100.0f, 100.0f)));
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", minutes, seconds, hundredths);
+    // Written by hand: the clock is formatted every frame.
+    std::string text = std::to_string(minutes);
+    for (const int part : {seconds, hundredths}) {
+        text += ':';
+        text += static_cast<char>('0' + part / 10);
+        text += static_cast<char>('0' + part % 10);
+    }
     return text;
 }
 
