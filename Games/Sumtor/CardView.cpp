@@ -13,6 +13,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Sumtor/Board.h"
 #include "Games/Sumtor/CardContainer.h"
 #include "Games/Sumtor/GameManager.h"
@@ -25,9 +26,6 @@ const Engine::Color BACK_COLOR{0.16f, 0.27f, 0.62f, 1};
 const Engine::Color EDGE_COLOR{0.25f, 0.25f, 0.25f, 1};
 const Engine::Color RED_TEXT{0.8f, 0.1f, 0.1f, 1};
 const Engine::Color BLACK_TEXT{0.08f, 0.08f, 0.08f, 1};
-
-// The placeholder's texts are laid out in pixels and scaled down to table units.
-constexpr float TEXT_SCALE = 100.0f;
 
 GameManager* Manager() {
     return GameManager::SharedManager();
@@ -45,12 +43,10 @@ struct HeldInput {
     HeldInput& operator=(const HeldInput&) = delete;
 };
 
+// The placeholder's texts run past their boxes rather than wrap or vanish.
 Engine::Text* TableLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                          Engine::Vector2 position, float fontSize) {
-    Engine::Text* text = VEDErire::WidgetBuild::Label(name, parent, {size.x * TEXT_SCALE, size.y * TEXT_SCALE},
-                                                      position);
-    text->transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
-    text->SetFontSize(static_cast<int>(std::lround(fontSize * TEXT_SCALE)));
+    Engine::Text* text = Kits::TableLabel(name, parent, size, position, fontSize);
     text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     text->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     return text;

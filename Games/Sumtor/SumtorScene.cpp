@@ -16,6 +16,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Kits/StandaloneStart.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Sumtor/Board.h"
@@ -51,17 +52,7 @@ constexpr float EDGE = 0.05f;
 // How long a minute or end notice stays up.
 constexpr float NOTICE_SECONDS = 2.0f;
 
-// Font sizes are whole numbers, so a text of the table is laid out 100 times larger and scaled
-// down into the world.
-constexpr float TEXT_SCALE = 100.0f;
-
-Engine::Text* WorldLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
-                         Engine::Vector2 position, float fontSize) {
-    Engine::Text* text = Label(name, parent, {size.x * TEXT_SCALE, size.y * TEXT_SCALE}, position);
-    text->transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
-    text->SetFontSize(static_cast<int>(std::lround(fontSize * TEXT_SCALE)));
-    return text;
-}
+using Kits::TableLabel;
 
 Engine::Vector2 CardSize() {
     return {CardView::CARD_WIDTH, CardView::CARD_HEIGHT};
@@ -73,7 +64,7 @@ void SetPosition(Engine::GameObject* object, float x, float y) {
 
 // A caption on the table of what lies there.
 Engine::Text* TableCaption(Engine::Transform* parent, const std::string& text, Engine::Vector2 position) {
-    Engine::Text* caption = WorldLabel("Caption", parent, {CardView::CARD_WIDTH + 0.6f, 0.4f}, position, 0.26f);
+    Engine::Text* caption = TableLabel("Caption", parent, {CardView::CARD_WIDTH + 0.6f, 0.4f}, position, 0.26f);
     caption->SetText(text);
     caption->SetColor(PLACE_TEXT);
     return caption;
@@ -149,7 +140,7 @@ Engine::Template TableBadgeTemplate() {
         shipped.name(),
         [build = shipped.builder()](Engine::GameObject& root) {
             build(root);
-            root.transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
+            root.transform()->SetLocalScale({1 / Kits::TABLE_TEXT_SCALE, 1 / Kits::TABLE_TEXT_SCALE, 1});
         },
         shipped.rect());
 }
@@ -190,22 +181,6 @@ private:
     float m_minutesShownFor = 0;
     float m_endShownFor = 0;
 };
-
-Engine::GameObject* ScreenCanvas(const std::string& name, int order, bool pictures) {
-    Engine::GameObject* screen = Engine::GameObject::CreateUI(name);
-    if (!pictures) return screen;
-    auto* scaler = screen->AddComponent<Engine::CanvasScaler>();
-    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920, 1080};
-    // The 1920 x 1080 layout fits whole in the screen.
-    const bool wide = Engine::Screen::width() * 1080 >= Engine::Screen::height() * 1920;
-    scaler->matchWidthOrHeight = wide ? 1.0f : 0.0f;
-    auto* canvas = screen->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(order);
-    screen->AddComponent<Engine::GraphicRaycaster>();
-    canvas->FitToScreen();
-    return screen;
-}
 
 // The display over the table: score, clock and bust marks along the top, pause at the top right,
 // undo at the bottom right, the notices in the middle.
@@ -340,28 +315,13 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     if (Engine::Screen::width() < Engine::Screen::height())
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
 
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
     const float cameraSize = TableLayout::CameraSize(Engine::Screen::width(), Engine::Screen::height());
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    table.camera = cameraObject->AddComponent<Engine::Camera>();
-    table.camera->SetOrthographic(true);
-    table.camera->SetOrthographicSize(cameraSize);
-    table.events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-
-    // The table: a world-space canvas seen through the camera, so that its units are the world's.
-    Engine::GameObject* tableObject = Engine::GameObject::CreateUI("Table");
-    auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
     const float height = 2 * cameraSize;
-    tableRect->SetSizeDelta({std::max(height * 16.0f / 9.0f, 2 * TableLayout::HALF_WIDTH) * 1.2f, height});
-    tableObject->transform()->SetPosition({0, 0, 0});
-    if (pictures) {
-        auto* canvas = tableObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
-        canvas->SetWorldCamera(table.camera);
-        tableObject->AddComponent<Engine::GraphicRaycaster>();
-        tableObject->AddComponent<Engine::Image>()->SetColor(TABLE_GREEN);
-    }
+    const Kits::CardTable made = Kits::BuildCardTable({0, 0, -10}, cameraSize, TableLayout::HALF_WIDTH, TABLE_GREEN, pictures);
+    table.camera = made.camera;
+    table.events = made.events;
+    Engine::GameObject* tableObject = made.table;
+    auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
     Engine::Transform* t = tableObject->transform();
     // Everything of the table wakes together, once the board holds it.
     Engine::GameObject* piles = Element("Piles", t, tableRect->sizeDelta());
@@ -387,13 +347,13 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
         pileObject->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
         currentObject->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
         const float below = -CardView::CARD_HEIGHT / 2 - 0.3f;
-        cardsLeft = WorldLabel("CardsRemaining", captions->transform(), {1.2f, 0.45f},
+        cardsLeft = TableLabel("CardsRemaining", captions->transform(), {1.2f, 0.45f},
                                {TableLayout::PILES_X, TableLayout::PILE_Y + below}, 0.36f);
         cardsLeft->SetColor(WHITE);
         cardsLeft->gameObject()->SetActive(false);
         TableCaption(captions->transform(), "CARDS LEFT", {TableLayout::PILES_X, TableLayout::PILE_Y + below - 0.4f});
         TableCaption(captions->transform(), "YOUR CARD", {TableLayout::PILES_X, TableLayout::CURRENT_Y + below});
-        Engine::Text* warning = WorldLabel("WildWarning", captions->transform(), {2.2f, 0.8f},
+        Engine::Text* warning = TableLabel("WildWarning", captions->transform(), {2.2f, 0.8f},
                                            {TableLayout::PILES_X, TableLayout::CURRENT_Y - CardView::CARD_HEIGHT / 2 - 1.05f},
                                            0.24f);
         warning->SetText("WILD: COMPLETES ANY COLUMN");
@@ -419,16 +379,16 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
                                           {0, columnHeight / 2 + 0.38f});
         auto* points = sum->AddComponent<JackPointsContainer>();
         if (pictures) {
-            Engine::Text* one = WorldLabel("Sum", sum->transform(), {1.2f, 0.55f}, {}, 0.44f);
+            Engine::Text* one = TableLabel("Sum", sum->transform(), {1.2f, 0.55f}, {}, 0.44f);
             one->SetColor(WHITE);
-            Engine::Text* low = WorldLabel("LowSum", sum->transform(), {0.7f, 0.55f}, {-0.42f, 0}, 0.4f);
+            Engine::Text* low = TableLabel("LowSum", sum->transform(), {0.7f, 0.55f}, {-0.42f, 0}, 0.4f);
             low->SetColor(WHITE);
-            Engine::Text* divisor = WorldLabel("Divisor", sum->transform(), {0.2f, 0.55f}, {0, 0}, 0.4f);
+            Engine::Text* divisor = TableLabel("Divisor", sum->transform(), {0.2f, 0.55f}, {0, 0}, 0.4f);
             divisor->SetText("/");
             divisor->SetColor(WHITE);
-            Engine::Text* high = WorldLabel("HighSum", sum->transform(), {0.7f, 0.55f}, {0.42f, 0}, 0.4f);
+            Engine::Text* high = TableLabel("HighSum", sum->transform(), {0.7f, 0.55f}, {0.42f, 0}, 0.4f);
             high->SetColor(WHITE);
-            Engine::Text* x2 = WorldLabel("Multiplier", sum->transform(), {0.6f, 0.45f}, {0.95f, 0}, 0.3f);
+            Engine::Text* x2 = TableLabel("Multiplier", sum->transform(), {0.6f, 0.45f}, {0.95f, 0}, 0.3f);
             x2->SetText("x2");
             x2->SetColor({1, 0.85f, 0.3f, 1});
             low->gameObject()->SetActive(false);
@@ -464,7 +424,7 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     }
 
     // The display and the popups over the table.
-    Engine::GameObject* screen = ScreenCanvas("GameCanvas", 10, pictures);
+    Engine::GameObject* screen = Kits::LandscapeScreenCanvas("GameCanvas", 10, pictures);
     table.hud = BuildDisplay(screen->transform(), pictures);
     if (templates.pause) table.pause = MadeComponent<IMessagePopup>(Engine::Instantiate(templates.pause, screen->transform()));
     if (templates.results)
