@@ -1,11 +1,13 @@
 #include "Games/Kits/GameLocalizationManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/TextsLocalization.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Settings/BuildSettings.h"
 
 namespace Kits {
 
@@ -58,15 +60,21 @@ std::string GameLocalizationManager::GetLocalizedValue(const std::string& key) {
 }
 
 namespace {
-// The platform's text table as the platform loads it, read on the first standalone lookup of the
-// process: the assets do not change while it runs, and every match of a game scene asks again.
-// A table that cannot be read is logged by its reader and stays empty.
+// The platform's text table as the platform loads it, read on the first standalone lookup and
+// kept for the process while the assets folder stays the same: every match of a game scene asks
+// again. A table that cannot be read is logged by its reader and stays empty.
 const VEDErire::TextsLocalization* StandaloneTable() {
-    static const std::shared_ptr<VEDErire::TextsLocalization> table = [] {
+    struct Read {
+        std::string assets;
+        std::shared_ptr<VEDErire::TextsLocalization> table;
+    };
+    static std::optional<Read> read;
+    const std::string assets = Engine::BuildSettings::AssetsPath();
+    if (!read || read->assets != assets) {
         const std::shared_ptr<VEDErire::LocalizationManager> loaded = VEDErire::LocalizationManager::LoadFromAssets();
-        return loaded ? loaded->Localization : nullptr;
-    }();
-    return table.get();
+        read = Read{assets, loaded ? loaded->Localization : nullptr};
+    }
+    return read->table.get();
 }
 }  // namespace
 
