@@ -13,6 +13,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardSigns.h"
 #include "Games/Kits/CardTable.h"
 #include "Games/Sumtor/Board.h"
 #include "Games/Sumtor/CardContainer.h"
@@ -59,18 +60,11 @@ float CardView::ScreenAspect() {
 }
 
 const char* CardView::RankSign(int number) {
-    static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return number >= 1 && number <= 13 ? ranks[number - 1] : "?";
+    return Kits::CardRankSign(number);
 }
 
 const char* CardView::SuitSign(PokerSuit suit) {
-    switch (suit) {
-        case PokerSuit::HEARTS: return "\u2665";
-        case PokerSuit::DIAMONDS: return "\u2666";
-        case PokerSuit::SPADES: return "\u2660";
-        case PokerSuit::CLOVER: return "\u2663";
-    }
-    return "?";
+    return Kits::CardSuitSign(static_cast<int>(suit));
 }
 
 void CardView::Awake() {
