@@ -90,7 +90,6 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"player/ad", "{}"},
     DefaultRoute{"player/bet", "{}"},
     DefaultRoute{"player/bonus", "{}"},
-    DefaultRoute{"player/events", "{}"},
     DefaultRoute{"player/info", "{}"},
     DefaultRoute{"player/live-events/subscribe", "{}"},
     DefaultRoute{"player/opponents", "{}"},
@@ -107,7 +106,6 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"rewards", "{}"},
     DefaultRoute{"social", "{}"},
     DefaultRoute{"utils", "{}"},
-    DefaultRoute{"auth/vederire/set-initial-data", "{}"},
     DefaultRoute{"auth/vederire/change-password", "{}"},
     DefaultRoute{"auth/vederire/forgot-password", "{}"},
     DefaultRoute{"auth/vederire/resend-confirmation-code", "{}"},
@@ -123,6 +121,10 @@ bool IsOpen(std::string_view route) {
     for (std::string_view open : OPEN_ROUTES)
         if (route == open) return true;
     return false;
+}
+
+bool IsIamRoute(std::string_view route) {
+    return route == "auth/vederire/set-initial-data";
 }
 
 // How far X-Amz-Date may be from the server's clock, either way, as the API gateway allows.
@@ -366,6 +368,10 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"PUT player/friends/response", &ApiRoutes::AnswerFriendRequest},
         {"GET player/players", &ApiRoutes::SearchPlayers},
         {"POST player/account-cancellation", &ApiRoutes::CancelAccount},
+        {"POST analytics-events", &ApiRoutes::AnalyticsEvent},
+        {"POST player/events", &ApiRoutes::PlayerEvent},
+        {"POST player/events/public", &ApiRoutes::PlayerEvent},
+        {"POST auth/vederire/set-initial-data", &ApiRoutes::InitialData},
     };
     m_slowRoutes = {
         {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
@@ -376,7 +382,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
 
 bool ApiRoutes::Prepare() {
     if (!m_matches.Prepare() || !m_tournaments.Prepare() || !m_missionClaims.Prepare() ||
-        !m_achievements.Prepare())
+        !m_achievements.Prepare() || !m_analytics.Prepare())
         return false;
     LoadScoreRanges();
     if (!LoadBets() || !LoadTournaments() || !LoadPrizes() || !LoadWallet()) return false;
@@ -475,6 +481,23 @@ ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
     return {key->playerId, {}};
 }
 
+ApiRoutes::Caller ApiRoutes::AuthenticateIam(const HttpRequest& request) {
+    const std::string authorization = request.Header("Authorization");
+    if (authorization.empty()) return {{}, "this route needs a signed request"};
+    if (m_iamKeys.accessKeyId.empty()) return {{}, "this back end hands out no app key pair"};
+    if (std::string refusal = DateRefusal(request, m_clock()); !refusal.empty()) return {{}, std::move(refusal)};
+    const std::string keyId = AccessKeyOf(authorization);
+    if (keyId.size() != m_iamKeys.accessKeyId.size() ||
+        CRYPTO_memcmp(keyId.data(), m_iamKeys.accessKeyId.data(), keyId.size()) != 0)
+        return {{}, "unknown access key"};
+    Engine::SigV4ReceivedRequest received{request.method, request.path, request.query, request.headers,
+                                          request.body};
+    Engine::SigV4Expectation expected{keyId, m_iamKeys.secretKey, "", REGION, SERVICE};
+    Engine::SigV4Verification check = Engine::SigV4Verifier::Verify(received, expected);
+    if (!check.ok) return {{}, check.reason};
+    return {{}, {}};
+}
+
 void ApiRoutes::Answer(const HttpRequest& request, Answerer answer) {
     if (std::optional<HttpReply> reply = Route(request, answer)) answer(std::move(*reply));
 }
@@ -525,7 +548,11 @@ std::optional<HttpReply> ApiRoutes::Route(const HttpRequest& request, const Answ
 
     Call call{request, route, {}};
     const bool signedRequest = !request.Header("Authorization").empty();
-    if (signedRequest || !IsOpen(route)) {
+    if (IsIamRoute(route)) {
+        // Signed with the app's own key pair, before any player has a session.
+        if (Caller caller = AuthenticateIam(request); !caller.refusal.empty())
+            return HttpReply::JsonError(403, caller.refusal);
+    } else if (signedRequest || !IsOpen(route)) {
         Caller caller = Authenticate(request);
         if (!caller.refusal.empty()) return HttpReply::JsonError(403, caller.refusal);
         // A request that names a player must name the signed-in one.

@@ -17,6 +17,7 @@ namespace Engine::Json {
 class Writer;
 }
 #include "BackEnd/Store/AchievementStore.h"
+#include "BackEnd/Store/AnalyticsStore.h"
 #include "BackEnd/Store/Ledger.h"
 #include "BackEnd/Store/MatchStore.h"
 #include "BackEnd/Store/MissionStore.h"
@@ -57,6 +58,12 @@ public:
     void SetAccountLimit(int perMinute) { m_accountLimit.SetLimit(perMinute); }
     void SetOffloader(Offloader offloader) { m_offload = std::move(offloader); }
     void SetSignInLimits(SignInLimits limits) { m_signInLimits = limits; }
+    // The app's own key pair, which signs its calls made before a session ("IAM.json").
+    struct IamKeys {
+        std::string accessKeyId;
+        std::string secretKey;
+    };
+    void SetIamKeys(IamKeys keys) { m_iamKeys = std::move(keys); }
 
     // Calls `answer` once with the reply: at once for most routes, after the slow work (password
     // hashing) for the sign-in routes.
@@ -72,6 +79,8 @@ public:
         std::string refusal;  // empty when the signature holds
     };
     Caller Authenticate(const HttpRequest& request);
+    // A request signed with the app's key pair (no player, no session token), or why not.
+    Caller AuthenticateIam(const HttpRequest& request);
 
     // A text as the app reads a localised one: the same text for each of its languages.
     static void WriteLocalized(Engine::Json::Writer& w, std::string_view text);
@@ -208,6 +217,14 @@ private:
     static bool IsAchievementRoute(std::string_view route);
     HttpReply ClaimAchievement(const Call& call);
     AchievementStore m_achievements{m_db};
+
+    // The app's analytics (AnalyticsRoutes.cpp): the server copy of its events, the platform
+    // events and the install-attribution record, which gets the analytics id back.
+    HttpReply AnalyticsEvent(const Call& call);
+    HttpReply PlayerEvent(const Call& call);
+    HttpReply InitialData(const Call& call);
+    AnalyticsStore m_analytics{m_db};
+    IamKeys m_iamKeys;
 
     // The prize shop (PrizeRoutes.cpp): "market-items" and "market-items/{id}/purchase".
     bool LoadPrizes();

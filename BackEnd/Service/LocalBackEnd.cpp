@@ -18,7 +18,9 @@
 #include "BackEnd/Store/PlayerStore.h"
 #include "BackEnd/Store/StoreThread.h"
 #include "BackEnd/Store/WalletStore.h"
+#include "Engine/Codec/Crypto.h"
 #include "Engine/Codec/JsonRecord.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Engine/Core/Log.h"
 
 namespace BackEnd {
@@ -28,6 +30,51 @@ namespace {
 const char* DATABASE_FILE = "backend.sqlite3";
 const char* APP_SETTINGS_FILE = "app-settings.json";
 const char* PAYOUT_KEY_FILE = "payout-mac.key";
+const char* IAM_KEY_FILE = "app-iam.key";
+// The app's cipher of its downloaded key pair: the same build setting the app reads.
+const char* APP_CIPHER_SETTING = "LocalStore";
+
+// "/cdn/games/common/conf/{environment}/IAM.json": the key pair the app signs its calls made
+// before a session with.
+bool IsIamFile(std::string_view path) {
+    constexpr std::string_view PREFIX = "/cdn/games/common/conf/";
+    constexpr std::string_view NAME = "/IAM.json";
+    if (!path.starts_with(PREFIX) || !path.ends_with(NAME)) return false;
+    const std::string_view environment = path.substr(PREFIX.size(), path.size() - PREFIX.size() - NAME.size());
+    return !environment.empty() && environment.find('/') == std::string_view::npos;
+}
+
+// The pair as "IAM.json" holds it, each value enciphered as the app deciphers it; empty when the
+// app's cipher setting has no usable key.
+std::string IamFile(const ApiRoutes::IamKeys& keys) {
+    std::optional<std::string> text = Engine::BuildSettings::Load(APP_CIPHER_SETTING);
+    Engine::Json::Document doc;
+    std::string_view key, iv;
+    if (!text || !doc.Parse(*text) || !doc.Root().Find("SIMPLE_KEY").GetString(key) ||
+        !doc.Root().Find("SIMPLE_IV").GetString(iv) || key.size() != 8 || iv.size() != 8) {
+        Engine::Debug::LogWarning(std::string("ZuvBackEnd: the build setting \"") + APP_CIPHER_SETTING +
+                                  "\" has no usable simple cipher; the app gets no key pair");
+        return {};
+    }
+    auto bytes = [](std::string_view t) {
+        return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(t.data()), t.size());
+    };
+    auto encipher = [&](const std::string& value) -> std::optional<std::string> {
+        std::optional<std::vector<uint8_t>> cipher = Engine::Crypto::DesCbcEncrypt(bytes(key), bytes(iv), bytes(value));
+        if (!cipher) return std::nullopt;
+        return Engine::Crypto::Base64Encode(*cipher);
+    };
+    std::optional<std::string> access = encipher(keys.accessKeyId), secret = encipher(keys.secretKey);
+    if (!access || !secret) return {};
+    Engine::Json::Writer w;
+    w.BeginObject();
+    w.Key("ACCESS_KEY");
+    w.String(*access);
+    w.Key("SECRET_KEY");
+    w.String(*secret);
+    w.EndObject();
+    return w.Take();
+}
 
 std::string JsonText(const std::string& text) {
     Engine::Json::Writer writer;
@@ -57,6 +104,7 @@ struct LocalBackEnd::State {
     std::unique_ptr<Database> db;
     std::unique_ptr<PlayerStore> players;
     std::unique_ptr<ApiRoutes> api;
+    std::string iamFile;  // "IAM.json" as served; "{}" when there is no pair to hand out
     std::optional<CertificateAuthority> authority;
     // Once the core listens; read by the payment pages.
     std::atomic<std::uint16_t> httpsPort{0};
@@ -100,6 +148,8 @@ void LocalBackEnd::State::Handle(HttpRequest request, ReplySlot slot) {
         refusal.headers.emplace_back("Allow", "GET, HEAD, POST, PUT, DELETE");
         return slot.Send(std::move(refusal));
     }
+    if (IsIamFile(request.path) && request.method == "GET")
+        return slot.Send(HttpReply::Json(200, iamFile));
     if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
     Answer(std::move(request), std::move(slot));
 }
@@ -159,6 +209,14 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     state->options = options;
     std::string payoutKey = WalletStore::LoadOrCreateKey(options.dataFolder / PAYOUT_KEY_FILE, error);
     if (payoutKey.empty()) return nullptr;
+    // Made on the first start and kept in the data folder, never in the code.
+    std::string iamSecret = WalletStore::LoadOrCreateKey(options.dataFolder / IAM_KEY_FILE, error);
+    if (iamSecret.empty()) return nullptr;
+    ApiRoutes::IamKeys iam{"LOCALAPP" + PlayerStore::Sha256Hex(iamSecret).substr(0, 12), std::move(iamSecret)};
+    for (char& c : iam.accessKeyId) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    state->iamFile = IamFile(iam);
+    if (state->iamFile.empty()) state->iamFile = "{}";
+    else state->api->SetIamKeys(std::move(iam));
     state->store = std::make_unique<StoreThread>(*state->db, StoreThread::Options{}, [](std::string note) {
         Engine::Debug::LogWarning("ZuvBackEnd: " + note);
     });

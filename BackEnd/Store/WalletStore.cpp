@@ -241,7 +241,7 @@ std::string WalletStore::LoadOrCreateKey(const std::filesystem::path& file, std:
                     file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
                 return key;
             }
-            error = "the payout key " + file.string() + " is damaged; remove it to make a new one";
+            error = "the key file " + file.string() + " is damaged; remove it to make a new one";
             return {};
         }
     }
@@ -261,7 +261,7 @@ std::string WalletStore::LoadOrCreateKey(const std::filesystem::path& file, std:
     if (ok) std::filesystem::rename(temporary, file, ec);
     if (!ok || ec) {
         std::filesystem::remove(temporary, ec);
-        error = "the payout key could not be written to " + file.string();
+        error = "the key could not be written to " + file.string();
         return {};
     }
     return key;

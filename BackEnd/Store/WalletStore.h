@@ -81,8 +81,8 @@ public:
     bool KeepPayoutDetails(const std::string& playerId, const std::string& details, std::int64_t now);
     std::string PayoutDetails(const std::string& playerId);
 
-    // The key of the payout forms' MAC, made on first use in `file` (the owner's alone); empty
-    // with `error` set when it can be neither read nor made.
+    // A secret key (the payout forms' MAC, the app's key pair), made on first use in `file` (the
+    // owner's alone); empty with `error` set when it can be neither read nor made.
     static std::string LoadOrCreateKey(const std::filesystem::path& file, std::string& error);
 
 private:

@@ -18,8 +18,6 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Server/ErrorManager.h"
-#include "Code/Server/ServerDataManager.h"
-#include "Code/Server/ServerPlayerCalls.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
@@ -300,9 +298,8 @@ void LoginView::UserLogged() {
     if (!tutorial || !local) return;
     if (!local->GetFirstTutorialEnded()) {
         ZUVManager* app = App();
-        AnalyticsConnector* analytics = app ? app->analytics() : nullptr;
-        ServerPlayerCalls* calls = data->ServerManager() ? data->ServerManager()->playerCalls() : nullptr;
-        if (analytics && calls) calls->SendServerEvent(analytics->m_deviceIds, "tutorialEnd", nullptr);
+        if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
+            analytics->SendCustomStringEventToServer("tutorialEnd");
         local->SetFirstTutorialEnded();
     }
     local->SetTutorialStep(DataManager::TUTORIAL_DONE, true);

@@ -165,14 +165,13 @@ void ZuvApiGames::SkipInteractiveTutorial(const std::string& game) {
 
 // ---------------------------------------------------------------- analytics
 
-void ZuvApiGames::SendEngagementEvent(const std::string& eventName, const std::string& key,
-                                      const std::string& value, bool isCross, bool sendToServer) {
+void ZuvApiGames::SendEngagementEvent(const std::string& eventName, const std::string& key, AnalyticsValue value,
+                                      bool isCross, bool sendToServer) {
     if (AnalyticsConnector* analytics = _zuvManager ? _zuvManager->analytics() : nullptr)
-        analytics->SendEngagementEventWithProperty(eventName, key, value, isCross, sendToServer);
+        analytics->SendEngagementEventWithProperty(eventName, key, std::move(value), isCross, sendToServer);
 }
 
-void ZuvApiGames::SendEngagementEvent(const std::string& eventName,
-                                      std::vector<std::pair<std::string, std::string>> properties,
+void ZuvApiGames::SendEngagementEvent(const std::string& eventName, AnalyticsProperties properties,
                                       bool isCross, bool sendToServer) {
     if (AnalyticsConnector* analytics = _zuvManager ? _zuvManager->analytics() : nullptr)
         analytics->SendEngagementCustomNameWithPropertiesEvent(eventName, std::move(properties), isCross,

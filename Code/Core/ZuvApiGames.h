@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Code/Analytics/AnalyticsValue.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,10 +79,9 @@ public:
     // Leaves an interactive tutorial: on into the game during a match, else back to the lobby.
     void SkipInteractiveTutorial(const std::string& game);
 
-    void SendEngagementEvent(const std::string& eventName, const std::string& key, const std::string& value,
+    void SendEngagementEvent(const std::string& eventName, const std::string& key, AnalyticsValue value,
                              bool isCross, bool sendToServer);
-    void SendEngagementEvent(const std::string& eventName,
-                             std::vector<std::pair<std::string, std::string>> properties, bool isCross,
+    void SendEngagementEvent(const std::string& eventName, AnalyticsProperties properties, bool isCross,
                              bool sendToServer);
 
 private:

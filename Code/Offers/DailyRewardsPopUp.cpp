@@ -49,7 +49,7 @@ CoinsBar* Bar() {
     return layout ? layout->GetCoinsBar() : nullptr;
 }
 
-void SendDailyEvent(std::vector<std::pair<std::string, std::string>> properties) {
+void SendDailyEvent(AnalyticsProperties properties) {
     ZUVManager* app = ZUVManager::Instance();
     if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)
         analytics->SendEngagementCustomNameWithPropertiesEvent(DailyRewardsPopUp::ANALYTICS_EVENT,

@@ -51,7 +51,7 @@ CoinsBar* Bar() {
     return layout ? layout->GetCoinsBar() : nullptr;
 }
 
-void SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> properties,
+void SendEvent(const std::string& name, AnalyticsProperties properties,
                bool cross) {
     ZUVManager* app = AppAccess::App();
     if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)

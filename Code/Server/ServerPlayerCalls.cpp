@@ -249,10 +249,9 @@ void ServerPlayerCalls::ProccessUserLoginResult(const UserLoginResult& reply, un
         dataManager->SetLocalPlayerId(reply.PlayerId, true);
         if (dataManager->hasPendingConfirm()) dataManager->DeletePendingConfirm();
     }
-    if (AnalyticsConnector* analytics = zuvManager ? zuvManager->analytics() : nullptr) {
-        // The attribution record follows the signed-in player.
-        if (analytics->m_attribution) analytics->m_attribution->playerId = reply.PlayerId;
-    }
+    // The attribution record follows the signed-in player.
+    if (AnalyticsConnector* analytics = zuvManager ? zuvManager->analytics() : nullptr)
+        analytics->SetPlayerIdAttribution(reply.PlayerId);
     if (m_serverDataManager) m_serverDataManager->serverSessionData = ServerSessionData(reply);
     UpdateLoggedExpires(reply.Credentials.Expiration);
     ProccessAuthenticationResult(reply.AuthenticationResult, reply.FirstTimeInGame);

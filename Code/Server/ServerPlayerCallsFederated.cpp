@@ -37,12 +37,6 @@ std::string Localized(ZUVManager* manager, const std::string& key, bool toUpper)
     return texts ? texts->GetLocalizedText(key, toUpper) : key;
 }
 
-// The attribution record follows the signed-in player.
-void SetPlayerIdAttribution(ZUVManager* manager, const std::string& playerId) {
-    AnalyticsConnector* analytics = manager ? manager->analytics() : nullptr;
-    if (analytics && analytics->m_attribution) analytics->m_attribution->playerId = playerId;
-}
-
 bool ActiveSceneLoaded() {
     Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
     return scene && scene->isLoaded();
@@ -217,7 +211,9 @@ void ServerPlayerCalls::ProccessSocialLoginResponse(const UserLoginResult& login
         const std::string playerId =
             loginResult.PlayerId.empty() ? dataManager->GetLocalPlayerId() : loginResult.PlayerId;
         dataManager->SetLocalPlayerId(playerId, true);
-        SetPlayerIdAttribution(zuvManager, playerId);
+        // The attribution record follows the signed-in player.
+        if (AnalyticsConnector* analytics = zuvManager ? zuvManager->analytics() : nullptr)
+            analytics->SetPlayerIdAttribution(playerId);
     }
     const bool firstTime =
         keepFirstTime ? (dataManager && dataManager->FirstTimeInGame) : loginResult.FirstTimeInGame;

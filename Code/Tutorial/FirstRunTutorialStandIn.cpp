@@ -8,8 +8,6 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
-#include "Code/Server/ServerDataManager.h"
-#include "Code/Server/ServerPlayerCalls.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
@@ -60,9 +58,8 @@ void FirstRunTutorialStandIn::OnSignedUp(bool success, bool noNetwork) {
     // The end of the first tutorial, as the onboarding's own finish records it: the loyalty
     // programme and other first-run gates wait for it.
     if (local && !local->GetFirstTutorialEnded()) {
-        AnalyticsConnector* analytics = manager->analytics();
-        ServerPlayerCalls* calls = data->ServerManager() ? data->ServerManager()->playerCalls() : nullptr;
-        if (analytics && calls) calls->SendServerEvent(analytics->m_deviceIds, "tutorialEnd", nullptr);
+        if (AnalyticsConnector* analytics = manager->analytics())
+            analytics->SendCustomStringEventToServer("tutorialEnd");
         local->SetFirstTutorialEnded();
     }
     if (local) local->SetTutorialStep(DataManager::TUTORIAL_DONE, true);

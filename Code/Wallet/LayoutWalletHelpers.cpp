@@ -50,7 +50,7 @@ std::string Symbol(const std::string& iso) {
     return iso;
 }
 
-void SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> properties) {
+void SendEvent(const std::string& name, AnalyticsProperties properties) {
     if (AnalyticsConnector* analytics = Analytics())
         analytics->SendEngagementCustomNameWithPropertiesEvent(name, std::move(properties), false, false);
 }

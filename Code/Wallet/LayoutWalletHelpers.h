@@ -2,6 +2,7 @@
 
 // Small helpers the wallet tab's sections and popups share.
 
+#include "Code/Analytics/AnalyticsValue.h"
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,7 +35,7 @@ std::string Symbol(const std::string& iso);
 // The number as the default number format writes it ("20", "20.5").
 std::string DefaultNumber(float value);
 // An engagement event with its properties, neither cross-promoted nor sent to the server.
-void SendEvent(const std::string& name, std::vector<std::pair<std::string, std::string>> properties);
+void SendEvent(const std::string& name, AnalyticsProperties properties);
 // The guest's dialogue "#WARNING" / "#ONLY_REGISTERED": its "#REGISTER" hides the whole UI and
 // opens the registration view without owner; back runs onBack. No decline button.
 void AskToRegister(std::function<void()> onBack);

@@ -78,6 +78,17 @@ const VEDErire::TextsLocalization* StandaloneTable() {
 }
 }  // namespace
 
+std::string GameLocalizationManager::GetGameLocalizedValue(const std::string& game, const std::string& key) {
+    const std::string own = game + ":" + key;
+    return GetLocalizedValue(HasText(own) ? own : key);
+}
+
+bool GameLocalizationManager::HasText(const std::string& key) {
+    VEDErire::LocalizationManager* manager = Manager();
+    const VEDErire::TextsLocalization* table = manager ? manager->Localization.get() : StandaloneTable();
+    return table && table->KeyValues.count(key) > 0;
+}
+
 std::string GameLocalizationManager::StandaloneText(const std::string& key) {
     const VEDErire::TextsLocalization* table = StandaloneTable();
     if (!table) return key;

@@ -27,6 +27,9 @@ public:
     void OnDestroy() override;
 
     std::string GetLocalizedValue(const std::string& key);
+    // A game's own wording of a key other games word differently: one table holds every game's
+    // texts, so such a row is keyed "<game>:<key>"; without one the shared row answers.
+    std::string GetGameLocalizedValue(const std::string& game, const std::string& key);
     // The text with every "$$$" replaced by newText.
     std::string GetLocalizedValueReplacingText(const std::string& key, const std::string& newText);
     std::optional<Engine::Sprite> GetLocalizedImage(const std::string& key);
@@ -40,6 +43,7 @@ public:
 
 private:
     VEDErire::LocalizationManager* Manager() const;
+    bool HasText(const std::string& key);
     std::string StandaloneText(const std::string& key);
 };
 

@@ -1,5 +1,6 @@
 #include "Games/Kits/GamePlatform.h"
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvApiGames.h"
@@ -73,6 +74,12 @@ void ZuvPlatform::SendFinalScore(float score) {
 void ZuvPlatform::SendEngagementEvent(const std::string& name, const EventProperties& properties) {
     if (ZUVManager* manager = ZUVManager::Instance())
         manager->ZuvApi()->SendEngagementEvent(name, properties, false, true);
+}
+
+void ZuvPlatform::SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) {
+    if (ZUVManager* manager = ZUVManager::Instance())
+        if (VEDErire::AnalyticsConnector* analytics = manager->analytics())
+            analytics->SendEngagementCustomNameWithPropertiesEvent(name, properties, false, false);
 }
 
 void ZuvPlatform::GameEnds(float score) {

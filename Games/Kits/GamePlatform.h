@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Code/Analytics/AnalyticsValue.h"
 #include "Engine/Core/Object.h"
 
 namespace VEDErire {
@@ -13,8 +14,8 @@ class ZUVManager;
 
 namespace Kits {
 
-// Name and value pairs of one analytics event, in the order they are sent.
-using EventProperties = std::vector<std::pair<std::string, std::string>>;
+// Name and typed value pairs of one analytics event, in the order they are sent.
+using EventProperties = VEDErire::AnalyticsProperties;
 
 // What a game's adapter reaches of the platform. The app's one is ZuvPlatform, over the platform
 // manager; a test puts a recording one in its place to see which calls went out.
@@ -42,6 +43,8 @@ public:
     virtual void GameSaveScore(float score) = 0;
     virtual void SendFinalScore(float score) = 0;
     virtual void SendEngagementEvent(const std::string& name, const EventProperties& properties) = 0;
+    // An event for the engagement service alone, not copied to the server (title screen buttons).
+    virtual void SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) = 0;
     virtual void GameEnds(float score) = 0;
     virtual void ShowQuickTutorial() = 0;
     // The game's interactive tutorial is over: the platform takes over again.
@@ -65,6 +68,7 @@ public:
     void GameSaveScore(float score) override;
     void SendFinalScore(float score) override;
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;
+    void SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) override;
     void GameEnds(float score) override;
     void ShowQuickTutorial() override;
     void SkipInteractiveTutorial(const std::string& game) override;

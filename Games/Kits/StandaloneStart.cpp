@@ -45,4 +45,12 @@ Engine::Routine HomeController::FadeOut() {
     Engine::Destroy(gameObject());
 }
 
+void EnterZuvScript::EnterZuv() {
+    VedErireAdapter::SendWelcomeScreenPress("PlayNow");
+}
+
+void OtherGamesAnalyticsButton::GameButtonPress() {
+    VedErireAdapter::SendWelcomeScreenPress(_gameName);
+}
+
 }  // namespace Kits

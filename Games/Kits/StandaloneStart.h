@@ -41,4 +41,18 @@ private:
     bool m_fading = false;
 };
 
+// The title screen's play button's analytics hook: "PlayNow" pressed.
+class EnterZuvScript : public Engine::Behaviour {
+public:
+    void EnterZuv();
+};
+
+// On each button of the other-games panel: which game was pressed, for the analytics.
+class OtherGamesAnalyticsButton : public Engine::Behaviour {
+public:
+    std::string _gameName;
+
+    void GameButtonPress();
+};
+
 }  // namespace Kits

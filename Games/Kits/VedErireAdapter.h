@@ -9,6 +9,9 @@
 
 namespace Kits {
 
+// Sent when a button of a stand-alone title screen is pressed.
+inline constexpr const char* WELCOME_SCREEN_EVENT = "WelcomeScreen";
+
 // The ids a finished match carries into the game's analytics record.
 struct MatchIds {
     std::string matchID;
@@ -79,6 +82,10 @@ public:
     static void UploadPartialPoints(int32_t points);
     // The result screen's first showing: the final score of the match, also outside a match.
     static void SendFinalScore(int32_t points);
+
+    // The stand-alone title screen's button named by property was pressed: "WelcomeScreen" with
+    // property = "Pressed", for the engagement service alone; nothing without the platform.
+    static void SendWelcomeScreenPress(const std::string& property);
 
     static bool IsTutorial();
     // The platform manager exists (absent when the game scene runs by itself).

@@ -15,13 +15,13 @@ Kits::EventProperties GameplayInfo::GetDictionary() const {
     return {{"MatchID", _matchID},
             {"TournamentID", _tournamentID},
             {"PlayerID", _playerID},
-            {"Score", std::to_string(_score)},
+            {"Score", _score},
             {"MatchEndedButton", _matchEndedButton},
             {"Time", _time},
-            {"ReturnButtonCount", std::to_string(_returnButtonCount)},
-            {"TimeBonus", std::to_string(_timeBonus)},
-            {"SaveAces", std::to_string(_saveAces)},
-            {"PauseButton", std::to_string(_pauseClicks)}};
+            {"ReturnButtonCount", _returnButtonCount},
+            {"TimeBonus", _timeBonus},
+            {"SaveAces", _saveAces},
+            {"PauseButton", _pauseClicks}};
 }
 
 }  // namespace Solitaire

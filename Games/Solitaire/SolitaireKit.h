@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Games/Kits/BotonesOtrosJuegos.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/StandaloneStart.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -14,6 +15,10 @@ using VedErireAdapter = Kits::VedErireAdapter;
 using GameLocalizationManager = Kits::GameLocalizationManager;
 using Launcher = Kits::Launcher;
 using HomeController = Kits::HomeController;
+using BotonesOtrosJuegos = Kits::BotonesOtrosJuegos;
+
+// The addresses of the other-games panel.
+inline constexpr const char* OTHER_GAMES_LINKS = "Games/Solitaire/OtherGames.json";
 
 // The stand-alone start's launch control, bound to the game's scene.
 class LaunchGame : public Kits::LaunchGame {

@@ -19,7 +19,7 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Kits/CardTable.h"
 #include "Games/Solitaire/Board.h"
-#include "Games/Solitaire/BotonesOtrosJuegos.h"
+#include "Games/Kits/BotonesOtrosJuegos.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
 #include "Games/Solitaire/CardContainerGame.h"
 #include "Games/Solitaire/CardView.h"
@@ -327,7 +327,7 @@ void BuildStandaloneScene(Engine::Scene& scene) {
     playLabel->SetFontSize(std::max(14, static_cast<int>(h * 0.04f)));
     // The maker's other games, under the play button.
     Engine::GameObject* otherGames = Engine::Instantiate(
-        BotonesOtrosJuegos::PlaceholderTemplate(BotonesOtrosJuegos::LoadLinks()), home->transform());
+        BotonesOtrosJuegos::PlaceholderTemplate(BotonesOtrosJuegos::LoadLinks(OTHER_GAMES_LINKS)), home->transform());
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(otherGames->transform()))
         rect->SetAnchoredPosition({0, -h * 0.32f});
     // Laid out for a 1080-pixel-high screen.

@@ -12,48 +12,11 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Settings/BuildSettings.h"
 #include "Engine/Storage/Preferences.h"
+#include "Games/Kits/ToneClips.h"
 
 namespace Solitaire {
 
 namespace {
-
-// One placeholder sound: its notes one after the other, each a sine that fades out.
-struct ToneClip {
-    std::string name;
-    std::vector<float> notes;
-    float noteLength = 0.1f;
-    bool loop = false;
-    float gain = 0.3f;
-    ZUV_RECORD(ToneClip, name, notes, noteLength, loop, gain)
-};
-
-struct ToneClips {
-    int frequency = 22050;
-    std::vector<ToneClip> clips;
-    ZUV_RECORD(ToneClips, frequency, clips)
-};
-
-constexpr float MAX_NOTE_LENGTH = 5.0f;
-constexpr int MIN_FREQUENCY = 8000;
-constexpr int MAX_FREQUENCY = 48000;
-
-std::shared_ptr<Engine::AudioClip> Synthesize(const ToneClip& tone, int frequency) {
-    auto clip = std::make_shared<Engine::AudioClip>();
-    clip->name = tone.name;
-    clip->frequency = frequency;
-    const int perNote = static_cast<int>(tone.noteLength * static_cast<float>(frequency));
-    clip->samples.reserve(static_cast<std::size_t>(perNote) * tone.notes.size());
-    for (float note : tone.notes) {
-        for (int i = 0; i < perNote; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(frequency);
-            const float envelope = 1.0f - static_cast<float>(i) / static_cast<float>(perNote);
-            clip->samples.push_back(tone.gain * envelope *
-                                    std::sin(2.0f * std::numbers::pi_v<float> * note * t));
-        }
-    }
-    clip->length = static_cast<float>(clip->samples.size()) / static_cast<float>(frequency);
-    return clip;
-}
 
 void PlayOn(const Engine::Ref<Engine::AudioSource>& source, const std::shared_ptr<Engine::AudioClip>& clip,
             float delay = 0) {
@@ -152,37 +115,11 @@ void SoundManager::StopMusic() {
 
 std::map<std::string, std::shared_ptr<Engine::AudioClip>> SoundManager::ParsePlaceholderClips(
     const std::string& text, const std::string& source) {
-    std::string error;
-    std::optional<ToneClips> tones = Engine::Json::FromJson<ToneClips>(text, &error);
-    if (!tones) {
-        Engine::Debug::LogError("Solitaire: the sounds " + source + " cannot be read (" + error +
-                                "); the game plays silent");
-        return {};
-    }
-    if (tones->frequency < MIN_FREQUENCY || tones->frequency > MAX_FREQUENCY) {
-        Engine::Debug::LogError("Solitaire: the sounds " + source + " ask for a sample rate out of range");
-        return {};
-    }
-    std::map<std::string, std::shared_ptr<Engine::AudioClip>> clips;
-    for (const ToneClip& tone : tones->clips) {
-        if (tone.name.empty() || !(tone.noteLength > 0) || tone.noteLength > MAX_NOTE_LENGTH) {
-            Engine::Debug::LogError("Solitaire: the sound \"" + tone.name + "\" of " + source +
-                                    " has no name or a note length out of range; left out");
-            continue;
-        }
-        clips[tone.name] = Synthesize(tone, tones->frequency);
-    }
-    return clips;
+    return Kits::ParseToneClips(text, source, "Solitaire");
 }
 
 std::map<std::string, std::shared_ptr<Engine::AudioClip>> SoundManager::LoadPlaceholderClips() {
-    std::optional<std::string> text = Engine::BuildSettings::ReadAssetText(CLIPS_ASSET_PATH);
-    if (!text) {
-        Engine::Debug::LogError(std::string("Solitaire: the sounds ") + CLIPS_ASSET_PATH +
-                                " are missing; the game plays silent");
-        return {};
-    }
-    return ParsePlaceholderClips(*text, CLIPS_ASSET_PATH);
+    return Kits::LoadToneClips(CLIPS_ASSET_PATH, "Solitaire");
 }
 
 Engine::Template SoundManager::PlaceholderTemplate() {

@@ -22,6 +22,11 @@ GameManager* Manager() {
     return GameManager::SharedManager();
 }
 
+ISoundManager* Sounds() {
+    GameManager* manager = Manager();
+    return manager ? manager->SoundManager() : nullptr;
+}
+
 // The player's language; English while the game runs by itself.
 std::string PlayerLanguage() {
     VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
@@ -86,6 +91,7 @@ void Board::DealInitialCards() {
         }
         delay += DEAL_DELAY_STEP;
     }
+    if (ISoundManager* sounds = Sounds()) sounds->PlayInitialCardsSound();
 }
 
 void Board::DrawNewCard() {
@@ -96,10 +102,14 @@ void Board::DrawNewCard() {
     card->SetInteractable(true);
     _currentPlayableCard->AddCard(card);
     SetCardsRemaining(_drawingDeck->GetAmountCards());
+    if (ISoundManager* sounds = Sounds()) sounds->PlayDrawCardSound();
 }
 
 void Board::ClearPreviousCards() {
     if (_allCardsInGame.empty()) return;
+    // A column still sending its cards off would touch them after they are gone.
+    for (CardContainerGame* column : _cardContainers)
+        if (column) column->StopClearing();
     for (CardView* card : _allCardsInGame) Engine::DestroyImmediate(card->gameObject());
     _allCardsInGame.clear();
     for (CardContainerGame* column : _cardContainers)
@@ -133,6 +143,10 @@ void Board::OnContainerHasBeenClicked(CardContainerGame* column) {
     if (Engine::GameObject* hint = _tutorialContainer.Get()) hint->SetActive(false);
     ShowWildWarning(false);
     if (manager) manager->OnUserStartedMovingCard();
+    if (ISoundManager* sounds = Sounds()) {
+        sounds->PlayMoveCardSound();
+        sounds->DoCardMovementVibration();
+    }
 }
 
 void Board::OnCardHasBeenClicked(CardView* card) {
@@ -278,6 +292,8 @@ void Board::QuitRocketAnimation() {
 
 void Board::SetCardReverse(const Engine::Sprite* cardReverseSprite) {
     m_cardReverse = cardReverseSprite;
+    for (CardView* card : _allCardsInGame)
+        if (card) card->SetCardReverseSprite(cardReverseSprite);
 }
 
 void Board::ResetScore() {

@@ -93,6 +93,8 @@ Engine::Routine CurrentPlayableCard::FlipCardAndMoveInside(CardView* card, float
     co_await Engine::WaitSeconds(delay);
     card->SetShowReverse(false);
     card->SetInteractable(true);
+    GameManager* manager = GameManager::SharedManager();
+    if (ISoundManager* sounds = manager ? manager->SoundManager() : nullptr) sounds->PlayDrawCardSound();
     AddCard(card);
 }
 

@@ -117,7 +117,7 @@ Engine::Routine CardContainerGame::SendCardsToDiscarded(Engine::GameObject* disc
     const std::vector<CardView*> cards = Cards;
     Cards.clear();
     GameManager* manager = GameManager::SharedManager();
-    if (manager) manager->OnAnimationStarted();
+    HeldInput held;
     co_await Engine::WaitSeconds(0.1f);
     for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
         if (discardedContainer) (*it)->transform()->SetParent(discardedContainer->transform());
@@ -127,7 +127,19 @@ Engine::Routine CardContainerGame::SendCardsToDiscarded(Engine::GameObject* disc
     if (PointsContainer) PointsContainer->SetPoints(0, 0, afterGetScore);
     Board* board = _board ? _board : (manager ? manager->GetBoard() : nullptr);
     if (board) board->OnGameContainerEndedAnimation();
-    if (manager) manager->OnAnimationFinished();
+}
+
+void CardContainerGame::StopClearing() {
+    StopAllRoutines();
+}
+
+void CardContainerGame::ShowExceededAnimation() {
+    ++m_busts;
+    GameManager* manager = GameManager::SharedManager();
+    if (ISoundManager* sounds = manager ? manager->SoundManager() : nullptr) {
+        sounds->PlayExceededSound();
+        sounds->DoErrorVibration();
+    }
 }
 
 void CardContainerGame::SetMultiColumn(bool isMultiplier) {

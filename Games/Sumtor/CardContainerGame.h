@@ -73,7 +73,10 @@ public:
     void AddCard(CardView* card) override;
     void RollbackCard(CardView* card);
     void ClearAllCards(Engine::GameObject* discardedContainer, bool afterGetScore);
-    void ShowExceededAnimation() { ++m_busts; }
+    // A clearing under way stops: the board is being set up afresh and its cards go.
+    void StopClearing();
+    // The bust: its sound and the error vibration.
+    void ShowExceededAnimation();
     int BustsShown() const { return m_busts; }
     void SetMultiColumn(bool isMultiplier);
     bool HasMultiplier() const { return _hasMultiplier; }

@@ -32,18 +32,6 @@ GameManager* Manager() {
     return GameManager::SharedManager();
 }
 
-// Every card animation holds input while it runs.
-struct HeldInput {
-    HeldInput() {
-        if (GameManager* manager = Manager()) manager->OnAnimationStarted();
-    }
-    ~HeldInput() {
-        if (GameManager* manager = Manager()) manager->OnAnimationFinished();
-    }
-    HeldInput(const HeldInput&) = delete;
-    HeldInput& operator=(const HeldInput&) = delete;
-};
-
 // The placeholder's texts run past their boxes rather than wrap or vanish.
 Engine::Text* TableLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                          Engine::Vector2 position, float fontSize) {

@@ -117,4 +117,17 @@ private:
     bool m_subscribed = false;
 };
 
+// Holds input while it lives: an animation's routine takes one, so that a routine stopped half-way
+// gives input back.
+struct HeldInput {
+    HeldInput() {
+        if (GameManager* manager = GameManager::SharedManager()) manager->OnAnimationStarted();
+    }
+    ~HeldInput() {
+        if (GameManager* manager = GameManager::SharedManager()) manager->OnAnimationFinished();
+    }
+    HeldInput(const HeldInput&) = delete;
+    HeldInput& operator=(const HeldInput&) = delete;
+};
+
 }  // namespace Sumtor

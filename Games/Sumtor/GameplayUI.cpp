@@ -13,7 +13,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Sumtor/Board.h"
+#include "Games/Sumtor/CustomizePopup.h"
 #include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/PauseMenu.h"
 #include "Games/Sumtor/PointsImageAnimationController.h"
 #include "Games/Sumtor/SumtorKit.h"
 
@@ -22,6 +24,11 @@ namespace Sumtor {
 namespace {
 GameManager* Manager() {
     return GameManager::SharedManager();
+}
+
+ISoundManager* Sounds() {
+    GameManager* manager = Manager();
+    return manager ? manager->SoundManager() : nullptr;
 }
 
 bool TutorialDone() {
@@ -126,6 +133,7 @@ void GameplayUI::ShowMinutesRemaining(int minutes) {
         label->gameObject()->SetActive(true);
     }
     _lastMinuteLabelShown = minutes;
+    if (ISoundManager* sounds = Sounds()) sounds->PlayClockTickingSound();
 }
 
 void GameplayUI::SetClockColor(Engine::Color color) {
@@ -220,15 +228,43 @@ void GameplayUI::ShowEndNotice(const char* key) {
 
 void GameplayUI::ShowGameFinishedByOutOfMoves() {
     ShowEndNotice("#GAMEPLAY_OUT_OF_MOVEMENTS");
+    if (ISoundManager* sounds = Sounds()) sounds->PlayEndGameOutOfMovements();
 }
 
 void GameplayUI::ShowGameFinishedByCompletion() {
     ShowEndNotice("#GAMEPLAY_GAME_COMPLETE");
+    if (ISoundManager* sounds = Sounds()) sounds->PlayEndGameComplete();
 }
 
 void GameplayUI::OnTimeFinished() {
     if (GameManager* manager = Manager()) manager->FinishGame(FinishedType::BY_TIMEOUT);
     ShowEndNotice("#GAMEPLAY_OUT_OF_TIME");
+    if (ISoundManager* sounds = Sounds()) sounds->PlayEndGameOutOfTime();
+}
+
+void GameplayUI::Start() {
+    ShowNewLayout(PauseMenu::IsNewLayoutEnabled());
+    UpdateCustomization();
+}
+
+void GameplayUI::ShowNewLayout(bool showNew) {
+    if (Engine::GameObject* layout = _newLayoutContainer.Get()) layout->SetActive(showNew);
+    if (Engine::GameObject* layout = _oldLayoutContainer.Get()) layout->SetActive(!showNew);
+}
+
+void GameplayUI::UpdateCustomization() {
+    CustomizePopup* customize = _customizePopup.Get();
+    const Engine::Sprite* background = customize ? customize->GetStoredBackgroundSprite() : nullptr;
+    for (Engine::Image* image : {_backgroundImage.Get(), _backgroundFadeImage.Get()}) {
+        if (!image || !background) continue;
+        image->SetSprite(background);
+        // The picture shows in its own colours.
+        image->SetColor(Engine::Color::White());
+    }
+    GameManager* manager = Manager();
+    if (Board* board = manager ? manager->GetBoard() : nullptr)
+        if (const Engine::Sprite* back = customize ? customize->GetStoredCardReverseSprite() : nullptr)
+            board->SetCardReverse(back);
 }
 
 void GameplayUI::SetPoints(int points) {

@@ -9,6 +9,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Sprite.h"
+#include "Games/Sumtor/CustomizePopup.h"
 
 namespace Engine {
 class Button;
@@ -48,6 +49,12 @@ public:
     Engine::Color _increasingPointsColor{0.35f, 0.9f, 0.35f, 1.0f};
     // The badge; the placeholder's when the scene sets none.
     Engine::Template _pointsImageTemplate;
+    // The two arrangements of the display, the table's background and the chosen look.
+    Engine::Ref<Engine::GameObject> _oldLayoutContainer;
+    Engine::Ref<Engine::GameObject> _newLayoutContainer;
+    Engine::Ref<Engine::Image> _backgroundImage;
+    Engine::Ref<Engine::Image> _backgroundFadeImage;
+    Engine::Ref<CustomizePopup> _customizePopup;
 
     static constexpr float DIFFERENCE_MOVE_DURATION = 0.45f;
     static constexpr float DIFFERENCE_WAIT = 0.3f;
@@ -56,6 +63,8 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // The stored layout and look are shown.
+    void Start() override;
     void Update() override;
 
     void InitializeTimer(float time);
@@ -87,6 +96,10 @@ public:
     void ShowGameFinishedByCompletion();
     void OnTimeFinished();
     void ShowMinutesRemaining(int minutes);
+
+    void ShowNewLayout(bool showNew);
+    // The stored background on the table and the stored back on every card in play.
+    void UpdateCustomization();
 
     // The points the counter moves towards; the set-up puts them, and the counter, at 0.
     void SetPoints(int points);

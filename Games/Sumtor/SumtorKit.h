@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,9 @@ namespace Sumtor {
 
 // The game's scene, which the stand-alone start loads.
 inline constexpr const char* GAME_SCENE = "SumtorScene";
+// The addresses of the title screen's other-games panel, and the games they are, in its order.
+inline constexpr const char* OTHER_GAMES_LINKS = "Games/Sumtor/OtherGames.json";
+inline constexpr std::array<const char*, 3> OTHER_GAMES{"WordSearch", "BubbleShooter", "Mahjong"};
 // Sent once per match when the player sends the result.
 inline constexpr const char* GAMEPLAY_EVENT = "GameplaySumtor";
 

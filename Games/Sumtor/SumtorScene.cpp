@@ -16,6 +16,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/BotonesOtrosJuegos.h"
 #include "Games/Kits/CardTable.h"
 #include "Games/Kits/StandaloneStart.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -23,12 +24,19 @@
 #include "Games/Sumtor/CardContainer.h"
 #include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/CardView.h"
+#include "Games/Sumtor/CustomizePopup.h"
+#include "Games/Sumtor/FPSTarget.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/GameOverController.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
+#include "Games/Sumtor/MessagePopup.h"
+#include "Games/Sumtor/PauseMenu.h"
 #include "Games/Sumtor/PointsImageAnimationController.h"
+#include "Games/Sumtor/SoundsManager.h"
 #include "Games/Sumtor/SumtorKit.h"
+#include "Games/Sumtor/Tutorial/TipsPages.h"
+#include "Games/Sumtor/Tutorial/TutorialOverlay.h"
 
 namespace Sumtor {
 
@@ -39,16 +47,9 @@ namespace {
 const Engine::Color TABLE_GREEN{0.06f, 0.33f, 0.22f, 1};
 const Engine::Color PLACE_GREEN{0.04f, 0.25f, 0.16f, 1};
 const Engine::Color PLACE_TEXT{0.75f, 0.9f, 0.78f, 1};
-const Engine::Color CARD_EDGE{0.15f, 0.15f, 0.15f, 1};
-const Engine::Color CARD_FACE{0.97f, 0.96f, 0.92f, 1};
-const Engine::Color CARD_BACK{0.62f, 0.12f, 0.14f, 1};
-const Engine::Color RED_SUIT{0.8f, 0.1f, 0.12f, 1};
-const Engine::Color BLACK_SUIT{0.08f, 0.08f, 0.1f, 1};
-const Engine::Color PANEL{0.03f, 0.12f, 0.08f, 0.94f};
 const Engine::Color WHITE{1, 1, 1, 1};
 const Engine::Color MARK_FREE{0.9f, 0.9f, 0.9f, 1};
 const Engine::Color MARK_BUST{0.86f, 0.16f, 0.16f, 1};
-constexpr float EDGE = 0.05f;
 // How long a minute or end notice stays up.
 constexpr float NOTICE_SECONDS = 2.0f;
 
@@ -68,69 +69,6 @@ Engine::Text* TableCaption(Engine::Transform* parent, const std::string& text, E
     caption->SetText(text);
     caption->SetColor(PLACE_TEXT);
     return caption;
-}
-
-// A full-screen panel of the screen canvas, laid out for 1920 x 1080, hidden until shown.
-Engine::GameObject* ScreenPanel(Engine::GameObject& root, const std::string& title, Engine::Text** titleLabel) {
-    Stretch(&root);
-    root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.55f});
-    Engine::Image* panel = Picture("Panel", root.transform(), {900, 640});
-    panel->SetColor(PANEL);
-    Engine::Text* heading = Label("Title", panel->transform(), {820, 110}, {0, 230});
-    heading->SetFontSize(64);
-    heading->SetColor(WHITE);
-    heading->SetText(title);
-    if (titleLabel) *titleLabel = heading;
-    return panel->gameObject();
-}
-
-Engine::Button* PanelButton(Engine::Transform* parent, const std::string& name, const std::string& caption,
-                            Engine::Vector2 position) {
-    Engine::Text* label = nullptr;
-    Engine::Button* button = TextButton(name, parent, {360, 110}, position, &label);
-    label->SetText(caption);
-    label->SetFontSize(44);
-    label->SetColor({0.05f, 0.2f, 0.12f, 1});
-    return button;
-}
-
-// The pause popup: play on, or end the match here.
-class PlainPausePopup : public Engine::Behaviour, public IMessagePopup {
-public:
-    void Show() override { gameObject()->SetActive(true); }
-
-    void Resume() {
-        gameObject()->SetActive(false);
-        if (GameManager* manager = GameManager::SharedManager()) manager->OnConfirmationMessageHidden();
-    }
-
-    void EndMatch() {
-        gameObject()->SetActive(false);
-        if (GameManager* manager = GameManager::SharedManager()) manager->OnMatchEndConfirmed();
-    }
-};
-
-// Stands in for the pause menu until the game's own joins the scene's templates.
-Engine::Template PlainPausePopupTemplate() {
-    return Engine::Template(
-        "PausePopup",
-        [](Engine::GameObject& root) {
-            Engine::GameObject* panel = ScreenPanel(root, "PAUSED", nullptr);
-            Engine::Text* note = Label("Note", panel->transform(), {820, 120}, {0, 70});
-            note->SetFontSize(36);
-            note->SetColor(PLACE_TEXT);
-            note->SetText("The clock keeps running.");
-            auto* popup = root.AddComponent<PlainPausePopup>();
-            Engine::Ref<PlainPausePopup> ref = popup;
-            PanelButton(panel->transform(), "Resume", "RESUME", {-200, -150})->onClick.Add([ref] {
-                if (PlainPausePopup* p = ref.Get()) p->Resume();
-            });
-            PanelButton(panel->transform(), "EndMatch", "END MATCH", {200, -150})->onClick.Add([ref] {
-                if (PlainPausePopup* p = ref.Get()) p->EndMatch();
-            });
-            root.SetActive(false);
-        },
-        true);
 }
 
 // A score badge of the table: the badge is laid out in pixels and scaled down into table units.
@@ -292,6 +230,65 @@ Engine::GameObject* BuildTitleScreen() {
     return home;
 }
 
+// The pause popup with its settings menu and the customization panel, the game's sounds and
+// frame rate, the display's two layouts, and the title screen's play hook and other-games panel.
+void AddPauseAndSettings(SceneTable& table, Engine::Transform* canvas) {
+    Engine::GameObject::Create("FPSTarget")->AddComponent<FPSTarget>();
+    table.sounds = Engine::Instantiate(SoundsManager::PlaceholderTemplate())->GetComponent<SoundsManager>();
+    table.manager->_soundManager = table.sounds;
+    Engine::GameObject* customize = Engine::Instantiate(CustomizePopup::PlaceholderTemplate(), canvas);
+    table.customize = customize->GetComponent<CustomizePopup>();
+    auto* popup = Engine::Instantiate(MessagePopup::PlaceholderTemplate(table.sounds, table.customize), canvas)
+                      ->GetComponent<MessagePopup>();
+    // The customization opens over the popup.
+    customize->transform()->SetAsLastSibling();
+    table.pause = popup;
+    table.manager->_messagePopup = popup;
+
+    GameplayUI* hud = table.hud;
+    hud->_customizePopup = table.customize;
+    hud->_backgroundImage = table.background;
+    // The new layout has the labelled undo at the bottom right; the old one a small one under
+    // the current card.
+    Engine::GameObject* newLayout = Element("NewLayout", hud->transform(), {1920, 1080});
+    Stretch(newLayout);
+    if (Engine::Button* undo = hud->_rollBackButtonNew.Get()) undo->transform()->SetParent(newLayout->transform(), false);
+    Engine::GameObject* oldLayout = Element("OldLayout", hud->transform(), {1920, 1080});
+    Stretch(oldLayout);
+    Engine::Text* undoLabel = nullptr;
+    Engine::Button* undo = TextButton("UndoButton", oldLayout->transform(), {180, 80}, {-820, -470}, &undoLabel);
+    undoLabel->SetFontSize(34);
+    undoLabel->SetColor({0.05f, 0.2f, 0.12f, 1});
+    undoLabel->SetText("UNDO");
+    undo->SetInteractable(hud->IsRollBackButtonEnabled());
+    hud->_rollBackButton = undo;
+    hud->_newLayoutContainer = newLayout;
+    hud->_oldLayoutContainer = oldLayout;
+    Engine::Ref<GameplayUI> hudRef = hud;
+    undo->onClick.Add([hudRef] {
+        if (GameplayUI* h = hudRef.Get()) h->OnRollBackButtonTapped();
+    });
+    hud->ShowNewLayout(PauseMenu::IsNewLayoutEnabled());
+
+    Engine::GameObject* home = table.home;
+    if (!home) return;
+    auto* enter = home->AddComponent<Kits::EnterZuvScript>();
+    Engine::Ref<Kits::EnterZuvScript> enterRef = enter;
+    if (Engine::Transform* play = home->transform()->Find("Play"))
+        if (auto* button = play->GetComponent<Engine::Button>())
+            button->onClick.Add([enterRef] {
+                if (Kits::EnterZuvScript* e = enterRef.Get()) e->EnterZuv();
+            });
+    const float h = static_cast<float>(Engine::Screen::height());
+    Engine::GameObject* otherGames = Engine::Instantiate(
+        Kits::BotonesOtrosJuegos::PlaceholderTemplate(Kits::BotonesOtrosJuegos::LoadLinks(OTHER_GAMES_LINKS),
+                                                      {OTHER_GAMES.begin(), OTHER_GAMES.end()}),
+        home->transform());
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(otherGames->transform())) rect->SetAnchoredPosition({0, -h * 0.32f});
+    // Laid out for a 1080-pixel-high screen.
+    otherGames->transform()->SetLocalScale({h / 1080.0f, h / 1080.0f, 1});
+}
+
 }  // namespace
 
 float TableLayout::ColumnX(int column) {
@@ -305,7 +302,7 @@ float TableLayout::CameraSize(int screenWidth, int screenHeight) {
 }
 
 SceneTemplates SceneTemplates::Shipped() {
-    return {CardView::PlaceholderTemplate(), GameOverController::PlaceholderTemplate(), PlainPausePopupTemplate()};
+    return {CardView::PlaceholderTemplate(), GameOverController::PlaceholderTemplate()};
 }
 
 SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templates) {
@@ -322,6 +319,7 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     table.events = made.events;
     Engine::GameObject* tableObject = made.table;
     auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
+    if (pictures) table.background = tableObject->GetComponent<Engine::Image>();
     Engine::Transform* t = tableObject->transform();
     // Everything of the table wakes together, once the board holds it.
     Engine::GameObject* piles = Element("Piles", t, tableRect->sizeDelta());
@@ -426,7 +424,6 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     // The display and the popups over the table.
     Engine::GameObject* screen = Kits::LandscapeScreenCanvas("GameCanvas", 10, pictures);
     table.hud = BuildDisplay(screen->transform(), pictures);
-    if (templates.pause) table.pause = MadeComponent<IMessagePopup>(Engine::Instantiate(templates.pause, screen->transform()));
     if (templates.results)
         table.results = MadeComponent<IGameOverController>(Engine::Instantiate(templates.results, screen->transform()));
     if (options.titleScreen && pictures) table.home = BuildTitleScreen();
@@ -440,6 +437,8 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     table.manager->_messagePopup = table.pause;
     table.manager->m_eventSystem = table.events;
     table.manager->m_homeScreen = table.home;
+    // The rules alone need neither sounds nor popups.
+    if (pictures) AddPauseAndSettings(table, screen->transform());
 
     // The piles and the display wake first, then the match seeds and deals.
     piles->SetActive(true);
@@ -448,14 +447,24 @@ SceneTable BuildTable(const SceneOptions& options, const SceneTemplates& templat
     return table;
 }
 
+namespace {
+// The first-time tutorial, on its own canvas over the display and under the title screen.
+void AddTutorial(const SceneTable& table) {
+    Engine::GameObject* canvas = Kits::LandscapeScreenCanvas("TutorialCanvas", 20, true);
+    BuildTutorial(table, canvas->transform());
+}
+}  // namespace
+
 void BuildSumtorScene(Engine::Scene&) {
     // The title screen is the game's own start when it runs without the platform.
-    BuildTable({.titleScreen = VEDErire::ZUVManager::Instance() == nullptr});
+    const SceneTable table = BuildTable({.titleScreen = VEDErire::ZUVManager::Instance() == nullptr});
+    AddTutorial(table);
 }
 
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildSumtorScene);
     Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildSumtorScene);
+    RegisterTipsScenes();
 }
 
 }  // namespace Sumtor

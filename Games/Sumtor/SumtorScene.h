@@ -8,6 +8,7 @@ namespace Engine {
 class Camera;
 class EventSystem;
 class GameObject;
+class Image;
 }  // namespace Engine
 
 namespace Sumtor {
@@ -22,7 +23,9 @@ class CurrentPlayableCard;
 class DrawingDeck;
 class GameManager;
 class GameplayUI;
+class CustomizePopup;
 class IGameOverController;
+class SoundsManager;
 class IMessagePopup;
 class InitialDeck;
 
@@ -46,15 +49,12 @@ struct TableLayout {
     static float CameraSize(int screenWidth, int screenHeight);
 };
 
-// The templates the table is made of: the card each dealt card is made from, the results screen
-// (its root or a child carries the IGameOverController the match opens) and the pause popup (the
-// same for its IMessagePopup). A finer view joins here, by a SceneTemplates with its own template
-// in place of the shipped one.
+// The templates the table is made of: the card each dealt card is made from, and the results
+// screen (its root or a child carries the IGameOverController the match opens). A finer view
+// joins here, by a SceneTemplates with its own template in place of the shipped one.
 struct SceneTemplates {
     Engine::Template cardView;
     Engine::Template results;
-    // The plain pause popup until the game's pause menu takes its place.
-    Engine::Template pause;
 
     static SceneTemplates Shipped();
 };
@@ -78,6 +78,10 @@ struct SceneTable {
     GameplayUI* hud = nullptr;
     IGameOverController* results = nullptr;
     IMessagePopup* pause = nullptr;
+    SoundsManager* sounds = nullptr;
+    CustomizePopup* customize = nullptr;
+    // The table's felt; none without pictures.
+    Engine::Image* background = nullptr;
     Engine::Camera* camera = nullptr;
     Engine::EventSystem* events = nullptr;
     Engine::GameObject* home = nullptr;
@@ -91,7 +95,7 @@ SceneTable BuildTable(const SceneOptions& options = {}, const SceneTemplates& te
 // The scene "SumtorScene": the table of a platform match, with the title screen when the game
 // runs by itself (no platform manager).
 void BuildSumtorScene(Engine::Scene& scene);
-// Registers the scene under GAME_SCENE and PLATFORM_GAME_SCENE.
+// Registers the scene under GAME_SCENE and PLATFORM_GAME_SCENE, and the tips' scenes.
 void RegisterScenes();
 
 }  // namespace Sumtor

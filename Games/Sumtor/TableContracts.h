@@ -22,6 +22,9 @@ public:
     virtual void StepAfterUndo() = 0;
     // The tutorial's deck is used up: the real match is set up.
     virtual void FinishTutorial() = 0;
+    // The player leaves the match from the pause popup: every hint and panel of the tutorial goes
+    // away. A flow that shows none has nothing to do.
+    virtual void DisableAllElements() {}
 };
 
 // The results screen as the match opens it.
@@ -34,11 +37,15 @@ public:
                                      float timeRemaining) = 0;
 };
 
-// The sounds and vibrations the views and the results screen ask for.
+// The sounds and vibrations the table, the display and the results screen ask for.
 class ISoundManager {
 public:
     virtual ~ISoundManager() = default;
+    virtual void PlayInitialCardsSound() = 0;
+    virtual void PlayMoveCardSound() = 0;
+    virtual void PlayDrawCardSound() = 0;
     virtual void PlayCardErrorSound() = 0;
+    virtual void PlayExceededSound() = 0;
     virtual void PlayBlackJackSound() = 0;
     virtual void PlaySum21PointsSound() = 0;
     virtual void PlayComplete5CardsSound() = 0;
@@ -46,9 +53,16 @@ public:
     virtual void PlayPointsSound() = 0;
     virtual void PlayTotalPointsSound() = 0;
     virtual void PlayUsedCardsSound() = 0;
+    virtual void PlayEndGameOutOfTime() = 0;
+    virtual void PlayEndGameOutOfMovements() = 0;
+    virtual void PlayEndGameComplete() = 0;
+    virtual void PlayClockTickingSound() = 0;
+    virtual void PlayMusic() = 0;
     virtual void StopMusicAfterFinishGame() = 0;
+    virtual void DoCardMovementVibration() = 0;
     virtual void DoCompletedColumnVibration() = 0;
     virtual void DoComboVibration() = 0;
+    virtual void DoErrorVibration() = 0;
 };
 
 // The pause and confirmation popup.

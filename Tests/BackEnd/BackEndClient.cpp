@@ -64,7 +64,8 @@ BackEnd::HeaderList BackEndClient::SignedHeaders(const std::string& method, cons
     host = host.substr(0, host.find('/'));
     std::string date = AmzDate(m_clock);
     headers.emplace_back("X-Amz-Date", date);
-    headers.emplace_back("X-Amz-Security-Token", keys.sessionToken);
+    // The app's own key pair signs without a session token.
+    if (!keys.sessionToken.empty()) headers.emplace_back("X-Amz-Security-Token", keys.sessionToken);
     headers.emplace_back("X-Amz-Content-SHA256", Engine::SigV4Signer::HexSha256(body));
     Engine::SigV4Request request;
     request.service = "execute-api";

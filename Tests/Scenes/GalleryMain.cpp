@@ -80,16 +80,21 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
+#include "Games/Sumtor/CustomizePopup.h"
+#include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/MessagePopup.h"
+#include "Games/Sumtor/SumtorScene.h"
 #include "Games/Solitaire/GameplayUI.h"
 #include "Games/Solitaire/MessagePopup.h"
 #include "Games/Solitaire/SolitaireKit.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Solitaire/SoundSettingsPopup.h"
 #include "Games/Solitaire/TutorialScene.h"
-#include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/SumtorKit.h"
-#include "Games/Sumtor/SumtorScene.h"
+#include "Games/Sumtor/Tutorial/NewTutorialManager.h"
+#include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
@@ -124,13 +129,18 @@ struct GalleryScreen {
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's or SUMTOR's, turned.
 constexpr const char* BUBBLE = "Bubble";
-constexpr const char* SUMTOR = "Sumtor";
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
 constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
                                           "settings",      "results",      "booster-panel", "bicolor",
                                           "animals-panel", "animal-popup", "timer-message", "combo-message",
                                           "rules-1",       "rules-2",      "rules-3",       "rules-4"};
+
+// The twenty-one card game's table mid-match and its results, its pause popup with its track
+// choices, its customization panel and the title screen it shows by itself; played turned, as
+// Solitaire is.
+constexpr const char* SUMTOR = "Sumtor";
+constexpr const char* SUMTOR_SCREENS[] = {"table", "results", "pause", "tracks", "customize", "title", "tutorial", "tips-2", "rules-1"};
 
 struct GallerySize {
     std::string folder;
@@ -414,7 +424,8 @@ private:
             for (const char* scene : {Solitaire::GAME_SCENE, Solitaire::PLATFORM_GAME_SCENE,
                                       Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
                                       Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE,
-                                      Sumtor::GAME_SCENE, Sumtor::PLATFORM_GAME_SCENE})
+                                      Sumtor::GAME_SCENE, Sumtor::PLATFORM_GAME_SCENE, Sumtor::QUICK_TUTORIAL_SCENE,
+                                      Sumtor::ADVANCED_TIPS_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -501,9 +512,9 @@ void ListScreens() {
     for (const char* game : BUBBLE_SCREENS)
         screens.push_back(
             {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
-    for (const char* game : {"table", "results"})
+    for (const char* game : SUMTOR_SCREENS)
         screens.push_back(
-            {std::string("sumtor-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
+            {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -761,10 +772,13 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
 }
 
 // The twenty-one table mid-match, its first twenty-one's badge up, or the results of that match,
-// played with the mouse from a known deal.
-std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+// played with the mouse from a known deal by a player who has had the first-time tutorial.
+std::optional<std::string> OpenSumtorPlayScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
+    Engine::Preferences::SetInt(std::string(Sumtor::NewTutorialManager::PREFERENCE_PREFIX) +
+                                    Kits::VedErireAdapter::GetPlayerNickname(),
+                                0);
     const std::vector<int32_t> draws = Tests::SumtorOpeningDraws();
     Kits::VedErireAdapter::SetRandomSourceForTests(
         [draws](int32_t min, int32_t) { return draws[static_cast<std::size_t>(min)]; });
@@ -780,13 +794,82 @@ std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string*
     }
     if (!Tests::SumtorTableAtRest(app.run())) return std::string("the table did not come to rest");
     mouse.Click(Engine::GameObject::Find("PauseButton"));
-    Engine::GameObject* end = Engine::GameObject::Find("EndMatch");
+    Engine::GameObject* end = Engine::GameObject::Find("EndNow");
     if (!end) return std::string("the pause popup did not open");
     mouse.Click(end);
     app.run().RunFor(4);
     Sumtor::IGameOverController* results = game->_gameOverController;
     *owner = OwnerOf(results);
     if (!game->IsGameFinished()) return std::string("the match did not end");
+    return std::nullopt;
+}
+
+// The twenty-one game's tutorial at its first lesson, and its explainers' pages.
+std::optional<std::string> OpenSumtorTutorialScreen(const GalleryScreen& s, std::string* owner, int width,
+                                                    int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name == "tutorial") {
+        // A first visit: the text, the panel and the hand over column 1.
+        app.Game(Sumtor::PLATFORM_GAME_SCENE, false, width, height);
+        Sumtor::NewTutorialManager* tutorial = Sumtor::NewTutorialManager::Instance();
+        if (!tutorial || tutorial->IsTutorialDone()) return std::string("the tutorial did not start");
+        for (int frame = 0; frame < 600 && !tutorial->_container1->TapsEnabled(); ++frame) app.run().Step();
+        if (!tutorial->_container1->TapsEnabled()) return std::string("the tutorial did not open column 1");
+        app.run().RunFor(0.5);
+        *owner = OwnerOf(tutorial);
+        return std::nullopt;
+    }
+    const bool tips = s.name.rfind("tips-", 0) == 0;
+    app.Game(tips ? Sumtor::ADVANCED_TIPS_SCENE : Sumtor::QUICK_TUTORIAL_SCENE, false, width, height);
+    auto* view = Engine::FindObjectOfType<Sumtor::TipsExplainer>();
+    if (!view || !view->_scrollPages || view->_scrollPages->PageCount() < 5)
+        return std::string("the explainer's pages did not open");
+    const int page = s.name.back() - '1';
+    view->_scrollPages->ShowPage(page);
+    app.run().RunFor(0.5);
+    *owner = OwnerOf(view->_scrollPages->PageAt(page));
+    if (view->_scrollPages->CurrentPage() != page)
+        return "the explainer stayed on page " + std::to_string(view->_scrollPages->CurrentPage() + 1);
+    return std::nullopt;
+}
+
+// A twenty-one screen over the scene's dealt table, with the app's texts.
+std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name == "tutorial" || s.name.rfind("tips-", 0) == 0 || s.name.rfind("rules-", 0) == 0)
+        return OpenSumtorTutorialScreen(s, owner, width, height);
+    if (s.name == "table" || s.name == "results") return OpenSumtorPlayScreen(s, owner, width, height);
+    app.Table(width, height);
+    Sumtor::RegisterScenes();
+    // A player who has had the first-time tutorial: the match is dealt at once.
+    Engine::Preferences::SetInt(std::string(Sumtor::NewTutorialManager::PREFERENCE_PREFIX) +
+                                    Kits::VedErireAdapter::GetPlayerNickname(),
+                                0);
+    if (s.name == "title") {
+        const Sumtor::SceneTable table = Sumtor::BuildTable({.titleScreen = true});
+        app.run().RunFor(2.5);
+        *owner = "Sumtor title screen";
+        if (!table.home) return std::string("the title screen was not built");
+        return std::nullopt;
+    }
+    Engine::SceneManager::LoadScene(Sumtor::PLATFORM_GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(2.5);
+    Sumtor::GameManager* manager = Sumtor::GameManager::SharedManager();
+    auto* popup = Engine::FindObjectOfType<Sumtor::MessagePopup>(true);
+    if (!manager || !popup) return std::string("the table was not built");
+    manager->ShowConfirmationMessage();
+    *owner = ClassName(popup, typeid(*popup));
+    if (s.name == "tracks") {
+        Engine::Transform* tracks = popup->transform()->Find("TrackSelector");
+        if (!tracks) return std::string("the track choices are missing");
+        tracks->gameObject()->SetActive(true);
+    } else if (s.name == "customize") {
+        auto* look = Engine::FindObjectOfType<Sumtor::CustomizePopup>(true);
+        if (!look) return std::string("the customization panel is missing");
+        look->gameObject()->SetActive(true);
+        *owner = ClassName(look, typeid(*look));
+    }
+    app.run().RunFor(1.0);
     return std::nullopt;
 }
 

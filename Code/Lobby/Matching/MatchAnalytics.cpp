@@ -21,30 +21,18 @@ bool OnboardingDone() {
 }
 
 void SendStartOnboardingEngagementEvent(const std::string& name) {
-    if (OnboardingDone()) return;
-    if (AnalyticsConnector* analytics = Connector())
-        analytics->SendEngagementCustomNameWithPropertiesEvent(name, {{"Status", "Started"}}, false, false);
+    if (AnalyticsConnector* analytics = Connector()) analytics->SendStartOnboardingEngagementEvent(name);
 }
 
 void SendOnboardingEngagementEvent(const std::string& name, const std::string& status, int seconds,
                                    int matchesPlayed, const std::string& pressedButton,
                                    const std::string& gameId, bool ftd) {
-    if (OnboardingDone()) return;
-    AnalyticsConnector* analytics = Connector();
-    if (!analytics) return;
-    Properties properties{{"Status", status}};
-    if (seconds != -1) properties.emplace_back("Loading Seconds", std::to_string(seconds));
-    if (matchesPlayed != -1) properties.emplace_back("Matches Played", std::to_string(matchesPlayed));
-    if (!pressedButton.empty()) properties.emplace_back("Pressed", pressedButton);
-    if (!gameId.empty()) properties.emplace_back("Game Selected", gameId);
-    if (ftd) properties.emplace_back("FTD", "true");
-    analytics->SendEngagementCustomNameWithPropertiesEvent(name, std::move(properties), false, false);
+    if (AnalyticsConnector* analytics = Connector())
+        analytics->SendOnboardingEngagementEvent(name, status, seconds, matchesPlayed, pressedButton, gameId, ftd);
 }
 
 void SendMobileAnalyticsEventDict(const std::string& name, Properties parameters) {
-    // Kept with the connector's other events until the mobile-analytics service is wired.
-    if (AnalyticsConnector* analytics = Connector())
-        analytics->SendEngagementCustomNameWithPropertiesEvent(name, std::move(parameters), false, false);
+    if (AnalyticsConnector* analytics = Connector()) analytics->SendMobileAnalyticsEventDict(name, parameters);
 }
 
 void RegisterForNotification() {

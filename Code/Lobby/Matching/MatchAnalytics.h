@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Code/Analytics/AnalyticsValue.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +15,7 @@ class AnalyticsConnector;
 // tutorial is not done.
 namespace MatchAnalytics {
 
-using Properties = std::vector<std::pair<std::string, std::string>>;
+using Properties = AnalyticsProperties;
 
 // The app's connector; none without the app manager.
 AnalyticsConnector* Connector();

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "Code/Analytics/AnalyticsValue.h"
 #include "Code/Core/Localization.h"
 #include "Code/UI/Core/View.h"
 #include "Engine/Core/Object.h"
@@ -102,7 +103,7 @@ public:
     float Coin() const { return _coin; }
     float Amount() const { return _amount; }
     bool ComeFromVersus() const { return _comeFromVersus; }
-    const std::vector<std::pair<std::string, std::string>>& EventProperties() const {
+    const AnalyticsProperties& EventProperties() const {
         return _eventProperties;
     }
 
@@ -136,7 +137,7 @@ private:
     bool _matchError = false;
     bool _playNowTriggered = false;
     bool _isSearchingMatch = true;
-    std::vector<std::pair<std::string, std::string>> _eventProperties;
+    AnalyticsProperties _eventProperties;
     // The countdown made by Populate and started by StartMatch, on the app manager.
     int _timerSeconds = TOTAL_SECONDS_TO_START;
     std::function<void(int)> _timerTick;

@@ -57,6 +57,7 @@ void QuickTutorialController::Start() {
         }
     }
     if (!m_pages.empty()) ShowPage(0);
+    onInitScroll.Invoke();
 }
 
 Page* QuickTutorialController::PageAt(int index) const {
@@ -71,11 +72,13 @@ PageDot* QuickTutorialController::DotAt(int index) const {
 
 void QuickTutorialController::ShowPage(int index) {
     if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+    const bool changed = index != m_current;
     m_current = index;
     for (int i = 0; i < static_cast<int>(m_pages.size()); ++i) {
         if (Page* page = PageAt(i)) page->gameObject()->SetActive(i == index);
         if (PageDot* dot = DotAt(i)) dot->SetActive(i == index);
     }
+    if (changed) onPageChanged.Invoke(index);
 }
 
 void QuickTutorialController::NextPage() {
@@ -96,6 +99,10 @@ void QuickTutorialController::FinishQuickTutorial() {
         onClose();
         return;
     }
+    CloseScreen();
+}
+
+void QuickTutorialController::CloseScreen() {
     VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
     if (manager && manager->HasGamesRulesAvailable()) {
         manager->HideQuickTutorial();

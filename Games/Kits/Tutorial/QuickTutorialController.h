@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 
@@ -28,6 +29,10 @@ public:
     Engine::Ref<Engine::Transform> _pageCounter;
     // Replaces the default close when set.
     std::function<void()> onClose;
+    // Raised once the pages are made and the first is shown.
+    Engine::Event<> onInitScroll;
+    // Raised with the page on screen whenever it changes.
+    Engine::Event<int> onPageChanged;
 
     // The pages' holder over the whole canvas and the dots' row under the box, counterY below
     // the middle.
@@ -38,7 +43,10 @@ public:
     void ShowPage(int index);
     void NextPage();
     void PreviousPage();
+    // Closes once, by onClose when it is set, else by CloseScreen.
     void FinishQuickTutorial();
+    // Hands back to the platform, or without it unloads the screen's own scene.
+    void CloseScreen();
 
     int CurrentPage() const { return m_current; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }

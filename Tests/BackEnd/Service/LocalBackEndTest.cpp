@@ -106,7 +106,7 @@ TEST_F(LocalBackEndTest, EveryRouteTheAppCallsAnswersAndUnknownRoutesAre404) {
         {"GET", "v1/player/transactions/", 200},
         {"GET", "v1/leagues/ranking", 200},
         {"GET", "v1/player/info/abc", 200},
-        {"POST", "v1/player/events", 200},
+        {"POST", "v1/player/ad/view", 200},
         {"GET", "v1/no/such/route", 404},
         {"GET", "v2/player", 404},
         {"DELETE", "v1/player", 405},  // a route that takes other methods

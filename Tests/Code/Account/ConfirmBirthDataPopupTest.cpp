@@ -188,9 +188,12 @@ TEST_F(ConfirmBirthDataPopupTest, AnAcceptedDateIsStoredSentAndThenTheActionRuns
         EXPECT_EQ(popup->m_birthDateErrorText->text(), "");
         EXPECT_EQ(data->GetPlayerData().birthDate, c.stored);
         const std::string day = std::string(c.stored).substr(0, std::string(c.stored).find(' '));
-        const auto& properties = manager->analytics()->profileProperties();
-        ASSERT_FALSE(properties.empty());
-        EXPECT_EQ(properties.back(), (std::pair<std::string, std::string>{"Birthdate", day}));
+        auto* framework = dynamic_cast<RecordingAnalyticsFramework*>(manager->analytics()->GGAnalytics.get());
+        ASSERT_NE(framework, nullptr);
+        ASSERT_FALSE(framework->Calls().empty());
+        EXPECT_EQ(framework->Calls().back().operation, "PushProperty");
+        EXPECT_EQ(framework->Calls().back().name, "Birthdate");
+        EXPECT_EQ(framework->Calls().back().properties, (AnalyticsProperties{{"value", day}}));
         ASSERT_TRUE(StepUntil([&] { return RequestsTo("/v1/player").size() == 1; }));
         EXPECT_NE(RequestsTo("/v1/player")[0].body.find(std::string(R"("birthDate":")") + c.stored + "\""),
                   std::string::npos);

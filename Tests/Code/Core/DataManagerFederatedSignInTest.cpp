@@ -15,6 +15,7 @@
 #include "Code/Server/ServerPlayerCalls.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/DateTime.h"
+#include "Engine/Native/Reachability.h"
 #include "Engine/Native/SocialSignIn.h"
 #include "Tests/Code/Core/ScriptedSocialConnectors.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
@@ -122,7 +123,7 @@ TEST_F(DataManagerFederatedSignInTest, AGoogleSignInRunsThroughTheDevicesSignInT
     const auto logIn =
         std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "LogIn"; });
     ASSERT_NE(logIn, sent.end());
-    EXPECT_EQ(logIn->properties, (std::vector<std::pair<std::string, std::string>>{{"Google", "Success"}}));
+    EXPECT_EQ(logIn->properties, (VEDErire::AnalyticsProperties{{"Google", "Success"}}));
     for (const char* secret : {"google-ACCESS-secret", SECRET, TOKEN, "refresh-FED"})
         for (const auto& [type, line] : run.logs()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     Log::SetConfigSource({});
@@ -229,10 +230,20 @@ TEST_F(DataManagerFederatedSignInTest,
                 data->AddGoogleLoginConnector({});
         }
         loading.Reset();
+        // Really offline: the sign-in's own analytics event checks the connection as it goes out,
+        // past the reuse of the last check.
+        if (c.offline) run.RunFor(1.0, 0.5);
+        Engine::Reachability::SetForTests(c.offline ? std::optional(Engine::NetworkReachability::NotReachable)
+                                                    : std::nullopt);
         manager->SetNetworkConnectionStatus(c.offline ? 0 : 3);
         data->SocialMediaSDKLogin(Collect(), c.provider, false, true, true);
         ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
         run.Steps(3);
+        if (c.offline) {
+            // Online again for the next case, past the reuse of the offline check.
+            Engine::Reachability::SetForTests(std::nullopt);
+            run.RunFor(1.0, 0.5);
+        }
         EXPECT_EQ(answers, (std::vector<Answer>{{false, c.offline}}));
         EXPECT_EQ(loading.Requests(), 0);
         EXPECT_EQ(loading.UnmatchedHides(), 0);

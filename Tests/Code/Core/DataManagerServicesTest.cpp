@@ -173,7 +173,7 @@ TEST_F(DataManagerServicesTest, TheFirstDepositIsReportedOnceAndReArmsTheLeagueT
     ASSERT_EQ(analytics->sent().size(), before + 1);
     EXPECT_EQ(analytics->sent().back().eventName, "LeaguesScreen");
     EXPECT_EQ(analytics->sent().back().properties,
-              (std::vector<std::pair<std::string, std::string>>{{"unlock", "Money"}}));
+              (VEDErire::AnalyticsProperties{{"unlock", "Money"}}));
     EXPECT_FALSE(data->GetLocalData()->GetLeagueRealTutorialHasBeenSeen());
     EXPECT_TRUE(data->GetLocalData()->GetLeagueFakeTutorialHasBeenSeen());
 

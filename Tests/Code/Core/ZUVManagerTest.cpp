@@ -245,7 +245,7 @@ TEST_F(ZUVManagerTest, AppOpenAndCloseReachAnalyticsAndTheStoreIsReadOnce) {
     std::vector<std::string> names;
     for (auto& e : manager->analytics()->sent()) {
         names.push_back(e.eventName);
-        EXPECT_EQ(e.properties, (std::vector<std::pair<std::string, std::string>>{{"When", "TRUE"}}));
+        EXPECT_EQ(e.properties, (VEDErire::AnalyticsProperties{{"When", "TRUE"}}));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"AppOpened", "AppClose", "AppOpened"}));
 

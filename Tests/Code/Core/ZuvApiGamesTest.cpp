@@ -157,7 +157,7 @@ TEST_F(ZuvApiGamesTest, TheGameStartSilencesTheLobbyAndTheGameEndBringsItBack) {
     ASSERT_FALSE(manager->analytics()->sent().empty());
     EXPECT_EQ(manager->analytics()->sent().back().eventName, "MatchInfo");
     EXPECT_EQ(manager->analytics()->sent().back().properties,
-              (std::vector<std::pair<std::string, std::string>>{{"Status", "Completed"}, {"Score", "12.5"}}));
+              (VEDErire::AnalyticsProperties{{"Status", "Completed"}, {"Score", "12.5"}}));
     EXPECT_EQ(StateId(), ZuvGameFinishingState::ID);
 }
 

@@ -213,7 +213,7 @@ TEST_F(DailyRewardsPopUpTest, ClosingRefusesTodaysReward) {
         std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "DailyReward"; });
     ASSERT_NE(refused, sent.end());
     EXPECT_EQ(refused->properties,
-              (std::vector<std::pair<std::string, std::string>>{{"DayRefused", "5"}, {"Status", "Refused"}}));
+              (VEDErire::AnalyticsProperties{{"DayRefused", "5"}, {"Status", "Refused"}}));
 }
 
 }  // namespace

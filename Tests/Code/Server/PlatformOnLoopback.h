@@ -92,6 +92,8 @@ protected:
     void RouteLobbyBackgroundCalls() {
         backEnd.RouteJson("GET", "/v1/games", 200, "[]");
         backEnd.RouteJson("GET", "/v1/player/opponents", 200, R"({"matches":[]})");
+        // The server copy of the lobby's analytics events (a sign-in's, a match's).
+        backEnd.RouteJson("POST", "/v1/analytics-events", 200, "{}");
     }
 
     // Points the app's push channel at the back end, which answers its pings: before StartApp.

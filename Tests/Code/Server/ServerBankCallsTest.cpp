@@ -470,7 +470,7 @@ TEST_F(ServerBankCallsTest, PracticeMoneyReplacesTheBalanceThenReportsTheSpinsTh
     auto spins =
         std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.eventName == "SpinsTry"; });
     ASSERT_NE(spins, sent.end());
-    EXPECT_EQ(spins->properties, (std::vector<std::pair<std::string, std::string>>{{"spinsAmount", "1000"}}));
+    EXPECT_EQ(spins->properties, (VEDErire::AnalyticsProperties{{"spinsAmount", "1000"}}));
     EXPECT_FALSE(spins->isCross);
     EXPECT_FALSE(spins->sendToServer);
 }

@@ -454,8 +454,9 @@ TEST_F(ServerDataManagerTest, HeaderValuesComeFromTheSessionTheSettingsAndTheMod
     EXPECT_EQ(sent.Header("X-Wyf-Game-Version"), Engine::Device::AppVersion());
     EXPECT_EQ(sent.Header("game-selected"), "false");
     EXPECT_EQ(sent.Header("x-wyf-geo-country-code"), "ES");
-    EXPECT_EQ(sent.Header("X-Wyf-Attribution"),
-              R"({"idfv":"","gpsadid":"","adid":"","DevicesIdsRefreshed":false})");
+    // The connector's record exists from its start, with the device's id in it.
+    ASSERT_TRUE(manager->analytics()->m_attribution.has_value());
+    EXPECT_EQ(sent.Header("X-Wyf-Attribution"), Engine::Json::ToJson(*manager->analytics()->m_attribution));
 
     // A selected game, a custom game id, the hot-matches flag and a filled attribution record.
     GameConfig game;

@@ -38,6 +38,8 @@ const std::set<std::string> IRREGULAR_KEYS{"#5_CARDS", "#PUSH_NOTIFICATIONS-DEAC
                                            "#winText3", "#winText4", "#winText5"};
 // The bubble game's rules pages keep the keys its texts were made with.
 const std::regex GAME_KEYS("#(tutPage[1-4]|pauseText)[A-Za-z0-9]*");
+// A game's own wording of a key that another game words differently.
+const std::regex GAME_OWN_KEYS("[A-Z][A-Za-z]*:#[A-Z][A-Z0-9]*(_[A-Z0-9]+)*");
 
 struct Table {
     bool read = false;
@@ -160,7 +162,7 @@ TEST(TextTableContentTest, KeysAreWellFormedSortedAndUnique) {
         ASSERT_FALSE(row.empty());
         const std::string& key = row[0];
         EXPECT_TRUE(std::regex_match(key, wellFormed) || std::regex_match(key, GAME_KEYS) ||
-                    IRREGULAR_KEYS.count(key) == 1)
+                    std::regex_match(key, GAME_OWN_KEYS) || IRREGULAR_KEYS.count(key) == 1)
             << key;
         EXPECT_TRUE(seen.insert(key).second) << "duplicated " << key;
         EXPECT_LT(previous, key) << "out of order: " << key << " after " << previous;

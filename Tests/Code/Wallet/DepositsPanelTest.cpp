@@ -117,7 +117,7 @@ TEST_F(DepositsPanelTest, PresetsShowTheirBonusAndOpenTheWalletWithTheirPayment)
     ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent()[0].eventName, "MoneyScreen");
     EXPECT_EQ(Sent()[0].properties,
-              (std::vector<std::pair<std::string, std::string>>{{"UpRightOfferButton", "Pressed"}}));
+              (VEDErire::AnalyticsProperties{{"UpRightOfferButton", "Pressed"}}));
 }
 
 TEST_F(DepositsPanelTest, MorePresetsThanTilesFillTheTilesAndFewerHideTheRest) {

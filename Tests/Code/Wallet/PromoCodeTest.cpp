@@ -106,7 +106,7 @@ TEST_F(PromoCodeTest, APromoCodeIsKeptAndAnUnknownTypeReportsNoError) {
     const auto& sent = manager->analytics()->sent();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().eventName, "PromoCode");
-    EXPECT_EQ(sent.back().properties, (std::vector<std::pair<std::string, std::string>>{
+    EXPECT_EQ(sent.back().properties, (VEDErire::AnalyticsProperties{
                                           {"Code", "CODE"}, {"Type", "other"}, {"CurrencyType", "R"}}));
 }
 

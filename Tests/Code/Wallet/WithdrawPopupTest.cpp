@@ -24,7 +24,7 @@ protected:
         int count = 0;
         for (const auto& sent : manager->analytics()->sent())
             if (sent.eventName == "Withdraw_Try" && sent.properties.size() == 1 &&
-                sent.properties[0] == std::pair<std::string, std::string>{"When", "TRUE"})
+                sent.properties[0] == std::pair<std::string, VEDErire::AnalyticsValue>{"When", "TRUE"})
                 ++count;
         return count;
     }

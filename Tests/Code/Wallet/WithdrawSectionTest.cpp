@@ -53,7 +53,7 @@ TEST_F(WithdrawSectionTest, TheSectionIsEverywhereAndItsButtonOpensWithdrawWithA
     int pressed = 0;
     for (const auto& sent : manager->analytics()->sent())
         if (sent.eventName == "MoneyScreen" &&
-            sent.properties == std::vector<std::pair<std::string, std::string>>{{"Withdraw", "Pressed"}})
+            sent.properties == VEDErire::AnalyticsProperties{{"Withdraw", "Pressed"}})
             ++pressed;
     EXPECT_EQ(pressed, 1);
     section->_infoButton->onClick.Invoke();

@@ -59,6 +59,29 @@ TEST(GameLocalizationManagerTest, WithoutThePlatformThePlatformsTableAnswersInEn
     Engine::BuildSettings::SetAssetsPathForTests(std::nullopt);
 }
 
+// One table holds every game's texts: a game's own row of a shared key wins over the shared one,
+// for that game only; a key with no row of its own answers from the shared row.
+TEST(GameLocalizationManagerTest, AGamesOwnRowOfASharedKeyAnswersForThatGameOnly) {
+    Engine::Testing::ScratchFolder assets;
+    assets.Write("Localization/LocalizationManager.json", R"({"localization":"/Localization/Texts.tsv"})");
+    assets.Write("Localization/Texts.tsv",
+                 "KEY\tes\ten\tfr\n"
+                 "#PAGE_TOP\tcomun\tshared\tcommun\n"
+                 "#TITLE\ttitulo\ttitle\ttitre\n"
+                 "Sumtor:#PAGE_TOP\tpropio\town\tpropre\n");
+    Engine::BuildSettings::SetAssetsPathForTests(assets.Path().string());
+    {
+        Tests::FrameRunner run;
+        GameLocalizationManager* texts = GameLocalizationManager::Instance();
+        EXPECT_EQ(texts->GetGameLocalizedValue("Sumtor", "#PAGE_TOP"), "own");
+        EXPECT_EQ(texts->GetGameLocalizedValue("Solitaire", "#PAGE_TOP"), "shared");
+        EXPECT_EQ(texts->GetLocalizedValue("#PAGE_TOP"), "shared");
+        EXPECT_EQ(texts->GetGameLocalizedValue("Sumtor", "#TITLE"), "title");
+        EXPECT_EQ(texts->GetGameLocalizedValue("Sumtor", "#NOT_A_TEXT_KEY"), "#NOT_A_TEXT_KEY");
+    }
+    Engine::BuildSettings::SetAssetsPathForTests(std::nullopt);
+}
+
 TEST(HomeControllerTest, PlayFadesTheTitleOutOverASecondAndRemovesIt) {
     Tests::FrameRunner run;
     Engine::Ref<Engine::GameObject> title = Engine::GameObject::Create("Title");

@@ -23,6 +23,8 @@ public:
     std::vector<float> runningScores;
     std::vector<float> finalScores;
     std::vector<std::pair<std::string, Kits::EventProperties>> events;
+    // Those for the engagement service alone.
+    std::vector<std::pair<std::string, Kits::EventProperties>> engagementOnlyEvents;
     std::vector<float> gameEnds;
     int quickTutorials = 0;
     std::vector<std::string> skippedTutorials;
@@ -45,6 +47,9 @@ public:
     void SendFinalScore(float score) override { finalScores.push_back(score); }
     void SendEngagementEvent(const std::string& name, const Kits::EventProperties& properties) override {
         events.emplace_back(name, properties);
+    }
+    void SendEngagementOnlyEvent(const std::string& name, const Kits::EventProperties& properties) override {
+        engagementOnlyEvents.emplace_back(name, properties);
     }
     void GameEnds(float score) override { gameEnds.push_back(score); }
     void ShowQuickTutorial() override { ++quickTutorials; }

@@ -280,7 +280,7 @@ TEST(GameManagerTest, TheSendButtonCarriesTheMatchRecord) {
                                               "MatchEndedButton", "Time", "ReturnButtonCount", "TimeBonus",
                                               "SaveAces", "PauseButton"}));
     EXPECT_EQ(properties[0].second, "m-1");
-    EXPECT_EQ(properties[3].second, "980");
+    EXPECT_EQ(properties[3].second, VEDErire::AnalyticsValue(980));
     EXPECT_EQ(properties[4].second, "Yes");
     EXPECT_EQ(match.platform->gameEnds, std::vector<float>{980});
 }

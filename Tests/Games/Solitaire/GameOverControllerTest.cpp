@@ -17,7 +17,7 @@ using Solitaire::CardLocation;
 
 namespace {
 
-using Property = std::pair<std::string, std::string>;
+using Property = std::pair<std::string, VEDErire::AnalyticsValue>;
 
 // An ace from the waste to a foundation: 130 points, one ace placed.
 void PlaceAnAce(Tests::SolitaireTable& table) {
@@ -66,9 +66,9 @@ TEST(GameOverControllerTest, TheRecordCarriesItsTenKeysInTableOrder) {
     table.ui.Click(table.gameOver->_sendScoreButton->gameObject());
     ASSERT_EQ(table.platform->events.size(), 1u);
     const std::vector<Property> expected = {
-        {"MatchID", "m-1"},         {"TournamentID", ""}, {"PlayerID", "player-7"},   {"Score", "130"},
-        {"MatchEndedButton", "No"}, {"Time", "0:00:00"},  {"ReturnButtonCount", "2"}, {"TimeBonus", "0"},
-        {"SaveAces", "1"},          {"PauseButton", "0"},
+        {"MatchID", "m-1"},         {"TournamentID", ""}, {"PlayerID", "player-7"}, {"Score", 130},
+        {"MatchEndedButton", "No"}, {"Time", "0:00:00"},  {"ReturnButtonCount", 2},   {"TimeBonus", 0},
+        {"SaveAces", 1},            {"PauseButton", 0},
     };
     EXPECT_EQ(table.platform->events[0].second, expected);
 }

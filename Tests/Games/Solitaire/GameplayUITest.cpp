@@ -291,8 +291,8 @@ TEST(GameplayUITest, UndoCountsDisablesItselfAndPauseCountsAndOpensThePopup) {
     table.ui.Click(table.hud->_pauseButton->gameObject());
     EXPECT_TRUE(table.pause->gameObject()->activeSelf());
     const Kits::EventProperties record = table.manager->GameplayInfo().GetDictionary();
-    EXPECT_EQ(record[6], (std::pair<std::string, std::string>{"ReturnButtonCount", "1"}));
-    EXPECT_EQ(record[9], (std::pair<std::string, std::string>{"PauseButton", "1"}));
+    EXPECT_EQ(record[6], (std::pair<std::string, VEDErire::AnalyticsValue>{"ReturnButtonCount", 1}));
+    EXPECT_EQ(record[9], (std::pair<std::string, VEDErire::AnalyticsValue>{"PauseButton", 1}));
 }
 
 }  // namespace

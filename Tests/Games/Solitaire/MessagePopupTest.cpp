@@ -118,7 +118,7 @@ TEST(MessagePopupTest, AConfirmedEndSaysYesAfterTheFadeAndOpensTheResults) {
     table.ui.Click(table.gameOver->_sendScoreButton->gameObject());
     ASSERT_EQ(table.platform->events.size(), 1u);
     EXPECT_EQ(table.platform->events[0].second[4],
-              (std::pair<std::string, std::string>{"MatchEndedButton", "Yes"}));
+              (std::pair<std::string, VEDErire::AnalyticsValue>{"MatchEndedButton", "Yes"}));
 }
 
 TEST(MessagePopupTest, StoredVolumesAreReadWhenTheSceneStarts) {

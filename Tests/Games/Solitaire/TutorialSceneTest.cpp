@@ -43,7 +43,7 @@ const std::string FINISHED_KEY = std::string(Solitaire::KEY_PREFIX) + Kits::Game
 
 std::string Property(const Kits::EventProperties& properties, const std::string& key) {
     for (const auto& [name, value] : properties)
-        if (name == key) return value;
+        if (name == key) return value.Text();
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -48,6 +49,8 @@ protected:
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
         UseScenes(&BareLobby, Sumtor::PLATFORM_GAME_SCENE, Sumtor::BuildSumtorScene);
+        // The player has had the first-time tutorial: the match is dealt at once.
+        Engine::Preferences::SetInt("Tutorial2Nick", 0);
         RouteSignIn(KEY_ID, SECRET, TOKEN);
         backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
@@ -105,7 +108,10 @@ protected:
             run.RunFor(1.2);
         }
         ui.Click(Engine::GameObject::Find("PauseButton"));
-        ui.Click(Engine::GameObject::Find("EndMatch"));
+        EXPECT_TRUE(Frames([] { return Engine::GameObject::Find("EndNow") != nullptr; }));
+        ui.Click(Engine::GameObject::Find("EndNow"));
+        EXPECT_TRUE(Frames([&] { return game->IsGameFinished(); }));
+        // The results fade in.
         run.RunFor(2);
         auto* results = dynamic_cast<Sumtor::GameOverController*>(game->_gameOverController);
         played.finalScore = results ? results->TotalPoints() : -1;
@@ -157,9 +163,10 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
 
     // The pause popup ends the match: the results open with the total, sent once as "END".
     ui.Click(Engine::GameObject::Find("PauseButton"));
-    ASSERT_TRUE(Frames([] { return Engine::GameObject::Find("EndMatch") != nullptr; }));
-    ui.Click(Engine::GameObject::Find("EndMatch"));
-    ASSERT_TRUE(game->IsGameFinished());
+    ASSERT_TRUE(Frames([] { return Engine::GameObject::Find("EndNow") != nullptr; }));
+    ui.Click(Engine::GameObject::Find("EndNow"));
+    // The popup fades out first.
+    ASSERT_TRUE(Frames([&] { return game->IsGameFinished(); }));
     const int total = game->GetPoints() + game->CalculateTimeBonusPoints();
     ASSERT_TRUE(StepUntil([&] {
         const std::vector<std::string> bodies = EventBodies();

@@ -117,8 +117,8 @@ TEST_F(SumtorPointerTest, UndoAndPauseTakeClicksToo) {
     ASSERT_NE(pause, nullptr);
     ASSERT_TRUE(pause->activeInHierarchy());
     mouse.Click(pause);
-    run.Steps(2);
-    EXPECT_FALSE(pause->activeInHierarchy());
+    // The popup fades out, then play goes on.
+    EXPECT_TRUE(run.StepUntil([&] { return !popup->activeSelf(); }, 300));
     // Play goes on by mouse.
     mouse.Click(table.columns[0]->gameObject());
     ASSERT_TRUE(Settled());

@@ -83,8 +83,8 @@ TEST_F(SumtorScreensRenderTest, TheResultsOverTheTableWithTheirBreakdownAndSend)
     ASSERT_TRUE(Tests::PlaySumtorOpening(run, mouse));
     ASSERT_TRUE(Tests::SumtorTableAtRest(run));
     mouse.Click(Engine::GameObject::Find("PauseButton"));
-    ASSERT_NE(Engine::GameObject::Find("EndMatch"), nullptr);
-    mouse.Click(Engine::GameObject::Find("EndMatch"));
+    ASSERT_NE(Engine::GameObject::Find("EndNow"), nullptr);
+    mouse.Click(Engine::GameObject::Find("EndNow"));
     run.RunFor(4);
     const Engine::Texture2D& shot = Shot("results");
     // The panel's green in the middle, the gold SEND at its foot.

@@ -195,7 +195,7 @@ TEST_F(MatchRoadTest, AMatchIsPlayedFromTheBetToTheVerdict) {
     const auto& info = manager->analytics()->sent().back();
     EXPECT_EQ(info.eventName, "MatchInfo");
     EXPECT_EQ(info.properties,
-              (std::vector<std::pair<std::string, std::string>>{{"Status", "Completed"}, {"Score", "35"}}));
+              (VEDErire::AnalyticsProperties{{"Status", "Completed"}, {"Score", "35"}}));
     EXPECT_FALSE(info.isCross);
     EXPECT_FALSE(info.sendToServer);
 }

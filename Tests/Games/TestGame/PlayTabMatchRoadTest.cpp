@@ -157,6 +157,8 @@ protected:
         backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
         backEnd.RouteJson("GET", "/v1/player/opponents", 200, R"({"matches":[]})");
         backEnd.RouteJson("POST", EVENT_PATH, 200, EndReply());
+        // The server copy of the match's analytics events.
+        backEnd.RouteJson("POST", "/v1/analytics-events", 200, "{}");
         // The friends model and the notifications load once the push channel is up or has failed.
         backEnd.RouteJson("GET", "/v1/player/friends*", 200, R"({"items":[]})");
         backEnd.RouteJson("GET", "/v1/player/notifications", 200, R"({"items":[]})");

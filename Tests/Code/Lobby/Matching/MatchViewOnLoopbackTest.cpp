@@ -144,7 +144,7 @@ TEST_F(MatchViewOnLoopbackTest, APlayCellCountsDownAsksForTheMatchStopsOnTheOppo
     bool matchInfo = false;
     for (const AnalyticsConnector::SentEvent& sent : manager->analytics()->sent())
         if (sent.eventName == "MatchInfo")
-            matchInfo = sent.properties == std::vector<std::pair<std::string, std::string>>{
+            matchInfo = sent.properties == VEDErire::AnalyticsProperties{
                                                {"type", "GG"}, {"Status", "Started"}};
     EXPECT_TRUE(matchInfo);
     run.RunFor(3);

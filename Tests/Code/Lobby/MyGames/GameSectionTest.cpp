@@ -59,7 +59,7 @@ protected:
         std::size_t count = 0;
         for (const auto& sent : manager->analytics()->sent())
             if (sent.eventName == "CastleScreen" &&
-                sent.properties == std::vector<std::pair<std::string, std::string>>{{"SeeMore", "Pressed"}})
+                sent.properties == VEDErire::AnalyticsProperties{{"SeeMore", "Pressed"}})
                 ++count;
         return count;
     }

@@ -45,7 +45,7 @@ protected:
         for (const AnalyticsConnector::SentEvent& event : manager->analytics()->sent()) {
             if (event.eventName != SelectGameView::ONBOARDING_EVENT) continue;
             std::string line = event.eventName;
-            for (const auto& [key, value] : event.properties) line += " " + key + "=" + value;
+            for (const auto& [key, value] : event.properties) line += " " + key + "=" + value.Text();
             out.push_back(line);
         }
         return out;

@@ -156,7 +156,7 @@ TEST_F(GamesPanelTest, ATapSelectsTheGameAndReportsIt) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().eventName, "Play Screen");
     EXPECT_EQ(sent.back().properties,
-              (std::vector<std::pair<std::string, std::string>>{{"Game ID Selected", BUILT_IN_3}}));
+              (VEDErire::AnalyticsProperties{{"Game ID Selected", BUILT_IN_3}}));
     EXPECT_FALSE(sent.back().isCross);
     EXPECT_FALSE(sent.back().sendToServer);
     // A disabled button no longer listens.

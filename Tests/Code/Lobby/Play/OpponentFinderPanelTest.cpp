@@ -62,7 +62,7 @@ public:
     int plays = 0;
 };
 
-using Properties = std::vector<std::pair<std::string, std::string>>;
+using Properties = VEDErire::AnalyticsProperties;
 
 class OpponentFinderPanelTest : public Tests::PlatformOnLoopback {
 protected:
@@ -325,7 +325,7 @@ TEST_F(OpponentFinderPanelTest, EachInteractionIsReportedWithExactlyOneTrueAndAF
     ArmAndWaitForAnswer();
     panel->_closeButton->onClick.Invoke();
     ASSERT_EQ(Interactions().size(), 4u);
-    EXPECT_EQ(Interactions()[3].properties[3], (std::pair<std::string, std::string>{"RMM_Fee2_Entry", "0"}));
+    EXPECT_EQ(Interactions()[3].properties[3], (std::pair<std::string, VEDErire::AnalyticsValue>{"RMM_Fee2_Entry", "0"}));
 }
 
 TEST_F(OpponentFinderPanelTest, PlayingAnOfferPlaysItsCellAndAnOfferWithoutACellOnlyReports) {

@@ -47,8 +47,8 @@ protected:
         const auto& sent = manager->analytics()->sent();
         for (std::size_t i = sentBefore; i < sent.size(); ++i) {
             if (sent[i].eventName != "Ob_Waiting_Server") continue;
-            std::string line = sent[i].properties.at(0).second;
-            if (sent[i].properties.size() > 1) line += " " + sent[i].properties[1].second;
+            std::string line = sent[i].properties.at(0).second.Text();
+            if (sent[i].properties.size() > 1) line += " " + sent[i].properties[1].second.Text();
             out.push_back(line);
         }
         return out;

@@ -55,7 +55,7 @@ protected:
                 EXPECT_EQ(sent.properties.size(), 1u);
                 EXPECT_FALSE(sent.isCross);
                 EXPECT_FALSE(sent.sendToServer);
-                screens.push_back(sent.properties.empty() ? "" : sent.properties.front().second);
+                screens.push_back(sent.properties.empty() ? "" : sent.properties.front().second.Text());
             }
         return screens;
     }

@@ -270,7 +270,7 @@ TEST_F(CoinsBarTest, TheFullBuildOpensTheWalletAndThePrizes) {
     const auto& sent = manager->analytics()->sent();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().eventName, "StarsScreen");
-    EXPECT_EQ(sent.back().properties.front(), (std::pair<std::string, std::string>{"StarsIcon", "Pressed"}));
+    EXPECT_EQ(sent.back().properties.front(), (std::pair<std::string, VEDErire::AnalyticsValue>{"StarsIcon", "Pressed"}));
 }
 
 TEST_F(CoinsBarTest, TheBuildWithoutPaymentsOpensTheOffersFromPracticeMoneyAndNothingFromRealMoney) {

@@ -74,7 +74,7 @@ TEST_F(LevelPanelTest, ALevelUpDropsTheBarToZeroBeforeFillingItToTheNewProgress)
     panel->SetData(Levels(4, 20));
     EXPECT_EQ(Upgrades(), 1);
     EXPECT_EQ(manager->analytics()->sent().back().properties.front(),
-              (std::pair<std::string, std::string>{"Level", "4"}));
+              (std::pair<std::string, VEDErire::AnalyticsValue>{"Level", "4"}));
     // The bar waits 0.3 seconds as it stands.
     run.RunFor(0.25);
     EXPECT_FLOAT_EQ(Bar(), 0.8f);

@@ -1,4 +1,4 @@
-#include "Games/Solitaire/BotonesOtrosJuegos.h"
+#include "Games/Kits/BotonesOtrosJuegos.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,8 +14,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/StandaloneStart.h"
 
-namespace Solitaire {
+namespace Kits {
 
 namespace {
 
@@ -46,7 +47,7 @@ bool BotonesOtrosJuegos::IsOpenableLink(std::string_view url) {
 void BotonesOtrosJuegos::OpenURLLink(const std::string& _url) {
     if (!IsOpenableLink(_url)) {
         // The address itself is not written: a store link can carry an attribution token.
-        Engine::Debug::LogWarning("Solitaire: an other-games address that is not an https page; not opened");
+        Engine::Debug::LogWarning("Other games: an address that is not an https page; not opened");
         return;
     }
     VEDErire::ExternalLinkOpener::Open(_url);
@@ -56,27 +57,27 @@ std::vector<std::string> BotonesOtrosJuegos::ParseLinks(const std::string& text,
     std::string error;
     std::optional<OtherGamesLinks> links = Engine::Json::FromJson<OtherGamesLinks>(text, &error);
     if (!links) {
-        Engine::Debug::LogError("Solitaire: the other-games addresses " + source + " cannot be read (" +
+        Engine::Debug::LogError("Other games: the addresses " + source + " cannot be read (" +
                                 error + ")");
         return {};
     }
     return links->links;
 }
 
-std::vector<std::string> BotonesOtrosJuegos::LoadLinks() {
-    std::optional<std::string> text = Engine::BuildSettings::ReadAssetText(LINKS_ASSET_PATH);
+std::vector<std::string> BotonesOtrosJuegos::LoadLinks(const std::string& assetPath) {
+    std::optional<std::string> text = Engine::BuildSettings::ReadAssetText(assetPath);
     if (!text) {
-        Engine::Debug::LogError(std::string("Solitaire: the other-games addresses ") + LINKS_ASSET_PATH +
-                                " are missing");
+        Engine::Debug::LogError("Other games: the addresses " + assetPath + " are missing");
         return {};
     }
-    return ParseLinks(*text, LINKS_ASSET_PATH);
+    return ParseLinks(*text, assetPath);
 }
 
-Engine::Template BotonesOtrosJuegos::PlaceholderTemplate(std::vector<std::string> links) {
+Engine::Template BotonesOtrosJuegos::PlaceholderTemplate(std::vector<std::string> links,
+                                                         std::vector<std::string> gameNames) {
     return Engine::Template(
         "BotonesOtrosJuegos",
-        [links](Engine::GameObject& root) {
+        [links, gameNames](Engine::GameObject& root) {
             using namespace VEDErire::WidgetBuild;
             root.SetActive(false);
             if (auto* rt = dynamic_cast<Engine::RectTransform*>(root.transform()))
@@ -100,7 +101,14 @@ Engine::Template BotonesOtrosJuegos::PlaceholderTemplate(std::vector<std::string
                 const std::string url = static_cast<std::size_t>(i) < links.size()
                                             ? links[static_cast<std::size_t>(i)]
                                             : std::string();
-                button->onClick.Add([ref, url] {
+                Engine::Ref<OtherGamesAnalyticsButton> pressed;
+                if (static_cast<std::size_t>(i) < gameNames.size()) {
+                    auto* hook = button->gameObject()->AddComponent<OtherGamesAnalyticsButton>();
+                    hook->_gameName = gameNames[static_cast<std::size_t>(i)];
+                    pressed = hook;
+                }
+                button->onClick.Add([ref, url, pressed] {
+                    if (OtherGamesAnalyticsButton* hook = pressed.Get()) hook->GameButtonPress();
                     if (BotonesOtrosJuegos* p = ref.Get()) p->OpenURLLink(url);
                 });
             }
@@ -112,4 +120,4 @@ Engine::Template BotonesOtrosJuegos::PlaceholderTemplate(std::vector<std::string
         true);
 }
 
-}  // namespace Solitaire
+}  // namespace Kits

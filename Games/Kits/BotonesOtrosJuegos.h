@@ -13,13 +13,12 @@ class GameObject;
 class Text;
 }  // namespace Engine
 
-namespace Solitaire {
+namespace Kits {
 
 // The panel offering the maker's other games: a title and three download buttons, each opening its
-// game's address.
+// game's address. Each game lists its addresses in an asset of its own.
 class BotonesOtrosJuegos : public Engine::Behaviour {
 public:
-    static constexpr const char* LINKS_ASSET_PATH = "Games/Solitaire/OtherGames.json";
 
     Engine::Ref<Engine::Text> download1;
     Engine::Ref<Engine::Text> download2;
@@ -34,13 +33,14 @@ public:
     void OpenURLLink(const std::string& _url);
     static bool IsOpenableLink(std::string_view url);
 
-    // The three addresses of the build's settings; empty (logged) when they are missing or unreadable.
-    static std::vector<std::string> LoadLinks();
+    // The three addresses of the game's asset; empty (logged) when they are missing or unreadable.
+    static std::vector<std::string> LoadLinks(const std::string& assetPath);
     static std::vector<std::string> ParseLinks(const std::string& text, const std::string& source);
 
     // The title and three labelled buttons, each bound to the address of its place in links; for a
-    // 1920 x 1080 canvas.
-    static Engine::Template PlaceholderTemplate(std::vector<std::string> links);
+    // 1920 x 1080 canvas. A button with a name in gameNames also tells the analytics it was pressed.
+    static Engine::Template PlaceholderTemplate(std::vector<std::string> links,
+                                                std::vector<std::string> gameNames = {});
 };
 
-}  // namespace Solitaire
+}  // namespace Kits

@@ -11,13 +11,14 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
-#include "Games/Solitaire/BotonesOtrosJuegos.h"
+#include "Games/Kits/BotonesOtrosJuegos.h"
+#include "Games/Solitaire/SolitaireKit.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/UiDriver.h"
 
 namespace {
 
-using Solitaire::BotonesOtrosJuegos;
+using Kits::BotonesOtrosJuegos;
 
 // Sets the device language for one test and puts the old one back.
 class LanguageScope {
@@ -114,7 +115,7 @@ TEST(BotonesOtrosJuegosTest, TheTextsFollowTheDeviceLanguageAndEachButtonOpensIt
 }
 
 TEST(BotonesOtrosJuegosTest, TheBuildsAddressesAreReadAndADamagedListGivesNone) {
-    const std::vector<std::string> shipped = BotonesOtrosJuegos::LoadLinks();
+    const std::vector<std::string> shipped = BotonesOtrosJuegos::LoadLinks(Solitaire::OTHER_GAMES_LINKS);
     ASSERT_EQ(shipped.size(), 3u);
     for (const std::string& url : shipped) EXPECT_TRUE(BotonesOtrosJuegos::IsOpenableLink(url)) << url;
     Tests::FrameRunner run;
