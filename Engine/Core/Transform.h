@@ -146,6 +146,7 @@ public:
         int groups = 0;              // live layout groups among the controllers
         bool placesSelf = false;     // a live controller sets its position too (an aspect fitter)
         bool mayHaveCanvas = false;  // a canvas is among the components (enabled or not)
+        bool mayHaveGroup = false;   // a canvas group is among the components (enabled or not)
         ShortList<ILayoutElement*, 3> elements;
         ShortList<ILayoutElement*, 1> calculators;  // the elements that calculate their input
         ShortList<ILayoutController*, 2> controllers;

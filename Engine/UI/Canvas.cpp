@@ -207,6 +207,10 @@ template <class F>
 void WalkGroups(const GameObject* go, F&& visit) {
     UISystem& ui = UISystem::Get();
     for (; go; go = go->ParentObject()) {
+        // Most rectangles carry no group, which their layout record tells without a lookup.
+        if (const Transform* t = go->transform();
+            t->IsRect() && !LayoutComponentsOf(static_cast<const RectTransform*>(t)).mayHaveGroup)
+            continue;
         for (const auto& c : go->components()) {
             if (c->IsGone()) continue;
             CanvasGroup* g = ui.Classify(c.get()).group;

@@ -73,6 +73,7 @@ const RectTransform::LayoutState& RefreshLayoutComponents(const RectTransform* r
     st.groups = 0;
     st.placesSelf = false;
     st.mayHaveCanvas = false;
+    st.mayHaveGroup = false;
     std::vector<ILayoutController*> groups;  // after the controllers that size their own rectangle
     UISystem& ui = UISystem::Get();
     for (const auto& c : rt->gameObject()->components()) {
@@ -80,6 +81,7 @@ const RectTransform::LayoutState& RefreshLayoutComponents(const RectTransform* r
         if (comp == rt) continue;
         const auto& info = ui.Classify(comp);
         if (info.canvas) st.mayHaveCanvas = true;
+        if (info.group) st.mayHaveGroup = true;
         if (!info.element && !info.controller && !info.ignorer) continue;
         if (!Live(comp, info)) continue;
         if (info.element) {

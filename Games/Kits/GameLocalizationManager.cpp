@@ -1,11 +1,13 @@
 #include "Games/Kits/GameLocalizationManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Localization/TextsLocalization.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Settings/BuildSettings.h"
 
 namespace Kits {
 
@@ -57,6 +59,25 @@ std::string GameLocalizationManager::GetLocalizedValue(const std::string& key) {
     return manager ? manager->GetLocalizedText(key, false) : StandaloneText(key);
 }
 
+namespace {
+// The platform's text table as the platform loads it, read on the first standalone lookup and
+// kept for the process while the assets folder stays the same: every match of a game scene asks
+// again. A table that cannot be read is logged by its reader and stays empty.
+const VEDErire::TextsLocalization* StandaloneTable() {
+    struct Read {
+        std::string assets;
+        std::shared_ptr<VEDErire::TextsLocalization> table;
+    };
+    static std::optional<Read> read;
+    const std::string assets = Engine::BuildSettings::AssetsPath();
+    if (!read || read->assets != assets) {
+        const std::shared_ptr<VEDErire::LocalizationManager> loaded = VEDErire::LocalizationManager::LoadFromAssets();
+        read = Read{assets, loaded ? loaded->Localization : nullptr};
+    }
+    return read->table.get();
+}
+}  // namespace
+
 std::string GameLocalizationManager::GetGameLocalizedValue(const std::string& game, const std::string& key) {
     const std::string own = game + ":" + key;
     return GetLocalizedValue(HasText(own) ? own : key);
@@ -64,16 +85,12 @@ std::string GameLocalizationManager::GetGameLocalizedValue(const std::string& ga
 
 bool GameLocalizationManager::HasText(const std::string& key) {
     VEDErire::LocalizationManager* manager = Manager();
-    if (!manager && !m_standalone) m_standalone = VEDErire::LocalizationManager::LoadFromAssets();
-    const VEDErire::TextsLocalization* table =
-        manager ? manager->Localization.get() : m_standalone->Localization.get();
+    const VEDErire::TextsLocalization* table = manager ? manager->Localization.get() : StandaloneTable();
     return table && table->KeyValues.count(key) > 0;
 }
 
 std::string GameLocalizationManager::StandaloneText(const std::string& key) {
-    // Loaded once; a table that cannot be read is logged by its reader and stays empty.
-    if (!m_standalone) m_standalone = VEDErire::LocalizationManager::LoadFromAssets();
-    const VEDErire::TextsLocalization* table = m_standalone->Localization.get();
+    const VEDErire::TextsLocalization* table = StandaloneTable();
     if (!table) return key;
     auto row = table->KeyValues.find(key);
     if (row == table->KeyValues.end()) return key;

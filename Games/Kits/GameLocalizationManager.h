@@ -45,9 +45,6 @@ private:
     VEDErire::LocalizationManager* Manager() const;
     bool HasText(const std::string& key);
     std::string StandaloneText(const std::string& key);
-
-    // The platform's texts as the platform loads them, read on the first standalone lookup.
-    std::shared_ptr<VEDErire::LocalizationManager> m_standalone;
 };
 
 }  // namespace Kits

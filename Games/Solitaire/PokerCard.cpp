@@ -1,5 +1,7 @@
 #include "Games/Solitaire/PokerCard.h"
 
+#include "Games/Kits/CardSigns.h"
+
 namespace Solitaire {
 
 const char* SuitName(PokerSuit suit) {
@@ -17,32 +19,11 @@ const char* SuitName(PokerSuit suit) {
 }
 
 std::string RankSign(int number) {
-    switch (number) {
-        case 1:
-            return "A";
-        case 11:
-            return "J";
-        case 12:
-            return "Q";
-        case 13:
-            return "K";
-        default:
-            return std::to_string(number);
-    }
+    return Kits::CardRankSign(number);
 }
 
 const char* SuitSign(PokerSuit suit) {
-    switch (suit) {
-        case PokerSuit::HEARTS:
-            return "\u2665";
-        case PokerSuit::DIAMONDS:
-            return "\u2666";
-        case PokerSuit::SPADES:
-            return "\u2660";
-        case PokerSuit::CLOVER:
-            return "\u2663";
-    }
-    return "";
+    return Kits::CardSuitSign(static_cast<int>(suit));
 }
 
 bool IsRed(PokerSuit suit) {

@@ -17,6 +17,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Solitaire/Board.h"
 #include "Games/Kits/BotonesOtrosJuegos.h"
 #include "Games/Solitaire/CardContainerCompleted.h"
@@ -46,17 +47,7 @@ const Engine::Color CARD_EDGE{0.15f, 0.15f, 0.15f, 1};
 const Engine::Color PLACE_TEXT{0.75f, 0.9f, 0.78f, 1};
 constexpr float EDGE = 0.05f;
 
-// Font sizes are whole numbers, so a text of the table is laid out 100 times larger and scaled
-// down into the world.
-constexpr float TEXT_SCALE = 100.0f;
-
-Engine::Text* WorldLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
-                         Engine::Vector2 position, float fontSize) {
-    Engine::Text* text = Label(name, parent, {size.x * TEXT_SCALE, size.y * TEXT_SCALE}, position);
-    text->transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
-    text->SetFontSize(static_cast<int>(std::lround(fontSize * TEXT_SCALE)));
-    return text;
-}
+using Kits::TableLabel;
 
 void Place(Engine::GameObject* object, Engine::Vector3 at) {
     object->transform()->SetPosition(at);
@@ -71,7 +62,7 @@ Engine::Text* PlaceLabel(Engine::GameObject* pile, const std::string& caption, b
     if (!pictures) return nullptr;
     pile->AddComponent<Engine::Image>()->SetColor(PLACE_GREEN);
     if (caption.empty()) return nullptr;
-    Engine::Text* label = WorldLabel("Caption", pile->transform(), CardSize(), {}, 0.3f);
+    Engine::Text* label = TableLabel("Caption", pile->transform(), CardSize(), {}, 0.3f);
     label->SetText(caption);
     label->SetColor(PLACE_TEXT);
     return label;
@@ -118,7 +109,7 @@ Engine::Template CardViewTemplate() {
             const float top = TableLayout::CARD_HEIGHT / 2 - margin;
             auto corner = [&](const char* name, float y) {
                 Engine::Text* text =
-                    WorldLabel(name, root.transform(), {width, line}, {x, y}, TableLayout::CornerFont());
+                    TableLabel(name, root.transform(), {width, line}, {x, y}, TableLayout::CornerFont());
                 text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
                 text->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
                 text->SetAlignment(Engine::TextAnchor::MiddleLeft);
@@ -127,7 +118,7 @@ Engine::Template CardViewTemplate() {
             Engine::Text* rank = corner("Rank", top - line / 2);
             Engine::Text* suit = corner("Suit", top - 1.5f * line);
             Engine::Text* centre =
-                WorldLabel("Sign", root.transform(), {TableLayout::CARD_WIDTH, 1.1f}, {0, -0.5f}, 0.9f);
+                TableLabel("Sign", root.transform(), {TableLayout::CARD_WIDTH, 1.1f}, {0, -0.5f}, 0.9f);
             auto* view = root.AddComponent<CardView>();
             view->_image = face;
             view->_label = rank;
@@ -147,20 +138,8 @@ namespace {
 // the clock and send the scores.
 void BuildHudAndPopups(Table& table, bool pictures) {
     table.sounds = Engine::Instantiate(SoundManager::PlaceholderTemplate())->GetComponent<SoundManager>();
-    Engine::GameObject* screen = Engine::GameObject::CreateUI("GameCanvas");
-    if (pictures) {
-        auto* scaler = screen->AddComponent<Engine::CanvasScaler>();
-        scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1920, 1080};
-        // The 1920 x 1080 layout fits whole in the screen: matched on its height on a screen as wide
-        // as 16:9 or wider, on its width on a narrower one.
-        const bool wide = Engine::Screen::width() * 1080 >= Engine::Screen::height() * 1920;
-        scaler->matchWidthOrHeight = wide ? 1.0f : 0.0f;
-        auto* canvas = screen->AddComponent<Engine::Canvas>();
-        canvas->SetSortingOrder(10);
-        screen->AddComponent<Engine::GraphicRaycaster>();
-        canvas->FitToScreen();
-    }
+    // Laid out for 1920 x 1080 and fitted whole in the screen.
+    Engine::GameObject* screen = Kits::LandscapeScreenCanvas("GameCanvas", 10, pictures);
     Engine::Transform* root = screen->transform();
     table.hud = Engine::Instantiate(GameplayUI::PlaceholderTemplate(), root)->GetComponent<GameplayUI>();
     table.results = Engine::Instantiate(GameOverController::PlaceholderTemplate(), root)
@@ -182,34 +161,18 @@ Table BuildTable(const TableOptions& options) {
     Table table;
     const bool pictures = options.pictures;
 
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
     // Laid out for the screen the table is built on, so that it is never squeezed into another shape.
     const float cameraSize = TableLayout::CameraSize(Engine::Screen::width(), Engine::Screen::height());
     const float height = 2 * cameraSize;
-    cameraObject->transform()->SetPosition(
-        {0, TableLayout::CAMERA_Y + TableLayout::CAMERA_SIZE - cameraSize, -10});
-    table.camera = cameraObject->AddComponent<Engine::Camera>();
-    table.camera->SetOrthographic(true);
-    table.camera->SetOrthographicSize(cameraSize);
-
-    Engine::GameObject* eventObject = Engine::GameObject::Create("EventSystem");
-    table.events = eventObject->AddComponent<Engine::EventSystem>();
-    eventObject->AddComponent<DragThresholdUtilGame>();
+    const Kits::CardTable made =
+        Kits::BuildCardTable({0, TableLayout::CAMERA_Y + TableLayout::CAMERA_SIZE - cameraSize, -10}, cameraSize,
+                             TableLayout::HALF_WIDTH, TABLE_GREEN, pictures);
+    table.camera = made.camera;
+    table.events = made.events;
+    table.events->gameObject()->AddComponent<DragThresholdUtilGame>();
     Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
-
-    // The table: a world-space canvas seen through the camera, so that its units are the world's.
-    Engine::GameObject* tableObject = Engine::GameObject::CreateUI("Table");
+    Engine::GameObject* tableObject = made.table;
     auto* tableRect = dynamic_cast<Engine::RectTransform*>(tableObject->transform());
-    tableRect->SetSizeDelta({std::max(height * 16.0f / 9.0f, 2 * TableLayout::HALF_WIDTH) * 1.2f, height});
-    tableObject->transform()->SetPosition({0, 0, 0});
-    if (pictures) {
-        auto* canvas = tableObject->AddComponent<Engine::Canvas>();
-        canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
-        canvas->SetWorldCamera(table.camera);
-        tableObject->AddComponent<Engine::GraphicRaycaster>();
-        tableObject->AddComponent<Engine::Image>()->SetColor(TABLE_GREEN);
-    }
     Engine::Transform* t = tableObject->transform();
 
     // The piles are made inactive and woken together, once the board holds them.
@@ -221,11 +184,11 @@ Table BuildTable(const TableOptions& options) {
     table.deck->IsTutorial = options.tutorial;
     if (pictures) {
         // Under the stock's back: what the next recycle costs, seen once the stock is empty.
-        Engine::Text* number = WorldLabel("EmptyDeckNumber", deckObject->transform(),
+        Engine::Text* number = TableLabel("EmptyDeckNumber", deckObject->transform(),
                                           {TableLayout::CARD_WIDTH, 0.6f}, {0, -0.3f}, 0.45f);
         number->SetColor(PLACE_TEXT);
         table.deck->_emptyDeckNumber = number;
-        Engine::Text* caption = WorldLabel("EmptyDeckText", deckObject->transform(),
+        Engine::Text* caption = TableLabel("EmptyDeckText", deckObject->transform(),
                                            {TableLayout::CARD_WIDTH, 0.5f}, {0, -0.8f}, 0.2f);
         caption->SetColor(PLACE_TEXT);
         table.deck->_emptyDeckText = caption;

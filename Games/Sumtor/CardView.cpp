@@ -10,8 +10,11 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardSigns.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Sumtor/Board.h"
 #include "Games/Sumtor/CardContainer.h"
 #include "Games/Sumtor/GameManager.h"
@@ -25,19 +28,14 @@ const Engine::Color EDGE_COLOR{0.25f, 0.25f, 0.25f, 1};
 const Engine::Color RED_TEXT{0.8f, 0.1f, 0.1f, 1};
 const Engine::Color BLACK_TEXT{0.08f, 0.08f, 0.08f, 1};
 
-// The placeholder's texts are laid out in pixels and scaled down to table units.
-constexpr float TEXT_SCALE = 100.0f;
-
 GameManager* Manager() {
     return GameManager::SharedManager();
 }
 
+// The placeholder's texts run past their boxes rather than wrap or vanish.
 Engine::Text* TableLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                          Engine::Vector2 position, float fontSize) {
-    Engine::Text* text = VEDErire::WidgetBuild::Label(name, parent, {size.x * TEXT_SCALE, size.y * TEXT_SCALE},
-                                                      position);
-    text->transform()->SetLocalScale({1 / TEXT_SCALE, 1 / TEXT_SCALE, 1});
-    text->SetFontSize(static_cast<int>(std::lround(fontSize * TEXT_SCALE)));
+    Engine::Text* text = Kits::TableLabel(name, parent, size, position, fontSize);
     text->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
     text->SetVerticalOverflow(Engine::VerticalWrapMode::Overflow);
     return text;
@@ -50,25 +48,24 @@ float CardView::ScreenAspect() {
 }
 
 const char* CardView::RankSign(int number) {
-    static const char* const ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-    return number >= 1 && number <= 13 ? ranks[number - 1] : "?";
+    return Kits::CardRankSign(number);
 }
 
 const char* CardView::SuitSign(PokerSuit suit) {
-    switch (suit) {
-        case PokerSuit::HEARTS: return "\u2665";
-        case PokerSuit::DIAMONDS: return "\u2666";
-        case PokerSuit::SPADES: return "\u2660";
-        case PokerSuit::CLOVER: return "\u2663";
-    }
-    return "?";
+    return Kits::CardSuitSign(static_cast<int>(suit));
 }
 
 void CardView::Awake() {
     if (!_image) _image = GetComponent<Engine::Image>();
     _showReverse = true;
-    _isInteractable = false;
+    SetInteractable(false);
     UpdateCard();
+}
+
+void CardView::SetInteractable(bool interactable) {
+    _isInteractable = interactable;
+    // A card takes a tap only while it answers it; a placed card lets it through to its column.
+    if (Engine::Graphic* picture = GetComponent<Engine::Graphic>()) picture->SetRaycastTarget(interactable);
 }
 
 Board* CardView::TheBoard() const {
@@ -271,7 +268,8 @@ Engine::Template CardView::PlaceholderTemplate() {
             const float x = -CARD_WIDTH / 2 + 0.1f + corner / 2;
             const float top = CARD_HEIGHT / 2 - 0.08f;
             Engine::Text* rank = TableLabel("Rank", root.transform(), {corner, corner}, {x, top - corner / 2}, 0.36f);
-            Engine::Text* suit = TableLabel("Suit", root.transform(), {corner, corner}, {x, top - 1.4f * corner}, 0.34f);
+            // Rank and suit side by side, in the strip a card laid over this one leaves in sight.
+            Engine::Text* suit = TableLabel("Suit", root.transform(), {corner, corner}, {x + corner, top - corner / 2}, 0.34f);
             Engine::Text* sign = TableLabel("Sign", root.transform(), {CARD_WIDTH * 0.8f, 1.1f}, {0, -0.3f}, 0.9f);
             auto* view = root.AddComponent<CardView>();
             view->_image = face;

@@ -62,7 +62,7 @@ public:
     // Changes and refreshes only when different.
     void SetShowReverse(bool showReverse);
     bool IsShowingReverse() const { return _showReverse; }
-    void SetInteractable(bool interactable) { _isInteractable = interactable; }
+    void SetInteractable(bool interactable);
     bool IsInteractable() const { return _isInteractable; }
     CardContainer* GetContainerOrigin() const { return _cardContainerOrigin; }
     CardContainer* GetContainer() const { return _cardContainerOrigin; }

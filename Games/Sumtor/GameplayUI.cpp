@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstdio>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Sumtor/Board.h"
@@ -99,8 +100,13 @@ std::string GameplayUI::FormatTime(float remaining) {
     const int minutes = static_cast<int>(std::floor(remaining / 60.0f));
     const int seconds = static_cast<int>(remaining) % 60;
     const int hundredths = static_cast<int>(std::floor(std::fmod(remaining * 100.0f, 100.0f)));
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d:%02d", minutes, seconds, hundredths);
+    // Written by hand: the clock is formatted every frame.
+    std::string text = std::to_string(minutes);
+    for (const int part : {seconds, hundredths}) {
+        text += ':';
+        text += static_cast<char>('0' + part / 10);
+        text += static_cast<char>('0' + part % 10);
+    }
     return text;
 }
 
@@ -324,6 +330,15 @@ void GameplayUI::AddPointsTextAnimation(int points, Engine::Vector3 origin) {
     if (_hasPointsCorroutineStarted) StopRoutine(_pointsDifferenceRoutine);
     _hasPointsCorroutineStarted = true;
     _pointsDifferenceRoutine = StartRoutine(ShowPointsDifferenceAnimation(points, origin));
+}
+
+Engine::Vector3 GameplayUI::TablePointOnDisplay(Engine::Vector3 point) const {
+    const Engine::Text* label = _pointsDifferenceLabel.Get();
+    const Engine::Canvas* canvas = label ? label->canvas() : nullptr;
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!canvas || !camera || canvas->rootCanvas()->renderMode() == Engine::RenderMode::WorldSpace) return point;
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(point);
+    return {screen.x, screen.y, 0};
 }
 
 void GameplayUI::RollbackPoints(int newPoints) {

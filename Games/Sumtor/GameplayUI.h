@@ -111,6 +111,9 @@ public:
                                        int completionsInARow, bool multi);
     void PlayNoBustBonusAnimation(Engine::Vector3 origin);
     void AddPointsTextAnimation(int points, Engine::Vector3 origin);
+    // A point of the table where the display's screen canvas draws it: the table is seen through
+    // the main camera. Unchanged without a camera or when the display is itself in the world.
+    Engine::Vector3 TablePointOnDisplay(Engine::Vector3 point) const;
     // Undo: the counter runs to the restored points with a flying label of the difference.
     void RollbackPoints(int newPoints);
     void SynchronizePoints();

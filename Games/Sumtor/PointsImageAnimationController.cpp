@@ -154,7 +154,7 @@ void PointsImageAnimationController::AddPointsAndPlay(int points) {
 void PointsImageAnimationController::OnStartMovingPoints() {
     int points = 0;
     std::from_chars(m_shownText.data(), m_shownText.data() + m_shownText.size(), points);
-    if (_gameplayUI) _gameplayUI->AddPointsTextAnimation(points, GetTextPosition());
+    if (_gameplayUI) _gameplayUI->AddPointsTextAnimation(points, _gameplayUI->TablePointOnDisplay(GetTextPosition()));
 }
 
 void PointsImageAnimationController::OnAnimationFinished() {

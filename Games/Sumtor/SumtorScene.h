@@ -32,9 +32,7 @@ class InitialDeck;
 // The landscape table in world units of its orthographic camera: a 16:9 screen is 10 units high.
 struct TableLayout {
     static constexpr float CAMERA_SIZE = 5.0f;
-    // A card's proportions, 5 : 7.
-    static constexpr float CARD_WIDTH = 1.6f;
-    static constexpr float CARD_HEIGHT = CARD_WIDTH * 7.0f / 5.0f;
+    // A card is the card view's size, CardView::CARD_WIDTH by CARD_HEIGHT.
     // Each card of a column leaves this much of the one under it in sight: its rank and suit.
     static constexpr float COLUMN_STEP = 0.62f;
     static constexpr float COLUMN_PITCH = 2.6f;
@@ -52,9 +50,8 @@ struct TableLayout {
 };
 
 // The templates the table is made of: the card each dealt card is made from, and the results
-// screen (its root or a child carries the IGameOverController the match opens). The shipped ones
-// are plain shapes; a finer card view or results screen joins here, by a SceneTemplates with its
-// own template in place of the shipped one.
+// screen (its root or a child carries the IGameOverController the match opens). A finer view
+// joins here, by a SceneTemplates with its own template in place of the shipped one.
 struct SceneTemplates {
     Engine::Template cardView;
     Engine::Template results;

@@ -91,12 +91,14 @@
 #include "Games/Solitaire/SoundSettingsPopup.h"
 #include "Games/Solitaire/TutorialScene.h"
 #include "Games/Sumtor/CardContainerGame.h"
+#include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/SumtorKit.h"
 #include "Games/Sumtor/Tutorial/NewTutorialManager.h"
 #include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
+#include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Scenes/SampleMatches.h"
@@ -120,12 +122,12 @@ struct GalleryScreen {
     std::string name;  // the screen's name in its database, or the game screen's
     SideMenuManager::Type menu = SideMenuManager::Type::MAIN;
     // For the play tab: the game whose matches are open, else the games grid; for a game screen,
-    // BUBBLE or Solitaire's.
+    // BUBBLE, SUMTOR or Solitaire's.
     std::string game;
 };
 
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
-// The game of a game screen played upright; the others are Solitaire's, turned.
+// The game of a game screen played upright; the others are Solitaire's or SUMTOR's, turned.
 constexpr const char* BUBBLE = "Bubble";
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
@@ -134,10 +136,11 @@ constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud"
                                           "animals-panel", "animal-popup", "timer-message", "combo-message",
                                           "rules-1",       "rules-2",      "rules-3",       "rules-4"};
 
-// The twenty-one card game's pause popup with its track choices, its customization panel and the
-// title screen it shows by itself; played turned, as Solitaire is.
+// The twenty-one card game's table mid-match and its results, its pause popup with its track
+// choices, its customization panel and the title screen it shows by itself; played turned, as
+// Solitaire is.
 constexpr const char* SUMTOR = "Sumtor";
-constexpr const char* SUMTOR_SCREENS[] = {"pause", "tracks", "customize", "title", "tutorial", "tips-2", "rules-1"};
+constexpr const char* SUMTOR_SCREENS[] = {"table", "results", "pause", "tracks", "customize", "title", "tutorial", "tips-2", "rules-1"};
 
 struct GallerySize {
     std::string folder;
@@ -768,6 +771,39 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
     return "no such bubble screen: " + s.name;
 }
 
+// The twenty-one table mid-match, its first twenty-one's badge up, or the results of that match,
+// played with the mouse from a known deal by a player who has had the first-time tutorial.
+std::optional<std::string> OpenSumtorPlayScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Engine::Preferences::SetInt(std::string(Sumtor::NewTutorialManager::PREFERENCE_PREFIX) +
+                                    Kits::VedErireAdapter::GetPlayerNickname(),
+                                0);
+    const std::vector<int32_t> draws = Tests::SumtorOpeningDraws();
+    Kits::VedErireAdapter::SetRandomSourceForTests(
+        [draws](int32_t min, int32_t) { return draws[static_cast<std::size_t>(min)]; });
+    Engine::SceneManager::LoadScene(Sumtor::PLATFORM_GAME_SCENE);
+    Tests::UiDriver mouse(app.run());
+    if (!Tests::PlaySumtorOpening(app.run(), mouse)) return std::string("the opening did not reach its twenty-one");
+    Sumtor::GameManager* game = Sumtor::GameManager::SharedManager();
+    if (s.name == "table") {
+        *owner = OwnerOf(game->GetGameplayUI());
+        // The completed column's cards out of sight, the badge's points waiting under the score.
+        app.run().RunFor(0.85);
+        return std::nullopt;
+    }
+    if (!Tests::SumtorTableAtRest(app.run())) return std::string("the table did not come to rest");
+    mouse.Click(Engine::GameObject::Find("PauseButton"));
+    Engine::GameObject* end = Engine::GameObject::Find("EndNow");
+    if (!end) return std::string("the pause popup did not open");
+    mouse.Click(end);
+    app.run().RunFor(4);
+    Sumtor::IGameOverController* results = game->_gameOverController;
+    *owner = OwnerOf(results);
+    if (!game->IsGameFinished()) return std::string("the match did not end");
+    return std::nullopt;
+}
+
 // The twenty-one game's tutorial at its first lesson, and its explainers' pages.
 std::optional<std::string> OpenSumtorTutorialScreen(const GalleryScreen& s, std::string* owner, int width,
                                                     int height) {
@@ -802,6 +838,7 @@ std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string*
     GalleryApp& app = GalleryApp::Get();
     if (s.name == "tutorial" || s.name.rfind("tips-", 0) == 0 || s.name.rfind("rules-", 0) == 0)
         return OpenSumtorTutorialScreen(s, owner, width, height);
+    if (s.name == "table" || s.name == "results") return OpenSumtorPlayScreen(s, owner, width, height);
     app.Table(width, height);
     Sumtor::RegisterScenes();
     // A player who has had the first-time tutorial: the match is dealt at once.

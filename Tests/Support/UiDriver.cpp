@@ -55,7 +55,10 @@ GameObject* UiDriver::Find(std::string_view path) {
 Vector2 UiDriver::Centre(const GameObject* go) {
     auto* rt = go ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
     if (!rt) return {};
-    return RectTransformUtility::ScreenRect(rt).center();
+    // An object of a world-space canvas is where its camera shows it.
+    const Canvas* canvas = go->GetComponentInParent<Canvas>(true);
+    const Camera* camera = canvas ? canvas->projectionCamera() : nullptr;
+    return RectTransformUtility::ScreenRect(rt, camera).center();
 }
 
 void UiDriver::Press(Vector2 at, int pointerId) {

@@ -34,7 +34,8 @@ public:
 
     // "Canvas/Panel/Button" from a root, or a name anywhere; null (and a failed expectation) when absent.
     static Engine::GameObject* Find(std::string_view path);
-    // The screen point at the centre of the object's rectangle.
+    // The screen point at the centre of the object's rectangle (through its canvas's camera on a
+    // world-space canvas).
     static Engine::Vector2 Centre(const Engine::GameObject* go);
 
     void Press(Engine::Vector2 at, int pointerId = 0);

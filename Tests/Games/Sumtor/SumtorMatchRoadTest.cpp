@@ -18,6 +18,7 @@
 #include "Games/Sumtor/CardContainerGame.h"
 #include "Games/Sumtor/CardView.h"
 #include "Games/Sumtor/GameManager.h"
+#include "Games/Sumtor/GameOverController.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/InitialDeck.h"
 #include "Games/Sumtor/SumtorKit.h"
@@ -80,6 +81,45 @@ protected:
         return cards;
     }
 
+    // The column a plain player clicks: the first that the card does not bust.
+    static int FirstSafeColumn(Sumtor::Board* board, const Sumtor::CardView* card) {
+        for (int i = 0; i < Sumtor::Board::COLUMNS; ++i)
+            if (!board->_cardContainers[static_cast<std::size_t>(i)]->WillExceedIfWeAddThisCard(card)) return i;
+        return 0;
+    }
+    struct PlayedMatch {
+        std::vector<Sumtor::PokerCard> deck;
+        int finalScore = -1;
+    };
+    // One match from the bet to the lobby, the same clicks whatever the deal: a number of cards
+    // placed, then the match ended from the pause popup and the results sent.
+    PlayedMatch PlayByMouse(int placements) {
+        PlayedMatch played;
+        EnterMatch();
+        Sumtor::GameManager* game = Sumtor::GameManager::SharedManager();
+        if (HasFatalFailure() || !game) return played;
+        Sumtor::Board* board = game->GetBoard();
+        played.deck = Dealt(board);
+        for (int placement = 0; placement < placements && !game->IsGameFinished(); ++placement) {
+            Sumtor::CardView* card = board->_currentPlayableCard->GetCard();
+            ui.Click(board->_cardContainers[static_cast<std::size_t>(FirstSafeColumn(board, card))]->gameObject());
+            EXPECT_TRUE(Frames([&] { return board->_currentPlayableCard->GetCard() != card && !game->IsAnyAnimationPlaying(); }))
+                << "placement " << placement;
+            run.RunFor(1.2);
+        }
+        ui.Click(Engine::GameObject::Find("PauseButton"));
+        EXPECT_TRUE(Frames([] { return Engine::GameObject::Find("EndNow") != nullptr; }));
+        ui.Click(Engine::GameObject::Find("EndNow"));
+        EXPECT_TRUE(Frames([&] { return game->IsGameFinished(); }));
+        // The results fade in.
+        run.RunFor(2);
+        auto* results = dynamic_cast<Sumtor::GameOverController*>(game->_gameOverController);
+        played.finalScore = results ? results->TotalPoints() : -1;
+        ui.Click(Engine::GameObject::Find("ContinueButton"));
+        EXPECT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+        return played;
+    }
+
     Tests::UiDriver ui{run};
     std::vector<std::string> verdicts;
     Engine::Event<const MatchEndData*>::Id finishedId = 0;
@@ -104,24 +144,19 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
     ASSERT_TRUE(StepUntil([&] { return EventBodies().size() == 1; }));
     const std::size_t opening = EventBodies().size();
 
-    // The player taps the first column that the card does not bust, a second and more between taps
-    // (the transport drops the same call repeated within one).
+    // The player clicks the first column that the card does not bust, a second and more between
+    // clicks (the transport drops the same call repeated within one), and reads the score once the
+    // badges have added theirs.
     std::vector<int> totals;
     for (int placement = 0; placement < 14 && !game->IsGameFinished(); ++placement) {
         Sumtor::CardView* card = board->_currentPlayableCard->GetCard();
         ASSERT_NE(card, nullptr);
-        int target = 0;
-        for (int i = 0; i < Sumtor::Board::COLUMNS; ++i)
-            if (!board->_cardContainers[static_cast<std::size_t>(i)]->WillExceedIfWeAddThisCard(card)) {
-                target = i;
-                break;
-            }
-        board->_cardContainers[static_cast<std::size_t>(target)]->Tap();
+        ui.Click(board->_cardContainers[static_cast<std::size_t>(FirstSafeColumn(board, card))]->gameObject());
         ASSERT_TRUE(Frames([&] { return board->_currentPlayableCard->GetCard() != card && !game->IsAnyAnimationPlaying(); }))
             << "placement " << placement;
+        run.RunFor(1.2);
         if (game->GetPoints() > 0 && (totals.empty() || totals.back() != game->GetPoints()))
             totals.push_back(game->GetPoints());
-        run.RunFor(1.2);
     }
     ASSERT_TRUE(game->HasUserMadeFirstMovement());
     EXPECT_TRUE(game->GetGameplayUI()->IsTimeRunning());
@@ -138,26 +173,50 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
         return !bodies.empty() && bodies.back().rfind(R"({"type":"END")", 0) == 0;
     }));
     const std::vector<std::string> bodies = EventBodies();
-    ASSERT_EQ(bodies.size(), opening + 1 + totals.size() + 1);
+    // The results send the total as the last running score, then as the final one.
+    ASSERT_EQ(bodies.size(), opening + 1 + totals.size() + 2);
     EXPECT_EQ(bodies[opening].rfind(R"({"type":"SCORE","score":-1.0,)", 0), 0u) << bodies[opening];
     for (std::size_t i = 0; i < totals.size(); ++i)
         EXPECT_EQ(bodies[opening + 1 + i].rfind(R"({"type":"SCORE","score":)" + std::to_string(totals[i]) + ".0,", 0),
                   0u)
             << bodies[opening + 1 + i];
+    EXPECT_EQ(bodies[bodies.size() - 2].rfind(R"({"type":"SCORE","score":)" + std::to_string(total) + ".0,", 0), 0u)
+        << bodies[bodies.size() - 2];
     EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":)" + std::to_string(total) + ".0,", 0), 0u)
         << bodies.back();
 
-    // Continue, pressed twice: the match leaves through the platform's end once, the lobby is back.
-    Engine::GameObject* send = Engine::GameObject::Find("Continue");
+    // Continue, clicked twice once the panel has faded in: the match leaves through the platform's
+    // end once, the lobby is back.
+    Engine::GameObject* send = Engine::GameObject::Find("ContinueButton");
     ASSERT_NE(send, nullptr);
-    ASSERT_NE(send->GetComponent<Engine::Button>(), nullptr);
-    send->GetComponent<Engine::Button>()->onClick.Invoke();
-    send->GetComponent<Engine::Button>()->onClick.Invoke();
+    run.RunFor(2);
+    ui.Click(send);
+    ui.Click(send);
     ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(Sumtor::PLATFORM_GAME_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
     EXPECT_EQ(EventBodies().size(), bodies.size());
+}
+
+TEST_F(SumtorMatchRoadTest, OneSeedDealsOneDeckOnTwoRunsOfTheAppAndTheSameClicksScoreAlike) {
+    const PlayedMatch first = PlayByMouse(10);
+    if (HasFatalFailure()) return;
+    const int firstSeed = manager->CurrentSeed;
+    ASSERT_EQ(first.deck.size(), 52u);
+    ASSERT_GT(first.finalScore, 0);
+
+    // The next run of the app, from its entry scene, takes the same bet and gets the same reply.
+    StopApp();
+    LoadHost();
+    StartApp();
+    PlayFromHost(Sumtor::PLATFORM_GAME_SCENE);
+    RouteSignIn(KEY_ID, SECRET, TOKEN);
+    const PlayedMatch second = PlayByMouse(10);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(manager->CurrentSeed, firstSeed);
+    EXPECT_EQ(second.deck, first.deck);
+    EXPECT_EQ(second.finalScore, first.finalScore);
 }
 
 }  // namespace
