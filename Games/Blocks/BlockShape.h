@@ -36,6 +36,13 @@ public:
     int ColourNumber() const;
     // A short tap turns the shape a quarter clockwise.
     void ResetShapeWithAddRotation() { rotation = (rotation + 3) % 4; }
+    // A failed drop with rotation allowed: a press shorter than 0.3 s turns the shape (true);
+    // a longer one sends it back as it was.
+    bool CheckForShapeRotation(float pressedSeconds) {
+        if (pressedSeconds >= 0.3f) return false;
+        ResetShapeWithAddRotation();
+        return true;
+    }
 };
 
 }  // namespace QNU

@@ -30,7 +30,7 @@ void BlockShapesController::PrepareShapeContainer(const GameModeSettings& mode) 
     }
     PrepareUpcomingShapes();
     FillAllShapeContainers();
-    if (onShapesReady) onShapesReady();
+    if (myTutorialStarter) myTutorialStarter();
 }
 
 void BlockShapesController::PrepareUpcomingShapes() {
@@ -75,7 +75,8 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
     bool any = false;
     for (ShapeContainer& container : allShapeContainers) {
         if (!container.blockShape) continue;
-        const bool fits = _board && _board->CheckShapeCanbePlaced(*container.blockShape, _mode.allowRotation);
+        const bool fits =
+            _board && blockShapePlacementChecker.CheckShapeCanbePlaced(*_board, *container.blockShape, _mode.allowRotation);
         container.blockShape->alpha = fits ? 1.0f : 0.5f;
         any = any || fits;
     }

@@ -7,6 +7,7 @@
 
 #include "Games/Blocks/BlockShape.h"
 #include "Games/Blocks/DelayedCalls.h"
+#include "Games/Blocks/GamePlay.h"
 #include "Games/Blocks/GamePlaySettings.h"
 
 namespace QNU {
@@ -50,7 +51,8 @@ public:
     // Told that no shape fits after the last try (the board's rescue path).
     std::function<void()> onNoMove;
     // Told when the first shapes lie ready (the tutorial starter).
-    std::function<void()> onShapesReady;
+    std::function<void()> myTutorialStarter;
+    BlockShapePlacementChecker blockShapePlacementChecker;
 
     void Bind(GamePlay* board, const GamePlaySettings* settings) {
         _board = board;

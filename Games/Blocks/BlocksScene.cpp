@@ -170,7 +170,7 @@ Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
     view->_finalScore->SetFontSize(64);
     view->_finalScore->SetColor(WHITE);
     Engine::Text* sendLabel = nullptr;
-    view->_send = TextButton("Send", final->transform(), {360, 100}, {0, -240}, &sendLabel);
+    view->_send = TextButton("SendButton", final->transform(), {360, 100}, {0, -240}, &sendLabel);
     sendLabel->SetText("SEND");
     sendLabel->SetFontSize(44);
     sendLabel->SetColor({0.1f, 0.1f, 0.15f, 1});
@@ -265,7 +265,7 @@ void BlocksBoardView::OnDrag(Engine::PointerEventData& eventData) {
     if (CellUnder(_dragging, _dragAt, row, column))
         match->OnDrag(_dragging, row, column);
     else
-        match->OnPointerUpOffBoard(-1);
+        match->ClearPreview();
 }
 
 void BlocksBoardView::OnPointerUp(Engine::PointerEventData& eventData) {
@@ -274,14 +274,16 @@ void BlocksBoardView::OnPointerUp(Engine::PointerEventData& eventData) {
     if (!match || _dragging < 0) return;
     const int container = _dragging;
     _dragging = -1;
-    const bool tap = Engine::Time::time() - _downTime < TAP_SECONDS;
+    const float pressed = Engine::Time::time() - _downTime;
     const Engine::Vector2 at = DragPoint(LocalPoint(eventData.position));
     int row = 0;
     int column = 0;
     if (CellUnder(container, at, row, column))
-        match->OnPointerUp(container, row, column, tap);
+        match->OnPointerUp(container, row, column, pressed);
     else
-        match->OnPointerUpOffBoard(container, tap);
+        match->OnPointerUpOffBoard(container, pressed);
+    if (match->turnedOnLastUp)
+        if (InputManager* gate = InputManager::Instance()) gate->DisableTouchForDelay(0.2f);
 }
 
 void BlocksBoardView::LateUpdate() {

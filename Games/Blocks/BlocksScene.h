@@ -62,8 +62,6 @@ class BlocksBoardView final : public Engine::Behaviour,
 public:
     static constexpr int MAX_CELLS = 12;
     static constexpr int SHAPE_CELLS = 25;
-    // A press this short on a shape is a tap.
-    static constexpr float TAP_SECONDS = 0.3f;
 
     Engine::Ref<Engine::RectTransform> _root;
     Engine::Ref<Engine::RectTransform> _boardRoot;

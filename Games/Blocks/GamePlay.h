@@ -48,6 +48,8 @@ public:
     float backgroundAlpha = 1.0f;
     // How many clear effects began on this cell (each plays a light haptic).
     int clearsStarted = 0;
+    // The tutorial's pointer: the cell pulses red until the board is rebuilt.
+    bool isAnimating = false;
 
     bool IsFree() const { return colliderEnabled; }
     bool IsClearing() const { return _clearLeft >= 0; }
@@ -59,6 +61,7 @@ public:
     void SetBackgroundColor(float shade);
     void SetBlockLocation(int row, int column);
     void SetBlockArea(int areaRow, int areaColumn);
+    void AnimateBlock() { isAnimating = true; }
     void Clear();
     void Step(float seconds);
 

@@ -46,18 +46,19 @@ bool GamePlayUI::OnDrag(int container, int row, int column) {
     return shape && gamePlay.CheckCanPlaceShape(*shape, row, column);
 }
 
-bool GamePlayUI::OnPointerUp(int container, int row, int column, bool shortTap) {
+bool GamePlayUI::OnPointerUp(int container, int row, int column, float pressedSeconds) {
     BlockShape* shape = ShapeIn(container);
     if (!shape) return false;
     if (!AppConfig::IS_PLAYING) {
         if (gamePlay.onHideScore) gamePlay.onHideScore();
-        ReturnShape(container, shortTap);
+        ReturnShape(container, pressedSeconds);
         return false;
     }
+    turnedOnLastUp = false;
     const bool placed = gamePlay.TryPlacingShape(*shape, row, column);
     if (gamePlay.onHideScore) gamePlay.onHideScore();
     if (!placed) {
-        ReturnShape(container, shortTap);
+        ReturnShape(container, pressedSeconds);
         return false;
     }
     blockShapeController.allShapeContainers[static_cast<std::size_t>(container)].Reset();
@@ -65,15 +66,19 @@ bool GamePlayUI::OnPointerUp(int container, int row, int column, bool shortTap) 
     return true;
 }
 
-void GamePlayUI::OnPointerUpOffBoard(int container, bool shortTap) {
+void GamePlayUI::ClearPreview() {
     gamePlay.StopHighlight();
     if (gamePlay.onHideScore) gamePlay.onHideScore();
-    ReturnShape(container, shortTap);
 }
 
-void GamePlayUI::ReturnShape(int container, bool shortTap) {
+void GamePlayUI::OnPointerUpOffBoard(int container, float pressedSeconds) {
+    ClearPreview();
+    ReturnShape(container, pressedSeconds);
+}
+
+void GamePlayUI::ReturnShape(int container, float pressedSeconds) {
     BlockShape* shape = ShapeIn(container);
-    if (shape && currentModeSettings.allowRotation && shortTap) shape->ResetShapeWithAddRotation();
+    turnedOnLastUp = shape && currentModeSettings.allowRotation && shape->CheckForShapeRotation(pressedSeconds);
 }
 
 void GamePlayUI::OnShapePlaced() {

@@ -56,9 +56,14 @@ public:
     // The dragged shape hovers with its first cell over (row, column): the preview.
     bool OnDrag(int container, int row, int column);
     // The finger goes up there: the drop, or the shape goes back (a short tap turns it).
-    bool OnPointerUp(int container, int row, int column, bool shortTap = false);
+    // pressedSeconds: how long the finger was down (a short press turns the shape when it stays).
+    bool OnPointerUp(int container, int row, int column, float pressedSeconds = 1.0f);
+    // The dragged shape left the board: nothing previewed.
+    void ClearPreview();
     // The finger goes up away from the board.
-    void OnPointerUpOffBoard(int container, bool shortTap = false);
+    void OnPointerUpOffBoard(int container, float pressedSeconds = 1.0f);
+    // Set when the last failed drop turned its shape: input rests for 0.2 s.
+    bool turnedOnLastUp = false;
 
     void OnShapePlaced();
     void TryRescueGame();
@@ -70,7 +75,7 @@ public:
     void Step(float seconds);
 
 private:
-    void ReturnShape(int container, bool shortTap);
+    void ReturnShape(int container, float pressedSeconds);
     BlockShape* ShapeIn(int container);
     DelayedCalls _calls;
 };

@@ -46,15 +46,14 @@ void ScoreManager::AddScore(int linesCleared, int clearedBlocks) {
     CountUp countUp{CountUpTexts(last, Score)};
     Advance(countUp);
     if (countUp.next < countUp.texts.size()) _countUps.push_back(std::move(countUp));
-    txtAnimatingScore = std::to_string(gained);
-    ++animations;
+    scoreAnimator.Animate(gained);
     VedErireController::UpdateScore(Score);
     AppConfig::SCORE = Score;
 }
 
 void ScoreManager::Advance(CountUp& countUp) {
     txtScore = countUp.texts[countUp.next++];
-    countUp.wait = SCORE_ITERATION_WAIT;
+    countUp.wait = scoreIterationWait;
 }
 
 void ScoreManager::Step(float seconds) {

@@ -7,11 +7,21 @@
 
 namespace QNU {
 
+// The floating "+points" at the finger: the gained points in plain digits.
+class ScoreAnimator {
+public:
+    std::string txtAnimatingScore;
+    int animations = 0;
+    void Animate(int score) {
+        txtAnimatingScore = std::to_string(score);
+        ++animations;
+    }
+};
+
 // The running score of a match: what a drop earns, the count-up of the score text, the floating
 // points at the finger, the platform's partial score and the restore from the server.
 class ScoreManager {
 public:
-    static constexpr float SCORE_ITERATION_WAIT = 0.02f;
 
     std::string txtScore = "0";
     std::string txtBestScore = "0";
@@ -19,9 +29,8 @@ public:
     int blockScore = 0;
     int singleLineBreakScore = 0;
     int multiLineScoreMultiplier = 0;
-    // The floating label's text and how often it was shown.
-    std::string txtAnimatingScore;
-    int animations = 0;
+    float scoreIterationWait = 0.02f;
+    ScoreAnimator scoreAnimator;
 
     static int Gained(int linesCleared, int clearedBlocks);
     void AddScore(int linesCleared, int clearedBlocks);

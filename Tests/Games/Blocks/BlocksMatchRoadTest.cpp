@@ -154,7 +154,7 @@ TEST_F(BlocksMatchRoadTest, TheBetsSeedDealsTheShapesAndOneMatchEndsWithOneEnd) 
         << bodies.back();
 
     // Send, pressed twice: the match leaves through the platform's end once, the lobby is back.
-    Engine::GameObject* send = Engine::GameObject::Find("Send");
+    Engine::GameObject* send = Engine::GameObject::Find("SendButton");
     ASSERT_NE(send, nullptr);
     ASSERT_NE(send->GetComponent<Engine::Button>(), nullptr);
     send->GetComponent<Engine::Button>()->onClick.Invoke();

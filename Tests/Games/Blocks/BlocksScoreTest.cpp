@@ -47,7 +47,7 @@ TEST_F(BlocksScoreTest, TheScoreCountsUpInTenthsAndTheFloatingPointsHaveNoSepara
     GameData::SELECTED_BLOCK_ID = 4;
     score.AddScore(2, 16);  // two lines and 16 cells of 25
     EXPECT_EQ(score.Score, 1600);
-    EXPECT_EQ(score.txtAnimatingScore, "600");
+    EXPECT_EQ(score.scoreAnimator.txtAnimatingScore, "600");
     EXPECT_EQ(score.txtScore, "1,060");
     for (int i = 0; i < 9; ++i) score.Step(0.02f);
     EXPECT_EQ(score.txtScore, "1,600");

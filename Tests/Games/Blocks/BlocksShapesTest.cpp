@@ -140,6 +140,27 @@ TEST_F(BlocksShapesTest, KeepFilledMovesShapesLeftAndFillsTheLastContainer) {
     EXPECT_TRUE(supply.allShapeContainers[2].blockShape);
 }
 
+TEST_F(BlocksShapesTest, AShortPressThatPlacesNothingTurnsTheShapeOnlyWithRotationAllowed) {
+    struct Case {
+        bool allowRotation;
+        float pressed;
+        int rotation;
+    };
+    for (const Case& c : {Case{true, 0.1f, 3}, Case{true, 0.29f, 3}, Case{true, 0.3f, 0}, Case{false, 0.1f, 0}}) {
+        SCOPED_TRACE(std::to_string(c.allowRotation) + " " + std::to_string(c.pressed));
+        GamePlaySettings settings = ThreeShapes(1, 1, 1);
+        settings.classicModeSettings.allowRotation = c.allowRotation;
+        QNU::GamePlayUI match(settings);
+        ScriptDraws({});
+        match.StartGamePlay(QNU::GameMode::Classic);
+        match.OnPointerDown(0);
+        // Dropped past the board's edge.
+        EXPECT_FALSE(match.OnPointerUp(0, 0, 40, c.pressed));
+        EXPECT_EQ(match.blockShapeController.allShapeContainers[0].blockShape->rotation, c.rotation);
+        EXPECT_EQ(match.turnedOnLastUp, c.rotation != 0);
+    }
+}
+
 TEST_F(BlocksShapesTest, AShapeThatFitsNowhereIsDimmedAndThreeFailedChecksEndTheMatch) {
     GamePlaySettings settings;
     settings.shapeTemplates = {{"Big", {"XXX", "XXX", "XXX"}}};
