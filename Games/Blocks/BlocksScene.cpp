@@ -372,6 +372,9 @@ void BlocksBoardView::LateUpdate() {
 }
 
 void BuildBlocksScene(Engine::Scene&) {
+    // The game is played turned: by itself nobody turns the screen, as the platform does.
+    if (Engine::Screen::width() < Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
     Engine::GameObject* glue = Engine::GameObject::Create("VedErireController");
     glue->AddComponent<VedErireController>();
     Engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
