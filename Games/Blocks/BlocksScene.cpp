@@ -22,6 +22,8 @@
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
+#include "Games/Blocks/PrefsController.h"
+#include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/UIControllerBase.h"
 #include "Games/Blocks/VedErireController.h"
 
@@ -378,6 +380,8 @@ void BuildBlocksScene(Engine::Scene&) {
     Engine::GameObject* glue = Engine::GameObject::Create("VedErireController");
     glue->AddComponent<VedErireController>();
     Engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
+    Engine::GameObject::Create("PrefsController")->AddComponent<PrefsController>();
+    Engine::GameObject::Create("SessionManager")->AddComponent<SessionManager>();
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
     Engine::GameObject* level = Engine::GameObject::Create("LoadLevelData");
