@@ -208,6 +208,24 @@ Engine::Vector2 BlocksBoardView::DragPoint(Engine::Vector2 pointer) const {
     return {pointer.x, pointer.y + DRAG_LIFT};
 }
 
+Engine::Vector2 BlocksBoardView::PointerFor(int container, int row, int column) const {
+    LoadLevelData* level = LoadLevelData::Instance();
+    GamePlayUI* match = level ? level->Match() : nullptr;
+    if (!match || container < 0 || container > 2) return {};
+    const auto& held = match->blockShapeController.allShapeContainers[static_cast<std::size_t>(container)].blockShape;
+    if (!held) return {};
+    const float s = match->currentModeSettings.blockSize;
+    const float g = match->currentModeSettings.blockSpace;
+    const Engine::Vector2 cell = CellCentre(row, column);
+    for (int r = 0; r < held->rowSize; ++r)
+        for (int c = 0; c < held->columnSize; ++c)
+            if (held->cells[static_cast<std::size_t>(r * held->columnSize + c)]) {
+                const Engine::Vector2 offset = ShapeCellOffset(*held, r, c, s, g);
+                return {cell.x - offset.x, cell.y - offset.y - DRAG_LIFT};
+            }
+    return {};
+}
+
 bool BlocksBoardView::CellUnder(int container, Engine::Vector2 shapeCentre, int& row, int& column) const {
     LoadLevelData* level = LoadLevelData::Instance();
     GamePlayUI* match = level ? level->Match() : nullptr;

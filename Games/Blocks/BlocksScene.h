@@ -93,6 +93,8 @@ public:
     Engine::Vector2 ContainerCentre(int container) const;
     // The canvas point a dragged shape sits at for the pointer at this point.
     Engine::Vector2 DragPoint(Engine::Vector2 pointer) const;
+    // Where to let go of a container's shape for its first cell to land on (row, column).
+    Engine::Vector2 PointerFor(int container, int row, int column) const;
 
 private:
     Engine::Vector2 LocalPoint(Engine::Vector2 screen) const;

@@ -18,6 +18,8 @@
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/PixelCounts.h"
 #include "Tests/Support/ScreenChecks.h"
+#include "Tests/Support/UiDriver.h"
+#include "Engine/Core/GameObject.h"
 
 namespace {
 
@@ -82,6 +84,44 @@ TEST_F(BlocksSceneRenderTest, TheBoardShowsItsPlacedBlocksAndTheFinalBreakdownIt
     Save("blocks-final.png");
     EXPECT_EQ(Findings(), std::vector<std::string>{});
     EXPECT_TRUE(platform->finalScores.empty());
+    EXPECT_TRUE(platform->runningScores.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlocksSceneRenderTest, TheMouseDragsAShapeFromItsContainerOntoTheBoard) {
+    Tests::FrameRunner run;
+    Tests::UiDriver ui{run};
+    Engine::Screen::SetResolution(1920, 1080);
+    run.LoadScene(QNU::GAME_SCENE, QNU::BuildBlocksScene);
+    run.Steps(3);
+    QNU::GamePlayUI& match = *QNU::LoadLevelData::Instance()->Match();
+    auto* view = Engine::FindObjectOfType<QNU::BlocksBoardView>();
+    ASSERT_NE(view, nullptr);
+    const QNU::BlockShape shape = *match.blockShapeController.allShapeContainers[0].blockShape;
+    // A free spot for the shape's first cell.
+    int row = -1;
+    int column = -1;
+    for (int r = 0; r < 9 && row < 0; ++r)
+        for (int c = 0; c < 9 && row < 0; ++c)
+            if (!match.gamePlay.FindTargets(shape, r, c).empty()) {
+                row = r;
+                column = c;
+            }
+    ASSERT_GE(row, 0);
+    // The canvas is the screen's size, its origin at the screen's centre.
+    const Engine::Vector2 centre{960, 540};
+    const Engine::Vector2 from = view->ContainerCentre(0);
+    const Engine::Vector2 to = view->PointerFor(0, row, column);
+    ui.Drag({from.x + centre.x, from.y + centre.y}, {to.x + centre.x, to.y + centre.y}, 8);
+    run.Steps(2);
+    EXPECT_TRUE(QNU::AppConfig::IS_PLAYING);
+    EXPECT_FALSE(match.blockShapeController.allShapeContainers[0].blockShape.has_value());
+    EXPECT_FALSE(match.gamePlay.At(row, column)->IsFree());
+    EXPECT_GT(match.scoreManager.Score, 0);
+    // Standalone: nothing reaches the platform.
     EXPECT_TRUE(platform->runningScores.empty());
 }
 
