@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Code/Core/ZuvEvents.h"
+#include "Code/UI/GamePausePopUp.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
@@ -26,6 +27,7 @@
 #include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/UIControllerBase.h"
 #include "Games/Blocks/VedErireController.h"
+#include "Games/Kits/GameLocalizationManager.h"
 
 namespace QNU {
 
@@ -178,6 +180,15 @@ Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
     sendLabel->SetColor({0.1f, 0.1f, 0.15f, 1});
     final->SetActive(false);
     view->_final = final;
+
+    Engine::Text* pauseLabel = nullptr;
+    view->_pause = TextButton("PauseButton", t, {220, 80}, {-820, 480}, &pauseLabel);
+    pauseLabel->SetText("PAUSE");
+    pauseLabel->SetFontSize(36);
+    pauseLabel->SetColor({0.1f, 0.1f, 0.15f, 1});
+    Engine::GameObject* pause = Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(), t);
+    view->_pausePopUp = pause->GetComponent<VEDErire::GamePausePopUp>();
+    if (!view->_pausePopUp) view->_pausePopUp = pause->GetComponentInChildren<VEDErire::GamePausePopUp>(true);
     return root;
 }
 
@@ -186,6 +197,45 @@ void BlocksBoardView::Start() {
         send->onClick.Add(std::function<void()>([] {
             if (LoadLevelData* level = LoadLevelData::Instance()) level->Shell()->SendScore();
         }));
+    if (Engine::Button* pause = _pause.Get()) pause->onClick.Add(std::function<void()>([this] { InitPause(); }));
+    VEDErire::GamePausePopUp* popup = _pausePopUp.Get();
+    if (!popup) return;
+    popup->ConfigureSlidersValues(UIControllerBase::MusicVolume(), UIControllerBase::EffectsVolume());
+    Kits::GameLocalizationManager* texts = Kits::GameLocalizationManager::Instance();
+    auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+    popup->Localize(VEDErire::GamePausePopUpTexts(
+        text("#PAUSE_TITLE"), text("#PAUSE_MUSIC"), text("#PAUSE_SOUNDS"), text("#PAUSE_VIBRATION"),
+        text("#PAUSE_TUTORIAL"), text("#PAUSE_SEND_SCORE"), text("#PAUSE_RESUME"), text("#PAUSE_END_MATCH"),
+        text("#PAUSE_END_DESCRIPTION"), ""));
+    auto shell = [] {
+        LoadLevelData* level = LoadLevelData::Instance();
+        return level ? level->Shell() : nullptr;
+    };
+    popup->SetActions(
+        [this, shell] {
+            if (UIControllerBase* s = shell()) s->OnConfirmLeavingGameButtonPressed();
+            if (VEDErire::GamePausePopUp* p = _pausePopUp.Get()) p->Hide();
+        },
+        [this, shell] {
+            if (UIControllerBase* s = shell()) s->OnContinueGameButtonPressed();
+            if (VEDErire::GamePausePopUp* p = _pausePopUp.Get()) p->Hide();
+        },
+        [shell](float value) {
+            if (UIControllerBase* s = shell()) s->OnSoundSliderChangedValue(value);
+        },
+        [shell](float value) {
+            if (UIControllerBase* s = shell()) s->OnEffectsSliderChangedValue(value);
+        },
+        nullptr, nullptr, nullptr);
+    // Closed until the pause control opens it.
+    popup->gameObject()->SetActive(false);
+}
+
+void BlocksBoardView::InitPause() {
+    LoadLevelData* level = LoadLevelData::Instance();
+    if (!level || !AppConfig::ACTIVE_PANEL.empty()) return;
+    level->Shell()->InitPause();
+    if (VEDErire::GamePausePopUp* popup = _pausePopUp.Get()) popup->Show();
 }
 
 Engine::Vector2 BlocksBoardView::CellCentre(int row, int column) const {

@@ -11,6 +11,10 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/EventSystemHandlers.h"
 
+namespace VEDErire {
+class GamePausePopUp;
+}
+
 namespace Engine {
 class Image;
 class RectTransform;
@@ -77,11 +81,15 @@ public:
     Engine::Ref<Engine::Text> _finalLines;
     Engine::Ref<Engine::Text> _finalScore;
     Engine::Ref<Engine::Button> _send;
+    Engine::Ref<Engine::Button> _pause;
+    Engine::Ref<VEDErire::GamePausePopUp> _pausePopUp;
 
     static Engine::GameObject* PlaceholderTemplate();
 
     void Start() override;
     void LateUpdate() override;
+    // The pause control: the shell pauses the recording and the platform's popup opens.
+    void InitPause();
     void OnPointerDown(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnPointerUp(Engine::PointerEventData& eventData) override;

@@ -80,6 +80,7 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
+#include "Code/UI/GamePausePopUp.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
@@ -138,9 +139,9 @@ constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud"
 // title screen it shows by itself; played turned, as Solitaire is.
 constexpr const char* SUMTOR = "Sumtor";
 constexpr const char* SUMTOR_SCREENS[] = {"pause", "tracks", "customize", "title"};
-// The block puzzle, played turned: its board mid-match and its final breakdown.
+// The block puzzle, played turned: its board mid-match, its pause popup and its final breakdown.
 constexpr const char* BLOCKS = "Blocks";
-constexpr const char* BLOCKS_SCREENS[] = {"board", "final"};
+constexpr const char* BLOCKS_SCREENS[] = {"board", "pause", "final"};
 
 struct GallerySize {
     std::string folder;
@@ -831,6 +832,11 @@ std::optional<std::string> OpenBlocksScreen(const GalleryScreen& s, std::string*
     }
     app.run().RunFor(1.0);
     if (s.name == "final") level->Shell()->OnGameOver(0);
+    if (s.name == "pause") {
+        view->InitPause();
+        if (!view->_pausePopUp) return std::string("the pause popup is missing");
+        *owner = ClassName(view->_pausePopUp.Get(), typeid(*view->_pausePopUp.Get()));
+    }
     app.run().RunFor(0.5);
     return std::nullopt;
 }

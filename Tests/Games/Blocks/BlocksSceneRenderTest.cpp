@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Code/UI/GamePausePopUp.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
@@ -19,7 +21,6 @@
 #include "Tests/Support/PixelCounts.h"
 #include "Tests/Support/ScreenChecks.h"
 #include "Tests/Support/UiDriver.h"
-#include "Engine/Core/GameObject.h"
 
 namespace {
 
@@ -123,6 +124,32 @@ TEST_F(BlocksSceneRenderTest, TheMouseDragsAShapeFromItsContainerOntoTheBoard) {
     EXPECT_GT(match.scoreManager.Score, 0);
     // Standalone: nothing reaches the platform.
     EXPECT_TRUE(platform->runningScores.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlocksSceneRenderTest, ThePauseControlOpensThePlatformsPopupAndItsEndEndsTheMatch) {
+    Tests::FrameRunner run;
+    Tests::UiDriver ui{run};
+    Engine::Screen::SetResolution(1920, 1080);
+    run.LoadScene(QNU::GAME_SCENE, QNU::BuildBlocksScene);
+    run.Steps(3);
+    auto* view = Engine::FindObjectOfType<QNU::BlocksBoardView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_pausePopUp.Get(), nullptr);
+    EXPECT_FALSE(view->_pausePopUp->gameObject()->activeSelf());
+    ui.Click(Engine::GameObject::Find("PauseButton"));
+    run.Steps(2);
+    EXPECT_EQ(QNU::AppConfig::ACTIVE_PANEL, "PAUSE");
+    EXPECT_TRUE(view->_pausePopUp->gameObject()->activeSelf());
+    // A second press while paused changes nothing.
+    view->InitPause();
+    EXPECT_EQ(QNU::AppConfig::ACTIVE_PANEL, "PAUSE");
+    QNU::LoadLevelData::Instance()->Shell()->OnConfirmLeavingGameButtonPressed();
+    EXPECT_EQ(QNU::AppConfig::ACTIVE_PANEL, "GAMEOVER");
+    EXPECT_TRUE(QNU::AppConfig::IS_GAMEOVER);
 }
 
 }  // namespace
