@@ -15,6 +15,11 @@ std::shared_ptr<IGamePlatform>& CurrentPlatform() {
     return platform;
 }
 
+std::optional<int32_t>& LastSeed() {
+    static std::optional<int32_t> seed;
+    return seed;
+}
+
 }  // namespace
 
 IGamePlatform& MatchPlatform::Platform() {
@@ -28,9 +33,15 @@ bool MatchPlatform::IsPresent() {
 bool MatchPlatform::SeedMatch() {
     IGamePlatform& platform = Platform();
     platform.Take();
+    LastSeed().reset();
     if (!platform.IsPresent() || !platform.IsZuvGame()) return false;
-    ZuvRandom::InitState(platform.GetASeed());
+    LastSeed() = platform.GetASeed();
+    ZuvRandom::InitState(*LastSeed());
     return true;
+}
+
+std::optional<int32_t> MatchPlatform::MatchSeed() {
+    return LastSeed();
 }
 
 void MatchPlatform::SaveRunningScore(bool tutorial, int32_t points) {

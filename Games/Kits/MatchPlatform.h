@@ -22,6 +22,8 @@ public:
     // Takes the manager and, in a platform match, seeds the shared random source with the match
     // seed; answers whether it did (outside a match the source keeps its state).
     static bool SeedMatch();
+    // The seed the last SeedMatch put in; none when it did not seed.
+    static std::optional<int32_t> MatchSeed();
     static void SaveRunningScore(bool tutorial, int32_t points);
     static void SendFinalScore(bool tutorial, int32_t points);
     // The player's best scores from the platform; none in tutorial mode or without the manager.

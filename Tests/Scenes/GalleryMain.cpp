@@ -80,6 +80,11 @@
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
+#include "Code/UI/GamePausePopUp.h"
+#include "Games/Blocks/AppConfig.h"
+#include "Games/Blocks/BlocksScene.h"
+#include "Games/Blocks/GamePlayUI.h"
+#include "Games/Blocks/UIControllerBase.h"
 #include "Games/Sumtor/CustomizePopup.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/MessagePopup.h"
@@ -141,6 +146,9 @@ constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud"
 // Solitaire is.
 constexpr const char* SUMTOR = "Sumtor";
 constexpr const char* SUMTOR_SCREENS[] = {"table", "results", "pause", "tracks", "customize", "title", "tutorial", "tips-2", "rules-1"};
+// The block puzzle, played turned: its board mid-match, its pause popup and its final breakdown.
+constexpr const char* BLOCKS = "Blocks";
+constexpr const char* BLOCKS_SCREENS[] = {"board", "pause", "final"};
 
 struct GallerySize {
     std::string folder;
@@ -515,6 +523,8 @@ void ListScreens() {
     for (const char* game : SUMTOR_SCREENS)
         screens.push_back(
             {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
+    for (const char* game : BLOCKS_SCREENS)
+        screens.push_back({std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -873,8 +883,46 @@ std::optional<std::string> OpenSumtorScreen(const GalleryScreen& s, std::string*
     return std::nullopt;
 }
 
+// A block-puzzle screen: the board with a few drops on it, or the breakdown at its end.
+std::optional<std::string> OpenBlocksScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    QNU::AppConfig::ResetStat();
+    QNU::RegisterScenes();
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(0.5);
+    QNU::LoadLevelData* level = QNU::LoadLevelData::Instance();
+    auto* view = Engine::FindObjectOfType<QNU::BlocksBoardView>();
+    if (!level || !view) return std::string("the board was not built");
+    *owner = ClassName(view, typeid(*view));
+    QNU::GamePlayUI& match = *level->Match();
+    // Three drops wherever each held shape first fits.
+    for (int k = 0; k < 3; ++k) {
+        const auto& held = match.blockShapeController.allShapeContainers[static_cast<std::size_t>(k)].blockShape;
+        if (!held) continue;
+        const QNU::BlockShape shape = *held;
+        bool placed = false;
+        for (int r = 0; r < match.GetBoardSize() && !placed; ++r)
+            for (int c = 0; c < match.GetBoardSize() && !placed; ++c)
+                if (!match.gamePlay.FindTargets(shape, r, c).empty()) {
+                    match.OnPointerDown(k);
+                    placed = match.OnPointerUp(k, r, c);
+                }
+    }
+    app.run().RunFor(1.0);
+    if (s.name == "final") level->Shell()->OnGameOver(0);
+    if (s.name == "pause") {
+        view->InitPause();
+        if (!view->_pausePopUp) return std::string("the pause popup is missing");
+        *owner = ClassName(view->_pausePopUp.Get(), typeid(*view->_pausePopUp.Get()));
+    }
+    app.run().RunFor(0.5);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == BLOCKS) return OpenBlocksScreen(s, owner, width, height);
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
     if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
     *owner = "Solitaire";

@@ -19,6 +19,7 @@ using Tests::PushChannel;
 
 constexpr const char* BUBBLE = "eafa887a-b26e-4609-a780-5cb2b69db8cc";
 constexpr const char* SUMTOR = "65af9976-ddec-4841-9a98-687c05e5fb69";
+constexpr const char* BLOCKS = "d1acd4f1-67ce-4b7e-bc08-4d58ec85d432";
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
 class MatchRoutesTest : public Tests::LocalBackEndFixture {
@@ -169,20 +170,23 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
     EXPECT_EQ(JsonField(games.body, "/1/id"), "2f42ff5b-ef7b-47d7-832c-23da4734549f");
     EXPECT_EQ(JsonField(games.body, "/2/id"), BUBBLE);
     EXPECT_EQ(JsonField(games.body, "/3/id"), SUMTOR);
-    EXPECT_EQ(JsonField(games.body, "/4/id"), "");
+    EXPECT_EQ(JsonField(games.body, "/4/id"), BLOCKS);
+    EXPECT_EQ(JsonField(games.body, "/5/id"), "");
 }
 
 // The practice duels of the built games, as shipped: a card names its game, and an end score
 // outside what a match of it can give is refused and settles nothing. The twenty-one game's top is
 // 52 completions at the most a completion pays (a black jack at 21 with five cards, streak 6, x2:
-// 4900), the no-bust bonus and the full time bonus.
+// 4900), the no-bust bonus and the full time bonus; the block puzzle's allows two minutes of drops that
+// each clear seven lines with a nine-cell shape and count a streak and a combo.
 TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
     struct Game {
         const char* id;
         const char* bet;
         double top;
     };
-    for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700}}) {
+    for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700},
+                             Game{BLOCKS, "blocks-practice-1", 400000}}) {
         SCOPED_TRACE(game.bet);
         auto record = client->SendSigned("GET", "v1/player", keys, "", {{"X-Wyf-Game-Id", game.id}});
         ASSERT_EQ(record.status, 200) << record.body;

@@ -197,6 +197,28 @@ TEST_F(SumtorMatchRoadTest, TheBetsSeedDealsTheDeckAndTheRunningAndFinalScoresRe
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
     EXPECT_EQ(EventBodies().size(), bodies.size());
+
+    // Continue sent the match record's server copy once, its keys in order, counts as numbers.
+    std::vector<std::string> records;
+    ASSERT_TRUE(StepUntil([&] {
+        records.clear();
+        for (const std::string& body : BodiesSentTo("/v1/analytics-events"))
+            if (body.find(R"("evtName":"GameplaySumtor")") != std::string::npos) records.push_back(body);
+        return !records.empty();
+    }));
+    ASSERT_EQ(records.size(), 1u);
+    const std::string& record = records[0];
+    EXPECT_NE(record.find(R"("evtData":{"MatchID":"m-1","TournamentID":"","PlayerID":"player-7","Score":)" +
+                          std::to_string(total) + R"(,"CustomizeButton":0,"MatchEndedButton":"Yes","Time":")"),
+              std::string::npos)
+        << record;
+    std::size_t at = 0;
+    for (const char* key : {"\"Time\":", "\"ReturnButtonCount\":0,", "\"TimeBonus\":", "\"CompletedStacks\":",
+                            "\"PauseButton\":1,"}) {
+        const std::size_t next = record.find(key, at);
+        ASSERT_NE(next, std::string::npos) << key << " in " << record;
+        at = next;
+    }
 }
 
 TEST_F(SumtorMatchRoadTest, OneSeedDealsOneDeckOnTwoRunsOfTheAppAndTheSameClicksScoreAlike) {
