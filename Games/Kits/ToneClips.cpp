@@ -88,4 +88,15 @@ ToneClipMap LoadToneClips(const std::string& assetPath, const std::string& game)
     return ParseToneClips(*text, assetPath, game);
 }
 
+void PlayOn(const Engine::Ref<Engine::AudioSource>& source, const std::shared_ptr<Engine::AudioClip>& clip,
+            float delay) {
+    Engine::AudioSource* audio = source.Get();
+    if (!audio) return;
+    audio->clip = clip;
+    if (delay > 0)
+        audio->PlayDelayed(delay);
+    else
+        audio->Play();
+}
+
 }  // namespace Kits

@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Core/Object.h"
+
 namespace Engine {
 struct AudioClip;
-}
+class AudioSource;
+}  // namespace Engine
 
 namespace Kits {
 
@@ -17,5 +20,10 @@ using ToneClipMap = std::map<std::string, std::shared_ptr<Engine::AudioClip>>;
 // name, and the game plays silent; a damaged entry is left out.
 ToneClipMap ParseToneClips(const std::string& text, const std::string& source, const std::string& game);
 ToneClipMap LoadToneClips(const std::string& assetPath, const std::string& game);
+
+// Plays a clip on one of a game's sources, after a delay when one is given; a source that is
+// gone plays nothing.
+void PlayOn(const Engine::Ref<Engine::AudioSource>& source, const std::shared_ptr<Engine::AudioClip>& clip,
+            float delay = 0);
 
 }  // namespace Kits

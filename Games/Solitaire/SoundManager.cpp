@@ -16,20 +16,7 @@
 
 namespace Solitaire {
 
-namespace {
-
-void PlayOn(const Engine::Ref<Engine::AudioSource>& source, const std::shared_ptr<Engine::AudioClip>& clip,
-            float delay = 0) {
-    Engine::AudioSource* audio = source.Get();
-    if (!audio) return;
-    audio->clip = clip;
-    if (delay > 0)
-        audio->PlayDelayed(delay);
-    else
-        audio->Play();
-}
-
-}  // namespace
+using Kits::PlayOn;
 
 namespace {
 
