@@ -56,6 +56,27 @@ protected:
         backEnd.RouteJson("GET", "/v1/player/payouts/", 200, R"({"methods":[]})");
     }
 
+    // The practice duel the games' road tests play: match m-1 between Nick and Bob, its events
+    // signed with the session's keys, its end answered with Nick's win.
+    static constexpr const char* DUEL_KEY_ID = "ASIA-SESSION-KEY";
+    static constexpr const char* DUEL_SECRET = "session-SECRET-key";
+    static constexpr const char* DUEL_TOKEN = "session-TOKEN-value";
+    static constexpr const char* DUEL_MATCH_REPLY =
+        R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
+        R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
+    static constexpr const char* DUEL_END_REPLY =
+        R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
+    static constexpr const char* DUEL_EVENT_PATH = "/v1/player/matches/m-1/event";
+    void RouteDuel(const char* eventReply = DUEL_END_REPLY) {
+        RouteSignIn(DUEL_KEY_ID, DUEL_SECRET, DUEL_TOKEN);
+        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
+        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
+        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
+        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, DUEL_MATCH_REPLY);
+        backEnd.RouteJson("POST", DUEL_EVENT_PATH, 200, eventReply);
+        backEnd.ExpectSignature("/v1/player/matches*", {DUEL_KEY_ID, DUEL_SECRET, DUEL_TOKEN});
+    }
+
     void TearDown() override {
         PlatformOnLoopback::TearDown();
         for (const std::string& name : registered) Engine::SceneManager::Unregister(name);

@@ -27,14 +27,6 @@ using namespace VEDErire;
 
 namespace {
 
-constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
-constexpr const char* SECRET = "session-SECRET-key";
-constexpr const char* TOKEN = "session-TOKEN-value";
-constexpr const char* MATCH_REPLY =
-    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
-    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
-constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
-
 // The bubble game launched from the match road against the loopback back end: the bet's token
 // seeds the match, and the scene deals from it.
 class BubbleMatchRoadTest : public Tests::MatchRoadOnLoopback {
@@ -43,19 +35,13 @@ protected:
         Kits::VedErireAdapter::ResetForTests();
         MatchRoadOnLoopback::SetUp();
         UseScenes(&BareLobby, Bubble::GAME_SCENE, [](Engine::Scene&) { Bubble::BuildBubbleScene(); });
-        RouteSignIn(KEY_ID, SECRET, TOKEN);
-        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
-        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
-        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
-        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
-        backEnd.RouteJson("POST", EVENT_PATH, 200, R"({"id":"m-1","status":"M"})");
-        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+        RouteDuel(R"({"id":"m-1","status":"M"})");
     }
     void TearDown() override {
         MatchRoadOnLoopback::TearDown();
         Kits::VedErireAdapter::ResetForTests();
     }
-    std::vector<std::string> EventBodies() const { return BodiesSentTo(EVENT_PATH); }
+    std::vector<std::string> EventBodies() const { return BodiesSentTo(DUEL_EVENT_PATH); }
     // The game's scene is on its start screen when this returns.
     void EnterMatch() {
         MatchRoadOnLoopback::EnterMatch("bet-1", [] {

@@ -41,16 +41,6 @@ using Solitaire::GameManager;
 
 namespace {
 
-constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
-constexpr const char* SECRET = "session-SECRET-key";
-constexpr const char* TOKEN = "session-TOKEN-value";
-constexpr const char* MATCH_REPLY =
-    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
-    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
-constexpr const char* END_REPLY =
-    R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
-constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
-
 // A Solitaire match played headless on the platform against the loopback back end: the bet's token
 // seeds the deal, a scripted player scores, the clock runs out, the final score goes out once.
 class SolitaireMatchRoadTest : public Tests::MatchRoadOnLoopback {
@@ -61,20 +51,14 @@ protected:
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
         UseScenes(&BareLobby, Solitaire::PLATFORM_GAME_SCENE, Solitaire::BuildSolitaireScene);
-        RouteSignIn(KEY_ID, SECRET, TOKEN);
-        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
-        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
-        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
-        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
-        backEnd.RouteJson("POST", EVENT_PATH, 200, END_REPLY);
-        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+        RouteDuel();
     }
     void TearDown() override {
         EventsManager::OnMatchFinished.Remove(finishedId);
         MatchRoadOnLoopback::TearDown();
         Kits::VedErireAdapter::ResetForTests();
     }
-    std::vector<std::string> EventBodies() const { return BodiesSentTo(EVENT_PATH); }
+    std::vector<std::string> EventBodies() const { return BodiesSentTo(DUEL_EVENT_PATH); }
     void EnterMatch() {
         MatchRoadOnLoopback::EnterMatch("bet-1", [] {
             Solitaire::Table table = Solitaire::FindTable();

@@ -30,16 +30,6 @@ using namespace VEDErire;
 
 namespace {
 
-constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
-constexpr const char* SECRET = "session-SECRET-key";
-constexpr const char* TOKEN = "session-TOKEN-value";
-constexpr const char* MATCH_REPLY =
-    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
-    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
-constexpr const char* END_REPLY =
-    R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
-constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
-
 // The twenty-one game's scene launched from the match road against the loopback back end.
 class SumtorMatchRoadTest : public Tests::MatchRoadOnLoopback {
 protected:
@@ -51,20 +41,14 @@ protected:
         UseScenes(&BareLobby, Sumtor::PLATFORM_GAME_SCENE, Sumtor::BuildSumtorScene);
         // The player has had the first-time tutorial: the match is dealt at once.
         Engine::Preferences::SetInt("Tutorial2Nick", 0);
-        RouteSignIn(KEY_ID, SECRET, TOKEN);
-        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
-        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
-        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
-        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
-        backEnd.RouteJson("POST", EVENT_PATH, 200, END_REPLY);
-        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+        RouteDuel();
     }
     void TearDown() override {
         EventsManager::OnMatchFinished.Remove(finishedId);
         MatchRoadOnLoopback::TearDown();
         Kits::VedErireAdapter::ResetForTests();
     }
-    std::vector<std::string> EventBodies() const { return BodiesSentTo(EVENT_PATH); }
+    std::vector<std::string> EventBodies() const { return BodiesSentTo(DUEL_EVENT_PATH); }
     // Returns once the deal has landed and the table takes taps.
     void EnterMatch() {
         MatchRoadOnLoopback::EnterMatch("bet-1", [] {
@@ -233,7 +217,7 @@ TEST_F(SumtorMatchRoadTest, OneSeedDealsOneDeckOnTwoRunsOfTheAppAndTheSameClicks
     LoadHost();
     StartApp();
     PlayFromHost(Sumtor::PLATFORM_GAME_SCENE);
-    RouteSignIn(KEY_ID, SECRET, TOKEN);
+    RouteSignIn(DUEL_KEY_ID, DUEL_SECRET, DUEL_TOKEN);
     const PlayedMatch second = PlayByMouse(10);
     if (HasFatalFailure()) return;
     EXPECT_EQ(manager->CurrentSeed, firstSeed);

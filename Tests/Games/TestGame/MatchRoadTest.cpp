@@ -29,16 +29,6 @@ using Tests::TestGame;
 
 namespace {
 
-constexpr const char* KEY_ID = "ASIA-SESSION-KEY";
-constexpr const char* SECRET = "session-SECRET-key";
-constexpr const char* TOKEN = "session-TOKEN-value";
-constexpr const char* MATCH_REPLY =
-    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
-    R"("players":[{"id":"player-7","nickname":"Nick"},{"id":"p-2","nickname":"Bob"}],"chl":false})";
-constexpr const char* END_REPLY =
-    R"({"id":"m-1","status":"E","result":"W","winner":"Nick","score":35,"gameStats":{"nAllMatchesPlayed":4}})";
-constexpr const char* EVENT_PATH = "/v1/player/matches/m-1/event";
-
 // One match played on the platform against the loopback back end: sign-in, bet, game scene, scores,
 // end, lobby and verdict.
 class MatchRoadTest : public Tests::MatchRoadOnLoopback {
@@ -48,13 +38,7 @@ protected:
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
         UseScenes(&BareLobby, TestGame::SCENE, &TestGame::BuildScene);
-        RouteSignIn(KEY_ID, SECRET, TOKEN);
-        backEnd.RouteJson("GET", "/v1/game/tourns/actives", 200, R"({"items":[]})");
-        backEnd.RouteJson("GET", "/v1/player", 200, R"({"playerId":"player-7","nickname":"Nick"})");
-        backEnd.RouteJson("*", "/v1/games/*", 200, "[]");
-        backEnd.RouteJson("GET", "/v1/player/matches/bet/*", 200, MATCH_REPLY);
-        backEnd.RouteJson("POST", EVENT_PATH, 200, END_REPLY);
-        backEnd.ExpectSignature("/v1/player/matches*", {KEY_ID, SECRET, TOKEN});
+        RouteDuel();
     }
     void TearDown() override {
         EventsManager::OnMatchFinished.Remove(finishedId);
@@ -66,7 +50,7 @@ protected:
     std::vector<std::string> EventBodies() const {
         std::vector<std::string> bodies;
         for (const LoopbackRequest& r : backEnd.Requests())
-            if (r.path == EVENT_PATH) bodies.push_back(r.body);
+            if (r.path == DUEL_EVENT_PATH) bodies.push_back(r.body);
         return bodies;
     }
     std::string Seeds() const {
@@ -161,7 +145,7 @@ TEST_F(MatchRoadTest, AMatchIsPlayedFromTheBetToTheVerdict) {
     EXPECT_EQ(data->StoredScore()->Scores[0].S, 35);
 
     // The verdict is held at the back end until the lobby is back and waiting for it.
-    backEnd.Fault(LoopbackFault::Hold(), EVENT_PATH);
+    backEnd.Fault(LoopbackFault::Hold(), DUEL_EVENT_PATH);
     game->ShowResult();
     ASSERT_TRUE(StepUntil([&] { return backEnd.HeldCount() == 1; }));
     const std::vector<std::string> bodies = EventBodies();
@@ -280,7 +264,7 @@ TEST_F(MatchRoadTest, AnEndThatIsNeverAnsweredGoesOnAsAFailedOneOnce) {
         game->Score(20);
         ASSERT_TRUE(StepUntil([&] { return EventBodies().size() >= 2; }));
         if (c.answered) {
-            backEnd.Fault(LoopbackFault::Status(500), EVENT_PATH);
+            backEnd.Fault(LoopbackFault::Status(500), DUEL_EVENT_PATH);
         } else {
             // The end was already sent for this match: this one is neither sent nor answered.
             data->ServerManager()->matchCalls()->matchIsOpen = false;
