@@ -26,11 +26,29 @@ bool MatchPlatform::IsPresent() {
 }
 
 bool MatchPlatform::SeedMatch() {
+    const std::optional<int32_t> seed = MatchSeed();
+    if (!seed) return false;
+    ZuvRandom::InitState(*seed);
+    return true;
+}
+
+std::optional<int32_t> MatchPlatform::MatchSeed() {
     IGamePlatform& platform = Platform();
     platform.Take();
-    if (!platform.IsPresent() || !platform.IsZuvGame()) return false;
-    ZuvRandom::InitState(platform.GetASeed());
-    return true;
+    if (!platform.IsPresent() || !platform.IsZuvGame()) return std::nullopt;
+    return platform.GetASeed();
+}
+
+std::string MatchPlatform::TopicId() {
+    const IGamePlatform& platform = Platform();
+    if (!platform.IsPresent() || !platform.IsZuvGame()) return {};
+    return platform.GetTopicId();
+}
+
+void MatchPlatform::SendGameplayEvent(bool tutorial, const std::string& name, const EventProperties& properties) {
+    IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return;
+    platform.SendEngagementEvent(name, properties);
 }
 
 void MatchPlatform::SaveRunningScore(bool tutorial, int32_t points) {
