@@ -12,6 +12,8 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
+#include "Games/Bingo/BallCaller.h"
+#include "Games/Bingo/Boards.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
@@ -67,7 +69,10 @@ GameDataConfig SceneOptions::Shipped() {
 
 SceneTemplates SceneTemplates::Shipped() {
     SceneTemplates templates;
-    templates.gameUI = {TopBarPresenter::PlaceholderTemplate()};
+    // The boards under the ball row, the top bar over both.
+    templates.game = {BingoCallerPresenter::PlaceholderTemplate()};
+    templates.gameUI = {BoardManagerPresenter::PlaceholderTemplate(), BallShowerPresenter::PlaceholderTemplate(),
+                        TopBarPresenter::PlaceholderTemplate()};
     return templates;
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/Scene/BingoScene.h"
+#include "Games/Bingo/TopBarPresenter.h"
 #include "Games/Bingo/ZuvConnection.h"
 #include "Tests/Games/Bingo/BingoFixture.h"
 #include "Tests/Games/Kits/RecorderLog.h"
@@ -84,7 +85,13 @@ protected:
     void Build(bool tutorial = false) {
         Engine::Preferences::DeleteAll();
         Engine::Screen::SetResolution(1080, 1920);
-        scene = Bingo::BuildBingoScene({.tutorial = tutorial});
+        // Loaded alone, so that nothing of an earlier match stays.
+        runner.LoadScene("Bingo", [this, tutorial](Engine::Scene&) { 
+            // The top bar alone: the test scores the taps itself.
+            Bingo::SceneTemplates templates;
+            templates.gameUI = {Bingo::TopBarPresenter::PlaceholderTemplate()};
+            scene = Bingo::BuildBingoScene({.tutorial = tutorial}, templates);
+        });
         runner.Step();
     }
     // Two scored taps, a pause and back, a third tap, the end, and send pressed twice.
@@ -137,8 +144,6 @@ TEST_F(BingoBridgeTest, TheTutorialAndAStandaloneRunReachNothing) {
         EXPECT_TRUE(platform->gameEnds.empty());
         EXPECT_TRUE(platform->events.empty());
         EXPECT_TRUE(platform->finalScores.empty());
-        Engine::Destroy(scene.main->gameObject());
-        runner.Step();
     }
 }
 
@@ -148,8 +153,6 @@ TEST_F(BingoBridgeTest, TwoClientsOnOneSeedGetTheSameDeal) {
     const std::vector<Bingo::BingoCard> cards = scene.game->Cards();
     const std::vector<int> order = scene.game->NumbersToSay();
     const auto boosters = scene.game->BoosterList();
-    Engine::Destroy(scene.main->gameObject());
-    runner.Step();
     Build();
     ASSERT_EQ(scene.game->Cards().size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(scene.game->Cards()[i]._bingoCardNumbers, cards[i]._bingoCardNumbers);
