@@ -15,6 +15,7 @@
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
 #include "Games/Bingo/GameData.h"
+#include "Games/Bingo/MatchFrame.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
 #include "Games/Bingo/TopBarPresenter.h"
@@ -72,7 +73,9 @@ SceneTemplates SceneTemplates::Shipped() {
     // The boards under the ball row, the top bar over both.
     templates.game = {BingoCallerPresenter::PlaceholderTemplate()};
     templates.gameUI = {BoardManagerPresenter::PlaceholderTemplate(), BallShowerPresenter::PlaceholderTemplate(),
-                        TopBarPresenter::PlaceholderTemplate()};
+                        TopBarPresenter::PlaceholderTemplate(), CountdownPresenter::PlaceholderTemplate(),
+                        GameOverPanelPresenter::PlaceholderTemplate()};
+    templates.commonUI = {FinalScreenPresenter::PlaceholderTemplate()};
     return templates;
 }
 

@@ -9,6 +9,7 @@
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
 #include "Games/Bingo/EventConstants.h"
+#include "Games/Bingo/MatchFrame.h"
 #include "Games/Bingo/Scene/BingoScene.h"
 #include "Tests/Games/Bingo/BingoFixture.h"
 
@@ -104,6 +105,39 @@ TEST_F(MatchByTapsTest, ASeededMatchPlayedByTapsCallsItsBallsAndEndsOnTime) {
     // Every running total reached the platform.
     ASSERT_FALSE(platform->runningScores.empty());
     EXPECT_EQ(platform->runningScores.back(), static_cast<float>(scene.game->TotalScore()));
+    // The final screen reports the final score once and sends by itself after its count.
+    ASSERT_EQ(platform->finalScores.size(), 1u);
+    EXPECT_EQ(platform->finalScores[0], static_cast<float>(scene.game->TotalScore()));
+    EXPECT_TRUE(platform->gameEnds.empty());
+    ASSERT_TRUE(runner.StepUntil([&] { return !platform->gameEnds.empty(); }, 60 * 30));
+    EXPECT_EQ(platform->gameEnds, std::vector<float>{static_cast<float>(scene.game->TotalScore())});
+    ASSERT_EQ(platform->events.size(), 1u);
+    EXPECT_EQ(platform->events[0].first, "GameplayBingo");
+    EXPECT_EQ(platform->events[0].second[8].second, std::to_string(scene.game->TotalScore()));
+    runner.RunFor(10);
+    EXPECT_EQ(platform->gameEnds.size(), 1u);
+}
+
+TEST_F(MatchByTapsTest, TheCountdownOpensPlayAndSendDuringTheCountEndsTheMatchOnce) {
+    Build();
+    ASSERT_TRUE(runner.StepUntil([&] { return scene.states->CurrentState() == State::CountDown; }));
+    const double start = runner.clock().MonotonicSeconds();
+    ASSERT_TRUE(runner.StepUntil([&] { return scene.states->CurrentState() == State::Play; }, 60 * 5));
+    EXPECT_NEAR(runner.clock().MonotonicSeconds() - start, 3.55, 0.1);
+    runner.RunFor(3);
+    for (int number : called) Tap(number);
+    scene.states->GameOver();
+    auto* final = Engine::FindObjectOfType<Bingo::FinalScreenPresenter>();
+    ASSERT_NE(final, nullptr);
+    ASSERT_TRUE(final->View()->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(final->View()->CanSend());
+    ASSERT_TRUE(runner.StepUntil([&] { return final->View()->CanSend(); }, 60 * 8));
+    // Send while the total still counts, then the automatic send: one end.
+    final->View()->_sendScoreButton->onClick.Invoke();
+    EXPECT_EQ(platform->gameEnds.size(), 1u);
+    runner.RunFor(10);
+    EXPECT_EQ(platform->gameEnds.size(), 1u);
+    EXPECT_EQ(platform->finalScores.size(), 1u);
 }
 
 TEST_F(MatchByTapsTest, APausedCallerCallsNothingAndTheRatingFollowsTheBall) {
