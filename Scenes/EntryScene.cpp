@@ -11,6 +11,7 @@
 #include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Games/Bingo/Scene/BingoScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
@@ -46,6 +47,7 @@ void RegisterAll() {
     Solitaire::RegisterScenes();
     Bubble::RegisterScenes();
     Sumtor::RegisterScenes();
+    Bingo::RegisterScenes();
 }
 
 }  // namespace Scenes

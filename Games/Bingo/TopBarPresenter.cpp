@@ -183,8 +183,8 @@ Engine::Template TopBarView::PlaceholderTemplate() {
                 rect->SetAnchoredPosition({0, -80});
             }
             Engine::Transform* t = bar->transform();
-            WB::FitLabel("TimeTitle", t, {260, 50}, {-420, 40}, 34, "TIME");
-            view->_timeTxt = WB::FitLabel("Time", t, {260, 80}, {-420, -25}, 60, "1:30:00");
+            WB::FitLabel("TimeTitle", t, {300, 50}, {-360, 40}, 34, "TIME");
+            view->_timeTxt = WB::FitLabel("Time", t, {300, 80}, {-360, -25}, 60, "1:30:00");
             WB::FitLabel("ScoreTitle", t, {260, 50}, {0, 40}, 34, "SCORE");
             view->_scoreTxt = WB::FitLabel("Score", t, {260, 80}, {0, -25}, 60, "0");
             view->_pauseButton = WB::LabelledButton("PauseButton", t, {200, 100}, {420, 0}, {0.95f, 0.8f, 0.25f, 1},

@@ -16,6 +16,7 @@
 #include "Games/Bingo/Boards.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/MatchFrame.h"
+#include "Games/Bingo/Scene/BingoSceneSelector.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
 #include "Games/Bingo/TopBarPresenter.h"
@@ -92,6 +93,10 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
     audioObject->SetActive(false);
     scene.audio = audioObject->AddComponent<GameAudioController>();
     scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BingoSounds");
+    scene.audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
+    scene.audio->_soundEffectsSource = audioObject->AddComponent<Engine::AudioSource>();
+    // Calls, marks and countdown signs overlap.
+    for (int i = 0; i < 3; ++i) scene.audio->_soundsSource.emplace_back(audioObject->AddComponent<Engine::AudioSource>());
     scene.events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
 
     // The models, in the registry's order of ids; the texts model is the registry's own.
@@ -138,6 +143,7 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
 }
 
 void RegisterScenes() {
+    RegisterSelectorScene();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBingoScene(); });
 }
 
