@@ -1,5 +1,6 @@
 #include "Games/Bingo/Scene/BingoSceneSelector.h"
 
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
@@ -8,17 +9,24 @@
 
 namespace Bingo {
 
+namespace {
+
+// The selector is gone with its scene by the time the scene's unloading is told: the play scene
+// is unloaded by a handler that outlives it and drops itself.
+void UnloadPlayScene(Engine::Scene& scene) {
+    if (scene.name() != SELECTOR_SCENE) return;
+    Engine::SceneManager::sceneUnloaded().Remove(&UnloadPlayScene);
+    if (Engine::SceneManager::GetSceneByName(GAME_SCENE)) Engine::SceneManager::UnloadSceneAsync(GAME_SCENE);
+}
+
+}  // namespace
+
 void BingoSceneSelector::Start() {
-    Engine::SceneManager::sceneUnloaded().Add(this, &BingoSceneSelector::OnSceneUnloaded);
-    _subscribed = true;
+    Engine::SceneManager::sceneUnloaded().Remove(&UnloadPlayScene);
+    Engine::SceneManager::sceneUnloaded().Add(&UnloadPlayScene);
     // The deal seeds again when it is drawn; this keeps the stream at the match seed meanwhile.
     Kits::MatchPlatform::SeedMatch();
     if (_loadAutomatically) LoadGameScene();
-}
-
-void BingoSceneSelector::OnDestroy() {
-    if (_subscribed) Engine::SceneManager::sceneUnloaded().Remove(this, &BingoSceneSelector::OnSceneUnloaded);
-    _subscribed = false;
 }
 
 void BingoSceneSelector::LoadGameScene() {
@@ -34,13 +42,6 @@ void BingoSceneSelector::LoadGameScene() {
     }
     Engine::SceneManager::LoadSceneAsync(TUTORIAL_SCENE, Engine::LoadSceneMode::Additive);
     Engine::Preferences::SetInt(TUTORIAL_SEEN_KEY, 1);
-}
-
-void BingoSceneSelector::OnSceneUnloaded(Engine::Scene& scene) {
-    if (scene.name() != SELECTOR_SCENE) return;
-    Engine::SceneManager::sceneUnloaded().Remove(this, &BingoSceneSelector::OnSceneUnloaded);
-    _subscribed = false;
-    if (Engine::SceneManager::GetSceneByName(GAME_SCENE)) Engine::SceneManager::UnloadSceneAsync(GAME_SCENE);
 }
 
 void RegisterSelectorScene() {

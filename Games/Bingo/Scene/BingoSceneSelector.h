@@ -17,13 +17,9 @@ public:
 
     bool _loadAutomatically = true;
 
+    // Seeds a match, loads the play scene and sees that it goes when this scene goes.
     void Start() override;
-    void OnDestroy() override;
     void LoadGameScene();
-    void OnSceneUnloaded(Engine::Scene& scene);
-
-private:
-    bool _subscribed = false;
 };
 
 // Registers the entry scene.
