@@ -14,6 +14,7 @@
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/GameSoundsType.h"
+#include "Games/Bingo/NumbersCaller.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 
@@ -36,12 +37,15 @@ void BallItem::SetNumber(int number, Engine::Vector3 position, int cards) {
     _number = number;
     _initialPos = position;
     _numberOfBingoCards = cards;
+    const GameDataConfig& c = _dataConfig;
+    const Engine::Color balls[] = {c.Ball_B, c.Ball_I, c.Ball_N, c.Ball_G, c.Ball_O};
+    const Engine::Color texts[] = {c.Ball_B_Color, c.Ball_I_Color, c.Ball_N_Color, c.Ball_G_Color, c.Ball_O_Color};
+    const auto column = static_cast<std::size_t>(std::clamp((number - 1) / 15, 0, 4));
     if (Engine::Text* text = _numberText.Get()) {
         text->SetText(std::to_string(number));
-        text->SetColor(number >= 31 && number <= 45 ? Engine::Color{0.1f, 0.1f, 0.2f, 1} : Engine::Color::White());
+        text->SetColor(texts[column]);
     }
-    const int column = std::clamp((number - 1) / 15, 0, 4);
-    if (Engine::Image* image = _ballImage.Get()) image->SetColor(COLUMN_COLORS[column]);
+    if (Engine::Image* image = _ballImage.Get()) image->SetColor(balls[column]);
 }
 
 void BallItem::Animate(int /*to*/) {
@@ -148,6 +152,12 @@ void BallShowerView::NextBall(int number) {
     free->Animate(0);
 }
 
+void BallShowerView::SetConfig(const GameDataConfig& config, int cards) {
+    _numberOfBingoCards = cards;
+    for (const auto& ball : _balls)
+        if (ball) ball->_dataConfig = config;
+}
+
 float BallShowerView::GetTimePoints(int number) const {
     for (const auto& ball : _balls)
         if (ball && ball->Number() == number) return ball->EndTime() ? 0.0f : ball->FillAmount();
@@ -197,6 +207,8 @@ bool BallShowerPresenter::IsTutorial() const {
 
 void BallShowerPresenter::Start() {
     _view = _viewObject ? _viewObject->GetComponent<BallShowerView>() : nullptr;
+    if (const auto* game = dynamic_cast<const GameData*>(_GameData); game && _view)
+        _view->SetConfig(game->GetData(), game->NumberOfBingoCards());
 }
 
 void BallShowerPresenter::OnEnable() {
@@ -306,6 +318,7 @@ void BingoCallerPresenter::AddNumber(int number) {
 }
 
 void BingoCallerPresenter::AddGoldBall(int number) {
+    if (NumbersCaller* reader = Reader()) reader->SayNewNumber(number);
     if (GameData* game = Game()) game->AddGoldNumber(number);
     if (_Dispatcher) _Dispatcher->Invoke<int>(E::SAY_NUMBER_GOLD_BALL, number);
 }
@@ -321,7 +334,18 @@ void BingoCallerPresenter::ResumeCallNumbers() {
 }
 
 void BingoCallerPresenter::CallNext() {
-    if (GameData* game = Game()) AddNumber(game->GetNextNumber());
+    GameData* game = Game();
+    if (!game) return;
+    const int number = game->GetNextNumber();
+    if (NumbersCaller* reader = Reader()) reader->SayNewNumber(number);
+    AddNumber(number);
+}
+
+NumbersCaller* BingoCallerPresenter::Reader() const {
+    if (!_viewObject) return nullptr;
+    NumbersCaller* reader = _viewObject->GetComponent<NumbersCaller>();
+    if (reader && !reader->_audioController) reader->_audioController = _AudioController;
+    return reader;
 }
 
 Engine::Routine BingoCallerPresenter::Calling() {
@@ -356,6 +380,7 @@ Engine::Template BingoCallerPresenter::PlaceholderTemplate() {
         "BingoCallerPresenter",
         [](Engine::GameObject& root) {
             Engine::GameObject* view = Engine::GameObject::Create("BingoCallerView", root.transform());
+            NumbersCaller::AddTo(view);
             root.SetActive(false);
             root.AddComponent<BingoCallerPresenter>()->_viewObject = view;
             root.SetActive(true);

@@ -8,6 +8,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Motion/Tween.h"
+#include "Games/Bingo/GameDataConfig.h"
 #include "Games/Bingo/Main.h"
 
 namespace Engine {
@@ -19,19 +20,17 @@ class Transform;
 namespace Bingo {
 
 class GameData;
+class NumbersCaller;
 
 // One called ball: its number in its column's colour and a bar that tells how much speed bonus a
 // mark of it still earns.
 class BallItem : public Engine::Behaviour {
 public:
-    // The balls' colours by column, B to O.
-    static constexpr Engine::Color COLUMN_COLORS[5] = {
-        {0.2f, 0.5f, 1, 1}, {0.95f, 0.3f, 0.3f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.3f, 0.8f, 0.35f, 1}, {1, 0.75f, 0.15f, 1}};
-
     Engine::Ref<Engine::Image> _ballImage;
     Engine::Ref<Engine::Text> _numberText;
     Engine::Ref<Engine::Image> _timerImage;
     bool _specialBall = false;
+    GameDataConfig _dataConfig;
 
     void SetNumber(int number, Engine::Vector3 position, int cards);
     void Animate(int to);
@@ -61,6 +60,7 @@ public:
     std::vector<Engine::Ref<Engine::Transform>> _positions;
 
     void NextBall(int number);
+    void SetConfig(const GameDataConfig& config, int cards);
     // 0 when the number's ball has run out or left the row, else its bar's fill.
     float GetTimePoints(int number) const;
     void StopShowingBalls(bool deactivate);
@@ -121,6 +121,7 @@ private:
     Engine::Routine Calling();
     void CallNext();
     GameData* Game() const;
+    NumbersCaller* Reader() const;
 
     bool _startPlaying = false;
     bool _gameOver = false;

@@ -15,6 +15,7 @@
 #include "Games/Bingo/BingoCard.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/GameData.h"
+#include "Games/Bingo/GameDataConfig.h"
 #include "Games/Bingo/GameSoundsType.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
@@ -41,6 +42,7 @@ int BoardCell(const PatternCell& cell) {
 // ---- cell view ----
 
 void CellView::Awake() {
+    CopyLooks(GameDataConfig{});
     Show(_backImage.Get(), false);
     Show(_frontImage.Get(), false);
     Show(_ggMark.Get(), false);
@@ -85,13 +87,22 @@ bool CellView::Interactable() const {
     return button && button->interactable();
 }
 
+void CellView::CopyLooks(const GameDataConfig& config) {
+    _markedCellSprite = config.MarkedCell;
+    _wrongCellSprite = config.WrongCell;
+    _star = config.StarCell;
+    _multiBingo = config.MultiBingoCell;
+    _orangeBack = config.OrangeCell;
+    _centerImage = config.CenterImage;
+}
+
 void CellView::ShowCenter() {
     if (Engine::Image* back = _backImage.Get()) {
-        back->SetColor(ORANGE_CELL);
+        back->SetColor(_orangeBack);
         Show(back, true);
     }
     if (Engine::Image* front = _frontImage.Get()) {
-        front->SetColor(STAR);
+        front->SetColor(_centerImage);
         Show(front, true);
     }
     if (Engine::Text* text = _numberText.Get()) text->gameObject()->SetActive(false);
@@ -116,14 +127,14 @@ void CellView::CheckNumber(bool valid, bool freeMark) {
 void CellView::MarkCell(bool freeMark) {
     SetInteractable(false);
     if (Engine::Image* back = _backImage.Get()) {
-        back->SetColor(freeMark ? ORANGE_CELL : MARKED_CELL);
+        back->SetColor(freeMark ? _orangeBack : _markedCellSprite);
         Show(back, true);
     }
     if (Engine::Text* text = _markedText.Get()) text->gameObject()->SetActive(!freeMark);
     if (freeMark) {
         if (Engine::Text* text = _numberText.Get()) text->gameObject()->SetActive(false);
         if (Engine::Image* front = _frontImage.Get()) {
-            front->SetColor({STAR.r, STAR.g, STAR.b, 0});
+            front->SetColor({_star.r, _star.g, _star.b, 0});
             Show(front, true);
             Engine::Tween::To(front, [front] { return front->color().a; }, [front](float a) { SetAlpha(front, a); }, 1,
                               0.3f);
@@ -140,7 +151,7 @@ void CellView::MarkCell(bool freeMark) {
 void CellView::MarkCellWrong() {
     Engine::Image* back = _backImage.Get();
     if (!back) return;
-    back->SetColor({WRONG_CELL.r, WRONG_CELL.g, WRONG_CELL.b, 0});
+    back->SetColor({_wrongCellSprite.r, _wrongCellSprite.g, _wrongCellSprite.b, 0});
     Show(back, true);
     auto fade = [back](float to, float duration) {
         return Engine::Tween::To(back, [back] { return back->color().a; }, [back](float a) { SetAlpha(back, a); }, to,
@@ -167,11 +178,11 @@ void CellView::SetInBingo() {
     _isInBingo = true;
     if (Engine::Text* text = _numberText.Get()) text->gameObject()->SetActive(false);
     if (Engine::Image* back = _backImage.Get()) {
-        back->SetColor(ORANGE_CELL);
+        back->SetColor(_orangeBack);
         Show(back, true);
     }
     if (Engine::Image* front = _frontImage.Get()) {
-        front->SetColor(STAR);
+        front->SetColor(_star);
         Show(front, true);
     }
     if (Engine::Image* badge = _ggMark.Get()) badge->transform()->SetAsLastSibling();
@@ -189,11 +200,11 @@ void CellView::ActiveMultiBingoImage() {
     if (_hasSequence) _sequenceBingo.Complete();
     _hasSequence = false;
     if (Engine::Image* front = _frontImage.Get()) {
-        front->SetColor(STAR);
+        front->SetColor(_star);
         Show(front, true);
     }
     if (Engine::Image* back = _backImage.Get()) {
-        back->SetColor(MULTI_BINGO_CELL);
+        back->SetColor(_multiBingo);
         Show(back, true);
     }
     if (Engine::Text* text = _numberText.Get()) text->gameObject()->SetActive(false);
@@ -207,7 +218,7 @@ void CellView::ActiveMultiBingoImage() {
 
 void CellView::MarkCellFake() {
     if (Engine::Image* back = _backImage.Get()) {
-        back->SetColor(MARKED_CELL);
+        back->SetColor(_markedCellSprite);
         Show(back, true);
     }
     if (Engine::Text* text = _markedText.Get()) text->gameObject()->SetActive(true);
@@ -264,7 +275,10 @@ CellView* CellPresenter::View() const {
 
 void CellPresenter::Start() {
     if (!View()) return;
-    if (const GameData* game = Game()) _view->_timeToFlicker = game->GetData().TimeToStartFlickering;
+    if (const GameData* game = Game()) {
+        _view->_timeToFlicker = game->GetData().TimeToStartFlickering;
+        _view->CopyLooks(game->GetData());
+    }
     _view->SetActions([this](int number) { OnClickedCell(number); });
     _view->_isCenter = _isCenter;
     if (_isCenter) _view->ShowCenter();

@@ -10,6 +10,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Motion/Tween.h"
+#include "Games/Bingo/GameDataConfig.h"
 #include "Games/Bingo/Main.h"
 #include "Games/Bingo/Patterns.h"
 
@@ -29,11 +30,6 @@ class StateData;
 // and the bingo highlights. Colours stand for the configuration's cell pictures.
 class CellView : public Engine::Behaviour {
 public:
-    static constexpr Engine::Color MARKED_CELL{0.25f, 0.55f, 0.95f, 1};
-    static constexpr Engine::Color WRONG_CELL{0.9f, 0.2f, 0.2f, 1};
-    static constexpr Engine::Color ORANGE_CELL{1, 0.6f, 0.15f, 1};
-    static constexpr Engine::Color MULTI_BINGO_CELL{0.75f, 0.3f, 0.9f, 1};
-    static constexpr Engine::Color STAR{1, 0.95f, 0.4f, 1};
     static constexpr const char* VIBRATION_KEY = "BINGO_VIBRATION";
 
     Engine::Ref<Engine::Text> _numberText;
@@ -46,8 +42,11 @@ public:
     Engine::Ref<Engine::GameObject> _firework;
     bool _isCenter = false;
     float _timeToFlicker = 10;
+    // Copied from the configuration when the cell's presenter starts.
+    Engine::Color _markedCellSprite, _wrongCellSprite, _star, _multiBingo, _orangeBack, _centerImage;
 
     void Awake() override;
+    void CopyLooks(const GameDataConfig& config);
 
     void SetNumber(int number);
     int GetNumber() const { return _number; }

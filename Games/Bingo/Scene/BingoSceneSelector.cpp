@@ -9,21 +9,15 @@
 
 namespace Bingo {
 
-namespace {
-
-// The selector is gone with its scene by the time the scene's unloading is told: the play scene
-// is unloaded by a handler that outlives it and drops itself.
-void UnloadPlayScene(Engine::Scene& scene) {
+void BingoSceneSelector::OnSceneUnloaded(Engine::Scene& scene) {
     if (scene.name() != SELECTOR_SCENE) return;
-    Engine::SceneManager::sceneUnloaded().Remove(&UnloadPlayScene);
+    Engine::SceneManager::sceneUnloaded().Remove(&BingoSceneSelector::OnSceneUnloaded);
     if (Engine::SceneManager::GetSceneByName(GAME_SCENE)) Engine::SceneManager::UnloadSceneAsync(GAME_SCENE);
 }
 
-}  // namespace
-
 void BingoSceneSelector::Start() {
-    Engine::SceneManager::sceneUnloaded().Remove(&UnloadPlayScene);
-    Engine::SceneManager::sceneUnloaded().Add(&UnloadPlayScene);
+    Engine::SceneManager::sceneUnloaded().Remove(&BingoSceneSelector::OnSceneUnloaded);
+    Engine::SceneManager::sceneUnloaded().Add(&BingoSceneSelector::OnSceneUnloaded);
     // The deal seeds again when it is drawn; this keeps the stream at the match seed meanwhile.
     Kits::MatchPlatform::SeedMatch();
     if (_loadAutomatically) LoadGameScene();

@@ -20,6 +20,9 @@ public:
     // Seeds a match, loads the play scene and sees that it goes when this scene goes.
     void Start() override;
     void LoadGameScene();
+    // The selector is gone with its scene by the time the scene's unloading is told: the play
+    // scene is unloaded by a handler that outlives it and drops itself.
+    static void OnSceneUnloaded(Engine::Scene& scene);
 };
 
 // Registers the entry scene.

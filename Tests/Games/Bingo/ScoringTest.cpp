@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Games/Bingo/EventConstants.h"
+#include "Games/Bingo/NumbersCaller.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Tests/Games/Bingo/BingoFixture.h"
 
 namespace {
@@ -287,6 +289,24 @@ TEST_F(ScoringTest, TheAnalyticsRecordListsItsPropertiesInOrder) {
     EXPECT_EQ(properties[13].second, "1");
     info.Reset();
     EXPECT_EQ(info.GetDictionary()[8].second, "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BingoNumbersCallerTest, EachLanguageSpeaksItsOwnClipAndOthersSpeakEnglish) {
+    Tests::FrameRunner runner;
+    Bingo::NumbersCaller* caller = Bingo::NumbersCaller::AddTo(Engine::GameObject::Create("Caller"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"es", "BingoNumberES12"}, {"en", "BingoNumberEN12"}, {"fr", "BingoNumberFR12"}, {"de", "BingoNumberEN12"}};
+    for (const auto& [language, clip] : cases) {
+        caller->language = language;
+        ASSERT_NE(caller->ClipFor(12), nullptr);
+        EXPECT_EQ(caller->ClipFor(12)->name, clip) << language;
+    }
+    EXPECT_EQ(caller->ClipFor(0), nullptr);
+    EXPECT_EQ(caller->ClipFor(76), nullptr);
 }
 
 }  // namespace
