@@ -93,6 +93,8 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
     audioObject->SetActive(false);
     scene.audio = audioObject->AddComponent<GameAudioController>();
     scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BingoSounds");
+    // One app holds every game: the music and sounds switches are the game's own.
+    scene.audio->_keyPrefix = AUDIO_KEY_PREFIX;
     scene.audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
     scene.audio->_soundEffectsSource = audioObject->AddComponent<Engine::AudioSource>();
     // Calls, marks and countdown signs overlap.

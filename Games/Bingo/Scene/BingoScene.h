@@ -19,6 +19,8 @@ class ZuvConnection;
 
 // The play scene, by the name the entry scene loads.
 inline constexpr const char* GAME_SCENE = "Bingo";
+// Before the stored music and sounds switches ("Bingo.musicOn").
+inline constexpr const char* AUDIO_KEY_PREFIX = "Bingo.";
 
 // What the composition root builds the game from; each presenter joins by one template in its
 // group, created in list order.

@@ -168,3 +168,18 @@ TEST_F(TopBarTest, AMatchEndedCompleteKeepsItsTimeLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TopBarTest, TheGamesMusicAndSoundsSwitchesAreItsOwn) {
+    Build();
+    EXPECT_EQ(Engine::Preferences::GetInt("Bingo.musicOn", 0), 1);
+    EXPECT_EQ(Engine::Preferences::GetInt("Bingo.soundsOn", 0), 1);
+    EXPECT_FALSE(Engine::Preferences::HasKey("musicOn"));
+    EXPECT_FALSE(Engine::Preferences::HasKey("soundsOn"));
+    scene.audio->SetToogleMusic();
+    EXPECT_FALSE(scene.audio->IsMusicOn());
+    EXPECT_TRUE(scene.audio->IsSoundsOn());
+}
+
+}  // namespace
