@@ -11,6 +11,7 @@
 #include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Games/Bingo/Scene/BingoScene.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
@@ -48,6 +49,7 @@ void RegisterAll() {
     Bubble::RegisterScenes();
     Sumtor::RegisterScenes();
     QNU::RegisterScenes();
+    Bingo::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -25,7 +25,7 @@ bool VedErireController::CanScore() {
 void VedErireController::SeedFromMatch() {
     if (!AppConfig::IS_ZUV_SDK) return;
     if (!MatchPlatform::SeedMatch()) return;
-    _seed = MatchPlatform::MatchSeed().value_or(0);
+    _seed = MatchPlatform::SeededWith().value_or(0);
 #ifdef ZUV_DEVELOPER_TOOLS
     // The seed tells the match's shapes: developer builds only.
     Engine::Debug::Log("SEED : " + std::to_string(_seed));

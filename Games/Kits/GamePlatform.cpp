@@ -52,6 +52,12 @@ std::string ZuvPlatform::GetPlayerID() const {
     return manager ? manager->ZuvApi()->GetPlayerID() : std::string();
 }
 
+std::string ZuvPlatform::GetTopicId() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    return data ? data->GetTopicId() : std::string();
+}
+
 std::string ZuvPlatform::GetPlayerNickname() const {
     ZUVManager* manager = ZUVManager::Instance();
     VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;

@@ -36,6 +36,8 @@ public:
     virtual std::string GetMatchID() const = 0;
     virtual std::string GetTournamentID() const = 0;
     virtual std::string GetPlayerID() const = 0;
+    // The topic id of the current play mode ("2" marks a two-card bingo match); empty when none.
+    virtual std::string GetTopicId() const = 0;
     // The signed-in player's nickname, which a game's own stored preferences are keyed by.
     virtual std::string GetPlayerNickname() const = 0;
     virtual bool HasGameRules() const = 0;
@@ -63,6 +65,7 @@ public:
     std::string GetMatchID() const override;
     std::string GetTournamentID() const override;
     std::string GetPlayerID() const override;
+    std::string GetTopicId() const override;
     std::string GetPlayerNickname() const override;
     bool HasGameRules() const override;
     void GameSaveScore(float score) override;

@@ -31,17 +31,33 @@ bool MatchPlatform::IsPresent() {
 }
 
 bool MatchPlatform::SeedMatch() {
-    IGamePlatform& platform = Platform();
-    platform.Take();
-    LastSeed().reset();
-    if (!platform.IsPresent() || !platform.IsZuvGame()) return false;
-    LastSeed() = platform.GetASeed();
+    LastSeed() = MatchSeed();
+    if (!LastSeed()) return false;
     ZuvRandom::InitState(*LastSeed());
     return true;
 }
 
 std::optional<int32_t> MatchPlatform::MatchSeed() {
+    IGamePlatform& platform = Platform();
+    platform.Take();
+    if (!platform.IsPresent() || !platform.IsZuvGame()) return std::nullopt;
+    return platform.GetASeed();
+}
+
+std::optional<int32_t> MatchPlatform::SeededWith() {
     return LastSeed();
+}
+
+std::string MatchPlatform::TopicId() {
+    const IGamePlatform& platform = Platform();
+    if (!platform.IsPresent() || !platform.IsZuvGame()) return {};
+    return platform.GetTopicId();
+}
+
+void MatchPlatform::SendGameplayEvent(bool tutorial, const std::string& name, const EventProperties& properties) {
+    IGamePlatform& platform = Platform();
+    if (tutorial || !platform.IsPresent()) return;
+    platform.SendEngagementEvent(name, properties);
 }
 
 void MatchPlatform::SaveRunningScore(bool tutorial, int32_t points) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Games/Kits/GamePlatform.h"
 
@@ -22,8 +23,14 @@ public:
     // Takes the manager and, in a platform match, seeds the shared random source with the match
     // seed; answers whether it did (outside a match the source keeps its state).
     static bool SeedMatch();
-    // The seed the last SeedMatch put in; none when it did not seed.
+    // Takes the manager and answers the match seed in a platform match; none outside one.
     static std::optional<int32_t> MatchSeed();
+    // The seed the last SeedMatch put in; none when it did not seed.
+    static std::optional<int32_t> SeededWith();
+    // The topic id of the current play mode; empty outside a platform match.
+    static std::string TopicId();
+    // The game's analytics record of a finished match, with the match's ids filled by the caller.
+    static void SendGameplayEvent(bool tutorial, const std::string& name, const EventProperties& properties);
     static void SaveRunningScore(bool tutorial, int32_t points);
     static void SendFinalScore(bool tutorial, int32_t points);
     // The player's best scores from the platform; none in tutorial mode or without the manager.

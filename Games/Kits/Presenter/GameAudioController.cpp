@@ -8,11 +8,11 @@ namespace Kits::Presenter {
 using Engine::Preferences;
 
 bool GameAudioController::IsMusicOn() const {
-    return IsEnable(MUSIC_ON);
+    return IsEnable(MusicOnKey());
 }
 
 bool GameAudioController::IsSoundsOn() const {
-    return IsEnable(SOUNDS_ON);
+    return IsEnable(SoundsOnKey());
 }
 
 bool GameAudioController::IsEnable(const std::string& key) {
@@ -24,11 +24,11 @@ void GameAudioController::ToogledValue(const std::string& key) {
 }
 
 void GameAudioController::Start() {
-    if (!Preferences::HasKey(MUSIC_ON)) Preferences::SetInt(MUSIC_ON, 1);
+    if (!Preferences::HasKey(MusicOnKey())) Preferences::SetInt(MusicOnKey(), 1);
     // ZuvRandom.Range needs a non-empty range: no tracks, no draw.
     const int count = static_cast<int>(_musicTracks.size());
     if (count > 0) PlayMusicWithTrack(_musicTracks[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], 0, 3);
-    if (!Preferences::HasKey(SOUNDS_ON)) Preferences::SetInt(SOUNDS_ON, 1);
+    if (!Preferences::HasKey(SoundsOnKey())) Preferences::SetInt(SoundsOnKey(), 1);
 }
 
 }  // namespace Kits::Presenter

@@ -16,14 +16,20 @@ public:
     static constexpr const char* SOUNDS_ON = "soundsOn";
 
     std::vector<std::shared_ptr<Engine::AudioClip>> _musicTracks;
+    // Put before the two switches' keys by a game whose switches are its own, since one app holds
+    // every game; empty for the keys as they stand.
+    std::string _keyPrefix;
+
+    std::string MusicOnKey() const { return _keyPrefix + MUSIC_ON; }
+    std::string SoundsOnKey() const { return _keyPrefix + SOUNDS_ON; }
 
     bool IsMusicOn() const override;
     bool IsSoundsOn() const override;
     // A key never stored reads off.
     static bool IsEnable(const std::string& key);
     static void ToogledValue(const std::string& key);
-    void SetToogleMusic() { ToogledValue(MUSIC_ON); }
-    void SetToogleSounds() { ToogledValue(SOUNDS_ON); }
+    void SetToogleMusic() { ToogledValue(MusicOnKey()); }
+    void SetToogleSounds() { ToogledValue(SoundsOnKey()); }
 
     // Switches on what was never stored, and plays one drawn track with a 3-second fade-in.
     void Start() override;

@@ -7,6 +7,10 @@
 
 namespace Kits::Presenter {
 
+// A game that shows its text keys as they stand when played alone, instead of "TEST".
+template <class G>
+concept StandaloneShowsKeys = requires { requires G::STANDALONE_SHOWS_KEYS; };
+
 // The game's texts, from the platform's text service; a run without the platform reads "TEST"
 // everywhere, so that a game scene played alone shows it is not a match.
 template <class G>
@@ -22,7 +26,10 @@ public:
 
     // Keys are "#" texts such as "#titleBicolor".
     std::string GetText(const std::string& key) const {
-        if (_isDebug || !_localization) return DEBUG_TEXT;
+        if (_isDebug || !_localization) {
+            if constexpr (StandaloneShowsKeys<G>) return key;
+            return DEBUG_TEXT;
+        }
         return _localization->GetLocalizedText(key, false);
     }
 

@@ -31,12 +31,14 @@ public:
         if (_isDebug || !_Dispatcher) return;
         _Dispatcher->AddListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);
         _Dispatcher->AddListener(SEND_END_SCORE, this, &ZuvConnection::EndGame);
+        AddGameListeners();
     }
 
     void OnDisable() override {
         if (_isDebug || !_Dispatcher) return;
         _Dispatcher->RemoveListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);
         _Dispatcher->RemoveListener(SEND_END_SCORE, this, &ZuvConnection::EndGame);
+        RemoveGameListeners();
     }
 
     // The game's mapping of its states to the calls below.
@@ -54,8 +56,9 @@ public:
     void ResumeRecordVideo() { MatchPlatform::ResumeRecording(IsTutorial()); }
     void PauseRecordVideo() { MatchPlatform::PauseRecording(IsTutorial()); }
     void EndRecordVideo() { MatchPlatform::EndRecording(IsTutorial()); }
-    // Ends the match once: the send button may be pressed again while the scene is leaving.
-    void EndGame() {
+    // Ends the match once: the send button may be pressed again while the scene is leaving. A game
+    // whose end sends more (its analytics record) replaces it and keeps the latch.
+    virtual void EndGame() {
         if (_ended) return;
         _ended = true;
         MatchPlatform::EndMatch(IsTutorial(), TotalScore());
@@ -65,6 +68,10 @@ public:
     bool IsRecording() const { return _recording; }
 
 protected:
+    // The game's further notices, heard and dropped with the two above.
+    virtual void AddGameListeners() {}
+    virtual void RemoveGameListeners() {}
+
     bool IsTutorial() const { return _GameData && _GameData->PlatformTutorial(); }
     int TotalScore() const { return _GameData ? _GameData->PlatformScore() : 0; }
 

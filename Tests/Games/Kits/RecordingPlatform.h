@@ -18,6 +18,7 @@ public:
     int bestAllTime = 600;
     bool hasGameRules = true;
     std::string nickname = "Ana";
+    std::string topicId;
 
     int seedRequests = 0;
     std::vector<float> runningScores;
@@ -41,6 +42,7 @@ public:
     std::string GetMatchID() const override { return "m-1"; }
     std::string GetTournamentID() const override { return ""; }
     std::string GetPlayerID() const override { return "player-7"; }
+    std::string GetTopicId() const override { return topicId; }
     std::string GetPlayerNickname() const override { return nickname; }
     bool HasGameRules() const override { return hasGameRules; }
     void GameSaveScore(float score) override { runningScores.push_back(score); }

@@ -1,0 +1,332 @@
+#include "Games/Bingo/MatchFrame.h"
+
+#include <string>
+
+#include "Code/Core/AudioController.h"
+#include "Code/Core/Dispatcher.h"
+#include "Code/UI/WidgetBuild.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Native/Haptics.h"
+#include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Games/Bingo/EventConstants.h"
+#include "Games/Bingo/GameData.h"
+#include "Games/Bingo/GameSoundsType.h"
+#include "Games/Bingo/StateData.h"
+#include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
+
+namespace Bingo {
+
+namespace WB = VEDErire::WidgetBuild;
+namespace E = EventConstants;
+
+namespace {
+
+const char* VIBRATION_KEY = "BINGO_VIBRATION";
+const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 0.96f};
+const Engine::Color GOLD{1, 0.85f, 0.3f, 1};
+
+}  // namespace
+
+// ---- countdown ----
+
+void CountdownView::SetStartText(const std::string& text) {
+    if (!_signs.empty())
+        if (Engine::Text* sign = _signs.back().Get()) sign->SetText(text);
+}
+
+void CountdownView::AddAnimationToSequence(Engine::Sequence& sequence, Engine::Text* sign, const char* sound,
+                                           float enter, float exit, float hold, std::function<void()> done) {
+    if (!sign) return;
+    Engine::Transform* t = sign->transform();
+    sequence.Append(Engine::Tween::LocalMoveX(t, _finalX, enter)
+                        .OnStart([this, sound] {
+                            if (_audioController) {
+                                _audioController->PlaySoundEffect(sound, 0, 1);
+                                _audioController->PlaySoundEffect(GameSoundsType::TimeAlert, 0, 1);
+                            }
+                            if (Engine::Preferences::GetInt(VIBRATION_KEY, 0) == 1) Engine::Haptics::Vibrate();
+                        })
+                        .OnComplete([done] {
+                            if (done) done();
+                        }));
+    sequence.Append(Engine::Tween::LocalMoveX(t, _finalX, hold));
+    sequence.Append(Engine::Tween::LocalMoveX(t, _exitX, exit));
+}
+
+void CountdownView::StartCountdown() {
+    Engine::Sequence sequence = Engine::Tween::NewSequence();
+    const char* sounds[] = {GameSoundsType::INIT3, GameSoundsType::INIT2, GameSoundsType::INIT1};
+    for (std::size_t i = 0; i < 3 && i < _signs.size(); ++i)
+        AddAnimationToSequence(sequence, _signs[i].Get(), sounds[i], 0.75f, 0.1f, 0, {});
+    if (_signs.size() > 3)
+        AddAnimationToSequence(sequence, _signs[3].Get(), GameSoundsType::GO, 1, 0.1f, 0, [this] {
+            if (_changeToPlayState) _changeToPlayState();
+        });
+    sequence.Play();
+}
+
+Engine::Template CountdownView::PlaceholderTemplate() {
+    return Engine::Template(
+        "CountdownView",
+        [](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            auto* view = root.AddComponent<CountdownView>();
+            for (const char* sign : {"3", "2", "1", "GO"}) {
+                Engine::Text* text = WB::FitLabel(std::string("Sign") + sign, root.transform(), {700, 260},
+                                                  {view->_enterX, 150}, 200, sign, GOLD);
+                text->SetRaycastTarget(false);
+                view->_signs.emplace_back(text);
+            }
+        },
+        true);
+}
+
+void CountdownPresenter::SetUp() {
+    if (!_view && _viewObject) _view = _viewObject->GetComponent<CountdownView>();
+    if (!_view) return;
+    _view->_changeToPlayState = [this] { SetPlayState(); };
+    _view->_audioController = _AudioController;
+    if (_LocalizationData) _view->SetStartText(_LocalizationData->GetText("#EMPIEZA"));
+}
+
+void CountdownPresenter::Start() {
+    SetUp();
+}
+
+void CountdownPresenter::ChangedState(State state) {
+    if (state == State::InitScreen) {
+        SetUp();
+        if (_viewObject) _viewObject->SetActive(true);
+    } else if (state == State::CountDown) {
+        const auto* game = dynamic_cast<const GameData*>(_GameData);
+        // The tutorial moves the state itself.
+        if (_view && !(game && game->IsTutorial())) _view->StartCountdown();
+    }
+}
+
+void CountdownPresenter::SetPlayState() {
+    auto* states = dynamic_cast<StateData*>(_StateData);
+    if (states && (states->CurrentState() == State::CountDown || states->CurrentState() == State::CheckNumber))
+        states->ChangeState(State::Play);
+}
+
+Engine::Template CountdownPresenter::PlaceholderTemplate() {
+    return Kits::Presenter::PresenterOver<CountdownPresenter>("CountdownPresenter", CountdownView::PlaceholderTemplate());
+}
+
+// ---- game over ----
+
+void GameOverPanelPresenter::ChangedState(State state) {
+    if (state != State::GameOver || !_viewObject) return;
+    if (!_text) _text = _viewObject->GetComponentInChildren<Engine::Text>(true);
+    if (!_canvas) _canvas = _viewObject->GetComponent<Engine::CanvasGroup>();
+    if (_text && _LocalizationData) _text->SetText(_LocalizationData->GetText("#JUEGOTERMINADO"));
+    _viewObject->SetActive(true);
+    if (Engine::CanvasGroup* canvas = _canvas.Get()) {
+        canvas->SetAlpha(0);
+        Engine::Tween::To(canvas, [canvas] { return canvas->alpha(); }, [canvas](float a) { canvas->SetAlpha(a); }, 1,
+                          1.5f);
+    }
+}
+
+Engine::Template GameOverPanelPresenter::PlaceholderTemplate() {
+    const Engine::Template view("GameOverPanelView", [](Engine::GameObject& root) {
+        WB::Stretch(&root);
+        root.AddComponent<Engine::CanvasGroup>();
+        Engine::GameObject* band = WB::TintedBox("Band", root.transform(), {1080, 260}, {0, 150}, PANEL);
+        WB::FitLabel("Text", band->transform(), {1000, 200}, {0, 0}, 110, "GAME OVER", GOLD)->SetRaycastTarget(false);
+    }, true);
+    return Kits::Presenter::PresenterOver<GameOverPanelPresenter>("GameOverPanelPresenter", view);
+}
+
+// ---- final screen ----
+
+void FinalScreenItem::SetTexts(const std::string& quantity, const std::string& description, const std::string& score) {
+    if (Engine::Text* text = _quantity.Get()) text->SetText(quantity);
+    if (Engine::Text* text = _description.Get()) text->SetText(description);
+    if (Engine::Text* text = _score.Get()) text->SetText(score);
+}
+
+void FinalScreenView::Show() {
+    gameObject()->SetActive(true);
+}
+
+void FinalScreenView::SetTexts(const std::string& total, const std::string& sendScore) {
+    if (Engine::Text* text = _sendScoreText.Get()) text->SetText(sendScore);
+    (void)total;
+}
+
+bool FinalScreenView::CanSend() const {
+    const Engine::Button* button = _sendScoreButton.Get();
+    return button && button->interactable();
+}
+
+void FinalScreenView::SetScores(const std::vector<std::vector<std::string>>& lines,
+                                const std::vector<std::string>& total, const std::string& title) {
+    if (Engine::Button* button = _sendScoreButton.Get()) button->SetInteractable(false);
+    for (std::size_t i = 0; i < lines.size() && i < _lines.size(); ++i)
+        _lines[i].SetTexts(lines[i][0], lines[i][1], lines[i][2]);
+    if (total.size() == 3) {
+        _totalLine.SetTexts(total[0], total[1], total[2]);
+        _total = std::stoi(total[2]);
+    }
+    if (Engine::Text* text = _mainTitle.Get()) text->SetText(title);
+    if (Engine::Button* button = _sendScoreButton.Get()) {
+        button->onClick.Remove(this, &FinalScreenView::SendScore);
+        button->onClick.Add(this, &FinalScreenView::SendScore);
+    }
+    StartRoutine(AnimateFinalScreen());
+}
+
+void FinalScreenView::PlaySound(const char* sound) {
+    if (_audioController) _audioController->PlaySoundEffect(sound, 0, 1);
+}
+
+Engine::Routine FinalScreenView::AnimateFinalScreen() {
+    Engine::CanvasGroup* canvas = _canvas.Get();
+    if (canvas) canvas->SetAlpha(0);
+    co_await Engine::WaitSeconds(3);
+    if (canvas)
+        Engine::Tween::To(canvas, [canvas] { return canvas->alpha(); }, [canvas](float a) { canvas->SetAlpha(a); }, 1, 1);
+    co_await Engine::WaitSeconds(0.3f);
+    const char* notes[] = {GameSoundsType::Do, GameSoundsType::Re,  GameSoundsType::Mi, GameSoundsType::Fa,
+                           GameSoundsType::Sol, GameSoundsType::La, GameSoundsType::Si};
+    for (int i = 0; i < LINES; ++i) {
+        PlaySound(notes[i]);
+        co_await Engine::WaitSeconds(i == LINES - 1 ? 0.5f : 0.3f);
+    }
+    if (Engine::Button* button = _sendScoreButton.Get()) button->SetInteractable(true);
+    StartRoutine(AddScoreProgressive(_total));
+}
+
+Engine::Routine FinalScreenView::AddScoreProgressive(int points) {
+    _shownTotal = 0;
+    while (_shownTotal < points) {
+        co_await Engine::EndOfFrame{};
+        _shownTotal += 107;
+        if (Engine::Text* text = _totalPoints.Get()) text->SetText(std::to_string(std::min(_shownTotal, points)));
+        PlaySound(GameSoundsType::Scoring);
+    }
+    _shownTotal = points;
+    if (Engine::Text* text = _totalPoints.Get()) text->SetText(std::to_string(points));
+    if (Engine::Image* progress = _sendScore.Get())
+        Engine::Tween::To(progress, [progress] { return progress->fillAmount(); },
+                          [progress](float value) { progress->SetFillAmount(value); }, 1, 5);
+    if (!_sent) {
+        _autoSend = Engine::Tween::DelayedCall(5, [this] { SendScore(); }, false).SetTarget(this);
+        _hasAutoSend = true;
+    }
+}
+
+void FinalScreenView::SendScore() {
+    // The button and the automatic send both end the match: only the first one counts.
+    if (_sent) return;
+    _sent = true;
+    if (_hasAutoSend) _autoSend.Kill();
+    _hasAutoSend = false;
+    if (_send) _send();
+}
+
+Engine::Template FinalScreenView::PlaceholderTemplate() {
+    return Engine::Template(
+        "FinalScreenView",
+        [](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.7f});
+            auto* view = root.AddComponent<FinalScreenView>();
+            view->_canvas = root.AddComponent<Engine::CanvasGroup>();
+            Engine::GameObject* panel = WB::TintedBox("Panel", root.transform(), {960, 1500}, {0, -40}, PANEL);
+            Engine::Transform* t = panel->transform();
+            view->_mainTitle = WB::FitLabel("Title", t, {860, 120}, {0, 640}, 80, "SCORE", GOLD);
+            const char* names[] = {"Marks", "Speed", "Bingos", "Overlaps", "Double", "Penalties", "TimeLeft"};
+            auto line = [t](const std::string& name, float y) {
+                FinalScreenItem item;
+                item._quantity = WB::FitLabel(name + "Count", t, {120, 90}, {-390, y}, 48, "0");
+                item._description = WB::FitLabel(name + "Title", t, {460, 90}, {-80, y}, 40, name);
+                item._score = WB::FitLabel(name + "Points", t, {240, 90}, {330, y}, 48, "0");
+                return item;
+            };
+            for (int i = 0; i < LINES; ++i)
+                view->_lines.push_back(line(names[i], 480 - static_cast<float>(i) * 110));
+            view->_totalLine = line("Total", -330);
+            view->_totalPoints = WB::FitLabel("CountingTotal", t, {700, 120}, {0, -460}, 90, "0", GOLD);
+            view->_sendScoreButton = WB::LabelledButton("Send", t, {520, 130}, {0, -630}, {0.95f, 0.8f, 0.25f, 1},
+                                                        "SEND", 56, Engine::Color{0.1f, 0.1f, 0.2f, 1});
+            if (auto* label = view->_sendScoreButton->GetComponentInChildren<Engine::Text>()) view->_sendScoreText = label;
+            view->_sendScore = WB::Picture("SendProgress", view->_sendScoreButton->transform(), {500, 14}, {0, -52});
+            view->_sendScore->SetType(Engine::Image::Type::Filled);
+            view->_sendScore->SetFillAmount(0);
+            view->_sendScore->SetColor({0.1f, 0.1f, 0.2f, 1});
+        },
+        true);
+}
+
+void FinalScreenPresenter::FindView() {
+    if (!_view && _viewObject) _view = _viewObject->GetComponent<FinalScreenView>();
+    if (_view) _view->SetActions([this] { SendScore(); });
+}
+
+std::string FinalScreenPresenter::Text(const std::string& key) const {
+    return _LocalizationData ? _LocalizationData->GetText(key) : key;
+}
+
+void FinalScreenPresenter::ChangedState(State state) {
+    if (state != State::GameOver) return;
+    FindView();
+    if (!_view) return;
+    _view->Show();
+    _view->_audioController = _AudioController;
+    SetPointsTexts();
+}
+
+void FinalScreenPresenter::SetPointsTexts() {
+    auto* game = dynamic_cast<GameData*>(_GameData);
+    if (!game || !_view) return;
+    const Score score = game->GetFinalScore();
+    auto title = [this](int count, const char* one, const char* other) {
+        return Text(count == 1 ? one : other) + ":";
+    };
+    const std::vector<std::vector<std::string>> lines = {
+        {std::to_string(score.correctMark), title(score.correctMark, "#MARCACORRECTA", "#MARCASCORRECTAS"),
+         std::to_string(score.correctMarkPoints)},
+        {std::to_string(score.speedBonifications), Text("#BONIFICACIONVELOCIDAD") + ":",
+         std::to_string(score.speedBonificationsPoints)},
+        {std::to_string(score.totalBingos), title(score.totalBingos, "#BINGO", "#BINGOS"),
+         std::to_string(score.bingoPoints)},
+        {std::to_string(score.multi), Text("#MULTIBINGO") + ":", std::to_string(score.multiPoints)},
+        {std::to_string(score.doubleBonifications), title(score.doubleBonifications, "#BONIFICACIONX2", "#BONIFICACIONESX2"),
+         std::to_string(score.doublePoints)},
+        {std::to_string(score.penalties), title(score.penalties, "#PENALIZACION", "#PENALIZACIONES"),
+         std::to_string(score.penaltyPoints)},
+        {"", Text("#BONIFICACIONTIEMPO"), std::to_string(score.bonusTimePoints)},
+    };
+    _view->SetTexts(Text("#TOTAL"), Text("#ENVIARPUNTOS"));
+    const int total = score.GetTotalScore();
+    _view->SetScores(lines, {"", Text("#TOTAL") + ":", std::to_string(total)}, Text("#SCORE"));
+    GameplayInfo& info = game->GetGameplayInfo();
+    info.SetScoreMultibingo(score.multiPoints);
+    info.SetScoreBonusX2(score.doublePoints);
+    info.SetBonusTime(score.bonusTimePoints);
+    info.SetScore(total);
+    info.SetScoreSpeedBonus(score.speedBonificationsPoints);
+    Kits::MatchPlatform::SendFinalScore(game->IsTutorial(), total);
+}
+
+void FinalScreenPresenter::SendScore() {
+    const auto* game = dynamic_cast<const GameData*>(_GameData);
+    // The recorder hears the end from a match only: nothing of a run alone or the tutorial.
+    if (Kits::MatchPlatform::IsPresent()) Kits::MatchPlatform::EndRecording(game && game->IsTutorial());
+    if (_Dispatcher) _Dispatcher->Invoke(E::SEND_END_SCORE);
+}
+
+Engine::Template FinalScreenPresenter::PlaceholderTemplate() {
+    return Kits::Presenter::PresenterOver<FinalScreenPresenter>("FinalScreenPresenter", FinalScreenView::PlaceholderTemplate());
+}
+
+}  // namespace Bingo

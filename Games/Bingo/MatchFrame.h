@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Motion/Tween.h"
+#include "Games/Bingo/Main.h"
+
+namespace Engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Bingo {
+
+class GameData;
+
+// The signs three, two, one and the start sign that open play.
+class CountdownView : public Engine::Behaviour {
+public:
+    std::vector<Engine::Ref<Engine::Text>> _signs;  // 3, 2, 1, then the start sign
+    float _finalX = 0;
+    float _exitX = 1400;
+    float _enterX = -1400;
+    std::function<void()> _changeToPlayState;
+    GameAudioController* _audioController = nullptr;
+
+    void SetStartText(const std::string& text);
+    // 3.55 seconds: three signs of 0.85 s, then the start sign, whose arrival starts play.
+    void StartCountdown();
+
+    static Engine::Template PlaceholderTemplate();
+
+private:
+    void AddAnimationToSequence(Engine::Sequence& sequence, Engine::Text* sign, const char* sound, float enter,
+                                float exit, float hold, std::function<void()> done);
+};
+
+class CountdownPresenter : public Presenter {
+public:
+    void Start() override;
+    void ChangedState(State state) override;
+    void SetPlayState();
+
+    static Engine::Template PlaceholderTemplate();
+
+private:
+    void SetUp();
+    CountdownView* _view = nullptr;
+};
+
+// "Game over" fading in over the boards.
+class GameOverPanelPresenter : public Presenter {
+public:
+    void ChangedState(State state) override;
+    static Engine::Template PlaceholderTemplate();
+
+private:
+    Engine::Ref<Engine::Text> _text;
+    Engine::Ref<Engine::CanvasGroup> _canvas;
+};
+
+// One line of the final screen: how many, what, and the points.
+struct FinalScreenItem {
+    Engine::Ref<Engine::Text> _quantity;
+    Engine::Ref<Engine::Text> _description;
+    Engine::Ref<Engine::Text> _score;
+    void SetTexts(const std::string& quantity, const std::string& description, const std::string& score);
+};
+
+// The score broken down line by line with a counting total; the send ends the match, by the
+// button or by itself five seconds after the count, once.
+class FinalScreenView : public Engine::Behaviour {
+public:
+    static constexpr int LINES = 7;
+
+    std::vector<FinalScreenItem> _lines;
+    FinalScreenItem _totalLine;
+    Engine::Ref<Engine::Text> _totalPoints;
+    Engine::Ref<Engine::Text> _mainTitle;
+    Engine::Ref<Engine::Text> _sendScoreText;
+    Engine::Ref<Engine::Image> _sendScore;
+    Engine::Ref<Engine::Button> _sendScoreButton;
+    Engine::Ref<Engine::CanvasGroup> _canvas;
+    GameAudioController* _audioController = nullptr;
+
+    void Show();
+    void SetTexts(const std::string& total, const std::string& sendScore);
+    void SetScores(const std::vector<std::vector<std::string>>& lines, const std::vector<std::string>& total,
+                   const std::string& title);
+    void SetActions(std::function<void()> send) { _send = std::move(send); }
+    void SendScore();
+
+    int ShownTotal() const { return _shownTotal; }
+    bool Sent() const { return _sent; }
+    bool CanSend() const;
+
+    static Engine::Template PlaceholderTemplate();
+
+private:
+    Engine::Routine AnimateFinalScreen();
+    Engine::Routine AddScoreProgressive(int points);
+    void PlaySound(const char* sound);
+
+    std::function<void()> _send;
+    int _total = 0;
+    int _shownTotal = 0;
+    bool _sent = false;
+    Engine::Tween _autoSend;
+    bool _hasAutoSend = false;
+};
+
+class FinalScreenPresenter : public Presenter {
+public:
+    void ChangedState(State state) override;
+    void SetPointsTexts();
+    void SendScore();
+
+    FinalScreenView* View() const { return _view; }
+
+    static Engine::Template PlaceholderTemplate();
+
+private:
+    void FindView();
+    std::string Text(const std::string& key) const;
+    FinalScreenView* _view = nullptr;
+};
+
+}  // namespace Bingo

@@ -1,0 +1,152 @@
+#include "Games/Bingo/Scene/BingoScene.h"
+
+#include <utility>
+
+#include "Code/Core/AudioController.h"
+#include "Code/Core/ZUVManager.h"
+#include "Code/UI/Utilities/Timer.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/EventSystem.h"
+#include "Engine/UI/GraphicRaycaster.h"
+#include "Engine/UI/Image.h"
+#include "Games/Bingo/BallCaller.h"
+#include "Games/Bingo/Boards.h"
+#include "Games/Bingo/GameData.h"
+#include "Games/Bingo/MatchFrame.h"
+#include "Games/Bingo/Scene/BingoSceneSelector.h"
+#include "Games/Bingo/StateData.h"
+#include "Games/Bingo/TimerData.h"
+#include "Games/Bingo/TopBarPresenter.h"
+#include "Games/Bingo/ZuvConnection.h"
+
+namespace Bingo {
+
+namespace {
+
+constexpr int BACKGROUND_ORDER = 0;
+constexpr int GAME_UI_ORDER = 10;
+constexpr int COMMON_UI_ORDER = 20;
+
+// A screen canvas laid out for a 1080 x 1920 phone, whole on any screen.
+Engine::GameObject* ScreenCanvas(const char* name, int sortingOrder) {
+    Engine::GameObject* object = Engine::GameObject::CreateUI(name);
+    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080, 1920};
+    const bool narrow = Engine::Screen::width() * 1920 <= Engine::Screen::height() * 1080;
+    scaler->matchWidthOrHeight = narrow ? 0.0f : 1.0f;
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    object->AddComponent<Engine::GraphicRaycaster>();
+    canvas->FitToScreen();
+    return object;
+}
+
+// A model object, inactive until the composition root has registered its model.
+template <class M>
+M* ModelOn(const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    object->SetActive(false);
+    return object->AddComponent<M>();
+}
+
+VEDErire::Timer* ClockOn(Engine::GameObject* parent, const char* name) {
+    return Engine::GameObject::Create(name, parent->transform())->AddComponent<VEDErire::Timer>();
+}
+
+}  // namespace
+
+GameDataConfig SceneOptions::Shipped() {
+    GameDataConfig config;
+    // A tap in the first half of a ball's time is perfect; the booster bar's bands follow it.
+    config.PerfectBoosterPercentage = 0.5f;
+    config.PerfectScoreValuesPercentage = 0.5f;
+    config.PerfectScoreValuesPercentageTwoBoards = 0.5f;
+    config.Backgrounds = {{0.10f, 0.16f, 0.38f, 1}, {0.28f, 0.10f, 0.34f, 1}, {0.06f, 0.26f, 0.24f, 1}};
+    return config;
+}
+
+SceneTemplates SceneTemplates::Shipped() {
+    SceneTemplates templates;
+    // The boards under the ball row, the top bar over both.
+    templates.game = {BingoCallerPresenter::PlaceholderTemplate()};
+    templates.gameUI = {BoardManagerPresenter::PlaceholderTemplate(), BallShowerPresenter::PlaceholderTemplate(),
+                        TopBarPresenter::PlaceholderTemplate(), CountdownPresenter::PlaceholderTemplate(),
+                        GameOverPanelPresenter::PlaceholderTemplate()};
+    templates.commonUI = {FinalScreenPresenter::PlaceholderTemplate()};
+    return templates;
+}
+
+BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& templates) {
+    if (Engine::Screen::width() > Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
+
+    BingoScene scene;
+    Engine::GameObject* root = Engine::GameObject::Create(Main::SINGLETON_NAME);
+    root->SetActive(false);
+    scene.main = root->AddComponent<Main>();
+    scene.bridge = root->AddComponent<ZuvConnection>();
+    Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
+    audioObject->SetActive(false);
+    scene.audio = audioObject->AddComponent<GameAudioController>();
+    scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BingoSounds");
+    // One app holds every game: the music and sounds switches are the game's own.
+    scene.audio->_keyPrefix = AUDIO_KEY_PREFIX;
+    scene.audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
+    scene.audio->_soundEffectsSource = audioObject->AddComponent<Engine::AudioSource>();
+    // Calls, marks and countdown signs overlap.
+    for (int i = 0; i < 3; ++i) scene.audio->_soundsSource.emplace_back(audioObject->AddComponent<Engine::AudioSource>());
+    scene.events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+
+    // The models, in the registry's order of ids; the texts model is the registry's own.
+    scene.game = ModelOn<GameData>("GameData");
+    scene.game->_data = options.config;
+    scene.game->_isTutorial = options.tutorial;
+    scene.states = ModelOn<StateData>("StateData");
+    scene.states->_isTutorial = options.tutorial;
+    scene.timers = ModelOn<TimerData>("TimerData");
+    Engine::GameObject* clocks = scene.timers->gameObject();
+    scene.timers->_playTimer = ClockOn(clocks, "PlayTimer");
+    scene.timers->_goldBallTimer = ClockOn(clocks, "GoldBallTimer");
+    scene.timers->_goldBallTimerMark = ClockOn(clocks, "GoldBallTimerMark");
+    scene.timers->_x2Timer = ClockOn(clocks, "X2Timer");
+    scene.timers->_freeMarkTimer = ClockOn(clocks, "FreeMarkTimer");
+    scene.timers->_ggMarkTimer = ClockOn(clocks, "GGMarkTimer");
+    const std::vector<Engine::GameObject*> modelObjects = {scene.game->gameObject(), scene.states->gameObject(),
+                                                           scene.timers->gameObject()};
+
+    Engine::GameObject* background = ScreenCanvas("Background", BACKGROUND_ORDER);
+    Engine::Image* backgroundImage = background->AddComponent<Engine::Image>();
+
+    Main* main = scene.main;
+    main->_modelObjects = modelObjects;
+    main->_gameParent = Engine::GameObject::Create("Game");
+    main->_poolsParent = Engine::GameObject::Create("Pools");
+    main->_gameUIParent = ScreenCanvas("GameUI", GAME_UI_ORDER);
+    main->_commonUIParent = ScreenCanvas("CommonUI", COMMON_UI_ORDER);
+    main->_templateContainers.GameTemplates = templates.game;
+    main->_templateContainers.GameUITemplates = templates.gameUI;
+    main->_templateContainers.CommonUITemplates = templates.commonUI;
+    if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance())
+        main->_localization = manager->GetLocalizationManager();
+    main->_audioController = scene.audio;
+    main->_zuvConnection = scene.bridge;
+
+    root->SetActive(true);
+    // The deal wakes after the composition root, from the match seed.
+    for (Engine::GameObject* object : modelObjects) object->SetActive(true);
+    // Then the background's draw, and the music's when the audio starts.
+    backgroundImage->SetColor(scene.game->Getbackground());
+    audioObject->SetActive(true);
+    return scene;
+}
+
+void RegisterScenes() {
+    RegisterSelectorScene();
+    Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBingoScene(); });
+}
+
+}  // namespace Bingo
