@@ -1,4 +1,5 @@
 #include "Code/Lobby/MyGames/LayoutGames.h"
+#include "Code/Lobby/Play/GamesPanel.h"
 
 #include <algorithm>
 #include <utility>
@@ -572,7 +573,7 @@ void LayoutGames::SetCarousel() {
             // The developer test game is never offered to players.
             if (production && game.Scene == "ZuvFake") continue;
             const Engine::Sprite icon = LookSetups::NamedSprite(game.IconImage, {160, 160});
-            picker->AddItem(&icon, game.GameID, selected && selected->GameID == game.GameID, game.Scene);
+            picker->AddItem(&icon, game.GameID, selected && selected->GameID == game.GameID, GameTitleText(game));
         }
     }
     if (selected)

@@ -1,4 +1,5 @@
 #include "Code/Lobby/Play/GameHeader.h"
+#include "Code/Lobby/Play/GamesPanel.h"
 
 #include <any>
 #include <vector>
@@ -395,7 +396,7 @@ Engine::Template GameHeader::PlaceholderTemplate() {
                     if (game.TitleImage.empty()) continue;
                     Engine::GameObject* logo =
                         ScreenRoots::CreateStretched(game.TitleImage, logos->transform());
-                    Engine::Text* name = PlaceholderScreen::Draw(*logo, game.Scene, {0.2f, 0.24f, 0.4f, 1});
+                    Engine::Text* name = PlaceholderScreen::Draw(*logo, GameTitleText(game), {0.2f, 0.24f, 0.4f, 1});
                     name->SetFontSize(48);
                     name->SetColor(Color::White());
                     logo->SetActive(false);

@@ -1,6 +1,7 @@
 #include "Code/Lobby/Play/GamesPanel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
@@ -8,6 +9,7 @@
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
+#include "Code/UI/Localization/LocalizationManager.h"
 #include "Code/UI/Core/ScreenRoots.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
@@ -72,7 +74,7 @@ void GameButton::Start() {
     std::shared_ptr<Engine::VideoClip> clip =
         _gameConfig.Video.empty() ? nullptr : Engine::VideoClip::FromAsset(_gameConfig.Video);
     if (!clip) clip = _videoDefault;
-    if (Engine::Text* title = _gameTitleText.Get()) title->SetText(_gameConfig.Scene);
+    if (Engine::Text* title = _gameTitleText.Get()) title->SetText(GameTitleText(_gameConfig));
     if (!player) return;
     if (!clip) {
         Log::Show("GameButton: no preview video for " + _gameConfig.Scene, Log::LogType::WARNING);
@@ -119,11 +121,20 @@ void GameButton::OnDisable() {
     m_listening = false;
 }
 
+std::string GameTitleText(const GameConfig& game) {
+    std::string key = "#GAME_TITLE_";
+    for (char c : game.Scene) key += static_cast<char>(std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_');
+    ZUVManager* app = ZUVManager::Instance();
+    LocalizationManager* texts = app ? app->GetLocalizationManager() : nullptr;
+    std::string title = texts ? texts->GetLocalizedText(key, false) : std::string();
+    return title.empty() ? game.Scene : title;
+}
+
 void GameButton::SetData(const GameConfig& gameConfig, GameButtonAction onClickButton) {
     if (Engine::GameObject* outline = _outlineImage.Get()) outline->SetActive(gameConfig.MarkedAsNew);
     _gameConfig = gameConfig;
     _onClickButton = std::move(onClickButton);
-    if (Engine::Text* title = _gameTitleText.Get()) title->SetText(_gameConfig.Scene);
+    if (Engine::Text* title = _gameTitleText.Get()) title->SetText(GameTitleText(_gameConfig));
 }
 
 void GameButton::ClickButton() {

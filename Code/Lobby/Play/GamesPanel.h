@@ -27,6 +27,10 @@ namespace VEDErire {
 
 class ZUVManager;
 
+// A game's name in the player's words where its title picture is missing: the text of
+// "#GAME_TITLE_" and its scene in capitals, else the scene's name.
+std::string GameTitleText(const GameConfig& game);
+
 // What a tap on a game does: the game's configuration and whether to show its matches.
 using GameButtonAction = std::function<void(const GameConfig&, bool)>;
 

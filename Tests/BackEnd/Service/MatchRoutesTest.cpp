@@ -20,6 +20,7 @@ using Tests::PushChannel;
 constexpr const char* BUBBLE = "eafa887a-b26e-4609-a780-5cb2b69db8cc";
 constexpr const char* SUMTOR = "65af9976-ddec-4841-9a98-687c05e5fb69";
 constexpr const char* BLOCKS = "d1acd4f1-67ce-4b7e-bc08-4d58ec85d432";
+constexpr const char* BINGO = "7d3b5e1a-4c2f-4b8e-9a61-b1e0c0d5a240";
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
 class MatchRoutesTest : public Tests::LocalBackEndFixture {
@@ -171,7 +172,8 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
     EXPECT_EQ(JsonField(games.body, "/2/id"), BUBBLE);
     EXPECT_EQ(JsonField(games.body, "/3/id"), SUMTOR);
     EXPECT_EQ(JsonField(games.body, "/4/id"), BLOCKS);
-    EXPECT_EQ(JsonField(games.body, "/5/id"), "");
+    EXPECT_EQ(JsonField(games.body, "/5/id"), BINGO);
+    EXPECT_EQ(JsonField(games.body, "/6/id"), "");
 }
 
 // The practice duels of the built games, as shipped: a card names its game, and an end score

@@ -193,6 +193,13 @@ TEST(TextTableContentTest, EveryKeyInTheSourcesHasAText) {
         if (!row.empty()) keys.insert(row[0]);
     const auto used = KeysInSources();
     ASSERT_FALSE(used.empty()) << "no keys found below " << ZUV_SOURCE_ROOT;
-    for (const auto& [key, file] : used)
+    for (const auto& [key, file] : used) {
+        // A key the code completes (a prefix ending in "_") needs at least one row under it.
+        if (key.back() == '_') {
+            const auto next = keys.lower_bound(key);
+            EXPECT_TRUE(next != keys.end() && next->rfind(key, 0) == 0) << key << " (" << file << ") has no row";
+            continue;
+        }
         EXPECT_EQ(keys.count(key), 1u) << key << " (" << file << ") has no row";
+    }
 }
