@@ -150,7 +150,9 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
     struct Recalled {
         CastKey key;
         RaycastHit2D hit;
-        std::uint64_t stamp;
+        const Collider2D* hitCollider;  // kept apart: the hit's reference reads null once it is gone
+        Vector2 direction;              // of unit length, or zero
+        float reach;                    // how far along it the answer can be changed
     };
     std::vector<Recalled> recalled;
 
@@ -293,6 +295,7 @@ void PhysicsWorld2D::Join(Collider2D& c) {
     c.m_castShape = c.worldShape();
     c.m_castProxy = m->castTree.CreateProxy(BoxOf(c.m_castShape, CAST_MARGIN), &c);
     m_castsStale = true;
+    Forget(c, true);
 }
 
 void PhysicsWorld2D::Leave(Collider2D& c) {
@@ -303,6 +306,7 @@ void PhysicsWorld2D::Leave(Collider2D& c) {
     m->castTree.DestroyProxy(c.m_castProxy);
     c.m_castProxy = -1;
     m_castsStale = true;
+    Forget(c, false);
 }
 
 void PhysicsWorld2D::RefreshCasts() {
@@ -313,17 +317,19 @@ void PhysicsWorld2D::RefreshCasts() {
     ChainVersion versions;
     const bool all = m_castsStale;
     bool changed = all;
-    const std::uint64_t stamp = ++m_castsChanges;
-    // A collider come or gone, or a changed shape, may be on any layer.
-    if (all) m_layerChanged.fill(stamp);
     for (Collider2D* c : m_colliders) {
         const Transform& t = *c->transform();
         const std::uint64_t version = versions.Of(t);
         if (!all && version <= c->m_castVersion) continue;
         c->m_castVersion = version;
+        const Collider2D::WorldShape was = c->m_castShape;
         c->m_castShape = c->worldShape(parents.LocalToWorld(t));
-        m->castTree.MoveProxy(c->m_castProxy, BoxOf(c->m_castShape, CAST_MARGIN), b2Vec2_zero);
-        m_layerChanged[static_cast<std::size_t>(c->gameObject()->layer() & 31)] = stamp;
+        const Collider2D::WorldShape& now = c->m_castShape;
+        if (now.circle == was.circle && now.center == was.center && now.radius == was.radius &&
+            now.halfSize == was.halfSize && now.xAxis == was.xAxis)
+            continue;
+        m->castTree.MoveProxy(c->m_castProxy, BoxOf(now, CAST_MARGIN), b2Vec2_zero);
+        Forget(*c, true);
         changed = true;
     }
     m_castsVersion = latest;
@@ -354,13 +360,9 @@ bool PhysicsWorld2D::Recall(const CastKey& key, RaycastHit2D& hit) {
     }
     for (auto it = m->recalled.begin(); it != m->recalled.end(); ++it) {
         if (!(it->key == key)) continue;
-        bool holds = true;
-        for (std::size_t layer = 0; layer < m_layerChanged.size() && holds; ++layer)
-            if ((key.layerMask >> layer & 1) && m_layerChanged[layer] > it->stamp) holds = false;
         // A collider switched off is seen off at once; until then it may still be listed.
         const Collider2D* c = it->hit.collider.Get();
-        if (c && !c->isActiveAndEnabled()) holds = false;
-        if (!holds) {
+        if (c && !c->isActiveAndEnabled()) {
             m->recalled.erase(it);
             return false;
         }
@@ -372,7 +374,33 @@ bool PhysicsWorld2D::Recall(const CastKey& key, RaycastHit2D& hit) {
 
 void PhysicsWorld2D::Remember(const CastKey& key, const RaycastHit2D& hit) {
     if (m->recalled.size() >= Impl::RECALLED) m->recalled.clear();
-    m->recalled.push_back({key, hit, m_castsChanges});
+    const float length = key.direction.Magnitude();
+    const Vector2 d = length > 1e-5f ? key.direction / length : Vector2{};
+    const float reach = hit ? hit.distance : key.distance;
+    m->recalled.push_back({key, hit, hit.collider.Get(), d, reach});
+}
+
+void PhysicsWorld2D::Forget(const Collider2D& c, bool placed) {
+    auto& recalled = m->recalled;
+    if (recalled.empty()) return;
+    const int layer = c.gameObject() ? c.gameObject()->layer() & 31 : 0;
+    const b2AABB box = BoxOf(c.m_castShape, CAST_MARGIN);
+    std::erase_if(recalled, [&](const Impl::Recalled& r) {
+        if (r.hitCollider == &c) return true;
+        if (!placed || !(r.key.layerMask >> layer & 1)) return false;
+        // Its box grown by the cast's radius against the stretch of the cast before the answer,
+        // ties included.
+        const float grow = r.key.radius + CAST_MARGIN;
+        b2AABB grown = box;
+        grown.lowerBound -= b2Vec2(grow, grow);
+        grown.upperBound += b2Vec2(grow, grow);
+        const bool still = r.direction.x == 0 && r.direction.y == 0;
+        const float exit = ExitOf(grown, r.key.origin, r.direction);
+        if (exit < 0) return false;
+        if (still) return true;
+        const float enter = ExitOf(grown, r.key.origin + r.direction * exit, -r.direction);
+        return exit - enter <= r.reach + CAST_MARGIN;
+    });
 }
 
 void PhysicsWorld2D::Cast(Vector2 origin, Vector2 direction, float distance, float radius, const CastVisit& visit) {

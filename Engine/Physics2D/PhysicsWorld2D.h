@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,7 +62,8 @@ public:
         int layerMask = 0;
         bool operator==(const CastKey&) const = default;
     };
-    // The answer the same cast had, when no collider moved, came, went, changed shape or layer since.
+    // The answer the same cast had, when no collider it could meet moved, came, went or changed
+    // shape since, and no object changed layer.
     bool Recall(const CastKey& key, RaycastHit2D& hit);
     void Remember(const CastKey& key, const RaycastHit2D& hit);
 
@@ -78,6 +78,9 @@ private:
     void DropFixture(Collider2D& collider);
     Rigidbody2D* BodyOf(const Collider2D& collider) const;
     void RefreshCasts();
+    // Drops the remembered answers a collider may change: those it gave, and, when it came or
+    // moved, those whose casts its shape now crosses.
+    void Forget(const Collider2D& collider, bool placed);
     bool AnyAwake() const;
 
     std::unique_ptr<Impl> m;
@@ -92,10 +95,6 @@ private:
     // The latest transform stamp the casts' shapes and the bodies' places were read at.
     std::uint64_t m_castsVersion = 0;
     std::uint64_t m_syncVersion = 0;
-    // Stamps of the casts' shapes changing, by the layer of the collider that changed: a remembered
-    // answer holds while no layer of its mask changed after it.
-    std::uint64_t m_castsChanges = 0;
-    std::array<std::uint64_t, 32> m_layerChanged{};
     std::uint64_t m_recallLayers = 0;
     std::uint64_t m_joins = 0;
 };

@@ -289,6 +289,18 @@ TEST(Physics2DRecall, ACastAskedAgainSeesEveryChangeSinceTheSameCastAnswered) {
              return s.near;
          },
          1.f},
+        {"the far circle comes in front",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.far->transform()->SetPosition({0.4f, 1.5f, 0});
+             return s.far;
+         },
+         1.2f},  // 1.5 less the half chord, 0.3, at 0.4 off its centre
+        {"the far circle moves further off, behind the near one",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.far->transform()->SetPosition({0, 9, 0});
+             return s.near;
+         },
+         2.5f},
         {"the circle changes layer",
          [](Scene& s, Tests::FrameRunner&) {
              s.near->gameObject()->SetLayer(0);
