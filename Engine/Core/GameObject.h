@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
@@ -116,7 +117,13 @@ public:
     void SetTag(std::string tag) { m_tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return m_tag == tag; }
     int layer() const { return m_layer; }
-    void SetLayer(int layer) { m_layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == m_layer) return;
+        m_layer = layer;
+        s_layerChanges.fetch_add(1, std::memory_order_relaxed);
+    }
+    // Moves whenever an object changes layer, so that what was found by layer can be kept while it stands.
+    static std::uint64_t LayerChanges() { return s_layerChanges.load(std::memory_order_relaxed); }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
 
@@ -150,6 +157,7 @@ private:
     std::uint32_t m_ownerIndex = 0;
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    static inline std::atomic<std::uint64_t> s_layerChanges{0};
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;
 };

@@ -27,6 +27,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Transform* oldParent = parent();
     World::Current().Reparent(*go, target);
     if (go->ParentObject() != target) return;  // refused
+    Touch();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -107,18 +108,21 @@ void Transform::SetAsLastSibling() {
 void Transform::SetRectLocal(Vector3 p) {
     if (p == m_localPosition) return;
     m_localPosition = p;
+    Touch();
     RectTransform::Notify(this, RectTransform::Change::Moved);
 }
 
 void Transform::SetRectLocal(Quaternion r) {
     if (r == m_localRotation) return;
     m_localRotation = r;
+    Touch();
     RectTransform::Notify(this, RectTransform::Change::Placement);
 }
 
 void Transform::SetRectLocalScale(Vector3 s) {
     if (s == m_localScale) return;
     m_localScale = s;
+    Touch();
     RectTransform::Notify(this, RectTransform::Change::Placement);
 }
 
@@ -208,6 +212,7 @@ void RectTransform::WriteLocal(Vector2 xy) const {
     self->m_localPosition.x = xy.x;
     self->m_localPosition.y = xy.y;
     m_written = xy;
+    Touch();
 }
 
 void RectTransform::Validate() const {
@@ -314,6 +319,7 @@ void RectTransform::SetAnchoredPosition3D(Vector3 p) {
     SetAnchoredPosition({p.x, p.y});
     if (p.z == m_localPosition.z) return;
     m_localPosition.z = p.z;
+    Touch();
     Changed(Change::Placement);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -87,18 +88,29 @@ public:
 
     bool IsRect() const { return m_isRect; }
 
+    // The stamp of the last write to this transform's local values or parent, unique and rising
+    // across the process: a transform whose stamp and ancestors' stamps are all at or below one
+    // taken earlier has not moved in the world since.
+    std::uint64_t version() const { return m_version; }
+    // The latest stamp handed out: while it stands, no transform was written.
+    static std::uint64_t LatestVersion() { return s_versions.load(std::memory_order_relaxed); }
+
 protected:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
     bool m_isRect = false;
+    void Touch() const { m_version = s_versions.fetch_add(1, std::memory_order_relaxed) + 1; }
 
 private:
     template <class T>
-    static void Store(T& field, const T& value) {
+    void Store(T& field, const T& value) {
         field = value;
+        Touch();
         DrawSignal::Bump();
     }
+    mutable std::uint64_t m_version = 0;
+    static inline std::atomic<std::uint64_t> s_versions{0};
     void SetRectLocal(Vector3 position);
     void SetRectLocal(Quaternion rotation);
     void SetRectLocalScale(Vector3 scale);

@@ -77,6 +77,9 @@ private:
     WorldShape m_castShape;
     int m_castProxy = -1;
     std::uint64_t m_joinRank = 0;
+    // The stamps of its transform and ancestors as the casts and the own body last read them.
+    std::uint64_t m_castVersion = 0;
+    std::uint64_t m_syncVersion = 0;
 };
 
 // A circle collider; its radius grows with the larger of the object's x and y scales.

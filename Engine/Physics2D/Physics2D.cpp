@@ -97,6 +97,9 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
     if (!world || !(distance >= 0)) return best;
     const float length = direction.Magnitude();
     const Vector2 d = length > 1e-5f ? direction / length : Vector2{};
+    // The limit line asks the same rays frame after frame while nothing moves.
+    const PhysicsWorld2D::CastKey key{origin, direction, distance, radius, layerMask};
+    if (world->Recall(key, best)) return best;
     // The nearest hit wins; of equal ones, the collider that joined first.
     float bestT = INFINITY;
     std::uint64_t bestRank = 0;
@@ -130,6 +133,7 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
         best.collider = &c;
         return bestT;
     });
+    world->Remember(key, best);
     return best;
 }
 

@@ -66,6 +66,26 @@ private:
     Vector3 m_scale;
 };
 
+// The latest stamp of a transform and its ancestors; the part above is worked out once for a run
+// of colliders under one parent.
+class ChainVersion {
+public:
+    std::uint64_t Of(const Transform& t) {
+        const Transform* parent = t.parent();
+        if (!parent) return t.version();
+        if (parent != m_parent) {
+            m_parent = parent;
+            m_above = 0;
+            for (const Transform* p = parent; p; p = p->parent()) m_above = std::max(m_above, p->version());
+        }
+        return std::max(t.version(), m_above);
+    }
+
+private:
+    const Transform* m_parent = nullptr;
+    std::uint64_t m_above = 0;
+};
+
 // Room kept around the shapes in the casts' tree, so that rounding never leaves a hit outside.
 constexpr float CAST_MARGIN = 1e-3f;
 
@@ -125,6 +145,16 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
     b2DynamicTree castTree;
     b2AABB castBounds{};
     std::vector<ContactEvent> events;
+    // Answers of casts since the shapes last changed; the limit of a frame's few casts.
+    static constexpr std::size_t RECALLED = 64;
+    struct Recalled {
+        CastKey key;
+        RaycastHit2D hit;
+        const Collider2D* hitCollider;  // kept apart: the hit's reference reads null once it is gone
+        Vector2 direction;              // of unit length, or zero
+        float reach;                    // how far along it the answer can be changed
+    };
+    std::vector<Recalled> recalled;
 
     Impl() {
         world.SetContactListener(this);
@@ -187,6 +217,7 @@ Vector2 PhysicsWorld2D::gravity() const {
 
 void PhysicsWorld2D::SetGravity(Vector2 gravity) {
     m->world.SetGravity(b2Vec2(gravity.x, gravity.y));
+    m_worldTouched = true;
 }
 
 Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& collider) const {
@@ -234,12 +265,14 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c) {
         def.shape = &box;
     }
     c.m_fixture = body->CreateFixture(&def);
+    m_worldTouched = true;
     c.m_builtScale = t.lossyScale();
     c.m_dirty = false;
     if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
 }
 
 void PhysicsWorld2D::DropFixture(Collider2D& c) {
+    m_worldTouched = true;
     if (c.m_ownBody) {
         m->world.DestroyBody(c.m_ownBody);
         c.m_ownBody = nullptr;
@@ -252,6 +285,8 @@ void PhysicsWorld2D::DropFixture(Collider2D& c) {
 }
 
 void PhysicsWorld2D::Join(Collider2D& c) {
+    // Switched back on before it was seen off: what the casts remember may no longer hold.
+    m_castsStale = true;
     if (c.m_inWorld) return;
     c.m_inWorld = true;
     m_colliders.push_back(&c);
@@ -260,6 +295,7 @@ void PhysicsWorld2D::Join(Collider2D& c) {
     c.m_castShape = c.worldShape();
     c.m_castProxy = m->castTree.CreateProxy(BoxOf(c.m_castShape, CAST_MARGIN), &c);
     m_castsStale = true;
+    Forget(c, true);
 }
 
 void PhysicsWorld2D::Leave(Collider2D& c) {
@@ -270,18 +306,39 @@ void PhysicsWorld2D::Leave(Collider2D& c) {
     m->castTree.DestroyProxy(c.m_castProxy);
     c.m_castProxy = -1;
     m_castsStale = true;
+    Forget(c, false);
 }
 
 void PhysicsWorld2D::RefreshCasts() {
-    // Every move of a transform bumps the draw signal: while it stands, no shape moved.
-    if (!m_castsStale && DrawSignal::Generation() == m_castsGeneration) return;
+    // While no transform is written, no shape moved; else only those whose stamps moved are read.
+    const std::uint64_t latest = Transform::LatestVersion();
+    if (!m_castsStale && latest == m_castsVersion) return;
     SharedParent parents;
+    ChainVersion versions;
+    const bool all = m_castsStale;
+    bool changed = all;
+    for (Collider2D* c : m_colliders) {
+        const Transform& t = *c->transform();
+        const std::uint64_t version = versions.Of(t);
+        if (!all && version <= c->m_castVersion) continue;
+        c->m_castVersion = version;
+        const Collider2D::WorldShape was = c->m_castShape;
+        c->m_castShape = c->worldShape(parents.LocalToWorld(t));
+        const Collider2D::WorldShape& now = c->m_castShape;
+        if (now.circle == was.circle && now.center == was.center && now.radius == was.radius &&
+            now.halfSize == was.halfSize && now.xAxis == was.xAxis)
+            continue;
+        m->castTree.MoveProxy(c->m_castProxy, BoxOf(now, CAST_MARGIN), b2Vec2_zero);
+        Forget(*c, true);
+        changed = true;
+    }
+    m_castsVersion = latest;
+    m_castsStale = false;
+    if (!changed) return;
     b2AABB bounds{};
     bool first = true;
-    for (Collider2D* c : m_colliders) {
-        c->m_castShape = c->worldShape(parents.LocalToWorld(*c->transform()));
+    for (const Collider2D* c : m_colliders) {
         const b2AABB box = BoxOf(c->m_castShape, CAST_MARGIN);
-        m->castTree.MoveProxy(c->m_castProxy, box, b2Vec2_zero);
         if (first) {
             bounds = box;
             first = false;
@@ -290,8 +347,60 @@ void PhysicsWorld2D::RefreshCasts() {
         }
     }
     m->castBounds = bounds;
-    m_castsGeneration = DrawSignal::Generation();
-    m_castsStale = false;
+}
+
+bool PhysicsWorld2D::Recall(const CastKey& key, RaycastHit2D& hit) {
+    RefreshCasts();
+    // An object put on another layer may have come into or left any mask.
+    const std::uint64_t layers = GameObject::LayerChanges();
+    if (layers != m_recallLayers) {
+        m->recalled.clear();
+        m_recallLayers = layers;
+        return false;
+    }
+    for (auto it = m->recalled.begin(); it != m->recalled.end(); ++it) {
+        if (!(it->key == key)) continue;
+        // A collider switched off is seen off at once; until then it may still be listed.
+        const Collider2D* c = it->hit.collider.Get();
+        if (c && !c->isActiveAndEnabled()) {
+            m->recalled.erase(it);
+            return false;
+        }
+        hit = it->hit;
+        return true;
+    }
+    return false;
+}
+
+void PhysicsWorld2D::Remember(const CastKey& key, const RaycastHit2D& hit) {
+    if (m->recalled.size() >= Impl::RECALLED) m->recalled.clear();
+    const float length = key.direction.Magnitude();
+    const Vector2 d = length > 1e-5f ? key.direction / length : Vector2{};
+    const float reach = hit ? hit.distance : key.distance;
+    m->recalled.push_back({key, hit, hit.collider.Get(), d, reach});
+}
+
+void PhysicsWorld2D::Forget(const Collider2D& c, bool placed) {
+    auto& recalled = m->recalled;
+    if (recalled.empty()) return;
+    const int layer = c.gameObject() ? c.gameObject()->layer() & 31 : 0;
+    const b2AABB box = BoxOf(c.m_castShape, CAST_MARGIN);
+    std::erase_if(recalled, [&](const Impl::Recalled& r) {
+        if (r.hitCollider == &c) return true;
+        if (!placed || !(r.key.layerMask >> layer & 1)) return false;
+        // Its box grown by the cast's radius against the stretch of the cast before the answer,
+        // ties included.
+        const float grow = r.key.radius + CAST_MARGIN;
+        b2AABB grown = box;
+        grown.lowerBound -= b2Vec2(grow, grow);
+        grown.upperBound += b2Vec2(grow, grow);
+        const bool still = r.direction.x == 0 && r.direction.y == 0;
+        const float exit = ExitOf(grown, r.key.origin, r.direction);
+        if (exit < 0) return false;
+        if (still) return true;
+        const float enter = ExitOf(grown, r.key.origin + r.direction * exit, -r.direction);
+        return exit - enter <= r.reach + CAST_MARGIN;
+    });
 }
 
 void PhysicsWorld2D::Cast(Vector2 origin, Vector2 direction, float distance, float radius, const CastVisit& visit) {
@@ -357,6 +466,7 @@ void PhysicsWorld2D::Cast(Vector2 origin, Vector2 direction, float distance, flo
 
 void PhysicsWorld2D::Join(Rigidbody2D& r) {
     if (r.m_body) return;
+    m_worldTouched = true;
     const Transform& t = *r.transform();
     const Vector3 position = t.position();
     b2BodyDef def;
@@ -382,6 +492,7 @@ void PhysicsWorld2D::Join(Rigidbody2D& r) {
 
 void PhysicsWorld2D::Leave(Rigidbody2D& r) {
     if (!r.m_body) return;
+    m_worldTouched = true;
     const b2Vec2 v = r.m_body->GetLinearVelocity();
     r.m_velocity = {v.x, v.y};
     r.m_angularVelocity = r.m_body->GetAngularVelocity() * RAD_TO_DEG;
@@ -399,6 +510,7 @@ void PhysicsWorld2D::Leave(Rigidbody2D& r) {
 void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
     b2Body* body = r.m_body;
     if (!body) return;
+    m_worldTouched = true;
     body->SetGravityScale(r.m_gravityScale);
     body->SetLinearDamping(r.m_drag);
     body->SetAngularDamping(r.m_angularDrag);
@@ -418,20 +530,33 @@ void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
 }
 
 void PhysicsWorld2D::Sync() {
-    // A script may have moved an object or changed a shape since the last step.
+    // A script may have moved an object or changed a shape since the last step; only transforms
+    // whose stamps moved are read.
+    const std::uint64_t latest = Transform::LatestVersion();
+    if (!m_shapesDirty && latest == m_syncVersion) return;
+    m_syncVersion = latest;
+    m_shapesDirty = false;
     for (Rigidbody2D* r : m_bodies) {
         const Transform& t = *r->transform();
+        const std::uint64_t version = ChainVersion().Of(t);
+        if (version <= r->m_syncVersion) continue;
+        r->m_syncVersion = version;
         const Vector3 p = t.position();
         const float angle = AngleOf(t);
         if (p.x != r->m_seenPosition.x || p.y != r->m_seenPosition.y || angle != r->m_seenAngle) {
             r->m_body->SetTransform(b2Vec2(p.x, p.y), angle);
+            m_worldTouched = true;
             r->m_seenPosition = {p.x, p.y};
             r->m_seenAngle = angle;
         }
     }
     SharedParent parents;
+    ChainVersion versions;
     for (Collider2D* c : m_colliders) {
         const Transform& t = *c->transform();
+        const std::uint64_t version = versions.Of(t);
+        if (!c->m_dirty && version <= c->m_syncVersion) continue;
+        c->m_syncVersion = version;
         if (c->m_dirty || !(parents.LossyScale(t) == c->m_builtScale)) {
             DropFixture(*c);
             BuildFixture(*c);
@@ -442,14 +567,26 @@ void PhysicsWorld2D::Sync() {
         const float angle = AngleOf(parents.Rotation(t));
         if (p.x != c->m_seenPosition.x || p.y != c->m_seenPosition.y || angle != c->m_seenAngle) {
             c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), angle);
+            m_worldTouched = true;
             c->m_seenPosition = {p.x, p.y};
             c->m_seenAngle = angle;
         }
     }
 }
 
+bool PhysicsWorld2D::AnyAwake() const {
+    for (const Rigidbody2D* r : m_bodies)
+        if (r->m_body->IsAwake()) return true;
+    return false;
+}
+
 void PhysicsWorld2D::Step(float dt) {
     Sync();
+    // A world told of nothing since a step of the same length, every body asleep, would step to
+    // the same state and report nothing.
+    if (!m_worldTouched && dt == m_lastDt && !AnyAwake()) return;
+    m_worldTouched = false;
+    m_lastDt = dt;
     m->stepping = true;
     m->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     m->stepping = false;

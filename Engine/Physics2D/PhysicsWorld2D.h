@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Rigidbody2D;
+struct RaycastHit2D;
 
 // The per-application Box2D world, stepped after FixedUpdate in every fixed step; its contact
 // notices go out after the step, in the order Box2D found them. Internal to the engine: scripts
@@ -49,7 +50,22 @@ public:
     // infinite); a zero direction visits those that may hold the origin.
     void Cast(Vector2 origin, Vector2 direction, float distance, float radius, const CastVisit& visit);
     // A collider's shape changed: the casts read the shapes afresh.
-    void ShapesChanged() { m_castsStale = true; }
+    void ShapesChanged() {
+        m_castsStale = true;
+        m_shapesDirty = true;
+    }
+
+    // A cast as asked, to answer it again while nothing it could meet has changed.
+    struct CastKey {
+        Vector2 origin, direction;
+        float distance = 0, radius = 0;
+        int layerMask = 0;
+        bool operator==(const CastKey&) const = default;
+    };
+    // The answer the same cast had, when no collider it could meet moved, came, went or changed
+    // shape since, and no object changed layer.
+    bool Recall(const CastKey& key, RaycastHit2D& hit);
+    void Remember(const CastKey& key, const RaycastHit2D& hit);
 
     // Carries moved transforms and changed shapes into the bodies, then steps the world.
     void Step(float dt);
@@ -62,13 +78,24 @@ private:
     void DropFixture(Collider2D& collider);
     Rigidbody2D* BodyOf(const Collider2D& collider) const;
     void RefreshCasts();
+    // Drops the remembered answers a collider may change: those it gave, and, when it came or
+    // moved, those whose casts its shape now crosses.
+    void Forget(const Collider2D& collider, bool placed);
+    bool AnyAwake() const;
 
     std::unique_ptr<Impl> m;
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     int m_system = 0;
     bool m_castsStale = true;
-    std::uint64_t m_castsGeneration = 0;
+    bool m_shapesDirty = true;
+    // Box2D was told of a change (a fixture, a body, a place) since its last step.
+    bool m_worldTouched = true;
+    float m_lastDt = -1;
+    // The latest transform stamp the casts' shapes and the bodies' places were read at.
+    std::uint64_t m_castsVersion = 0;
+    std::uint64_t m_syncVersion = 0;
+    std::uint64_t m_recallLayers = 0;
     std::uint64_t m_joins = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
@@ -64,6 +66,7 @@ private:
     b2Body* m_body = nullptr;
     Vector2 m_seenPosition;  // the transform's place as last written or read, to notice a script's move
     float m_seenAngle = 0;
+    std::uint64_t m_syncVersion = 0;  // the stamps of its transform and ancestors as last read
 };
 
 }  // namespace Engine

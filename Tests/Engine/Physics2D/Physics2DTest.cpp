@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -224,6 +225,172 @@ TEST_F(Physics2DTest, AMovedTransformCarriesItsShapeAndABodyFallsUnderGravity) {
     EXPECT_NEAR(body->velocity().y, -5, 0.2f);
     EXPECT_LT(c->transform()->position().y, -2);
     EXPECT_NEAR(c->transform()->position().x, -4, 1e-6f);
+}
+
+TEST_F(Physics2DTest, ASleepingWorldWakesForAnImpulseAndMeetsAWallMovedWithItsParent) {
+    GameObject* holder = GameObject::Create("Holder");
+    BoxCollider2D* top = Wall({0, 6}, {4, 1}, "Top Wall");
+    top->transform()->SetParent(holder->transform());
+    Ball* ball = FlyingBall({0, 0}, {0, 1}, 0);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    run.RunFor(1.0);  // long enough for the resting ball to fall asleep
+    // Only the parent moves: the wall's fixed body must follow it.
+    holder->transform()->SetPosition({0, -3, 0});
+    body->AddForce({0, 5}, ForceMode2D::Impulse);
+    ASSERT_TRUE(run.StepUntil([&] { return !ball->collisions.empty(); }, 600));
+    EXPECT_EQ(ball->collisions[0].collider.Get(), top);
+    ASSERT_GE(ball->collisions[0].contactCount(), 1);
+    EXPECT_NEAR(ball->collisions[0].GetContact(0).point.y, 2.5f, 0.02f);
+    // At rest against the wall it sleeps again; a script's move carries the body, a velocity wakes it.
+    run.RunFor(1.0);
+    ball->transform()->SetPosition({2, -2, 0});
+    run.Step();
+    EXPECT_EQ(body->position(), Vector2(2, -2));
+    body->SetVelocity({0, 4});
+    run.RunFor(0.25);
+    EXPECT_GT(ball->transform()->position().y, -1.5f);
+    EXPECT_NEAR(ball->transform()->position().x, 2, 1e-5f);
+}
+
+// A cast asked twice with a change between: the second answer is the one the changed scene gives.
+TEST(Physics2DRecall, ACastAskedAgainSeesEveryChangeSinceTheSameCastAnswered) {
+    struct Scene {
+        GameObject* grid;
+        CircleCollider2D* near;  // under the grid, at (0, 3)
+        CircleCollider2D* far;   // at (0, 6)
+        RectTransform* panel;    // a rectangle holding a third circle at its top edge, off the ray
+        CircleCollider2D* onPanel;
+    };
+    struct Case {
+        const char* change;
+        std::function<Collider2D*(Scene&, Tests::FrameRunner&)> apply;  // the collider now first
+        float distance;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Scene& s, Tests::FrameRunner&) { return s.near; }, 2.5f},
+        {"a frame passes", [](Scene& s, Tests::FrameRunner& run) { run.Step(); return s.near; }, 2.5f},
+        {"the grid moves aside",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.grid->transform()->SetPosition({3, 0, 0});
+             return s.far;
+         },
+         5.5f},
+        {"the grid grows",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.grid->transform()->SetLocalScale({2, 2, 1});
+             return s.near;
+         },
+         5.f},
+        {"the circle goes to a lower parent, keeping its local place",
+         [](Scene& s, Tests::FrameRunner&) {
+             GameObject* low = GameObject::Create("Low");
+             low->transform()->SetPosition({0, -1.5f, 0});
+             s.near->transform()->SetParent(low->transform(), false);
+             return s.near;
+         },
+         1.f},
+        {"the far circle comes in front",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.far->transform()->SetPosition({0.4f, 1.5f, 0});
+             return s.far;
+         },
+         1.2f},  // 1.5 less the half chord, 0.3, at 0.4 off its centre
+        {"the far circle moves further off, behind the near one",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.far->transform()->SetPosition({0, 9, 0});
+             return s.near;
+         },
+         2.5f},
+        {"the circle changes layer",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.near->gameObject()->SetLayer(0);
+             return s.far;
+         },
+         5.5f},
+        {"the circle is switched off",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.near->SetEnabled(false);
+             return s.far;
+         },
+         5.5f},
+        {"the circle's object is deactivated",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.near->gameObject()->SetActive(false);
+             return s.far;
+         },
+         5.5f},
+        {"the circle shrinks",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.near->SetRadius(0.25f);
+             return s.near;
+         },
+         2.75f},
+        {"the circle is destroyed",
+         [](Scene& s, Tests::FrameRunner& run) {
+             Destroy(s.near->gameObject());
+             run.Step();
+             return s.far;
+         },
+         5.5f},
+        {"a new circle comes in front",
+         [](Scene&, Tests::FrameRunner&) -> Collider2D* {
+             auto* go = GameObject::Create("New");
+             go->SetLayer(9);
+             go->transform()->SetPosition({0, 1.5f, 0});
+             return go->AddComponent<CircleCollider2D>();
+         },
+         1.f},
+        {"a shorter rectangle lowers the circle at its top edge",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.panel->SetSizeDelta({4, 2});
+             return s.onPanel;
+         },
+         0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Tests::FrameRunner run;
+        Physics2D::SetGravity({0, 0});
+        auto circle = [](const char* name, Vector3 at, Transform* parent) {
+            auto* go = GameObject::Create(name, parent);
+            go->SetLayer(9);
+            go->transform()->SetLocalPosition(at);
+            return go->AddComponent<CircleCollider2D>();
+        };
+        Scene s;
+        s.grid = GameObject::Create("Grid");
+        s.near = circle("Near", {0, 3, 0}, s.grid->transform());
+        s.far = circle("Far", {0, 6, 0}, nullptr);
+        // A rectangle of 4 x 6 centred at (-4, 0), a circle hung from the middle of its top edge.
+        GameObject* panelObject = GameObject::CreateUI("Panel");
+        s.panel = static_cast<RectTransform*>(panelObject->transform());
+        s.panel->SetSizeDelta({4, 6});
+        s.panel->SetLocalPosition({-4, 0, 0});
+        GameObject* hook = GameObject::CreateUI("Hook", s.panel);
+        auto* hookRect = static_cast<RectTransform*>(hook->transform());
+        hookRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        hookRect->SetSizeDelta({0, 0});
+        hookRect->SetAnchoredPosition({0, 0});
+        s.onPanel = hook->AddComponent<CircleCollider2D>();
+        hook->SetLayer(9);
+        s.onPanel->SetRadius(0.5f);
+        const int mask = 1 << 9;
+        // The ray up x = 0 meets the near circle; the one up x = -4 the panel's circle at (-4, 3).
+        EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, 100, mask).collider.Get(), s.near);
+        const RaycastHit2D side = Physics2D::Raycast({-4, 0}, {0, 1}, 100, mask);
+        EXPECT_EQ(side.collider.Get(), s.onPanel);
+        EXPECT_NEAR(side.distance, 2.5f, 1e-4f);
+        Collider2D* expected = c.apply(s, run);
+        const Vector2 origin = expected == s.onPanel ? Vector2{-4, 0} : Vector2{0, 0};
+        const RaycastHit2D again = Physics2D::Raycast(origin, {0, 1}, 100, mask);
+        EXPECT_EQ(again.collider.Get(), expected);
+        EXPECT_NEAR(again.distance, c.distance, 1e-4f);
+        // The same cast once more, with nothing changed, answers the same.
+        const RaycastHit2D third = Physics2D::Raycast(origin, {0, 1}, 100, mask);
+        EXPECT_EQ(third.collider.Get(), again.collider.Get());
+        EXPECT_EQ(third.distance, again.distance);
+        EXPECT_EQ(third.point, again.point);
+    }
 }
 
 // Balls in a box of walls knocking into fixed circles: every position, every run.

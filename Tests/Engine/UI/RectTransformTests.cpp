@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
@@ -22,6 +25,48 @@ protected:
     Tests::FrameRunner runner;
     UiDriver ui{runner};
 };
+
+// Every write that can move a transform gives it a fresh stamp, the latest handed out, so that what
+// follows transforms (the physics) can tell a moved one from one left alone.
+TEST_F(RectTransformTest, EveryWriteThatCanMoveATransformGivesItTheLatestStamp) {
+    GameObject* plain = GameObject::Create("Plain");
+    GameObject* other = GameObject::Create("Other");
+    GameObject* panel = UiDriver::CreateElement("Panel", nullptr, {200, 100});
+    GameObject* child = UiDriver::CreateElement("Child", UiDriver::Rect(panel), {10, 10});
+    RectTransform* childRect = UiDriver::Rect(child);
+    childRect->SetAnchors({1, 1}, {1, 1});
+    struct Case {
+        const char* write;
+        Transform* written;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases = {
+        {"local position", plain->transform(), [&] { plain->transform()->SetLocalPosition({1, 2, 3}); }},
+        {"world rotation", plain->transform(), [&] { plain->transform()->SetRotation(Quaternion::Euler(0, 0, 30)); }},
+        {"local scale", plain->transform(), [&] { plain->transform()->SetLocalScale({2, 2, 2}); }},
+        {"a new parent, local values kept", plain->transform(),
+         [&] { plain->transform()->SetParent(other->transform(), false); }},
+        {"a rectangle's local position", panel->transform(), [&] { panel->transform()->SetLocalPosition({5, 5, 0}); }},
+        {"a rectangle's anchored z", panel->transform(), [&] { UiDriver::Rect(panel)->SetAnchoredPosition3D({0, 0, 4}); }},
+        {"a rectangle's scale", panel->transform(), [&] { panel->transform()->SetLocalScale({2, 1, 1}); }},
+        {"a child moved by its parent's new size", childRect, [&] { UiDriver::Rect(panel)->SetSizeDelta({300, 50}); }},
+        {"a child moved by its anchors", childRect, [&] { childRect->SetAnchors({0, 0}, {0, 0}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        const std::uint64_t before = c.written->version();
+        const std::uint64_t latest = Transform::LatestVersion();
+        c.apply();
+        EXPECT_GT(c.written->version(), before);
+        EXPECT_GT(c.written->version(), latest);
+        EXPECT_EQ(c.written->version(), Transform::LatestVersion()) << "the write's stamp is the latest";
+    }
+    // Reading moves nothing.
+    const std::uint64_t latest = Transform::LatestVersion();
+    (void)childRect->anchoredPosition();
+    (void)plain->transform()->position();
+    EXPECT_EQ(Transform::LatestVersion(), latest);
+}
 
 TEST_F(RectTransformTest, ScaledCanvasPlacesAnchoredRectsInScreenPixels) {
     Screen::SetResolution(540, 960);
