@@ -20,6 +20,7 @@
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
 #include "Games/Bingo/TopBarPresenter.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Bingo/ZuvConnection.h"
 
 namespace Bingo {
@@ -29,21 +30,6 @@ namespace {
 constexpr int BACKGROUND_ORDER = 0;
 constexpr int GAME_UI_ORDER = 10;
 constexpr int COMMON_UI_ORDER = 20;
-
-// A screen canvas laid out for a 1080 x 1920 phone, whole on any screen.
-Engine::GameObject* ScreenCanvas(const char* name, int sortingOrder) {
-    Engine::GameObject* object = Engine::GameObject::CreateUI(name);
-    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
-    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    const bool narrow = Engine::Screen::width() * 1920 <= Engine::Screen::height() * 1080;
-    scaler->matchWidthOrHeight = narrow ? 0.0f : 1.0f;
-    auto* canvas = object->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    object->AddComponent<Engine::GraphicRaycaster>();
-    canvas->FitToScreen();
-    return object;
-}
 
 // A model object, inactive until the composition root has registered its model.
 template <class M>
@@ -118,15 +104,15 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
     const std::vector<Engine::GameObject*> modelObjects = {scene.game->gameObject(), scene.states->gameObject(),
                                                            scene.timers->gameObject()};
 
-    Engine::GameObject* background = ScreenCanvas("Background", BACKGROUND_ORDER);
+    Engine::GameObject* background = Kits::PortraitScreenCanvas("Background", BACKGROUND_ORDER);
     Engine::Image* backgroundImage = background->AddComponent<Engine::Image>();
 
     Main* main = scene.main;
     main->_modelObjects = modelObjects;
     main->_gameParent = Engine::GameObject::Create("Game");
     main->_poolsParent = Engine::GameObject::Create("Pools");
-    main->_gameUIParent = ScreenCanvas("GameUI", GAME_UI_ORDER);
-    main->_commonUIParent = ScreenCanvas("CommonUI", COMMON_UI_ORDER);
+    main->_gameUIParent = Kits::PortraitScreenCanvas("GameUI", GAME_UI_ORDER);
+    main->_commonUIParent = Kits::PortraitScreenCanvas("CommonUI", COMMON_UI_ORDER);
     main->_templateContainers.GameTemplates = templates.game;
     main->_templateContainers.GameUITemplates = templates.gameUI;
     main->_templateContainers.CommonUITemplates = templates.commonUI;

@@ -46,6 +46,7 @@
 #include "Games/Bubble/Tutorial/TutorialPresenter.h"
 #include "Games/Bubble/Vibration/BackgroundVibrationPresenter.h"
 #include "Games/Bubble/ZuvConnection.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Kits/Presenter/ModelObject.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 
@@ -64,22 +65,6 @@ constexpr int GAME_UI_ORDER = 10;
 constexpr int COMMON_UI_ORDER = 20;
 // The limit line's height in the play box.
 constexpr float LIMIT_LINE_Y = -4.5f;
-
-// A screen canvas laid out for a 1080 x 1920 phone, whole on any screen: matched on its width on a
-// screen narrower than 9:16, on its height on a wider one.
-Engine::GameObject* ScreenCanvas(const char* name, int sortingOrder) {
-    Engine::GameObject* object = Engine::GameObject::CreateUI(name);
-    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
-    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080, 1920};
-    const bool narrow = Engine::Screen::width() * 1920 <= Engine::Screen::height() * 1080;
-    scaler->matchWidthOrHeight = narrow ? 0.0f : 1.0f;
-    auto* canvas = object->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    object->AddComponent<Engine::GraphicRaycaster>();
-    canvas->FitToScreen();
-    return object;
-}
 
 Engine::Camera* BuildCamera(Engine::Transform* playArea, const SceneTemplates& templates) {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
@@ -260,8 +245,8 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
     main->_modelObjects = modelObjects;
     main->_gameParent = gameParent;
     main->_poolsParent = Engine::GameObject::Create("Pools");
-    main->_gameUIParent = ScreenCanvas("GameUI", GAME_UI_ORDER);
-    main->_commonUIParent = ScreenCanvas("CommonUI", COMMON_UI_ORDER);
+    main->_gameUIParent = Kits::PortraitScreenCanvas("GameUI", GAME_UI_ORDER);
+    main->_commonUIParent = Kits::PortraitScreenCanvas("CommonUI", COMMON_UI_ORDER);
     main->_templateContainers.GameTemplates = templates.game;
     main->_templateContainers.GameUITemplates = templates.gameUI;
     main->_templateContainers.CommonUITemplates = templates.commonUI;
