@@ -474,9 +474,18 @@ void ServerMiscCalls::SendDataToEngagement(const std::string& eventName, Engagem
     data.identity = model ? model->GetPlayerData().playerId : std::string();
     data.type = "event";
     data.evtName = eventName;
-    // The reply is of no use to anyone.
-    auto reply = std::make_shared<std::optional<std::string>>();
-    Start("SendDataToEngagement", ServicePost("analytics-events", data.ToJson(), reply));
+    // The reply is of no use to anyone, and a copy that fails stops nobody: it is logged, never
+    // shown as the player's error.
+    ServerDataManager* server = m_serverDataManager;
+    if (!server) {
+        Log::Show("ServerMiscCalls: no server client for analytics-events", Log::LogType::ERROR);
+        return;
+    }
+    ServerDataManager::ErrorCallback refused = [](const FullLocalizedError&) {
+        Log::Show("ServerMiscCalls: the server did not take an event's copy", Log::LogType::WARNING);
+    };
+    Start("SendDataToEngagement", server->AWSPost(server->BASE_API_URL() + "analytics-events", data.ToJson(), {},
+                                                  std::move(refused), false));
 }
 
 }  // namespace VEDErire

@@ -468,6 +468,26 @@ TEST_F(ServerMiscCallsServiceTest, AFailedSupportMessageGoesToTheCallerAndStillR
 
 // ---------------------------------------------------------------- analytics forwarding
 
+// An event's server copy that the server refuses or never answers is logged; the player sees no
+// error and nothing the player is doing stops.
+TEST_F(ServerMiscCallsServiceTest, AFailedAnalyticsCopyShowsNoError) {
+    int serverErrors = 0;
+    auto shown = ErrorManager::OnServerError.Add([&](const FullLocalizedError&) { ++serverErrors; });
+    data->GetPlayerData().playerId = "player-7";
+    for (int status : {404, 500}) {
+        SCOPED_TRACE(status);
+        NextCall();
+        backEnd.Fault(LoopbackFault::Status(status), "/v1/analytics-events");
+        ServerMiscCalls::EngagementEventData event;
+        event.evtData.emplace_back("k", std::string("v"));
+        misc->SendDataToEngagement("E" + std::to_string(status), event, false);
+        ASSERT_TRUE(StepUntil([&] { return RequestsTo("/v1/analytics-events").size() == 1; }));
+        run.Steps(5);
+    }
+    ErrorManager::OnServerError.Remove(shown);
+    EXPECT_EQ(serverErrors, 0);
+}
+
 TEST_F(ServerMiscCallsServiceTest, AnAnalyticsEventCarriesTheCallersPropertiesThenThePlatformsInOrder) {
     data->GetPlayerData().playerId = "player-7";
     backEnd.RouteJson("POST", "/v1/analytics-events", 200, "{}");
