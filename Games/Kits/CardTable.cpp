@@ -66,4 +66,16 @@ Engine::GameObject* LandscapeScreenCanvas(const std::string& name, int sortingOr
     return screen;
 }
 
+Engine::Button* GoldSendButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                               Engine::Vector2 position, Engine::Text** label) {
+    Engine::Text* text = nullptr;
+    Engine::Button* button = VEDErire::WidgetBuild::TextButton(name, parent, size, position, &text);
+    button->GetComponent<Engine::Image>()->SetColor({0.95f, 0.75f, 0.2f, 1});
+    text->SetText("SEND");
+    text->SetFontSize(44);
+    text->SetColor(Engine::Color::Black());
+    if (label) *label = text;
+    return button;
+}
+
 }  // namespace Kits

@@ -5,6 +5,7 @@
 #include "Engine/Core/Math.h"
 
 namespace Engine {
+class Button;
 class Camera;
 class EventSystem;
 class GameObject;
@@ -24,6 +25,10 @@ inline constexpr float TABLE_TEXT_SCALE = 100.0f;
 // A label of the table: its size, position and font size in table units.
 Engine::Text* TableLabel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
                          Engine::Vector2 position, float fontSize);
+
+// The results panel's gold "SEND" button; its label comes back through `label`.
+Engine::Button* GoldSendButton(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
+                               Engine::Vector2 position, Engine::Text** label);
 
 struct CardTable {
     Engine::Camera* camera = nullptr;

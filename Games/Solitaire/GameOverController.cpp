@@ -11,6 +11,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Solitaire/GameManager.h"
 #include "Games/Solitaire/GameplayUI.h"
@@ -192,11 +193,7 @@ Engine::Template GameOverController::PlaceholderTemplate() {
             }
 
             Engine::Text* send = nullptr;
-            panel->_sendScoreButton = TextButton("SendScoreButton", t, {420, 110}, {0, -290}, &send);
-            panel->_sendScoreButton->GetComponent<Engine::Image>()->SetColor({0.95f, 0.75f, 0.2f, 1});
-            send->SetText("SEND");
-            send->SetFontSize(44);
-            send->SetColor(Engine::Color::Black());
+            panel->_sendScoreButton = Kits::GoldSendButton("SendScoreButton", t, {420, 110}, {0, -290}, &send);
             panel->_uploadScoreButton = send;
 
             // The entry: the numbers' sounds at their moments; a tap after its first second speeds it up.

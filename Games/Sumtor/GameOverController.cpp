@@ -17,6 +17,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/GameplayUI.h"
 #include "Games/Sumtor/SumtorKit.h"
@@ -316,11 +317,7 @@ Engine::Template GameOverController::PlaceholderTemplate() {
             panel->_coloredStackImages = fill;
 
             Engine::Text* label = nullptr;
-            panel->_continueButton = TextButton("ContinueButton", t, {460, 110}, {0, -350}, &label);
-            panel->_continueButton->GetComponent<Engine::Image>()->SetColor({0.95f, 0.75f, 0.2f, 1});
-            label->SetText("SEND");
-            label->SetFontSize(44);
-            label->SetColor(Engine::Color::Black());
+            panel->_continueButton = Kits::GoldSendButton("ContinueButton", t, {460, 110}, {0, -350}, &label);
             panel->_continueButtonText = label;
 
             // The reveal: the sounds at their moments and the bar filling; a tap after its first
