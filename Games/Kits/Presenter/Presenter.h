@@ -30,10 +30,13 @@ public:
         _main->ConfigInitialization(this);
         if (_viewObject) _viewObject->SetActive(false);
     }
-    void OnEnable() override {
+    void OnEnable() override { OnActivated(); }
+    void OnDisable() override { OnDeactivated(); }
+    // What a presenter listens to while active; an override calls the base first.
+    virtual void OnActivated() {
         if (_Dispatcher) _Dispatcher->AddListener(CHANGED_STATE, this, &Presenter::ChangedState);
     }
-    void OnDisable() override {
+    virtual void OnDeactivated() {
         if (_Dispatcher) _Dispatcher->RemoveListener(CHANGED_STATE, this, &Presenter::ChangedState);
     }
 
