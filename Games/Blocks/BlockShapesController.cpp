@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/Preferences.h"
 #include "Games/Blocks/GamePlay.h"
 #include "Games/Blocks/VedErireController.h"
 
@@ -86,6 +87,27 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
 void BlockShapesController::OnShapePlaced() {
     _calls.After(REFILL_DELAY, [this] { UpdateShapeContainers(); });
     ++totalShapesPlaced;
+    if (currentGameMode != GameMode::Blast || !_board || !_settings || _settings->addBombAfterMoves <= 0) return;
+    if (totalShapesPlaced % _settings->addBombAfterMoves != 0) return;
+    _board->PlaceBombAtRandomPlace(_settings->blastModeCounter);
+    if (!Engine::Preferences::HasKey(BOMB_TIP_KEY)) {
+        if (showBombPlaceTip) showBombPlaceTip();
+        Engine::Preferences::SetInt(BOMB_TIP_KEY, 1);
+    }
+}
+
+std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
+    std::vector<ShapeInfo> infos;
+    for (const ShapeContainer& container : allShapeContainers) {
+        ShapeInfo info;
+        if (container.blockShape) {
+            info.isAdvanceShape = container.blockShape->isAdvanceShape;
+            info.shapeName = container.blockShape->name;
+            info.shapeRotation = static_cast<float>(((container.blockShape->rotation % 4) + 4) % 4) * 90.0f;
+        }
+        infos.push_back(std::move(info));
+    }
+    return infos;
 }
 
 void BlockShapesController::UpdateShapeContainers() {

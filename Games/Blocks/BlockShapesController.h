@@ -9,6 +9,7 @@
 #include "Games/Blocks/DelayedCalls.h"
 #include "Games/Blocks/GamePlay.h"
 #include "Games/Blocks/GamePlaySettings.h"
+#include "Games/Blocks/ProgressData.h"
 
 namespace QNU {
 
@@ -53,6 +54,11 @@ public:
     // Told when the first shapes lie ready (the tutorial starter).
     std::function<void()> myTutorialStarter;
     BlockShapePlacementChecker blockShapePlacementChecker;
+    // Blast mode places bombs after every addBombAfterMoves-th drop.
+    GameMode currentGameMode = GameMode::Classic;
+    static constexpr const char* BOMB_TIP_KEY = "bombTip";
+    // Shows the bomb tip (the first bomb of all only).
+    std::function<void()> showBombPlaceTip;
 
     void Bind(GamePlay* board, const GamePlaySettings* settings) {
         _board = board;
@@ -70,6 +76,8 @@ public:
     void UpdateShapeContainers();
     void ResetGame();
     int GetTotalShapesPlaced() const { return totalShapesPlaced; }
+    // One record per container, in container order.
+    std::vector<ShapeInfo> GetCurrentShapesInfo() const;
     void Step(double seconds) { _calls.Step(seconds); }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Code/Core/ZuvEvents.h"
@@ -21,6 +22,11 @@
 #include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/Text.h"
 #include "Games/Blocks/AppConfig.h"
+#include "Games/Blocks/Audio.h"
+#include "Games/Blocks/BombView.h"
+#include "Games/Blocks/GameProgressTracker.h"
+#include "Games/Blocks/ProfileManager.h"
+#include "Games/Blocks/Themes.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/PrefsController.h"
@@ -53,6 +59,8 @@ constexpr float BOARD_Y = -20;
 constexpr float DRAG_LIFT = 110;
 
 Engine::Color ColourOf(const std::string& tag) {
+    // The current theme fills the blocks by their tag.
+    if (std::optional<Engine::Color> themed = ThemeManager::BlockColour(tag)) return *themed;
     int number = 0;
     for (char ch : tag)
         if (ch >= '0' && ch <= '9') number = number * 10 + (ch - '0');
@@ -377,14 +385,14 @@ void BlocksBoardView::LateUpdate() {
         const Engine::Vector2 centre = CellCentre(r, c);
         rect->SetAnchoredPosition({centre.x - BOARD_X, centre.y - BOARD_Y});
         Engine::Color colour = EMPTY_CELL;
-        if (cell->blockImageShown) {
-            colour = ColourOf(cell->shownSprite);
+        if (cell->blockImage.shown) {
+            colour = ColourOf(cell->blockImage.sprite);
         } else {
             const float shade = cell->backgroundShade;
             colour = {EMPTY_CELL.r * (0.6f + 0.4f * shade), EMPTY_CELL.g * (0.6f + 0.4f * shade),
                       EMPTY_CELL.b * (0.6f + 0.4f * shade), 1};
         }
-        colour.a = cell->blockImageShown ? 1.0f : std::max(cell->backgroundAlpha, 0.35f);
+        colour.a = cell->blockImage.shown ? 1.0f : std::max(cell->backgroundAlpha, 0.35f);
         image->SetColor(colour);
     }
 
@@ -468,6 +476,16 @@ void BuildBlocksScene(Engine::Scene&) {
     Engine::GameObject* view = BlocksBoardView::PlaceholderTemplate();
     view->transform()->SetParent(screen->transform(), false);
     Stretch(view);
+
+    // The game's sound, feel, looks and saved progress.
+    Engine::GameObject::Create("ProfileManager")->AddComponent<ProfileManager>();
+    Engine::GameObject::Create("ThemeManager")->AddComponent<ThemeManager>();
+    SoundController::PlaceholderTemplate();
+    AudioController::PlaceholderTemplate();
+    Engine::GameObject::Create("GameProgressTracker")->AddComponent<GameProgressTracker>();
+    Engine::GameObject* bombs = BombView::PlaceholderTemplate();
+    bombs->transform()->SetParent(screen->transform(), false);
+    Stretch(bombs);
 }
 
 void RegisterScenes() {

@@ -6,7 +6,11 @@
 #include "Code/Core/Log.h"
 #include "Engine/Core/Log.h"
 #include "Games/Blocks/AppConfig.h"
+#include "Games/Blocks/Audio.h"
+#include "Games/Blocks/BlockShapesController.h"
+#include "Games/Blocks/Feedback.h"
 #include "Games/Blocks/ScoreManager.h"
+#include "Games/Blocks/VedErireController.h"
 
 namespace QNU {
 
@@ -32,26 +36,26 @@ void AddOnce(std::vector<T>& list, const T& value) {
 }  // namespace
 
 void Block::Highlight(const std::string& sprite) {
-    shownSprite = sprite;
-    blockImageShown = true;
+    blockImage.sprite = sprite;
+    blockImage.shown = true;
     isFilled = true;
 }
 
 void Block::Reset() {
     if (isAvailable) {
-        blockImageShown = false;
+        blockImage.shown = false;
         isFilled = false;
     } else {
-        shownSprite = defaultSprite;
-        blockImageShown = true;
+        blockImage.sprite = defaultSprite;
+        blockImage.shown = true;
         isFilled = true;
     }
 }
 
 void Block::PlaceBlock(const std::string& sprite, const std::string& tag) {
-    colliderEnabled = false;
-    shownSprite = sprite;
-    blockImageShown = true;
+    thisCollider.enabled = false;
+    blockImage.sprite = sprite;
+    blockImage.shown = true;
     assignedSpriteTag = tag;
     defaultSprite = sprite;
     isFilled = true;
@@ -59,7 +63,7 @@ void Block::PlaceBlock(const std::string& sprite, const std::string& tag) {
 }
 
 void Block::SetBlockEnable(bool enable) {
-    colliderEnabled = enable;
+    thisCollider.enabled = enable;
     backgroundAlpha = enable ? 1.0f : 0.5f;
 }
 
@@ -82,19 +86,54 @@ void Block::Clear() {
     backgroundAlpha = 0;
     _clearLeft = CLEAR_SECONDS;
     _backgroundLeft = 0.65f;
-    if (isBomb) isBomb = false;
+    UIFeedback::PlayHapticLight();
+    if (isBomb) {
+        isBomb = false;
+        ClearBomb();
+    }
+}
+
+void Block::PlaceBomb(int counter) {
+    thisBomb = std::make_unique<Bomb>();
+    thisBomb->SetCounter(counter);
+    thisBomb->Show();
+    thisCollider.enabled = false;
+    isFilled = true;
+    isAvailable = false;
+    isBomb = true;
+}
+
+void Block::ClearBomb() {
+    if (!thisBomb || thisBomb->IsRemoving()) return;
+    UIFeedback::PlayHapticHeavy();
+    thisBomb->Remove();
+}
+
+void Block::ClearBombExplicitly() {
+    blockImage.shown = false;
+    blockImage.sprite.clear();
+    isFilled = false;
+    isAvailable = true;
+    thisCollider.enabled = true;
+    isBomb = false;
+    assignedSpriteTag = defaultSpriteTag;
+    ClearBomb();
 }
 
 void Block::Step(float seconds) {
+    if (thisBomb) {
+        thisBomb->Step(seconds);
+        if (thisBomb->IsGone()) thisBomb.reset();
+    }
     if (_clearLeft >= 0) {
         _clearLeft -= seconds;
         if (_clearLeft <= 0) {
             _clearLeft = -1;
-            blockImageShown = false;
-            shownSprite.clear();
+            blockImage.shown = false;
+            blockImage.sprite.clear();
             isFilled = false;
             isAvailable = true;
-            colliderEnabled = true;
+            thisCollider.enabled = true;
             assignedSpriteTag = defaultSpriteTag;
         }
     }
@@ -298,6 +337,7 @@ bool GamePlay::TryPlacingShape(const BlockShape& shape, int row, int column) {
     if (scoreManager) scoreManager->AddScore(count, shape.ActiveCount());
     if (count >= 1) {
         AppConfig::CURRENT_STREAK += count;
+        if (AudioController* audio = AudioController::Live()) audio->PlayLineBreakSound(count);
         if (AppConfig::CURRENT_STREAK >= 2) ++AppConfig::TOTAL_STREAK;
         if (count >= 2) {
             ++AppConfig::TOTAL_COMBO;
@@ -361,6 +401,31 @@ void GamePlay::ClearAllGrid() {
     std::vector<int> rows;
     for (int r = 0; r < static_cast<int>(allRows.size()); ++r) rows.push_back(r);
     ClearRows(rows);
+}
+
+Block* GamePlay::GetRandomEmptyBlock() {
+    std::vector<Block*> empty;
+    for (const std::vector<Block*>& row : allRows)
+        for (Block* cell : row)
+            if (cell->isAvailable) empty.push_back(cell);
+    if (empty.empty()) return nullptr;
+    Utils::Extensions::Shuffle(empty, [](int x, int y) { return VedErireController::ZuvRandomRange(x, y); });
+    return empty.front();
+}
+
+bool GamePlay::PlaceBombAtRandomPlace(int counter) {
+    Block* cell = GetRandomEmptyBlock();
+    if (!cell) return false;
+    cell->PlaceBomb(counter);
+    return true;
+}
+
+std::vector<BombInfo> GamePlay::GetAllBombInfo() const {
+    std::vector<BombInfo> bombs;
+    for (const std::vector<Block*>& row : allRows)
+        for (const Block* cell : row)
+            if (cell->isBomb) bombs.push_back({cell->RowId, cell->ColumnId, cell->GetRemainingCounter()});
+    return bombs;
 }
 
 bool GamePlay::CheckShapeCanbePlaced(const BlockShape& shape, bool allowRotation) {

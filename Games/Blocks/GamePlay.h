@@ -2,11 +2,14 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Games/Blocks/BlockShape.h"
+#include "Games/Blocks/Bombs.h"
 #include "Games/Blocks/GamePlaySettings.h"
+#include "Games/Blocks/ProgressData.h"
 
 namespace QNU {
 
@@ -34,15 +37,21 @@ public:
     // False while a placed block or a bomb occupies the cell.
     bool isAvailable = true;
     bool isBomb = false;
+    // The bomb on the cell, when any; it stays while it shrinks away after its clear.
+    std::unique_ptr<Bomb> thisBomb;
     // The hit area: only free cells take a shape.
-    bool colliderEnabled = true;
+    struct Collider {
+        bool enabled = true;
+    } thisCollider;
     std::string defaultSpriteTag = "b0";
     std::string assignedSpriteTag;
     // The colour tag of the block placed on the cell, shown again when a preview over it ends.
     std::string defaultSprite;
-    // What the block picture shows; hidden on an empty cell.
-    std::string shownSprite;
-    bool blockImageShown = false;
+    // The block picture: what it shows; hidden on an empty cell.
+    struct Picture {
+        std::string sprite;
+        bool shown = false;
+    } blockImage;
     // Grey 0.75 or white 1 by area; the colour to restore.
     float backgroundShade = 1.0f;
     float backgroundAlpha = 1.0f;
@@ -51,7 +60,7 @@ public:
     // The tutorial's pointer: the cell pulses red until the board is rebuilt.
     bool isAnimating = false;
 
-    bool IsFree() const { return colliderEnabled; }
+    bool IsFree() const { return thisCollider.enabled; }
     bool IsClearing() const { return _clearLeft >= 0; }
 
     void Highlight(const std::string& sprite);
@@ -63,6 +72,13 @@ public:
     void SetBlockArea(int areaRow, int areaColumn);
     void AnimateBlock() { isAnimating = true; }
     void Clear();
+    // A bomb with this counter takes the cell.
+    void PlaceBomb(int counter);
+    // The clear took the bomb's cell: it shrinks away.
+    void ClearBomb();
+    // Frees the cell at once and removes its bomb.
+    void ClearBombExplicitly();
+    int GetRemainingCounter() const { return thisBomb ? thisBomb->remainingCounter : 0; }
     void Step(float seconds);
 
 private:
@@ -153,6 +169,12 @@ public:
     void Step(float seconds);
     bool IsClearing() const { return !_pending.empty(); }
     void ResetGame();
+
+    // Blast mode: a bomb on one free cell drawn by the seeded shuffle; none when no cell is free.
+    Block* GetRandomEmptyBlock();
+    bool PlaceBombAtRandomPlace(int counter);
+    // Every bomb, row by row, with its counter.
+    std::vector<BombInfo> GetAllBombInfo() const;
 
     // The tutorial's board set-ups.
     void CreateFirstScenario();

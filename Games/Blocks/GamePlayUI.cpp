@@ -3,6 +3,8 @@
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/Log.h"
 #include "Games/Blocks/AppConfig.h"
+#include "Games/Blocks/Feedback.h"
+#include "Games/Blocks/GameProgressTracker.h"
 #include "Games/Blocks/VedErireController.h"
 
 namespace QNU {
@@ -21,8 +23,16 @@ void GamePlayUI::StartGamePlay(GameMode mode) {
     currentGameMode = mode;
     currentModeSettings = GetCurrentModeSettings();
     gamePlay.GenerateBoard(currentModeSettings);
+    blockShapeController.currentGameMode = mode;
     blockShapeController.PrepareShapeContainer(currentModeSettings);
     scoreManager.OnGameStarted(gamePlaySettings, 0);
+    OnGameStartedEvent.Invoke(mode);
+}
+
+int GamePlayUI::GetRemainingTimer() const {
+    if (currentGameMode != GameMode::Timed) return 0;
+    const TimeModeProgresssBar* bar = TimeModeProgresssBar::Existing();
+    return bar ? bar->GetRemainingTimer() : 0;
 }
 
 BlockShape* GamePlayUI::ShapeIn(int container) {
@@ -38,7 +48,7 @@ void GamePlayUI::OnPointerDown(int container) {
         // Only in a platform match: never in free play or the tutorial.
         VedErireController::PushFirstTouch();
     }
-    (void)container;
+    if (ShapeIn(container)) UIFeedback::PlayBlockShapePickEffect();
 }
 
 bool GamePlayUI::OnDrag(int container, int row, int column) {
@@ -58,9 +68,11 @@ bool GamePlayUI::OnPointerUp(int container, int row, int column, float pressedSe
     const bool placed = gamePlay.TryPlacingShape(*shape, row, column);
     if (gamePlay.onHideScore) gamePlay.onHideScore();
     if (!placed) {
+        UIFeedback::PlayBlockShapeResetEffect();
         ReturnShape(container, pressedSeconds);
         return false;
     }
+    UIFeedback::PlayBlockShapePlaceEffect();
     blockShapeController.allShapeContainers[static_cast<std::size_t>(container)].Reset();
     OnShapePlaced();
     return true;
@@ -82,6 +94,8 @@ void GamePlayUI::ReturnShape(int container, float pressedSeconds) {
 }
 
 void GamePlayUI::OnShapePlaced() {
+    // The bombs count this drop before the supply may place a new one, which starts at its full count.
+    OnShapePlacedEvent.Invoke();
     blockShapeController.OnShapePlaced();
     if (dispatcher) dispatcher->Invoke<std::string>("TUTORIAL", "PLACED");
 }
@@ -109,6 +123,7 @@ void GamePlayUI::ResetGame() {
 }
 
 void GamePlayUI::RestartGame() {
+    if (GameProgressTracker* tracker = GameProgressTracker::Existing()) tracker->ClearProgressData();
     ResetGame();
     StartGamePlay(currentGameMode);
 }

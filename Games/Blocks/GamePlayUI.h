@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Engine/Core/Event.h"
 #include "Games/Blocks/BlockShapesController.h"
 #include "Games/Blocks/DelayedCalls.h"
 #include "Games/Blocks/GamePlay.h"
@@ -23,6 +24,13 @@ enum class GameOverReason { GRID_FILLED = 0, TIME_OVER = 1, BOMB_BLAST = 2 };
 class GamePlayUI {
 public:
     static constexpr double GAME_OVER_DELAY = 1.5;
+
+    // What the bombs, the saved progress and the time bar follow.
+    static inline Engine::Event<GameMode> OnGameStartedEvent;
+    static inline Engine::Event<> OnShapePlacedEvent;
+    // Nothing raises it: no cause of game over goes through it.
+    static inline Engine::Event<GameMode> OnGameOverEvent;
+    static inline Engine::Event<GameMode, bool> OnGamePausedEvent;
 
     GamePlaySettings gamePlaySettings;
     GameModeSettings currentModeSettings;
@@ -66,6 +74,13 @@ public:
     bool turnedOnLastUp = false;
 
     void OnShapePlaced();
+    // The pause screen opens and closes: the time bar follows.
+    void PauseGame() { OnGamePausedEvent.Invoke(currentGameMode, true); }
+    void ResumeGame() { OnGamePausedEvent.Invoke(currentGameMode, false); }
+    // There is no second chance: the no-move path ends the match directly.
+    void OnRescueCancelled() {}
+    // Timed mode: the whole seconds left on the time bar of the scene; else 0.
+    int GetRemainingTimer() const;
     void TryRescueGame();
     void OnGameOver();
     void ResetGame();

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Blocks/AppConfig.h"
+#include "Games/Blocks/Audio.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/VedErireController.h"
 
@@ -76,9 +77,11 @@ void UIControllerBase::OnConfirmLeavingGameButtonPressed() {
 
 void UIControllerBase::OnSoundSliderChangedValue(float value) {
     Preferences::SetFloat(MUSIC_VOLUME_KEY, value);
+    if (SoundController* sounds = SoundController::Instance()) sounds->SetMusicVolume(value);
 }
 
 void UIControllerBase::OnEffectsSliderChangedValue(float value) {
+    if (AudioController* audio = AudioController::Live()) audio->SetSoundsVolume(value);
     Preferences::SetFloat(EFFECTS_VOLUME_KEY, value);
 }
 

@@ -151,18 +151,18 @@ TEST_F(BlocksBoardTest, APreviewLightsTheTargetsAndTheLinesTheDropWouldComplete)
     for (int c = 0; c < 7; ++c) Fill(board, 4, c);
     const BlockShape two = Shape({"XX"}, "b2");
     EXPECT_TRUE(board.CheckCanPlaceShape(two, 4, 7));
-    for (int c = 0; c < 9; ++c) EXPECT_EQ(board.At(4, c)->shownSprite, "b2");
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(board.At(4, c)->blockImage.sprite, "b2");
     EXPECT_EQ(QNU::GameData::SELECTED_BLOCK_ID, 2);
     EXPECT_EQ(floating, "130");  // one line and two cells of colour 2
     // Moving on: the row shows its own blocks again and the old targets are empty.
     EXPECT_TRUE(board.CheckCanPlaceShape(two, 0, 0));
-    EXPECT_EQ(board.At(4, 0)->shownSprite, "b1");
-    EXPECT_FALSE(board.At(4, 7)->blockImageShown);
+    EXPECT_EQ(board.At(4, 0)->blockImage.sprite, "b1");
+    EXPECT_FALSE(board.At(4, 7)->blockImage.shown);
     EXPECT_FALSE(board.At(4, 7)->isFilled);
     EXPECT_EQ(floating, "30");
     // Off the board: nothing lit, no floating score.
     EXPECT_FALSE(board.CheckCanPlaceShape(two, 0, 8));
-    EXPECT_FALSE(board.At(0, 0)->blockImageShown);
+    EXPECT_FALSE(board.At(0, 0)->blockImage.shown);
     EXPECT_TRUE(floating.empty());
 }
 
