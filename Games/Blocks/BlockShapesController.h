@@ -19,6 +19,8 @@ class GamePlay;
 class ShapeContainer {
 public:
     std::optional<BlockShape> blockShape;
+    // The tutorial hides a shape it does not ask for: hidden, it cannot be picked up.
+    bool hidden = false;
     void Reset() { blockShape.reset(); }
 };
 

@@ -27,6 +27,7 @@
 #include "Games/Blocks/GameProgressTracker.h"
 #include "Games/Blocks/ProfileManager.h"
 #include "Games/Blocks/Themes.h"
+#include "Games/Blocks/Tutorial/InteractiveTutorial.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/PrefsController.h"
@@ -324,7 +325,8 @@ void BlocksBoardView::OnPointerDown(Engine::PointerEventData& eventData) {
     for (int k = 0; k < 3; ++k) {
         const Engine::Vector2 centre = ContainerCentre(k);
         if (std::fabs(at.x - centre.x) > 180 || std::fabs(at.y - centre.y) > 135) continue;
-        if (!match->blockShapeController.allShapeContainers[static_cast<std::size_t>(k)].blockShape) return;
+        const ShapeContainer& held = match->blockShapeController.allShapeContainers[static_cast<std::size_t>(k)];
+        if (!held.blockShape || held.hidden) return;
         match->OnPointerDown(k);
         _dragging = k;
         _dragAt = DragPoint(at);
@@ -397,7 +399,8 @@ void BlocksBoardView::LateUpdate() {
     }
 
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto& held = match->blockShapeController.allShapeContainers[k].blockShape;
+        const auto& container = match->blockShapeController.allShapeContainers[k];
+        const auto& held = container.hidden ? std::optional<BlockShape>() : container.blockShape;
         const bool dragged = static_cast<int>(k) == _dragging;
         const float scale = dragged ? 1.0f : match->blockShapeController.shapeInactiveScale;
         const Engine::Vector2 centre = dragged ? _dragAt : ContainerCentre(static_cast<int>(k));
@@ -491,6 +494,7 @@ void BuildBlocksScene(Engine::Scene&) {
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, BuildBlocksScene);
     Engine::SceneManager::Register(PLATFORM_GAME_SCENE, BuildBlocksScene);
+    RegisterTutorialScenes();
 }
 
 }  // namespace QNU

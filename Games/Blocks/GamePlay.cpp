@@ -155,6 +155,9 @@ bool SubArea::IsAreaCompleted() const {
 }
 
 void GamePlay::GenerateBoard(const GameModeSettings& settings) {
+    cachedHighlightingRows.clear();
+    cachedHighlightingColumns.clear();
+    cachedHighlightingAreas.clear();
     _cells.clear();
     _pending.clear();
     _previewCells.clear();
@@ -457,6 +460,9 @@ void GamePlay::Step(float seconds) {
 }
 
 void GamePlay::ResetGame() {
+    cachedHighlightingRows.clear();
+    cachedHighlightingColumns.clear();
+    cachedHighlightingAreas.clear();
     _cells.clear();
     _pending.clear();
     _previewCells.clear();
@@ -469,6 +475,65 @@ void GamePlay::ResetGame() {
 void GamePlay::BlockAll() {
     for (const std::vector<Block*>& row : allRows)
         for (Block* cell : row) cell->SetBlockEnable(false);
+}
+
+namespace {
+void LightLine(const std::vector<Block*>& cells, const std::string& sprite, bool animate) {
+    for (Block* cell : cells) {
+        if (!sprite.empty()) cell->Highlight(sprite);
+        if (animate) cell->AnimateBlock();
+    }
+}
+
+// Back to its own look, the pulse stopped.
+void DimLine(const std::vector<Block*>& cells) {
+    for (Block* cell : cells) {
+        cell->isAnimating = false;
+        cell->Reset();
+    }
+}
+
+template <class T>
+bool Forget(std::vector<T>& list, const T& value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+}  // namespace
+
+void GamePlay::HighlightRow(int rowId, const std::string& sprite, bool animate) {
+    if (std::find(cachedHighlightingRows.begin(), cachedHighlightingRows.end(), rowId) != cachedHighlightingRows.end())
+        return;
+    cachedHighlightingRows.push_back(rowId);
+    LightLine(GetEntireRow(rowId), sprite, animate);
+}
+
+void GamePlay::HighlightColumn(int columnId, const std::string& sprite, bool animate) {
+    if (std::find(cachedHighlightingColumns.begin(), cachedHighlightingColumns.end(), columnId) !=
+        cachedHighlightingColumns.end())
+        return;
+    cachedHighlightingColumns.push_back(columnId);
+    LightLine(GetEntireColumn(columnId), sprite, animate);
+}
+
+void GamePlay::HighlightArea(AreaId areaId, const std::string& sprite, bool animate) {
+    if (std::find(cachedHighlightingAreas.begin(), cachedHighlightingAreas.end(), areaId) != cachedHighlightingAreas.end())
+        return;
+    cachedHighlightingAreas.push_back(areaId);
+    LightLine(GetEntireArea(areaId), sprite, animate);
+}
+
+void GamePlay::StopHighlightingRow(int rowId) {
+    if (Forget(cachedHighlightingRows, rowId)) DimLine(GetEntireRow(rowId));
+}
+
+void GamePlay::StopHighlightingColumn(int columnId) {
+    if (Forget(cachedHighlightingColumns, columnId)) DimLine(GetEntireColumn(columnId));
+}
+
+void GamePlay::StopHighlightingArea(AreaId areaId) {
+    if (Forget(cachedHighlightingAreas, areaId)) DimLine(GetEntireArea(areaId));
 }
 
 void GamePlay::CreateFirstScenario() {

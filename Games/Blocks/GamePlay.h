@@ -176,6 +176,21 @@ public:
     // Every bomb, row by row, with its counter.
     std::vector<BombInfo> GetAllBombInfo() const;
 
+    // The tutorial's pointers over whole lines: each cell shows the sprite (none: it keeps its look)
+    // and pulses when animated; a line already drawn is skipped.
+    std::vector<int> cachedHighlightingRows;
+    std::vector<int> cachedHighlightingColumns;
+    std::vector<AreaId> cachedHighlightingAreas;
+    bool CanHighlightRow(int rowId) const { return IsRowCompleted(rowId); }
+    bool CanHighlightColumn(int columnId) const { return IsColumnCompleted(columnId); }
+    bool CanHighlightArea(AreaId areaId) const { return IsCompletedSubArea(areaId); }
+    void HighlightRow(int rowId, const std::string& sprite, bool animate);
+    void HighlightColumn(int columnId, const std::string& sprite, bool animate);
+    void HighlightArea(AreaId areaId, const std::string& sprite, bool animate);
+    void StopHighlightingRow(int rowId);
+    void StopHighlightingColumn(int columnId);
+    void StopHighlightingArea(AreaId areaId);
+
     // The tutorial's board set-ups.
     void CreateFirstScenario();
     void CreateSecondScenario();

@@ -37,8 +37,8 @@ int GamePlayUI::GetRemainingTimer() const {
 
 BlockShape* GamePlayUI::ShapeIn(int container) {
     if (container < 0 || container >= static_cast<int>(blockShapeController.allShapeContainers.size())) return nullptr;
-    std::optional<BlockShape>& shape = blockShapeController.allShapeContainers[static_cast<std::size_t>(container)].blockShape;
-    return shape ? &*shape : nullptr;
+    ShapeContainer& held = blockShapeController.allShapeContainers[static_cast<std::size_t>(container)];
+    return held.blockShape && !held.hidden ? &*held.blockShape : nullptr;
 }
 
 void GamePlayUI::OnPointerDown(int container) {
