@@ -189,25 +189,45 @@ std::vector<BlocksTutorialStep> TutorialSteps() {
     return steps;
 }
 
+namespace {
+
+// Wakes after the level loader, before anything starts: the board becomes the tutorial's and takes
+// the tutorial's shapes, its drops are told on the scene's notice bus, and the steps get the board.
+class TutorialBoardSetUp final : public Engine::Behaviour {
+public:
+    Engine::Ref<VEDErire::Dispatcher> notices;
+    Engine::Ref<BlocksTutUIElements> elements;
+
+    void Awake() override {
+        LoadLevelData* level = LoadLevelData::Instance();
+        GamePlayUI* match = level ? level->Match() : nullptr;
+        if (!match) {
+            Engine::Debug::LogError("Blocks: the tutorial found no board");
+            return;
+        }
+        match->gamePlay.IsTutorial = true;
+        match->gamePlaySettings = TutorialSettings(match->gamePlaySettings);
+        match->dispatcher = notices.Get();
+        if (BlocksTutUIElements* ui = elements.Get()) {
+            ui->GamePlay = &match->gamePlay;
+            ui->BlockShape_2 = &match->blockShapeController.allShapeContainers[1];
+            ui->BlockShape_3 = &match->blockShapeController.allShapeContainers[2];
+        }
+    }
+};
+
+}  // namespace
+
 void BuildInteractiveTutorialScene(Engine::Scene& scene) {
     BuildBlocksScene(scene);
-    LoadLevelData* level = Engine::FindObjectOfType<LoadLevelData>();
-    GamePlayUI* match = level ? level->Match() : nullptr;
-    if (!match) {
-        Engine::Debug::LogError("Blocks: the tutorial found no board");
-        return;
-    }
-    match->gamePlay.IsTutorial = true;
-    match->gamePlaySettings = TutorialSettings(match->gamePlaySettings);
     auto* notices = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
-    match->dispatcher = notices;
 
     Engine::Canvas* canvas = ScreenCanvas("TutorialCanvas", 40);
     Engine::Transform* root = canvas->transform();
     auto* elements = canvas->gameObject()->AddComponent<BlocksTutUIElements>();
-    elements->GamePlay = &match->gamePlay;
-    elements->BlockShape_2 = &match->blockShapeController.allShapeContainers[1];
-    elements->BlockShape_3 = &match->blockShapeController.allShapeContainers[2];
+    auto* setUp = Engine::GameObject::Create("TutorialBoard")->AddComponent<TutorialBoardSetUp>();
+    setUp->notices = notices;
+    setUp->elements = elements;
     // The drag hand beside the first shape, out of the way of the drag.
     Engine::Image* hand = Picture("Hand", root, {170, 80}, {330, 300});
     hand->SetColor({0.96f, 0.8f, 0.65f, 1});
