@@ -28,6 +28,7 @@
 #include "Games/Blocks/ProfileManager.h"
 #include "Games/Blocks/Themes.h"
 #include "Games/Blocks/Tutorial/InteractiveTutorial.h"
+#include "Games/Blocks/Tutorial/TutorialViews.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/PrefsController.h"
@@ -235,7 +236,12 @@ void BlocksBoardView::Start() {
         [shell](float value) {
             if (UIControllerBase* s = shell()) s->OnEffectsSliderChangedValue(value);
         },
-        nullptr, nullptr, nullptr);
+        nullptr, nullptr,
+        // How to play: the practice board over the match.
+        [this, shell] {
+            if (VEDErire::GamePausePopUp* p = _pausePopUp.Get()) p->Hide();
+            if (UIControllerBase* s = shell()) s->ShowTutorial();
+        });
     // Closed until the pause control opens it.
     popup->gameObject()->SetActive(false);
 }
@@ -489,6 +495,11 @@ void BuildBlocksScene(Engine::Scene&) {
     Engine::GameObject* bombs = BombView::PlaceholderTemplate();
     bombs->transform()->SetParent(screen->transform(), false);
     Stretch(bombs);
+    // The tutorial overlays: the practice board and the page tutorial, closed until opened.
+    for (Engine::GameObject* overlay : {PracticeBoardView::PlaceholderTemplate(), TutController::PlaceholderTemplate()}) {
+        overlay->transform()->SetParent(screen->transform(), false);
+        Stretch(overlay);
+    }
 }
 
 void RegisterScenes() {

@@ -21,7 +21,7 @@ class Transform;
 
 namespace QNU {
 
-// Colours travel as "#RRGGBB" or "#RRGGBBAA"; anything else reads as none.
+// Colours travel as a hash and six or eight hex digits (red, green, blue, alpha); anything else reads as none.
 std::optional<Engine::Color> ParseColour(const std::string& text);
 
 struct ColorThemeTag {

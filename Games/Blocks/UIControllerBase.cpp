@@ -1,10 +1,12 @@
 #include "Games/Blocks/UIControllerBase.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/Audio.h"
 #include "Games/Blocks/GamePlayUI.h"
+#include "Games/Blocks/Tutorial/TutorialViews.h"
 #include "Games/Blocks/VedErireController.h"
 
 namespace QNU {
@@ -115,6 +117,53 @@ void UIControllerBase::SendScore() {
 void UIControllerBase::StartGame() {
     if (AppConfig::IS_PLAYING || AppConfig::IS_GAMEOVER) return;
     AppConfig::IS_PLAYING = true;
+}
+
+}  // namespace QNU
+
+namespace QNU {
+
+namespace {
+void Click() {
+    if (SoundController* sounds = SoundController::Instance()) sounds->PlaySE("BUTTON1");
+}
+}  // namespace
+
+void UIControllerBase::ShowInitTutorial() {
+    VedErireController::PauseRecording(true);
+    Click();
+    AppConfig::IS_TUTORIAL = true;
+    if (TutController* pages = TutController::Instance()) {
+        pages->tutcount = 0;
+        if (Engine::GameObject* overlay = pages->PANEL_INITTUTORIAL.Get()) overlay->SetActive(true);
+        pages->StartTutorial(0.2f);
+    }
+}
+
+void UIControllerBase::ExitInitTutorial() {
+    if (TutController* pages = TutController::Instance()) {
+        if (Engine::GameObject* overlay = pages->PANEL_INITTUTORIAL.Get()) overlay->SetActive(false);
+        if (Engine::GameObject* text = pages->PANEL_TUTORIALTEXT.Get()) text->SetActive(false);
+    }
+    ShowTutorial();
+}
+
+void UIControllerBase::ShowTutorial() {
+    OnContinueGameButtonPressed();
+    Click();
+    AppConfig::IS_TUTORIAL = true;
+    gameBoardShown = false;
+    if (PracticeBoardView* practice = PracticeBoardView::Instance()) practice->Open();
+}
+
+void UIControllerBase::ExitTutorial() {
+    Click();
+    if (PracticeBoardView* practice = PracticeBoardView::Instance()) practice->Close();
+    if (TutController* pages = TutController::Instance())
+        if (Engine::GameObject* overlay = pages->PANEL_INITTUTORIAL.Get()) overlay->SetActive(false);
+    gameBoardShown = true;
+    AppConfig::IS_TUTORIAL = false;
+    _calls.After(RESUME_AFTER_TUTORIAL, [] { VedErireController::PauseRecording(false); });
 }
 
 }  // namespace QNU

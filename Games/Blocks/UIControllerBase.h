@@ -53,6 +53,13 @@ public:
     void SendScore();
     void SubmitScore() { SendScore(); }
     void StartGame();
+    // The tutorial overlays: the page tutorial, and the practice board (also the pause's how-to-play).
+    void ShowInitTutorial();
+    void ExitInitTutorial();
+    void ShowTutorial();
+    void ExitTutorial();
+    bool gameBoardShown = true;
+    static constexpr double RESUME_AFTER_TUTORIAL = 0.5;
     bool IsEnding() const { return _sending; }
     void Step(double seconds) { _calls.Step(seconds); }
 
