@@ -222,6 +222,7 @@ Engine::GameObject* ThemeButton::PlaceholderTemplate() {
     card->imgBg->SetColor({0.14f, 0.17f, 0.3f, 1});
     card->txtThemeName = Label("ThemeName", t, {460, 70}, {0, 95});
     card->txtThemeName->SetFontSize(40);
+    card->txtThemeName->SetColor(Engine::Color::White());
     card->imgBlockSample = Picture("SampleBlock", t, {90, 90}, {0, 10});
     auto button = [t](const char* name, const char* word, Engine::Color colour) {
         return LabelledButton(name, t, {300, 70}, {0, -90}, colour, word, 34, Engine::Color{0.1f, 0.1f, 0.15f, 1});
@@ -331,6 +332,7 @@ Engine::GameObject* SelectTheme::PlaceholderTemplate() {
     Engine::Text* title = Label("Title", root->transform(), {900, 90}, {0, 430});
     title->SetText("THEMES");
     title->SetFontSize(56);
+    title->SetColor(Engine::Color::White());
     Engine::GameObject* list = Element("ThemeList", root->transform(), {1700, 320}, {0, 0});
     auto* screen = root->AddComponent<SelectTheme>();
     screen->themeListContent = list->transform();
@@ -358,7 +360,8 @@ void SelectTheme::Start() {
     float x = -step * static_cast<float>(offered.size() - 1) / 2;
     for (const ThemeConfig* config : offered) {
         Engine::GameObject* card = ThemeButton::PlaceholderTemplate();
-        card->SetName(config->themeName);
+        // The card's object keeps a name of its own, apart from the theme's name it shows.
+        card->SetName("ThemeCard-" + config->themeName);
         card->transform()->SetParent(content, false);
         if (Engine::RectTransform* rect = RectOf(card)) rect->SetAnchoredPosition({x, 0});
         x += step;

@@ -85,6 +85,12 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
+#include "Games/Blocks/BombView.h"
+#include "Games/Blocks/GameProgressTracker.h"
+#include "Games/Blocks/Themes.h"
+#include "Games/Blocks/Tutorial/InteractiveTutorial.h"
+#include "Games/Blocks/Tutorial/PracticeBoard.h"
+#include "Games/Blocks/Tutorial/TutorialViews.h"
 #include "Games/Sumtor/CustomizePopup.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/MessagePopup.h"
@@ -149,6 +155,10 @@ constexpr const char* SUMTOR_SCREENS[] = {"table", "results", "pause", "tracks",
 // The block puzzle, played turned: its board mid-match, its pause popup and its final breakdown.
 constexpr const char* BLOCKS = "Blocks";
 constexpr const char* BLOCKS_SCREENS[] = {"board", "pause", "final"};
+// The block puzzle's bombs on the board, its time bar, its tutorials, rules pages and themes.
+constexpr const char* BLOCKS_PLAY = "BlocksPlay";
+constexpr const char* BLOCKS_PLAY_SCREENS[] = {"bombs", "time-bar", "tutorial", "practice", "practice-done",
+                                               "pages", "themes", "rules-1"};
 
 struct GallerySize {
     std::string folder;
@@ -525,6 +535,8 @@ void ListScreens() {
             {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
     for (const char* game : BLOCKS_SCREENS)
         screens.push_back({std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS});
+    for (const char* game : BLOCKS_PLAY_SCREENS)
+        screens.push_back({std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS_PLAY});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -920,8 +932,63 @@ std::optional<std::string> OpenBlocksScreen(const GalleryScreen& s, std::string*
     return std::nullopt;
 }
 
+// A block-puzzle screen of its bombs, time bar, tutorials or themes.
+std::optional<std::string> OpenBlocksPlayScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    QNU::AppConfig::ResetStat();
+    QNU::RegisterScenes();
+    if (s.name == "tutorial" || s.name == "rules-1") {
+        app.Game(s.name == "tutorial" ? QNU::TUTORIAL_SCENE : QNU::QUICK_TUTORIAL_SCENE, false, width, height);
+        *owner = s.name == "tutorial" ? "StepBlocksShowText" : "QuickTutorialPage";
+        return std::nullopt;
+    }
+    app.Table(width, height);
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(0.5);
+    QNU::LoadLevelData* level = QNU::LoadLevelData::Instance();
+    if (!level) return std::string("the board was not built");
+    QNU::GamePlayUI& match = *level->Match();
+    Engine::GameObject* canvas = Engine::GameObject::Find("GameCanvas");
+    if (s.name == "bombs") {
+        for (auto [r, c, count] : {std::tuple{1, 2, 9}, {4, 6, 3}, {7, 1, -1}}) match.gamePlay.At(r, c)->PlaceBomb(count);
+        for (int c = 0; c < 5; ++c) match.gamePlay.At(8, c)->PlaceBlock("b3", "b3");
+        auto* view = Engine::FindObjectOfType<QNU::BombView>();
+        *owner = view ? ClassName(view, typeid(*view)) : "BombView";
+    } else if (s.name == "time-bar") {
+        Engine::GameObject* bar = QNU::TimeModeProgresssBar::PlaceholderTemplate();
+        if (canvas) bar->transform()->SetParent(canvas->transform(), false);
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(bar->transform())) rect->SetAnchoredPosition({-260, 400});
+        auto* timer = bar->GetComponent<QNU::TimeModeProgresssBar>();
+        timer->maxTimer = 60;
+        timer->remainingTime = 40;
+        timer->StartTimer();
+        *owner = ClassName(timer, typeid(*timer));
+    } else if (s.name == "practice" || s.name == "practice-done") {
+        level->Shell()->ShowTutorial();
+        auto* practice = QNU::PracticeBoardView::Instance();
+        if (!practice || !practice->Board()) return std::string("the practice board is missing");
+        if (s.name == "practice-done") {
+            app.run().RunFor(1.0);
+            QNU::Tutorial::GamePlayUI& board = *practice->Board();
+            board.TutorialStepCompleted();
+            board.TutorialStepCompleted();
+        }
+        *owner = ClassName(practice, typeid(*practice));
+    } else if (s.name == "pages") {
+        level->Shell()->ShowInitTutorial();
+        auto* pages = QNU::TutController::Instance();
+        *owner = pages ? ClassName(pages, typeid(*pages)) : "TutController";
+    } else if (s.name == "themes") {
+        QNU::SelectTheme* themes = QNU::SelectTheme::Open(canvas ? canvas->transform() : nullptr);
+        *owner = ClassName(themes, typeid(*themes));
+    }
+    app.run().RunFor(1.5);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BLOCKS) return OpenBlocksScreen(s, owner, width, height);
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
     if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);

@@ -285,7 +285,8 @@ Engine::Template RulesPage(int index) {
             Engine::Text* title = Label("Title", t, {1100, 90}, {0, 290});
             title->SetText("HOW TO PLAY");
             title->SetFontSize(56);
-            page->TutorialText = FitLabel("TutorialText", t, {1200, 360}, {0, 30}, 46);
+            title->SetColor(Engine::Color::White());
+            page->TutorialText = FitLabel("TutorialText", t, {1200, 360}, {0, 30}, 46, "", Engine::Color::White());
             auto button = [t](const char* name, const char* word, Engine::Vector2 at, Engine::Vector2 size) {
                 return LabelledButton(name, t, size, at, {0.98f, 0.62f, 0.2f, 1}, word, 36, Engine::Color::Black());
             };

@@ -104,9 +104,11 @@ Engine::GameObject* PracticeBoardView::PlaceholderTemplate() {
     Engine::Text* done = Label("Title", popup->transform(), {800, 100}, {0, 140});
     done->SetText("WELL DONE!");
     done->SetFontSize(60);
+    done->SetColor(Engine::Color::White());
     Engine::Text* line = Label("Line", popup->transform(), {800, 80}, {0, 30});
     line->SetText("You cleared a column and a row.");
     line->SetFontSize(38);
+    line->SetColor(Engine::Color::White());
     view->_continue = LabelledButton("ContinueButton", popup->transform(), {380, 100}, {0, -150},
                                      {0.98f, 0.62f, 0.2f, 1}, "CONTINUE", 40, INK);
     view->_completePopup = popup;
@@ -136,6 +138,11 @@ void PracticeBoardView::Start() {
 void PracticeBoardView::Open() {
     _opened = true;
     gameObject()->SetActive(true);
+    // The practice board takes the match board's place until it closes.
+    if (BlocksBoardView* game = Engine::FindObjectOfType<BlocksBoardView>()) {
+        _gameBoard = game->gameObject();
+        _gameBoard->SetActive(false);
+    }
     if (!_board) _board = std::make_unique<Tutorial::GamePlayUI>();
     _board->InitTutorial();
     _dragging = -1;
@@ -148,6 +155,7 @@ void PracticeBoardView::Close() {
         _board->blockShapeController.ResetGame();
     }
     _opened = false;
+    if (Engine::GameObject* game = _gameBoard.Get()) game->SetActive(true);
     gameObject()->SetActive(false);
 }
 
@@ -329,6 +337,7 @@ Engine::GameObject* TutController::PlaceholderTemplate() {
         Engine::Text* caption = Label("Picture", page->transform(), {1000, 120});
         caption->SetText(picture);
         caption->SetFontSize(48);
+        caption->SetColor(Engine::Color::White());
         page->gameObject()->SetActive(false);
         pages->TUT_PANEL.emplace_back(page->gameObject());
     }

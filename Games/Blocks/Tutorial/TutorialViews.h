@@ -77,6 +77,7 @@ private:
     int _dragging = -1;
     Engine::Vector2 _dragAt{};
     bool _opened = false;
+    Engine::Ref<Engine::GameObject> _gameBoard;
     static inline PracticeBoardView* _instance = nullptr;
 };
 
