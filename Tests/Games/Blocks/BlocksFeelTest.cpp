@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Motion/Tween.h"
 #include "Engine/Native/Haptics.h"
 #include "Engine/Storage/Preferences.h"
@@ -18,6 +19,7 @@
 #include "Games/Blocks/Feedback.h"
 #include "Games/Blocks/PrefsController.h"
 #include "Games/Blocks/ProfileManager.h"
+#include "Games/Blocks/SceneEffects.h"
 #include "Games/Blocks/Themes.h"
 #include "Games/Blocks/TweenManager.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -342,6 +344,53 @@ TEST_F(BlocksFeelTest, TweensRestartFromTheirStartValueAndReplaceTheRunningOne) 
     run.RunFor(QNU::TweenManager::DEFAULT_SECONDS + 0.05);
     EXPECT_NEAR(panel->transform()->localPosition().x, 100, 1e-3);
     EXPECT_FLOAT_EQ(panel->transform()->localPosition().y, 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlocksFeelTest, TheCanvasFollowsTheHeightBelowOneToOneSeventyFive) {
+    struct Case {
+        float longSide;
+        float shortSide;
+        float match;
+    };
+    for (const Case& c : {Case{1750, 1000, 0.5f}, Case{1740, 1000, 1.0f}, Case{1920, 1080, 0.5f}, Case{1024, 768, 1.0f}})
+        EXPECT_FLOAT_EQ(QNU::CanvasScaleHandler::MatchFor(c.longSide, c.shortSide), c.match) << c.longSide;
+}
+
+TEST_F(BlocksFeelTest, TheFadeDarkensAndClearsAtItsSpeedWithinZeroAndOne) {
+    auto* fade = QNU::SceneFadeEffect::PlaceholderTemplate()->GetComponent<QNU::SceneFadeEffect>();
+    fade->Advance(0.5f);
+    EXPECT_FLOAT_EQ(fade->alpha, 0.6f);
+    fade->Advance(2.0f);
+    EXPECT_FLOAT_EQ(fade->alpha, 0);
+    EXPECT_FLOAT_EQ(fade->BeginFade(1), 0.8f);
+    fade->Advance(1.0f);
+    EXPECT_FLOAT_EQ(fade->alpha, 0.8f);
+    EXPECT_FLOAT_EQ(fade->fadeOutTexture->color().a, 0.8f);
+    fade->Advance(1.0f);
+    EXPECT_FLOAT_EQ(fade->alpha, 1);
+}
+
+TEST_F(BlocksFeelTest, AStageRequestWhileOneLoadsIsDropped) {
+    std::vector<std::string> built;
+    Engine::SceneManager::Register("BlocksStageA", [&built](Engine::Scene&) { built.push_back("A"); });
+    Engine::SceneManager::Register("BlocksStageB", [&built](Engine::Scene&) { built.push_back("B"); });
+    Engine::GameObject* object = Engine::GameObject::Create("SceneController");
+    auto* stages = object->AddComponent<QNU::SceneController>();
+    Engine::DontDestroyOnLoad(object);
+    stages->LoadStage("BlocksStageA");
+    stages->LoadStage("BlocksStageB");
+    EXPECT_TRUE(stages->isloading);
+    ASSERT_TRUE(run.StepUntil([&] { return !built.empty(); }, 200));
+    run.Steps(3);
+    EXPECT_EQ(built, std::vector<std::string>{"A"});
+    EXPECT_FALSE(stages->isloading);
+    Engine::SceneManager::Unregister("BlocksStageA");
+    Engine::SceneManager::Unregister("BlocksStageB");
+    Engine::Destroy(object);
 }
 
 }  // namespace
