@@ -43,7 +43,11 @@ Engine::GameObject* SoundController::PlaceholderTemplate() {
         Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::AudioSource>();
     if (Engine::Transform* music = root->transform()->GetChild(0))
         if (auto* source = music->gameObject()->GetComponent<Engine::AudioSource>()) source->loop = true;
-    root->AddComponent<SoundController>();
+    auto* sounds = root->AddComponent<SoundController>();
+    // Set now too, so that the shell's volume reaches the music before the controller starts.
+    sounds->BGMManager = root->transform()->GetChild(0)->gameObject();
+    sounds->SEManager = root->transform()->GetChild(1)->gameObject();
+    sounds->SEManager2 = root->transform()->GetChild(2)->gameObject();
     return root;
 }
 

@@ -500,6 +500,7 @@ void BuildBlocksScene(Engine::Scene&) {
         overlay->transform()->SetParent(screen->transform(), false);
         Stretch(overlay);
     }
+    Engine::GameObject::Create("TutorialStarter")->AddComponent<TutorialStarter>();
 }
 
 void RegisterScenes() {

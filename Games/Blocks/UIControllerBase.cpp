@@ -27,6 +27,7 @@ void UIControllerBase::Start() {
     ResetStat();
     if (!Preferences::HasKey(MUSIC_VOLUME_KEY)) Preferences::SetFloat(MUSIC_VOLUME_KEY, 1.0f);
     if (!Preferences::HasKey(EFFECTS_VOLUME_KEY)) Preferences::SetFloat(EFFECTS_VOLUME_KEY, 1.0f);
+    if (SoundController* sounds = SoundController::Instance()) sounds->SetMusicVolume(MusicVolume());
 }
 
 void UIControllerBase::ResetStat() {

@@ -19,6 +19,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Blocks/Audio.h"
 #include "Games/Blocks/BlocksScene.h"
+#include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/Themes.h"
 #include "Games/Blocks/Tutorial/PracticeBoard.h"
 #include "Games/Blocks/TweenManager.h"
@@ -453,6 +454,17 @@ void TutController::CloseTut2() {
     }
     tutcount = 0;
     if (UIControllerBase* s = ShellOf(shell)) s->ExitTutorial();
+}
+
+void TutorialStarter::Awake() {
+    if (LoadLevelData* level = LoadLevelData::Instance())
+        if (GamePlayUI* match = level->Match())
+            match->blockShapeController.myTutorialStarter = [this] { canShowTutorial = true; };
+}
+
+void TutorialStarter::OnDestroy() {
+    if (LoadLevelData* level = LoadLevelData::Instance())
+        if (GamePlayUI* match = level->Match()) match->blockShapeController.myTutorialStarter = nullptr;
 }
 
 void TutorialStarter::Start() {

@@ -130,7 +130,10 @@ public:
     bool canShowTutorial = false;
     UIControllerBase* shell = nullptr;
 
+    // Told by the level's shape supply when the first shapes lie ready.
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     Engine::Routine delayTut();
 };
 

@@ -158,6 +158,10 @@ TEST_F(BlocksPracticeBoardTest, ThePagesLeadToThePracticeBoardAndItsEndResumesTh
     QNU::PracticeBoardView* practice = QNU::PracticeBoardView::Instance();
     ASSERT_TRUE(level && pages && practice);
     EXPECT_FALSE(practice->IsOpen());
+    // The supply told the starter that its first shapes lie ready.
+    auto* starter = Engine::FindObjectOfType<QNU::TutorialStarter>();
+    ASSERT_NE(starter, nullptr);
+    EXPECT_TRUE(starter->canShowTutorial);
     ASSERT_EQ(pages->panelPositions.size(), 4u);
     EXPECT_FLOAT_EQ(pages->panelPositions[1].y, pages->panelPositions[0].y - 0.9f);
     Tests::RecorderLog recorder;
