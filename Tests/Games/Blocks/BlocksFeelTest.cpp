@@ -8,6 +8,8 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Motion/Tween.h"
 #include "Engine/Native/Haptics.h"
 #include "Engine/Storage/Preferences.h"
@@ -391,6 +393,49 @@ TEST_F(BlocksFeelTest, AStageRequestWhileOneLoadsIsDropped) {
     Engine::SceneManager::Unregister("BlocksStageA");
     Engine::SceneManager::Unregister("BlocksStageB");
     Engine::Destroy(object);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlocksFeelTest, TheSecondMusicStartsASecondInAndFollowsTheProfilesMusicSwitch) {
+    auto* profile = Engine::GameObject::Create("Profile")->AddComponent<QNU::ProfileManager>();
+    Engine::GameObject* object = Engine::GameObject::Create("BackgroundMusic");
+    object->SetActive(false);
+    auto* source = object->AddComponent<Engine::AudioSource>();
+    auto* music = object->AddComponent<QNU::BackgroundMusic>();
+    music->BGMusicMain = SoundController::LoadClip("Sounds/BGM/animals");
+    ASSERT_TRUE(music->BGMusicMain);
+    object->SetActive(true);
+    run.RunFor(0.9);
+    EXPECT_FALSE(source->isPlaying());
+    run.RunFor(0.2);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(source->loop);
+    profile->ToggleMusicStatus();
+    EXPECT_FALSE(source->isPlaying());
+    profile->ToggleMusicStatus();
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(BlocksFeelTest, ACutOutAtTheTopGivesTheCanvasItsOffsets) {
+    Engine::Screen::SetResolution(1080, 1920);
+    for (const bool cutOut : {false, true}) {
+        SCOPED_TRACE(cutOut);
+        Engine::Screen::SetSafeArea({0, 0, 1080, cutOut ? 1850.0f : 1920.0f});
+        Engine::GameObject* object = Engine::GameObject::CreateUI("SafeArea");
+        object->SetActive(false);
+        auto* handler = object->AddComponent<QNU::CanvasSafeAreaHandler>();
+        handler->offsetMin = {0, 0};
+        handler->offsetMax = {0, -70};
+        auto* rect = dynamic_cast<Engine::RectTransform*>(object->transform());
+        ASSERT_NE(rect, nullptr);
+        const float before = rect->offsetMax().y;
+        object->SetActive(true);
+        EXPECT_FLOAT_EQ(rect->offsetMax().y, cutOut ? -70.0f : before);
+    }
+    Engine::Screen::SetSafeArea({0, 0, 1080, 1920});
 }
 
 }  // namespace
