@@ -85,6 +85,11 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
+#include "Games/Blocks/Screens/DailyReward.h"
+#include "Games/Blocks/Screens/OptionScreens.h"
+#include "Games/Blocks/Screens/SmallScreens.h"
+#include "Games/Blocks/Screens/TagLocalization.h"
+#include "Games/Blocks/Screens/UIController.h"
 #include "Games/Sumtor/CustomizePopup.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/MessagePopup.h"
@@ -149,6 +154,11 @@ constexpr const char* SUMTOR_SCREENS[] = {"table", "results", "pause", "tracks",
 // The block puzzle, played turned: its board mid-match, its pause popup and its final breakdown.
 constexpr const char* BLOCKS = "Blocks";
 constexpr const char* BLOCKS_SCREENS[] = {"board", "pause", "final"};
+// The block puzzle's window stack: its free-play screens, option screens, dialogs and daily reward.
+constexpr const char* BLOCKS_STACK = "BlocksStack";
+constexpr const char* BLOCKS_STACK_SCREENS[] = {"home",     "select-mode", "pause-screen", "game-over",
+                                                "settings", "consent",     "language",     "review",
+                                                "daily-reward", "quit",    "tip"};
 
 struct GallerySize {
     std::string folder;
@@ -525,6 +535,9 @@ void ListScreens() {
             {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
     for (const char* game : BLOCKS_SCREENS)
         screens.push_back({std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS});
+    for (const char* game : BLOCKS_STACK_SCREENS)
+        screens.push_back(
+            {std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS_STACK});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -920,9 +933,84 @@ std::optional<std::string> OpenBlocksScreen(const GalleryScreen& s, std::string*
     return std::nullopt;
 }
 
+// A screen of the block puzzle's window stack, opened the way the stack opens it, in English.
+std::optional<std::string> OpenBlocksStackScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    using QNU::UIExtentions;
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    QNU::AppConfig::ResetStat();
+    QNU::RegisterScenes();
+    Engine::Preferences::DeleteKey(QNU::UIController::TIME_TIP_KEY);
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(0.5);
+    QNU::UIController* stack = QNU::UIController::Existing();
+    auto* texts = QNU::Localization::LocalizationManager::Existing();
+    if (!stack || !texts) return std::string("the window stack was not built");
+    texts->playerLanguageForTests = "en";
+    texts->hasInitialised = false;
+    texts->Initialise();
+    auto open = [&](Engine::GameObject* screen) -> Engine::GameObject* {
+        if (screen) UIExtentions::Activate(screen, true);
+        return screen;
+    };
+    auto own = [owner](Engine::Component* c) {
+        if (c) *owner = ClassName(c, typeid(*c));
+    };
+    Engine::GameObject* shown = nullptr;
+    if (s.name == "home") {
+        UIExtentions::Deactivate(stack->gameScreen.Get());
+        shown = open(stack->homeScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::HomeScreen>());
+    } else if (s.name == "select-mode") {
+        shown = open(stack->selectModeScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::SelectMode>());
+    } else if (s.name == "pause-screen") {
+        shown = open(stack->pauseGameScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::PauseGame>());
+    } else if (s.name == "game-over") {
+        shown = open(stack->gameOverScreen.Get());
+        if (auto* over = shown ? shown->GetComponent<QNU::GameOver>() : nullptr) {
+            over->SetGameData(QNU::GameOverReason::GRID_FILLED, 1250, 6, QNU::GameMode::Classic);
+            own(over);
+        }
+    } else if (s.name == "settings") {
+        shown = open(stack->settingScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::SettingsScreen>());
+    } else if (s.name == "consent") {
+        stack->ShowConsentDialogue();
+        shown = stack->consentScreen.Get();
+        if (shown) own(shown->GetComponent<QNU::ConsentSetting>());
+    } else if (s.name == "language") {
+        shown = open(stack->lanagueSelectionScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::LangaugeSelection>());
+    } else if (s.name == "review") {
+        shown = open(stack->reviewScreen.Get());
+        if (auto* stars = shown ? shown->GetComponentInChildren<QNU::SelectRatingStars>() : nullptr) stars->ProcessStar(7);
+        if (shown) own(shown->GetComponent<QNU::ReviewAppScreen>());
+    } else if (s.name == "daily-reward") {
+        auto* days = Engine::GameObject::Create("DailyRewardManager")->AddComponent<QNU::DailyRewardManager>();
+        days->currentRewardDay = 5;
+        stack->ShowDailyRewardsPopup();
+        shown = stack->dailyRewardScreen.Get();
+        if (shown) own(shown->GetComponent<QNU::DailyRewards>());
+    } else if (s.name == "quit") {
+        stack->QuitGamePopup();
+        shown = stack->commonMessageScreen.Get();
+        if (shown) own(shown->GetComponent<QNU::CommonMessageScreen>());
+    } else if (s.name == "tip") {
+        stack->ShowTimeModeTip();
+        shown = stack->tipView.Get();
+        if (shown) own(shown->GetComponent<QNU::TipView>());
+    }
+    if (!shown || !shown->activeSelf()) return "the screen " + s.name + " did not open";
+    app.run().RunFor(0.5);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BLOCKS) return OpenBlocksScreen(s, owner, width, height);
+    if (s.game == BLOCKS_STACK) return OpenBlocksStackScreen(s, owner, width, height);
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
     if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
     *owner = "Solitaire";

@@ -30,7 +30,7 @@ void BuildScreenLayer(Engine::Transform* canvas, Engine::GameObject* gameScreen)
     Engine::GameObject* home = place(HomeScreen::PlaceholderTemplate());
     Engine::GameObject* options = OptionPanel::PlaceholderTemplate();
     options->transform()->SetParent(home->transform(), false);
-    if (Engine::RectTransform* rect = VEDErire::WidgetBuild::RectOf(options)) rect->SetAnchoredPosition({0, -480});
+    if (Engine::RectTransform* rect = VEDErire::WidgetBuild::RectOf(options)) rect->SetAnchoredPosition({0, -475});
     options->SetActive(true);
     stack->homeScreen = home;
     stack->selectModeScreen = place(SelectMode::PlaceholderTemplate());

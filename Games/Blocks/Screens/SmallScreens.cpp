@@ -234,7 +234,7 @@ Engine::Routine InGameMessage::Animate() {
 
 Engine::GameObject* HomeScreen::PlaceholderTemplate() {
     Engine::Transform* panel = nullptr;
-    Engine::GameObject* root = Screen(UIController::HOME, {900, 900}, "Block Puzzle", nullptr, &panel);
+    Engine::GameObject* root = Screen(UIController::HOME, {900, 800}, "Block Puzzle", nullptr, &panel);
     auto* view = root->AddComponent<HomeScreen>();
     view->btnPlay = Press("PlayButton", panel, "Play", {0, 200}, [view] { view->OnPlayButtonPressed(); });
     view->btnClassicMode =

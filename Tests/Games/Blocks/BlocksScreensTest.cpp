@@ -146,6 +146,27 @@ TEST_F(BlocksWindowStackTest, BackOnTheHomeScreenAsksBeforeTheAppGoesToTheBackgr
     EXPECT_EQ(stack->Peek(), "HomeScreen");
 }
 
+TEST_F(BlocksWindowStackTest, AMessageShowsOnlyItsConfirmButtonWhichClosesIt) {
+    UIController* stack = Build();
+    Texts();
+    stack->ShowMessage("Saved", "Your progress is kept.");
+    ASSERT_EQ(stack->Peek(), "CommonMessageScreen");
+    auto* messages = stack->commonMessageScreen->GetComponent<QNU::CommonMessageScreen>();
+    EXPECT_EQ(messages->txtTitle->text(), "Saved");
+    EXPECT_EQ(messages->txtDescription->text(), "Your progress is kept.");
+    EXPECT_TRUE(messages->btnConfirm->gameObject()->activeSelf());
+    EXPECT_FALSE(messages->btnPositive->gameObject()->activeSelf());
+    EXPECT_FALSE(messages->btnNegative->gameObject()->activeSelf());
+    EXPECT_EQ(messages->btnConfirm->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text(), "OK");
+    messages->btnConfirm->onClick.Invoke();
+    EXPECT_EQ(stack->screenStack, Strings{"GamePlay"});
+    // A new dialog takes its captions from the tag table.
+    QNU::CommonDialogueInfo info;
+    EXPECT_EQ(info.txtConfirmButtonText, "OK");
+    EXPECT_EQ(info.txtPositiveButtonText, "Yes");
+    EXPECT_EQ(info.messageType, QNU::CommonDialogueMessageType::Info);
+}
+
 TEST_F(BlocksWindowStackTest, TheDailyRewardAskedForDuringTheConsentShowsOnlyOnceTheConsentCloses) {
     UIController* stack = Build();
     stack->ShowConsentDialogue();
