@@ -255,6 +255,7 @@ void HomeScreen::OnPlayButtonPressed() {
 }
 
 void HomeScreen::Load(GameMode mode) {
+    if (!UIController::PassButtonGate()) return;
     if (UIController* stack = Stack()) stack->LoadGamePlay(mode);
 }
 void HomeScreen::OnClassicModeButtonPressed() {

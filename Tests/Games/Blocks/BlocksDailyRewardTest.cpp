@@ -162,4 +162,31 @@ TEST_F(BlocksDailyRewardTest, SevenTilesShowTheDaysAroundTheCurrentOneWithTheirR
     EXPECT_EQ(alpha, (std::vector<float>{0.8f, 0.8f, 1, 1, 1, 1, 1}));
 }
 
+TEST_F(BlocksDailyRewardTest, TenGemsFlyOneAfterTheOtherToTheIconAndTheirObjectGoes) {
+    UIController* stack = Build();
+    int haptics = 0;
+    QNU::RewardAddAnimation::hapticLight = [&] { ++haptics; };
+    auto* tile = stack->dailyRewardScreen->GetComponent<DailyRewards>()->allDayRewards[0].Get();
+    const Engine::Vector3 from = tile->GemsRewardPlacement->position();
+    stack->PlayAddGemsAnimationAtPosition(from, 0.2f);
+    auto* flight = Engine::FindObjectOfType<QNU::RewardAddAnimation>();
+    ASSERT_NE(flight, nullptr);
+    ASSERT_EQ(flight->allElements.size(), 10u);
+    const Engine::Vector3 icon = stack->ShopButtonGemsIcon->position();
+    EXPECT_EQ(flight->elementMovePosition, icon);
+    Engine::Ref<QNU::RewardAddAnimation> held = flight;
+    run.RunFor(0.2 + 0.5 + 0.02);
+    // The first has arrived, the last has not started.
+    EXPECT_NEAR(flight->allElements[0]->position().x, icon.x, 1e-3);
+    EXPECT_NEAR(flight->allElements[9]->position().y, from.y, 1e-3);
+    // A light haptic as each leaves and as each arrives; the object goes half a second after the tenth left.
+    ASSERT_TRUE(run.StepUntil([&] { return haptics == 20; }, 120));
+    ASSERT_TRUE(held);
+    for (const auto& gem : flight->allElements) EXPECT_NEAR(gem->position().x, icon.x, 1e-3);
+    run.RunFor(0.6);
+    EXPECT_FALSE(held);
+    EXPECT_EQ(haptics, 20);
+    QNU::RewardAddAnimation::hapticLight = nullptr;
+}
+
 }  // namespace
