@@ -5,6 +5,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Games/Blocks/Screens/DailyReward.h"
 #include "Games/Blocks/Screens/FinalScreenPopup.h"
 #include "Games/Blocks/Screens/OptionScreens.h"
@@ -44,14 +45,29 @@ void BuildScreenLayer(Engine::Transform* canvas, Engine::GameObject* gameScreen)
     stack->commonMessageScreen = place(CommonMessageScreen::PlaceholderTemplate());
     stack->tipView = place(TipView::PlaceholderTemplate());
 
-    // The gems balance, faded out until a screen with gems shows.
-    Engine::Image* balance = VEDErire::WidgetBuild::Picture("GemsBalance", canvas, {90, 90}, {860, 470});
+    // The gems balance, faded out until a screen with gems shows; over every screen of the stack.
+    Engine::GameObject* top = Engine::GameObject::CreateUI("GemsCanvas");
+    auto* scaler = top->AddComponent<Engine::CanvasScaler>();
+    if (const auto* below = canvas->gameObject()->GetComponent<Engine::CanvasScaler>()) {
+        scaler->uiScaleMode = below->uiScaleMode;
+        scaler->referenceResolution = below->referenceResolution;
+        scaler->matchWidthOrHeight = below->matchWidthOrHeight;
+    }
+    auto* over = top->AddComponent<Engine::Canvas>();
+    if (const auto* below = canvas->gameObject()->GetComponent<Engine::Canvas>()) over->SetSortingOrder(below->sortingOrder() + 1);
+    over->FitToScreen();
+    Engine::Image* balance = VEDErire::WidgetBuild::Picture("GemsBalance", top->transform(), {90, 90}, {860, 470});
     balance->SetColor({0.4f, 0.85f, 0.95f, 1});
     balance->SetRaycastTarget(false);
     balance->gameObject()->AddComponent<Engine::CanvasGroup>()->SetAlpha(0);
+    Engine::Text* caption = VEDErire::WidgetBuild::Label("GemsCaption", balance->transform(), {160, 44}, {0, -70});
+    caption->SetFontSize(30);
+    caption->SetColor({1, 1, 1, 1});
+    caption->SetText("Gems");
+    balance->gameObject()->AddComponent<CurrencyDisplay>()->txtGemsBalance = caption;
     stack->currencyBalanceButton = balance->gameObject();
     stack->ShopButtonGemsIcon = VEDErire::WidgetBuild::RectOf(balance->gameObject());
-    stack->RuntimeEffectSpawnParent = canvas;
+    stack->RuntimeEffectSpawnParent = top->transform();
     stack->rewardAnimation = RewardAddAnimation::PlaceholderTemplate();
 }
 
