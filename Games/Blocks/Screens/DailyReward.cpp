@@ -11,11 +11,11 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Blocks/InputManager.h"
-#include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/Screens/ScreenSettings.h"
 #include "Games/Blocks/Screens/ScreenShapes.h"
 #include "Games/Blocks/Screens/TagLocalization.h"
 #include "Games/Blocks/Screens/UIController.h"
+#include "Games/Blocks/SessionManager.h"
 
 namespace QNU {
 
@@ -30,7 +30,8 @@ void DailyRewardManager::Start() {
 }
 
 void DailyRewardManager::OnEnable() {
-    _session = SessionManager::OnSessionUpdatedEvent.Add([this](const SessionInfo& info) { OnSessionUpdated(info); });
+    _session = SessionManager::OnSessionUpdatedEvent.Add(
+        [this](const SessionInfo& info) { OnSessionUpdated(info); });
 }
 
 void DailyRewardManager::OnDisable() {
@@ -88,7 +89,8 @@ void DailyRewardManager::SaveCollectRewardInfo() {
 void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
     shownDay = day;
     rewardAmount = reward;
-    Localization::LocalizationExtentions::SetFormattedTextWithTag(txtDay.Get(), "txtDay_FR", std::to_string(day), "");
+    Localization::LocalizationExtentions::SetFormattedTextWithTag(txtDay.Get(), "txtDay_FR",
+                                                                  std::to_string(day), "");
     if (Engine::Text* text = txtReward.Get()) text->SetText(std::to_string(reward));
     const bool reached = day <= currentRewardDay;
     if (Engine::Image* check = imgCheckmark.Get()) check->gameObject()->SetActive(reached);
@@ -97,7 +99,8 @@ void DailyRewardPanel::SetReward(int day, int currentRewardDay, int reward) {
     if (reached) {
         if (themeColour) {
             if (Engine::Image* check = imgCheckmark.Get()) check->SetColor(themeColour("DCReward"));
-            if (Engine::Image* border = imgCollectedBorder.Get()) border->SetColor(themeColour("DCCollectBorder"));
+            if (Engine::Image* border = imgCollectedBorder.Get())
+                border->SetColor(themeColour("DCCollectBorder"));
         }
         if (day < currentRewardDay) alpha = 0.8f;
     }
@@ -125,11 +128,13 @@ void DailyRewardPanel::AnimateAndProcessRewards() {
 
 Engine::GameObject* DailyRewards::PlaceholderTemplate() {
     Engine::Transform* panel = nullptr;
-    Engine::GameObject* root = Screen(UIController::DAILY_REWARD, {1800, 700}, "Daily reward", nullptr, &panel);
+    Engine::GameObject* root =
+        Screen(UIController::DAILY_REWARD, {1800, 700}, "Daily reward", nullptr, &panel);
     auto* view = root->AddComponent<DailyRewards>();
     for (int i = 0; i < 7; ++i) {
         const float x = -735.0f + static_cast<float>(i) * 245.0f;
-        Engine::Image* tile = VEDErire::WidgetBuild::Picture("DayTile" + std::to_string(i + 1), panel, {220, 320}, {x, 40});
+        Engine::Image* tile =
+            VEDErire::WidgetBuild::Picture("DayTile" + std::to_string(i + 1), panel, {220, 320}, {x, 40});
         tile->SetColor({0.2f, 0.24f, 0.42f, 1});
         tile->gameObject()->AddComponent<Engine::CanvasGroup>();
         auto* day = tile->gameObject()->AddComponent<DailyRewardPanel>();
@@ -144,13 +149,15 @@ Engine::GameObject* DailyRewards::PlaceholderTemplate() {
         gem->SetRaycastTarget(false);
         day->GemsRewardPlacement = VEDErire::WidgetBuild::RectOf(gem->gameObject());
         day->txtReward = Words("RewardText", tile->transform(), {200, 60}, {0, -60}, 40, "");
-        Engine::Image* check = VEDErire::WidgetBuild::Picture("Checkmark", tile->transform(), {50, 50}, {70, -115});
+        Engine::Image* check =
+            VEDErire::WidgetBuild::Picture("Checkmark", tile->transform(), {50, 50}, {70, -115});
         check->SetColor({0.35f, 0.8f, 0.4f, 1});
         check->SetRaycastTarget(false);
         day->imgCheckmark = check;
         view->allDayRewards.emplace_back(day);
     }
-    view->btnContinue = Press("ContinueButton", panel, "Continue", {0, -260}, [view] { view->OnContinueButtonPressed(); });
+    view->btnContinue =
+        Press("ContinueButton", panel, "Continue", {0, -260}, [view] { view->OnContinueButtonPressed(); });
     Press("CloseButton", panel, "X", {840, 290}, [view] { view->OnCloseButtonPressed(); }, {90, 90});
     return root;
 }
@@ -218,8 +225,9 @@ Engine::Template RewardAddAnimation::PlaceholderTemplate() {
         [](Engine::GameObject& root) {
             auto* flight = root.AddComponent<RewardAddAnimation>();
             for (int i = 0; i < 10; ++i) {
-                Engine::Image* gem = VEDErire::WidgetBuild::Picture("Gem" + std::to_string(i), root.transform(),
-                                                                    {44, 44}, {static_cast<float>(i % 5) * 8 - 16, 0});
+                Engine::Image* gem =
+                    VEDErire::WidgetBuild::Picture("Gem" + std::to_string(i), root.transform(), {44, 44},
+                                                   {static_cast<float>(i % 5) * 8 - 16, 0});
                 gem->SetColor({0.4f, 0.85f, 0.95f, 1});
                 gem->SetRaycastTarget(false);
                 flight->allElements.emplace_back(VEDErire::WidgetBuild::RectOf(gem->gameObject()));

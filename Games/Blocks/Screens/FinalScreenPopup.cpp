@@ -17,14 +17,15 @@
 
 namespace QNU {
 
-Engine::Routine CountUpLabel(std::function<void(const std::string&)> show, int target, float delay, float duration,
-                             std::function<void()> onStart) {
+Engine::Routine CountUpLabel(std::function<void(const std::string&)> show, int target, float delay,
+                             float duration, std::function<void()> onStart) {
     co_await Engine::WaitSeconds(delay);
     if (onStart) onStart();
     const int start = 0;
     for (float t = 0; duration > 0 && t < duration;) {
-        show(std::to_string(static_cast<int>(static_cast<float>(start) +
-                                             std::clamp(t / duration, 0.0f, 1.0f) * static_cast<float>(target - start))));
+        show(std::to_string(
+            static_cast<int>(static_cast<float>(start) +
+                             std::clamp(t / duration, 0.0f, 1.0f) * static_cast<float>(target - start))));
         co_await Engine::NextFrame{};
         t += Engine::Time::unscaledDeltaTime();
     }
@@ -34,7 +35,8 @@ Engine::Routine CountUpLabel(std::function<void(const std::string&)> show, int t
 std::string BonusLine(const std::string& oneKey, const std::string& manyKey, int count, int points) {
     const Blocks::GameLocalizationManager texts = Blocks::GameLocalizationManager::Instance();
     if (count < 1) return texts.GetTextWithTag(oneKey);
-    return texts.GetTextWithTag(manyKey) + "\n( " + std::to_string(count) + " x " + std::to_string(points) + " )";
+    return texts.GetTextWithTag(manyKey) + "\n( " + std::to_string(count) + " x " + std::to_string(points) +
+           " )";
 }
 
 namespace {
@@ -64,13 +66,15 @@ void ScoreAnim::initComputeScore() {
     };
     const Row rows[] = {
         {&UIControllerBase::CURRENT_SCORE, "CURRENT_SCORE", AppConfig::SCORE, 0.2f},
-        {&UIControllerBase::STREAK_SCORE, "STREAK_SCORE", AppConfig::TOTAL_STREAK * GameData::STREAK_SCORE, 0.4f},
+        {&UIControllerBase::STREAK_SCORE, "STREAK_SCORE", AppConfig::TOTAL_STREAK * GameData::STREAK_SCORE,
+         0.4f},
         {&UIControllerBase::COMBO_SCORE, "COMBO_SCORE", AppConfig::TOTAL_COMBO * GameData::COMBO_SCORE, 0.6f},
         {&UIControllerBase::FINAL_SCORE, "FINAL_SCORE", AppConfig::FINAL_SCORE, 0.8f},
     };
     for (const Row& row : rows) {
         std::string UIControllerBase::*label = row.label;
-        const std::string line = std::string("COMPUTE SCORE ") + row.name + " targetScore: " + std::to_string(row.target);
+        const std::string line =
+            std::string("COMPUTE SCORE ") + row.name + " targetScore: " + std::to_string(row.target);
         StartRoutine(CountUpLabel(
             [label](const std::string& text) {
                 if (UIControllerBase* shell = Shell()) shell->*label = text;
@@ -80,7 +84,8 @@ void ScoreAnim::initComputeScore() {
     const Blocks::GameLocalizationManager texts = Blocks::GameLocalizationManager::Instance();
     ShellTitles(texts);
     if (UIControllerBase* shell = Shell()) {
-        shell->COMBO_DETAIL = BonusLine("#COMBO_BONUS", "#COMBOS_BONUS", AppConfig::TOTAL_COMBO, GameData::COMBO_SCORE);
+        shell->COMBO_DETAIL =
+            BonusLine("#COMBO_BONUS", "#COMBOS_BONUS", AppConfig::TOTAL_COMBO, GameData::COMBO_SCORE);
         shell->STREAK_DETAIL =
             BonusLine("#STREAK_BONUS", "#STREAKS_BONUS", AppConfig::TOTAL_STREAK, GameData::STREAK_SCORE);
     }
@@ -114,7 +119,8 @@ Engine::GameObject* FinalScreenPopup::PlaceholderTemplate(Engine::Transform* par
         {&popup->_totalScoreLabel, &popup->_totalScoreValue, "Total", "Final score", -250},
     };
     for (const Row& row : rows) {
-        Engine::Text* label = Words(std::string(row.name) + "Label", t, {560, 96}, {-190, row.y}, 34, row.words);
+        Engine::Text* label =
+            Words(std::string(row.name) + "Label", t, {560, 96}, {-190, row.y}, 34, row.words);
         label->SetSupportRichText(true);
         label->SetResizeTextForBestFit(true);
         label->SetResizeTextMinSize(20);
@@ -125,15 +131,16 @@ Engine::GameObject* FinalScreenPopup::PlaceholderTemplate(Engine::Transform* par
         *row.value = value;
     }
     Engine::Text* caption = nullptr;
-    popup->_sendButton = Press("SendButton", t, "Send", {0, -370}, [popup] { popup->SendScore(); }, {360, 100}, &caption);
+    popup->_sendButton = Press(
+        "SendButton", t, "Send", {0, -370}, [popup] { popup->SendScore(); }, {360, 100}, &caption);
     popup->_sendScore = caption;
     final->SetActive(false);
     return final;
 }
 
-void FinalScreenPopup::Localize(const std::string& title, const std::string& score, const std::string& bestToday,
-                                const std::string& bestEver, const std::string& totalScore,
-                                const std::string& sendScore) {
+void FinalScreenPopup::Localize(const std::string& title, const std::string& score,
+                                const std::string& bestToday, const std::string& bestEver,
+                                const std::string& totalScore, const std::string& sendScore) {
     auto set = [](Engine::Ref<Engine::Text>& label, const std::string& text) {
         if (Engine::Text* t = label.Get()) t->SetText(text);
     };
@@ -150,8 +157,10 @@ void FinalScreenPopup::initComputeScore() {
     using QNU::GameData;
     const int final = AppConfig::FINAL_SCORE;
     // The platform may not have counted this match yet.
-    const int today = std::max(Kits::MatchPlatform::BestScoreToday(AppConfig::IS_TUTORIAL).value_or(0), final);
-    const int ever = std::max(Kits::MatchPlatform::BestScoreAllTime(AppConfig::IS_TUTORIAL).value_or(0), final);
+    const int today =
+        std::max(Kits::MatchPlatform::BestScoreToday(AppConfig::IS_TUTORIAL).value_or(0), final);
+    const int ever =
+        std::max(Kits::MatchPlatform::BestScoreAllTime(AppConfig::IS_TUTORIAL).value_or(0), final);
     struct Row {
         Engine::Ref<Engine::Text>* value;
         int target;
@@ -176,10 +185,11 @@ void FinalScreenPopup::initComputeScore() {
     const GameLocalizationManager texts = GameLocalizationManager::Instance();
     QNU::ShellTitles(texts);
     if (Engine::Text* combo = _comboLabel.Get())
-        combo->SetText(QNU::BonusLine("#COMBO_BONUS", "#COMBOS_BONUS", AppConfig::TOTAL_COMBO, GameData::COMBO_SCORE));
+        combo->SetText(
+            QNU::BonusLine("#COMBO_BONUS", "#COMBOS_BONUS", AppConfig::TOTAL_COMBO, GameData::COMBO_SCORE));
     if (Engine::Text* streak = _streakLabel.Get())
-        streak->SetText(
-            QNU::BonusLine("#STREAK_BONUS", "#STREAKS_BONUS", AppConfig::TOTAL_STREAK, GameData::STREAK_SCORE));
+        streak->SetText(QNU::BonusLine("#STREAK_BONUS", "#STREAKS_BONUS", AppConfig::TOTAL_STREAK,
+                                       GameData::STREAK_SCORE));
 }
 
 void FinalScreenPopup::SendScore() {
@@ -189,8 +199,9 @@ void FinalScreenPopup::SendScore() {
 void FinalScreenPopup::Open(QNU::UIControllerBase& shell) {
     const GameLocalizationManager texts = GameLocalizationManager::Instance();
     Localize(texts.GetTextWithTag("#FINAL_SCORE"), texts.GetTextWithTag("#SCORE"),
-             texts.GetTextWithTag("#GAMEFINISHED_BEST_TODAY"), texts.GetTextWithTag("#GAMEFINISHED_BEST_ALL_TIME"),
-             texts.GetTextWithTag("#FINAL_SCORE"), texts.GetTextWithTag("#SUBMIT"));
+             texts.GetTextWithTag("#GAMEFINISHED_BEST_TODAY"),
+             texts.GetTextWithTag("#GAMEFINISHED_BEST_ALL_TIME"), texts.GetTextWithTag("#FINAL_SCORE"),
+             texts.GetTextWithTag("#SUBMIT"));
     SetActions([&shell] { shell.SendScore(); });
     gameObject()->SetActive(true);
     initComputeScore();

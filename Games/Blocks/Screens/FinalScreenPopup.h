@@ -19,8 +19,8 @@ namespace QNU {
 class UIControllerBase;
 
 // A label counting from 0 to its target: after its delay (game time), over the duration (real time).
-Engine::Routine CountUpLabel(std::function<void(const std::string&)> show, int target, float delay, float duration,
-                             std::function<void()> onStart = nullptr);
+Engine::Routine CountUpLabel(std::function<void(const std::string&)> show, int target, float delay,
+                             float duration, std::function<void()> onStart = nullptr);
 // "#COMBO_BONUS" below one, else "#COMBOS_BONUS" and "\n( count x points )"; the same for streaks.
 std::string BonusLine(const std::string& oneKey, const std::string& manyKey, int count, int points);
 }  // namespace QNU

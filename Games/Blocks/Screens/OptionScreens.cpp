@@ -56,7 +56,8 @@ Engine::GameObject* OptionPanel::PlaceholderTemplate() {
 }
 
 void OptionPanel::Start() {
-    if (Engine::GameObject* theme = themeSettingButton.Get()) theme->SetActive(ScreenSettings::Current().uiThemesEnabled);
+    if (Engine::GameObject* theme = themeSettingButton.Get())
+        theme->SetActive(ScreenSettings::Current().uiThemesEnabled);
 }
 
 void OptionPanel::Open(Engine::GameObject* screen) {
@@ -100,17 +101,17 @@ Engine::GameObject* SettingsScreen::PlaceholderTemplate() {
     Engine::Transform* panel = nullptr;
     Engine::GameObject* root = Screen(UIController::SETTINGS, {1000, 900}, "Game settings", nullptr, &panel);
     auto* view = root->AddComponent<SettingsScreen>();
-    view->dataSettingsOption =
-        Press("DataSettingsButton", panel, "Data settings", {0, 220}, [view] { view->OnDataSettingsButtonPressed(); },
-              {520, 96})
-            ->gameObject();
-    view->supportButton =
-        Press("SupportButton", panel, "Support", {0, 100}, [view] { view->OnSupportButtonPressed(); }, {520, 96})
-            ->gameObject();
-    Press("PrivacyButton", panel, "Privacy policy", {0, -20}, [view] { view->OnPrivacyPolicyButtonPressed(); },
-          {520, 96});
+    view->dataSettingsOption = Press("DataSettingsButton", panel, "Data settings", {0, 220},
+                                     [view] { view->OnDataSettingsButtonPressed(); }, {520, 96})
+                                   ->gameObject();
+    view->supportButton = Press("SupportButton", panel, "Support", {0, 100},
+                                [view] { view->OnSupportButtonPressed(); }, {520, 96})
+                              ->gameObject();
+    Press("PrivacyButton", panel, "Privacy policy", {0, -20},
+          [view] { view->OnPrivacyPolicyButtonPressed(); }, {520, 96});
     // The switch itself belongs to the game's feedback settings.
-    view->vibrationToggleButton = Press("VibrationToggle", panel, "Vibration", {0, -140}, nullptr, {520, 96})->gameObject();
+    view->vibrationToggleButton =
+        Press("VibrationToggle", panel, "Vibration", {0, -140}, nullptr, {520, 96})->gameObject();
     view->selectLanguageButton = Press("SelectLanguageButton", panel, "Language", {0, -260},
                                        [view] { view->OnSelectLanguageButtonPressed(); }, {520, 96})
                                      ->gameObject();
@@ -129,7 +130,8 @@ void SettingsScreen::Start() {
         const LocalizationManager* table = LocalizationManager::Existing();
         row->SetActive(table && table->isLocalizationSupported && table->EnabledLanguageCount() > 1);
     }
-    if (Engine::Text* version = txtVersion.Get()) version->SetText("Version : " + Engine::Device::AppVersion());
+    if (Engine::Text* version = txtVersion.Get())
+        version->SetText("Version : " + Engine::Device::AppVersion());
 }
 
 void SettingsScreen::OnCloseButtonPressed() {
@@ -164,8 +166,8 @@ Engine::GameObject* ConsentSetting::PlaceholderTemplate() {
     Engine::GameObject* root = Screen(UIController::CONSENT, {1000, 700}, "Your data", nullptr, &panel);
     auto* view = root->AddComponent<ConsentSetting>();
     Words("Text", panel, {900, 160}, {0, 110}, 34, "We use your data to run and improve the game.");
-    Press("PrivacyButton", panel, "Privacy policy", {0, -40}, [view] { view->OnPrivacyPolicyButtonPressed(); },
-          {520, 96});
+    Press("PrivacyButton", panel, "Privacy policy", {0, -40},
+          [view] { view->OnPrivacyPolicyButtonPressed(); }, {520, 96});
     Press("ContinueButton", panel, "Continue", {-220, -200}, [view] { view->OnContinueButtonPressed(); });
     Press("NotNowButton", panel, "Not now", {220, -200}, [view] { view->OnNotNowButtonPressed(); });
     return root;
@@ -207,7 +209,8 @@ Engine::Template LanguageButton::PlaceholderTemplate() {
             check->SetColor({0.35f, 0.8f, 0.4f, 1});
             check->SetRaycastTarget(false);
             view->imgCheckMark = check->gameObject();
-            Engine::Image* line = VEDErire::WidgetBuild::Picture("Line", root.transform(), {600, 4}, {0, -46});
+            Engine::Image* line =
+                VEDErire::WidgetBuild::Picture("Line", root.transform(), {600, 4}, {0, -46});
             line->SetColor({0.3f, 0.33f, 0.45f, 1});
             line->SetRaycastTarget(false);
             view->imgLine = line->gameObject();
@@ -239,7 +242,8 @@ void LanguageButton::OnLanagueButtonPressed() {
     if (!UIController::PassButtonGate()) return;
     InputManager::Instance()->DisableTouchForDelay(UIController::GATE_SECONDS);
     if (isActiveLangauge) return;
-    if (LocalizationManager* table = LocalizationManager::Existing()) table->SetLocalizedLanguage(currentButtonLanaguage);
+    if (LocalizationManager* table = LocalizationManager::Existing())
+        table->SetLocalizedLanguage(currentButtonLanaguage);
 }
 
 Engine::GameObject* LangaugeSelection::PlaceholderTemplate() {
@@ -285,7 +289,8 @@ void LangaugeSelection::OnCloseButtonPressed() {
 
 Engine::GameObject* ReviewAppScreen::PlaceholderTemplate() {
     Engine::Transform* panel = nullptr;
-    Engine::GameObject* root = Screen(UIController::REVIEW_APP, {1000, 700}, "Rate the game", nullptr, &panel);
+    Engine::GameObject* root =
+        Screen(UIController::REVIEW_APP, {1000, 700}, "Rate the game", nullptr, &panel);
     auto* view = root->AddComponent<ReviewAppScreen>();
     Engine::GameObject* row = VEDErire::WidgetBuild::Element("Stars", panel, {800, 120}, {0, 60});
     auto* stars = row->AddComponent<SelectRatingStars>();
@@ -293,13 +298,14 @@ Engine::GameObject* ReviewAppScreen::PlaceholderTemplate() {
     stars->reviewAppScreen = view;
     for (int i = 0; i < 10; ++i) {
         const float x = -360.0f + static_cast<float>(i / 2) * 180.0f + (i % 2 == 0 ? -30.0f : 30.0f);
-        Engine::Image* half =
-            VEDErire::WidgetBuild::Picture("img-star-" + std::to_string(i), row->transform(), {60, 110}, {x, 0});
+        Engine::Image* half = VEDErire::WidgetBuild::Picture("img-star-" + std::to_string(i),
+                                                             row->transform(), {60, 110}, {x, 0});
         half->SetColor(i % 2 == 0 ? stars->emptyLeftStarSprite : stars->emptyRightStarSprite);
         half->SetRaycastTarget(false);
         stars->allStars.emplace_back(half);
     }
-    view->btnSubmitReview = Press("SubmitButton", panel, "Submit", {0, -180}, [view] { view->OnSubmitButtonPressed(); });
+    view->btnSubmitReview =
+        Press("SubmitButton", panel, "Submit", {0, -180}, [view] { view->OnSubmitButtonPressed(); });
     Press("CloseButton", panel, "X", {440, 290}, [view] { view->OnCloseButtonPressed(); }, {90, 90});
     return root;
 }
@@ -315,8 +321,7 @@ void ReviewAppScreen::OnCloseButtonPressed() {
 void ReviewAppScreen::OnSubmitButtonPressed() {
     if (!UIController::PassButtonGate()) return;
     // Hosted on the stack: this screen closes at once.
-    if (UIController* stack = Stack())
-        stack->StartRoutine(StoreLater());
+    if (UIController* stack = Stack()) stack->StartRoutine(StoreLater());
     UIExtentions::Deactivate(gameObject());
 }
 
@@ -334,7 +339,8 @@ void ReviewAppScreen::NavigateToStore() {
     else if (settings.currentAndroidStore == 2)
         url = settings.samsungReviewURL;
     else if (!settings.applicationIdentifier.empty())
-        url = "https://play.google.com/store/apps/details?id=" + Engine::SigV4Signer::UriEncode(settings.applicationIdentifier);
+        url = "https://play.google.com/store/apps/details?id=" +
+              Engine::SigV4Signer::UriEncode(settings.applicationIdentifier);
     if (!url.empty()) Engine::Browser::OpenURL(url);
     Engine::Preferences::SetInt(APP_RATED_KEY, 1);
 }
@@ -368,7 +374,8 @@ void SelectRatingStars::ProcessStar(int starIndex) {
     } else {
         for (int i = starIndex + 1; i < static_cast<int>(allStars.size()); ++i) Empty(i);
     }
-    if (ReviewAppScreen* screen = reviewAppScreen.Get()) screen->currentRating = static_cast<float>(starIndex + 1) / 2;
+    if (ReviewAppScreen* screen = reviewAppScreen.Get())
+        screen->currentRating = static_cast<float>(starIndex + 1) / 2;
 }
 
 void SelectRatingStars::Touch(Engine::Vector2 screenPoint) {

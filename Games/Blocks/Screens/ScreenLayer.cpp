@@ -31,7 +31,8 @@ void BuildScreenLayer(Engine::Transform* canvas, Engine::GameObject* gameScreen)
     Engine::GameObject* home = place(HomeScreen::PlaceholderTemplate());
     Engine::GameObject* options = OptionPanel::PlaceholderTemplate();
     options->transform()->SetParent(home->transform(), false);
-    if (Engine::RectTransform* rect = VEDErire::WidgetBuild::RectOf(options)) rect->SetAnchoredPosition({0, -475});
+    if (Engine::RectTransform* rect = VEDErire::WidgetBuild::RectOf(options))
+        rect->SetAnchoredPosition({0, -475});
     options->SetActive(true);
     stack->homeScreen = home;
     stack->selectModeScreen = place(SelectMode::PlaceholderTemplate());
@@ -54,13 +55,16 @@ void BuildScreenLayer(Engine::Transform* canvas, Engine::GameObject* gameScreen)
         scaler->matchWidthOrHeight = below->matchWidthOrHeight;
     }
     auto* over = top->AddComponent<Engine::Canvas>();
-    if (const auto* below = canvas->gameObject()->GetComponent<Engine::Canvas>()) over->SetSortingOrder(below->sortingOrder() + 1);
+    if (const auto* below = canvas->gameObject()->GetComponent<Engine::Canvas>())
+        over->SetSortingOrder(below->sortingOrder() + 1);
     over->FitToScreen();
-    Engine::Image* balance = VEDErire::WidgetBuild::Picture("GemsBalance", top->transform(), {90, 90}, {860, 470});
+    Engine::Image* balance =
+        VEDErire::WidgetBuild::Picture("GemsBalance", top->transform(), {90, 90}, {860, 470});
     balance->SetColor({0.4f, 0.85f, 0.95f, 1});
     balance->SetRaycastTarget(false);
     balance->gameObject()->AddComponent<Engine::CanvasGroup>()->SetAlpha(0);
-    Engine::Text* caption = VEDErire::WidgetBuild::Label("GemsCaption", balance->transform(), {160, 44}, {0, -70});
+    Engine::Text* caption =
+        VEDErire::WidgetBuild::Label("GemsCaption", balance->transform(), {160, 44}, {0, -70});
     caption->SetFontSize(30);
     caption->SetColor({1, 1, 1, 1});
     caption->SetText("Gems");

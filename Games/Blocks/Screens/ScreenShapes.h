@@ -28,8 +28,9 @@ inline Engine::Text* Words(const std::string& name, Engine::Transform* parent, E
 }
 
 // A screen: a shade over everything (it takes the touches beneath) and a panel with its title.
-inline Engine::GameObject* Screen(const std::string& name, Engine::Vector2 panelSize, const std::string& title,
-                                  Engine::Text** titleText = nullptr, Engine::Transform** panelOut = nullptr) {
+inline Engine::GameObject* Screen(const std::string& name, Engine::Vector2 panelSize,
+                                  const std::string& title, Engine::Text** titleText = nullptr,
+                                  Engine::Transform** panelOut = nullptr) {
     Engine::GameObject* root = VEDErire::WidgetBuild::Element(name, nullptr, {1920, 1080});
     // Closed until opened: its components wake when it first shows.
     root->SetActive(false);
@@ -37,8 +38,8 @@ inline Engine::GameObject* Screen(const std::string& name, Engine::Vector2 panel
     root->AddComponent<Engine::Image>()->SetColor(SHADE);
     Engine::Image* panel = VEDErire::WidgetBuild::Picture("Panel", root->transform(), panelSize);
     panel->SetColor(PANEL);
-    Engine::Text* heading = Words("Title", panel->transform(), {panelSize.x - 80, 90},
-                                  {0, panelSize.y / 2 - 70}, 52, title);
+    Engine::Text* heading =
+        Words("Title", panel->transform(), {panelSize.x - 80, 90}, {0, panelSize.y / 2 - 70}, 52, title);
     if (titleText) *titleText = heading;
     if (panelOut) *panelOut = panel->transform();
     return root;

@@ -11,8 +11,8 @@
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/ScoreManager.h"
-#include "Games/Blocks/Screens/ScreenShapes.h"
 #include "Games/Blocks/Screens/ScreenSettings.h"
+#include "Games/Blocks/Screens/ScreenShapes.h"
 #include "Games/Blocks/Screens/TagLocalization.h"
 #include "Games/Blocks/Screens/UIController.h"
 
@@ -82,10 +82,12 @@ Engine::GameObject* CommonMessageScreen::PlaceholderTemplate() {
     auto* view = root->AddComponent<CommonMessageScreen>();
     view->txtTitle = title;
     view->txtDescription = Words("Description", panel, {900, 220}, {0, 40}, 38, "");
-    view->btnConfirm = Press("ConfirmButton", panel, "OK", {0, -190}, [view] { view->OnConfirmButtonPressed(); });
+    view->btnConfirm =
+        Press("ConfirmButton", panel, "OK", {0, -190}, [view] { view->OnConfirmButtonPressed(); });
     view->btnPositive =
         Press("PositiveButton", panel, "Yes", {-220, -190}, [view] { view->OnPositiveButtonPressed(); });
-    view->btnNegative = Press("NegativeButton", panel, "No", {220, -190}, [view] { view->OnNegativeButtonPressed(); });
+    view->btnNegative =
+        Press("NegativeButton", panel, "No", {220, -190}, [view] { view->OnNegativeButtonPressed(); });
     view->btnClose =
         Press("CloseButton", panel, "X", {440, 220}, [view] { view->OnCloseButtonPressed(); }, {90, 90});
     return root;
@@ -239,8 +241,10 @@ Engine::GameObject* HomeScreen::PlaceholderTemplate() {
     view->btnPlay = Press("PlayButton", panel, "Play", {0, 200}, [view] { view->OnPlayButtonPressed(); });
     view->btnClassicMode =
         Press("ClassicButton", panel, "Classic", {0, 60}, [view] { view->OnClassicModeButtonPressed(); });
-    view->btnTimeMode = Press("TimeButton", panel, "Time", {0, -60}, [view] { view->OnTimeModeButtonPressed(); });
-    view->btnBlastMode = Press("BlastButton", panel, "Blast", {0, -180}, [view] { view->OnBlastModeButtonPressed(); });
+    view->btnTimeMode =
+        Press("TimeButton", panel, "Time", {0, -60}, [view] { view->OnTimeModeButtonPressed(); });
+    view->btnBlastMode =
+        Press("BlastButton", panel, "Blast", {0, -180}, [view] { view->OnBlastModeButtonPressed(); });
     view->btnAdvanceMode =
         Press("AdvanceButton", panel, "Advance", {0, -300}, [view] { view->OnAdvanceModeButtonPressed(); });
     return root;
@@ -273,15 +277,17 @@ void HomeScreen::OnAdvanceModeButtonPressed() {
 
 Engine::GameObject* SelectMode::PlaceholderTemplate() {
     Engine::Transform* panel = nullptr;
-    Engine::GameObject* root = Screen(UIController::SELECT_MODE, {900, 820}, "Choose a mode", nullptr, &panel);
+    Engine::GameObject* root =
+        Screen(UIController::SELECT_MODE, {900, 820}, "Choose a mode", nullptr, &panel);
     auto* view = root->AddComponent<SelectMode>();
-    view->btnClose = Press("CloseButton", panel, "X", {390, 350}, [view] { view->OnCloseButtonPressed(); }, {90, 90});
+    view->btnClose =
+        Press("CloseButton", panel, "X", {390, 350}, [view] { view->OnCloseButtonPressed(); }, {90, 90});
     view->btnClassicMode = Press("ClassicButton", panel, "Classic", {0, 180},
                                  [view] { view->OnModeButtonPressed(GameMode::Classic); });
     view->btnTimeMode =
         Press("TimeButton", panel, "Time", {0, 50}, [view] { view->OnModeButtonPressed(GameMode::Timed); });
-    view->btnBlastMode =
-        Press("BlastButton", panel, "Blast", {0, -80}, [view] { view->OnModeButtonPressed(GameMode::Blast); });
+    view->btnBlastMode = Press("BlastButton", panel, "Blast", {0, -80},
+                               [view] { view->OnModeButtonPressed(GameMode::Blast); });
     view->btnAdvanceMode = Press("AdvanceButton", panel, "Advance", {0, -210},
                                  [view] { view->OnModeButtonPressed(GameMode::Advance); });
     return root;

@@ -22,7 +22,8 @@ std::string Upper(std::string text) {
 // "{0}" and "{1}" replaced by the values.
 std::string Format(std::string text, const std::string& first, const std::string* second) {
     auto replace = [&text](const std::string& mark, const std::string& value) {
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+        for (std::size_t at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + value.size()))
             text.replace(at, mark.size(), value);
     };
     replace("{0}", first);
@@ -38,10 +39,11 @@ LocalizationSettings LocalizationSettings::Load() {
         return {};
     }
     std::string error;
-    std::optional<LocalizationSettings> settings = Engine::Json::FromJson<LocalizationSettings>(*text, &error);
+    std::optional<LocalizationSettings> settings =
+        Engine::Json::FromJson<LocalizationSettings>(*text, &error);
     if (!settings) {
-        Engine::Debug::LogError(std::string("Blocks: the settings asset \"") + ASSET_NAME + "\" is damaged (" + error +
-                                ")");
+        Engine::Debug::LogError(std::string("Blocks: the settings asset \"") + ASSET_NAME +
+                                "\" is damaged (" + error + ")");
         return {};
     }
     return std::move(*settings);
@@ -76,8 +78,9 @@ void LocalizationManager::Initialise() {
     bool chosen = false;
     if (isLocalizationSupported) {
         const std::string code = Upper(PlayerLanguage());
-        auto found = std::find_if(allLocalizedLanaguages.begin(), allLocalizedLanaguages.end(),
-                                  [&code](const LocalizedLanguage& lang) { return lang.languageCode == code; });
+        auto found =
+            std::find_if(allLocalizedLanaguages.begin(), allLocalizedLanaguages.end(),
+                         [&code](const LocalizedLanguage& lang) { return lang.languageCode == code; });
         if (found != allLocalizedLanaguages.end()) {
             currentLanaguage = *found;
             Fill(currentLanaguage);
@@ -164,7 +167,8 @@ void LocalizedText::OnEnable() {
         [this](const LocalizedLanguage&, bool supported) {
             if (supported) Refresh();
         });
-    _changed = LocalizationManager::OnLanguageChangedEvent.Add([this](const LocalizedLanguage&) { Refresh(); });
+    _changed =
+        LocalizationManager::OnLanguageChangedEvent.Add([this](const LocalizedLanguage&) { Refresh(); });
     Refresh();
 }
 
@@ -190,9 +194,10 @@ void LocalizedTextFormatted::Start() {
 }
 
 void LocalizedTextFormatted::OnEnable() {
-    _initialised =
-        LocalizationManager::OnLocalizationInitializedEvent.Add([this](const LocalizedLanguage&, bool) { Refresh(); });
-    _changed = LocalizationManager::OnLanguageChangedEvent.Add([this](const LocalizedLanguage&) { Refresh(); });
+    _initialised = LocalizationManager::OnLocalizationInitializedEvent.Add(
+        [this](const LocalizedLanguage&, bool) { Refresh(); });
+    _changed =
+        LocalizationManager::OnLanguageChangedEvent.Add([this](const LocalizedLanguage&) { Refresh(); });
     Refresh();
 }
 

@@ -28,8 +28,8 @@ struct LocalizedLanguage {
     std::string languageFlag;
     // The XML file's path under the assets; empty when the language has none.
     std::string localizedTextFile;
-    ZUV_RECORD(LocalizedLanguage, languageName, isLanguageEnabled, langaugeDisplayName, languageCode, languageFlag,
-               localizedTextFile)
+    ZUV_RECORD(LocalizedLanguage, languageName, isLanguageEnabled, langaugeDisplayName, languageCode,
+               languageFlag, localizedTextFile)
 };
 
 // The settings asset of the tag table.

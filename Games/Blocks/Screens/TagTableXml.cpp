@@ -31,7 +31,8 @@ std::optional<std::string> Attribute(const xmlNode* node, const char* name) {
         if (!attr->name || std::string(reinterpret_cast<const char*>(attr->name)) != name) continue;
         std::string value;
         for (const xmlNode* part = attr->children; part; part = part->next)
-            if (part->type == XML_TEXT_NODE && part->content) value += reinterpret_cast<const char*>(part->content);
+            if (part->type == XML_TEXT_NODE && part->content)
+                value += reinterpret_cast<const char*>(part->content);
         return value;
     }
     return std::nullopt;
@@ -48,14 +49,15 @@ std::map<std::string, std::string> ReadTagTable(const std::string& xml, const st
     }
     // No network, no external DTD, no entity substitution; the reader's own messages stay quiet.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    std::unique_ptr<xmlDoc, FreeDoc> doc(xmlCtxtReadMemory(context.get(), xml.data(), static_cast<int>(xml.size()),
-                                                           fileName.c_str(), nullptr, options));
+    std::unique_ptr<xmlDoc, FreeDoc> doc(xmlCtxtReadMemory(
+        context.get(), xml.data(), static_cast<int>(xml.size()), fileName.c_str(), nullptr, options));
     const xmlNode* root = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
     if (!root) {
         const xmlError* error = xmlCtxtGetLastError(context.get());
         std::string why = error && error->message ? error->message : "no root element";
         while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
-        Engine::Debug::LogError("Blocks: the texts of \"" + fileName + "\" are damaged (" + why + "); none are used");
+        Engine::Debug::LogError("Blocks: the texts of \"" + fileName + "\" are damaged (" + why +
+                                "); none are used");
         return table;
     }
     for (const xmlNode* node = root->children; node; node = node->next) {

@@ -14,11 +14,11 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
-#include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/Screens/DailyReward.h"
 #include "Games/Blocks/Screens/ScreenSettings.h"
 #include "Games/Blocks/Screens/SmallScreens.h"
 #include "Games/Blocks/Screens/TagLocalization.h"
+#include "Games/Blocks/SessionManager.h"
 
 namespace QNU {
 
@@ -67,7 +67,8 @@ void UIController::Awake() {
 }
 
 void UIController::OnEnable() {
-    _session = SessionManager::OnSessionUpdatedEvent.Add([this](const SessionInfo& info) { OnSessionUpdated(info); });
+    _session = SessionManager::OnSessionUpdatedEvent.Add(
+        [this](const SessionInfo& info) { OnSessionUpdated(info); });
 }
 
 void UIController::OnDisable() {
@@ -136,7 +137,8 @@ void UIController::ProcessBackButton(const std::string& currentScreen) {
         if (GamePlayUI* match = Match()) match->OnRescueCancelled();
         UIExtentions::Deactivate(rescueGameScreen.Get());
     } else if (currentScreen == SELECT_MODE || currentScreen == PAUSE_GAME || currentScreen == SETTINGS ||
-               currentScreen == SELECT_LANGUAGE || currentScreen == REVIEW_APP || currentScreen == COMMON_MESSAGE) {
+               currentScreen == SELECT_LANGUAGE || currentScreen == REVIEW_APP ||
+               currentScreen == COMMON_MESSAGE) {
         UIExtentions::Deactivate(ScreenNamed(currentScreen));
     }
     // The game screen, the consent, the daily reward, game over and the themes keep the key.
@@ -229,8 +231,8 @@ Engine::Routine UIController::QuitLater() {
     Engine::AppActivity::MoveTaskToBack();
 }
 
-void UIController::ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor, const std::string& text,
-                                     float duration) {
+void UIController::ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                     const std::string& text, float duration) {
     Engine::GameObject* bubble = tipView.Get();
     TipView* tip = bubble ? bubble->GetComponent<TipView>() : nullptr;
     if (!tip) return;
@@ -307,7 +309,8 @@ void UIController::EnableCurrencyBalanceButton() {
 void UIController::DisableCurrencyBalanceButton() {
     Engine::GameObject* button = currencyBalanceButton.Get();
     if (!button || !button->activeSelf()) return;
-    for (const Engine::Ref<Engine::GameObject>* screen : {&selectThemeScreen, &rescueGameScreen, &gameOverScreen})
+    for (const Engine::Ref<Engine::GameObject>* screen :
+         {&selectThemeScreen, &rescueGameScreen, &gameOverScreen})
         if (const Engine::GameObject* object = screen->Get(); object && object->activeSelf()) return;
     FadeBalanceButton(0);
 }

@@ -108,8 +108,8 @@ public:
 
     void ShowTipAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor, const std::string& text,
                            float duration = 0);
-    void ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor, const std::string& tag,
-                                     float duration = 0);
+    void ShowTipWithTextIdAtPosition(Engine::Vector2 tipPosition, Engine::Vector2 anchor,
+                                     const std::string& tag, float duration = 0);
     void ShowTimeModeTip();
     void ShowTimeModeTip2();
     void ShowBombPlaceTip();

@@ -10,8 +10,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/Screens/DailyReward.h"
+#include "Games/Blocks/SessionManager.h"
 #include "Tests/Games/Blocks/BlocksScreensFixture.h"
 
 namespace {
@@ -30,7 +30,8 @@ protected:
     }
     // The clock at noon of a day, local time.
     void At(int year, int month, int day, int hour = 12) {
-        const DateTime local = *DateTime::FromParts(year, month, day, hour, 0, 0, 0, Engine::DateTimeKind::Local);
+        const DateTime local =
+            *DateTime::FromParts(year, month, day, hour, 0, 0, 0, Engine::DateTimeKind::Local);
         const int64_t micros = (local.ticks - DateTime::UNIX_EPOCH_TICKS) / 10 - LocalOffsetMicros();
         DateTime::SetUtcNowSource([micros] { return micros; });
     }
@@ -46,7 +47,7 @@ TEST_F(BlocksDailyRewardTest, TheRewardDayFollowsTheCalendarDaysSinceTheLastColl
         const char* what;
         int collectedDay;  // of March 2024, at the given hour
         int collectedHour;
-        int storedDay;     // -1: none stored
+        int storedDay;  // -1: none stored
         bool available;
         int day;
         bool dayKept;
@@ -156,7 +157,8 @@ TEST_F(BlocksDailyRewardTest, SevenTilesShowTheDaysAroundTheCurrentOneWithTheirR
         checked.push_back(tile->imgCheckmark->gameObject()->activeSelf());
         alpha.push_back(tile->gameObject()->GetComponent<Engine::CanvasGroup>()->alpha());
     }
-    EXPECT_EQ(days, (std::vector<std::string>{"Day 3", "Day 4", "Day 5", "Day 6", "Day 7", "Day 8", "Day 9"}));
+    EXPECT_EQ(days,
+              (std::vector<std::string>{"Day 3", "Day 4", "Day 5", "Day 6", "Day 7", "Day 8", "Day 9"}));
     EXPECT_EQ(gems, (std::vector<std::string>{"15", "20", "25", "30", "70", "70", "70"}));
     EXPECT_EQ(checked, (std::vector<bool>{true, true, true, false, false, false, false}));
     EXPECT_EQ(alpha, (std::vector<float>{0.8f, 0.8f, 1, 1, 1, 1, 1}));

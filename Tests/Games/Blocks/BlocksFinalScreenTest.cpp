@@ -73,7 +73,8 @@ TEST_F(BlocksFinalScreenTest, TheBreakdownCountsEachFigureUpAfterItsDelayAndName
         EXPECT_EQ(Shown(popup->_totalScoreValue), std::to_string(final));
         EXPECT_EQ(shell->CURRENT_SCORE, "1234");
         EXPECT_EQ(shell->FINAL_SCORE, std::to_string(final));
-        EXPECT_TRUE(run.Logged(Engine::LogType::Log, "COMPUTE SCORE FINAL_SCORE targetScore: " + std::to_string(final)));
+        EXPECT_TRUE(run.Logged(Engine::LogType::Log,
+                               "COMPUTE SCORE FINAL_SCORE targetScore: " + std::to_string(final)));
     }
     EXPECT_TRUE(run.Logged(Engine::LogType::Log, "START COMPUTE SCORE"));
 }
@@ -105,7 +106,9 @@ TEST_F(BlocksFinalScreenTest, TheClickRouterActsOnTheButtonsNameAndDropsClicksWh
     int musicStops = 0;
     QNU::ButtonHelper::sounds.PlaySE = [&](const std::string& s) { sounds.push_back(s); };
     QNU::ButtonHelper::sounds.StopMusic = [&] { ++musicStops; };
-    auto make = [](const char* name) { return Engine::GameObject::Create(name)->AddComponent<QNU::ButtonHelper>(); };
+    auto make = [](const char* name) {
+        return Engine::GameObject::Create(name)->AddComponent<QNU::ButtonHelper>();
+    };
     QNU::ButtonHelper* submit = make("BTN_SUBMITSCORE");
     QNU::ButtonHelper* settings = make("BTN_SETTINGS");
     QNU::ButtonHelper* close = make("BTN_CLOSE_SETTINGS");

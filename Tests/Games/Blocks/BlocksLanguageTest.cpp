@@ -30,19 +30,26 @@ TEST(BlocksTagFileTest, TagFilesAreReadWithoutExpandingEntitiesOrFetchingAnythin
         bool logged;
     };
     const Case cases[] = {
-        {"plain", R"(<r><string name="a" text="One"/><string name="b" text="Two {0}"/><other name="c" text="x"/></r>)",
-         {{"a", "One"}, {"b", "Two {0}"}}, false},
-        {"each name once", R"(<r><string name="a" text="first"/><string name="a" text="second"/></r>)",
-         {{"a", "first"}}, false},
+        {"plain",
+         R"(<r><string name="a" text="One"/><string name="b" text="Two {0}"/><other name="c" text="x"/></r>)",
+         {{"a", "One"}, {"b", "Two {0}"}},
+         false},
+        {"each name once",
+         R"(<r><string name="a" text="first"/><string name="a" text="second"/></r>)",
+         {{"a", "first"}},
+         false},
         {"an internal entity stays unexpanded",
          R"(<!DOCTYPE r [<!ENTITY big "EXPANDED">]><r><string name="a" text="x&big;y"/><string name="b" text="ok"/></r>)",
-         {{"a", "xy"}, {"b", "ok"}}, false},
+         {{"a", "xy"}, {"b", "ok"}},
+         false},
         {"an external entity is refused",
-         R"(<!DOCTYPE r [<!ENTITY ext SYSTEM "file:///etc/hostname">]><r><string name="a" text="&ext;"/></r>)", {},
+         R"(<!DOCTYPE r [<!ENTITY ext SYSTEM "file:///etc/hostname">]><r><string name="a" text="&ext;"/></r>)",
+         {},
          true},
         {"an external DTD is not loaded",
          R"(<!DOCTYPE r SYSTEM "http://127.0.0.1:9/tags.dtd"><r><string name="a" text="safe"/></r>)",
-         {{"a", "safe"}}, false},
+         {{"a", "safe"}},
+         false},
         {"damaged", R"(<r><string name="a" text="One"/><string name=)", {}, true},
         {"empty", "", {}, true},
     };
@@ -73,8 +80,9 @@ TEST_F(BlocksLanguageTest, ThePlayersLanguageChoosesTheTableAndEnglishKeepsTheSc
         const char* ok;
         const char* label;
     };
-    for (const Case& c : {Case{"es", "ES", true, "Aceptar", "Aceptar"}, Case{"en", "EN", false, "OK", "Scene text"},
-                          Case{"de", "EN", false, "", "Scene text"}}) {
+    for (const Case& c :
+         {Case{"es", "ES", true, "Aceptar", "Aceptar"}, Case{"en", "EN", false, "OK", "Scene text"},
+          Case{"de", "EN", false, "", "Scene text"}}) {
         SCOPED_TRACE(c.player);
         table->hasInitialised = false;
         table->hasLanguageChanged = false;
@@ -110,8 +118,9 @@ TEST_F(BlocksLanguageTest, FormattedTextsTakeTheValuesThatAreGiven) {
         const char* second;
         const char* shown;
     };
-    for (const Case& c : {Case{"pair", "3", "7", "3 of 7"}, Case{"day", "4", "", "Day 4"}, Case{"day", "", "9", "Day 9"},
-                          Case{"day", "", "", "Day {0}"}, Case{"missing", "1", "2", ""}}) {
+    for (const Case& c :
+         {Case{"pair", "3", "7", "3 of 7"}, Case{"day", "4", "", "Day 4"}, Case{"day", "", "9", "Day 9"},
+          Case{"day", "", "", "Day {0}"}, Case{"missing", "1", "2", ""}}) {
         SCOPED_TRACE(c.tag);
         EXPECT_EQ(LocalizationExtentions::FormattedTextWithTag(c.tag, c.first, c.second), c.shown);
     }
@@ -183,9 +192,16 @@ TEST_F(BlocksLanguageTest, TheSupportAndPrivacyAddressesOpenAMomentLater) {
     EXPECT_EQ(names, (std::vector<std::string>{"EnglishLanguage", "SpanishLanguage", "FrenchLanguage"}));
     EXPECT_EQ(active, (std::vector<bool>{false, true, false}));
     // Picking English moves the check mark.
-    selection->content->GetChild(0)->gameObject()->GetComponent<QNU::LanguageButton>()->OnLanagueButtonPressed();
-    EXPECT_TRUE(selection->content->GetChild(0)->gameObject()->GetComponent<QNU::LanguageButton>()->isActiveLangauge);
-    EXPECT_FALSE(selection->content->GetChild(1)->gameObject()->GetComponent<QNU::LanguageButton>()->imgCheckMark->activeSelf());
+    selection->content->GetChild(0)
+        ->gameObject()
+        ->GetComponent<QNU::LanguageButton>()
+        ->OnLanagueButtonPressed();
+    EXPECT_TRUE(
+        selection->content->GetChild(0)->gameObject()->GetComponent<QNU::LanguageButton>()->isActiveLangauge);
+    EXPECT_FALSE(selection->content->GetChild(1)
+                     ->gameObject()
+                     ->GetComponent<QNU::LanguageButton>()
+                     ->imgCheckMark->activeSelf());
     EXPECT_EQ(LocalizationManager::Existing()->GetTextWithTag("txtOk"), "OK");
 }
 
@@ -204,10 +220,12 @@ TEST_F(BlocksLanguageTest, StarsFillUpToTheTouchedHalfAndEmptyAfterIt) {
     EXPECT_EQ(review->currentRating, 0);
     stars->ProcessStar(3);
     EXPECT_EQ(review->currentRating, 2.0f);
-    EXPECT_EQ(filled(), (std::vector<bool>{true, true, true, true, false, false, false, false, false, false}));
+    EXPECT_EQ(filled(),
+              (std::vector<bool>{true, true, true, true, false, false, false, false, false, false}));
     stars->ProcessStar(1);
     EXPECT_EQ(review->currentRating, 1.0f);
-    EXPECT_EQ(filled(), (std::vector<bool>{true, true, false, false, false, false, false, false, false, false}));
+    EXPECT_EQ(filled(),
+              (std::vector<bool>{true, true, false, false, false, false, false, false, false, false}));
 }
 
 TEST_F(BlocksLanguageTest, ASubmittedRatingOpensTheStoreOnlyFromTheNeededRating) {

@@ -29,9 +29,9 @@ protected:
         QNU::ScreenSettings::Current() = QNU::ScreenSettings{};
         presses = 0;
         QNU::ScreenSettings::pressEffect = [this] { ++presses; };
-        for (const char* key : {QNU::UIController::TUTORIAL_SHOWN_KEY, QNU::UIController::TIME_TIP_KEY, "gameOverId",
-                                "ConsentRequired", "AppRated", "currentLang", "lastRewardDay",
-                                "lastRewardCollectionDate"})
+        for (const char* key :
+             {QNU::UIController::TUTORIAL_SHOWN_KEY, QNU::UIController::TIME_TIP_KEY, "gameOverId",
+              "ConsentRequired", "AppRated", "currentLang", "lastRewardDay", "lastRewardCollectionDate"})
             Engine::Preferences::DeleteKey(key);
         Engine::AppActivity::ClearRecorded();
         Engine::Browser::Clear();

@@ -77,10 +77,10 @@ TEST_F(BlocksWindowStackTest, TheBackKeyActsOnTheTopScreen) {
         const char* top;
         bool closes;
     };
-    for (const Case& c : {Case{"SelectMode", true}, Case{"PauseGame", true}, Case{"Settings", true},
-                          Case{"SelectLangauge", true}, Case{"ReviewAppScreen", true},
-                          Case{"CommonMessageScreen", true}, Case{"ConsentSetting", false},
-                          Case{"DailyRewardScreen", false}}) {
+    for (const Case& c :
+         {Case{"SelectMode", true}, Case{"PauseGame", true}, Case{"Settings", true},
+          Case{"SelectLangauge", true}, Case{"ReviewAppScreen", true}, Case{"CommonMessageScreen", true},
+          Case{"ConsentSetting", false}, Case{"DailyRewardScreen", false}}) {
         SCOPED_TRACE(c.top);
         Engine::GameObject* screen = stack->ScreenNamed(c.top);
         ASSERT_NE(screen, nullptr);
@@ -125,7 +125,9 @@ TEST_F(BlocksWindowStackTest, BackOnTheHomeScreenAsksBeforeTheAppGoesToTheBackgr
     EXPECT_EQ(messages->txtTitle->text(), "Quit");
     EXPECT_EQ(messages->txtDescription->text(), "Do you want to leave the game?");
     EXPECT_FALSE(messages->btnConfirm->gameObject()->activeSelf());
-    auto caption = [](Engine::Button* b) { return b->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text(); };
+    auto caption = [](Engine::Button* b) {
+        return b->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text();
+    };
     EXPECT_EQ(caption(messages->btnPositive.Get()), "No");
     EXPECT_EQ(caption(messages->btnNegative.Get()), "Yes");
 
@@ -142,7 +144,8 @@ TEST_F(BlocksWindowStackTest, BackOnTheHomeScreenAsksBeforeTheAppGoesToTheBackgr
     messages->btnNegative->onClick.Invoke();
     EXPECT_TRUE(Engine::AppActivity::recorded().empty());
     run.RunFor(0.6);
-    EXPECT_EQ(Engine::AppActivity::recorded(), std::vector<Engine::AppActivity::Call>{Engine::AppActivity::Call::MoveTaskToBack});
+    EXPECT_EQ(Engine::AppActivity::recorded(),
+              std::vector<Engine::AppActivity::Call>{Engine::AppActivity::Call::MoveTaskToBack});
     EXPECT_EQ(stack->Peek(), "HomeScreen");
 }
 
@@ -157,7 +160,9 @@ TEST_F(BlocksWindowStackTest, AMessageShowsOnlyItsConfirmButtonWhichClosesIt) {
     EXPECT_TRUE(messages->btnConfirm->gameObject()->activeSelf());
     EXPECT_FALSE(messages->btnPositive->gameObject()->activeSelf());
     EXPECT_FALSE(messages->btnNegative->gameObject()->activeSelf());
-    EXPECT_EQ(messages->btnConfirm->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text(), "OK");
+    EXPECT_EQ(
+        messages->btnConfirm->transform()->Find("Label")->gameObject()->GetComponent<Engine::Text>()->text(),
+        "OK");
     messages->btnConfirm->onClick.Invoke();
     EXPECT_EQ(stack->screenStack, Strings{"GamePlay"});
     // A new dialog takes its captions from the tag table.
@@ -231,7 +236,8 @@ TEST_F(BlocksWindowStackTest, HomeModesAndPauseLeadThroughTheStack) {
     QNU::GamePlayUI* match = UIController::Match();
     ASSERT_NE(match, nullptr);
     std::vector<bool> pauses;
-    const auto listen = QNU::GamePlayUI::OnGamePausedEvent.Add([&](QNU::GameMode, bool paused) { pauses.push_back(paused); });
+    const auto listen =
+        QNU::GamePlayUI::OnGamePausedEvent.Add([&](QNU::GameMode, bool paused) { pauses.push_back(paused); });
 
     // The pause screen rests the game while it shows; Home leads back to the home screen.
     UIExtentions::Activate(stack->pauseGameScreen.Get(), true);
@@ -288,8 +294,9 @@ TEST_F(BlocksWindowStackTest, TheFreePlayGameOverNamesItsCauseAndKeepsTheBest) {
         const char* title;
         const char* shownBest;
     };
-    for (const Case& c : {Case{0, 1200, "No room left!", "1,500"}, Case{1, 2345, "Time's up!", "2,345"},
-                          Case{2, 100, "The bomb went off!", "2,345"}, Case{7, 100, "The bomb went off!", "2,345"}}) {
+    for (const Case& c :
+         {Case{0, 1200, "No room left!", "1,500"}, Case{1, 2345, "Time's up!", "2,345"},
+          Case{2, 100, "The bomb went off!", "2,345"}, Case{7, 100, "The bomb went off!", "2,345"}}) {
         SCOPED_TRACE(c.reason);
         over->SetGameData(static_cast<QNU::GameOverReason>(c.reason), c.score, 4, QNU::GameMode::Classic);
         EXPECT_EQ(over->txtGameOveTitle->text(), c.title);
@@ -320,7 +327,8 @@ TEST_F(BlocksWindowStackTest, TheInGameMessageGrowsHoldsAndShrinksBackToNothing)
     run.RunFor(1.0);
     EXPECT_TRUE(message->messageView->activeSelf());
     EXPECT_NEAR(message->messageView->transform()->localScale().x, 0, 1e-4);
-    EXPECT_STREQ(QNU::InGameMessage::GetRescueReason(QNU::GameOverReason::GRID_FILLED), "txtGameOver_gridfull");
+    EXPECT_STREQ(QNU::InGameMessage::GetRescueReason(QNU::GameOverReason::GRID_FILLED),
+                 "txtGameOver_gridfull");
 }
 
 }  // namespace
