@@ -65,10 +65,10 @@ void ButtonHelper::OnClick() {
         LoadStage(AppConfig::IS_ZUV_SDK ? "S101E" : "S102");
     } else if (name == "BTN_SOUND") {
         Play("BUTTON1");
-        if (sounds.SetSound) sounds.SetSound(BTN_SOUND);
+        if (sounds.SetSound) sounds.SetSound(BTN_SOUND.Get());
     } else if (name == "BTN_MUSIC") {
         Play("BUTTON1");
-        if (sounds.SetMusic) sounds.SetMusic(BTN_MUSIC);
+        if (sounds.SetMusic) sounds.SetMusic(BTN_MUSIC.Get());
     } else if (name == "BTN_TUTORIALS" || name == "BTN_TUT_OK") {
         Play("BUTTON1");
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 
 namespace Engine {
 class GameObject;
@@ -28,8 +29,8 @@ public:
     // The stage loader, where the game gives one.
     static inline std::function<void(const std::string&)> loadStage;
     // The shell's sound and music switches.
-    static inline Engine::GameObject* BTN_SOUND = nullptr;
-    static inline Engine::GameObject* BTN_MUSIC = nullptr;
+    static inline Engine::Ref<Engine::GameObject> BTN_SOUND;
+    static inline Engine::Ref<Engine::GameObject> BTN_MUSIC;
 
     void OnClick();
     void OnPress(bool isPressed);

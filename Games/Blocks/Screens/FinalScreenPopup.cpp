@@ -205,7 +205,8 @@ void FinalScreenPopup::Open(QNU::UIControllerBase& shell) {
     SetActions([&shell] { shell.SendScore(); });
     gameObject()->SetActive(true);
     initComputeScore();
-    QNU::ScoreAnim::Instance()->initComputeScore();
+    // The scene's twin; none is made for a scene without one.
+    if (QNU::ScoreAnim* twin = QNU::ScoreAnim::Existing()) twin->initComputeScore();
 }
 
 }  // namespace Blocks
