@@ -12,6 +12,7 @@
 #include "Games/Blocks/Screens/TagLocalization.h"
 #include "Tests/Games/Blocks/BlocksScreensFixture.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace {
 

@@ -52,6 +52,14 @@ TEST_F(BlocksWindowStackTest, PushKeepsEachNameOncePopLeavesUnknownNamesAndFeeds
     stack->orderedPopupStack = {"ConsentSetting"};
     stack->Pop("ConsentSetting");
     EXPECT_EQ(stack->orderedPopupStack, Strings{"ConsentSetting"});
+
+    // Clearing an object's children leaves the object.
+    Engine::GameObject* board = Engine::GameObject::Create("Board");
+    for (int i = 0; i < 3; ++i) Engine::GameObject::Create("Cell", board->transform());
+    UIExtentions::ClearAllChild(board);
+    run.Step();
+    EXPECT_EQ(board->transform()->childCount(), 0);
+    EXPECT_TRUE(board->activeSelf());
 }
 
 TEST_F(BlocksWindowStackTest, APlatformMatchHasOnlyTheGameScreenOnTheStackAndBackDoesNothingThere) {
