@@ -33,6 +33,89 @@ const Engine::Color GOLD{1, 0.85f, 0.3f, 1};
 
 }  // namespace
 
+// ---- floating score ----
+
+void ScoreView::SetTextAlpha(float alpha) {
+    if (Engine::Text* text = _scoreText.Get()) {
+        Engine::Color c = text->color();
+        c.a = alpha;
+        text->SetColor(c);
+    }
+}
+
+void ScoreView::OnEnable() {
+    SetTextAlpha(0);
+    transform()->SetLocalScale({1, 1, 1});
+}
+
+void ScoreView::OnDisable() {
+    if (!_animating) return;
+    _animating = false;
+    _sequence.Kill();
+    _move.Kill();
+}
+
+bool ScoreView::Initialize(int score) {
+    Engine::Text* text = _scoreText.Get();
+    if (text) {
+        text->SetText(std::to_string(score));
+        Engine::Color c = score < 1 ? _errorColor : _color;
+        c.a = text->color().a;
+        text->SetColor(c);
+    }
+    if (score == 0) return false;
+    Engine::Transform* t = transform();
+    _move = Engine::Tween::LocalMoveY(t, t->localPosition().y + _rise, _fadeDuration);
+    _sequence = Engine::Tween::NewSequence();
+    _sequence.AppendInterval(0.2f);
+    _sequence.AppendCallback([this] { SetTextAlpha(1); });
+    _sequence.Append(Engine::Tween::Scale(t, 1.5f, _fadeDuration));
+    if (text)
+        _sequence.Join(Engine::Tween::Fade(
+                           text, [text] { return text->color(); }, [text](Engine::Color c) { text->SetColor(c); }, 0,
+                           _fadeDuration)
+                           .SetDelay(_fadeDuration));
+    _sequence.AppendInterval(0.3f);
+    _sequence.AppendCallback([this] { gameObject()->SetActive(false); });
+    _animating = true;
+    return true;
+}
+
+ScoreView* ScoreView::Pop(ObjectPooling* pool, const Engine::Vector3* position, int score) {
+    Engine::GameObject* object = pool ? pool->GetPooledObject() : nullptr;
+    auto* view = object ? object->GetComponent<ScoreView>() : nullptr;
+    if (!view) return nullptr;
+    if (position)
+        object->transform()->SetPosition(*position);
+    else
+        object->transform()->SetLocalPosition({0, 0, 0});
+    if (view->Initialize(score)) object->SetActive(true);
+    return view;
+}
+
+Engine::Template ScoreView::PlaceholderTemplate() {
+    return Engine::Template(
+        "ScoreView",
+        [](Engine::GameObject& root) {
+            if (Engine::RectTransform* rect = WB::RectOf(&root)) rect->SetSizeDelta({320, 110});
+            auto* view = root.AddComponent<ScoreView>();
+            view->_scoreText = WB::FitLabel("Score", root.transform(), {320, 110}, {0, 0}, 80, "", view->_color);
+        },
+        true);
+}
+
+Engine::Template ScoreView::PoolTemplate(int amount) {
+    return Engine::Template(
+        "ScoresPool",
+        [amount](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            auto* pool = root.AddComponent<ObjectPooling>();
+            pool->_objectToPool = PlaceholderTemplate();
+            pool->_amountToPool = amount;
+        },
+        true);
+}
+
 // ---- countdown ----
 
 void CountdownView::SetStartText(const std::string& text) {

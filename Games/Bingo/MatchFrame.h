@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
@@ -21,6 +22,36 @@ class Text;
 namespace Bingo {
 
 class GameData;
+
+// One floating score, taken from the scores pool: it rises from where the points were made, grows,
+// fades and goes back to the pool. Gains show in one colour, nothing and losses in another.
+class ScoreView : public Engine::Behaviour {
+public:
+    float _textDuration = 1;
+    float _fadeDuration = 0.4f;
+    // How far it rises, in its canvas's units.
+    float _rise = 90;
+    Engine::Ref<Engine::Text> _scoreText;
+    Engine::Color _color{1, 0.85f, 0.3f, 1};
+    Engine::Color _errorColor{1, 0.35f, 0.35f, 1};
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Answers whether the score shows: a score of 0 stays off, so it is free for the next one.
+    bool Initialize(int score);
+
+    // Takes one from the pool, puts it at the position and shows it; nothing without a pool.
+    static ScoreView* Pop(ObjectPooling* pool, const Engine::Vector3* position, int score);
+
+    static Engine::Template PlaceholderTemplate();
+    static Engine::Template PoolTemplate(int amount);
+
+private:
+    void SetTextAlpha(float alpha);
+    Engine::Sequence _sequence;
+    Engine::Tween _move;
+    bool _animating = false;
+};
 
 // The signs three, two, one and the start sign that open play.
 class CountdownView : public Engine::Behaviour {
