@@ -27,16 +27,25 @@ std::string PauseViewBingo::Percent(float value) {
     return std::to_string(static_cast<int>(std::floor(value * 100)));
 }
 
+void PauseViewBingo::Start() {
+    // The shared popup wakes with the first show, after this view: it wired its buttons its own way.
+    Wire();
+}
+
 void PauseViewBingo::OnEnable() {
+    Wire();
+}
+
+void PauseViewBingo::Wire() {
     VEDErire::GamePausePopUp* popup = _popup.Get();
     if (!popup) return;
-    popup->HideExitPopup();
-    // The end button asks first, with a fade; the confirmation's back button returns to the popup.
+    // The end button asks first, with a fade.
     if (Engine::Button* home = popup->_endMatchButton.Get()) {
         home->onClick.Remove(popup, &VEDErire::GamePausePopUp::ShowExitPanel);
         home->onClick.Remove(this, &PauseViewBingo::ConfirmGoHome);
         home->onClick.Add(this, &PauseViewBingo::ConfirmGoHome);
     }
+    // The confirmation's back button goes back to the popup, it does not resume the match.
     if (VEDErire::GameExitPopUp* confirm = popup->_exitPopup.Get())
         confirm->SetActions([this] { FinishGame(); }, [this] { GoBack(); });
     popup->SetActions([this] { FinishGame(); },

@@ -31,6 +31,7 @@ public:
     Engine::Ref<Engine::Text> _effectsValue;
     Engine::Ref<Engine::CanvasGroup> _confirmPanel;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -57,6 +58,7 @@ public:
     static Engine::Template PlaceholderTemplate();
 
 private:
+    void Wire();
     void FadeConfirmation(float to, std::function<void()> done);
 
     std::function<void()> _resume;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Audio/AudioSource.h"
@@ -22,6 +23,7 @@ protected:
         platform->topicId = topic;
         Engine::Preferences::DeleteAll();
         Engine::Preferences::SetInt(Bingo::DoubleBoardPresenter::TUTORIAL_SEEN_KEY, 1);
+        for (const auto& [key, value] : storedFloats) Engine::Preferences::SetFloat(key, value);
         Engine::Screen::SetResolution(1080, 1920);
         Bingo::SceneOptions options;
         options.tutorial = tutorial;
@@ -67,6 +69,8 @@ protected:
 
     Bingo::BingoScene scene;
     Bingo::BoardManagerPresenter* boards = nullptr;
+    // Stored before the scene is built.
+    std::vector<std::pair<std::string, float>> storedFloats;
 };
 
 }  // namespace Tests
