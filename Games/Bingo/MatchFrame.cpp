@@ -13,10 +13,12 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Bingo/Boards.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/GameSoundsType.h"
 #include "Games/Bingo/StateData.h"
+#include "Games/Bingo/TimerData.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 
@@ -127,8 +129,10 @@ void CountdownView::AddAnimationToSequence(Engine::Sequence& sequence, Engine::T
                                            float enter, float exit, float hold, std::function<void()> done) {
     if (!sign) return;
     Engine::Transform* t = sign->transform();
+    Engine::GameObject* object = sign->gameObject();
     sequence.Append(Engine::Tween::LocalMoveX(t, _finalX, enter)
-                        .OnStart([this, sound] {
+                        .OnStart([this, sound, object] {
+                            object->SetActive(true);
                             if (_audioController) {
                                 _audioController->PlaySoundEffect(sound, 0, 1);
                                 _audioController->PlaySoundEffect(GameSoundsType::TimeAlert, 0, 1);
@@ -139,7 +143,8 @@ void CountdownView::AddAnimationToSequence(Engine::Sequence& sequence, Engine::T
                             if (done) done();
                         }));
     sequence.Append(Engine::Tween::LocalMoveX(t, _finalX, hold));
-    sequence.Append(Engine::Tween::LocalMoveX(t, _exitX, exit));
+    // Parked off screen, a sign is put away rather than drawn there.
+    sequence.Append(Engine::Tween::LocalMoveX(t, _exitX, exit).OnComplete([object] { object->SetActive(false); }));
 }
 
 void CountdownView::StartCountdown() {
@@ -151,6 +156,29 @@ void CountdownView::StartCountdown() {
         AddAnimationToSequence(sequence, _signs[3].Get(), GameSoundsType::GO, 1, 0.1f, 0, [this] {
             if (_changeToPlayState) _changeToPlayState();
         });
+    sequence.SetTarget(this);
+    sequence.Play();
+}
+
+void CountdownView::ThirtySeconds() {
+    Engine::Text* sign = _signs.size() > 3 ? _signs[3].Get() : nullptr;
+    if (!sign) return;
+    sign->SetText(_thirtySeconds);
+    Engine::Vector3 at = sign->transform()->localPosition();
+    at.x = _thirtyEnterX;
+    sign->transform()->SetLocalPosition(at);
+    Engine::Sequence sequence = Engine::Tween::NewSequence();
+    AddAnimationToSequence(sequence, sign, GameSoundsType::Bombo, 0.5f, 0.5f, 1, {});
+    sequence.SetTarget(this);
+    sequence.Play();
+}
+
+void CountdownView::FinalCountDown(int i) {
+    if (i < 1 || i > 3 || _signs.size() < 3) return;
+    const char* sounds[] = {GameSoundsType::INIT1, GameSoundsType::INIT2, GameSoundsType::INIT3};
+    Engine::Sequence sequence = Engine::Tween::NewSequence();
+    AddAnimationToSequence(sequence, _signs[static_cast<std::size_t>(3 - i)].Get(), sounds[i - 1], 1, 0.1f, 0, {});
+    sequence.SetTarget(this);
     sequence.Play();
 }
 
@@ -164,6 +192,7 @@ Engine::Template CountdownView::PlaceholderTemplate() {
                 Engine::Text* text = WB::FitLabel(std::string("Sign") + sign, root.transform(), {700, 260},
                                                   {view->_enterX, 150}, 200, sign, GOLD);
                 text->SetRaycastTarget(false);
+                text->gameObject()->SetActive(false);
                 view->_signs.emplace_back(text);
             }
         },
@@ -172,14 +201,29 @@ Engine::Template CountdownView::PlaceholderTemplate() {
 
 void CountdownPresenter::SetUp() {
     if (!_view && _viewObject) _view = _viewObject->GetComponent<CountdownView>();
+    if (!_timerData && _DataModels) _timerData = _DataModels->GetModelAs<TimerData>(ModelsId::TimerData);
+    if (const auto* game = dynamic_cast<const GameData*>(_GameData)) _lastTime = game->GetGameTime();
     if (!_view) return;
     _view->_changeToPlayState = [this] { SetPlayState(); };
     _view->_audioController = _AudioController;
-    if (_LocalizationData) _view->SetStartText(_LocalizationData->GetText("#EMPIEZA"));
+    if (_LocalizationData) {
+        _view->SetStartText(_LocalizationData->GetText("#EMPIEZA"));
+        _view->_thirtySeconds = _LocalizationData->GetText("#QUEDAN30SEGUNDOS");
+    }
 }
 
 void CountdownPresenter::Start() {
     SetUp();
+}
+
+void CountdownPresenter::OnActivated() {
+    Presenter::OnActivated();
+    if (_Dispatcher) _Dispatcher->AddListener(E::MILISECOND_ELAPSED, this, &CountdownPresenter::CountDownEnd);
+}
+
+void CountdownPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
+    if (_Dispatcher) _Dispatcher->RemoveListener(E::MILISECOND_ELAPSED, this, &CountdownPresenter::CountDownEnd);
 }
 
 void CountdownPresenter::ChangedState(State state) {
@@ -197,6 +241,41 @@ void CountdownPresenter::SetPlayState() {
     auto* states = dynamic_cast<StateData*>(_StateData);
     if (states && (states->CurrentState() == State::CountDown || states->CurrentState() == State::CheckNumber))
         states->ChangeState(State::Play);
+}
+
+void CountdownPresenter::CountDownEnd(float /*elapsed*/) {
+    if (!_timerData) return;
+    const float r = _timerData->GameTimeRemainingMiliseconds();
+    const float l = _lastTime;
+    _lastTime = r;
+    auto crossed = [r, l](float mark) { return r <= mark && l > mark; };
+    if (crossed(31)) {
+        ScreenVibrate(false);
+        if (_view) _view->ThirtySeconds();
+    } else if (crossed(11)) {
+        ScreenVibrate(true);
+        if (_AudioController) _AudioController->PlaySoundEffect(GameSoundsType::TimeAlert, 0, 1);
+        if (Engine::Preferences::GetInt(VIBRATION_KEY, 0) == 1) Engine::Haptics::Vibrate();
+    } else if (crossed(4)) {
+        if (_view) _view->FinalCountDown(3);
+    } else if (crossed(3)) {
+        if (_view) _view->FinalCountDown(2);
+    } else if (crossed(2)) {
+        if (_view) _view->FinalCountDown(1);
+    }
+}
+
+void CountdownPresenter::ScreenVibrate(bool hard) {
+    auto* boards = Engine::FindObjectOfType<BoardManagerPresenter>();
+    BoardPresenter* board = boards ? boards->Board() : nullptr;
+    if (!board) return;
+    for (BoardView* view : board->Views())
+        for (int k = 0; k < BoardView::ROWS_OR_COLS * BoardView::ROWS_OR_COLS; ++k)
+            if (CellPresenter* cell = view->Cell(k))
+                if (CellView* cellView = cell->View())
+                    Engine::Tween::ShakePosition(cellView->transform(), hard ? 0.3f : 0.2f, hard ? 20.0f : 15.0f, 100, 90,
+                                                 false, true)
+                        .SetTarget(cellView);
 }
 
 Engine::Template CountdownPresenter::PlaceholderTemplate() {

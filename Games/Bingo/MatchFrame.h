@@ -22,6 +22,7 @@ class Text;
 namespace Bingo {
 
 class GameData;
+class TimerData;
 
 // One floating score, taken from the scores pool: it rises from where the points were made, grows,
 // fades and goes back to the pool. Gains show in one colour, nothing and losses in another.
@@ -60,12 +61,19 @@ public:
     float _finalX = 0;
     float _exitX = 1400;
     float _enterX = -1400;
+    // Where the start sign comes in from for the 30-second warning.
+    float _thirtyEnterX = -1400;
     std::function<void()> _changeToPlayState;
     GameAudioController* _audioController = nullptr;
+    std::string _thirtySeconds;
 
     void SetStartText(const std::string& text);
     // 3.55 seconds: three signs of 0.85 s, then the start sign, whose arrival starts play.
     void StartCountdown();
+    // The start sign with the warning text, in from its own side.
+    void ThirtySeconds();
+    // Sign 3, 2 or 1 again near the end, from wherever it was left.
+    void FinalCountDown(int i);
 
     static Engine::Template PlaceholderTemplate();
 
@@ -77,14 +85,22 @@ private:
 class CountdownPresenter : public Presenter {
 public:
     void Start() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void ChangedState(State state) override;
     void SetPlayState();
+    // The warnings of the last 30 seconds, each once per crossing of its mark.
+    void CountDownEnd(float elapsed);
+    // Every cell of the cards shakes.
+    void ScreenVibrate(bool hard);
 
     static Engine::Template PlaceholderTemplate();
 
 private:
     void SetUp();
     CountdownView* _view = nullptr;
+    TimerData* _timerData = nullptr;
+    float _lastTime = 0;
 };
 
 // "Game over" fading in over the boards.

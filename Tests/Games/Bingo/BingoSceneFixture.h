@@ -24,6 +24,7 @@ protected:
         Engine::Preferences::DeleteAll();
         Engine::Preferences::SetInt(Bingo::DoubleBoardPresenter::TUTORIAL_SEEN_KEY, 1);
         for (const auto& [key, value] : storedFloats) Engine::Preferences::SetFloat(key, value);
+        for (const auto& [key, value] : storedInts) Engine::Preferences::SetInt(key, value);
         Engine::Screen::SetResolution(1080, 1920);
         Bingo::SceneOptions options;
         options.tutorial = tutorial;
@@ -71,6 +72,7 @@ protected:
     Bingo::BoardManagerPresenter* boards = nullptr;
     // Stored before the scene is built.
     std::vector<std::pair<std::string, float>> storedFloats;
+    std::vector<std::pair<std::string, int>> storedInts;
 };
 
 }  // namespace Tests
