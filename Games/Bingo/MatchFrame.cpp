@@ -307,6 +307,85 @@ Engine::Template GameOverPanelPresenter::PlaceholderTemplate() {
     return Kits::Presenter::PresenterOver<GameOverPanelPresenter>("GameOverPanelPresenter", view);
 }
 
+// ---- background ----
+
+Engine::Template BingoBackgroundView::PlaceholderTemplate() {
+    return Engine::Template(
+        "BingoBackgroundView",
+        [](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            auto* view = root.AddComponent<BingoBackgroundView>();
+            view->_background = root.AddComponent<Engine::Image>();
+            view->_background->SetRaycastTarget(false);
+            // The shake moves the background alone.
+            auto* shake = root.AddComponent<BackgroundVibrationView>();
+            shake->_background = root.transform();
+        },
+        true);
+}
+
+void BackgroundPresenter::Start() {
+    auto* view = _viewObject ? _viewObject->GetComponent<BingoBackgroundView>() : nullptr;
+    if (auto* game = dynamic_cast<GameData*>(_GameData); game && view && view->_background)
+        view->_background->SetColor(game->Getbackground());
+    if (_viewObject) _viewObject->SetActive(true);
+}
+
+Engine::Template BackgroundPresenter::PlaceholderTemplate() {
+    return Engine::Template(
+        "BackgroundPresenter",
+        [](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            Engine::GameObject* view = Engine::Instantiate(BingoBackgroundView::PlaceholderTemplate(), root.transform());
+            root.SetActive(false);
+            root.AddComponent<BackgroundPresenter>()->_viewObject = view;
+            root.AddComponent<BackgroundVibrationPresenter>()->_viewObject = view;
+            root.SetActive(true);
+        },
+        true);
+}
+
+void BackgroundVibrationPresenter::Awake() {
+    Presenter::Awake();
+    if (_viewObject) {
+        _viewObject->SetActive(true);
+        _view = _viewObject->GetComponent<BackgroundVibrationView>();
+    }
+    _timerData = _DataModels ? _DataModels->GetModelAs<TimerData>(ModelsId::TimerData) : nullptr;
+    _objectsToShake.clear();
+    if (_view && _view->Background()) _objectsToShake.emplace_back(_view->Background());
+}
+
+void BackgroundVibrationPresenter::OnActivated() {
+    Presenter::OnActivated();
+    if (_Dispatcher) _Dispatcher->AddListener(E::SECOND_ELAPSED, this, &BackgroundVibrationPresenter::ApplyVibrationByTime);
+}
+
+void BackgroundVibrationPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
+    if (_Dispatcher)
+        _Dispatcher->RemoveListener(E::SECOND_ELAPSED, this, &BackgroundVibrationPresenter::ApplyVibrationByTime);
+}
+
+void BackgroundVibrationPresenter::ApplyVibrationByTime(int elapsed) {
+    if (!_view || !_timerData) return;
+    const int left = static_cast<int>(_timerData->DurationPlayTime()) - elapsed;
+    for (const VibrationStepConfiguration& step : _view->VibrationConfigurations()) {
+        if (left != step.TimeToShake) continue;
+        switch (step.VibrationType) {
+            case VibrationType::Peek: Engine::Haptics::Impact(Engine::HapticImpact::Light); break;
+            case VibrationType::Pop: Engine::Haptics::Impact(Engine::HapticImpact::Medium); break;
+            case VibrationType::Nope: Engine::Haptics::Impact(Engine::HapticImpact::Heavy); break;
+            case VibrationType::None: break;
+        }
+        for (const Engine::Ref<Engine::Transform>& object : _objectsToShake)
+            if (Engine::Transform* t = object.Get())
+                Engine::Tween::ShakePosition(t, step.ShakeDuration, Engine::Vector3{step.ShakeStrength, step.ShakeStrength, 0},
+                                             step.ShakeVibration, 90, false, true)
+                    .SetTarget(t);
+    }
+}
+
 // ---- final screen ----
 
 void FinalScreenItem::SetTexts(const std::string& quantity, const std::string& description, const std::string& score) {

@@ -114,6 +114,61 @@ private:
     Engine::Ref<Engine::CanvasGroup> _canvas;
 };
 
+// The full-screen background; its colour stands for the match's background picture.
+class BingoBackgroundView : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Image> _background;
+
+    static Engine::Template PlaceholderTemplate();
+};
+
+// Puts the match's background on when it starts (the first request draws it from the match's
+// random source).
+class BackgroundPresenter : public Presenter {
+public:
+    void Start() override;
+    void ChangedState(State /*state*/) override {}
+
+    static Engine::Template PlaceholderTemplate();
+};
+
+// The haptic of a background shake step.
+enum class VibrationType { None = 0, Peek = 1, Pop = 2, Nope = 3 };
+
+// One step of the background shake: at that many seconds left.
+struct VibrationStepConfiguration {
+    int TimeToShake = 0;
+    float ShakeDuration = 0;
+    float ShakeStrength = 0;
+    int ShakeVibration = 10;
+    Bingo::VibrationType VibrationType = Bingo::VibrationType::None;
+};
+
+class BackgroundVibrationView : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Transform> _background;
+    std::vector<VibrationStepConfiguration> _vibrationConfigurations;
+
+    Engine::Transform* Background() const { return _background.Get(); }
+    const std::vector<VibrationStepConfiguration>& VibrationConfigurations() const { return _vibrationConfigurations; }
+};
+
+// Shakes the background at the steps' seconds left, on each whole second the play clock reports.
+class BackgroundVibrationPresenter : public Presenter {
+public:
+    void Awake() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void ChangedState(State /*state*/) override {}
+
+    void ApplyVibrationByTime(int elapsed);
+
+private:
+    BackgroundVibrationView* _view = nullptr;
+    TimerData* _timerData = nullptr;
+    std::vector<Engine::Ref<Engine::Transform>> _objectsToShake;
+};
+
 // One line of the final screen: how many, what, and the points.
 struct FinalScreenItem {
     Engine::Ref<Engine::Text> _quantity;

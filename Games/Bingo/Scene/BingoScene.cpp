@@ -11,7 +11,6 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/GraphicRaycaster.h"
-#include "Engine/UI/Image.h"
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
 #include "Games/Bingo/Claim.h"
@@ -116,7 +115,6 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
                                                            scene.timers->gameObject()};
 
     Engine::GameObject* background = Kits::PortraitScreenCanvas("Background", BACKGROUND_ORDER);
-    Engine::Image* backgroundImage = background->AddComponent<Engine::Image>();
 
     Main* main = scene.main;
     main->_modelObjects = modelObjects;
@@ -136,8 +134,8 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
     root->SetActive(true);
     // The deal wakes after the composition root, from the match seed.
     for (Engine::GameObject* object : modelObjects) object->SetActive(true);
-    // Then the background's draw, and the music's when the audio starts.
-    backgroundImage->SetColor(scene.game->Getbackground());
+    // Then the background, which draws its picture when it starts, under everything.
+    Engine::Instantiate(BackgroundPresenter::PlaceholderTemplate(), background->transform());
     audioObject->SetActive(true);
     return scene;
 }
