@@ -26,7 +26,7 @@ namespace {
 
 const Engine::Color INK{0.1f, 0.1f, 0.2f, 1};
 const Engine::Color GOLD{1, 0.85f, 0.3f, 1};
-const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 0.97f};
+const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 1};
 
 Engine::Tween FadeGroup(Engine::CanvasGroup* group, float to, float duration) {
     return Engine::Tween::To(

@@ -30,7 +30,7 @@ namespace E = EventConstants;
 namespace {
 
 const char* VIBRATION_KEY = "BINGO_VIBRATION";
-const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 0.96f};
+const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 1};
 const Engine::Color GOLD{1, 0.85f, 0.3f, 1};
 
 }  // namespace

@@ -184,7 +184,7 @@ Engine::Template PauseViewBingo::PlaceholderTemplate() {
             if (Engine::GameObject* panel = popup->_pausePanelView.Get()) {
                 auto value = [panel](const char* name, const Engine::Ref<Engine::Slider>& slider) {
                     const float y = slider ? WB::RectOf(slider->gameObject())->anchoredPosition().y : 0;
-                    return WB::FitLabel(name, panel->transform(), {64, 56}, {416, y}, 36, "100");
+                    return WB::FitLabel(name, panel->transform(), {70, 56}, {414, y}, 36, "100");
                 };
                 view->_musicValue = value("MusicValue", popup->_musicSlider);
                 view->_effectsValue = value("EffectsValue", popup->_effectSlider);
