@@ -394,6 +394,18 @@ void FinalScreenItem::SetTexts(const std::string& quantity, const std::string& d
     if (Engine::Text* text = _score.Get()) text->SetText(score);
 }
 
+void FinalScreenItem::Animate() {
+    if (Engine::CanvasGroup* group = _animator.Get())
+        Engine::Tween::To(
+            group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1,
+            FinalScreenView::LINE_FADE);
+}
+
+bool FinalScreenItem::Shown() const {
+    const Engine::CanvasGroup* group = _animator.Get();
+    return !group || group->alpha() > 0.99f;
+}
+
 void FinalScreenView::Show() {
     gameObject()->SetActive(true);
 }
@@ -440,27 +452,38 @@ Engine::Routine FinalScreenView::AnimateFinalScreen() {
                            GameSoundsType::Sol, GameSoundsType::La, GameSoundsType::Si};
     for (int i = 0; i < LINES; ++i) {
         PlaySound(notes[i]);
+        if (static_cast<std::size_t>(i) < _lines.size()) _lines[static_cast<std::size_t>(i)].Animate();
         co_await Engine::WaitSeconds(i == LINES - 1 ? 0.5f : 0.3f);
     }
     if (Engine::Button* button = _sendScoreButton.Get()) button->SetInteractable(true);
     StartRoutine(AddScoreProgressive(_total));
+    StartRoutine(ScoreMusic());
+}
+
+Engine::Routine FinalScreenView::ScoreMusic() {
+    while (_stillPlaying) {
+        co_await Engine::WaitRealSeconds(0.1f);
+        if (_stillPlaying) PlaySound(GameSoundsType::Scoring);
+    }
 }
 
 Engine::Routine FinalScreenView::AddScoreProgressive(int points) {
     _shownTotal = 0;
     while (_shownTotal < points) {
         co_await Engine::EndOfFrame{};
-        _shownTotal += 107;
+        _shownTotal += COUNT_STEP;
         if (Engine::Text* text = _totalPoints.Get()) text->SetText(std::to_string(std::min(_shownTotal, points)));
-        PlaySound(GameSoundsType::Scoring);
+        // Five short pulses a step, whatever the vibration switch says.
+        for (int pulse = 0; pulse < 5; ++pulse) Engine::Haptics::Impact(Engine::HapticImpact::Light);
     }
+    _stillPlaying = false;
     _shownTotal = points;
     if (Engine::Text* text = _totalPoints.Get()) text->SetText(std::to_string(points));
     if (Engine::Image* progress = _sendScore.Get())
         Engine::Tween::To(progress, [progress] { return progress->fillAmount(); },
                           [progress](float value) { progress->SetFillAmount(value); }, 1, 5);
     if (!_sent) {
-        _autoSend = Engine::Tween::DelayedCall(5, [this] { SendScore(); }, false).SetTarget(this);
+        _autoSend = Engine::Tween::DelayedCall(5, [this] { SendScore(); }, false).SetTarget(this).SetId(SEND_SCORE);
         _hasAutoSend = true;
     }
 }
@@ -486,16 +509,22 @@ Engine::Template FinalScreenView::PlaceholderTemplate() {
             Engine::Transform* t = panel->transform();
             view->_mainTitle = WB::FitLabel("Title", t, {860, 120}, {0, 640}, 80, "SCORE", GOLD);
             const char* names[] = {"Marks", "Speed", "Bingos", "Overlaps", "Double", "Penalties", "TimeLeft"};
-            auto line = [t](const std::string& name, float y) {
+            auto line = [](Engine::Transform* t, const std::string& name, float y) {
                 FinalScreenItem item;
                 item._quantity = WB::FitLabel(name + "Count", t, {120, 90}, {-390, y}, 48, "0");
                 item._description = WB::FitLabel(name + "Title", t, {460, 90}, {-80, y}, 40, name);
                 item._score = WB::FitLabel(name + "Points", t, {240, 90}, {330, y}, 48, "0");
                 return item;
             };
-            for (int i = 0; i < LINES; ++i)
-                view->_lines.push_back(line(names[i], 480 - static_cast<float>(i) * 110));
-            view->_totalLine = line("Total", -330);
+            for (int i = 0; i < LINES; ++i) {
+                // Each line comes in on its turn.
+                Engine::GameObject* row = WB::Element(std::string(names[i]) + "Line", t, {960, 100}, {0, 0});
+                FinalScreenItem item = line(row->transform(), names[i], 480 - static_cast<float>(i) * 110);
+                item._animator = row->AddComponent<Engine::CanvasGroup>();
+                item._animator->SetAlpha(0);
+                view->_lines.push_back(item);
+            }
+            view->_totalLine = line(t, "Total", -330);
             view->_totalPoints = WB::FitLabel("CountingTotal", t, {700, 120}, {0, -460}, 90, "0", GOLD);
             view->_sendScoreButton = WB::LabelledButton("Send", t, {520, 130}, {0, -630}, {0.95f, 0.8f, 0.25f, 1},
                                                         "SEND", 56, Engine::Color{0.1f, 0.1f, 0.2f, 1});
@@ -522,7 +551,7 @@ void FinalScreenPresenter::ChangedState(State state) {
     FindView();
     if (!_view) return;
     _view->Show();
-    _view->_audioController = _AudioController;
+    _view->SetAudioController(_AudioController);
     SetPointsTexts();
 }
 

@@ -174,7 +174,11 @@ struct FinalScreenItem {
     Engine::Ref<Engine::Text> _quantity;
     Engine::Ref<Engine::Text> _description;
     Engine::Ref<Engine::Text> _score;
+    // The line's entrance: it fades in when its turn comes.
+    Engine::Ref<Engine::CanvasGroup> _animator;
     void SetTexts(const std::string& quantity, const std::string& description, const std::string& score);
+    void Animate();
+    bool Shown() const;
 };
 
 // The score broken down line by line with a counting total; the send ends the match, by the
@@ -182,6 +186,9 @@ struct FinalScreenItem {
 class FinalScreenView : public Engine::Behaviour {
 public:
     static constexpr int LINES = 7;
+    static constexpr const char* SEND_SCORE = "SendScore";
+    static constexpr int COUNT_STEP = 107;
+    static constexpr float LINE_FADE = 0.25f;
 
     std::vector<FinalScreenItem> _lines;
     FinalScreenItem _totalLine;
@@ -200,20 +207,26 @@ public:
     void SetActions(std::function<void()> send) { _send = std::move(send); }
     void SendScore();
 
+    void SetAudioController(GameAudioController* controller) { _audioController = controller; }
+
     int ShownTotal() const { return _shownTotal; }
     bool Sent() const { return _sent; }
     bool CanSend() const;
+    bool StillPlaying() const { return _stillPlaying; }
 
     static Engine::Template PlaceholderTemplate();
 
 private:
     Engine::Routine AnimateFinalScreen();
     Engine::Routine AddScoreProgressive(int points);
+    // "Scoring" every tenth of a real second while the total counts.
+    Engine::Routine ScoreMusic();
     void PlaySound(const char* sound);
 
     std::function<void()> _send;
     int _total = 0;
     int _shownTotal = 0;
+    bool _stillPlaying = true;
     bool _sent = false;
     Engine::Tween _autoSend;
     bool _hasAutoSend = false;
