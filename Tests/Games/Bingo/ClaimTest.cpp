@@ -221,6 +221,22 @@ TEST_F(ClaimTest, AFloatingScoreRisesFadesAndGoesBackToItsPool) {
     EXPECT_FALSE(view->gameObject()->activeSelf());
 }
 
+TEST_F(ClaimTest, ATappedCellsScoreFloatsFromTheCell) {
+    Build();
+    Play();
+    const int number = scene.game->Cards()[0].NumberAt(1, 3);
+    scene.game->AddNumber(number);
+    Bingo::CellPresenter* cell = boards->Board()->View()->CellOf(number);
+    ASSERT_NE(cell, nullptr);
+    cell->View()->_button->onClick.Invoke();
+    std::vector<Bingo::ScoreView*> shown = Floating();
+    ASSERT_EQ(shown.size(), 1u);
+    const Engine::Vector3 at = shown[0]->transform()->position(), from = cell->transform()->position();
+    EXPECT_NEAR(at.x, from.x, 0.01f);
+    EXPECT_NEAR(at.y, from.y, 0.01f);
+    EXPECT_EQ(shown[0]->_scoreText->text(), std::to_string(scene.game->TotalScore()));
+}
+
 TEST_F(ClaimTest, AZeroScoreShowsNothingAndALossShowsInTheErrorColour) {
     Build();
     Play();
