@@ -23,6 +23,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/Audio.h"
+#include "Games/Blocks/Feedback.h"
 #include "Games/Blocks/BombView.h"
 #include "Games/Blocks/GameProgressTracker.h"
 #include "Games/Blocks/ProfileManager.h"
@@ -32,6 +33,14 @@
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/PrefsController.h"
+#include "Games/Blocks/Screens/FinalScreenPopup.h"
+#include "Games/Blocks/Screens/ScreenLayer.h"
+#include "Games/Blocks/SceneEffects.h"
+#include "Games/Blocks/Screens/ButtonHelper.h"
+#include "Games/Blocks/Screens/DailyReward.h"
+#include "Games/Blocks/Screens/ScreenSettings.h"
+#include "Games/Blocks/Screens/SmallScreens.h"
+#include "Games/Blocks/Screens/UIController.h"
 #include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/UIControllerBase.h"
 #include "Games/Blocks/VedErireController.h"
@@ -94,6 +103,9 @@ void LoadLevelData::Awake() {
     _shell = std::make_unique<UIControllerBase>(*_match);
     _match->gameTimer.gameTimer = MATCH_SECONDS;
     VedErireController::gamePlay = &_match->gamePlay;
+    _match->blockShapeController.showBombPlaceTip = [] {
+        if (UIController* stack = UIController::Existing()) stack->ShowBombPlaceTip();
+    };
 }
 
 void LoadLevelData::OnEnable() {
@@ -113,6 +125,8 @@ void LoadLevelData::Start() {
     AppConfig::IS_GAMEOVER = false;
     _match->StartGamePlay(GameMode::Classic);
     _match->gameTimer.Start();
+    // The game screen is the bottom of the window stack.
+    if (UIController* stack = UIController::Existing()) UIExtentions::Activate(stack->gameScreen.Get(), true);
     VedErireController::InitVedErire();
 }
 
@@ -128,7 +142,8 @@ void LoadLevelData::OnDestroy() {
 }
 
 Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
-    Engine::GameObject* root = Element("BlocksBoard", nullptr, {1920, 1080});
+    // The game screen of the window stack.
+    Engine::GameObject* root = Element(UIController::GAME_PLAY, nullptr, {1920, 1080});
     Stretch(root);
     auto* back = root->AddComponent<Engine::Image>();
     back->SetColor(BACKDROP);
@@ -165,31 +180,16 @@ Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
         text->SetColor(WHITE);
         return text;
     };
-    view->_score = label("Score", {500, 80}, {560, 470}, 48);
+    view->_score = label("ScoreText", {500, 80}, {560, 470}, 48);
     view->_clock = label("Clock", {300, 80}, {-260, 490}, 52);
     view->_streak = label("Streak", {420, 60}, {560, -470}, 40);
     view->_floating = label("FloatingScore", {240, 60}, {0, 0}, 40);
     view->_banner = label("Banner", {700, 80}, {-260, 430}, 40);
 
-    Engine::GameObject* final = Element("FinalScreen", t, {900, 640});
-    final->AddComponent<Engine::Image>()->SetColor(PANEL);
-    Engine::Text* title = Label("Title", final->transform(), {800, 90}, {0, 230});
-    title->SetText("FINAL SCORE");
-    title->SetFontSize(56);
-    title->SetColor(WHITE);
-    view->_finalLines = Label("Breakdown", final->transform(), {800, 220}, {0, 50});
-    view->_finalLines->SetFontSize(38);
-    view->_finalLines->SetColor(WHITE);
-    view->_finalScore = Label("Total", final->transform(), {800, 100}, {-0, -110});
-    view->_finalScore->SetFontSize(64);
-    view->_finalScore->SetColor(WHITE);
-    Engine::Text* sendLabel = nullptr;
-    view->_send = TextButton("SendButton", final->transform(), {360, 100}, {0, -240}, &sendLabel);
-    sendLabel->SetText("SEND");
-    sendLabel->SetFontSize(44);
-    sendLabel->SetColor({0.1f, 0.1f, 0.15f, 1});
-    final->SetActive(false);
+    // The breakdown of the final score with its Send.
+    Engine::GameObject* final = Blocks::FinalScreenPopup::PlaceholderTemplate(t);
     view->_final = final;
+    view->_finalPopup = final->GetComponent<Blocks::FinalScreenPopup>();
 
     Engine::Text* pauseLabel = nullptr;
     view->_pause = TextButton("PauseButton", t, {220, 80}, {-820, 480}, &pauseLabel);
@@ -203,10 +203,11 @@ Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
 }
 
 void BlocksBoardView::Start() {
-    if (Engine::Button* send = _send.Get())
-        send->onClick.Add(std::function<void()>([] {
-            if (LoadLevelData* level = LoadLevelData::Instance()) level->Shell()->SendScore();
-        }));
+    if (LoadLevelData* level = LoadLevelData::Instance())
+        level->Shell()->onFinalScreen = [this](int) {
+            LoadLevelData* current = LoadLevelData::Instance();
+            if (Blocks::FinalScreenPopup* popup = _finalPopup.Get(); popup && current) popup->Open(*current->Shell());
+        };
     if (Engine::Button* pause = _pause.Get()) pause->onClick.Add(std::function<void()>([this] { InitPause(); }));
     VEDErire::GamePausePopUp* popup = _pausePopUp.Get();
     if (!popup) return;
@@ -446,17 +447,61 @@ void BlocksBoardView::LateUpdate() {
         const bool showing = state != GameTimerHelper::Banner::Hidden && state != GameTimerHelper::Banner::Gone;
         banner->SetText(showing ? "30 SECONDS LEFT" : "");
     }
-    if (Engine::GameObject* final = _final.Get()) {
-        final->SetActive(shell->finalScreenShown);
-        if (shell->finalScreenShown) {
-            if (Engine::Text* lines = _finalLines.Get())
-                lines->SetText("SCORE " + ScoreManager::FormatN0(AppConfig::SCORE) + "\nSTREAKS " +
-                               std::to_string(AppConfig::TOTAL_STREAK) + " x 300\nCOMBOS " +
-                               std::to_string(AppConfig::TOTAL_COMBO) + " x 100");
-            if (Engine::Text* total = _finalScore.Get()) total->SetText(ScoreManager::FormatN0(AppConfig::FINAL_SCORE));
-        }
-    }
+    if (Engine::GameObject* final = _final.Get())
+        if (final->activeSelf() != shell->finalScreenShown) final->SetActive(shell->finalScreenShown);
 }
+
+namespace {
+
+// Wakes after the window stack: gives it the theme selection, and themes when the game has them.
+class ScreensJoin final : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::GameObject> themes;
+    void Awake() override {
+        if (UIController* stack = UIController::Existing()) stack->selectThemeScreen = themes;
+        if (const ThemeManager* looks = ThemeManager::Instance())
+            ScreenSettings::Current().uiThemesEnabled = looks->UIThemeEnabled;
+    }
+};
+
+// The screens' hooks into the game's sound, feel, looks and profile; a hook already given stays.
+template <class F>
+void Give(F& hook, F join) {
+    if (!hook) hook = std::move(join);
+}
+
+void JoinScreens() {
+    Give(ScreenSettings::pressEffect, std::function<void()>([] { UIFeedback::PlayButtonPressEffect(); }));
+    Give(UIController::ensureProfile, std::function<void()>([] {
+             if (ProfileManager* profile = ProfileManager::Instance()) profile->Initialise();
+         }));
+    Give(ButtonHelper::sounds.PlaySE, std::function<void(const std::string&)>([](const std::string& name) {
+             if (SoundController* sounds = SoundController::Instance()) sounds->PlaySE(name);
+         }));
+    Give(ButtonHelper::sounds.StopMusic, std::function<void()>([] {
+             if (SoundController* sounds = SoundController::Instance()) SoundController::StopMusic(sounds->BGMManager.Get());
+         }));
+    Give(ButtonHelper::sounds.SetSound, std::function<void(Engine::GameObject*)>([](Engine::GameObject* button) {
+             if (SoundController* sounds = SoundController::Instance()) sounds->SetSound(button);
+         }));
+    Give(ButtonHelper::sounds.SetMusic, std::function<void(Engine::GameObject*)>([](Engine::GameObject* button) {
+             if (SoundController* sounds = SoundController::Instance()) sounds->SetMusic(button);
+         }));
+    Give(ButtonHelper::loadStage, std::function<void(const std::string&)>([](const std::string& stage) {
+             if (SceneController* stages = SceneController::Instance()) stages->LoadStage(stage);
+         }));
+    Give(DailyRewardPanel::themeColour, std::function<Engine::Color(const std::string&)>([](const std::string& tag) {
+             const ThemeManager* looks = ThemeManager::Instance();
+             const std::optional<Engine::Color> colour = looks ? looks->GetThemeColorWithTag(tag) : std::nullopt;
+             return colour.value_or(Engine::Color{1, 0.85f, 0.3f, 1});
+         }));
+    Give(RewardAddAnimation::hapticLight, std::function<void()>([] { UIFeedback::PlayHapticLight(); }));
+    Give(GameOver::getBestScore, std::function<int(GameMode)>([](GameMode mode) { return ProfileManager::GetBestScore(mode); }));
+    Give(GameOver::setBestScore,
+         std::function<void(int, GameMode)>([](int score, GameMode mode) { ProfileManager::SetBestScore(score, mode); }));
+}
+
+}  // namespace
 
 void BuildBlocksScene(Engine::Scene&) {
     // The game is played turned: by itself nobody turns the screen, as the platform does.
@@ -495,6 +540,15 @@ void BuildBlocksScene(Engine::Scene&) {
     Engine::GameObject* bombs = BombView::PlaceholderTemplate();
     bombs->transform()->SetParent(screen->transform(), false);
     Stretch(bombs);
+    // The window stack and its screens over the board and its bombs.
+    BuildScreenLayer(screen->transform(), view);
+    // The stack's theme selection, its buttons' press effect and the profile it keeps ready.
+    Engine::GameObject* themes = SelectTheme::PlaceholderTemplate();
+    themes->transform()->SetParent(screen->transform(), false);
+    Stretch(themes);
+    themes->SetActive(false);
+    Engine::GameObject::Create("ScreensJoin")->AddComponent<ScreensJoin>()->themes = themes;
+    JoinScreens();
     // The tutorial overlays: the practice board and the page tutorial, closed until opened.
     for (Engine::GameObject* overlay : {PracticeBoardView::PlaceholderTemplate(), TutController::PlaceholderTemplate()}) {
         overlay->transform()->SetParent(screen->transform(), false);

@@ -8,6 +8,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Games/Blocks/GamePlaySettings.h"
+#include "Games/Blocks/Screens/ScreenSettings.h"
 
 namespace Engine {
 class Button;
@@ -15,12 +16,6 @@ class Image;
 }  // namespace Engine
 
 namespace QNU {
-
-struct DailyRewardSettings {
-    // The gems of day 1, 2, ...
-    std::vector<int> allDayRewards;
-    ZUV_RECORD(DailyRewardSettings, allDayRewards)
-};
 
 // The settings asset "AppSettings".
 struct AppSettings {

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Motion/Tween.h"
 #include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/Settings/BuildSettings.h"
 #include "Engine/Storage/Preferences.h"
@@ -14,6 +15,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Blocks/Feedback.h"
 #include "Games/Blocks/InputManager.h"
+#include "Games/Blocks/Screens/UIController.h"
 #include "Games/Blocks/TweenManager.h"
 
 namespace QNU {
@@ -230,7 +232,7 @@ Engine::GameObject* ThemeButton::PlaceholderTemplate() {
     card->btnSelect = button("SelectButton", "SELECT", {0.9f, 0.9f, 0.9f, 1});
     card->btnActive = button("ActiveButton", "IN USE", {0.35f, 0.8f, 0.4f, 1});
     card->btnUnlock = button("UnlockButton", "LOCKED", {0.6f, 0.6f, 0.65f, 1});
-    card->gemsIcon = Picture("Gems", card->btnUnlock->transform(), {30, 30}, {-120, 0});
+    card->gemsIcon = Picture("GemsIcon", card->btnUnlock->transform(), {30, 30}, {-120, 0});
     card->gemsIcon->SetColor({0.4f, 0.85f, 0.95f, 1});
     card->txtUnlockPrice = Label("Price", card->btnUnlock->transform(), {80, 50}, {115, 0});
     card->txtUnlockPrice->SetFontSize(28);
@@ -326,7 +328,7 @@ void ThemeButton::OnThemeChanged(const std::string& themeName) {
 }
 
 Engine::GameObject* SelectTheme::PlaceholderTemplate() {
-    Engine::GameObject* root = Element("SelectTheme", nullptr, {1920, 1080});
+    Engine::GameObject* root = Element(SCREEN_NAME, nullptr, {1920, 1080});
     Stretch(root);
     root->AddComponent<Engine::Image>()->SetColor({0.05f, 0.06f, 0.12f, 0.95f});
     Engine::Text* title = Label("Title", root->transform(), {900, 90}, {0, 430});
@@ -336,6 +338,8 @@ Engine::GameObject* SelectTheme::PlaceholderTemplate() {
     Engine::GameObject* list = Element("ThemeList", root->transform(), {1700, 320}, {0, 0});
     auto* screen = root->AddComponent<SelectTheme>();
     screen->themeListContent = list->transform();
+    screen->btnClose = LabelledButton("CloseButton", root->transform(), {100, 100}, {860, 440},
+                                      {0.85f, 0.3f, 0.25f, 1}, "X", 48, Engine::Color::White());
     return root;
 }
 
@@ -348,7 +352,29 @@ SelectTheme* SelectTheme::Open(Engine::Transform* parent) {
     return screen->GetComponent<SelectTheme>();
 }
 
+void SelectTheme::OnEnable() {
+    if (UIController* stack = UIController::Existing()) stack->EnableCurrencyBalanceButton();
+}
+
+void SelectTheme::OnDisable() {
+    UIController* stack = UIController::Existing();
+    if (!stack) return;
+    Engine::Ref<UIController> kept = stack;
+    Engine::Tween::DelayedCall(BALANCE_HIDE_DELAY, [kept] {
+        if (UIController* live = kept.Get()) live->DisableCurrencyBalanceButton();
+    }, false);
+}
+
+void SelectTheme::Close() {
+    UIFeedback::PlayButtonPressEffect();
+    if (UIController::Existing())
+        UIExtentions::Deactivate(gameObject());
+    else
+        gameObject()->SetActive(false);
+}
+
 void SelectTheme::Start() {
+    if (Engine::Button* close = btnClose.Get()) close->onClick.Add(std::function<void()>([this] { Close(); }));
     const ThemeManager* themes = ThemeManager::Instance();
     Engine::Transform* content = themeListContent.Get();
     if (!themes || themes->currentThemeName.empty() || !content) return;

@@ -195,7 +195,11 @@ private:
 // The theme selection screen's content: one card per offered theme. The window stack opens it.
 class SelectTheme final : public Engine::Behaviour {
 public:
+    static constexpr const char* SCREEN_NAME = "SelectTheme";
+    static constexpr float BALANCE_HIDE_DELAY = 0.1f;
+
     Engine::Ref<Engine::Transform> themeListContent;
+    Engine::Ref<Engine::Button> btnClose;
     std::vector<Engine::Ref<ThemeButton>> cards;
 
     static Engine::GameObject* PlaceholderTemplate();
@@ -204,6 +208,10 @@ public:
 
     // The cards, once the content's place is set.
     void Start() override;
+    // Shown, the gems balance fades in; hidden, it goes a moment later.
+    void OnEnable() override;
+    void OnDisable() override;
+    void Close();
 };
 
 }  // namespace QNU

@@ -11,6 +11,10 @@
 #include "Engine/Storage/Preferences.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
+#include "Games/Blocks/GamePlayUI.h"
+#include "Games/Blocks/Screens/ScreenSettings.h"
+#include "Games/Blocks/Screens/UIController.h"
+#include "Games/Blocks/Themes.h"
 #include "Games/Blocks/Tutorial/PracticeBoard.h"
 #include "Games/Blocks/Tutorial/TutorialViews.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -214,6 +218,42 @@ TEST_F(BlocksPracticeBoardTest, TheStarterResetsTheStoredFlagOnlyWhenAskedAndPre
         EXPECT_EQ(Engine::Preferences::GetInt(QNU::TutorialStarter::TUTORIAL_KEY, -1), c.expected);
     }
     Engine::Preferences::DeleteKey(QNU::TutorialStarter::TUTORIAL_KEY);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlocksPracticeBoardTest, TheWindowStackOpensTheThemeSelectionAndTheFirstBombShowsItsTip) {
+    Engine::Screen::SetResolution(1920, 1080);
+    Engine::Preferences::DeleteKey(QNU::BlockShapesController::BOMB_TIP_KEY);
+    QNU::RegisterScenes();
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE);
+    run.Steps(3);
+    QNU::UIController* stack = QNU::UIController::Existing();
+    QNU::LoadLevelData* level = QNU::LoadLevelData::Instance();
+    ASSERT_TRUE(stack && level);
+    Engine::GameObject* themes = stack->selectThemeScreen.Get();
+    ASSERT_NE(themes, nullptr);
+    EXPECT_TRUE(QNU::ScreenSettings::Current().uiThemesEnabled);
+    QNU::UIExtentions::Activate(themes, true);
+    run.Steps(2);
+    auto* selection = themes->GetComponent<QNU::SelectTheme>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->cards.size(), 3u);
+    EXPECT_EQ(stack->Peek(), QNU::SelectTheme::SCREEN_NAME);
+    run.RunFor(0.3);
+    selection->Close();
+    EXPECT_FALSE(themes->activeSelf());
+
+    // The supply's first bomb asks the stack for its tip.
+    QNU::GamePlayUI& match = *level->Match();
+    match.blockShapeController.currentGameMode = QNU::GameMode::Blast;
+    match.blockShapeController.totalShapesPlaced = match.gamePlaySettings.addBombAfterMoves - 1;
+    match.blockShapeController.OnShapePlaced();
+    EXPECT_EQ(match.gamePlay.GetAllBombInfo().size(), 1u);
+    EXPECT_EQ(Engine::Preferences::GetInt(QNU::BlockShapesController::BOMB_TIP_KEY), 1);
+    Engine::Preferences::DeleteKey(QNU::BlockShapesController::BOMB_TIP_KEY);
 }
 
 }  // namespace
