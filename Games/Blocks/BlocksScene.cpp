@@ -458,9 +458,25 @@ class ScreensJoin final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::GameObject> themes;
     void Awake() override {
-        if (UIController* stack = UIController::Existing()) stack->selectThemeScreen = themes;
+        UIController* stack = UIController::Existing();
+        if (stack) stack->selectThemeScreen = themes;
         if (const ThemeManager* looks = ThemeManager::Instance())
             ScreenSettings::Current().uiThemesEnabled = looks->UIThemeEnabled;
+        // The settings screen's vibration row flips the profile's switch and shows it.
+        Engine::GameObject* settings = stack ? stack->settingScreen.Get() : nullptr;
+        if (Engine::Transform* row = settings ? Named(settings->transform(), "VibrationToggle") : nullptr) {
+            auto* toggle = row->gameObject()->AddComponent<VibrationButton>();
+            toggle->button = row->gameObject()->GetComponent<Engine::Button>();
+            toggle->image = row->gameObject()->GetComponent<Engine::Image>();
+        }
+    }
+
+private:
+    static Engine::Transform* Named(Engine::Transform* root, const std::string& name) {
+        if (root->gameObject()->name() == name) return root;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (Engine::Transform* found = Named(root->GetChild(i), name)) return found;
+        return nullptr;
     }
 };
 

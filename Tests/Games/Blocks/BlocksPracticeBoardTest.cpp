@@ -12,6 +12,8 @@
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
+#include "Games/Blocks/ProfileManager.h"
+#include "Engine/UI/Button.h"
 #include "Games/Blocks/Screens/ScreenSettings.h"
 #include "Games/Blocks/Screens/UIController.h"
 #include "Games/Blocks/Themes.h"
@@ -224,7 +226,7 @@ TEST_F(BlocksPracticeBoardTest, TheStarterResetsTheStoredFlagOnlyWhenAskedAndPre
 
 namespace {
 
-TEST_F(BlocksPracticeBoardTest, TheWindowStackOpensTheThemeSelectionAndTheFirstBombShowsItsTip) {
+TEST_F(BlocksPracticeBoardTest, TheWindowStackReachesTheThemesTheVibrationSwitchAndTheBombTip) {
     Engine::Screen::SetResolution(1920, 1080);
     Engine::Preferences::DeleteKey(QNU::BlockShapesController::BOMB_TIP_KEY);
     QNU::RegisterScenes();
@@ -245,6 +247,21 @@ TEST_F(BlocksPracticeBoardTest, TheWindowStackOpensTheThemeSelectionAndTheFirstB
     run.RunFor(0.3);
     selection->Close();
     EXPECT_FALSE(themes->activeSelf());
+
+    // The settings screen's vibration row flips the profile's switch.
+    Engine::Preferences::DeleteKey(QNU::ProfileManager::VIBRATION_KEY);
+    QNU::UIExtentions::Activate(stack->settingScreen.Get(), true);
+    run.Steps(2);
+    auto* vibration = stack->settingScreen->GetComponentInChildren<QNU::VibrationButton>(true);
+    ASSERT_NE(vibration, nullptr);
+    ASSERT_TRUE(vibration->button);
+    run.RunFor(0.3);
+    vibration->button->onClick.Invoke();
+    ASSERT_NE(QNU::ProfileManager::Instance(), nullptr);
+    EXPECT_FALSE(QNU::ProfileManager::Instance()->isVibrationEnabled);
+    EXPECT_FALSE(vibration->shownOn);
+    EXPECT_EQ(Engine::Preferences::GetInt(QNU::ProfileManager::VIBRATION_KEY), 1);
+    Engine::Preferences::DeleteKey(QNU::ProfileManager::VIBRATION_KEY);
 
     // The supply's first bomb asks the stack for its tip.
     QNU::GamePlayUI& match = *level->Match();
