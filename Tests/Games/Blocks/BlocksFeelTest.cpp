@@ -19,6 +19,7 @@
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/Audio.h"
 #include "Games/Blocks/Feedback.h"
+#include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/PrefsController.h"
 #include "Games/Blocks/ProfileManager.h"
 #include "Games/Blocks/SceneEffects.h"
@@ -48,6 +49,8 @@ protected:
         Engine::Haptics::ClearRecorded();
     }
     void TearDown() override {
+        // A press closes the input gate for a moment; the next test starts with it open.
+        QNU::InputManager::isTouchAvailable = true;
         QNU::AppConfig::IS_SOUND_ON = true;
         QNU::AppConfig::IS_MUSIC_ON = true;
         QNU::GameData::SELECTED_BLOCK_ID = 0;

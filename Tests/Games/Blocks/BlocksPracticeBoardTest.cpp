@@ -12,6 +12,7 @@
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
+#include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/ProfileManager.h"
 #include "Engine/UI/Button.h"
 #include "Games/Blocks/Screens/ScreenSettings.h"
@@ -39,6 +40,8 @@ protected:
     void TearDown() override {
         Kits::VedErireAdapter::ResetForTests();
         QNU::AppConfig::ResetStat();
+        // A press closes the input gate for a moment; the next test starts with it open.
+        QNU::InputManager::isTouchAvailable = true;
     }
     static void Run(GamePlayUI& board, double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.01) board.Step(0.01);
