@@ -39,7 +39,9 @@ Engine::GameObject* BombView::PlaceholderTemplate() {
 void BombView::LateUpdate() {
     LoadLevelData* level = LoadLevelData::Instance();
     const GamePlayUI* match = level ? level->Match() : nullptr;
-    const BlocksBoardView* board = Engine::FindObjectOfType<BlocksBoardView>();
+    if (!_board) _board = Engine::FindObjectOfType<BlocksBoardView>(true);
+    // Hidden while another board (the practice one) takes the match board's place.
+    const BlocksBoardView* board = _board && _board->gameObject()->activeInHierarchy() ? _board.Get() : nullptr;
     std::size_t used = 0;
     if (match && board) {
         const float s = match->currentModeSettings.blockSize;

@@ -13,6 +13,8 @@ class Text;
 
 namespace QNU {
 
+class BlocksBoardView;
+
 // The bombs over the board: a dark disc per bomb with its counter, grown and shrunk as the bomb is.
 class BombView final : public Engine::Behaviour {
 public:
@@ -24,6 +26,10 @@ public:
 
     static Engine::GameObject* PlaceholderTemplate();
     void LateUpdate() override;
+
+private:
+    // The board view whose cells the bombs sit on, found once.
+    Engine::Ref<BlocksBoardView> _board;
 };
 
 }  // namespace QNU

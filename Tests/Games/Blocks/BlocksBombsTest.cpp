@@ -4,7 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Games/Blocks/BlocksScene.h"
+#include "Games/Blocks/BombView.h"
 #include "Engine/Native/Haptics.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Blocks/GameProgressTracker.h"
@@ -273,6 +280,35 @@ TEST_F(BlocksBombsTest, TheTimeBarStepsEachSecondFollowsThePausesAndStopsAtZero)
     EXPECT_FALSE(bar->IsRunning());
     run.RunFor(1.1);
     EXPECT_NEAR(bar->ShownFill(), 0.0f, 1e-4f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlocksBombsTest, TheBoardDrawsEachBombWithItsCountOverItsCell) {
+    Tests::FrameRunner run;
+    Engine::Screen::SetResolution(1920, 1080);
+    QNU::RegisterScenes();
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE);
+    run.Steps(3);
+    QNU::LoadLevelData* level = QNU::LoadLevelData::Instance();
+    auto* view = Engine::FindObjectOfType<QNU::BombView>();
+    auto* board = Engine::FindObjectOfType<QNU::BlocksBoardView>();
+    ASSERT_TRUE(level && view && board);
+    level->Match()->gamePlay.At(2, 5)->PlaceBomb(7);
+    run.RunFor(0.3);
+    Engine::Image* disc = view->_bombs[0].Get();
+    ASSERT_NE(disc, nullptr);
+    EXPECT_TRUE(disc->gameObject()->activeSelf());
+    EXPECT_FALSE(view->_bombs[1]->gameObject()->activeSelf());
+    EXPECT_EQ(view->_counters[0]->text(), "7");
+    const Engine::Vector2 at = VEDErire::WidgetBuild::RectOf(disc->gameObject())->anchoredPosition();
+    const Engine::Vector2 cell = board->CellCentre(2, 5);
+    EXPECT_NEAR(at.x, cell.x, 0.5f);
+    EXPECT_NEAR(at.y, cell.y, 0.5f);
+    Engine::SceneManager::Unregister(QNU::GAME_SCENE);
+    Engine::SceneManager::Unregister(QNU::PLATFORM_GAME_SCENE);
 }
 
 }  // namespace
