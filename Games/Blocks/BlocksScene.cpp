@@ -453,7 +453,8 @@ void BlocksBoardView::LateUpdate() {
 
 namespace {
 
-// Wakes after the window stack: gives it the theme selection, and themes when the game has them.
+// Wakes after the window stack and the overlays: gives the stack the theme selection, the screens
+// themes when the game has them, and the vibration row its switch.
 class ScreensJoin final : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::GameObject> themes;
@@ -563,14 +564,16 @@ void BuildBlocksScene(Engine::Scene&) {
     themes->transform()->SetParent(screen->transform(), false);
     Stretch(themes);
     themes->SetActive(false);
-    Engine::GameObject::Create("ScreensJoin")->AddComponent<ScreensJoin>()->themes = themes;
     JoinScreens();
     // The tutorial overlays: the practice board and the page tutorial, closed until opened.
-    for (Engine::GameObject* overlay : {PracticeBoardView::PlaceholderTemplate(), TutController::PlaceholderTemplate()}) {
+    Engine::GameObject* practice = PracticeBoardView::PlaceholderTemplate();
+    for (Engine::GameObject* overlay : {practice, TutController::PlaceholderTemplate()}) {
         overlay->transform()->SetParent(screen->transform(), false);
         Stretch(overlay);
     }
     Engine::GameObject::Create("TutorialStarter")->AddComponent<TutorialStarter>();
+    auto* join = Engine::GameObject::Create("ScreensJoin")->AddComponent<ScreensJoin>();
+    join->themes = themes;
 }
 
 void RegisterScenes() {

@@ -119,8 +119,14 @@ Engine::GameObject* PracticeBoardView::PlaceholderTemplate() {
 void PracticeBoardView::Awake() {
     if (!_instance) _instance = this;
     if (!_board) _board = std::make_unique<Tutorial::GamePlayUI>();
-    // Closed until the shell opens it.
+    _awoken = true;
+    // Closed until the shell or the window stack opens it.
     if (!_opened) gameObject()->SetActive(false);
+}
+
+void PracticeBoardView::OnEnable() {
+    // Shown by the window stack as the first free game's screen: the practice runs.
+    if (_awoken && !_started && gameObject()->activeInHierarchy()) Begin();
 }
 
 void PracticeBoardView::OnDestroy() {
@@ -136,17 +142,22 @@ void PracticeBoardView::Start() {
         }));
 }
 
-void PracticeBoardView::Open() {
-    _opened = true;
-    gameObject()->SetActive(true);
+void PracticeBoardView::Begin() {
+    _started = true;
+    if (!_board) _board = std::make_unique<Tutorial::GamePlayUI>();
     // The practice board takes the match board's place until it closes.
     if (BlocksBoardView* game = Engine::FindObjectOfType<BlocksBoardView>()) {
         _gameBoard = game->gameObject();
         _gameBoard->SetActive(false);
     }
-    if (!_board) _board = std::make_unique<Tutorial::GamePlayUI>();
     _board->InitTutorial();
     _dragging = -1;
+}
+
+void PracticeBoardView::Open() {
+    _opened = true;
+    gameObject()->SetActive(true);
+    if (!_started) Begin();
 }
 
 void PracticeBoardView::Close() {
@@ -156,7 +167,9 @@ void PracticeBoardView::Close() {
         _board->blockShapeController.ResetGame();
     }
     _opened = false;
+    _started = false;
     if (Engine::GameObject* game = _gameBoard.Get()) game->SetActive(true);
+    _gameBoard = {};
     gameObject()->SetActive(false);
 }
 

@@ -57,6 +57,7 @@ public:
     Tutorial::GamePlayUI* Board() const { return _board.get(); }
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
     void Update() override;
@@ -73,7 +74,10 @@ public:
 
 private:
     Engine::Vector2 LocalPoint(Engine::Vector2 screen) const;
+    void Begin();
     std::unique_ptr<Tutorial::GamePlayUI> _board;
+    bool _awoken = false;
+    bool _started = false;
     int _dragging = -1;
     Engine::Vector2 _dragAt{};
     bool _opened = false;

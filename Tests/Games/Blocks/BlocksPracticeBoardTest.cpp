@@ -277,3 +277,28 @@ TEST_F(BlocksPracticeBoardTest, TheWindowStackReachesTheThemesTheVibrationSwitch
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlocksPracticeBoardTest, ShownByItselfThePracticeBoardStartsAtItsFirstStep) {
+    Engine::Screen::SetResolution(1920, 1080);
+    QNU::RegisterScenes();
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE);
+    run.Steps(3);
+    QNU::PracticeBoardView* practice = QNU::PracticeBoardView::Instance();
+    ASSERT_NE(practice, nullptr);
+    ASSERT_FALSE(practice->IsOpen());
+    // As a window stack shows a screen.
+    practice->gameObject()->SetActive(true);
+    run.Steps(2);
+    ASSERT_NE(practice->Board(), nullptr);
+    EXPECT_EQ(practice->Board()->tutorialStep, 1);
+    EXPECT_TRUE(practice->Board()->boardShown);
+    EXPECT_EQ(practice->Board()->gamePlay.allRows.size(), 5u);
+    EXPECT_FALSE(Engine::FindObjectOfType<QNU::BlocksBoardView>());
+    practice->Close();
+    EXPECT_FALSE(practice->IsOpen());
+    EXPECT_NE(Engine::FindObjectOfType<QNU::BlocksBoardView>(), nullptr);
+}
+
+}  // namespace
