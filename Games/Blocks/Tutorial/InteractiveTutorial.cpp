@@ -228,8 +228,8 @@ void BuildInteractiveTutorialScene(Engine::Scene& scene) {
     auto* setUp = Engine::GameObject::Create("TutorialBoard")->AddComponent<TutorialBoardSetUp>();
     setUp->notices = notices;
     setUp->elements = elements;
-    // The drag hand beside the first shape, out of the way of the drag.
-    Engine::Image* hand = Picture("Hand", root, {170, 80}, {330, 300});
+    // The drag hand between the board and the shapes, below the step's popup.
+    Engine::Image* hand = Picture("Hand", root, {170, 80}, {290, 60});
     hand->SetColor({0.96f, 0.8f, 0.65f, 1});
     hand->SetRaycastTarget(false);
     Engine::Text* handLabel = Label("Label", hand->transform(), {170, 80});
