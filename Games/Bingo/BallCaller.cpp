@@ -74,6 +74,8 @@ void BallItem::Animate(int /*to*/) {
         sequence.Append(Engine::Tween::To(
             bar, [bar] { return bar->fillAmount(); }, [bar](float value) { bar->SetFillAmount(value); }, 0, _duration));
     sequence.OnComplete([this] { _endTime = true; });
+    // Gone with the ball when its scene is unloaded mid-count.
+    sequence.SetTarget(this);
     sequence.Play();
     _hasSequence = true;
 }

@@ -14,6 +14,7 @@
 #include "Engine/UI/Image.h"
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
+#include "Games/Bingo/Boosters.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/MatchFrame.h"
 #include "Games/Bingo/Scene/BingoSceneSelector.h"
@@ -63,6 +64,12 @@ SceneTemplates SceneTemplates::Shipped() {
                         TopBarPresenter::PlaceholderTemplate(), CountdownPresenter::PlaceholderTemplate(),
                         GameOverPanelPresenter::PlaceholderTemplate()};
     templates.commonUI = {FinalScreenPresenter::PlaceholderTemplate()};
+    // The booster bar under the cards and its panels over the ball row; after the cells and the
+    // caller, so that a tapped cell is scored before a panel counts it.
+    for (Engine::Template booster :
+         {BoostersPresenter::PlaceholderTemplate(), GoldBallPanelPresenter::PlaceholderTemplate(),
+          FreeMarkPanelPresenter::PlaceholderTemplate(), GGMarkPanelPresenter::PlaceholderTemplate()})
+        templates.gameUI.push_back(std::move(booster));
     return templates;
 }
 
