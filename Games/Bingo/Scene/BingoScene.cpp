@@ -21,6 +21,8 @@
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
 #include "Games/Bingo/TopBarPresenter.h"
+#include "Games/Bingo/Tutorial/BingoTutorialScene.h"
+#include "Games/Bingo/Tutorial/HowToPlay.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Bingo/ZuvConnection.h"
 
@@ -70,6 +72,9 @@ SceneTemplates SceneTemplates::Shipped() {
          {BoostersPresenter::PlaceholderTemplate(), GoldBallPanelPresenter::PlaceholderTemplate(),
           FreeMarkPanelPresenter::PlaceholderTemplate(), GGMarkPanelPresenter::PlaceholderTemplate()})
         templates.gameUI.push_back(std::move(booster));
+    // The how-to-play pages over the pause popup, and the booster cards.
+    templates.commonUI.push_back(BingoTutorialPresenter::PlaceholderTemplate());
+    templates.commonUI.push_back(BoosterTutorialPresenter::PlaceholderTemplate());
     return templates;
 }
 
@@ -140,6 +145,7 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
 void RegisterScenes() {
     RegisterSelectorScene();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBingoScene(); });
+    RegisterTutorialScene();
 }
 
 }  // namespace Bingo
