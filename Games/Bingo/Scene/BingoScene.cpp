@@ -23,6 +23,7 @@
 #include "Games/Bingo/TopBarPresenter.h"
 #include "Games/Bingo/Tutorial/BingoTutorialScene.h"
 #include "Games/Bingo/Tutorial/HowToPlay.h"
+#include "Games/Bingo/Tutorial/QuickTutorial.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Bingo/ZuvConnection.h"
 
@@ -146,6 +147,7 @@ void RegisterScenes() {
     RegisterSelectorScene();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBingoScene(); });
     RegisterTutorialScene();
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bingo
