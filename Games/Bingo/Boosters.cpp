@@ -29,7 +29,7 @@ namespace E = EventConstants;
 
 namespace {
 
-constexpr float BUTTON = 150;
+constexpr float BUTTON = 140;
 constexpr Engine::Color INK{0.1f, 0.1f, 0.2f, 1};
 constexpr Engine::Color PANEL{0.06f, 0.06f, 0.18f, 0.96f};
 constexpr Engine::Color GOLD{1, 0.8f, 0.2f, 1};
@@ -315,26 +315,26 @@ Engine::Template BoostersView::PlaceholderTemplate(std::string name, int buttons
             root.SetActive(false);
             auto* view = root.AddComponent<BoostersView>();
             // Left of the bingo button, under the cards.
-            Engine::GameObject* strip = WB::TintedBox("Boosters", root.transform(), {680, 330}, position,
+            Engine::GameObject* strip = WB::TintedBox("Boosters", root.transform(), {680, 280}, position,
                                                       {0.08f, 0.08f, 0.2f, 0.9f});
             Engine::Transform* t = strip->transform();
-            WB::FitLabel("BarTitle", t, {200, 50}, {-230, 125}, 34, "BOOSTERS");
-            WB::TintedBox("BarBack", t, {620, 44}, {0, 70}, {0, 0, 0, 0.55f});
-            Engine::Image* bar = WB::Picture("Bar", t, {620, 44}, {0, 70});
+            WB::FitLabel("BarTitle", t, {200, 44}, {-230, 110}, 32, "BOOSTERS");
+            WB::TintedBox("BarBack", t, {620, 36}, {0, 62}, {0, 0, 0, 0.55f});
+            Engine::Image* bar = WB::Picture("Bar", t, {620, 36}, {0, 62});
             bar->SetColor({0.35f, 0.85f, 1, 1});
             bar->SetType(Engine::Image::Type::Filled);
             bar->SetFillMethod(Engine::Image::FillMethod::Horizontal);
             bar->SetFillAmount(0);
             view->_fillBar = bar;
-            Engine::Text* full = WB::FitLabel("Full", t, {300, 50}, {150, 125}, 34, "BAR FULL: USE ONE", GOLD);
+            Engine::Text* full = WB::FitLabel("Full", t, {340, 44}, {140, 110}, 32, "BAR FULL: USE ONE", GOLD);
             full->gameObject()->SetActive(false);
             view->_fullText = full->gameObject();
             const float step = 620.0f / static_cast<float>(buttons);
             for (int i = 0; i < buttons; ++i) {
                 const float x = -310 + step * (static_cast<float>(i) + 0.5f);
-                WB::TintedBox("Slot" + std::to_string(i), t, {BUTTON, BUTTON}, {x, -75}, {1, 1, 1, 0.12f});
+                WB::TintedBox("Slot" + std::to_string(i), t, {BUTTON, BUTTON}, {x, -55}, {1, 1, 1, 0.12f});
                 Engine::GameObject* object = Engine::Instantiate(BoosterButton::PlaceholderTemplate(i), t);
-                if (Engine::RectTransform* rect = WB::RectOf(object)) rect->SetAnchoredPosition({x, -75});
+                if (Engine::RectTransform* rect = WB::RectOf(object)) rect->SetAnchoredPosition({x, -55});
                 view->_buttons.emplace_back(object->GetComponent<BoosterButton>());
             }
         },
@@ -482,8 +482,8 @@ void BoostersPresenter::SetBooster(BoosterType type) {
 }
 
 Engine::Template BoostersPresenter::PlaceholderTemplate() {
-    const Engine::Template one = BoostersView::PlaceholderTemplate("BoostersOneCard", 3, {-170, -770});
-    const Engine::Template two = BoostersView::PlaceholderTemplate("BoostersTwoCards", 4, {-170, -770});
+    const Engine::Template one = BoostersView::PlaceholderTemplate("BoostersOneCard", 3, {-170, -805});
+    const Engine::Template two = BoostersView::PlaceholderTemplate("BoostersTwoCards", 4, {-170, -805});
     return Engine::Template(
         "BoostersPresenter",
         [one, two](Engine::GameObject& root) {

@@ -34,6 +34,7 @@ struct StepEntry {
     bool nextButton = true;
     bool firstStep = false;
     TutorialPopupPosition position = TutorialPopupPosition::Bottom;
+    bool dim = false;
 };
 
 constexpr const char* NEXT_ONLY = "NEXT";
@@ -43,16 +44,16 @@ constexpr const char* TITLE = "#TUT_INT_TITLE";
 // about speed, the bar and its boosters, watches the patterns and claims a bingo.
 const std::vector<StepEntry>& Steps() {
     static const std::vector<StepEntry> steps = {
-        {StepKind::ShowText, "#TUT_INT_1", NEXT_ONLY, true, true, TutorialPopupPosition::Center},
+        {StepKind::ShowText, "#TUT_INT_1", NEXT_ONLY, true, true, TutorialPopupPosition::Center, true},
         {StepKind::StartAndWait, "#TUT_INT_2", NEXT_ONLY, false},
         {StepKind::BallAndCell, "#TUT_INT_3", "CLICK", false},
         {StepKind::Speed, "#TUT_INT_9", NEXT_ONLY},
-        {StepKind::BoosterBar, "#TUT_INT_14", NEXT_ONLY},
+        {StepKind::BoosterBar, "#TUT_INT_14", NEXT_ONLY, true, false, TutorialPopupPosition::Top},
         {StepKind::Boosters, "#TUT_INT_12", NEXT_ONLY, true, false, TutorialPopupPosition::Top},
         {StepKind::Lines, "#TUT_INT_4", NEXT_ONLY, false},
         {StepKind::MultiBingo, "#TUT_INT_6", NEXT_ONLY},
         {StepKind::Snake, "#TUT_INT_7", NEXT_ONLY, false},
-        {StepKind::ShowText, "#TUT_INT_8", "BINGOBUTTON"},
+        {StepKind::ShowText, "#TUT_INT_8", "BINGOBUTTON", true, false, TutorialPopupPosition::Top},
         {StepKind::Tips, "#TUT_INT_13", NEXT_ONLY, false, false, TutorialPopupPosition::Top},
     };
     return steps;
@@ -145,6 +146,7 @@ Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepEntr
     step->stepDescription = entry.description;
     step->showNextButton = entry.nextButton;
     step->popupPosition = entry.position;
+    step->showBlackBackground = entry.dim;
     step->eventTrigger = entry.trigger;
     return step;
 }
@@ -200,6 +202,11 @@ Engine::Template TutorialTemplate() {
 
             auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)
                               ->GetComponent<Kits::GameTutorialPopUp>();
+            // Upright: above stands over the ball row, below under the cards, over the boosters.
+            const float heights[] = {0, 620, -775};
+            for (std::size_t i = 0; i < popup->_placements.size(); ++i)
+                if (Engine::RectTransform* place = popup->_placements[i].Get())
+                    place->SetAnchoredPosition({0, heights[i]});
             Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager", t);
             auto* manager = managerObject->AddComponent<Kits::GameTutorialManager>();
             manager->_popup = popup;
