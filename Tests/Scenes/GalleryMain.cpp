@@ -69,6 +69,7 @@
 #include "Games/Bingo/Scene/BingoScene.h"
 #include "Games/Bingo/Scene/BingoSceneSelector.h"
 #include "Games/Bingo/StateData.h"
+#include "Games/Bingo/Tutorial/HowToPlay.h"
 #include "Games/Bingo/Tutorial/QuickTutorial.h"
 #include "Games/Bingo/Tutorial/TutorialSteps.h"
 #include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
@@ -161,8 +162,8 @@ constexpr const char* BLOCKS_SCREENS[] = {"board", "pause", "final"};
 // Bingo's boosters, played upright: the bar with boosters on its buttons, each booster's panel, a
 // step of the interactive tutorial and the first page of the quick tutorial.
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
-constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar", "gold-ball", "free-marks", "practice-mark",
-                                                 "tutorial-step", "rules-1"};
+constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
+                                                 "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
 
 struct GallerySize {
     std::string folder;
@@ -977,6 +978,25 @@ std::optional<std::string> OpenBingoBoosterScreen(const GalleryScreen& s, std::s
     if (!states || !app.run().StepUntil([&] { return states->CurrentState() == State::Play; }, 60 * 8))
         return std::string("the match did not start");
     app.run().RunFor(2.0);
+    if (s.name == "how-to-play-3") {
+        states->RequestPause();
+        states->RequestTutorial();
+        auto* pages = Engine::FindObjectOfType<BingoTutorialPresenter>();
+        if (!pages || !pages->View()->IsShown()) return std::string("the how-to-play pages did not open");
+        pages->ClickedNext();
+        pages->ClickedNext();
+        *owner = OwnerOf(pages->View());
+        app.run().RunFor(1.0);
+        return std::nullopt;
+    }
+    if (s.name == "booster-card") {
+        auto* cards = Engine::FindObjectOfType<BoosterTutorialPresenter>();
+        if (!cards) return std::string("the booster cards are missing");
+        cards->ShowTutorial();
+        *owner = OwnerOf(cards->View());
+        app.run().RunFor(1.0);
+        return std::nullopt;
+    }
     auto* boosters = Engine::FindObjectOfType<BoostersPresenter>();
     if (!boosters || !boosters->View()) return std::string("the booster bar is missing");
     *owner = OwnerOf(boosters->View());

@@ -7,6 +7,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bingo/StateData.h"
@@ -21,6 +22,16 @@ namespace {
 constexpr Engine::Color INK{0.1f, 0.12f, 0.2f, 1};
 constexpr Engine::Color ACCENT{0.15f, 0.35f, 0.7f, 1};
 constexpr Engine::Color PAPER{0.95f, 0.96f, 1, 1};
+
+// Over the match's popups, the pause's too, whatever their order under the game's canvas.
+constexpr int PAGES_ORDER = 25;
+
+void OwnLayer(Engine::GameObject& root) {
+    auto* layer = root.AddComponent<Engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(PAGES_ORDER);
+    root.AddComponent<Engine::GraphicRaycaster>();
+}
 
 Engine::Text* Line(const std::string& name, Engine::Transform* parent, Engine::Vector2 size, float y, int fontSize,
                    Engine::Color color = INK) {
@@ -53,6 +64,7 @@ Engine::Template BingoTutorialView::PlaceholderTemplate() {
         "BingoTutorialView",
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
+            OwnLayer(root);
             root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
             auto* view = root.AddComponent<BingoTutorialView>();
             Engine::Image* box = WB::Picture("Box", root.transform(), {960, 1320}, {0, 0});
@@ -205,6 +217,7 @@ Engine::Template BoosterTutorialView::PlaceholderTemplate() {
         "BoosterTutorialView",
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
+            OwnLayer(root);
             auto* view = root.AddComponent<BoosterTutorialView>();
             view->_canvas = root.AddComponent<Engine::CanvasGroup>();
             root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});

@@ -18,6 +18,7 @@
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
 #include "Tests/Games/Bingo/BingoFixture.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ namespace E = Bingo::EventConstants;
 
 class BingoTutorialTest : public Tests::BingoTest {
 protected:
+    Tests::UiDriver ui{runner};
     void Load(const char* scene) {
         Engine::Preferences::DeleteAll();
         Engine::Screen::SetResolution(1080, 1920);
@@ -158,7 +160,9 @@ TEST_F(BingoTutorialTest, TheHowToPlayPagesGoRoundToThePause) {
         EXPECT_EQ(pages->Page(), 0);
         EXPECT_TRUE(pages->View()->_pages[0]->activeSelf());
         EXPECT_FALSE(pages->View()->_pages[1]->activeSelf());
-        pages->View()->_nextButton->onClick.Invoke();
+        // Clicked as a person clicks, over whatever the match shows.
+        runner.RunFor(0.5);
+        ui.Click(pages->View()->_nextButton->gameObject());
         EXPECT_TRUE(pages->View()->_pages[1]->activeSelf());
         pages->View()->_nextButton->onClick.Invoke();
         EXPECT_TRUE(pages->View()->_pages[2]->activeSelf());
