@@ -183,16 +183,13 @@ Engine::Template TutorialTemplate() {
             ball->gameObject()->SetActive(false);
             // The three tips and the button that goes on.
             const float tipsY[] = {350, 150, -50};
-            Engine::Ref<Engine::Text>* tips[] = {&ui->tips_1, &ui->tips_2, &ui->tips_3};
+            Engine::Ref<Engine::GameObject>* tips[] = {&ui->tips_1, &ui->tips_2, &ui->tips_3};
             for (int k = 0; k < 3; ++k) {
                 Engine::GameObject* box = WB::TintedBox("Tip" + std::to_string(k + 1), t, {900, 170}, {0, tipsY[k]},
                                                         {0.95f, 0.96f, 1, 1});
-                Engine::Text* text = WB::FitLabel("Text", box->transform(), {860, 150}, {0, 0}, 38, "",
-                                                  Engine::Color{0.1f, 0.1f, 0.2f, 1});
-                *tips[k] = text;
+                WB::FitLabel("Text", box->transform(), {860, 150}, {0, 0}, 38, "", Engine::Color{0.1f, 0.1f, 0.2f, 1});
+                *tips[k] = box;
                 box->SetActive(false);
-                // A tip shows with its box.
-                text->gameObject()->SetActive(true);
             }
             Engine::Text* next = nullptr;
             ui->TipsNextButton = WB::LabelledButton("TipsNext", t, {340, 110}, {0, -250}, {0.95f, 0.8f, 0.25f, 1}, "",

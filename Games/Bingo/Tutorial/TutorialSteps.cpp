@@ -291,16 +291,16 @@ Engine::Routine StepBingoShowTipsExplanation::Run() {
     if (!ui) co_return;
     if (Engine::GameObject* tips = ui->TipsPopUp.Popup.Get())
         Engine::Tween::Scale(tips->transform(), 0.0f, 0.5f).SetEase(Engine::Ease::OutBounce).SetTarget(tips);
-    const std::pair<Engine::Ref<Engine::Text>*, const char*> tips[] = {
+    const std::pair<Engine::Ref<Engine::GameObject>*, const char*> tips[] = {
         {&ui->tips_1, "#TUTORIAL_TIP_1"}, {&ui->tips_2, "#TUTORIAL_TIP_2"}, {&ui->tips_3, "#TUTORIAL_TIP_3"}};
     bool first = true;
     for (const auto& [tip, key] : tips) {
         co_await Engine::WaitSeconds(0.3f);
         if (first) SetShown(ui->TipsPopUp.Popup, false);
         first = false;
-        if (Engine::Text* text = tip->Get()) {
-            text->SetText(TutorialText(key));
-            text->gameObject()->SetActive(true);
+        if (Engine::GameObject* box = tip->Get()) {
+            if (auto* text = box->GetComponentInChildren<Engine::Text>(true)) text->SetText(TutorialText(key));
+            box->SetActive(true);
         }
     }
     if (Engine::Text* label = ui->TipsNextButtonText.Get()) label->SetText(TutorialText("#CONTINUE"));

@@ -41,7 +41,8 @@ public:
     Engine::Ref<Engine::GameObject> Ball;
     Engine::Ref<Engine::Image> BallPercentage;
     Engine::Ref<Engine::GameObject> BoosterHand;
-    Engine::Ref<Engine::Text> tips_1, tips_2, tips_3;
+    // Each with its label inside.
+    Engine::Ref<Engine::GameObject> tips_1, tips_2, tips_3;
     Engine::Ref<Engine::Button> TipsNextButton;
     Engine::Ref<Engine::Text> TipsNextButtonText;
 

@@ -28,6 +28,8 @@ namespace E = Bingo::EventConstants;
 class BingoTutorialTest : public Tests::BingoTest {
 protected:
     Tests::UiDriver ui{runner};
+    std::vector<std::string> countsShown;
+    double stepShownAt = 0;
     void Load(const char* scene) {
         Engine::Preferences::DeleteAll();
         Engine::Screen::SetResolution(1080, 1920);
@@ -53,8 +55,20 @@ protected:
         if (auto* tips = dynamic_cast<Bingo::StepBingoShowTipsExplanation*>(step)) {
             Engine::Button* next = tips->uiElements->TipsNextButton.Get();
             if (!next->gameObject()->activeInHierarchy()) return false;
+            // The three tips are on show with their texts.
+            for (const auto* tip : {&tips->uiElements->tips_1, &tips->uiElements->tips_2, &tips->uiElements->tips_3}) {
+                EXPECT_TRUE((*tip)->activeInHierarchy());
+                EXPECT_FALSE((*tip)->GetComponentInChildren<Engine::Text>(true)->text().empty());
+            }
             next->onClick.Invoke();
             return true;
+        }
+        if (auto* speed = dynamic_cast<Bingo::StepBingoExplainGoodGreatPerfect*>(step); speed && !speed->_boosterBar) {
+            // The points count down with the ball's bar: the whole step is watched.
+            const std::string text = manager._popup->_description->text();
+            if (text.find("points") != std::string::npos && text.find("worth") != std::string::npos)
+                countsShown.push_back(text);
+            if (runner.clock().MonotonicSeconds() - stepShownAt < 6) return false;
         }
         if (step->showNextButton) {
             manager.Next();
@@ -83,7 +97,10 @@ TEST_F(BingoTutorialTest, TheFirstEntryRunsTheTutorialToItsEndAndSendsNoScoreNor
     int frames = 0;
     while (!manager->IsFinished() && frames < 60 * 120) {
         const int index = manager->CurrentStepIndex();
-        if (seen.empty() || seen.back() != index) seen.push_back(index);
+        if (seen.empty() || seen.back() != index) {
+            seen.push_back(index);
+            stepShownAt = runner.clock().MonotonicSeconds();
+        }
         if (!Answer(*manager)) runner.Step();
         ++frames;
         if (index == 2) {
@@ -92,6 +109,11 @@ TEST_F(BingoTutorialTest, TheFirstEntryRunsTheTutorialToItsEndAndSendsNoScoreNor
         }
     }
     ASSERT_TRUE(manager->IsFinished());
+    // "This mark is worth {0} points", counted down from about 150 to 100 with the bar.
+    ASSERT_FALSE(countsShown.empty());
+    const auto worth = [](const std::string& text) { return std::stoi(text.substr(text.find_first_of("0123456789"))); };
+    EXPECT_GE(worth(countsShown.front()), 140);
+    EXPECT_EQ(worth(countsShown.back()), 100);
     EXPECT_EQ(seen.size(), manager->steps.size());
     for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k], static_cast<int>(k));
     // Only 67 was ever called (the snake marks the rest in the model), and the bar dealt nothing.
