@@ -10,6 +10,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Games/Bingo/Boards.h"
+#include "Games/Bingo/Claim.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/Scene/BingoScene.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr double FRAME = 1.0 / 30.0;
 
 // One seeded one-card match played headless from the countdown to its final send: every called
-// number tapped on its cell the frame it comes, a claim whenever the button lights.
+// number tapped on its cell the frame it comes, a tap on the bingo button whenever it lights.
 void BM_BingoMatch(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);
     Engine::Debug::SetEnabled(false);
@@ -40,6 +41,7 @@ void BM_BingoMatch(benchmark::State& state) {
         scene.main->Bus()->AddListener<int>(Bingo::EventConstants::SAY_NUMBER, [&](int n) { called.push_back(n); });
         scene.main->Bus()->AddListener<bool>(Bingo::EventConstants::THERE_IS_BINGO, [&](bool on) { claimable = on; });
         Bingo::BoardManagerPresenter* boards = nullptr;
+        Bingo::BingoButtonPresenter* bingoButton = nullptr;
         std::size_t tapped = 0;
         frames = 0;
         while (platform->gameEnds.empty() && frames < 30 * 200) {
@@ -47,12 +49,14 @@ void BM_BingoMatch(benchmark::State& state) {
             app->Step();
             ++frames;
             if (!boards) boards = Engine::FindObjectOfType<Bingo::BoardManagerPresenter>();
+            if (!bingoButton) bingoButton = Engine::FindObjectOfType<Bingo::BingoButtonPresenter>();
             if (!boards || !boards->Board()) continue;
             for (; tapped < called.size(); ++tapped)
                 for (Bingo::BoardView* view : boards->Board()->Views())
                     if (Bingo::CellPresenter* cell = view->CellOf(called[tapped]))
                         cell->View()->_button->onClick.Invoke();
-            if (claimable) scene.game->CheckBingo(true);
+            // Claimed with the bingo button, as a person does.
+            if (claimable && bingoButton && bingoButton->IsLit()) bingoButton->View()->_bingoButton->onClick.Invoke();
         }
         score = scene.game->TotalScore();
         marks = scene.game->ScoreData().correctMark;

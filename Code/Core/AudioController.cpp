@@ -200,27 +200,27 @@ void AudioController::StopSoundEffect() {
 // ---------------------------------------------------------------- volumes
 
 float AudioController::GetMusicVolume() const {
-    if (!Engine::Preferences::HasKey(MUSIC_VOLUME)) return _musicAudioPercentage;
-    return Engine::Preferences::GetFloat(MUSIC_VOLUME) * _musicAudioPercentage;
+    if (!Engine::Preferences::HasKey(MusicVolumeKey())) return _musicAudioPercentage;
+    return Engine::Preferences::GetFloat(MusicVolumeKey()) * _musicAudioPercentage;
 }
 
 float AudioController::GetMusicRealVolume() const {
     // With no share applied the slider value cannot be recovered by division; read it directly.
-    if (_musicAudioPercentage == 0) return Engine::Preferences::GetFloat(MUSIC_VOLUME, 1.f);
+    if (_musicAudioPercentage == 0) return Engine::Preferences::GetFloat(MusicVolumeKey(), 1.f);
     return GetMusicVolume() / _musicAudioPercentage;
 }
 
 float AudioController::GetSoundsVolume() const {
-    return Engine::Preferences::GetFloat(SOUNDS_VOLUME, 1.f);
+    return Engine::Preferences::GetFloat(SoundsVolumeKey(), 1.f);
 }
 
 void AudioController::SetMusicVolume(float volume) {
-    Engine::Preferences::SetFloat(MUSIC_VOLUME, volume);
+    Engine::Preferences::SetFloat(MusicVolumeKey(), volume);
     if (Engine::AudioSource* source = _musicSource.Get()) source->volume = GetMusicVolume();
 }
 
 void AudioController::SetEffectsVolume(float volume) {
-    Engine::Preferences::SetFloat(SOUNDS_VOLUME, volume);
+    Engine::Preferences::SetFloat(SoundsVolumeKey(), volume);
     if (Engine::AudioSource* source = _soundEffectsSource.Get()) source->volume = volume;
     for (const auto& extra : _soundsSource)
         if (extra) extra->volume = volume;

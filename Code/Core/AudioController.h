@@ -60,6 +60,12 @@ public:
     float _musicAudioPercentage = 0.8f;
     bool _controlBySlider = false;
     std::shared_ptr<SoundsData> _soundsDatabase;
+    // Put before the stored volumes' keys (and a subclass's switches) by a game whose settings are
+    // its own, since one app holds every game; empty for the keys as they stand.
+    std::string _keyPrefix;
+
+    std::string MusicVolumeKey() const { return _keyPrefix + MUSIC_VOLUME; }
+    std::string SoundsVolumeKey() const { return _keyPrefix + SOUNDS_VOLUME; }
 
     virtual bool IsMusicOn() const = 0;
     virtual bool IsSoundsOn() const = 0;

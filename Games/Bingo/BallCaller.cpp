@@ -74,7 +74,7 @@ void BallItem::Animate(int /*to*/) {
         sequence.Append(Engine::Tween::To(
             bar, [bar] { return bar->fillAmount(); }, [bar](float value) { bar->SetFillAmount(value); }, 0, _duration));
     sequence.OnComplete([this] { _endTime = true; });
-    // Gone with the ball when its scene is unloaded mid-count.
+    // Killed with the ball: a scene left mid-ball must not call back into it.
     sequence.SetTarget(this);
     sequence.Play();
     _hasSequence = true;
@@ -213,8 +213,8 @@ void BallShowerPresenter::Start() {
         _view->SetConfig(game->GetData(), game->NumberOfBingoCards());
 }
 
-void BallShowerPresenter::OnEnable() {
-    Presenter::OnEnable();
+void BallShowerPresenter::OnActivated() {
+    Presenter::OnActivated();
     if (!_Dispatcher) return;
     _Dispatcher->AddListener(E::SAY_NUMBER, this, &BallShowerPresenter::ListenNumber);
     for (const char* notice : {E::STOP_BALL_SHOWER, E::OPEN_GOLD_BALL_POPUP, E::OPEN_FREE_MARK_POPUP})
@@ -224,8 +224,8 @@ void BallShowerPresenter::OnEnable() {
     _Dispatcher->AddListener(E::STOP_BALL_SHOWER_TUTORIAL, this, &BallShowerPresenter::StopTutorial);
 }
 
-void BallShowerPresenter::OnDisable() {
-    Presenter::OnDisable();
+void BallShowerPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
     if (!_Dispatcher) return;
     _Dispatcher->RemoveListener(E::SAY_NUMBER, this, &BallShowerPresenter::ListenNumber);
     for (const char* notice : {E::STOP_BALL_SHOWER, E::OPEN_GOLD_BALL_POPUP, E::OPEN_FREE_MARK_POPUP})
@@ -281,8 +281,8 @@ GameData* BingoCallerPresenter::Game() const {
     return dynamic_cast<GameData*>(_GameData);
 }
 
-void BingoCallerPresenter::OnEnable() {
-    Presenter::OnEnable();
+void BingoCallerPresenter::OnActivated() {
+    Presenter::OnActivated();
     if (!_Dispatcher) return;
     _Dispatcher->AddListener(E::SELECT_GOLD_BALL_NUMBER, this, &BingoCallerPresenter::AddGoldBall);
     for (const char* notice : {E::STOP_BALL_SHOWER, E::OPEN_GOLD_BALL_POPUP, E::OPEN_FREE_MARK_POPUP})
@@ -292,8 +292,8 @@ void BingoCallerPresenter::OnEnable() {
     _Dispatcher->AddListener(E::STOP_BALL_SHOWER_TUTORIAL, this, &BingoCallerPresenter::StopCallNumbersTutorial);
 }
 
-void BingoCallerPresenter::OnDisable() {
-    Presenter::OnDisable();
+void BingoCallerPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
     if (!_Dispatcher) return;
     _Dispatcher->RemoveListener(E::SELECT_GOLD_BALL_NUMBER, this, &BingoCallerPresenter::AddGoldBall);
     for (const char* notice : {E::STOP_BALL_SHOWER, E::OPEN_GOLD_BALL_POPUP, E::OPEN_FREE_MARK_POPUP})

@@ -79,8 +79,8 @@ private:
 class BallShowerPresenter : public Presenter {
 public:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void ChangedState(State state) override;
 
     void ListenNumber(int number);
@@ -102,8 +102,8 @@ private:
 // ball at once.
 class BingoCallerPresenter : public Presenter {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void ChangedState(State state) override;
 
     void AddNumber(int number);

@@ -286,15 +286,15 @@ void CellPresenter::Start() {
     if (_viewObject) _viewObject->SetActive(true);
 }
 
-void CellPresenter::OnEnable() {
-    Presenter::OnEnable();
+void CellPresenter::OnActivated() {
+    Presenter::OnActivated();
     if (!_Dispatcher) return;
     _Dispatcher->AddListener(E::SAY_NUMBER, this, &CellPresenter::CallCell);
     _Dispatcher->AddListener(E::SAY_NUMBER_GOLD_BALL, this, &CellPresenter::CallCell);
 }
 
-void CellPresenter::OnDisable() {
-    Presenter::OnDisable();
+void CellPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
     if (!_Dispatcher) return;
     _Dispatcher->RemoveListener(E::SAY_NUMBER, this, &CellPresenter::CallCell);
     _Dispatcher->RemoveListener(E::SAY_NUMBER_GOLD_BALL, this, &CellPresenter::CallCell);
@@ -456,13 +456,13 @@ BoardView* BoardPresenter::FindView(int index) const {
     return index < static_cast<int>(views.size()) ? views[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void BoardPresenter::OnEnable() {
-    Presenter::OnEnable();
+void BoardPresenter::OnActivated() {
+    Presenter::OnActivated();
     if (_Dispatcher) _Dispatcher->AddListener(E::CALL_BINGO, this, &BoardPresenter::SetInBingo);
 }
 
-void BoardPresenter::OnDisable() {
-    Presenter::OnDisable();
+void BoardPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
     if (_Dispatcher) _Dispatcher->RemoveListener(E::CALL_BINGO, this, &BoardPresenter::SetInBingo);
 }
 
@@ -508,8 +508,8 @@ void BoardPresenter::SetInBingo(const WinConditionsCard& card) {
         if (view->Card() && view->Card()->index == card.cardIndex) view->SetInBingo(card.conditions);
 }
 
-void DoubleBoardPresenter::OnEnable() {
-    BoardPresenter::OnEnable();
+void DoubleBoardPresenter::OnActivated() {
+    BoardPresenter::OnActivated();
     if (!_LocalizationData) return;
     if (Engine::Text* text = _title.Get()) text->SetText(_LocalizationData->GetText("#DOUBLE_BOARD_MODE"));
     if (Engine::Text* text = _tip1.Get()) text->SetText(_LocalizationData->GetText("#TUT_DOUBLE_1"));

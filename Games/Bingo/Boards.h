@@ -92,8 +92,8 @@ public:
     bool _isCenter = false;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void ChangedState(State state) override;
 
     void SetNumberAndBoard(int number, int boardIndex);
@@ -155,8 +155,8 @@ private:
 class BoardPresenter : public Presenter {
 public:
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void ChangedState(State state) override;
 
     virtual void InitializeBoard();
@@ -189,7 +189,7 @@ public:
     Engine::Ref<Engine::Button> _tutorialButton;
     Engine::Ref<Engine::Text> _title, _tip1, _tip2, _tip3;
 
-    void OnEnable() override;
+    void OnActivated() override;
     void InitializeBoard() override;
     void StartCountDown();
 };

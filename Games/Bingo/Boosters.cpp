@@ -29,7 +29,7 @@ namespace E = EventConstants;
 
 namespace {
 
-constexpr float BUTTON = 140;
+constexpr float BUTTON = 112;
 constexpr Engine::Color INK{0.1f, 0.1f, 0.2f, 1};
 constexpr Engine::Color PANEL{0.06f, 0.06f, 0.18f, 0.96f};
 constexpr Engine::Color GOLD{1, 0.8f, 0.2f, 1};
@@ -95,7 +95,7 @@ std::shared_ptr<const BoosterData> BoosterData::Shipped() {
             {BoosterType::GoldBall, GOLD, GOLD, "Gold ball"},
             {BoosterType::FreeMark, {0.35f, 0.8f, 0.45f, 1}, {0.35f, 0.8f, 0.45f, 1}, "Free mark"},
             {BoosterType::DoubleScore, {0.9f, 0.3f, 0.6f, 1}, {0.9f, 0.3f, 0.6f, 1}, "x2 points"},
-            {BoosterType::GGMark, {0.55f, 0.75f, 1, 1}, {0.55f, 0.75f, 1, 1}, "Practice mark"},
+            {BoosterType::GGMark, {0.55f, 0.75f, 1, 1}, {0.55f, 0.75f, 1, 1}, "GG mark"},
             {BoosterType::BonusTime, {0.4f, 0.85f, 1, 1}, {0.4f, 0.85f, 1, 1}, "+10 s"},
             {BoosterType::DoubleFreeMark, {0.2f, 0.65f, 0.35f, 1}, {0.2f, 0.65f, 0.35f, 1}, "2 free marks"},
         };
@@ -161,12 +161,13 @@ Engine::Template BoosterButton::PlaceholderTemplate(int index) {
         [](Engine::GameObject& root) {
             if (Engine::RectTransform* rect = WB::RectOf(&root)) rect->SetSizeDelta({BUTTON, BUTTON});
             auto* booster = root.AddComponent<BoosterButton>();
-            booster->_effect = WB::TintedBox("Glow", root.transform(), {BUTTON + 24, BUTTON + 24}, {0, 0},
+            booster->_effect = WB::TintedBox("Glow", root.transform(), {BUTTON + 12, BUTTON + 12}, {0, 0},
                                              {1, 1, 0.6f, 0.45f});
             booster->_buttonImage = root.AddComponent<Engine::Image>();
             booster->_button = root.AddComponent<Engine::Button>();
             booster->_button->SetTargetGraphic(booster->_buttonImage.Get());
-            booster->_caption = WB::FitLabel("Name", root.transform(), {BUTTON - 16, BUTTON - 30}, {0, 0}, 34, "", INK);
+            booster->_caption =
+                WB::Caption("Name", root.transform(), {BUTTON - 8, BUTTON - 16}, {0, 0}, 34, "", INK, 24);
             booster->_data = BoosterData::Shipped();
             root.SetActive(false);
         },
@@ -314,27 +315,27 @@ Engine::Template BoostersView::PlaceholderTemplate(std::string name, int buttons
             WB::Stretch(&root);
             root.SetActive(false);
             auto* view = root.AddComponent<BoostersView>();
-            // Left of the bingo button, under the cards.
-            Engine::GameObject* strip = WB::TintedBox("Boosters", root.transform(), {680, 280}, position,
+            // A strip between the cards and the bingo button: the bar on the left, the buttons on the right.
+            Engine::GameObject* strip = WB::TintedBox("Boosters", root.transform(), {1040, 130}, position,
                                                       {0.08f, 0.08f, 0.2f, 0.9f});
             Engine::Transform* t = strip->transform();
-            WB::FitLabel("BarTitle", t, {200, 44}, {-230, 110}, 32, "BOOSTERS");
-            WB::TintedBox("BarBack", t, {620, 36}, {0, 62}, {0, 0, 0, 0.55f});
-            Engine::Image* bar = WB::Picture("Bar", t, {620, 36}, {0, 62});
+            WB::FitLabel("BarTitle", t, {200, 44}, {-400, 30}, 30, "BOOSTERS");
+            WB::TintedBox("BarBack", t, {440, 30}, {-290, -25}, {0, 0, 0, 0.55f});
+            Engine::Image* bar = WB::Picture("Bar", t, {440, 30}, {-290, -25});
             bar->SetColor({0.35f, 0.85f, 1, 1});
             bar->SetType(Engine::Image::Type::Filled);
             bar->SetFillMethod(Engine::Image::FillMethod::Horizontal);
             bar->SetFillAmount(0);
             view->_fillBar = bar;
-            Engine::Text* full = WB::FitLabel("Full", t, {340, 44}, {140, 110}, 32, "BAR FULL: USE ONE", GOLD);
+            Engine::Text* full = WB::FitLabel("Full", t, {240, 44}, {-170, 30}, 28, "BAR FULL: USE ONE", GOLD);
             full->gameObject()->SetActive(false);
             view->_fullText = full->gameObject();
-            const float step = 620.0f / static_cast<float>(buttons);
+            const float step = 510.0f / static_cast<float>(buttons);
             for (int i = 0; i < buttons; ++i) {
-                const float x = -310 + step * (static_cast<float>(i) + 0.5f);
-                WB::TintedBox("Slot" + std::to_string(i), t, {BUTTON, BUTTON}, {x, -55}, {1, 1, 1, 0.12f});
+                const float x = step * (static_cast<float>(i) + 0.5f);
+                WB::TintedBox("Slot" + std::to_string(i), t, {BUTTON, BUTTON}, {x, 0}, {1, 1, 1, 0.12f});
                 Engine::GameObject* object = Engine::Instantiate(BoosterButton::PlaceholderTemplate(i), t);
-                if (Engine::RectTransform* rect = WB::RectOf(object)) rect->SetAnchoredPosition({x, -55});
+                if (Engine::RectTransform* rect = WB::RectOf(object)) rect->SetAnchoredPosition({x, 0});
                 view->_buttons.emplace_back(object->GetComponent<BoosterButton>());
             }
         },
@@ -482,8 +483,8 @@ void BoostersPresenter::SetBooster(BoosterType type) {
 }
 
 Engine::Template BoostersPresenter::PlaceholderTemplate() {
-    const Engine::Template one = BoostersView::PlaceholderTemplate("BoostersOneCard", 3, {-170, -805});
-    const Engine::Template two = BoostersView::PlaceholderTemplate("BoostersTwoCards", 4, {-170, -805});
+    const Engine::Template one = BoostersView::PlaceholderTemplate("BoostersOneCard", 3, {0, -715});
+    const Engine::Template two = BoostersView::PlaceholderTemplate("BoostersTwoCards", 4, {0, -715});
     return Engine::Template(
         "BoostersPresenter",
         [one, two](Engine::GameObject& root) {

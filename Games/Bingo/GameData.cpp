@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Games/Bingo/EventConstants.h"
+#include "Games/Bingo/MatchFrame.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
 #include "Games/Kits/MatchPlatform.h"
@@ -277,7 +278,13 @@ void GameData::AddScore(float value) {
         ++s.doubleBonifications;
         points *= 2;
     }
+    ShowScore(&_positionToCheck, points);
     IncreaseScore(points);
+}
+
+void GameData::ShowScore(const Engine::Vector3* position, int points) const {
+    const Main* main = Main::Existing();
+    ScoreView::Pop(main ? main->GetPool(PoolsId::Scores) : nullptr, position, points);
 }
 
 void GameData::AddExperience(float value) {
@@ -360,6 +367,7 @@ void GameData::AddLinesToScore(const std::vector<WinCondition>& patterns) {
         s.bingoPoints += n * _data.BingoScore;
         points *= 2;
     }
+    ShowScore(nullptr, points);
     IncreaseScore(points);
 }
 
@@ -433,6 +441,7 @@ void GameData::AddGoldBallScore(int goldBallExtraSeconds) {
         ++_scoreData.doubleBonifications;
         bonus *= 2;
     }
+    ShowScore(nullptr, bonus);
     IncreaseScore(bonus);
 }
 

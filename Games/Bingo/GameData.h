@@ -128,6 +128,8 @@ private:
     // A penalty cut so that the total stays at 0 or above.
     int ClampedPenalty(int penalty) const;
     float PerfectThreshold() const;
+    // A floating score from the scores pool, at the position or mid-screen; none without a pool.
+    void ShowScore(const Engine::Vector3* position, int points) const;
     void Invoke(const char* notice);
     template <class T>
     void Invoke(const char* notice, const T& value);

@@ -13,10 +13,12 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Bingo/Boards.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/GameSoundsType.h"
 #include "Games/Bingo/StateData.h"
+#include "Games/Bingo/TimerData.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 
@@ -28,10 +30,93 @@ namespace E = EventConstants;
 namespace {
 
 const char* VIBRATION_KEY = "BINGO_VIBRATION";
-const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 0.96f};
+const Engine::Color PANEL{0.08f, 0.08f, 0.22f, 1};
 const Engine::Color GOLD{1, 0.85f, 0.3f, 1};
 
 }  // namespace
+
+// ---- floating score ----
+
+void ScoreView::SetTextAlpha(float alpha) {
+    if (Engine::Text* text = _scoreText.Get()) {
+        Engine::Color c = text->color();
+        c.a = alpha;
+        text->SetColor(c);
+    }
+}
+
+void ScoreView::OnEnable() {
+    SetTextAlpha(0);
+    transform()->SetLocalScale({1, 1, 1});
+}
+
+void ScoreView::OnDisable() {
+    if (!_animating) return;
+    _animating = false;
+    _sequence.Kill();
+    _move.Kill();
+}
+
+bool ScoreView::Initialize(int score) {
+    Engine::Text* text = _scoreText.Get();
+    if (text) {
+        text->SetText(std::to_string(score));
+        Engine::Color c = score < 1 ? _errorColor : _color;
+        c.a = text->color().a;
+        text->SetColor(c);
+    }
+    if (score == 0) return false;
+    Engine::Transform* t = transform();
+    _move = Engine::Tween::LocalMoveY(t, t->localPosition().y + _rise, _fadeDuration);
+    _sequence = Engine::Tween::NewSequence();
+    _sequence.AppendInterval(0.2f);
+    _sequence.AppendCallback([this] { SetTextAlpha(1); });
+    _sequence.Append(Engine::Tween::Scale(t, 1.5f, _fadeDuration));
+    if (text)
+        _sequence.Join(Engine::Tween::Fade(
+                           text, [text] { return text->color(); }, [text](Engine::Color c) { text->SetColor(c); }, 0,
+                           _fadeDuration)
+                           .SetDelay(_fadeDuration));
+    _sequence.AppendInterval(0.3f);
+    _sequence.AppendCallback([this] { gameObject()->SetActive(false); });
+    _animating = true;
+    return true;
+}
+
+ScoreView* ScoreView::Pop(ObjectPooling* pool, const Engine::Vector3* position, int score) {
+    Engine::GameObject* object = pool ? pool->GetPooledObject() : nullptr;
+    auto* view = object ? object->GetComponent<ScoreView>() : nullptr;
+    if (!view) return nullptr;
+    if (position)
+        object->transform()->SetPosition(*position);
+    else
+        object->transform()->SetLocalPosition({0, 0, 0});
+    if (view->Initialize(score)) object->SetActive(true);
+    return view;
+}
+
+Engine::Template ScoreView::PlaceholderTemplate() {
+    return Engine::Template(
+        "ScoreView",
+        [](Engine::GameObject& root) {
+            if (Engine::RectTransform* rect = WB::RectOf(&root)) rect->SetSizeDelta({320, 110});
+            auto* view = root.AddComponent<ScoreView>();
+            view->_scoreText = WB::FitLabel("Score", root.transform(), {320, 110}, {0, 0}, 80, "", view->_color);
+        },
+        true);
+}
+
+Engine::Template ScoreView::PoolTemplate(int amount) {
+    return Engine::Template(
+        "ScoresPool",
+        [amount](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            auto* pool = root.AddComponent<ObjectPooling>();
+            pool->_objectToPool = PlaceholderTemplate();
+            pool->_amountToPool = amount;
+        },
+        true);
+}
 
 // ---- countdown ----
 
@@ -44,8 +129,10 @@ void CountdownView::AddAnimationToSequence(Engine::Sequence& sequence, Engine::T
                                            float enter, float exit, float hold, std::function<void()> done) {
     if (!sign) return;
     Engine::Transform* t = sign->transform();
+    Engine::GameObject* object = sign->gameObject();
     sequence.Append(Engine::Tween::LocalMoveX(t, _finalX, enter)
-                        .OnStart([this, sound] {
+                        .OnStart([this, sound, object] {
+                            object->SetActive(true);
                             if (_audioController) {
                                 _audioController->PlaySoundEffect(sound, 0, 1);
                                 _audioController->PlaySoundEffect(GameSoundsType::TimeAlert, 0, 1);
@@ -56,7 +143,8 @@ void CountdownView::AddAnimationToSequence(Engine::Sequence& sequence, Engine::T
                             if (done) done();
                         }));
     sequence.Append(Engine::Tween::LocalMoveX(t, _finalX, hold));
-    sequence.Append(Engine::Tween::LocalMoveX(t, _exitX, exit));
+    // Parked off screen, a sign is put away rather than drawn there.
+    sequence.Append(Engine::Tween::LocalMoveX(t, _exitX, exit).OnComplete([object] { object->SetActive(false); }));
 }
 
 void CountdownView::StartCountdown() {
@@ -68,6 +156,29 @@ void CountdownView::StartCountdown() {
         AddAnimationToSequence(sequence, _signs[3].Get(), GameSoundsType::GO, 1, 0.1f, 0, [this] {
             if (_changeToPlayState) _changeToPlayState();
         });
+    sequence.SetTarget(this);
+    sequence.Play();
+}
+
+void CountdownView::ThirtySeconds() {
+    Engine::Text* sign = _signs.size() > 3 ? _signs[3].Get() : nullptr;
+    if (!sign) return;
+    sign->SetText(_thirtySeconds);
+    Engine::Vector3 at = sign->transform()->localPosition();
+    at.x = _thirtyEnterX;
+    sign->transform()->SetLocalPosition(at);
+    Engine::Sequence sequence = Engine::Tween::NewSequence();
+    AddAnimationToSequence(sequence, sign, GameSoundsType::Bombo, 0.5f, 0.5f, 1, {});
+    sequence.SetTarget(this);
+    sequence.Play();
+}
+
+void CountdownView::FinalCountDown(int i) {
+    if (i < 1 || i > 3 || _signs.size() < 3) return;
+    const char* sounds[] = {GameSoundsType::INIT1, GameSoundsType::INIT2, GameSoundsType::INIT3};
+    Engine::Sequence sequence = Engine::Tween::NewSequence();
+    AddAnimationToSequence(sequence, _signs[static_cast<std::size_t>(3 - i)].Get(), sounds[i - 1], 1, 0.1f, 0, {});
+    sequence.SetTarget(this);
     sequence.Play();
 }
 
@@ -81,6 +192,7 @@ Engine::Template CountdownView::PlaceholderTemplate() {
                 Engine::Text* text = WB::FitLabel(std::string("Sign") + sign, root.transform(), {700, 260},
                                                   {view->_enterX, 150}, 200, sign, GOLD);
                 text->SetRaycastTarget(false);
+                text->gameObject()->SetActive(false);
                 view->_signs.emplace_back(text);
             }
         },
@@ -89,14 +201,29 @@ Engine::Template CountdownView::PlaceholderTemplate() {
 
 void CountdownPresenter::SetUp() {
     if (!_view && _viewObject) _view = _viewObject->GetComponent<CountdownView>();
+    if (!_timerData && _DataModels) _timerData = _DataModels->GetModelAs<TimerData>(ModelsId::TimerData);
+    if (const auto* game = dynamic_cast<const GameData*>(_GameData)) _lastTime = game->GetGameTime();
     if (!_view) return;
     _view->_changeToPlayState = [this] { SetPlayState(); };
     _view->_audioController = _AudioController;
-    if (_LocalizationData) _view->SetStartText(_LocalizationData->GetText("#EMPIEZA"));
+    if (_LocalizationData) {
+        _view->SetStartText(_LocalizationData->GetText("#EMPIEZA"));
+        _view->_thirtySeconds = _LocalizationData->GetText("#QUEDAN30SEGUNDOS");
+    }
 }
 
 void CountdownPresenter::Start() {
     SetUp();
+}
+
+void CountdownPresenter::OnActivated() {
+    Presenter::OnActivated();
+    if (_Dispatcher) _Dispatcher->AddListener(E::MILISECOND_ELAPSED, this, &CountdownPresenter::CountDownEnd);
+}
+
+void CountdownPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
+    if (_Dispatcher) _Dispatcher->RemoveListener(E::MILISECOND_ELAPSED, this, &CountdownPresenter::CountDownEnd);
 }
 
 void CountdownPresenter::ChangedState(State state) {
@@ -114,6 +241,41 @@ void CountdownPresenter::SetPlayState() {
     auto* states = dynamic_cast<StateData*>(_StateData);
     if (states && (states->CurrentState() == State::CountDown || states->CurrentState() == State::CheckNumber))
         states->ChangeState(State::Play);
+}
+
+void CountdownPresenter::CountDownEnd(float /*elapsed*/) {
+    if (!_timerData) return;
+    const float r = _timerData->GameTimeRemainingMiliseconds();
+    const float l = _lastTime;
+    _lastTime = r;
+    auto crossed = [r, l](float mark) { return r <= mark && l > mark; };
+    if (crossed(31)) {
+        ScreenVibrate(false);
+        if (_view) _view->ThirtySeconds();
+    } else if (crossed(11)) {
+        ScreenVibrate(true);
+        if (_AudioController) _AudioController->PlaySoundEffect(GameSoundsType::TimeAlert, 0, 1);
+        if (Engine::Preferences::GetInt(VIBRATION_KEY, 0) == 1) Engine::Haptics::Vibrate();
+    } else if (crossed(4)) {
+        if (_view) _view->FinalCountDown(3);
+    } else if (crossed(3)) {
+        if (_view) _view->FinalCountDown(2);
+    } else if (crossed(2)) {
+        if (_view) _view->FinalCountDown(1);
+    }
+}
+
+void CountdownPresenter::ScreenVibrate(bool hard) {
+    auto* boards = Engine::FindObjectOfType<BoardManagerPresenter>();
+    BoardPresenter* board = boards ? boards->Board() : nullptr;
+    if (!board) return;
+    for (BoardView* view : board->Views())
+        for (int k = 0; k < BoardView::ROWS_OR_COLS * BoardView::ROWS_OR_COLS; ++k)
+            if (CellPresenter* cell = view->Cell(k))
+                if (CellView* cellView = cell->View())
+                    Engine::Tween::ShakePosition(cellView->transform(), hard ? 0.3f : 0.2f, hard ? 20.0f : 15.0f, 100, 90,
+                                                 false, true)
+                        .SetTarget(cellView);
 }
 
 Engine::Template CountdownPresenter::PlaceholderTemplate() {
@@ -145,12 +307,103 @@ Engine::Template GameOverPanelPresenter::PlaceholderTemplate() {
     return Kits::Presenter::PresenterOver<GameOverPanelPresenter>("GameOverPanelPresenter", view);
 }
 
+// ---- background ----
+
+Engine::Template BingoBackgroundView::PlaceholderTemplate() {
+    return Engine::Template(
+        "BingoBackgroundView",
+        [](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            auto* view = root.AddComponent<BingoBackgroundView>();
+            view->_background = root.AddComponent<Engine::Image>();
+            view->_background->SetRaycastTarget(false);
+            // The shake moves the background alone.
+            auto* shake = root.AddComponent<BackgroundVibrationView>();
+            shake->_background = root.transform();
+        },
+        true);
+}
+
+void BackgroundPresenter::Start() {
+    auto* view = _viewObject ? _viewObject->GetComponent<BingoBackgroundView>() : nullptr;
+    if (auto* game = dynamic_cast<GameData*>(_GameData); game && view && view->_background)
+        view->_background->SetColor(game->Getbackground());
+    if (_viewObject) _viewObject->SetActive(true);
+}
+
+Engine::Template BackgroundPresenter::PlaceholderTemplate() {
+    return Engine::Template(
+        "BackgroundPresenter",
+        [](Engine::GameObject& root) {
+            WB::Stretch(&root);
+            Engine::GameObject* view = Engine::Instantiate(BingoBackgroundView::PlaceholderTemplate(), root.transform());
+            root.SetActive(false);
+            root.AddComponent<BackgroundPresenter>()->_viewObject = view;
+            root.AddComponent<BackgroundVibrationPresenter>()->_viewObject = view;
+            root.SetActive(true);
+        },
+        true);
+}
+
+void BackgroundVibrationPresenter::Awake() {
+    Presenter::Awake();
+    if (_viewObject) {
+        _viewObject->SetActive(true);
+        _view = _viewObject->GetComponent<BackgroundVibrationView>();
+    }
+    _timerData = _DataModels ? _DataModels->GetModelAs<TimerData>(ModelsId::TimerData) : nullptr;
+    _objectsToShake.clear();
+    if (_view && _view->Background()) _objectsToShake.emplace_back(_view->Background());
+}
+
+void BackgroundVibrationPresenter::OnActivated() {
+    Presenter::OnActivated();
+    if (_Dispatcher) _Dispatcher->AddListener(E::SECOND_ELAPSED, this, &BackgroundVibrationPresenter::ApplyVibrationByTime);
+}
+
+void BackgroundVibrationPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
+    if (_Dispatcher)
+        _Dispatcher->RemoveListener(E::SECOND_ELAPSED, this, &BackgroundVibrationPresenter::ApplyVibrationByTime);
+}
+
+void BackgroundVibrationPresenter::ApplyVibrationByTime(int elapsed) {
+    if (!_view || !_timerData) return;
+    const int left = static_cast<int>(_timerData->DurationPlayTime()) - elapsed;
+    for (const VibrationStepConfiguration& step : _view->VibrationConfigurations()) {
+        if (left != step.TimeToShake) continue;
+        switch (step.VibrationType) {
+            case VibrationType::Peek: Engine::Haptics::Impact(Engine::HapticImpact::Light); break;
+            case VibrationType::Pop: Engine::Haptics::Impact(Engine::HapticImpact::Medium); break;
+            case VibrationType::Nope: Engine::Haptics::Impact(Engine::HapticImpact::Heavy); break;
+            case VibrationType::None: break;
+        }
+        for (const Engine::Ref<Engine::Transform>& object : _objectsToShake)
+            if (Engine::Transform* t = object.Get())
+                Engine::Tween::ShakePosition(t, step.ShakeDuration, Engine::Vector3{step.ShakeStrength, step.ShakeStrength, 0},
+                                             step.ShakeVibration, 90, false, true)
+                    .SetTarget(t);
+    }
+}
+
 // ---- final screen ----
 
 void FinalScreenItem::SetTexts(const std::string& quantity, const std::string& description, const std::string& score) {
     if (Engine::Text* text = _quantity.Get()) text->SetText(quantity);
     if (Engine::Text* text = _description.Get()) text->SetText(description);
     if (Engine::Text* text = _score.Get()) text->SetText(score);
+}
+
+void FinalScreenItem::Animate() {
+    if (Engine::CanvasGroup* group = _animator.Get())
+        Engine::Tween::To(
+            group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 1,
+            FinalScreenView::LINE_FADE);
+}
+
+bool FinalScreenItem::Shown() const {
+    const Engine::CanvasGroup* group = _animator.Get();
+    return !group || group->alpha() > 0.99f;
 }
 
 void FinalScreenView::Show() {
@@ -199,27 +452,38 @@ Engine::Routine FinalScreenView::AnimateFinalScreen() {
                            GameSoundsType::Sol, GameSoundsType::La, GameSoundsType::Si};
     for (int i = 0; i < LINES; ++i) {
         PlaySound(notes[i]);
+        if (static_cast<std::size_t>(i) < _lines.size()) _lines[static_cast<std::size_t>(i)].Animate();
         co_await Engine::WaitSeconds(i == LINES - 1 ? 0.5f : 0.3f);
     }
     if (Engine::Button* button = _sendScoreButton.Get()) button->SetInteractable(true);
     StartRoutine(AddScoreProgressive(_total));
+    StartRoutine(ScoreMusic());
+}
+
+Engine::Routine FinalScreenView::ScoreMusic() {
+    while (_stillPlaying) {
+        co_await Engine::WaitRealSeconds(0.1f);
+        if (_stillPlaying) PlaySound(GameSoundsType::Scoring);
+    }
 }
 
 Engine::Routine FinalScreenView::AddScoreProgressive(int points) {
     _shownTotal = 0;
     while (_shownTotal < points) {
         co_await Engine::EndOfFrame{};
-        _shownTotal += 107;
+        _shownTotal += COUNT_STEP;
         if (Engine::Text* text = _totalPoints.Get()) text->SetText(std::to_string(std::min(_shownTotal, points)));
-        PlaySound(GameSoundsType::Scoring);
+        // Five short pulses a step, whatever the vibration switch says.
+        for (int pulse = 0; pulse < 5; ++pulse) Engine::Haptics::Impact(Engine::HapticImpact::Light);
     }
+    _stillPlaying = false;
     _shownTotal = points;
     if (Engine::Text* text = _totalPoints.Get()) text->SetText(std::to_string(points));
     if (Engine::Image* progress = _sendScore.Get())
         Engine::Tween::To(progress, [progress] { return progress->fillAmount(); },
                           [progress](float value) { progress->SetFillAmount(value); }, 1, 5);
     if (!_sent) {
-        _autoSend = Engine::Tween::DelayedCall(5, [this] { SendScore(); }, false).SetTarget(this);
+        _autoSend = Engine::Tween::DelayedCall(5, [this] { SendScore(); }, false).SetTarget(this).SetId(SEND_SCORE);
         _hasAutoSend = true;
     }
 }
@@ -245,16 +509,22 @@ Engine::Template FinalScreenView::PlaceholderTemplate() {
             Engine::Transform* t = panel->transform();
             view->_mainTitle = WB::FitLabel("Title", t, {860, 120}, {0, 640}, 80, "SCORE", GOLD);
             const char* names[] = {"Marks", "Speed", "Bingos", "Overlaps", "Double", "Penalties", "TimeLeft"};
-            auto line = [t](const std::string& name, float y) {
+            auto line = [](Engine::Transform* t, const std::string& name, float y) {
                 FinalScreenItem item;
                 item._quantity = WB::FitLabel(name + "Count", t, {120, 90}, {-390, y}, 48, "0");
                 item._description = WB::FitLabel(name + "Title", t, {460, 90}, {-80, y}, 40, name);
                 item._score = WB::FitLabel(name + "Points", t, {240, 90}, {330, y}, 48, "0");
                 return item;
             };
-            for (int i = 0; i < LINES; ++i)
-                view->_lines.push_back(line(names[i], 480 - static_cast<float>(i) * 110));
-            view->_totalLine = line("Total", -330);
+            for (int i = 0; i < LINES; ++i) {
+                // Each line comes in on its turn.
+                Engine::GameObject* row = WB::Element(std::string(names[i]) + "Line", t, {960, 100}, {0, 0});
+                FinalScreenItem item = line(row->transform(), names[i], 480 - static_cast<float>(i) * 110);
+                item._animator = row->AddComponent<Engine::CanvasGroup>();
+                item._animator->SetAlpha(0);
+                view->_lines.push_back(item);
+            }
+            view->_totalLine = line(t, "Total", -330);
             view->_totalPoints = WB::FitLabel("CountingTotal", t, {700, 120}, {0, -460}, 90, "0", GOLD);
             view->_sendScoreButton = WB::LabelledButton("Send", t, {520, 130}, {0, -630}, {0.95f, 0.8f, 0.25f, 1},
                                                         "SEND", 56, Engine::Color{0.1f, 0.1f, 0.2f, 1});
@@ -281,7 +551,7 @@ void FinalScreenPresenter::ChangedState(State state) {
     FindView();
     if (!_view) return;
     _view->Show();
-    _view->_audioController = _AudioController;
+    _view->SetAudioController(_AudioController);
     SetPointsTexts();
 }
 

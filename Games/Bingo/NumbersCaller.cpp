@@ -8,7 +8,6 @@
 #include "Code/Core/ZUVManager.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Storage/Preferences.h"
 
 namespace Bingo {
 
@@ -33,7 +32,7 @@ void NumbersCaller::SayNewNumber(int number) {
     Engine::AudioSource* source = _audioController ? _audioController->GetSoundEffectsSource() : nullptr;
     const std::shared_ptr<Engine::AudioClip> clip = ClipFor(number);
     if (!source || !clip) return;
-    source->PlayOneShot(clip, Engine::Preferences::GetFloat(VEDErire::AudioController::SOUNDS_VOLUME, 1.f));
+    source->PlayOneShot(clip, _audioController->GetSoundsVolume());
 }
 
 NumbersCaller* NumbersCaller::AddTo(Engine::GameObject* object) {

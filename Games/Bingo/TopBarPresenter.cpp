@@ -238,8 +238,8 @@ void TopBarPresenter::Start() {
     if (_view && _timerData) _view->SetTime(TimeText(_timerData->TotalPlayTime()));
 }
 
-void TopBarPresenter::OnEnable() {
-    Presenter::OnEnable();
+void TopBarPresenter::OnActivated() {
+    Presenter::OnActivated();
     if (!_Dispatcher) return;
     _Dispatcher->AddListener(E::MILISECOND_ELAPSED, this, &TopBarPresenter::MilisecondElapsed);
     _Dispatcher->AddListener(E::START_X2, this, &TopBarPresenter::ShowMulti);
@@ -252,8 +252,8 @@ void TopBarPresenter::OnEnable() {
     _Dispatcher->AddListener(E::ADD_TIME_BONUS, this, &TopBarPresenter::ShowExtraTime);
 }
 
-void TopBarPresenter::OnDisable() {
-    Presenter::OnDisable();
+void TopBarPresenter::OnDeactivated() {
+    Presenter::OnDeactivated();
     if (!_Dispatcher) return;
     _Dispatcher->RemoveListener(E::MILISECOND_ELAPSED, this, &TopBarPresenter::MilisecondElapsed);
     _Dispatcher->RemoveListener(E::START_X2, this, &TopBarPresenter::ShowMulti);

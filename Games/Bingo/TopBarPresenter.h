@@ -105,8 +105,8 @@ public:
     static std::string MarkMessageKey(int change);
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnActivated() override;
+    void OnDeactivated() override;
     void ChangedState(State state) override;
 
     void MilisecondElapsed(float seconds);

@@ -24,6 +24,9 @@
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/InputManager.h"
 #include "Games/Blocks/PrefsController.h"
+#include "Games/Blocks/Screens/FinalScreenPopup.h"
+#include "Games/Blocks/Screens/ScreenLayer.h"
+#include "Games/Blocks/Screens/UIController.h"
 #include "Games/Blocks/SessionManager.h"
 #include "Games/Blocks/UIControllerBase.h"
 #include "Games/Blocks/VedErireController.h"
@@ -103,6 +106,8 @@ void LoadLevelData::Start() {
     AppConfig::IS_GAMEOVER = false;
     _match->StartGamePlay(GameMode::Classic);
     _match->gameTimer.Start();
+    // The game screen is the bottom of the window stack.
+    if (UIController* stack = UIController::Existing()) UIExtentions::Activate(stack->gameScreen.Get(), true);
     VedErireController::InitVedErire();
 }
 
@@ -118,7 +123,8 @@ void LoadLevelData::OnDestroy() {
 }
 
 Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
-    Engine::GameObject* root = Element("BlocksBoard", nullptr, {1920, 1080});
+    // The game screen of the window stack.
+    Engine::GameObject* root = Element(UIController::GAME_PLAY, nullptr, {1920, 1080});
     Stretch(root);
     auto* back = root->AddComponent<Engine::Image>();
     back->SetColor(BACKDROP);
@@ -155,31 +161,16 @@ Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
         text->SetColor(WHITE);
         return text;
     };
-    view->_score = label("Score", {500, 80}, {560, 470}, 48);
+    view->_score = label("ScoreText", {500, 80}, {560, 470}, 48);
     view->_clock = label("Clock", {300, 80}, {-260, 490}, 52);
     view->_streak = label("Streak", {420, 60}, {560, -470}, 40);
     view->_floating = label("FloatingScore", {240, 60}, {0, 0}, 40);
     view->_banner = label("Banner", {700, 80}, {-260, 430}, 40);
 
-    Engine::GameObject* final = Element("FinalScreen", t, {900, 640});
-    final->AddComponent<Engine::Image>()->SetColor(PANEL);
-    Engine::Text* title = Label("Title", final->transform(), {800, 90}, {0, 230});
-    title->SetText("FINAL SCORE");
-    title->SetFontSize(56);
-    title->SetColor(WHITE);
-    view->_finalLines = Label("Breakdown", final->transform(), {800, 220}, {0, 50});
-    view->_finalLines->SetFontSize(38);
-    view->_finalLines->SetColor(WHITE);
-    view->_finalScore = Label("Total", final->transform(), {800, 100}, {-0, -110});
-    view->_finalScore->SetFontSize(64);
-    view->_finalScore->SetColor(WHITE);
-    Engine::Text* sendLabel = nullptr;
-    view->_send = TextButton("SendButton", final->transform(), {360, 100}, {0, -240}, &sendLabel);
-    sendLabel->SetText("SEND");
-    sendLabel->SetFontSize(44);
-    sendLabel->SetColor({0.1f, 0.1f, 0.15f, 1});
-    final->SetActive(false);
+    // The breakdown of the final score with its Send.
+    Engine::GameObject* final = Blocks::FinalScreenPopup::PlaceholderTemplate(t);
     view->_final = final;
+    view->_finalPopup = final->GetComponent<Blocks::FinalScreenPopup>();
 
     Engine::Text* pauseLabel = nullptr;
     view->_pause = TextButton("PauseButton", t, {220, 80}, {-820, 480}, &pauseLabel);
@@ -193,10 +184,11 @@ Engine::GameObject* BlocksBoardView::PlaceholderTemplate() {
 }
 
 void BlocksBoardView::Start() {
-    if (Engine::Button* send = _send.Get())
-        send->onClick.Add(std::function<void()>([] {
-            if (LoadLevelData* level = LoadLevelData::Instance()) level->Shell()->SendScore();
-        }));
+    if (LoadLevelData* level = LoadLevelData::Instance())
+        level->Shell()->onFinalScreen = [this](int) {
+            LoadLevelData* current = LoadLevelData::Instance();
+            if (Blocks::FinalScreenPopup* popup = _finalPopup.Get(); popup && current) popup->Open(*current->Shell());
+        };
     if (Engine::Button* pause = _pause.Get()) pause->onClick.Add(std::function<void()>([this] { InitPause(); }));
     VEDErire::GamePausePopUp* popup = _pausePopUp.Get();
     if (!popup) return;
@@ -429,16 +421,8 @@ void BlocksBoardView::LateUpdate() {
         const bool showing = state != GameTimerHelper::Banner::Hidden && state != GameTimerHelper::Banner::Gone;
         banner->SetText(showing ? "30 SECONDS LEFT" : "");
     }
-    if (Engine::GameObject* final = _final.Get()) {
-        final->SetActive(shell->finalScreenShown);
-        if (shell->finalScreenShown) {
-            if (Engine::Text* lines = _finalLines.Get())
-                lines->SetText("SCORE " + ScoreManager::FormatN0(AppConfig::SCORE) + "\nSTREAKS " +
-                               std::to_string(AppConfig::TOTAL_STREAK) + " x 300\nCOMBOS " +
-                               std::to_string(AppConfig::TOTAL_COMBO) + " x 100");
-            if (Engine::Text* total = _finalScore.Get()) total->SetText(ScoreManager::FormatN0(AppConfig::FINAL_SCORE));
-        }
-    }
+    if (Engine::GameObject* final = _final.Get())
+        if (final->activeSelf() != shell->finalScreenShown) final->SetActive(shell->finalScreenShown);
 }
 
 void BuildBlocksScene(Engine::Scene&) {
@@ -468,6 +452,7 @@ void BuildBlocksScene(Engine::Scene&) {
     Engine::GameObject* view = BlocksBoardView::PlaceholderTemplate();
     view->transform()->SetParent(screen->transform(), false);
     Stretch(view);
+    BuildScreenLayer(screen->transform(), view);
 }
 
 void RegisterScenes() {

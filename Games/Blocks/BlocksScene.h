@@ -15,6 +15,10 @@ namespace VEDErire {
 class GamePausePopUp;
 }
 
+namespace Blocks {
+class FinalScreenPopup;
+}
+
 namespace Engine {
 class Image;
 class RectTransform;
@@ -78,9 +82,7 @@ public:
     Engine::Ref<Engine::Text> _floating;
     Engine::Ref<Engine::Text> _banner;
     Engine::Ref<Engine::GameObject> _final;
-    Engine::Ref<Engine::Text> _finalLines;
-    Engine::Ref<Engine::Text> _finalScore;
-    Engine::Ref<Engine::Button> _send;
+    Engine::Ref<Blocks::FinalScreenPopup> _finalPopup;
     Engine::Ref<Engine::Button> _pause;
     Engine::Ref<VEDErire::GamePausePopUp> _pausePopUp;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "Engine/Core/Event.h"
 #include "Games/Blocks/BlockShapesController.h"
 #include "Games/Blocks/DelayedCalls.h"
 #include "Games/Blocks/GamePlay.h"
@@ -66,6 +67,12 @@ public:
     bool turnedOnLastUp = false;
 
     void OnShapePlaced();
+    // The pause screen rests the game while it is shown: told with the mode and true or false.
+    static inline Engine::Event<GameMode, bool> OnGamePausedEvent;
+    void PauseGame() { OnGamePausedEvent.Invoke(currentGameMode, true); }
+    void ResumeGame() { OnGamePausedEvent.Invoke(currentGameMode, false); }
+    // There is no second chance to cancel.
+    void OnRescueCancelled() {}
     void TryRescueGame();
     void OnGameOver();
     void ResetGame();

@@ -109,6 +109,10 @@ void UIControllerBase::SendScore() {
     });
 }
 
+void UIControllerBase::ReactivateButton() {
+    _calls.After(AppConfig::BUTTON_REFRESH_RATE, [] { AppConfig::IS_BUTTON_ACTIVE = false; });
+}
+
 void UIControllerBase::StartGame() {
     if (AppConfig::IS_PLAYING || AppConfig::IS_GAMEOVER) return;
     AppConfig::IS_PLAYING = true;

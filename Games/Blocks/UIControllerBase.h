@@ -49,6 +49,23 @@ public:
     void OnSoundSliderChangedValue(float value);
     void OnEffectsSliderChangedValue(float value);
     void OnGameOver(int type);
+    // The older-toolkit labels of the final breakdown (filled by ScoreAnim).
+    std::string CURRENT_SCORE;
+    std::string STREAK_SCORE;
+    std::string COMBO_SCORE;
+    std::string FINAL_SCORE;
+    std::string COMBO_DETAIL;
+    std::string STREAK_DETAIL;
+    std::string FINAL_SCREEN_TITLE;
+    std::string SUBMIT_TEXT;
+    std::string SCORE_TEXT;
+    std::string FINAL_SCORE_TEXT;
+    bool settingsShown = false;
+    bool quitGamePopupShown = false;
+    void ShowSettings(bool show) { settingsShown = show; }
+    void ShowQuitGamePopup(bool show) { quitGamePopupShown = show; }
+    // The button lock opens again after BUTTON_REFRESH_RATE.
+    void ReactivateButton();
     // The breakdown's Send: ends the match once.
     void SendScore();
     void SubmitScore() { SendScore(); }

@@ -95,6 +95,17 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
+#include "Games/Blocks/Screens/DailyReward.h"
+#include "Games/Blocks/Screens/OptionScreens.h"
+#include "Games/Blocks/Screens/SmallScreens.h"
+#include "Games/Blocks/Screens/TagLocalization.h"
+#include "Games/Blocks/Screens/UIController.h"
+#include "Games/Bingo/Boards.h"
+#include "Games/Bingo/GameData.h"
+#include "Games/Bingo/MatchFrame.h"
+#include "Games/Bingo/PausePopup.h"
+#include "Games/Bingo/Scene/BingoScene.h"
+#include "Games/Bingo/StateData.h"
 #include "Games/Sumtor/CustomizePopup.h"
 #include "Games/Sumtor/GameManager.h"
 #include "Games/Sumtor/MessagePopup.h"
@@ -159,6 +170,15 @@ constexpr const char* SUMTOR_SCREENS[] = {"table", "results", "pause", "tracks",
 // The block puzzle, played turned: its board mid-match, its pause popup and its final breakdown.
 constexpr const char* BLOCKS = "Blocks";
 constexpr const char* BLOCKS_SCREENS[] = {"board", "pause", "final"};
+// The block puzzle's window stack: its free-play screens, option screens, dialogs and daily reward.
+constexpr const char* BLOCKS_STACK = "BlocksStack";
+constexpr const char* BLOCKS_STACK_SCREENS[] = {"home",     "select-mode", "pause-screen", "game-over",
+                                                "settings", "consent",     "language",     "review",
+                                                "daily-reward", "quit",    "tip"};
+// Bingo, played upright: its board mid-match with one card and with two, its pause popup and its
+// final screen.
+constexpr const char* BINGO = "Bingo";
+constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"};
 // Bingo's boosters, played upright: the bar with boosters on its buttons, each booster's panel, a
 // step of the interactive tutorial and the first page of the quick tutorial.
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
@@ -399,6 +419,9 @@ public:
         m_mode = Mode::Game;
     }
 
+    // The platform the games play against: its topic picks bingo's cards.
+    Tests::RecordingPlatform& Platform() { return *m_platform; }
+
     static UIManager* Ui() {
         ZUVManager* manager = ZUVManager::Instance();
         return manager ? manager->GetUIManager() : nullptr;
@@ -540,6 +563,11 @@ void ListScreens() {
             {std::string("twentyone-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, SUMTOR});
     for (const char* game : BLOCKS_SCREENS)
         screens.push_back({std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS});
+    for (const char* game : BLOCKS_STACK_SCREENS)
+        screens.push_back(
+            {std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS_STACK});
+    for (const char* game : BINGO_SCREENS)
+        screens.push_back({std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO});
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
@@ -1023,10 +1051,135 @@ std::optional<std::string> OpenBingoBoosterScreen(const GalleryScreen& s, std::s
     return std::nullopt;
 }
 
+// A screen of the block puzzle's window stack, opened the way the stack opens it, in English.
+std::optional<std::string> OpenBlocksStackScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    using QNU::UIExtentions;
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    QNU::AppConfig::ResetStat();
+    QNU::RegisterScenes();
+    Engine::Preferences::DeleteKey(QNU::UIController::TIME_TIP_KEY);
+    Engine::SceneManager::LoadScene(QNU::GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(0.5);
+    QNU::UIController* stack = QNU::UIController::Existing();
+    auto* texts = QNU::Localization::LocalizationManager::Existing();
+    if (!stack || !texts) return std::string("the window stack was not built");
+    texts->playerLanguageForTests = "en";
+    texts->hasInitialised = false;
+    texts->Initialise();
+    auto open = [&](Engine::GameObject* screen) -> Engine::GameObject* {
+        if (screen) UIExtentions::Activate(screen, true);
+        return screen;
+    };
+    auto own = [owner](Engine::Component* c) {
+        if (c) *owner = ClassName(c, typeid(*c));
+    };
+    Engine::GameObject* shown = nullptr;
+    if (s.name == "home") {
+        UIExtentions::Deactivate(stack->gameScreen.Get());
+        shown = open(stack->homeScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::HomeScreen>());
+    } else if (s.name == "select-mode") {
+        shown = open(stack->selectModeScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::SelectMode>());
+    } else if (s.name == "pause-screen") {
+        shown = open(stack->pauseGameScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::PauseGame>());
+    } else if (s.name == "game-over") {
+        shown = open(stack->gameOverScreen.Get());
+        if (auto* over = shown ? shown->GetComponent<QNU::GameOver>() : nullptr) {
+            over->SetGameData(QNU::GameOverReason::GRID_FILLED, 1250, 6, QNU::GameMode::Classic);
+            own(over);
+        }
+    } else if (s.name == "settings") {
+        shown = open(stack->settingScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::SettingsScreen>());
+    } else if (s.name == "consent") {
+        stack->ShowConsentDialogue();
+        shown = stack->consentScreen.Get();
+        if (shown) own(shown->GetComponent<QNU::ConsentSetting>());
+    } else if (s.name == "language") {
+        shown = open(stack->lanagueSelectionScreen.Get());
+        if (shown) own(shown->GetComponent<QNU::LangaugeSelection>());
+    } else if (s.name == "review") {
+        shown = open(stack->reviewScreen.Get());
+        if (auto* stars = shown ? shown->GetComponentInChildren<QNU::SelectRatingStars>() : nullptr) stars->ProcessStar(7);
+        if (shown) own(shown->GetComponent<QNU::ReviewAppScreen>());
+    } else if (s.name == "daily-reward") {
+        auto* days = Engine::GameObject::Create("DailyRewardManager")->AddComponent<QNU::DailyRewardManager>();
+        days->currentRewardDay = 5;
+        stack->ShowDailyRewardsPopup();
+        shown = stack->dailyRewardScreen.Get();
+        if (shown) own(shown->GetComponent<QNU::DailyRewards>());
+    } else if (s.name == "quit") {
+        stack->QuitGamePopup();
+        shown = stack->commonMessageScreen.Get();
+        if (shown) own(shown->GetComponent<QNU::CommonMessageScreen>());
+    } else if (s.name == "tip") {
+        stack->ShowTimeModeTip();
+        shown = stack->tipView.Get();
+        if (shown) own(shown->GetComponent<QNU::TipView>());
+    }
+    if (!shown || !shown->activeSelf()) return "the screen " + s.name + " did not open";
+    app.run().RunFor(0.5);
+    return std::nullopt;
+}
+
+// Bingo a few seconds into play with its first balls marked on the card, its pause popup over
+// that, or its final screen after the lines have come in.
+std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    app.Platform().topicId = s.name == "board-two" ? "2" : "";
+    Engine::Preferences::SetInt(Bingo::DoubleBoardPresenter::TUTORIAL_SEEN_KEY, 1);
+    Bingo::RegisterScenes();
+    Engine::SceneManager::LoadScene(Bingo::GAME_SCENE, Engine::LoadSceneMode::Single);
+    auto model = [](Bingo::ModelsId id) -> Kits::Presenter::IModel<Bingo::Kit>* {
+        Bingo::Main* main = Engine::FindObjectOfType<Bingo::Main>();
+        return main && main->Models() ? main->Models()->GetModel(id) : nullptr;
+    };
+    Bingo::StateData* states = nullptr;
+    Bingo::GameData* game = nullptr;
+    const bool playing = app.run().StepUntil(
+        [&] {
+            states = dynamic_cast<Bingo::StateData*>(model(Bingo::ModelsId::StateData));
+            game = dynamic_cast<Bingo::GameData*>(model(Bingo::ModelsId::GameData));
+            return states && game && states->CurrentState() == Bingo::State::Play;
+        },
+        60 * 8);
+    app.Platform().topicId = "";
+    auto* boards = Engine::FindObjectOfType<Bingo::BoardManagerPresenter>();
+    if (!playing || !boards || !boards->Board()) return std::string("the match did not start");
+    *owner = ClassName(boards->Board(), typeid(*boards->Board()));
+    app.run().RunFor(3.2);
+    for (int number : game->NumbersCalled())
+        for (Bingo::BoardView* view : boards->Board()->Views())
+            if (Bingo::CellPresenter* cell = view->CellOf(number)) cell->View()->_button->onClick.Invoke();
+    app.run().RunFor(1.5);
+    if (s.name == "pause") {
+        states->RequestPause();
+        auto* pause = Engine::FindObjectOfType<Bingo::PausePresenterBingo>();
+        if (!pause || !pause->View()) return std::string("the pause popup is missing");
+        *owner = ClassName(pause->View(), typeid(*pause->View()));
+        app.run().RunFor(0.5);
+    } else if (s.name == "final") {
+        states->GameOver();
+        auto* final = Engine::FindObjectOfType<Bingo::FinalScreenPresenter>();
+        if (!final || !final->View()) return std::string("the final screen is missing");
+        *owner = ClassName(final->View(), typeid(*final->View()));
+        if (!app.run().StepUntil([&] { return final->View()->CanSend(); }, 60 * 10))
+            return std::string("the final screen's lines did not come in");
+        app.run().RunFor(0.5);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
     if (s.game == BLOCKS) return OpenBlocksScreen(s, owner, width, height);
+    if (s.game == BLOCKS_STACK) return OpenBlocksStackScreen(s, owner, width, height);
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
     if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
     *owner = "Solitaire";
@@ -1101,7 +1254,8 @@ public:
         const std::vector<GallerySize> sizes = Sizes();
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
-            const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO_BOOSTERS;
+            const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
+                                m_screen.game != BINGO_BOOSTERS;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -11,12 +11,13 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/GraphicRaycaster.h"
-#include "Engine/UI/Image.h"
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
 #include "Games/Bingo/Boosters.h"
+#include "Games/Bingo/Claim.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/MatchFrame.h"
+#include "Games/Bingo/PausePopup.h"
 #include "Games/Bingo/Scene/BingoSceneSelector.h"
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
@@ -34,6 +35,9 @@ namespace {
 constexpr int BACKGROUND_ORDER = 0;
 constexpr int GAME_UI_ORDER = 10;
 constexpr int COMMON_UI_ORDER = 20;
+// The floating scores over the cards, under the popups.
+constexpr int SCORES_ORDER = 15;
+constexpr int SCORES_IN_ADVANCE = 6;
 
 // A model object, inactive until the composition root has registered its model.
 template <class M>
@@ -67,6 +71,12 @@ SceneTemplates SceneTemplates::Shipped() {
                         TopBarPresenter::PlaceholderTemplate(), CountdownPresenter::PlaceholderTemplate(),
                         GameOverPanelPresenter::PlaceholderTemplate()};
     templates.commonUI = {FinalScreenPresenter::PlaceholderTemplate()};
+    // The claim: the overview of the 75 numbers over the card, the bingo button under it and the
+    // sign over both; the pause popup over everything but the final screen, hidden at game over.
+    templates.gameUI.push_back(CompleteBoardPresenter::PlaceholderTemplate());
+    templates.gameUI.push_back(BingoButtonPresenter::PlaceholderTemplate());
+    templates.gameUI.push_back(BingoSignPresenter::PlaceholderTemplate());
+    templates.commonUI.push_back(PausePresenterBingo::PlaceholderTemplate());
     // The booster bar under the cards and its panels over the ball row; after the cells and the
     // caller, so that a tapped cell is scored before a panel counts it.
     for (Engine::Template booster :
@@ -118,17 +128,17 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
                                                            scene.timers->gameObject()};
 
     Engine::GameObject* background = Kits::PortraitScreenCanvas("Background", BACKGROUND_ORDER);
-    Engine::Image* backgroundImage = background->AddComponent<Engine::Image>();
 
     Main* main = scene.main;
     main->_modelObjects = modelObjects;
     main->_gameParent = Engine::GameObject::Create("Game");
-    main->_poolsParent = Engine::GameObject::Create("Pools");
     main->_gameUIParent = Kits::PortraitScreenCanvas("GameUI", GAME_UI_ORDER);
     main->_commonUIParent = Kits::PortraitScreenCanvas("CommonUI", COMMON_UI_ORDER);
     main->_templateContainers.GameTemplates = templates.game;
     main->_templateContainers.GameUITemplates = templates.gameUI;
     main->_templateContainers.CommonUITemplates = templates.commonUI;
+    main->_poolsParent = Kits::PortraitScreenCanvas("Pools", SCORES_ORDER);
+    main->_templateContainers.Pools = {ScoreView::PoolTemplate(SCORES_IN_ADVANCE)};
     if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance())
         main->_localization = manager->GetLocalizationManager();
     main->_audioController = scene.audio;
@@ -137,8 +147,8 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
     root->SetActive(true);
     // The deal wakes after the composition root, from the match seed.
     for (Engine::GameObject* object : modelObjects) object->SetActive(true);
-    // Then the background's draw, and the music's when the audio starts.
-    backgroundImage->SetColor(scene.game->Getbackground());
+    // Then the background, which draws its picture when it starts, under everything.
+    Engine::Instantiate(BackgroundPresenter::PlaceholderTemplate(), background->transform());
     audioObject->SetActive(true);
     return scene;
 }

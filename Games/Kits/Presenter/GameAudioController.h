@@ -16,10 +16,6 @@ public:
     static constexpr const char* SOUNDS_ON = "soundsOn";
 
     std::vector<std::shared_ptr<Engine::AudioClip>> _musicTracks;
-    // Put before the two switches' keys by a game whose switches are its own, since one app holds
-    // every game; empty for the keys as they stand.
-    std::string _keyPrefix;
-
     std::string MusicOnKey() const { return _keyPrefix + MUSIC_ON; }
     std::string SoundsOnKey() const { return _keyPrefix + SOUNDS_ON; }
 

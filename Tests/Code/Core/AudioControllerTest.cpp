@@ -97,6 +97,26 @@ TEST_F(AudioControllerTest, StoredVolumesAreAppliedAndShared) {
     EXPECT_FLOAT_EQ(audio->GetMusicRealVolume(), 0.5f);
 }
 
+TEST_F(AudioControllerTest, AGamesKeyPrefixKeepsItsVolumesApartFromTheLobbys) {
+    Engine::Preferences::SetFloat(AudioController::MUSIC_VOLUME, 0.9f);
+    Engine::Preferences::SetFloat(AudioController::SOUNDS_VOLUME, 0.6f);
+    audio->_keyPrefix = "Game.";
+    // Nothing of its own stored yet: the defaults, not the lobby's values.
+    EXPECT_FLOAT_EQ(audio->GetMusicRealVolume(), 1.f);
+    EXPECT_FLOAT_EQ(audio->GetSoundsVolume(), 1.f);
+    audio->SetMusicVolume(0.25f);
+    audio->SetEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("Game.musicVolume"), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("Game.soundsVolume"), 0.5f);
+    EXPECT_FLOAT_EQ(audio->GetMusicRealVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(AudioController::MUSIC_VOLUME), 0.9f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(AudioController::SOUNDS_VOLUME), 0.6f);
+    // Without a prefix the keys are the lobby's as they stand.
+    audio->_keyPrefix.clear();
+    EXPECT_FLOAT_EQ(audio->GetMusicRealVolume(), 0.9f);
+    EXPECT_FLOAT_EQ(audio->GetSoundsVolume(), 0.6f);
+}
+
 TEST_F(AudioControllerTest, OverlappingEffectsGoToIdleExtraSourcesThenShareTheMain) {
     auto clip = Clip("hit", 1);
     audio->PlaySoundEffect(clip, 0, 1);

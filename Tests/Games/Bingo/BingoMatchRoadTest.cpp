@@ -10,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Games/Bingo/BingoCard.h"
 #include "Games/Bingo/Boards.h"
+#include "Games/Bingo/Claim.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/Scene/BingoScene.h"
@@ -90,7 +91,9 @@ TEST_F(BingoMatchRoadTest, TheBetsTokenSeedsTheDealAndTheMatchEndsOnceWithItsFin
     std::size_t tapped = 0;
     ASSERT_TRUE(Frames([&] {
         for (; tapped < called.size(); ++tapped) Tap(called[tapped]);
-        if (claimable) game->CheckBingo(true);
+        // The bingo button, lit, is tapped as a person claims.
+        auto* button = Engine::FindObjectOfType<Bingo::BingoButtonPresenter>();
+        if (claimable && button && button->IsLit()) button->View()->_bingoButton->onClick.Invoke();
         return States()->CurrentState() == Bingo::State::GameOver;
     }));
     EXPECT_GT(game->ScoreData().correctMark, 0) << called.size();

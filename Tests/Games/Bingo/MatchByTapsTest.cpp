@@ -8,6 +8,7 @@
 #include "Engine/UI/Button.h"
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
+#include "Games/Bingo/Claim.h"
 #include "Games/Bingo/EventConstants.h"
 #include "Games/Bingo/MatchFrame.h"
 #include "Games/Bingo/Scene/BingoScene.h"
@@ -33,6 +34,8 @@ protected:
         runner.Step();
         manager = Engine::FindObjectOfType<Bingo::BoardManagerPresenter>();
         caller = Engine::FindObjectOfType<Bingo::BingoCallerPresenter>();
+        bingoButton = Engine::FindObjectOfType<Bingo::BingoButtonPresenter>(true);
+        ASSERT_NE(bingoButton, nullptr);
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->Board(), nullptr);
     }
@@ -42,7 +45,15 @@ protected:
             if (Bingo::CellPresenter* cell = view->CellOf(number)) cell->View()->_button->onClick.Invoke();
     }
 
+    // A tap on the bingo button, as a person claims.
+    void ClaimWithTheButton() const {
+        Engine::Button* button = bingoButton->View()->_bingoButton.Get();
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+        button->onClick.Invoke();
+    }
+
     Bingo::BingoScene scene;
+    Bingo::BingoButtonPresenter* bingoButton = nullptr;
     Bingo::BoardManagerPresenter* manager = nullptr;
     Bingo::BingoCallerPresenter* caller = nullptr;
     std::vector<int> called;
@@ -79,7 +90,8 @@ TEST_F(MatchByTapsTest, ASeededMatchPlayedByTapsCallsItsBallsAndEndsOnTime) {
         runner.Step();
         for (; tapped < called.size(); ++tapped) Tap(called[tapped]);
         // A claim whenever the button lights: every new pattern pays.
-        if (claimable) scene.game->CheckBingo(true);
+        EXPECT_EQ(bingoButton->IsLit(), claimable);
+        if (bingoButton->IsLit()) ClaimWithTheButton();
         if (wrongTaps < 2) {
             // An uncalled number on the card: a wrong tap, cut so the total stays above 0.
             for (int number : scene.game->Cards()[0].GetListNumbersInCard())

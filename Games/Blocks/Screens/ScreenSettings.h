@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace QNU {
+
+// The gems of day 1, 2, ...
+struct DailyRewardSettings {
+    std::vector<int> allDayRewards;
+};
+
+// The values of the app's settings that the screens read (support and store addresses, the rating
+// needed for the store, the daily rewards), and the press effect of their buttons. The scene sets
+// them; the defaults hold without it.
+struct ScreenSettings {
+    bool enableSupportURL = false;
+    std::string supportURL;
+    std::string privacyPolicyURL;
+    bool enableVibrations = true;
+    int minRatingToNavigateToStore = 4;
+    // 1 the Amazon store, 2 Samsung's, anything else Google Play.
+    int currentAndroidStore = 0;
+    std::string amazonReviewURL;
+    std::string samsungReviewURL;
+    std::string applicationIdentifier;
+    bool useDailyRewards = true;
+    DailyRewardSettings dailyRewardsSettings{{10, 20, 30, 40, 50, 60, 100}};
+    // Whether the theme selection may be opened.
+    bool uiThemesEnabled = false;
+
+    static ScreenSettings& Current();
+    // Every button of the screens: a click sound and a light haptic, where the game's sound layer
+    // gives one.
+    static inline std::function<void()> pressEffect;
+    static void PlayButtonPressEffect() {
+        if (pressEffect) pressEffect();
+    }
+};
+
+}  // namespace QNU
