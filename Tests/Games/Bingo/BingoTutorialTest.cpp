@@ -10,7 +10,9 @@
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
 #include "Games/Bingo/Boosters.h"
+#include "Games/Bingo/Claim.h"
 #include "Games/Bingo/EventConstants.h"
+#include "Games/Bingo/PausePopup.h"
 #include "Games/Bingo/Scene/BingoScene.h"
 #include "Games/Bingo/Scene/BingoSceneSelector.h"
 #include "Games/Bingo/Tutorial/HowToPlay.h"
@@ -41,7 +43,6 @@ protected:
     bool Answer(Kits::GameTutorialManager& manager) {
         Kits::TutorialExecutionStep* step = manager.CurrentStep();
         if (!step) return false;
-        auto* main = Bingo::Main::Existing();
         if (step->eventTrigger == "CLICK") {
             // The first ball, 67, on its cell.
             auto* board = Engine::FindObjectOfType<Bingo::BoardPresenter>();
@@ -49,7 +50,12 @@ protected:
             return true;
         }
         if (step->eventTrigger == "BINGOBUTTON") {
-            main->Bus()->Invoke<std::string>(E::TUTORIAL, "BINGOBUTTON");
+            // The snake left the card full: the bingo button is pressed.
+            auto* button = Engine::FindObjectOfType<Bingo::BingoButtonPresenter>();
+            EXPECT_NE(button, nullptr);
+            if (!button) return false;
+            button->View()->_bingoButton->onClick.Invoke();
+            EXPECT_NE(manager.CurrentStep(), step);
             return true;
         }
         if (auto* tips = dynamic_cast<Bingo::StepBingoShowTipsExplanation*>(step)) {
@@ -174,9 +180,13 @@ TEST_F(BingoTutorialTest, TheHowToPlayPagesGoRoundToThePause) {
     ASSERT_TRUE(states && pages);
     ASSERT_TRUE(runner.StepUntil([&] { return states->CurrentState() == State::CountDown; }));
     states->StartPlaying();
+    auto* pause = Engine::FindObjectOfType<Bingo::PausePresenterBingo>();
+    ASSERT_NE(pause, nullptr);
     for (int round = 0; round < 2; ++round) {
         states->RequestPause();
-        states->RequestTutorial();
+        runner.RunFor(1);
+        // The pause popup's how to play.
+        ui.Click(pause->View()->_popup->_howToPlayButton->gameObject());
         ASSERT_EQ(states->CurrentState(), State::Tutorial);
         ASSERT_TRUE(pages->View()->IsShown());
         EXPECT_EQ(pages->Page(), 0);
@@ -193,7 +203,10 @@ TEST_F(BingoTutorialTest, TheHowToPlayPagesGoRoundToThePause) {
         EXPECT_EQ(pages->Page(), 0);
         runner.RunFor(1);
         EXPECT_FALSE(pages->View()->IsShown());
+        // Back on the pause popup.
+        EXPECT_TRUE(pause->View()->IsShown());
         states->BackPlay();
+        runner.RunFor(1);
     }
 }
 
