@@ -111,6 +111,18 @@ private:
     }
     mutable std::uint64_t m_version = 0;
     static inline std::atomic<std::uint64_t> s_versions{0};
+    // The world values as last worked out, each with the latest stamp handed out then: one holds
+    // while neither this transform nor an ancestor has been written since.
+    static constexpr std::uint64_t NEVER = std::numeric_limits<std::uint64_t>::max();
+    struct WorldCache {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint64_t matrixAt = NEVER, rotationAt = NEVER, scaleAt = NEVER;
+    };
+    mutable WorldCache m_world;
+    bool Holds(std::uint64_t at) const;
+    friend class World;  // a new parent is a write
     void SetRectLocal(Vector3 position);
     void SetRectLocal(Quaternion rotation);
     void SetRectLocalScale(Vector3 scale);

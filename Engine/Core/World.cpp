@@ -333,6 +333,8 @@ void World::Reparent(GameObject& go, GameObject* newParent) {
     }
     std::unique_ptr<GameObject> owned = TakeFromOwner(go);
     go.m_parent = newParent;
+    // What its world values were worked out from no longer holds, for handlers below too.
+    go.transform()->Touch();
     ++m_reparents;
     Scene* scene = newParent ? newParent->m_scene : go.m_scene;
     if (newParent)
