@@ -12,11 +12,6 @@ namespace {
 RectTransform::ChangeListener g_changeListener = nullptr;
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->ParentObject();
-    return p ? p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObject();
     GameObject* target = newParent ? newParent->gameObject() : nullptr;

@@ -50,7 +50,7 @@ private:
 // parent's children (or of the scene's roots).
 class Transform : public Component {
 public:
-    Transform* parent() const;
+    Transform* parent() const { return m_parentTransform; }
     // Re-parenting keeps the world position unless told otherwise. A null parent makes a root.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
@@ -121,6 +121,8 @@ private:
         std::uint64_t matrixAt = NEVER, rotationAt = NEVER, scaleAt = NEVER;
     };
     mutable WorldCache m_world;
+    // The parent object's transform, kept by the world with the object's parent.
+    Transform* m_parentTransform = nullptr;
     bool Holds(std::uint64_t at) const;
     friend class World;  // a new parent is a write
     void SetRectLocal(Vector3 position);

@@ -198,7 +198,8 @@ Canvas* UISystem::NearestCanvas(const GameObject* go) {
             continue;
         for (const auto& c : go->components()) {
             if (c->IsGone()) continue;
-            if (Canvas* canvas = Classify(c.get()).canvas; canvas && canvas->enabled()) return canvas;
+            if (Canvas* canvas = CastsOf(c.get()).canvas.From<Canvas>(c.get()); canvas && canvas->enabled())
+                return canvas;
         }
     }
     return nullptr;
