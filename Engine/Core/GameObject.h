@@ -120,8 +120,10 @@ public:
     void SetLayer(int layer) {
         if (layer == m_layer) return;
         m_layer = layer;
-        s_layerChanges.fetch_add(1, std::memory_order_relaxed);
+        m_layerChange = s_layerChanges.fetch_add(1, std::memory_order_relaxed) + 1;
     }
+    // The value LayerChanges took when this object last changed layer (0: never).
+    std::uint64_t layerChange() const { return m_layerChange; }
     // Moves whenever an object changes layer, so that what was found by layer can be kept while it stands.
     static std::uint64_t LayerChanges() { return s_layerChanges.load(std::memory_order_relaxed); }
 
@@ -157,6 +159,7 @@ private:
     std::uint32_t m_ownerIndex = 0;
     std::string m_tag = "Untagged";
     int m_layer = 0;
+    std::uint64_t m_layerChange = 0;
     static inline std::atomic<std::uint64_t> s_layerChanges{0};
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

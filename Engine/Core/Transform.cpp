@@ -12,11 +12,6 @@ namespace {
 RectTransform::ChangeListener g_changeListener = nullptr;
 }  // namespace
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject()->ParentObject();
-    return p ? p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* go = gameObject();
     GameObject* target = newParent ? newParent->gameObject() : nullptr;
@@ -126,10 +121,22 @@ void Transform::SetRectLocalScale(Vector3 s) {
     RectTransform::Notify(this, RectTransform::Change::Placement);
 }
 
+bool Transform::Holds(std::uint64_t at) const {
+    if (at == NEVER) return false;
+    if (at == LatestVersion()) return true;
+    for (const Transform* t = this; t; t = t->parent())
+        if (t->m_version > at) return false;
+    return true;
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (Holds(m_world.matrixAt)) return m_world.matrix;
+    const std::uint64_t at = LatestVersion();
     Matrix4x4 local = Matrix4x4::TRS(m_localPosition, m_localRotation, m_localScale);
     Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    m_world.matrix = p ? p->localToWorldMatrix() * local : local;
+    m_world.matrixAt = at;
+    return m_world.matrix;
 }
 
 Vector3 Transform::position() const {
@@ -144,7 +151,12 @@ void Transform::SetPosition(Vector3 world) {
 
 Quaternion Transform::rotation() const {
     Transform* p = parent();
-    return p ? p->rotation() * m_localRotation : m_localRotation;
+    if (!p) return m_localRotation;
+    if (Holds(m_world.rotationAt)) return m_world.rotation;
+    const std::uint64_t at = LatestVersion();
+    m_world.rotation = p->rotation() * m_localRotation;
+    m_world.rotationAt = at;
+    return m_world.rotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -154,7 +166,12 @@ void Transform::SetRotation(Quaternion world) {
 
 Vector3 Transform::lossyScale() const {
     Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), m_localScale) : m_localScale;
+    if (!p) return m_localScale;
+    if (Holds(m_world.scaleAt)) return m_world.scale;
+    const std::uint64_t at = LatestVersion();
+    m_world.scale = Vector3::Scale(p->lossyScale(), m_localScale);
+    m_world.scaleAt = at;
+    return m_world.scale;
 }
 
 // ---------------------------------------------------------------- RectTransform

@@ -50,7 +50,7 @@ private:
 // parent's children (or of the scene's roots).
 class Transform : public Component {
 public:
-    Transform* parent() const;
+    Transform* parent() const { return m_parentTransform; }
     // Re-parenting keeps the world position unless told otherwise. A null parent makes a root.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
@@ -111,6 +111,20 @@ private:
     }
     mutable std::uint64_t m_version = 0;
     static inline std::atomic<std::uint64_t> s_versions{0};
+    // The world values as last worked out, each with the latest stamp handed out then: one holds
+    // while neither this transform nor an ancestor has been written since.
+    static constexpr std::uint64_t NEVER = std::numeric_limits<std::uint64_t>::max();
+    struct WorldCache {
+        Matrix4x4 matrix;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint64_t matrixAt = NEVER, rotationAt = NEVER, scaleAt = NEVER;
+    };
+    mutable WorldCache m_world;
+    // The parent object's transform, kept by the world with the object's parent.
+    Transform* m_parentTransform = nullptr;
+    bool Holds(std::uint64_t at) const;
+    friend class World;  // a new parent is a write
     void SetRectLocal(Vector3 position);
     void SetRectLocal(Quaternion rotation);
     void SetRectLocalScale(Vector3 scale);

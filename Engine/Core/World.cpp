@@ -91,6 +91,7 @@ GameObject* World::NewObject(std::string name, bool rect, Transform* parent) {
     if (parent && parent->gameObject()) {
         GameObject* p = parent->gameObject();
         go->m_parent = p;
+        go->m_transform->m_parentTransform = p->m_transform;
         go->m_scene = p->m_scene;
         go->m_activeInHierarchy = p->m_activeInHierarchy;
         Append(p->m_children, std::move(owned));
@@ -333,6 +334,9 @@ void World::Reparent(GameObject& go, GameObject* newParent) {
     }
     std::unique_ptr<GameObject> owned = TakeFromOwner(go);
     go.m_parent = newParent;
+    go.m_transform->m_parentTransform = newParent ? newParent->m_transform : nullptr;
+    // What its world values were worked out from no longer holds, for handlers below too.
+    go.transform()->Touch();
     ++m_reparents;
     Scene* scene = newParent ? newParent->m_scene : go.m_scene;
     if (newParent)

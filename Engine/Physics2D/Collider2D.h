@@ -77,6 +77,7 @@ private:
     WorldShape m_castShape;
     int m_castProxy = -1;
     std::uint64_t m_joinRank = 0;
+    mutable int m_castLayer = 0;  // its object's layer as the remembered casts last saw it
     // The stamps of its transform and ancestors as the casts and the own body last read them.
     std::uint64_t m_castVersion = 0;
     std::uint64_t m_syncVersion = 0;

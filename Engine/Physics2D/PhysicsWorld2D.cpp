@@ -292,6 +292,7 @@ void PhysicsWorld2D::Join(Collider2D& c) {
     m_colliders.push_back(&c);
     BuildFixture(c);
     c.m_joinRank = ++m_joins;
+    c.m_castLayer = c.gameObject()->layer() & 31;
     c.m_castShape = c.worldShape();
     c.m_castProxy = m->castTree.CreateProxy(BoxOf(c.m_castShape, CAST_MARGIN), &c);
     m_castsStale = true;
@@ -351,12 +352,17 @@ void PhysicsWorld2D::RefreshCasts() {
 
 bool PhysicsWorld2D::Recall(const CastKey& key, RaycastHit2D& hit) {
     RefreshCasts();
-    // An object put on another layer may have come into or left any mask.
+    // A collider put on another layer may have come into or left the masks of either layer.
     const std::uint64_t layers = GameObject::LayerChanges();
     if (layers != m_recallLayers) {
-        m->recalled.clear();
+        for (const Collider2D* c : m_colliders) {
+            const GameObject* go = c->gameObject();
+            if (go->layerChange() <= m_recallLayers) continue;
+            const int was = c->m_castLayer;
+            c->m_castLayer = go->layer() & 31;
+            if (was != c->m_castLayer) Forget(*c, true, 1 << was);
+        }
         m_recallLayers = layers;
-        return false;
     }
     for (auto it = m->recalled.begin(); it != m->recalled.end(); ++it) {
         if (!(it->key == key)) continue;
@@ -380,14 +386,14 @@ void PhysicsWorld2D::Remember(const CastKey& key, const RaycastHit2D& hit) {
     m->recalled.push_back({key, hit, hit.collider.Get(), d, reach});
 }
 
-void PhysicsWorld2D::Forget(const Collider2D& c, bool placed) {
+void PhysicsWorld2D::Forget(const Collider2D& c, bool placed, int layers) {
     auto& recalled = m->recalled;
     if (recalled.empty()) return;
-    const int layer = c.gameObject() ? c.gameObject()->layer() & 31 : 0;
+    layers |= 1 << c.m_castLayer;
     const b2AABB box = BoxOf(c.m_castShape, CAST_MARGIN);
     std::erase_if(recalled, [&](const Impl::Recalled& r) {
         if (r.hitCollider == &c) return true;
-        if (!placed || !(r.key.layerMask >> layer & 1)) return false;
+        if (!placed || !(r.key.layerMask & layers)) return false;
         // Its box grown by the cast's radius against the stretch of the cast before the answer,
         // ties included.
         const float grow = r.key.radius + CAST_MARGIN;
@@ -466,6 +472,7 @@ void PhysicsWorld2D::Cast(Vector2 origin, Vector2 direction, float distance, flo
 
 void PhysicsWorld2D::Join(Rigidbody2D& r) {
     if (r.m_body) return;
+    FlushStatic();
     m_worldTouched = true;
     const Transform& t = *r.transform();
     const Vector3 position = t.position();
@@ -580,6 +587,12 @@ bool PhysicsWorld2D::AnyAwake() const {
     return false;
 }
 
+void PhysicsWorld2D::FlushStatic() {
+    if (!m_staticPending) return;
+    m_staticPending = false;
+    m->world.Step(m_lastDt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+}
+
 void PhysicsWorld2D::Step(float dt) {
     Sync();
     // A world told of nothing since a step of the same length, every body asleep, would step to
@@ -587,6 +600,12 @@ void PhysicsWorld2D::Step(float dt) {
     if (!m_worldTouched && dt == m_lastDt && !AnyAwake()) return;
     m_worldTouched = false;
     m_lastDt = dt;
+    // Fixed shapes alone never touch one another: their steps are one, taken when a body comes.
+    if (m_bodies.empty()) {
+        m_staticPending = true;
+        return;
+    }
+    m_staticPending = false;
     m->stepping = true;
     m->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     m->stepping = false;

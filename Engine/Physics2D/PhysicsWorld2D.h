@@ -79,9 +79,11 @@ private:
     Rigidbody2D* BodyOf(const Collider2D& collider) const;
     void RefreshCasts();
     // Drops the remembered answers a collider may change: those it gave, and, when it came or
-    // moved, those whose casts its shape now crosses.
-    void Forget(const Collider2D& collider, bool placed);
+    // moved, those whose casts its shape now crosses on its layer or on the other layers given.
+    void Forget(const Collider2D& collider, bool placed, int layers = 0);
     bool AnyAwake() const;
+    // Takes the one step owed for steps skipped while the world held fixed shapes only.
+    void FlushStatic();
 
     std::unique_ptr<Impl> m;
     std::vector<Collider2D*> m_colliders;
@@ -92,6 +94,8 @@ private:
     // Box2D was told of a change (a fixture, a body, a place) since its last step.
     bool m_worldTouched = true;
     float m_lastDt = -1;
+    // Steps of a world of fixed shapes only were skipped since its last step.
+    bool m_staticPending = false;
     // The latest transform stamp the casts' shapes and the bodies' places were read at.
     std::uint64_t m_castsVersion = 0;
     std::uint64_t m_syncVersion = 0;

@@ -110,7 +110,8 @@ int Canvas::EffectiveSortingOrder() const {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return t && t->IsRect() ? static_cast<RectTransform*>(t) : nullptr;
 }
 
 Rect Canvas::pixelRect() const {
@@ -124,8 +125,9 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::FitRootToScreen() {
+    if (m_renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = rectTransform();
-    if (!rt || m_renderMode == RenderMode::WorldSpace) return;
+    if (!rt) return;
     if (auto* scaler = GetComponent<CanvasScaler>(); Live(scaler)) scaler->Apply(*this);
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     float s = m_scaleFactor;

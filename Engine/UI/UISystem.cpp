@@ -1,8 +1,10 @@
 #include "Engine/UI/UISystem.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -52,9 +54,21 @@ struct TypeCasts {
 const TypeCasts& CastsOf(Component* c) {
     // Keyed by the type's own record: a type seen through two records only gets two entries.
     thread_local std::unordered_map<const std::type_info*, TypeCasts> byType;
+    // The few types of a frame's walks are found again in a small table before the map; the map's
+    // entries never move, so the table can point at them.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        const TypeCasts* casts = nullptr;
+    };
+    thread_local std::array<Recent, 64> recent;
     const std::type_info* type = &typeid(*c);
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) % recent.size()];
+    if (slot.type == type) return *slot.casts;
     auto it = byType.find(type);
-    if (it != byType.end()) return it->second;
+    if (it != byType.end()) {
+        slot = {type, &it->second};
+        return it->second;
+    }
     TypeCasts casts;
     casts.canvas = BaseOffset::Of<Canvas>(c);
     casts.group = BaseOffset::Of<CanvasGroup>(c);
@@ -119,13 +133,45 @@ std::vector<T*> Live(const std::vector<Ref<T>>& list) {
 
 }  // namespace
 
+namespace {
+
+// Whether a canvas of the list lies on an object strictly below this one.
+bool AnyBelow(const std::vector<Ref<Canvas>>& list, const GameObject* above) {
+    for (const Ref<Canvas>& r : list) {
+        const Canvas* c = r.Get();
+        if (!c) continue;
+        for (const GameObject* go = c->gameObject()->ParentObject(); go; go = go->ParentObject())
+            if (go == above) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void UISystem::Register(Canvas* canvas) {
+    const std::size_t had = m_canvases.size();
     AddOnce(m_canvases, canvas);
-    m_rootsStale = true;
+    // The roots worked out last still hold but for this canvas, or are worked out afresh anyway.
+    if (m_canvases.size() == had || m_rootsStale || World::Current().reparents() != m_rootsReparents) return;
+    // A canvas above roots makes them its own; else the roots keep, with it at their end when it
+    // is one, as it is at the end of the canvases.
+    if (AnyBelow(m_roots, canvas->gameObject())) {
+        m_rootsStale = true;
+    } else if (canvas->isRootCanvas()) {
+        m_roots.emplace_back(canvas);
+    }
 }
 void UISystem::Unregister(Canvas* canvas) {
     RemoveItem(m_canvases, canvas);
-    m_rootsStale = true;
+    if (m_rootsStale || World::Current().reparents() != m_rootsReparents) return;
+    // Canvases under one that was not a root keep a canvas above them; those under a root that
+    // goes may become roots.
+    const auto it = std::find_if(m_roots.begin(), m_roots.end(), [canvas](const Ref<Canvas>& r) { return r.Get() == canvas; });
+    if (it == m_roots.end()) return;
+    if (AnyBelow(m_canvases, canvas->gameObject()))
+        m_rootsStale = true;
+    else
+        m_roots.erase(it);
 }
 void UISystem::Register(GraphicRaycaster* raycaster) {
     AddOnce(m_raycasters, raycaster);
@@ -198,7 +244,8 @@ Canvas* UISystem::NearestCanvas(const GameObject* go) {
             continue;
         for (const auto& c : go->components()) {
             if (c->IsGone()) continue;
-            if (Canvas* canvas = Classify(c.get()).canvas; canvas && canvas->enabled()) return canvas;
+            if (Canvas* canvas = CastsOf(c.get()).canvas.From<Canvas>(c.get()); canvas && canvas->enabled())
+                return canvas;
         }
     }
     return nullptr;

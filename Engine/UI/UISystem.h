@@ -132,8 +132,8 @@ private:
     bool LaysOut(RectTransform* root);
 
     std::vector<Ref<Canvas>> m_canvases;
-    // The canvases with no canvas above, kept while no canvas comes or goes and nothing moves
-    // to another parent.
+    // The canvases with no canvas above, kept while nothing moves to another parent (a canvas
+    // that comes or goes changes them in place where it can).
     mutable std::vector<Ref<Canvas>> m_roots;
     mutable bool m_rootsStale = true;
     mutable std::uint64_t m_rootsReparents = 0;

@@ -624,4 +624,65 @@ Engine::Template BoardManagerPresenter::PlaceholderTemplate() {
         true);
 }
 
+// ---- the tutorial's demonstrations ----
+
+void BoardView::ShowSnakeAnimation() {
+    StartRoutine(SnakeAnimation());
+}
+
+void BoardView::ShowLineAnimation() {
+    StartRoutine(LineAnimation());
+}
+
+void BoardView::ShowMutiBingo() {
+    StartRoutine(MutiBingo());
+}
+
+Engine::Routine BoardView::SnakeAnimation() {
+    UnmarkAllCells();
+    co_await Engine::WaitSeconds(1);
+    // Down B, up I, down N around the centre, up G, down O.
+    for (int index : {0, 1, 2, 3, 4, 9, 8, 7, 6, 5, 10, 11, 13, 14, 19, 18, 17, 16, 15, 20, 21, 22, 23, 24}) {
+        MarkFakeCell({index});
+        co_await Engine::WaitSeconds(0.1f);
+    }
+}
+
+Engine::Routine BoardView::LineAnimation() {
+    struct Shown {
+        std::vector<int> cells;
+        float seconds;
+    };
+    static const std::vector<Shown> patterns = {
+        {{0, 1, 2, 3, 4}, 0.6f},      {{5, 6, 7, 8, 9}, 0.6f},      {{10, 11, 13, 14}, 0.6f},
+        {{15, 16, 17, 18, 19}, 0.6f}, {{20, 21, 22, 23, 24}, 0.8f}, {{0, 5, 10, 15, 20}, 0.6f},
+        {{1, 6, 11, 16, 21}, 0.6f},   {{2, 7, 17, 22}, 0.6f},       {{3, 8, 13, 18, 23}, 0.6f},
+        {{4, 9, 14, 19, 24}, 0.8f},   {{0, 6, 18, 24}, 0.8f},       {{20, 16, 8, 4}, 0.8f},
+        {{0, 20, 4, 24}, 0.8f},
+    };
+    UnmarkAllCells();
+    co_await Engine::WaitSeconds(0.8f);
+    const std::vector<int>* previous = nullptr;
+    for (const Shown& pattern : patterns) {
+        if (previous) UnMarkFakeCell(*previous);
+        MarkFakeCell(pattern.cells);
+        previous = &pattern.cells;
+        co_await Engine::WaitSeconds(pattern.seconds);
+    }
+    if (previous) UnMarkFakeCell(*previous);
+}
+
+Engine::Routine BoardView::MutiBingo() {
+    UnmarkAllCells();
+    MarkFakeCell({0, 1, 2, 3, 4});
+    MarkFakeCell({0, 5, 10, 15, 20});
+    co_await Engine::WaitSeconds(1);
+    FakeMulti({0});
+}
+
+void BoardPresenter::AnimateSnake() {
+    if (_view) _view->ShowSnakeAnimation();
+    if (GameData* game = dynamic_cast<GameData*>(_GameData)) game->FakeNumbersForTutorial();
+}
+
 }  // namespace Bingo

@@ -133,10 +133,20 @@ public:
     // The cell of a card's number; null when the card does not hold it.
     CellPresenter* CellOf(int number) const;
 
+    // The tutorial's demonstrations, stepped with the frames: the card marked in a snake, every
+    // pattern in turn, and two patterns sharing a cell.
+    void ShowSnakeAnimation();
+    void ShowLineAnimation();
+    void ShowMutiBingo();
+
     // The five letters over the 25 cells.
     static Engine::Template PlaceholderTemplate(std::string name, Engine::Vector2 position, float scale);
 
 private:
+    Engine::Routine SnakeAnimation();
+    Engine::Routine LineAnimation();
+    Engine::Routine MutiBingo();
+
     const BingoCard* _card = nullptr;
 };
 
@@ -151,6 +161,8 @@ public:
 
     virtual void InitializeBoard();
     void SetInBingo(const WinConditionsCard& card);
+    // The tutorial's snake: the whole card shown marked, every number marked in the model.
+    void AnimateSnake();
 
     BoardView* View() const { return _view; }
     std::vector<BoardView*> Views() const;

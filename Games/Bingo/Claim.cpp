@@ -65,12 +65,12 @@ Engine::Template BingoButtonView::PlaceholderTemplate() {
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
             auto* view = root.AddComponent<BingoButtonView>();
-            // The glow behind the lit button.
-            Engine::GameObject* glow = WB::TintedBox("Glow", root.transform(), {480, 170}, {0, -800}, {1, 0.95f, 0.6f, 0.55f});
+            // The glow behind the lit button; under the booster strip, at the foot of the screen.
+            Engine::GameObject* glow = WB::TintedBox("Glow", root.transform(), {480, 170}, {0, -870}, {1, 0.95f, 0.6f, 0.55f});
             glow->GetComponent<Engine::Image>()->SetRaycastTarget(false);
             glow->SetActive(false);
             view->_particles = glow;
-            view->_bingoButton = WB::LabelledButton("BingoButton", root.transform(), {440, 150}, {0, -800},
+            view->_bingoButton = WB::LabelledButton("BingoButton", root.transform(), {440, 150}, {0, -870},
                                                     view->_disableImage, "BINGO!", 84, INK);
         },
         true);
@@ -313,7 +313,7 @@ Engine::Template CompleteBoardView::PlaceholderTemplate() {
                 }
             }
             view->_completeBoardButton = WB::LabelledButton("CompleteBoardButton", root.transform(), {230, 120},
-                                                            {400, -800}, {0.55f, 0.75f, 1, 1}, "1-75", 52, INK);
+                                                            {400, -870}, {0.55f, 0.75f, 1, 1}, "1-75", 52, INK);
         },
         true);
 }

@@ -2,6 +2,7 @@
 
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Core/DataManager.h"
+#include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvApiGames.h"
 
@@ -67,6 +68,13 @@ std::string ZuvPlatform::GetPlayerNickname() const {
 bool ZuvPlatform::HasGameRules() const {
     ZUVManager* manager = ZUVManager::Instance();
     return manager && manager->HasGamesRulesAvailable();
+}
+
+bool ZuvPlatform::OpensInteractiveTutorial() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    const VEDErire::SO_VedErireSettings* settings = manager ? manager->Settings() : nullptr;
+    return settings && settings->Value.HasInteractiveTutorial && !settings->Value.InteractiveTutorialScene.empty() &&
+           manager->ShowGameTutorial();
 }
 
 void ZuvPlatform::GameSaveScore(float score) {

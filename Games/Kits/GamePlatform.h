@@ -51,6 +51,9 @@ public:
     virtual void ShowQuickTutorial() = 0;
     // The game's interactive tutorial is over: the platform takes over again.
     virtual void SkipInteractiveTutorial(const std::string& game) = 0;
+    // The platform opens the game's interactive tutorial itself on this entry, its first: a game
+    // that would load it then leaves it to the platform.
+    virtual bool OpensInteractiveTutorial() const { return false; }
 };
 
 // The platform manager behind the game contract.
@@ -68,6 +71,7 @@ public:
     std::string GetTopicId() const override;
     std::string GetPlayerNickname() const override;
     bool HasGameRules() const override;
+    bool OpensInteractiveTutorial() const override;
     void GameSaveScore(float score) override;
     void SendFinalScore(float score) override;
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;

@@ -92,6 +92,11 @@ void VedErireAdapter::SkipInteractiveTutorial(const std::string& game) {
     if (platform.IsPresent()) platform.SkipInteractiveTutorial(game);
 }
 
+bool VedErireAdapter::PlatformOpensInteractiveTutorial() {
+    IGamePlatform& platform = Platform();
+    return platform.IsPresent() && platform.OpensInteractiveTutorial();
+}
+
 void VedErireAdapter::StartRecordVideo() {
     if (IsTutorial()) return;
     MatchPlatform::BeginRecording(false);

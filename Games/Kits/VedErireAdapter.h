@@ -92,6 +92,8 @@ public:
     static bool IsPlatformPresent();
     // The end of the game's interactive tutorial hands back to the platform; nothing without it.
     static void SkipInteractiveTutorial(const std::string& game);
+    // The platform opens the game's interactive tutorial itself on this entry.
+    static bool PlatformOpensInteractiveTutorial();
 
     // Tests: a platform that records the calls, and a generator that answers the draws.
     static void SetPlatformForTests(std::shared_ptr<IGamePlatform> platform);

@@ -63,6 +63,15 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
+#include "Games/Bingo/Boards.h"
+#include "Games/Bingo/Boosters.h"
+#include "Games/Bingo/GameData.h"
+#include "Games/Bingo/Scene/BingoScene.h"
+#include "Games/Bingo/Scene/BingoSceneSelector.h"
+#include "Games/Bingo/StateData.h"
+#include "Games/Bingo/Tutorial/HowToPlay.h"
+#include "Games/Bingo/Tutorial/QuickTutorial.h"
+#include "Games/Bingo/Tutorial/TutorialSteps.h"
 #include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
 #include "Games/Bubble/Boosters/BoosterButton.h"
 #include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
@@ -75,6 +84,7 @@
 #include "Games/Bubble/Screens/ResultsScreenPresenter.h"
 #include "Games/Bubble/Screens/SettingsPresenter.h"
 #include "Games/Bubble/Screens/StartScreenPresenter.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -179,6 +189,11 @@ constexpr const char* BLOCKS_STACK_SCREENS[] = {"home",     "select-mode", "paus
 // final screen.
 constexpr const char* BINGO = "Bingo";
 constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"};
+// Bingo's boosters, played upright: the bar with boosters on its buttons, each booster's panel, a
+// step of the interactive tutorial and the first page of the quick tutorial.
+constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
+constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
+                                                 "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
 
 struct GallerySize {
     std::string folder;
@@ -565,6 +580,9 @@ void ListScreens() {
             {std::string("blocks-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BLOCKS_STACK});
     for (const char* game : BINGO_SCREENS)
         screens.push_back({std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO});
+    for (const char* game : BINGO_BOOSTER_SCREENS)
+        screens.push_back(
+            {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1014,6 +1032,91 @@ std::optional<std::string> OpenBlocksPlayScreen(const GalleryScreen& s, std::str
     return std::nullopt;
 }
 
+// A bingo booster screen in a seeded match a few seconds into play, or the tutorial's and the rules'.
+std::optional<std::string> OpenBingoBoosterScreen(const GalleryScreen& s, std::string* owner, int width,
+                                                  int height) {
+    using namespace Bingo;
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    RegisterScenes();
+    if (s.name == "rules-1") {
+        app.run().LoadScene("BingoRules", BuildQuickTutorialScene);
+        app.run().RunFor(1.0);
+        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        if (!rules || rules->PageCount() < 4) return std::string("the rules pages did not open");
+        *owner = OwnerOf(rules->PageAt(0));
+        return std::nullopt;
+    }
+    if (s.name == "tutorial-step") {
+        Engine::SceneManager::LoadScene(TUTORIAL_SCENE);
+        app.run().RunFor(1.0);
+        auto* tutorial = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!tutorial || tutorial->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+        // The speed step: the ball's bar runs out while the points count down.
+        for (int step = 0; step < 3 && tutorial->CurrentStepIndex() < 3; ++step) {
+            if (tutorial->CurrentStepIndex() == 2)
+                Engine::FindObjectOfType<BoardPresenter>()->View()->CellOf(GameData::TUTORIAL_NUMBER)
+                    ->View()->_button->onClick.Invoke();
+            else
+                tutorial->Next();
+            app.run().RunFor(1.5);
+        }
+        app.run().RunFor(3.2);
+        *owner = OwnerOf(tutorial->CurrentStep());
+        if (tutorial->CurrentStepIndex() != 3) return std::string("the tutorial did not reach its speed step");
+        return std::nullopt;
+    }
+    Engine::SceneManager::LoadScene(GAME_SCENE);
+    StateData* states = nullptr;
+    app.run().StepUntil([&] { return (states = Engine::FindObjectOfType<StateData>()) != nullptr; });
+    if (!states || !app.run().StepUntil([&] { return states->CurrentState() == State::Play; }, 60 * 8))
+        return std::string("the match did not start");
+    app.run().RunFor(2.0);
+    if (s.name == "how-to-play-3") {
+        states->RequestPause();
+        states->RequestTutorial();
+        auto* pages = Engine::FindObjectOfType<BingoTutorialPresenter>();
+        if (!pages || !pages->View()->IsShown()) return std::string("the how-to-play pages did not open");
+        pages->ClickedNext();
+        pages->ClickedNext();
+        *owner = OwnerOf(pages->View());
+        app.run().RunFor(1.0);
+        return std::nullopt;
+    }
+    if (s.name == "booster-card") {
+        auto* cards = Engine::FindObjectOfType<BoosterTutorialPresenter>();
+        if (!cards) return std::string("the booster cards are missing");
+        cards->ShowTutorial();
+        *owner = OwnerOf(cards->View());
+        app.run().RunFor(1.0);
+        return std::nullopt;
+    }
+    auto* boosters = Engine::FindObjectOfType<BoostersPresenter>();
+    if (!boosters || !boosters->View()) return std::string("the booster bar is missing");
+    *owner = OwnerOf(boosters->View());
+    for (BoosterType type : {BoosterType::GoldBall, BoosterType::DoubleFreeMark, BoosterType::DoubleScore})
+        boosters->SetBooster(type);
+    boosters->View()->FillBoosterBar(0.5f);
+    const auto use = [&](BoosterType type) {
+        boosters->SetBooster(type);
+        for (const auto& button : boosters->View()->_buttons)
+            if (button->GetBoosterType() == type) return button->_button->onClick.Invoke();
+    };
+    if (s.name == "gold-ball") {
+        use(BoosterType::GoldBall);
+        *owner = OwnerOf(Engine::FindObjectOfType<GoldBallPanelPresenter>());
+    } else if (s.name == "free-marks") {
+        use(BoosterType::DoubleFreeMark);
+        *owner = OwnerOf(Engine::FindObjectOfType<FreeMarkPanelPresenter>());
+    } else if (s.name == "practice-mark") {
+        boosters->View()->_buttons[2]->ActionButton();
+        use(BoosterType::GGMark);
+        *owner = OwnerOf(Engine::FindObjectOfType<GGMarkPanelPresenter>());
+    }
+    app.run().RunFor(1.5);
+    return std::nullopt;
+}
+
 // A screen of the block puzzle's window stack, opened the way the stack opens it, in English.
 std::optional<std::string> OpenBlocksStackScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     using QNU::UIExtentions;
@@ -1141,6 +1244,7 @@ std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* o
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
+    if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
     if (s.game == BLOCKS) return OpenBlocksScreen(s, owner, width, height);
     if (s.game == BLOCKS_STACK) return OpenBlocksStackScreen(s, owner, width, height);
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
@@ -1217,7 +1321,8 @@ public:
         const std::vector<GallerySize> sizes = Sizes();
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
-            const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO;
+            const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
+                                m_screen.game != BINGO_BOOSTERS;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

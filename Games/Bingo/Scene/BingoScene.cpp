@@ -13,6 +13,7 @@
 #include "Engine/UI/GraphicRaycaster.h"
 #include "Games/Bingo/BallCaller.h"
 #include "Games/Bingo/Boards.h"
+#include "Games/Bingo/Boosters.h"
 #include "Games/Bingo/Claim.h"
 #include "Games/Bingo/GameData.h"
 #include "Games/Bingo/MatchFrame.h"
@@ -21,6 +22,9 @@
 #include "Games/Bingo/StateData.h"
 #include "Games/Bingo/TimerData.h"
 #include "Games/Bingo/TopBarPresenter.h"
+#include "Games/Bingo/Tutorial/BingoTutorialScene.h"
+#include "Games/Bingo/Tutorial/HowToPlay.h"
+#include "Games/Bingo/Tutorial/QuickTutorial.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Bingo/ZuvConnection.h"
 
@@ -73,6 +77,15 @@ SceneTemplates SceneTemplates::Shipped() {
     templates.gameUI.push_back(BingoButtonPresenter::PlaceholderTemplate());
     templates.gameUI.push_back(BingoSignPresenter::PlaceholderTemplate());
     templates.commonUI.push_back(PausePresenterBingo::PlaceholderTemplate());
+    // The booster bar under the cards and its panels over the ball row; after the cells and the
+    // caller, so that a tapped cell is scored before a panel counts it.
+    for (Engine::Template booster :
+         {BoostersPresenter::PlaceholderTemplate(), GoldBallPanelPresenter::PlaceholderTemplate(),
+          FreeMarkPanelPresenter::PlaceholderTemplate(), GGMarkPanelPresenter::PlaceholderTemplate()})
+        templates.gameUI.push_back(std::move(booster));
+    // The how-to-play pages over the pause popup, and the booster cards.
+    templates.commonUI.push_back(BingoTutorialPresenter::PlaceholderTemplate());
+    templates.commonUI.push_back(BoosterTutorialPresenter::PlaceholderTemplate());
     return templates;
 }
 
@@ -143,6 +156,8 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
 void RegisterScenes() {
     RegisterSelectorScene();
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBingoScene(); });
+    RegisterTutorialScene();
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace Bingo

@@ -6,6 +6,7 @@
 #include "Engine/Storage/Preferences.h"
 #include "Games/Bingo/Scene/BingoScene.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/VedErireAdapter.h"
 
 namespace Bingo {
 
@@ -24,6 +25,11 @@ void BingoSceneSelector::Start() {
 }
 
 void BingoSceneSelector::LoadGameScene() {
+    if (Kits::VedErireAdapter::PlatformOpensInteractiveTutorial()) {
+        // The platform opens the tutorial itself, and its end brings the match: one tutorial.
+        Engine::Preferences::SetInt(TUTORIAL_SEEN_KEY, 1);
+        return;
+    }
     if (Engine::Preferences::GetInt(TUTORIAL_SEEN_KEY, 0) != 0) {
         Engine::SceneManager::LoadSceneAsync(GAME_SCENE, Engine::LoadSceneMode::Additive);
         return;

@@ -204,6 +204,8 @@ void ShooterBallView::OnTriggerEnter2D(Engine::Collider2D& other) {
 }
 
 void ShooterBallView::LateUpdate() {
+    // Read only in flight; a landed ball stays a grid bubble for good.
+    if (_landed) return;
     _lastPosition = transform()->position();
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Preferences.h"
+#include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
 #include "Games/Kits/Tutorial/GameTutorialUIElements.h"
 #include "Games/Kits/Tutorial/TutorialExecutionStep.h"
@@ -165,6 +166,10 @@ void GameTutorialManager::EndTutorial() {
     Engine::Preferences::Save();
     gameObject()->SetActive(false);
     if (_onFinish) _onFinish();
+}
+
+std::string GameTutorialManager::GetLocalizedText(const std::string& key) const {
+    return GameLocalizationManager::Instance()->GetLocalizedValue(key);
 }
 
 }  // namespace Kits

@@ -64,6 +64,8 @@ public:
     // Ends the tutorial where it stands (the popup's skip button).
     void EndTutorial();
     void DisableMaskPanel();
+    // A text of the tutorial's steps, in the player's language.
+    std::string GetLocalizedText(const std::string& key) const;
 
     // -1 before the first step and after the last.
     int CurrentStepIndex() const { return m_current; }

@@ -36,8 +36,8 @@ const std::set<std::string> IRREGULAR_KEYS{"#5_CARDS", "#PUSH_NOTIFICATIONS-DEAC
                                            "#levelGoalsText", "#prize", "#pro", "#settingsText1",
                                            "#totalAnimalText", "#winSendButton", "#winText1", "#winText2",
                                            "#winText3", "#winText4", "#winText5"};
-// The bubble game's rules pages keep the keys its texts were made with.
-const std::regex GAME_KEYS("#(tutPage[1-4]|pauseText)[A-Za-z0-9]*");
+// The games' rules pages keep the keys their texts were made with, a game's own wording of them too.
+const std::regex GAME_KEYS("([A-Z][A-Za-z]*:)?#(tutPage[1-4]|pauseText)[A-Za-z0-9]*");
 // A game's own wording of a key that another game words differently.
 const std::regex GAME_OWN_KEYS("[A-Z][A-Za-z]*:#[A-Z][A-Z0-9]*(_[A-Z0-9]+)*");
 

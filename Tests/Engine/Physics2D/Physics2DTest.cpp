@@ -307,6 +307,31 @@ TEST(Physics2DRecall, ACastAskedAgainSeesEveryChangeSinceTheSameCastAnswered) {
              return s.far;
          },
          5.5f},
+        {"a circle off the mask in front joins the mask",
+         [](Scene& s, Tests::FrameRunner&) -> Collider2D* {
+             auto* go = GameObject::Create("Joiner");
+             go->SetLayer(4);
+             go->transform()->SetPosition({0, 1.5f, 0});
+             auto* joiner = go->AddComponent<CircleCollider2D>();
+             // Off the mask it is passed by, and that answer is the one remembered.
+             EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, 100, 1 << 9).collider.Get(), s.near);
+             go->SetLayer(9);
+             return joiner;
+         },
+         1.f},
+        {"the circle leaves the mask and comes back",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.near->gameObject()->SetLayer(0);
+             s.near->gameObject()->SetLayer(9);
+             return s.near;
+         },
+         2.5f},
+        {"a circle behind the answer changes layer",
+         [](Scene& s, Tests::FrameRunner&) {
+             s.far->gameObject()->SetLayer(0);
+             return s.near;
+         },
+         2.5f},
         {"the circle is switched off",
          [](Scene& s, Tests::FrameRunner&) {
              s.near->SetEnabled(false);
@@ -391,6 +416,24 @@ TEST(Physics2DRecall, ACastAskedAgainSeesEveryChangeSinceTheSameCastAnswered) {
         EXPECT_EQ(third.distance, again.distance);
         EXPECT_EQ(third.point, again.point);
     }
+}
+
+// While only fixed shapes are in the world its steps may wait; a body that comes later meets the
+// shapes where they have gone, and only there.
+TEST_F(Physics2DTest, ABodyComingAfterFixedShapesMovedMeetsThemWhereTheyAre) {
+    CircleCollider2D* peg = Circle({0, 4}, 0.5f);
+    run.Steps(3);
+    for (int i = 1; i <= 6; ++i) {
+        peg->transform()->SetPosition({0.5f * static_cast<float>(i), 4, 0});
+        run.Step();
+    }
+    Ball* straight = FlyingBall({0, 0}, {0, 1}, 10);
+    Ball* aimed = FlyingBall({3, 0}, {0, 1}, 10);
+    run.RunFor(1.0);
+    EXPECT_TRUE(straight->collisions.empty());
+    ASSERT_FALSE(aimed->collisions.empty());
+    EXPECT_EQ(aimed->collisions[0].collider.Get(), peg);
+    EXPECT_NEAR(aimed->collisions[0].GetContact(0).point.y, 3.5f, 0.05f);
 }
 
 // Balls in a box of walls knocking into fixed circles: every position, every run.

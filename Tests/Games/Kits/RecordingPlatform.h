@@ -17,6 +17,7 @@ public:
     int bestToday = 350;
     int bestAllTime = 600;
     bool hasGameRules = true;
+    bool opensTutorial = false;
     std::string nickname = "Ana";
     std::string topicId;
 
@@ -56,6 +57,7 @@ public:
     void GameEnds(float score) override { gameEnds.push_back(score); }
     void ShowQuickTutorial() override { ++quickTutorials; }
     void SkipInteractiveTutorial(const std::string& game) override { skippedTutorials.push_back(game); }
+    bool OpensInteractiveTutorial() const override { return opensTutorial; }
 };
 
 }  // namespace Tests
