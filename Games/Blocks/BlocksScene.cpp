@@ -397,11 +397,11 @@ void BlocksBoardView::LateUpdate() {
         if (cell->blockImage.shown) {
             colour = ColourOf(cell->blockImage.sprite);
         } else {
-            const float shade = cell->backgroundShade;
+            const float shade = cell->backgroundImage.shade;
             colour = {EMPTY_CELL.r * (0.6f + 0.4f * shade), EMPTY_CELL.g * (0.6f + 0.4f * shade),
                       EMPTY_CELL.b * (0.6f + 0.4f * shade), 1};
         }
-        colour.a = cell->blockImage.shown ? 1.0f : std::max(cell->backgroundAlpha, 0.35f);
+        colour.a = cell->blockImage.shown ? 1.0f : std::max(cell->backgroundImage.alpha, 0.35f);
         image->SetColor(colour);
     }
 

@@ -64,11 +64,11 @@ void Block::PlaceBlock(const std::string& sprite, const std::string& tag) {
 
 void Block::SetBlockEnable(bool enable) {
     thisCollider.enabled = enable;
-    backgroundAlpha = enable ? 1.0f : 0.5f;
+    backgroundImage.alpha = enable ? 1.0f : 0.5f;
 }
 
 void Block::SetBackgroundColor(float shade) {
-    backgroundShade = shade;
+    backgroundImage.shade = shade;
 }
 
 void Block::SetBlockLocation(int row, int column) {
@@ -83,7 +83,7 @@ void Block::SetBlockArea(int areaRow, int areaColumn) {
 void Block::Clear() {
     // A cell met by a row and a column clears twice: its effect starts again.
     ++clearsStarted;
-    backgroundAlpha = 0;
+    backgroundImage.alpha = 0;
     _clearLeft = CLEAR_SECONDS;
     _backgroundLeft = 0.65f;
     UIFeedback::PlayHapticLight();
@@ -141,7 +141,7 @@ void Block::Step(float seconds) {
         _backgroundLeft -= seconds;
         if (_backgroundLeft <= 0) {
             _backgroundLeft = -1;
-            backgroundAlpha = 1;
+            backgroundImage.alpha = 1;
         }
     }
 }

@@ -52,9 +52,11 @@ public:
         std::string sprite;
         bool shown = false;
     } blockImage;
-    // Grey 0.75 or white 1 by area; the colour to restore.
-    float backgroundShade = 1.0f;
-    float backgroundAlpha = 1.0f;
+    // The cell background: grey 0.75 or white 1 by area, the colour to restore.
+    struct Background {
+        float shade = 1.0f;
+        float alpha = 1.0f;
+    } backgroundImage;
     // How many clear effects began on this cell (each plays a light haptic).
     int clearsStarted = 0;
     // The tutorial's pointer: the cell pulses red until the board is rebuilt.

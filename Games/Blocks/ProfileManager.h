@@ -48,7 +48,7 @@ struct AppSettings {
                amazonReviewURL, samsungReviewURL, enableVibrations, defaultGemsAmount, watchVideoRewardAmount,
                rescueGameGemsAmount, useDailyRewards, dailyRewardsSettings)
 
-    // The shipped asset (Assets/Games/Blocks/AppSettings.json); missing or damaged: a log line and the defaults.
+    // The shipped asset (Assets/Settings/AppSettings.json); missing or damaged: a log line and the defaults.
     static AppSettings Load();
 };
 

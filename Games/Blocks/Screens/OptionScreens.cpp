@@ -328,7 +328,7 @@ void ReviewAppScreen::OnSubmitButtonPressed() {
 Engine::Routine ReviewAppScreen::StoreLater() {
     const float rating = currentRating;
     co_await Engine::WaitSeconds(0.2f);
-    if (rating >= static_cast<float>(ScreenSettings::Current().minRatingToNavigateToStore)) NavigateToStore();
+    if (rating >= ScreenSettings::Current().minRatingToNavigateToStore) NavigateToStore();
 }
 
 void ReviewAppScreen::NavigateToStore() {

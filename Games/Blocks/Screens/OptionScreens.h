@@ -126,7 +126,7 @@ public:
     static constexpr const char* APP_RATED_KEY = "AppRated";
 
     Engine::Ref<Engine::Button> btnSubmitReview;
-    int minRatingToSubmitReview = 0;
+    float minRatingToSubmitReview = 0;
     float currentRating = 0;
 
     static Engine::GameObject* PlaceholderTemplate();

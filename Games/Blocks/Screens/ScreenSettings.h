@@ -15,14 +15,14 @@ struct DailyRewardSettings {
 };
 
 // The values of the app's settings that the screens read (support and store addresses, the rating
-// needed for the store, the daily rewards), and the press effect of their buttons. The scene sets
-// them; the defaults hold without it.
+// needed for the store, the daily rewards), and the press effect of their buttons. They start from
+// the settings asset "AppSettings" (the profile's), so the two never disagree; the scene may set more.
 struct ScreenSettings {
     bool enableSupportURL = false;
     std::string supportURL;
     std::string privacyPolicyURL;
     bool enableVibrations = true;
-    int minRatingToNavigateToStore = 4;
+    float minRatingToNavigateToStore = 4.5f;
     // 1 the Amazon store, 2 Samsung's, anything else Google Play.
     int currentAndroidStore = 0;
     std::string amazonReviewURL;

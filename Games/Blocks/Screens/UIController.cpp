@@ -18,14 +18,34 @@
 #include "Games/Blocks/Screens/ScreenSettings.h"
 #include "Games/Blocks/Screens/SmallScreens.h"
 #include "Games/Blocks/Screens/TagLocalization.h"
+#include "Games/Blocks/ProfileManager.h"
 #include "Games/Blocks/SessionManager.h"
 
 namespace QNU {
 
 using Engine::Preferences;
 
+namespace {
+
+ScreenSettings FromAppSettings(const AppSettings& app) {
+    ScreenSettings settings;
+    settings.enableSupportURL = app.enableSupportURL;
+    settings.supportURL = app.supportURL;
+    settings.privacyPolicyURL = app.privacyPolicyURL;
+    settings.enableVibrations = app.enableVibrations;
+    settings.minRatingToNavigateToStore = app.minRatingToNavigateToStore;
+    settings.currentAndroidStore = app.currentAndroidStore;
+    settings.amazonReviewURL = app.amazonReviewURL;
+    settings.samsungReviewURL = app.samsungReviewURL;
+    settings.useDailyRewards = app.useDailyRewards;
+    if (!app.dailyRewardsSettings.allDayRewards.empty()) settings.dailyRewardsSettings = app.dailyRewardsSettings;
+    return settings;
+}
+
+}  // namespace
+
 ScreenSettings& ScreenSettings::Current() {
-    static ScreenSettings settings;
+    static ScreenSettings settings = FromAppSettings(AppSettings::Load());
     return settings;
 }
 

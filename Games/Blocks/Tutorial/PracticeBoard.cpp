@@ -44,7 +44,7 @@ void BoardGenerator::GenerateBoard(const GameModeSettings& settings) {
             cell->defaultSpriteTag = defaultSpriteTag;
             cell->assignedSpriteTag = defaultSpriteTag;
             cell->SetBlockEnable(false);
-            cell->backgroundAlpha = DIM_ALPHA;
+            cell->backgroundImage.alpha = DIM_ALPHA;
         }
 }
 
@@ -309,7 +309,7 @@ void GamePlayUI::StartTutorial(GameMode gameMode) {
 void GamePlayUI::Lit(const std::vector<Block*>& cells, bool lit) {
     for (Block* cell : cells) {
         cell->SetBlockEnable(lit);
-        cell->backgroundAlpha = lit ? 1.0f : DIM_ALPHA;
+        cell->backgroundImage.alpha = lit ? 1.0f : DIM_ALPHA;
     }
 }
 

@@ -272,7 +272,7 @@ void PracticeBoardView::LateUpdate() {
         rect->SetSizeDelta({s, s});
         rect->SetAnchoredPosition(CellCentre(r, c));
         Engine::Color colour = cell->blockImage.shown ? Fill(cell->blockImage.sprite) : EMPTY_CELL;
-        colour.a = cell->blockImage.shown ? 1.0f : std::max(cell->backgroundAlpha, 0.3f);
+        colour.a = cell->blockImage.shown ? 1.0f : std::max(cell->backgroundImage.alpha, 0.3f);
         image->SetColor(colour);
     }
     if (Engine::Image* bar = _highlightBar.Get()) {

@@ -40,9 +40,9 @@ TEST_F(BlocksBoardTest, CellsAreNamedByRowAndColumnAndAreasShadeAsAChessboard) {
     EXPECT_EQ(board.At(8, 8)->name, "block-88");
     EXPECT_EQ(board.At(3, 7)->name, "block-37");
     EXPECT_TRUE(board.IsAreaActive());
-    EXPECT_FLOAT_EQ(board.At(0, 0)->backgroundShade, 0.75f);
-    EXPECT_FLOAT_EQ(board.At(0, 3)->backgroundShade, 1.0f);
-    EXPECT_FLOAT_EQ(board.At(3, 3)->backgroundShade, 0.75f);
+    EXPECT_FLOAT_EQ(board.At(0, 0)->backgroundImage.shade, 0.75f);
+    EXPECT_FLOAT_EQ(board.At(0, 3)->backgroundImage.shade, 1.0f);
+    EXPECT_FLOAT_EQ(board.At(3, 3)->backgroundImage.shade, 0.75f);
     EXPECT_EQ(board.At(4, 7)->areaId, (AreaId{1, 2}));
     EXPECT_EQ(board.GetEntireArea({2, 2}).size(), 9u);
     EXPECT_EQ(board.GetEntireColumn(4)[6], board.At(6, 4));

@@ -73,7 +73,7 @@ TEST_F(BlocksPracticeBoardTest, AColumnThenARowLeadToTheCompletionPopup) {
     for (const auto& row : board.gamePlay.allRows)
         for (const QNU::Block* cell : row) {
             EXPECT_EQ(cell->IsFree(), cell->ColumnId == 2) << cell->name;
-            EXPECT_FLOAT_EQ(cell->backgroundAlpha, cell->ColumnId == 2 ? 1.0f : 0.3f) << cell->name;
+            EXPECT_FLOAT_EQ(cell->backgroundImage.alpha, cell->ColumnId == 2 ? 1.0f : 0.3f) << cell->name;
         }
     auto& containers = board.blockShapeController.allShapeContainers;
     ASSERT_TRUE(containers[0].blockShape && containers[1].blockShape);
