@@ -17,6 +17,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
@@ -40,18 +41,8 @@ bool KnownKind(const std::string& kind) {
     return kind == "Welcome" || kind == "ShowDeck" || kind == "ShowText" || kind == "ReDraw";
 }
 
-// A screen canvas laid out for 1920 x 1080, matched on the height as the table is.
 Engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder) {
-    Engine::GameObject* object = Engine::GameObject::CreateUI(name);
-    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
-    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1;
-    auto* canvas = object->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    object->AddComponent<Engine::GraphicRaycaster>();
-    canvas->FitToScreen();
-    return canvas;
+    return Kits::LandscapeScreenCanvas(name, sortingOrder, true)->GetComponent<Engine::Canvas>();
 }
 
 // A pointer: a labelled shape beside its place, never in the way of a tap.

@@ -17,6 +17,7 @@
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
+#include "Games/Kits/CardTable.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
@@ -33,16 +34,7 @@ constexpr AreaId CENTRE_AREA{1, 1};
 constexpr int LIT_LINE = 1;
 
 Engine::Canvas* ScreenCanvas(const std::string& name, int sortingOrder) {
-    Engine::GameObject* object = Engine::GameObject::CreateUI(name);
-    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
-    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1;
-    auto* canvas = object->AddComponent<Engine::Canvas>();
-    canvas->SetSortingOrder(sortingOrder);
-    object->AddComponent<Engine::GraphicRaycaster>();
-    canvas->FitToScreen();
-    return canvas;
+    return Kits::LandscapeScreenCanvas(name, sortingOrder, true)->GetComponent<Engine::Canvas>();
 }
 
 void Show(ShapeContainer* container, bool shown) {
