@@ -32,7 +32,7 @@ public:
     // The point of the shape nearest to a world point; the point itself when it lies inside, and
     // the point unchanged while the collider is off.
     Vector2 ClosestPoint(Vector2 point) const;
-    // The body it moves with, or null for a fixed shape.
+    // The body it moves with (the nearest on its object or an ancestor), or null for a fixed shape.
     Rigidbody2D* attachedRigidbody() const;
 
     // The shape in world space: a circle (centre, radius) or a turned box with rounded corners.
@@ -68,6 +68,10 @@ private:
     b2Fixture* m_fixture = nullptr;
     b2Body* m_ownBody = nullptr;  // the fixed body of a collider without a rigid body
     Vector3 m_builtScale;         // the object's scale the fixture was made for
+    // On a body of an ancestor: the placement below the body the fixture was made for, and the
+    // stamps of the transforms in between as last read.
+    Matrix4x4 m_builtBelowBody;
+    std::uint64_t m_belowBodyVersion = 0;
     Vector2 m_seenPosition;       // the own body's place as last read from the transform
     float m_seenAngle = 0;
     bool m_inWorld = false;

@@ -1,6 +1,8 @@
 #include "Engine/Physics2D/Physics2D.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -137,6 +139,24 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
     return best;
 }
 
+// The colliders on the mask within the radius of the point, in the order they joined.
+std::vector<Collider2D*> Overlaps(Vector2 point, float radius, int layerMask) {
+    std::vector<std::pair<std::uint64_t, Collider2D*>> found;
+    PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    if (!world || !(radius >= 0)) return {};
+    world->Cast(point, {}, 0, radius, [&](Collider2D& c, const Collider2D::WorldShape& s, std::uint64_t rank) {
+        if (c.isActiveAndEnabled() && (layerMask & (1 << (c.gameObject()->layer() & 31))) &&
+            Vector2::Distance(Collider2D::ClosestPoint(s, point), point) <= radius)
+            found.emplace_back(rank, &c);
+        return 0.f;
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<Collider2D*> colliders;
+    colliders.reserve(found.size());
+    for (const auto& f : found) colliders.push_back(f.second);
+    return colliders;
+}
+
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
@@ -203,6 +223,32 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    int layerMask) {
     return Cast(origin, radius < 0 ? 0 : radius, direction, distance, layerMask);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+    const std::vector<Collider2D*> found = Overlaps(point, radius, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
+    return Overlaps(point, radius, layerMask);
+}
+
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->IgnoreCollision(a, b, ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+    const PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    return world && world->IsIgnoring(a, b);
 }
 
 }  // namespace Engine

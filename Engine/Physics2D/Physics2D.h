@@ -94,6 +94,19 @@ public:
     // The first collider a circle of the radius meets when swept along the direction.
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
                                    float distance = INFINITY_DISTANCE, int layerMask = LayerMask::ALL);
+
+    // The collider on the mask whose shape holds the point; of several, the one that joined first.
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = LayerMask::ALL);
+    // The same for shapes that come within the radius of the point, edges touching included.
+    static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = LayerMask::ALL);
+    // Every such collider, in the order they joined.
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                     int layerMask = LayerMask::ALL);
+
+    // Lets two colliders pass through each other, or meet again; both must be on, and the pair is
+    // forgotten when either is switched off or destroyed.
+    static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 };
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <set>
+#include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/DrawSignal.h"
@@ -124,6 +126,50 @@ Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+Rigidbody2D* RigidbodyOf(b2Body* body) {
+    return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
+}
+
+bool IsWithin(const Transform* t, const Transform& ancestor) {
+    for (; t; t = t->parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+// The placement of a collider's object in its body's object, from local values alone, so that it
+// reads the same while none of them are written.
+Matrix4x4 BelowBody(const Transform& t, const Transform& body) {
+    Matrix4x4 m = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const Transform* p = t.parent(); p && p != &body; p = p->parent())
+        m = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
+}
+
+std::uint64_t BelowBodyVersion(const Transform& t, const Transform& body) {
+    std::uint64_t version = 0;
+    for (const Transform* p = &t; p && p != &body; p = p->parent()) version = std::max(version, p->version());
+    return version;
+}
+
+// A collider's world shape in the frame of a body at the place and turn given.
+void ShapeInFrame(const Collider2D::WorldShape& s, Vector3 position, float angle, b2CircleShape& circle,
+                  b2PolygonShape& box) {
+    const b2Vec2 center = b2MulT(b2Rot(angle), b2Vec2(s.center.x - position.x, s.center.y - position.y));
+    if (s.circle) {
+        circle.m_p = center;
+        circle.m_radius = std::max(s.radius, b2_linearSlop);
+        return;
+    }
+    box.SetAsBox(std::max(s.halfSize.x, b2_linearSlop), std::max(s.halfSize.y, b2_linearSlop), center,
+                 std::atan2(s.xAxis.y, s.xAxis.x) - angle);
+    if (s.radius > 0) box.m_radius = s.radius;
+}
+
+using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
+ColliderPair PairOf(const Collider2D* a, const Collider2D* b) {
+    return a < b ? ColliderPair{a, b} : ColliderPair{b, a};
+}
+
 struct ContactEvent {
     bool begin;
     bool trigger;
@@ -137,7 +183,7 @@ struct ContactEvent {
 
 }  // namespace
 
-struct PhysicsWorld2D::Impl : b2ContactListener {
+struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     b2World world{b2Vec2(0, -9.81f)};
     bool stepping = false;
     // The casts' own tree of the colliders' shapes where their transforms are now, apart from the
@@ -155,9 +201,16 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
         float reach;                    // how far along it the answer can be changed
     };
     std::vector<Recalled> recalled;
+    // Pairs of colliders told to pass through each other.
+    std::set<ColliderPair> ignored;
 
     Impl() {
         world.SetContactListener(this);
+        world.SetContactFilter(this);
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        return ignored.empty() || !ignored.contains(PairOf(ColliderOf(a), ColliderOf(b)));
     }
     void Queue(b2Contact* contact, bool begin) {
         // A fixture destroyed outside the step ends its contacts unheard.
@@ -220,19 +273,26 @@ void PhysicsWorld2D::SetGravity(Vector2 gravity) {
     m_worldTouched = true;
 }
 
-Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& collider) const {
-    for (Rigidbody2D* r : m_bodies)
-        if (r->gameObject() == collider.gameObject()) return r;
+Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& collider) {
+    for (const Transform* t = collider.transform(); t; t = t->parent())
+        if (Rigidbody2D* r = t->GetComponent<Rigidbody2D>(); r && r->m_body) return r;
     return nullptr;
 }
 
 void PhysicsWorld2D::BuildFixture(Collider2D& c) {
     const Transform& t = *c.transform();
-    const Vector3 position = t.position();
-    const float angle = AngleOf(t);
+    Rigidbody2D* const r = BodyOf(c);
+    // The fixture is made in its body's frame: its object's place and turn.
+    const Transform& frame = r ? *r->transform() : t;
+    const Vector3 position = frame.position();
+    const float angle = AngleOf(frame);
     b2Body* body = nullptr;
-    if (Rigidbody2D* r = BodyOf(c)) {
+    if (r) {
         body = r->m_body;
+        if (&frame != &t) {
+            c.m_builtBelowBody = BelowBody(t, frame);
+            c.m_belowBodyVersion = BelowBodyVersion(t, frame);
+        }
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -243,9 +303,7 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c) {
         c.m_seenPosition = {position.x, position.y};
         c.m_seenAngle = angle;
     }
-    // The shape in the body's frame, which is the object's place and turn.
     const Collider2D::WorldShape s = c.worldShape();
-    const b2Vec2 center = b2MulT(b2Rot(angle), b2Vec2(s.center.x - position.x, s.center.y - position.y));
     b2FixtureDef def;
     def.friction = FRICTION;
     def.restitution = 0;
@@ -254,21 +312,13 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2CircleShape circle;
     b2PolygonShape box;
-    if (s.circle) {
-        circle.m_p = center;
-        circle.m_radius = std::max(s.radius, b2_linearSlop);
-        def.shape = &circle;
-    } else {
-        box.SetAsBox(std::max(s.halfSize.x, b2_linearSlop), std::max(s.halfSize.y, b2_linearSlop), center,
-                     std::atan2(s.xAxis.y, s.xAxis.x) - angle);
-        if (s.radius > 0) box.m_radius = s.radius;
-        def.shape = &box;
-    }
+    ShapeInFrame(s, position, angle, circle, box);
+    def.shape = s.circle ? static_cast<const b2Shape*>(&circle) : &box;
     c.m_fixture = body->CreateFixture(&def);
     m_worldTouched = true;
     c.m_builtScale = t.lossyScale();
     c.m_dirty = false;
-    if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
+    if (r) Refresh(*r);
 }
 
 void PhysicsWorld2D::DropFixture(Collider2D& c) {
@@ -279,7 +329,7 @@ void PhysicsWorld2D::DropFixture(Collider2D& c) {
     } else if (c.m_fixture) {
         b2Body* body = c.m_fixture->GetBody();
         body->DestroyFixture(c.m_fixture);
-        if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
+        if (Rigidbody2D* r = RigidbodyOf(body)) Refresh(*r);
     }
     c.m_fixture = nullptr;
 }
@@ -308,6 +358,26 @@ void PhysicsWorld2D::Leave(Collider2D& c) {
     c.m_castProxy = -1;
     m_castsStale = true;
     Forget(c, false);
+    if (!m->ignored.empty())
+        std::erase_if(m->ignored, [&](const ColliderPair& p) { return p.first == &c || p.second == &c; });
+}
+
+void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+    if (&a == &b) return;
+    if (!a.m_inWorld || !b.m_inWorld) {
+        Debug::LogWarning("Physics2D.IgnoreCollision needs two colliders that are on");
+        return;
+    }
+    const ColliderPair key = PairOf(&a, &b);
+    const bool changed = ignore ? m->ignored.insert(key).second : m->ignored.erase(key) > 0;
+    if (!changed) return;
+    // Box2D sees the pair afresh in the next step: a touching contact ends, a held-off one may begin.
+    if (a.m_fixture) a.m_fixture->Refilter();
+    m_worldTouched = true;
+}
+
+bool PhysicsWorld2D::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
+    return m->ignored.contains(PairOf(&a, &b));
 }
 
 void PhysicsWorld2D::RefreshCasts() {
@@ -484,13 +554,14 @@ void PhysicsWorld2D::Join(Rigidbody2D& r) {
     def.angle = AngleOf(t);
     def.linearVelocity.Set(r.m_velocity.x, r.m_velocity.y);
     def.angularVelocity = r.m_angularVelocity / RAD_TO_DEG;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
     r.m_body = m->world.CreateBody(&def);
     r.m_seenPosition = {position.x, position.y};
     r.m_seenAngle = def.angle;
     m_bodies.push_back(&r);
-    // The object's colliders move from their fixed bodies onto this one.
+    // The colliders of the object and of its children without a nearer body move onto this one.
     for (Collider2D* c : m_colliders)
-        if (c->gameObject() == r.gameObject()) {
+        if (IsWithin(c->transform(), t) && BodyOf(*c) == &r) {
             DropFixture(*c);
             BuildFixture(*c);
         }
@@ -504,14 +575,17 @@ void PhysicsWorld2D::Leave(Rigidbody2D& r) {
     r.m_velocity = {v.x, v.y};
     r.m_angularVelocity = r.m_body->GetAngularVelocity() * RAD_TO_DEG;
     std::erase(m_bodies, &r);
-    // Destroying the body takes its fixtures; the colliders get fixed bodies of their own.
+    std::vector<Collider2D*> carried;
+    for (Collider2D* c : m_colliders)
+        if (c->m_fixture && !c->m_ownBody && c->m_fixture->GetBody() == r.m_body) carried.push_back(c);
+    // Destroying the body takes its fixtures; the colliders go onto a body further up or get fixed
+    // bodies of their own.
     m->world.DestroyBody(r.m_body);
     r.m_body = nullptr;
-    for (Collider2D* c : m_colliders)
-        if (c->gameObject() == r.gameObject() && !c->m_ownBody) {
-            c->m_fixture = nullptr;
-            BuildFixture(*c);
-        }
+    for (Collider2D* c : carried) {
+        c->m_fixture = nullptr;
+        BuildFixture(*c);
+    }
 }
 
 void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
@@ -552,6 +626,7 @@ void PhysicsWorld2D::Sync() {
         const float angle = AngleOf(t);
         if (p.x != r->m_seenPosition.x || p.y != r->m_seenPosition.y || angle != r->m_seenAngle) {
             r->m_body->SetTransform(b2Vec2(p.x, p.y), angle);
+            WakeAround(r->m_body);
             m_worldTouched = true;
             r->m_seenPosition = {p.x, p.y};
             r->m_seenAngle = angle;
@@ -569,16 +644,65 @@ void PhysicsWorld2D::Sync() {
             BuildFixture(*c);
             continue;
         }
-        if (!c->m_ownBody) continue;
+        if (!c->m_ownBody) {
+            if (c->m_fixture) Replace(*c);
+            continue;
+        }
         const Vector3 p = parents.Position(t);
         const float angle = AngleOf(parents.Rotation(t));
         if (p.x != c->m_seenPosition.x || p.y != c->m_seenPosition.y || angle != c->m_seenAngle) {
             c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), angle);
+            WakeAround(c->m_ownBody);
             m_worldTouched = true;
             c->m_seenPosition = {p.x, p.y};
             c->m_seenAngle = angle;
         }
     }
+}
+
+void PhysicsWorld2D::Replace(Collider2D& c) {
+    // Only a collider on a body further up can move against it.
+    b2Body* body = c.m_fixture->GetBody();
+    Rigidbody2D* r = RigidbodyOf(body);
+    if (!r || r->gameObject() == c.gameObject()) return;
+    const Transform& t = *c.transform();
+    const Transform& frame = *r->transform();
+    const std::uint64_t below = BelowBodyVersion(t, frame);
+    if (below <= c.m_belowBodyVersion) return;
+    c.m_belowBodyVersion = below;
+    const Matrix4x4 now = BelowBody(t, frame);
+    if (std::equal(std::begin(now.m), std::end(now.m), std::begin(c.m_builtBelowBody.m))) return;
+    c.m_builtBelowBody = now;
+    // The fixture's shape is moved in place, so that its contacts end and begin in the next step
+    // as it leaves and meets shapes, heard as for any move.
+    b2CircleShape circle;
+    b2PolygonShape box;
+    const Collider2D::WorldShape s = c.worldShape();
+    ShapeInFrame(s, frame.position(), AngleOf(frame), circle, box);
+    b2Shape* shape = c.m_fixture->GetShape();
+    if (s.circle)
+        *static_cast<b2CircleShape*>(shape) = circle;
+    else
+        *static_cast<b2PolygonShape*>(shape) = box;
+    Refresh(*r);
+    // Putting the body where it is carries the moved shape into the broad phase.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    body->SetAwake(true);
+    m_worldTouched = true;
+}
+
+void PhysicsWorld2D::WakeAround(b2Body* body) {
+    // Box2D leaves bodies asleep when a shape is put somewhere by hand: those resting on a pin
+    // pulled away would hang in the air.
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) m->world.QueryAABB(&waker, f->GetAABB(i));
 }
 
 bool PhysicsWorld2D::AnyAwake() const {
@@ -633,9 +757,14 @@ void ToReceivers(Collider2D& own, F&& call) {
     GameObject* go = own.gameObject();
     if (!go) return;
     std::vector<Ref<Behaviour>> receivers;
-    for (const auto& component : go->components())
-        if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<ContactCallbacks2D*>(b))
-            receivers.emplace_back(b);
+    const auto collect = [&](const GameObject& from) {
+        for (const auto& component : from.components())
+            if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<ContactCallbacks2D*>(b))
+                receivers.emplace_back(b);
+    };
+    collect(*go);
+    // The object of the body it moves with hears it too.
+    if (const Rigidbody2D* r = PhysicsWorld2D::BodyOf(own); r && r->gameObject() != go) collect(*r->gameObject());
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* b = ref.Get();
         if (!b || !b->isActiveAndEnabled()) continue;

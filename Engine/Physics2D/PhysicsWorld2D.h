@@ -8,6 +8,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Physics2D/Collider2D.h"
 
+class b2Body;
+
 namespace Engine {
 
 class Rigidbody2D;
@@ -70,13 +72,23 @@ public:
     // Carries moved transforms and changed shapes into the bodies, then steps the world.
     void Step(float dt);
 
+    // Stops or restarts contacts between two colliders; forgotten when either leaves the world.
+    void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore);
+    bool IsIgnoring(const Collider2D& a, const Collider2D& b) const;
+
+    // The body a collider moves with: the nearest in the world on its object or an ancestor.
+    static Rigidbody2D* BodyOf(const Collider2D& collider);
+
 private:
     struct Impl;
     void Sync();
     void Dispatch();
     void BuildFixture(Collider2D& collider);
     void DropFixture(Collider2D& collider);
-    Rigidbody2D* BodyOf(const Collider2D& collider) const;
+    // A collider moved against the body of an ancestor takes its new place on it.
+    void Replace(Collider2D& collider);
+    // A shape moved by script: the bodies it touched and those it now overlaps wake.
+    void WakeAround(b2Body* body);
     void RefreshCasts();
     // Drops the remembered answers a collider may change: those it gave, and, when it came or
     // moved, those whose casts its shape now crosses on its layer or on the other layers given.

@@ -83,6 +83,10 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         m_body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 
+bool Rigidbody2D::IsSleeping() const {
+    return m_body && !m_body->IsAwake();
+}
+
 Vector2 Rigidbody2D::position() const {
     if (!m_body) return m_seenPosition;
     const b2Vec2 p = m_body->GetPosition();

@@ -42,6 +42,9 @@ public:
     // A force on a switched-off body is lost; an impulse still changes its kept velocity.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
 
+    // Box2D puts a body that has come to rest to sleep until something moves it.
+    bool IsSleeping() const;
+
     // The body's place as the physics world last stepped or synced it.
     Vector2 position() const;
     // Degrees about z.
