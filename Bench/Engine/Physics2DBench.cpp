@@ -56,6 +56,38 @@ void BM_PhysicsSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsSecond)->Arg(100)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A level's water: ~200 small particles poured above a cup, falling into it and settling, for ten
+// seconds of frames (500 fixed steps); the pour is counted with the steps. A pile of small circles
+// keeps jittering above Box2D's sleep limits, so every particle is stepped all the way.
+void BM_WaterIntoCup(benchmark::State& state) {
+    Engine::Debug::SetConsoleEcho(false);
+    const std::int64_t n = state.range(0);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    for (auto _ : state) {
+        auto app = std::make_unique<Engine::Application>(clock);
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Physics2D::SetGravity({0, -9.81f});
+        Wall({0, -0.25f}, {5, 0.5f});
+        Wall({-2.75f, 2.5f}, {0.5f, 6});
+        Wall({2.75f, 2.5f}, {0.5f, 6});
+        for (std::int64_t i = 0; i < n; ++i) {
+            auto* drop = Engine::GameObject::Create("Drop");
+            drop->SetTag("FluidParticle");
+            drop->transform()->SetPosition(
+                {static_cast<float>(i % 14) * 0.3f - 2, 4 + static_cast<float>(i / 14) * 0.3f, 0});
+            drop->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.12f);
+            drop->AddComponent<Engine::Rigidbody2D>();
+        }
+        for (int frame = 0; frame < 600; ++frame) {
+            clock->Advance(1.0 / 60);
+            app->Step();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_WaterIntoCup)->Arg(200)->Arg(100)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The aiming probe's query: a circle cast among 400 fixed circles (a full grid of bubbles).
 void BM_CircleCast(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);
