@@ -307,7 +307,8 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c) {
     b2FixtureDef def;
     def.friction = FRICTION;
     def.restitution = 0;
-    def.density = 1;
+    // A sensor weighs nothing: a side sensor must not tip its body over.
+    def.density = c.isTrigger() ? 0.f : 1.f;
     def.isSensor = c.isTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2CircleShape circle;

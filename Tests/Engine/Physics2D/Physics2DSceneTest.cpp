@@ -207,6 +207,31 @@ TEST_F(Physics2DSceneTest, ASensorOnAChildMovesWithTheBodyAndIsHeardOnBothObject
     EXPECT_EQ(Physics2D::OverlapPoint({figure->transform()->position().x - 1, 0}), sensor);
 }
 
+TEST_F(Physics2DSceneTest, APinPulledFromBeforeAFigureAsleepAgainstItIsHeardLeavingItsSensor) {
+    Box({0, -0.5f}, {20, 1});
+    BoxCollider2D* pin = Box({1.5f, 1}, {0.5f, 2});
+    pin->gameObject()->SetTag("Pin");
+    Listener* figure = Ball({0, 0.5f}, 0.5f);
+    auto* body = figure->GetComponent<Rigidbody2D>();
+    GameObject* side = GameObject::Create("Right Side");
+    side->transform()->SetParent(figure->transform());
+    side->transform()->SetLocalPosition({1, 0.3f, 0});
+    auto* sensor = side->AddComponent<CircleCollider2D>();
+    sensor->SetRadius(0.4f);
+    sensor->SetIsTrigger(true);
+    Listener* sideListener = side->AddComponent<Listener>();
+    ASSERT_TRUE(run.StepUntil([&] { return !sideListener->triggers.empty(); }, 60));
+    EXPECT_EQ(sideListener->triggers[0].Get(), pin);
+    ASSERT_TRUE(run.StepUntil([&] { return body->IsSleeping(); }, 600));
+    // Slid up out of the way, a little each frame.
+    for (int i = 0; i < 20 && sideListener->triggerExits.empty(); ++i) {
+        pin->transform()->Translate({0, 0.25f, 0});
+        run.Step();
+    }
+    ASSERT_EQ(sideListener->triggerExits.size(), 1u);
+    EXPECT_EQ(sideListener->triggerExits[0].Get(), pin);
+}
+
 TEST_F(Physics2DSceneTest, WaterPouredIntoACupSettlesInsideIt) {
     // A cup of a floor and two walls, and a block of particles above it.
     Box({0, -0.25f}, {4, 0.5f});
