@@ -187,6 +187,27 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
+namespace {
+std::vector<ContactCallbacks2D*>& Receivers() {
+    static std::vector<ContactCallbacks2D*> receivers;
+    return receivers;
+}
+}  // namespace
+
+ContactCallbacks2D::ContactCallbacks2D() {
+    Receivers().push_back(this);
+}
+
+ContactCallbacks2D::ContactCallbacks2D(const ContactCallbacks2D&) : ContactCallbacks2D() {}
+
+ContactCallbacks2D::~ContactCallbacks2D() {
+    std::erase(Receivers(), this);
+}
+
+const std::vector<ContactCallbacks2D*>& ContactCallbacks2D::all() {
+    return Receivers();
+}
+
 Transform* RaycastHit2D::transform() const {
     const Collider2D* c = collider.Get();
     return c ? c->transform() : nullptr;

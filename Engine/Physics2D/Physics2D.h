@@ -67,15 +67,26 @@ struct Collision2D {
 };
 
 // A behaviour that also derives from this hears of its object's colliders touching others, after
-// the fixed step in which it happened, while it is enabled on an active object. A collider
-// switched off or destroyed sends no exit.
+// the fixed step in which it happened, while it is enabled on an active object; on the object of
+// a body it hears of the colliders of the children the body carries too. A collider switched off
+// or destroyed sends no exit. Stay notices come after each step's enters and exits, for every pair
+// still touching that did not begin in that step, while one of its bodies is awake.
 class ContactCallbacks2D {
 public:
-    virtual ~ContactCallbacks2D() = default;
+    ContactCallbacks2D();
+    ContactCallbacks2D(const ContactCallbacks2D&);
+    ContactCallbacks2D& operator=(const ContactCallbacks2D&) = default;
+    virtual ~ContactCallbacks2D();
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    // Every one alive, in the order they were made: the stay notices go through these rather
+    // than through every contact of a world full of water.
+    static const std::vector<ContactCallbacks2D*>& all();
 };
 
 // The running application's 2D physics world: settings and queries. Queries see every collider

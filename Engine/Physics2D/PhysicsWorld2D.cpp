@@ -191,6 +191,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     b2DynamicTree castTree;
     b2AABB castBounds{};
     std::vector<ContactEvent> events;
+    // Contacts begun in the step being told: they get an enter, not a stay.
+    std::vector<const b2Contact*> begun;
     // Answers of casts since the shapes last changed; the limit of a frame's few casts.
     static constexpr std::size_t RECALLED = 64;
     struct Recalled {
@@ -233,6 +235,7 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
             }
         }
         events.push_back(std::move(e));
+        if (begin) begun.push_back(contact);
     }
     void BeginContact(b2Contact* contact) override { Queue(contact, true); }
     void EndContact(b2Contact* contact) override { Queue(contact, false); }
@@ -732,6 +735,7 @@ void PhysicsWorld2D::Step(float dt) {
     }
     m_staticPending = false;
     m->stepping = true;
+    m->begun.clear();
     m->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     m->stepping = false;
     // The objects follow their bodies.
@@ -779,6 +783,24 @@ void ToReceivers(Collider2D& own, F&& call) {
     }
 }
 
+// A contact still touching after the step, as its begin would have told it.
+ContactEvent StayOf(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    ContactEvent e{true, fa->IsSensor() || fb->IsSensor(), ColliderOf(fa), ColliderOf(fb)};
+    if (e.trigger) return e;
+    e.relativeVelocity = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    e.normal = wm.normal;
+    e.pointCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < e.pointCount; ++i) {
+        e.points[i] = wm.points[i];
+        e.separations[i] = wm.separations[i];
+    }
+    return e;
+}
+
 Collision2D MakeCollision(const ContactEvent& e, Collider2D& own, Collider2D& other, bool ownIsA) {
     Collision2D c;
     c.collider = &other;
@@ -813,6 +835,59 @@ void PhysicsWorld2D::Dispatch() {
                     e.begin ? r.OnCollisionEnter2D(collision) : r.OnCollisionExit2D(collision);
                 });
             }
+        }
+    }
+    DispatchStays();
+}
+
+void PhysicsWorld2D::DispatchStays() {
+    // Gathered from the listeners' own colliders first, since the handlers may end contacts.
+    struct Stay {
+        Ref<Behaviour> receiver;
+        ContactEvent event;
+        bool ownIsA;
+    };
+    std::vector<Stay> stays;
+    std::vector<b2Fixture*> heard;
+    for (ContactCallbacks2D* callbacks : ContactCallbacks2D::all()) {
+        auto* b = dynamic_cast<Behaviour*>(callbacks);
+        if (!b || !b->isActiveAndEnabled()) continue;
+        GameObject* go = b->gameObject();
+        // Its object's fixtures and, on a body's object, those of every collider the body carries.
+        heard.clear();
+        for (const Collider2D* c : go->GetComponents<Collider2D>())
+            if (c->m_fixture) heard.push_back(c->m_fixture);
+        if (const Rigidbody2D* r = go->GetComponent<Rigidbody2D>(); r && r->m_body)
+            for (b2Fixture* f = r->m_body->GetFixtureList(); f; f = f->GetNext())
+                if (std::find(heard.begin(), heard.end(), f) == heard.end()) heard.push_back(f);
+        for (b2Fixture* f : heard)
+            for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next) {
+                b2Contact* contact = edge->contact;
+                const bool ownIsA = contact->GetFixtureA() == f;
+                if (!ownIsA && contact->GetFixtureB() != f) continue;
+                if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+                // Pairs at rest, both asleep, go unheard until something wakes them.
+                if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake())
+                    continue;
+                if (std::find(m->begun.begin(), m->begun.end(), contact) != m->begun.end()) continue;
+                stays.push_back({b, StayOf(contact), ownIsA});
+            }
+    }
+    for (const Stay& stay : stays) {
+        Behaviour* b = stay.receiver.Get();
+        Collider2D* own = (stay.ownIsA ? stay.event.a : stay.event.b).Get();
+        Collider2D* other = (stay.ownIsA ? stay.event.b : stay.event.a).Get();
+        if (!b || !own || !other || !b->isActiveAndEnabled()) continue;
+        auto& callbacks = *dynamic_cast<ContactCallbacks2D*>(b);
+        try {
+            if (stay.event.trigger)
+                callbacks.OnTriggerStay2D(*other);
+            else
+                callbacks.OnCollisionStay2D(MakeCollision(stay.event, *own, *other, stay.ownIsA));
+        } catch (const std::exception& e) {
+            Debug::LogError("Exception in '" + b->gameObject()->name() + "': " + e.what());
+        } catch (...) {
+            Debug::LogError("Unknown exception in '" + b->gameObject()->name() + "'");
         }
     }
 }

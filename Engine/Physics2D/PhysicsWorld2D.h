@@ -83,6 +83,7 @@ private:
     struct Impl;
     void Sync();
     void Dispatch();
+    void DispatchStays();
     void BuildFixture(Collider2D& collider);
     void DropFixture(Collider2D& collider);
     // A collider moved against the body of an ancestor takes its new place on it.

@@ -8,6 +8,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
@@ -230,6 +231,77 @@ TEST_F(Physics2DSceneTest, APinPulledFromBeforeAFigureAsleepAgainstItIsHeardLeav
     }
     ASSERT_EQ(sideListener->triggerExits.size(), 1u);
     EXPECT_EQ(sideListener->triggerExits[0].Get(), pin);
+}
+
+// Tells each notice with the fixed time of its step.
+struct StayListener : Behaviour, ContactCallbacks2D {
+    struct Notice {
+        char kind;
+        float at;
+        Ref<Collider2D> other;
+        Vector2 normal;
+    };
+    std::vector<Notice> notices;
+    void OnCollisionEnter2D(const Collision2D& c) override { notices.push_back({'E', Time::fixedTime(), c.collider, {}}); }
+    void OnCollisionStay2D(const Collision2D& c) override {
+        notices.push_back({'S', Time::fixedTime(), c.collider, c.contactCount() ? c.GetContact(0).normal : Vector2{}});
+    }
+    void OnCollisionExit2D(const Collision2D& c) override { notices.push_back({'X', Time::fixedTime(), c.collider, {}}); }
+    void OnTriggerEnter2D(Collider2D& other) override { notices.push_back({'e', Time::fixedTime(), &other, {}}); }
+    void OnTriggerStay2D(Collider2D& other) override { notices.push_back({'s', Time::fixedTime(), &other, {}}); }
+    void OnTriggerExit2D(Collider2D& other) override { notices.push_back({'x', Time::fixedTime(), &other, {}}); }
+    std::string Kinds() const {
+        std::string kinds;
+        for (const Notice& n : notices)
+            if (kinds.empty() || kinds.back() != n.kind) kinds += n.kind;
+        return kinds;
+    }
+};
+
+TEST_F(Physics2DSceneTest, StayNoticesComeEveryStepAfterTheEnterUntilTheExitOnBothSides) {
+    BoxCollider2D* floor = Box({0, -0.5f}, {10, 1});
+    auto* floorListener = floor->gameObject()->AddComponent<StayListener>();
+    CircleCollider2D* zone = Circle({0, 0}, 2);
+    zone->SetIsTrigger(true);
+    auto* zoneListener = zone->gameObject()->AddComponent<StayListener>();
+    CircleCollider2D* ball = Circle({0, 1}, 0.25f);
+    ball->gameObject()->AddComponent<Rigidbody2D>();
+    auto* ballListener = ball->gameObject()->AddComponent<StayListener>();
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(run.StepUntil([&] { return body->IsSleeping(); }, 600));
+    // At rest and asleep, the pair goes unheard.
+    const std::size_t heard = floorListener->notices.size();
+    run.RunFor(0.5);
+    EXPECT_EQ(floorListener->notices.size(), heard);
+    Physics2D::IgnoreCollision(*ball, *floor);
+    ASSERT_TRUE(run.StepUntil([&] { return ball->transform()->position().y < -3; }, 300));
+    run.RunFor(0.2);
+    // Entered, stayed step after step, left; the zone saw the ball in it, then leave.
+    EXPECT_EQ(floorListener->Kinds(), "ESX");
+    EXPECT_EQ(zoneListener->Kinds(), "esx");
+    std::string ballKinds;
+    for (const auto& n : ballListener->notices)
+        if (n.other.Get() == floor && (ballKinds.empty() || ballKinds.back() != n.kind)) ballKinds += n.kind;
+    EXPECT_EQ(ballKinds, "ESX");
+    for (const StayListener* listener : {floorListener, zoneListener}) {
+        const auto& n = listener->notices;
+        ASSERT_GT(n.size(), 20u);
+        // The first stay comes one step after the enter, then one each step until the ball sleeps.
+        for (std::size_t i = 1; i < heard - 1 && i + 1 < n.size(); ++i)
+            EXPECT_NEAR(n[i].at - n[i - 1].at, Time::fixedDeltaTime(), 1e-4f) << listener->Kinds() << " at " << i;
+        EXPECT_EQ(n.front().other.Get(), ball);
+    }
+    // Each side's normal points towards itself: up to the ball, down to the floor.
+    for (const auto& n : floorListener->notices) {
+        if (n.kind == 'S') {
+            EXPECT_NEAR(n.normal.y, -1, 1e-4f);
+        }
+    }
+    for (const auto& n : ballListener->notices) {
+        if (n.kind == 'S' && n.other.Get() == floor) {
+            EXPECT_NEAR(n.normal.y, 1, 1e-4f);
+        }
+    }
 }
 
 TEST_F(Physics2DSceneTest, WaterPouredIntoACupSettlesInsideIt) {
