@@ -58,8 +58,8 @@ protected:
 };
 
 TEST_F(Physics2DSceneTest, OverlapQueriesFindTheShapesAtAPointOrWithinACircleOnTheMask) {
-    LayerMask::SetLayerName(9, "Tappable");
-    BoxCollider2D* head = Box({0, 0}, {2, 1}, 0, 9);
+    LayerMask::SetLayerName(20, "Tappable");
+    BoxCollider2D* head = Box({0, 0}, {2, 1}, 0, 20);
     BoxCollider2D* turned = Box({5, 0}, {2, 2}, 45);
     CircleCollider2D* disc = Circle({0, 3}, 1);
     CircleCollider2D* trigger = Circle({0.5f, 3}, 1);
