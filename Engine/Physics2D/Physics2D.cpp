@@ -237,6 +237,24 @@ void Physics2D::SetGravity(Vector2 gravity) {
     if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetGravity(gravity);
 }
 
+int Physics2D::velocityIterations() {
+    PhysicsWorld2D* world = PhysicsWorld2D::Get();
+    return world ? world->velocityIterations() : 8;
+}
+
+void Physics2D::SetVelocityIterations(int iterations) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetIterations(iterations, world->positionIterations());
+}
+
+int Physics2D::positionIterations() {
+    PhysicsWorld2D* world = PhysicsWorld2D::Get();
+    return world ? world->positionIterations() : 3;
+}
+
+void Physics2D::SetPositionIterations(int iterations) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetIterations(world->velocityIterations(), iterations);
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return Cast(origin, 0, direction, distance, layerMask);
 }

@@ -98,6 +98,12 @@ public:
 
     static Vector2 gravity();
     static void SetGravity(Vector2 gravity);
+    // The solver's passes per step (8 and 3 at the start, at least 1). A pile of many small bodies
+    // falls asleep only when its overlaps are solved within a step's position passes.
+    static int velocityIterations();
+    static void SetVelocityIterations(int iterations);
+    static int positionIterations();
+    static void SetPositionIterations(int iterations);
 
     // The first collider on the mask along the ray, or an empty hit.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = INFINITY_DISTANCE,

@@ -21,8 +21,6 @@
 namespace Engine {
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
 constexpr float FRICTION = 0.4f;
 constexpr float RAD_TO_DEG = 57.29577951308232f;
 
@@ -269,6 +267,12 @@ PhysicsWorld2D* PhysicsWorld2D::Get() {
 Vector2 PhysicsWorld2D::gravity() const {
     const b2Vec2 g = m->world.GetGravity();
     return {g.x, g.y};
+}
+
+void PhysicsWorld2D::SetIterations(int velocity, int position) {
+    m_velocityIterations = std::max(1, velocity);
+    m_positionIterations = std::max(1, position);
+    m_worldTouched = true;
 }
 
 void PhysicsWorld2D::SetGravity(Vector2 gravity) {
@@ -718,7 +722,7 @@ bool PhysicsWorld2D::AnyAwake() const {
 void PhysicsWorld2D::FlushStatic() {
     if (!m_staticPending) return;
     m_staticPending = false;
-    m->world.Step(m_lastDt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m->world.Step(m_lastDt, m_velocityIterations, m_positionIterations);
 }
 
 void PhysicsWorld2D::Step(float dt) {
@@ -736,7 +740,7 @@ void PhysicsWorld2D::Step(float dt) {
     m_staticPending = false;
     m->stepping = true;
     m->begun.clear();
-    m->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m->world.Step(dt, m_velocityIterations, m_positionIterations);
     m->stepping = false;
     // The objects follow their bodies.
     for (Rigidbody2D* r : m_bodies) {

@@ -31,6 +31,10 @@ public:
 
     Vector2 gravity() const;
     void SetGravity(Vector2 gravity);
+    int velocityIterations() const { return m_velocityIterations; }
+    int positionIterations() const { return m_positionIterations; }
+    // At least one of each.
+    void SetIterations(int velocity, int position);
 
     void Join(Collider2D& collider);
     void Leave(Collider2D& collider);
@@ -102,6 +106,9 @@ private:
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     int m_system = 0;
+    int m_velocityIterations = 8;
+    // A deep pile settles only once its overlaps are solved within the step: more passes let it sleep.
+    int m_positionIterations = 3;
     bool m_castsStale = true;
     bool m_shapesDirty = true;
     // Box2D was told of a change (a fixture, a body, a place) since its last step.

@@ -3,6 +3,7 @@
 // and sensors on children of a body.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,31 @@ TEST_F(Physics2DSceneTest, WaterPouredIntoACupSettlesInsideIt) {
         EXPECT_GT(p.y, 0);
         EXPECT_LT(p.y, 3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Physics2DSceneTest, WithMorePositionPassesADeepPileOfWaterFallsAsleep) {
+    EXPECT_EQ(Physics2D::velocityIterations(), 8);
+    EXPECT_EQ(Physics2D::positionIterations(), 3);
+    Physics2D::SetVelocityIterations(0);
+    EXPECT_EQ(Physics2D::velocityIterations(), 1);
+    Physics2D::SetVelocityIterations(8);
+    Physics2D::SetPositionIterations(10);
+    EXPECT_EQ(Physics2D::positionIterations(), 10);
+    Box({0, -0.25f}, {5, 0.5f});
+    Box({-2.75f, 2.5f}, {0.5f, 6});
+    Box({2.75f, 2.5f}, {0.5f, 6});
+    std::vector<Rigidbody2D*> water;
+    for (int i = 0; i < 200; ++i) {
+        CircleCollider2D* drop = Circle({-2 + static_cast<float>(i % 14) * 0.3f, 4 + static_cast<float>(i / 14) * 0.3f}, 0.12f);
+        water.push_back(drop->gameObject()->AddComponent<Rigidbody2D>());
+    }
+    EXPECT_TRUE(run.StepUntil(
+        [&] { return std::all_of(water.begin(), water.end(), [](const Rigidbody2D* d) { return d->IsSleeping(); }); },
+        600));
 }
 
 }  // namespace
