@@ -15,8 +15,9 @@ class PhysicsWorld2D;
 class Rigidbody2D;
 
 // A 2D collision shape on an object, in the object's x-y plane. While enabled on an active object
-// it takes part in the physics world: on the object's Rigidbody2D when it has one, else as a
-// fixed shape that follows the object's transform.
+// it takes part in the physics world: on the nearest Rigidbody2D of its object or an ancestor
+// (moved with the body, and moved on it when its own transform moves below the body's), else as a
+// fixed shape that follows the object's transform. A trigger adds no weight to its body.
 class Collider2D : public Behaviour {
 public:
     // Shift of the shape from the object's origin, in the object's local units.
