@@ -14,7 +14,8 @@ class PhysicsWorld2D;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
-// Moves its object by the physics world: the colliders on the same object move with it. After
+// Moves its object by the physics world: the colliders on the same object and on children without
+// a nearer body move with it. After
 // each fixed step the object's position and turn about z follow the body; a transform moved by
 // script carries the body along at the next step or query.
 class Rigidbody2D : public Behaviour {
