@@ -15,9 +15,8 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
 // Moves its object by the physics world: the colliders on the same object and on children without
-// a nearer body move with it. After
-// each fixed step the object's position and turn about z follow the body; a transform moved by
-// script carries the body along at the next step or query.
+// a nearer body move with it. After each fixed step the object's position and turn about z follow
+// the body; a transform moved by script carries the body along at the next step or query.
 class Rigidbody2D : public Behaviour {
 public:
     RigidbodyType2D bodyType() const { return m_type; }
