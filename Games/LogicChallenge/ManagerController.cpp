@@ -1,7 +1,11 @@
 #include "Games/LogicChallenge/ManagerController.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/Transform.h"
+#include "Games/Kits/MatchPlatform.h"
+#include "Games/LogicChallenge/Const.h"
 #include "Games/LogicChallenge/Managers.h"
 #include "Games/LogicChallenge/MinigameManager.h"
 #include "Games/LogicChallenge/PointsManager.h"
@@ -31,6 +35,27 @@ void ManagerController::Start() {
     _cameraManager = object->AddComponent<Logic::CameraManager>();
     _lightsManager = object->AddComponent<Logic::LightsManager>();
     if (!object->transform()->parent()) Engine::DontDestroyOnLoad(object);
+    if (!_loadScenes) return;
+    std::string scene = ChooseScene();
+    if (!Engine::SceneManager::IsRegistered(scene) && scene == SceneNames::TUTORIAL_SCENE) {
+        Engine::Debug::Log("Logic: no interactive tutorial in this build; the match starts");
+        scene = SceneNames::GAME_SCENE;
+    }
+    if (!Engine::SceneManager::IsRegistered(scene)) {
+        Engine::Debug::LogError("Logic: the scene \"" + scene + "\" is not in this build");
+        return;
+    }
+    Engine::SceneManager::LoadSceneAsync(scene, Engine::LoadSceneMode::Single);
+}
+
+std::string ManagerController::ChooseScene() {
+    Kits::IGamePlatform& platform = Kits::MatchPlatform::Platform();
+    platform.Take();
+    if (!platform.IsPresent()) return SceneNames::TUTORIAL_SCENE;
+    platform.SetPostLoadingScene(SceneNames::GAME_SCENE);
+    if (!platform.ChoosesInteractiveTutorial()) return SceneNames::GAME_SCENE;
+    platform.SetTutorialShown();
+    return SceneNames::TUTORIAL_SCENE;
 }
 
 void ManagerController::OnDestroy() {

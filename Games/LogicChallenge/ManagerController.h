@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Engine/Core/Component.h"
 #include "Games/LogicChallenge/MinigameData.h"
@@ -26,12 +27,18 @@ public:
 
     // The mini-games; the shipped asset unless the scene set a list before the controller starts.
     std::shared_ptr<MinigameDataList> _minigameDataList;
+    // Loads the play or the tutorial scene once the managers exist; off where the scene around
+    // the controller is built by hand.
+    bool _loadScenes = true;
 
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
     void DestroyMe();
+    // The scene the entry goes on to: the tutorial stand-alone or when the platform chooses it,
+    // else the play scene.
+    static std::string ChooseScene();
 
     MinigameDataList* GetMinigameDataList() const { return _minigameDataList.get(); }
     Logic::SaveManager* SaveManager() const { return _saveManager; }

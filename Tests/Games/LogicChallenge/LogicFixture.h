@@ -78,6 +78,7 @@ protected:
             Engine::GameObject* root = Engine::GameObject::Create("Managers");
             manager = root->AddComponent<Logic::ManagerController>();
             manager->_minigameDataList = list;
+            manager->_loadScenes = false;
             Engine::GameObject* play = Engine::GameObject::Create("Play");
             play->SetActive(false);
             panel = play->AddComponent<Logic::GameplayPanel>();

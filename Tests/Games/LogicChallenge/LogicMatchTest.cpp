@@ -5,6 +5,7 @@
 
 #include "Code/Core/ZuvRandom.h"
 #include "Tests/Games/LogicChallenge/LogicFixture.h"
+#include "Tests/Support/LogCapture.h"
 
 namespace {
 
@@ -86,6 +87,34 @@ TEST_F(LogicMatchTest, TwoClientsOnOneSeedFaceTheSameMiniGames) {
     VEDErire::ZuvRandom::ResetForTests();
     StartGame(Tests::TestMinigameList(7));
     EXPECT_NE(PlayToTheEnd().minigames, clients[0].minigames);
+}
+
+TEST_F(LogicMatchTest, AMiniGameWithBrokenDataIsLoggedAndNeverDrawnWhileTheMatchPlays) {
+    Engine::Testing::LogCapture logs;
+    std::string text = R"({"List":[)";
+    for (int i = 0; i < 4; ++i)
+        text += std::string(i ? "," : "") + R"({"Id":)" + std::to_string(i) + R"(,"Kind":"Test","DifficultyDataList":[{"Template":")" +
+                (i == 2 ? "Missing" : "TestMinigame") + "\"}]}";
+    text += "]}";
+    StartGame(std::make_shared<Logic::MinigameDataList>(*Logic::MinigameDataList::Parse(text, nullptr)));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "mini-game 2 is left out of the draw")) << logs.All();
+    Played played = PlayToTheEnd();
+    EXPECT_TRUE(game->EndedByTime());
+    EXPECT_GT(played.minigames.size(), 30u);
+    EXPECT_EQ(std::count(played.minigames.begin(), played.minigames.end(), 2), 0);
+}
+
+TEST_F(LogicMatchTest, ThePausePopupLeavesTheClocksRunning) {
+    StartGame(Tests::TestMinigameList(7));
+    ASSERT_TRUE(UntilPlaying());
+    Sequence().PauseMinigame();
+    EXPECT_TRUE(game->Paused());
+    EXPECT_TRUE(Current()->IsOnPause());
+    runner->RunFor(10.5);
+    ASSERT_EQ(Sequence().GetMinigameResults().size(), 1u);
+    EXPECT_FALSE(Sequence().GetMinigameResults()[0].MinigameWon());
+    Sequence().ResumeMinigame();
+    EXPECT_FALSE(game->Paused());
 }
 
 TEST_F(LogicMatchTest, StandaloneItDrawsFromTheEnginesSourceAndCallsNothing) {
