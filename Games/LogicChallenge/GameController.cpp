@@ -87,7 +87,7 @@ void GameController::DisplayFadePanel(bool show) {
 }
 
 void GameController::DisplayInGameTip(bool show) {
-    if (_gameplayPanel) _gameplayPanel->DisplayInGameTip(show);
+    if (_gameplayPanel) _gameplayPanel->DisplayIngameTip(show);
 }
 
 void GameController::SetTimeBonusText(int bonus) {

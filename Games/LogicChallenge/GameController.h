@@ -60,6 +60,11 @@ public:
     bool Paused() const { return m_paused; }
     void EndMiniGameSequence(bool withWait, bool endByTime);
     void EndGameOverPanel();
+    // Kept for the scenes' hooks; they change nothing.
+    void SetPregameTipText(const std::string&) {}
+    void SetTipSprite(const std::string&) {}
+    void DisplayCharacterInHUD(bool) {}
+    void DisplayDifficultyIncreased() {}
 
     // The game-over screen is open, and whether the clock (not the busts) ended the match.
     bool GameOverShown() const { return m_gameOverShown; }

@@ -103,6 +103,14 @@ void GameplayPanel::ClockStep() {
     minigameClockText = FormatMinigameClock(sequence->GetRemainingMinigameTime());
 }
 
+void GameplayPanel::Btn_PauseGameplay() {
+    if (MinigameManager* sequence = Sequence()) sequence->PauseMinigame();
+}
+
+void GameplayPanel::Btn_ResetMinigame() {
+    if (MinigameManager* sequence = Sequence()) sequence->ResetMinigame();
+}
+
 void GameplayPanel::OnGetFocus(float time, float /*points*/) {
     _gameplayEndTime = time;
     if (time <= 0) sequenceClockText = "00:00";
@@ -117,6 +125,9 @@ void GameplayPanel::EnablePanel(bool enable) {
     const MinigameData* data = sequence ? sequence->CurrentMinigameData() : nullptr;
     inGameTipText = data ? data->InGameTipText : std::string();
     inGameTipShown = true;
+    if (!sequence) return;
+    const float remaining = sequence->GetRemainingTime();
+    sequenceClockText = TwoDigits(std::floor(remaining / 60.f)) + ":" + TwoDigits(std::fmod(remaining, 60.f));
 }
 
 void GameplayPanel::AddPoints(int points) {

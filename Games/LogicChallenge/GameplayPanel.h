@@ -29,12 +29,14 @@ public:
     void AddPoints(int points);
     void UpdateBustCounter(int currentBusts);
     void DisplayFadePanel(bool show) { fadePanelShown = show; }
-    void DisplayInGameTip(bool show) { inGameTipShown = show; }
+    void DisplayIngameTip(bool show) { inGameTipShown = show; }
     void SetTimeBonusText(int bonus);
     void StartNewRound(int round);
     void SetInGameTip(const std::string& text, const std::string& icon, Engine::Color color);
     void DisplayCorrectResultSprite(int multiplier, int basePoints);
     void DisplayIncorrectResultSprite(bool isFinalBust, int multiplier, int basePoints);
+    void Btn_PauseGameplay();
+    void Btn_ResetMinigame();
     // The platform's remaining time when the app regains focus.
     void OnGetFocus(float time, float points);
 

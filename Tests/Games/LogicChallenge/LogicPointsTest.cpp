@@ -126,3 +126,43 @@ TEST(LogicHudTest, TheClocksShowTheirFormats) {
 }
 
 }  // namespace
+
+namespace {
+
+using LogicHudPlayTest = Tests::LogicTest;
+
+TEST_F(LogicHudPlayTest, TheCountdownCountsThreeTwoOneThenPlayStartsWithMinusOneAndTheLabelsFollow) {
+    StartGame(Tests::TestMinigameList(7));
+    ScriptDraws({2, 5});
+    std::vector<std::string> shown;
+    ASSERT_TRUE(runner->StepUntil([&] { return panel->CountdownRunning(); }, 200));
+    EXPECT_EQ(panel->pointsText, "0");
+    EXPECT_EQ(panel->roundText, "ROUND 1");
+    EXPECT_EQ(panel->minigameClockText, "10.00");
+    EXPECT_TRUE(panel->panelShown);
+    EXPECT_EQ(panel->bustsShown, 3);
+    EXPECT_TRUE(platform->runningScores.empty());
+    while (panel->CountdownRunning()) {
+        const std::string& number = panel->countdownText;
+        if (!number.empty() && (shown.empty() || shown.back() != number)) shown.push_back(number);
+        if (!number.empty() && (shown.empty() || shown.back() != number)) shown.push_back(number);
+        runner->Step();
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+    EXPECT_EQ(panel->countdownText, "0");
+    EXPECT_EQ(Sequence().MinigameState(), Logic::Enums::MinigameState::Started);
+    EXPECT_EQ(platform->runningScores, (std::vector<float>{-1}));
+    EXPECT_EQ(panel->sequenceClockText, "01:30");
+    runner->RunFor(2.5);
+    EXPECT_EQ(panel->sequenceClockText, "01:28");
+    EXPECT_EQ(panel->minigameClockText.substr(0, 3), "07.");
+    Sequence().SetRemainingMinigameTime(7.25f);
+    Current()->CorrectAnswer();
+    EXPECT_EQ(panel->pointsText, "1725");
+    EXPECT_EQ(panel->multiplierText, "x2");
+    ASSERT_TRUE(UntilPlaying());
+    EXPECT_EQ(panel->roundText, "ROUND 2");
+    EXPECT_EQ(Sequence().LastUsedMinigame(), 5);
+}
+
+}  // namespace
