@@ -103,8 +103,12 @@ int MinigameManager::GetUsedDifficulty() const {
 void MinigameManager::CloseCurrentMinigame() {
     if (!_currentMinigame) return;
     _currentMinigame->OnEndMinigame();
-    Engine::DestroyImmediate(_currentMinigame->gameObject());
+    // Closing may come from the mini-game's own call (a tutorial step): it goes at the end of the
+    // frame, hidden until then.
+    Engine::GameObject* copy = _currentMinigame->gameObject();
     _currentMinigame = nullptr;
+    copy->SetActive(false);
+    Engine::Destroy(copy);
 }
 
 void MinigameManager::InstantiateSelectedMinigame() {
@@ -258,6 +262,8 @@ void MinigameManager::SetInGameTip(const std::string& text, const std::string& i
 }
 
 void MinigameManager::ResetData() {
+    // A change to the next mini-game or an ending still waiting belongs to the match left behind.
+    StopAllRoutines();
     Engine::Time::SetTimeScale(1.0f);
     CloseCurrentMinigame();
     _currentMinigameData = nullptr;

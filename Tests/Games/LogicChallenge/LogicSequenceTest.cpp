@@ -154,6 +154,46 @@ TEST_F(LogicSequenceTest, APlatformClockOfZeroEndsTheSequenceForTimeEvenBetweenM
     EXPECT_EQ(Sequence().GetMinigameResults().size(), 1u);
 }
 
+TEST_F(LogicSequenceTest, AMiniGameLoadedByHandDropsTheChangeThatWasWaiting) {
+    StartGame(Tests::TestMinigameList(7), true);
+    ScriptDraws({0, 1, 2});
+    Sequence().LoadMiniGame(3);
+    Sequence().StartCurrentMinigame();
+    Current()->CorrectAnswer();
+    Sequence().LoadMiniGame(5);
+    Sequence().StartCurrentMinigame();
+    runner->RunFor(3.0);
+    EXPECT_EQ(Sequence().LastUsedMinigame(), 5);
+    EXPECT_TRUE(draws.empty());
+    EXPECT_TRUE(Sequence().GetMinigameResults().empty());
+}
+
+// A mini-game whose reset button loads another, as a tutorial step does from inside its call.
+class LoadingMinigame : public Logic::TestMinigame {
+public:
+    void OnResetMinigame() override {
+        Logic::ManagerController::Instance()->MinigameManager()->LoadMiniGame(1);
+        m_dificultyText = "still here";
+    }
+};
+
+TEST_F(LogicSequenceTest, AMiniGameMayLoadTheNextFromInsideItsOwnCall) {
+    Logic::MinigameTemplates::Register("LoadingMinigame", Engine::Template("LoadingMinigame", [](Engine::GameObject& root) {
+        root.AddComponent<LoadingMinigame>();
+    }));
+    const std::string text =
+        R"({"List":[{"Id":0,"Kind":"Test","DifficultyDataList":[{"Template":"LoadingMinigame"}]},)"
+        R"({"Id":1,"Kind":"Test","DifficultyDataList":[{"Template":"TestMinigame"}]}]})";
+    StartGame(std::make_shared<Logic::MinigameDataList>(*Logic::MinigameDataList::Parse(text, nullptr)), true);
+    Sequence().LoadMiniGame(0);
+    Engine::Ref<Logic::Minigame> first = Current();
+    Sequence().ResetMinigame();
+    EXPECT_EQ(Sequence().LastUsedMinigame(), 1);
+    EXPECT_NE(Current(), first.Get());
+    runner->Step();
+    EXPECT_FALSE(first);
+}
+
 TEST_F(LogicSequenceTest, ResetRefillsTheEggPoolsAndClearsTheMatch) {
     StartGame(Tests::TestMinigameList(7));
     ScriptDraws({4, 0, 0, 0});
