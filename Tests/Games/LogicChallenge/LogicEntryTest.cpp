@@ -31,11 +31,18 @@ TEST_F(LogicEntryTest, TheControllerAddsItsManagersToItsOwnObjectAndASecondOneGo
     EXPECT_EQ(Sequence().GetGameController(), game);
     EXPECT_EQ(Points().GetGameController(), game);
 
+    ZuvFunctions* door = ZuvFunctions::Instance();
+    ASSERT_NE(door, nullptr);
     Engine::Ref<Engine::GameObject> second = Engine::GameObject::Create("Managers again");
     second->AddComponent<ManagerController>();
+    Engine::Ref<Engine::GameObject> secondDoor = Engine::GameObject::Create("Door again");
+    secondDoor->AddComponent<ZuvFunctions>();
     runner->Step();
     EXPECT_EQ(ManagerController::Instance(), manager);
+    EXPECT_EQ(ZuvFunctions::Instance(), door);
     EXPECT_FALSE(second);
+    EXPECT_FALSE(secondDoor);
+    EXPECT_EQ(platform->seedRequests, 1);
 }
 
 TEST_F(LogicEntryTest, TheEntryGoesOnToThePlayOrTheTutorialScene) {
