@@ -231,19 +231,18 @@ bool MinigameManager::BeginEnd(bool withWait, bool endByTime) {
 }
 
 void MinigameManager::EndMinigameSequenceForTime(bool withWait) {
-    if (BeginEnd(withWait, true)) StartRoutine(EndSequence(withWait, true));
+    if (BeginEnd(withWait, true)) StartRoutine(EndSequence(true));
 }
 
 void MinigameManager::EndMinigameSequenceForBust() {
-    if (BeginEnd(true, false)) StartRoutine(EndSequence(true, false));
+    if (BeginEnd(true, false)) StartRoutine(EndSequence(false));
 }
 
-Engine::Routine MinigameManager::EndSequence(bool withWait, bool endByTime) {
+Engine::Routine MinigameManager::EndSequence(bool endByTime) {
     co_await Engine::NextFrame{};
     if (!endByTime) co_await Engine::NextFrame{};
     if (_currentMinigame) _currentMinigame->OnEndMinigame();
     const float ending = _gameController ? _gameController->GetTimeToFinish() : 0.f;
-    (void)withWait;
     co_await Engine::WaitSeconds(std::max(0.f, ending - 0.2f));
     if (_currentMinigame) _currentMinigame->HideAllExceptBackground();
 }

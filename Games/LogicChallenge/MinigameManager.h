@@ -109,7 +109,8 @@ public:
 
 private:
     Engine::Routine ChangeToNextMinigame();
-    Engine::Routine EndSequence(bool withWait, bool endByTime);
+    // The steps after the first: the end for busts waits one frame more.
+    Engine::Routine EndSequence(bool endByTime);
     // The first step of both ends; false when the sequence had already ended.
     bool BeginEnd(bool withWait, bool endByTime);
 
