@@ -1,7 +1,10 @@
 #include "Games/LogicChallenge/MinigameData.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
+
+#include "Engine/Codec/JsonTree.h"
 
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Log.h"
@@ -80,7 +83,12 @@ std::shared_ptr<MinigameDificultyData> BuildLevel(MinigameKind kind, const Level
     return level;
 }
 
-std::shared_ptr<MinigameData> BuildEntry(MinigameKind kind, const EntryRecord& record) {
+std::map<MinigameKind, MinigameKinds::Builder>& Builders() {
+    static std::map<MinigameKind, MinigameKinds::Builder> builders;
+    return builders;
+}
+
+std::shared_ptr<MinigameData> BuildPlainEntry(MinigameKind kind, const EntryRecord& record) {
     std::shared_ptr<MinigameData> data;
     if (kind == MinigameKind::EggCount) {
         auto eggs = std::make_shared<Minigame5Data>();
@@ -91,6 +99,33 @@ std::shared_ptr<MinigameData> BuildEntry(MinigameKind kind, const EntryRecord& r
     } else {
         data = std::make_shared<MinigameData>();
     }
+    for (const LevelRecord& level : record.DifficultyDataList) data->DifficultyDataList.push_back(BuildLevel(kind, level));
+    return data;
+}
+
+// The kind's own classes when it has a builder; null with why when the builder cannot read it.
+std::shared_ptr<MinigameData> BuildEntry(MinigameKind kind, const EntryRecord& record, const std::string& entryJson,
+                                         std::string* why) {
+    std::shared_ptr<MinigameData> data;
+    if (const MinigameKinds::Builder* builder = MinigameKinds::Find(kind)) {
+        std::string error;
+        data = (*builder)(entryJson, &error);
+        if (!data) {
+            *why = "its fields cannot be read (" + error + ")";
+            return BuildPlainEntry(MinigameKind::Test, record);
+        }
+        if (data->DifficultyDataList.size() != record.DifficultyDataList.size()) {
+            *why = "its levels cannot be read";
+            return BuildPlainEntry(MinigameKind::Test, record);
+        }
+        for (std::size_t i = 0; i < record.DifficultyDataList.size(); ++i) {
+            if (!data->DifficultyDataList[i]) data->DifficultyDataList[i] = std::make_shared<MinigameDificultyData>();
+            data->DifficultyDataList[i]->Template = record.DifficultyDataList[i].Template;
+            data->DifficultyDataList[i]->DifficultyTextToShow = record.DifficultyDataList[i].DifficultyTextToShow;
+        }
+    } else {
+        data = BuildPlainEntry(kind, record);
+    }
     data->Id = record.Id;
     data->Kind = kind;
     data->CharacterType = record.CharacterType;
@@ -99,11 +134,34 @@ std::shared_ptr<MinigameData> BuildEntry(MinigameKind kind, const EntryRecord& r
     data->TipText = record.TipText;
     data->InGameTipText = record.InGameTipText;
     data->ConfigsTipInGame = record.ConfigsTipInGame;
-    for (const LevelRecord& level : record.DifficultyDataList) data->DifficultyDataList.push_back(BuildLevel(kind, level));
     return data;
 }
 
+// Each entry's own text, for the kinds' builders; empty strings when the list has no entries.
+std::vector<std::string> EntryTexts(const std::string& text) {
+    std::vector<std::string> texts;
+    std::string error;
+    const std::optional<nlohmann::json> tree = Engine::Json::ParseTree<nlohmann::json>(text, error);
+    if (!tree || !tree->is_object()) return texts;
+    const auto list = tree->find("List");
+    if (list == tree->end() || !list->is_array()) return texts;
+    for (const auto& entry : *list) texts.push_back(entry.dump());
+    return texts;
+}
+
 }  // namespace
+
+void MinigameKinds::Register(MinigameKind kind, Builder builder) {
+    if (builder)
+        Builders()[kind] = std::move(builder);
+    else
+        Builders().erase(kind);
+}
+
+const MinigameKinds::Builder* MinigameKinds::Find(MinigameKind kind) {
+    auto it = Builders().find(kind);
+    return it == Builders().end() ? nullptr : &it->second;
+}
 
 std::string MinigameData::Problem() const {
     if (DifficultyDataList.empty()) return "it has no level";
@@ -148,16 +206,20 @@ bool MinigameDataList::HasOtherPlayable(int id) const {
 }
 
 std::optional<MinigameDataList> MinigameDataList::Parse(const std::string& text, std::string* error) {
+    RegisterMinigames();
     std::optional<ListRecord> record = Engine::Json::FromJson<ListRecord>(text, error);
     if (!record) return std::nullopt;
+    const std::vector<std::string> entryTexts = EntryTexts(text);
     MinigameDataList list;
     for (std::size_t i = 0; i < record->List.size(); ++i) {
         const EntryRecord& entry = record->List[i];
         const int position = static_cast<int>(i);
         const std::optional<MinigameKind> kind = KindNamed(entry.Kind);
-        list.List.push_back(BuildEntry(kind.value_or(MinigameKind::Test), entry));
         std::string why;
-        if (!kind)
+        const std::string entryText = i < entryTexts.size() ? entryTexts[i] : std::string("{}");
+        list.List.push_back(BuildEntry(kind.value_or(MinigameKind::Test), entry, entryText, &why));
+        if (!why.empty()) {
+        } else if (!kind)
             why = "its kind \"" + entry.Kind + "\" is unknown";
         else if (entry.Id != position)
             why = "it carries Id " + std::to_string(entry.Id) + " at position " + std::to_string(position);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,26 @@ class Minigame5Data : public MinigameData {
 public:
     int AnswerVariance = 0;
 };
+
+// How each mini-game kind reads its own fields. A kind's builder gets the JSON text of its list
+// entry and returns its data class with one level object per entry of "DifficultyDataList" (its
+// own level class, its own fields read); the list then fills in the fields every kind has. A
+// kind without a builder gets the plain classes. A builder that cannot read the entry returns
+// null with why; the entry is then left out.
+class MinigameKinds {
+public:
+    MinigameKinds() = delete;
+
+    using Builder = std::function<std::shared_ptr<MinigameData>(const std::string& entryJson, std::string* error)>;
+
+    // An empty builder takes the kind's away again.
+    static void Register(MinigameKind kind, Builder builder);
+    static const Builder* Find(MinigameKind kind);
+};
+
+// Registers every mini-game's template and data builder; safe to call more than once. The data
+// list calls it before it reads an asset.
+void RegisterMinigames();
 
 // The only mini-game built of levels.
 class MinigameInterstitialData : public MinigameData {};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Codec/JsonRecord.h"
 #include "Engine/Settings/BuildSettings.h"
 #include "Games/LogicChallenge/MinigameData.h"
 #include "Tests/Games/LogicChallenge/LogicFixture.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using Logic::MinigameDataList;
+
 
 TEST(LogicDataTest, TheShippedListHasSevenPlayableMiniGamesWithTheEggCountAndThePinsInPlace) {
     Engine::Testing::LogCapture logs;
@@ -66,6 +68,61 @@ TEST(LogicDataTest, DataThatCannotGiveARoundIsLoggedAndLeftOutWhileTheOthersKeep
             }
         }
     }
+}
+
+// A kind's own level class with a field of its own.
+class CountedLevel : public MinigameDificultyData {
+public:
+    int Count = 0;
+};
+
+struct CountedLevelRecord {
+    int Count = 0;
+    ZUV_RECORD(CountedLevelRecord, Count)
+};
+
+struct CountedEntryRecord {
+    std::vector<CountedLevelRecord> DifficultyDataList;
+    ZUV_RECORD(CountedEntryRecord, DifficultyDataList)
+};
+
+TEST(LogicDataTest, AKindWithABuilderReadsItsOwnFieldsAndAnEntryItCannotReadIsLeftOut) {
+    Logic::MinigameKinds::Register(Logic::MinigameKind::Test, [](const std::string& json, std::string* error) {
+        std::optional<CountedEntryRecord> record = Engine::Json::FromJson<CountedEntryRecord>(json, error);
+        if (!record) return std::shared_ptr<Logic::MinigameData>();
+        if (record->DifficultyDataList.empty() || record->DifficultyDataList[0].Count < 0) {
+            *error = "a count below 0";
+            return std::shared_ptr<Logic::MinigameData>();
+        }
+        auto data = std::make_shared<Logic::MinigameData>();
+        for (const CountedLevelRecord& level : record->DifficultyDataList) {
+            auto counted = std::make_shared<CountedLevel>();
+            counted->Count = level.Count;
+            data->DifficultyDataList.push_back(counted);
+        }
+        return data;
+    });
+    Engine::Testing::LogCapture logs;
+    std::optional<MinigameDataList> list = MinigameDataList::Parse(
+        R"({"List":[{"Id":0,"Kind":"Test","TipText":"#A","DifficultyDataList":[{"Template":"TestMinigame","DifficultyTextToShow":"#L","Count":4},{"Template":"TestMinigame","Count":9}]},)"
+        R"({"Id":1,"Kind":"Test","DifficultyDataList":[{"Template":"TestMinigame","Count":-2}]},)"
+        R"({"Id":2,"Kind":"Test","DifficultyDataList":[{"Template":"TestMinigame","Count":1}]}]})",
+        nullptr);
+    Logic::MinigameKinds::Register(Logic::MinigameKind::Test, {});
+    ASSERT_TRUE(list);
+    const Logic::MinigameData* first = list->GetMinigame(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->TipText, "#A");
+    ASSERT_EQ(first->DifficultyDataList.size(), 2u);
+    const auto* level = dynamic_cast<const CountedLevel*>(first->DifficultyDataList[1].get());
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Count, 9);
+    EXPECT_EQ(first->DifficultyDataList[0]->DifficultyTextToShow, "#L");
+    EXPECT_EQ(first->DifficultyDataList[1]->Template, "TestMinigame");
+    EXPECT_FALSE(list->IsPlayable(1));
+    EXPECT_TRUE(list->IsPlayable(2));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "mini-game 1 is left out of the draw: its fields cannot be read (a count below 0)"))
+        << logs.All();
 }
 
 TEST(LogicDataTest, ADamagedOrMissingAssetGivesAnEmptyListAndALogLine) {
