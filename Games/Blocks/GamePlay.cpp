@@ -155,16 +155,7 @@ bool SubArea::IsAreaCompleted() const {
 }
 
 void GamePlay::GenerateBoard(const GameModeSettings& settings) {
-    cachedHighlightingRows.clear();
-    cachedHighlightingColumns.clear();
-    cachedHighlightingAreas.clear();
-    _cells.clear();
-    _pending.clear();
-    _previewCells.clear();
-    _previewLines = {};
-    allRows.clear();
-    allColumns.clear();
-    allSubAreas.clear();
+    ResetGame();
 
     int n = settings.boardSize;
     if (n < MIN_BOARD || n > MAX_BOARD) {

@@ -77,6 +77,22 @@ bool ZuvPlatform::OpensInteractiveTutorial() const {
            manager->ShowGameTutorial();
 }
 
+bool ZuvPlatform::ChoosesInteractiveTutorial() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    if (!manager) return false;
+    const VEDErire::DataManager* data = manager->GetDataManager();
+    if (data && data->ComeFromClickTutorialButton) return true;
+    return manager->ZuvApi()->HasInteractiveTutorial() && manager->ZuvApi()->ShowGameTutorialFirstTime();
+}
+
+void ZuvPlatform::SetTutorialShown() {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SetTutorialShown();
+}
+
+void ZuvPlatform::SetPostLoadingScene(const std::string& scene) {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SetPostLoadingScene(scene);
+}
+
 void ZuvPlatform::GameSaveScore(float score) {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->GameSaveScore(score);
 }

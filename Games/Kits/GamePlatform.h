@@ -54,6 +54,13 @@ public:
     // The platform opens the game's interactive tutorial itself on this entry, its first: a game
     // that would load it then leaves it to the platform.
     virtual bool OpensInteractiveTutorial() const { return false; }
+    // A game whose entry picks between its tutorial and its match: the platform has an interactive
+    // tutorial for it and shows it on the first run, or the player came by the tutorial button.
+    virtual bool ChoosesInteractiveTutorial() const { return false; }
+    // The tutorial was shown; the first-run choice does not pick it again.
+    virtual void SetTutorialShown() {}
+    // The scene the platform unloads at the game's exit, when the entry scene is gone by then.
+    virtual void SetPostLoadingScene(const std::string& /*scene*/) {}
 };
 
 // The platform manager behind the game contract.
@@ -72,6 +79,9 @@ public:
     std::string GetPlayerNickname() const override;
     bool HasGameRules() const override;
     bool OpensInteractiveTutorial() const override;
+    bool ChoosesInteractiveTutorial() const override;
+    void SetTutorialShown() override;
+    void SetPostLoadingScene(const std::string& scene) override;
     void GameSaveScore(float score) override;
     void SendFinalScore(float score) override;
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;

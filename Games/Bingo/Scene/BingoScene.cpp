@@ -25,6 +25,7 @@
 #include "Games/Bingo/Tutorial/BingoTutorialScene.h"
 #include "Games/Bingo/Tutorial/HowToPlay.h"
 #include "Games/Bingo/Tutorial/QuickTutorial.h"
+#include "Games/Kits/Presenter/CompositionRoot.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Bingo/ZuvConnection.h"
 
@@ -94,14 +95,11 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
 
     BingoScene scene;
-    Engine::GameObject* root = Engine::GameObject::Create(Main::SINGLETON_NAME);
-    root->SetActive(false);
-    scene.main = root->AddComponent<Main>();
-    scene.bridge = root->AddComponent<ZuvConnection>();
-    Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
-    audioObject->SetActive(false);
-    scene.audio = audioObject->AddComponent<GameAudioController>();
-    scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BingoSounds");
+    const auto first = Kits::Presenter::CompositionRoot<Kit, ZuvConnection>::Create("BingoSounds");
+    scene.main = first.main;
+    scene.bridge = first.bridge;
+    scene.audio = first.audio;
+    Engine::GameObject* audioObject = first.audioObject;
     // One app holds every game: the music and sounds switches are the game's own.
     scene.audio->_keyPrefix = AUDIO_KEY_PREFIX;
     scene.audio->_musicSource = audioObject->AddComponent<Engine::AudioSource>();
@@ -144,7 +142,7 @@ BingoScene BuildBingoScene(const SceneOptions& options, const SceneTemplates& te
     main->_audioController = scene.audio;
     main->_zuvConnection = scene.bridge;
 
-    root->SetActive(true);
+    first.main->gameObject()->SetActive(true);
     // The deal wakes after the composition root, from the match seed.
     for (Engine::GameObject* object : modelObjects) object->SetActive(true);
     // Then the background, which draws its picture when it starts, under everything.

@@ -47,6 +47,7 @@
 #include "Games/Bubble/Vibration/BackgroundVibrationPresenter.h"
 #include "Games/Bubble/ZuvConnection.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
+#include "Games/Kits/Presenter/CompositionRoot.h"
 #include "Games/Kits/Presenter/ModelObject.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 
@@ -209,17 +210,10 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
 
     BubbleScene scene;
-    // The composition root's object is made first and its component attached before every other
-    // of the game, so that, in a scene being loaded too, its creation and start steps come first;
-    // the audio's start step, which draws the music track, comes after it.
-    Engine::GameObject* root = Engine::GameObject::Create(Main::SINGLETON_NAME);
-    root->SetActive(false);
-    scene.main = root->AddComponent<Main>();
-    scene.bridge = root->AddComponent<ZuvConnection>();
-    Engine::GameObject* audioObject = Engine::GameObject::Create("GameAudio");
-    audioObject->SetActive(false);
-    scene.audio = audioObject->AddComponent<GameAudioController>();
-    scene.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets("BubbleSounds");
+    const auto first = Kits::Presenter::CompositionRoot<Kit, ZuvConnection>::Create("BubbleSounds");
+    scene.main = first.main;
+    scene.bridge = first.bridge;
+    scene.audio = first.audio;
 
     Engine::GameObject* gameParent = Engine::GameObject::Create("Game");
     scene.playArea = BuildPlayArea(gameParent->transform());
@@ -259,8 +253,8 @@ BubbleScene BuildBubbleScene(const SceneOptions& options, const SceneTemplates& 
     main->_zuvConnection = scene.bridge;
 
     // Seeds the match, registers the models (the boosters' draws), creates the presenters.
-    root->SetActive(true);
-    audioObject->SetActive(true);
+    first.main->gameObject()->SetActive(true);
+    first.audioObject->SetActive(true);
     // Then the models' own creation steps: the level's draws, the clocks.
     for (Engine::GameObject* object : modelObjects) object->SetActive(true);
     return scene;

@@ -18,6 +18,7 @@ public:
     int bestAllTime = 600;
     bool hasGameRules = true;
     bool opensTutorial = false;
+    bool choosesTutorial = false;
     std::string nickname = "Ana";
     std::string topicId;
 
@@ -30,6 +31,8 @@ public:
     std::vector<float> gameEnds;
     int quickTutorials = 0;
     std::vector<std::string> skippedTutorials;
+    int tutorialsMarkedShown = 0;
+    std::vector<std::string> postLoadingScenes;
 
     void Take() override {}
     bool IsPresent() const override { return present; }
@@ -58,6 +61,9 @@ public:
     void ShowQuickTutorial() override { ++quickTutorials; }
     void SkipInteractiveTutorial(const std::string& game) override { skippedTutorials.push_back(game); }
     bool OpensInteractiveTutorial() const override { return opensTutorial; }
+    bool ChoosesInteractiveTutorial() const override { return choosesTutorial; }
+    void SetTutorialShown() override { ++tutorialsMarkedShown; }
+    void SetPostLoadingScene(const std::string& scene) override { postLoadingScenes.push_back(scene); }
 };
 
 }  // namespace Tests

@@ -1,0 +1,13 @@
+#include "Games/LogicChallenge/MinigameData.h"
+
+namespace Logic {
+
+// Each mini-game registers its template(s) and, when its data has fields of its own, its builder.
+void RegisterMinigames() {
+    static const bool registered = [] {
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace Logic
