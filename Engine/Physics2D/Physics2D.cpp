@@ -188,24 +188,36 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
 }
 
 namespace {
-std::vector<ContactCallbacks2D*>& Receivers() {
-    static std::vector<ContactCallbacks2D*> receivers;
-    return receivers;
+std::vector<ContactCallbacks2D*>& StayListeners() {
+    static std::vector<ContactCallbacks2D*> listeners;
+    return listeners;
 }
 }  // namespace
 
-ContactCallbacks2D::ContactCallbacks2D() {
-    Receivers().push_back(this);
+ContactCallbacks2D::ContactCallbacks2D(const ContactCallbacks2D& other) {
+    HearStays(other.m_hearsStays);
 }
 
-ContactCallbacks2D::ContactCallbacks2D(const ContactCallbacks2D&) : ContactCallbacks2D() {}
+ContactCallbacks2D& ContactCallbacks2D::operator=(const ContactCallbacks2D& other) {
+    HearStays(other.m_hearsStays);
+    return *this;
+}
 
 ContactCallbacks2D::~ContactCallbacks2D() {
-    std::erase(Receivers(), this);
+    HearStays(false);
 }
 
-const std::vector<ContactCallbacks2D*>& ContactCallbacks2D::all() {
-    return Receivers();
+void ContactCallbacks2D::HearStays(bool on) {
+    if (on == m_hearsStays) return;
+    m_hearsStays = on;
+    if (on)
+        StayListeners().push_back(this);
+    else
+        std::erase(StayListeners(), this);
+}
+
+const std::vector<ContactCallbacks2D*>& ContactCallbacks2D::stayListeners() {
+    return StayListeners();
 }
 
 Transform* RaycastHit2D::transform() const {

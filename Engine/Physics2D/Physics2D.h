@@ -70,12 +70,13 @@ struct Collision2D {
 // the fixed step in which it happened, while it is enabled on an active object; on the object of
 // a body it hears of the colliders of the children the body carries too. A collider switched off
 // or destroyed sends no exit. Stay notices come after each step's enters and exits, for every pair
-// still touching that did not begin in that step, while one of its bodies is awake.
+// still touching that did not begin in that step, while one of its bodies is awake, to those that
+// asked for them with HearStays (most listeners want none, and gathering them costs every step).
 class ContactCallbacks2D {
 public:
-    ContactCallbacks2D();
+    ContactCallbacks2D() = default;
     ContactCallbacks2D(const ContactCallbacks2D&);
-    ContactCallbacks2D& operator=(const ContactCallbacks2D&) = default;
+    ContactCallbacks2D& operator=(const ContactCallbacks2D&);
     virtual ~ContactCallbacks2D();
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
@@ -84,9 +85,16 @@ public:
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
-    // Every one alive, in the order they were made: the stay notices go through these rather
+    bool hearsStays() const { return m_hearsStays; }
+    // Those that hear stays, in the order they asked: the stay notices go through these rather
     // than through every contact of a world full of water.
-    static const std::vector<ContactCallbacks2D*>& all();
+    static const std::vector<ContactCallbacks2D*>& stayListeners();
+
+protected:
+    void HearStays(bool on = true);
+
+private:
+    bool m_hearsStays = false;
 };
 
 // The running application's 2D physics world: settings and queries. Queries see every collider

@@ -625,6 +625,10 @@ void PhysicsWorld2D::Sync() {
     if (!m_shapesDirty && latest == m_syncVersion) return;
     m_syncVersion = latest;
     m_shapesDirty = false;
+    // Only a sleeping body needs waking: with none, a shape moved by hand queries nothing.
+    m_anyAsleep = std::any_of(m_bodies.begin(), m_bodies.end(), [](const Rigidbody2D* r) {
+        return r->m_body->GetType() != b2_staticBody && !r->m_body->IsAwake();
+    });
     for (Rigidbody2D* r : m_bodies) {
         const Transform& t = *r->transform();
         const std::uint64_t version = ChainVersion().Of(t);
@@ -702,10 +706,11 @@ void PhysicsWorld2D::Replace(Collider2D& c) {
 void PhysicsWorld2D::WakeAround(b2Body* body) {
     // Box2D leaves bodies asleep when a shape is put somewhere by hand: those resting on a pin
     // pulled away would hang in the air.
+    if (!m_anyAsleep) return;
     for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
-            f->GetBody()->SetAwake(true);
+            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
             return true;
         }
     } waker;
@@ -761,8 +766,9 @@ void PhysicsWorld2D::Step(float dt) {
 
 namespace {
 
+// carrier: the body the collider's fixture is on, when another object's.
 template <class F>
-void ToReceivers(Collider2D& own, F&& call) {
+void ToReceivers(Collider2D& own, const Rigidbody2D* carrier, F&& call) {
     GameObject* go = own.gameObject();
     if (!go) return;
     std::vector<Ref<Behaviour>> receivers;
@@ -773,7 +779,7 @@ void ToReceivers(Collider2D& own, F&& call) {
     };
     collect(*go);
     // The object of the body it moves with hears it too.
-    if (const Rigidbody2D* r = PhysicsWorld2D::BodyOf(own); r && r->gameObject() != go) collect(*r->gameObject());
+    if (carrier && carrier->gameObject() != go) collect(*carrier->gameObject());
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* b = ref.Get();
         if (!b || !b->isActiveAndEnabled()) continue;
@@ -829,13 +835,14 @@ void PhysicsWorld2D::Dispatch() {
             Collider2D* own = (side == 0 ? e.a : e.b).Get();
             Collider2D* other = (side == 0 ? e.b : e.a).Get();
             if (!own || !other) break;
+            const Rigidbody2D* carrier = own->m_fixture && !own->m_ownBody ? RigidbodyOf(own->m_fixture->GetBody()) : nullptr;
             if (e.trigger) {
-                ToReceivers(*own, [&](ContactCallbacks2D& r) {
+                ToReceivers(*own, carrier, [&](ContactCallbacks2D& r) {
                     e.begin ? r.OnTriggerEnter2D(*other) : r.OnTriggerExit2D(*other);
                 });
             } else {
                 const Collision2D collision = MakeCollision(e, *own, *other, side == 0);
-                ToReceivers(*own, [&](ContactCallbacks2D& r) {
+                ToReceivers(*own, carrier, [&](ContactCallbacks2D& r) {
                     e.begin ? r.OnCollisionEnter2D(collision) : r.OnCollisionExit2D(collision);
                 });
             }
@@ -853,7 +860,9 @@ void PhysicsWorld2D::DispatchStays() {
     };
     std::vector<Stay> stays;
     std::vector<b2Fixture*> heard;
-    for (ContactCallbacks2D* callbacks : ContactCallbacks2D::all()) {
+    const std::vector<ContactCallbacks2D*>& listeners = ContactCallbacks2D::stayListeners();
+    if (listeners.empty()) return;
+    for (ContactCallbacks2D* callbacks : listeners) {
         auto* b = dynamic_cast<Behaviour*>(callbacks);
         if (!b || !b->isActiveAndEnabled()) continue;
         GameObject* go = b->gameObject();

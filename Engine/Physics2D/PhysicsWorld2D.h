@@ -111,6 +111,8 @@ private:
     int m_positionIterations = 3;
     bool m_castsStale = true;
     bool m_shapesDirty = true;
+    // Some body slept when the moved shapes were last carried over.
+    bool m_anyAsleep = false;
     // Box2D was told of a change (a fixture, a body, a place) since its last step.
     bool m_worldTouched = true;
     float m_lastDt = -1;

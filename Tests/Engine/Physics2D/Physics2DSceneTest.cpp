@@ -236,6 +236,8 @@ TEST_F(Physics2DSceneTest, APinPulledFromBeforeAFigureAsleepAgainstItIsHeardLeav
 
 // Tells each notice with the fixed time of its step.
 struct StayListener : Behaviour, ContactCallbacks2D {
+    StayListener() { HearStays(); }
+    void StopHearingStays() { HearStays(false); }
     struct Notice {
         char kind;
         float at;
@@ -262,6 +264,9 @@ struct StayListener : Behaviour, ContactCallbacks2D {
 TEST_F(Physics2DSceneTest, StayNoticesComeEveryStepAfterTheEnterUntilTheExitOnBothSides) {
     BoxCollider2D* floor = Box({0, -0.5f}, {10, 1});
     auto* floorListener = floor->gameObject()->AddComponent<StayListener>();
+    // One that did not ask for stays hears the enter and the exit alone.
+    auto* floorEnds = floor->gameObject()->AddComponent<StayListener>();
+    floorEnds->StopHearingStays();
     CircleCollider2D* zone = Circle({0, 0}, 2);
     zone->SetIsTrigger(true);
     auto* zoneListener = zone->gameObject()->AddComponent<StayListener>();
@@ -279,6 +284,7 @@ TEST_F(Physics2DSceneTest, StayNoticesComeEveryStepAfterTheEnterUntilTheExitOnBo
     run.RunFor(0.2);
     // Entered, stayed step after step, left; the zone saw the ball in it, then leave.
     EXPECT_EQ(floorListener->Kinds(), "ESX");
+    EXPECT_EQ(floorEnds->Kinds(), "EX");
     EXPECT_EQ(zoneListener->Kinds(), "esx");
     std::string ballKinds;
     for (const auto& n : ballListener->notices)
