@@ -603,6 +603,7 @@ void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
     body->SetGravityScale(r.m_gravityScale);
     body->SetLinearDamping(r.m_drag);
     body->SetAngularDamping(r.m_angularDrag);
+    if (body->IsFixedRotation() != r.m_freezeRotation) body->SetFixedRotation(r.m_freezeRotation);
     if (body->GetType() != b2_dynamicBody) return;
     // Box2D spreads a density of 1 over the shapes; scaled so that the total is the set mass.
     body->ResetMassData();

@@ -51,6 +51,11 @@ void Rigidbody2D::SetAngularDrag(float drag) {
     ApplySettings();
 }
 
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    m_freezeRotation = freeze;
+    ApplySettings();
+}
+
 Vector2 Rigidbody2D::velocity() const {
     if (!m_body) return m_velocity;
     const b2Vec2 v = m_body->GetLinearVelocity();

@@ -32,6 +32,9 @@ public:
     void SetDrag(float drag);
     float angularDrag() const { return m_angularDrag; }
     void SetAngularDrag(float drag);
+    // A figure that walks stays upright: contacts never turn the body.
+    bool freezeRotation() const { return m_freezeRotation; }
+    void SetFreezeRotation(bool freeze);
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
@@ -63,6 +66,7 @@ private:
     float m_gravityScale = 1;
     float m_drag = 0;
     float m_angularDrag = 0.05f;
+    bool m_freezeRotation = false;
     // Kept while the body does not exist (a disabled component), handed to it when it is made.
     Vector2 m_velocity;
     float m_angularVelocity = 0;

@@ -1,10 +1,12 @@
 #include "Games/LogicChallenge/MinigameData.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 
 namespace Logic {
 
 // Each mini-game registers its template(s) and, when its data has fields of its own, its builder.
 void RegisterMinigames() {
     static const bool registered = [] {
+        RegisterPullThePin();
         return true;
     }();
     (void)registered;
