@@ -51,7 +51,7 @@ protected:
 class FluidsCharacter : public FluidsMechanic, public Engine::ContactCallbacks2D {
 public:
     Engine::Ref<Engine::Rigidbody2D> _rb;
-    float _walkSpeed = 1.6f;
+    float _walkSpeed = 2.2f;
     float _inAirStopSpeed = 4.0f;
     float _groundCheckHeight = -0.35f;
     float _groundCheckRadius = 0.15f;
