@@ -358,3 +358,40 @@ TEST_F(Physics2DSceneTest, WithMorePositionPassesADeepPileOfWaterFallsAsleep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tall box falls onto the edge of a ledge: it tips over unless its turn is held.
+class FreezeRotationTest : public ::testing::Test {
+protected:
+    Tests::FrameRunner run;
+};
+
+TEST_F(FreezeRotationTest, ABodyHoldingItsTurnStaysUprightWhereAFreeOneTipsOver) {
+    struct Case {
+        bool freeze;
+        bool tips;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.freeze ? "held" : "free");
+        Physics2D::SetGravity({0, -10});
+        auto* ledge = GameObject::Create("Ledge");
+        ledge->transform()->SetPosition({-1, 0, 0});
+        ledge->AddComponent<BoxCollider2D>()->SetSize({2, 1});
+        auto* tall = GameObject::Create("Tall");
+        tall->transform()->SetPosition({0.1f, 2, 0});
+        tall->AddComponent<BoxCollider2D>()->SetSize({0.5f, 2});
+        auto* body = tall->AddComponent<Rigidbody2D>();
+        body->SetFreezeRotation(c.freeze);
+        EXPECT_EQ(body->freezeRotation(), c.freeze);
+        run.RunFor(1.5);
+        EXPECT_EQ(std::abs(body->rotation()) > 5, c.tips) << body->rotation();
+        if (c.freeze) {
+            EXPECT_FLOAT_EQ(body->rotation(), 0);
+        }
+        DestroyImmediate(ledge);
+        DestroyImmediate(tall);
+    }
+}
+
+}  // namespace
