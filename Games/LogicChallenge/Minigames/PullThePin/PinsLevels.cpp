@@ -20,7 +20,7 @@ using Engine::Vector2;
 using Shape = Engine::SpriteRenderer::Shape;
 
 // Back to front.
-enum Order { BACKGROUND = -10, LEDGES = 0, WATER = 1, ROCKS = 2, FIGURE = 3, PINS = 4, HEADS = 5 };
+enum Order { BACKGROUND = -10, LEDGES = 0, HALOS = 1, WATER = 2, ROCKS = 3, FIGURE = 4, PINS = 5, HEADS = 6 };
 
 constexpr Color BACKDROP{0.10f, 0.14f, 0.24f, 1};
 constexpr Color LEDGE{0.47f, 0.39f, 0.32f, 1};
@@ -79,7 +79,7 @@ const Engine::Template& DropTemplate() {
         soft->shape = Shape::Circle;
         soft->size = {4 * DROP_RADIUS, 4 * DROP_RADIUS};
         soft->color = HALO;
-        soft->SetSortingOrder(WATER);
+        soft->SetSortingOrder(HALOS);
     });
     return drop;
 }
