@@ -78,6 +78,7 @@
 #include "Games/Bubble/Messages/AnimalMessages.h"
 #include "Games/Bubble/Messages/MatchMessages.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 #include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Bubble/Screens/HudPresenter.h"
 #include "Games/Bubble/Screens/PausePresenter.h"
@@ -194,6 +195,10 @@ constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"}
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
+
+// The logic challenge's pin puzzle, played upright: a level with its water settled.
+constexpr const char* LOGIC_PINS = "LogicPins";
+constexpr const char* LOGIC_PINS_SCREENS[] = {"pins"};
 
 struct GallerySize {
     std::string folder;
@@ -583,6 +588,8 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_PINS_SCREENS)
+        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_PINS});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1240,8 +1247,35 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+// The pin puzzle seen through its fluid cameras, started, its water settled.
+std::optional<std::string> OpenLogicPinsScreen(std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::RegisterMinigames();
+    static Logic::MinigameInterstitialData data;
+    static const auto entry = [] {
+        auto levels = std::make_shared<Logic::MinigameInterstitialDificultyData>();
+        levels->Levels = {"PinsWaterAndRock", "PinsWaterAndRock"};
+        data.DifficultyDataList = {levels};
+        return levels;
+    }();
+    const Logic::FluidCameras cameras = Logic::MakeFluidCameras();
+    cameras.fluidCamera->SetActive(true);
+    cameras.renderFluidCamera->SetActive(true);
+    auto* pins = Engine::GameObject::Create("Pins")->AddComponent<Logic::MinigameInterstitial>();
+    *owner = OwnerOf(pins);
+    pins->GetLevelIndex(entry.get(), -1);
+    pins->SetUp(&data, entry.get());
+    if (!pins->SpawnedLevel()) return std::string("the pin level did not come");
+    app.run().RunFor(1.0);
+    pins->OnStartMinigame();
+    app.run().RunFor(0.5);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC_PINS) return OpenLogicPinsScreen(owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1322,7 +1356,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_PINS;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))
