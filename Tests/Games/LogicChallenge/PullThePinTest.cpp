@@ -37,12 +37,20 @@ void RockAhead(Engine::GameObject& root) {
     Logic::PinsLevels::MakeRock(root.transform(), {0.5f, -2.55f});
 }
 
+// A figure over nothing but a kill zone.
+void FallIntoTheKillZone(Engine::GameObject& root) {
+    Logic::PinsLevels::MakeLevelRoot(root);
+    Logic::PinsLevels::MakeCharacter(root.transform(), {0, 0}, true);
+    Logic::PinsLevels::MakeKillZone(root.transform(), {0, -3}, {6, 1});
+}
+
 class PullThePinTest : public Tests::LogicTest {
 protected:
     // The puzzle on its own, over fluid cameras, with one level entry of these levels.
     void Build(std::vector<std::string> levels, bool tutorial = false) {
         Logic::RegisterMinigames();
         Logic::MinigameTemplates::Register("TestRockAhead", Engine::Template("TestRockAhead", RockAhead));
+        Logic::MinigameTemplates::Register("TestKillZone", Engine::Template("TestKillZone", FallIntoTheKillZone));
         runner.reset();
         draws.clear();
         runner = std::make_unique<Tests::FrameRunner>();
@@ -231,6 +239,34 @@ TEST_F(PullThePinTest, ARockMetFromTheSideDoesNotKill) {
     EXPECT_FALSE(pins->HasLost());
     // It walked up to the rock.
     EXPECT_GT(figure->transform()->position().x, start + 1.5f);
+}
+
+TEST_F(PullThePinTest, AFigureInTheKillZoneDiesAfterItsDelay) {
+    Build({"TestKillZone", "TestKillZone"});
+    ScriptDraws({0});
+    pins->GetLevelIndex(entry.get(), -1);
+    pins->SetUp(data.get(), entry.get());
+    FluidsCharacter* figure = Figure();
+    // About 0.7 seconds to fall into the zone, then one second more.
+    ASSERT_TRUE(runner->StepUntil([&] { return figure->transform()->position().y < -2.4f; }, 120));
+    runner->RunFor(0.8);
+    EXPECT_FALSE(figure->IsDead());
+    runner->RunFor(0.4);
+    EXPECT_TRUE(figure->IsDead());
+    EXPECT_TRUE(pins->HasLost());
+}
+
+TEST_F(PullThePinTest, WaterSoundsPlayOneAtATimeWhileTheWaterMoves) {
+    Build({"PinsWater", "PinsRock"});
+    Play(0);
+    // Settled water makes no sound.
+    runner->RunFor(1);
+    EXPECT_EQ(pins->WaterSoundsPlayed(), 0);
+    Pin("WaterPin")->StartMoving();
+    ASSERT_TRUE(runner->StepUntil([&] { return pins->WaterSoundsPlayed() == 1; }, 60));
+    EXPECT_NE(pins->LastWaterSound().find("WaterFlow"), std::string::npos);
+    runner->RunFor(MinigameInterstitial::WATER_SOUND_SECONDS - 0.1);
+    EXPECT_EQ(pins->WaterSoundsPlayed(), 1);
 }
 
 TEST_F(PullThePinTest, AResetRebuildsTheLevelWithFreshWaterAndIsNoLoss) {
