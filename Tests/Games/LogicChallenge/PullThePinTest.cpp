@@ -134,7 +134,7 @@ TEST_F(PullThePinTest, EachLevelIsWonByPullingItsGatesAndLostByLettingItsWaterOr
             SCOPED_TRACE(level + (right ? " right" : " wrong"));
             Build({level, "PinsWater"});
             Play(0);
-            EXPECT_EQ(pins->SpawnedLevel()->SpawnedParticles().size(), level.find("Water") != std::string::npos ? 40u : 0u);
+            EXPECT_EQ(pins->SpawnedLevel()->SpawnedParticles().size(), level.find("Water") != std::string::npos ? 32u : 0u);
             // Let the figure reach its first pin, then play.
             runner->RunFor(1.5);
             EXPECT_FALSE(pins->HasWon() || pins->HasLost());
@@ -282,7 +282,7 @@ TEST_F(PullThePinTest, AResetRebuildsTheLevelWithFreshWaterAndIsNoLoss) {
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
     EXPECT_FALSE(oldDrop);
-    EXPECT_EQ(after->SpawnedParticles().size(), 40u);
+    EXPECT_EQ(after->SpawnedParticles().size(), 32u);
     EXPECT_FALSE(pins->HasLost());
     EXPECT_FALSE(Pin("WaterPin")->HasMoved());
     // The fresh level runs at once: its pins answer.

@@ -33,8 +33,8 @@ constexpr Color FIGURE_BODY{0.32f, 0.86f, 0.46f, 1};
 constexpr Color GOAL{0.35f, 1.0f, 0.45f, 0.45f};
 constexpr Color LIMITS{1, 1, 1, 0.15f};
 
-constexpr float DROP_RADIUS = 0.14f;
-constexpr int DROPS = 40;
+constexpr float DROP_RADIUS = 0.155f;
+constexpr int DROPS = 32;
 
 // Where the level's parts stand: the floor's top, the figure's centre on it.
 constexpr float FLOOR_TOP = -3.0f;
