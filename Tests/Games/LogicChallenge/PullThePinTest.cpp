@@ -16,6 +16,7 @@
 #include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 #include "Tests/Games/LogicChallenge/LogicFixture.h"
 #include "Tests/Games/LogicChallenge/Players/PinsPlayer.h"
+#include "Tests/Support/LogCapture.h"
 
 namespace {
 
@@ -325,6 +326,23 @@ TEST_F(PullThePinTest, LevelEntriesThatCannotGiveTwoLevelsAreLeftOut) {
         EXPECT_NE(list->leftOut[0].second.find("level 1"), std::string::npos) << list->leftOut[0].second;
         EXPECT_NE(list->leftOut[0].second.find(c.why), std::string::npos) << list->leftOut[0].second;
     }
+}
+
+TEST_F(PullThePinTest, AMatchWithAPinEntryOfOneLevelStartsWithoutIt) {
+    Logic::RegisterMinigames();
+    std::string text = R"({"List":[)";
+    for (int i = 0; i < Logic::PINS_ID; ++i)
+        text += R"({"Id":)" + std::to_string(i) + R"(,"Kind":"Test","DifficultyDataList":[{"Template":"TestMinigame"}]},)";
+    text += R"({"Id":6,"Kind":"PullThePin","DifficultyDataList":[{"Template":"PullThePin","Levels":["PinsWater"]}]}]})";
+    Engine::Testing::LogCapture logs;
+    auto list = std::make_shared<Logic::MinigameDataList>(*Logic::MinigameDataList::Parse(text, nullptr));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Error, "mini-game 6 is left out of the draw: level 0 has 1 pin level(s)"))
+        << logs.All();
+    ScriptDraws({Logic::PINS_ID, 2});
+    StartGame(list);
+    ASSERT_TRUE(UntilPlaying());
+    EXPECT_EQ(Sequence().LastUsedMinigame(), 2);
+    EXPECT_EQ(dynamic_cast<MinigameInterstitial*>(Current()), nullptr);
 }
 
 TEST_F(PullThePinTest, TheShippedPuzzleHasThreeEntriesOfTwoLevelsAndWaterSounds) {
