@@ -6,8 +6,10 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/UI/Camera.h"
 #include "Games/LogicChallenge/Managers.h"
@@ -45,12 +47,23 @@ void FallIntoTheKillZone(Engine::GameObject& root) {
     Logic::PinsLevels::MakeKillZone(root.transform(), {0, -3}, {6, 1});
 }
 
+// A rock on the floor of a narrow tank that water is poured into.
+void RockInWater(Engine::GameObject& root) {
+    Logic::PinsLevels::MakeLevelRoot(root);
+    Logic::PinsLevels::MakeBlock(root.transform(), "Floor", {0, -3.25f}, {4, 0.5f}, false);
+    Logic::PinsLevels::MakeBlock(root.transform(), "Left", {-1.25f, -1}, {0.5f, 5}, false);
+    Logic::PinsLevels::MakeBlock(root.transform(), "Right", {1.25f, -1}, {0.5f, 5}, false);
+    Logic::PinsLevels::MakeRock(root.transform(), {0, -2.55f});
+    Logic::PinsLevels::MakeSpawner(root.transform(), {0, 0.5f}, {1.4f, 1}, 32);
+}
+
 class PullThePinTest : public Tests::LogicTest {
 protected:
     // The puzzle on its own, over fluid cameras, with one level entry of these levels.
     void Build(std::vector<std::string> levels, bool tutorial = false) {
         Logic::RegisterMinigames();
         Logic::MinigameTemplates::Register("TestRockAhead", Engine::Template("TestRockAhead", RockAhead));
+        Logic::MinigameTemplates::Register("TestRockInWater", Engine::Template("TestRockInWater", RockInWater));
         Logic::MinigameTemplates::Register("TestKillZone", Engine::Template("TestKillZone", FallIntoTheKillZone));
         runner.reset();
         draws.clear();
@@ -240,6 +253,47 @@ TEST_F(PullThePinTest, ARockMetFromTheSideDoesNotKill) {
     EXPECT_FALSE(pins->HasLost());
     // It walked up to the rock.
     EXPECT_GT(figure->transform()->position().x, start + 1.5f);
+}
+
+TEST_F(PullThePinTest, WaterOverARockPassesIntoItAndTheRunningRockRisesOutOfItWithItsPictureEasingAfter) {
+    // The same pour twice: the rock floats only once the puzzle runs.
+    struct Seen {
+        float rest = 0, highest = 0;
+        bool eased = false;
+    };
+    const auto pour = [&](bool running) {
+        Build({"TestRockInWater", "TestRockInWater"});
+        Engine::Random::InitState(7);
+        Play(0, false);
+        auto* rock = pins->SpawnedLevel()->gameObject()->GetComponentInChildren<Logic::FluidsRock>();
+        Seen seen;
+        if (!rock) return seen;
+        seen.rest = seen.highest = rock->transform()->position().y;
+        // Drops that came down on it from above pass into it rather than resting on top.
+        EXPECT_FALSE(rock->TouchedParticles().empty());
+        for (const auto& drop : rock->TouchedParticles())
+            EXPECT_TRUE(Engine::Physics2D::GetIgnoreCollision(*rock->_collider, *drop));
+        if (running) pins->OnStartMinigame();
+        runner->StepUntil(
+            [&] {
+                seen.highest = std::max(seen.highest, rock->transform()->position().y);
+                const float body = rock->transform()->position().y, picture = rock->_spriteTransform->position().y;
+                seen.eased = seen.eased || (!rock->TouchedParticles().empty() && std::abs(body - picture) > 1e-3f);
+                return false;
+            },
+            120);
+        // While running, a drop stays let in only while it is above the line (as of the last step,
+        // give or take its move).
+        if (running) {
+            for (const auto& drop : rock->TouchedParticles()) {
+                EXPECT_GT(drop->transform()->position().y, rock->transform()->position().y + rock->_buoyancyLine - 0.1f);
+            }
+        }
+        return seen;
+    };
+    const Seen held = pour(false), floating = pour(true);
+    EXPECT_GT(floating.highest - floating.rest, held.highest - held.rest + 0.2f);
+    EXPECT_TRUE(floating.eased);
 }
 
 TEST_F(PullThePinTest, AFigureInTheKillZoneDiesAfterItsDelay) {

@@ -124,7 +124,7 @@ public:
     Engine::Ref<Engine::Rigidbody2D> _rb;
     Engine::Ref<Engine::Collider2D> _collider;
     float _buoyancyLine = 0.1f;
-    float _buoyancyForce = 900.0f;
+    float _buoyancyForce = 2000.0f;
     Engine::Ref<Engine::Transform> _spriteTransform;
     float _spriteFollowSpeed = 8.0f;
 
