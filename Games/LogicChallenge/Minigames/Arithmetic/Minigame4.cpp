@@ -111,6 +111,10 @@ void BuildTemplate(Engine::GameObject& root) {
         const float y = -120 - static_cast<float>(i / 2) * (height + 40);
         Engine::Button* button = WB::LabelledButton("Answer " + std::to_string(i + 1), board->transform(),
                                                     {width, height}, {x, y}, KEY, "", 110, INK);
+        // A closed button keeps its colour: the right and wrong colours tell the outcome.
+        Engine::ColorBlock colors = button->colors();
+        colors.disabledColor = Engine::Color::White();
+        button->SetColors(colors);
         if (Engine::Text* label = button->GetComponentInChildren<Engine::Text>()) {
             label->SetResizeTextForBestFit(true);
             label->SetResizeTextMinSize(48);

@@ -83,6 +83,12 @@ constexpr Engine::Vector2 SLOT{500, 420};
 constexpr float BALL = 110;
 // Where a ball sits on its pan: on the level beam, or on the high or low end of a tilted one.
 constexpr float BALL_X = 150, BALL_UP = 143, BALL_CENTRE = 103, BALL_DOWN = 63;
+constexpr float BUTTON_SIDE = 170, BUTTON_GAP = 30, BUTTON_Y = -600;
+
+// The shown buttons stand in a row centred on the board.
+float ButtonX(int index, int shown) {
+    return (static_cast<float>(index) - static_cast<float>(shown - 1) / 2.0f) * (BUTTON_SIDE + BUTTON_GAP);
+}
 
 ScaleBall* MakeBall(const std::string& name, Engine::Transform* parent, Engine::Vector2 at) {
     Engine::Image* image = WB::Picture(name, parent, {BALL, BALL}, at);
@@ -148,12 +154,11 @@ void BuildTemplate(Engine::GameObject& root) {
     for (int i = 0; i < Minigame3::SCALE_SLOTS; ++i)
         game->_scales.emplace_back(MakeScale(i, board->transform(), slots[i]));
     game->_bottomBalances = Bar("Shelf", board->transform(), {1000, 24}, {0, -342}, WOOD);
-    constexpr float side = 170, gap = 30;
     for (int i = 0; i < Minigame3::BUTTON_SLOTS; ++i) {
-        const float x = (static_cast<float>(i) - (Minigame3::BUTTON_SLOTS - 1) / 2.0f) * (side + gap);
         Engine::Text* label = nullptr;
         Engine::Button* button =
-            WB::LabelledButton("Ball " + std::to_string(i + 1), board->transform(), {side, side}, {x, -600},
+            WB::LabelledButton("Ball " + std::to_string(i + 1), board->transform(), {BUTTON_SIDE, BUTTON_SIDE},
+                               {ButtonX(i, Minigame3::BUTTON_SLOTS), BUTTON_Y},
                                {1, 1, 1, 1}, std::to_string(i + 1), 80, Engine::Color{1, 1, 1, 1}, &label);
         label->SetOutlineWidth(0.2f);
         label->SetOutlineColor(INK);
@@ -446,8 +451,11 @@ void Minigame3::Display3OrMoreScales() {
 void Minigame3::DisplayButtons() {
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         if (!_buttons[i]) continue;
-        if (static_cast<int>(i) < _numberOfBalls)
+        if (static_cast<int>(i) < _numberOfBalls) {
+            if (Engine::RectTransform* rect = WB::RectOf(_buttons[i]->gameObject()))
+                rect->SetAnchoredPosition({ButtonX(static_cast<int>(i), _numberOfBalls), BUTTON_Y});
             _buttons[i]->Display(_ballsData[i].Color);
+        }
         else
             _buttons[i]->Hide();
     }
