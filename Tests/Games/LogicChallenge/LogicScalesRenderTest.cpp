@@ -12,6 +12,7 @@
 #include "Games/LogicChallenge/Minigames/BalanceScales/Minigame3.h"
 #include "Tests/Games/LogicChallenge/ScalesFixture.h"
 #include "Tests/Support/PixelCounts.h"
+#include "Tests/Support/UiDriver.h"
 
 namespace {
 
@@ -101,6 +102,39 @@ TEST_F(LogicScalesRenderTest, TheSumSlidesInOverItsAnswersAndTheRightOneTurnsGre
                                   static_cast<std::uint8_t>(c.b * 255 + 0.5f), 255};
     EXPECT_GT(Matching(after, SCREEN, correct), 440 * 220 * 60 / 100);
     EXPECT_LT(Matching(after, SCREEN, KEY), 4 * 440 * 220 * 80 / 100);
+}
+
+TEST_F(LogicScalesRenderTest, AClickOnTheScreenAnswersThroughTheButtonUnderIt) {
+    struct Case {
+        const char* name;
+        std::string list;
+        std::vector<int> answers;
+        const char* button;
+        bool won;
+    };
+    const Case cases[] = {
+        {"the asked ball's button", Tests::OneMinigameList("BalanceScales", Logic::Minigame3::TEMPLATE_NAME,
+                                                           Tests::SCALES_EXTRA, {R"("ScalesNumber":2)"}),
+         {0, 0, 0, 1, 0, 2, 0, 0, 1, 1, 1}, "Ball 3", true},
+        {"a wrong sum", Tests::OneMinigameList("Arithmetic", Logic::Minigame4::TEMPLATE_NAME, "",
+                                               {R"("MaxNumber":10,"FirstNumberRange":{"x":1,"y":10},"SecondNumberRange":{"x":1,"y":10})"}),
+         {3, 5, 0, 0, 2, 0, 1, -3, 0, 9, 0, 2}, "Answer 1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.list, c.answers);
+        Tests::UiDriver driver(*runner);
+        driver.EnsureEventSystem();
+        // The board between the buttons takes no answer.
+        driver.ClickAt({540, 960});
+        runner->Step();
+        EXPECT_TRUE(Sequence().GetMinigameResults().empty());
+        Engine::GameObject* button = Tests::UiDriver::Find(c.button);
+        ASSERT_NE(button, nullptr);
+        driver.Click(button);
+        ASSERT_EQ(Sequence().GetMinigameResults().size(), 1u);
+        EXPECT_EQ(Sequence().GetMinigameResults().back().MinigameWon(), c.won);
+    }
 }
 
 }  // namespace
