@@ -316,18 +316,26 @@ TEST_F(LogicBalanceScalesTest, TheShippedDataGivesThreeLevelsOfTheScales) {
     }
 }
 
+TEST_F(LogicBalanceScalesTest, OnlyDeveloperBuildsLogTheHiddenWeightsAndShowTheCheatLabels) {
 #ifdef ZUV_DEVELOPER_TOOLS
-TEST_F(LogicBalanceScalesTest, TheDeveloperAidsTellTheAnswerAndTheOrder) {
+    constexpr bool developer = true;
+#else
+    constexpr bool developer = false;
+#endif
     platform->seed = SeedAsking(false);
     Engine::Testing::LogCapture logs;
     ASSERT_TRUE(PlayFirst(ScalesList(2), {0, 0, 0, 1, 0, 2, 0, 0, 1, 1, 1}));
-    EXPECT_TRUE(logs.Has(Engine::LogType::Log, "_numberOfBalls 3 i + 1 3 weight 2"));
+    EXPECT_EQ(logs.Has(Engine::LogType::Log, "_numberOfBalls 3 i + 1 3 weight 2"), developer);
+    EXPECT_EQ(logs.Has(Engine::LogType::Log, "weight"), developer);
     Minigame3* scales = Scales();
+    EXPECT_EQ(scales->_cheatAnswerText.Get() != nullptr, developer);
+    EXPECT_EQ(scales->_cheatOrderText.Get() != nullptr, developer);
+#ifdef ZUV_DEVELOPER_TOOLS
     scales->ShowCheatAnswer();
     scales->ShowCheatOrder();
     EXPECT_EQ(scales->_cheatAnswerText->text(), "Answer: 3");
     EXPECT_EQ(scales->_cheatOrderText->text(), "Order: 3 (w:3)  > 2 (w:1)  > 1 (w:0)  > ");
-}
 #endif
+}
 
 }  // namespace
