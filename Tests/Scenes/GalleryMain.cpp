@@ -89,6 +89,12 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
+#include "Games/LogicChallenge/GameController.h"
+#include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Scenes/PlayScreen.h"
+#include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
@@ -196,6 +202,10 @@ constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
 
+// The logic challenge's balance scales and sums, played upright, each as its round shows it on
+// the play screen.
+constexpr const char* LOGIC_SCALES = "LogicScales";
+constexpr const char* LOGIC_SCALES_SCREENS[] = {"balance-scales", "arithmetic"};
 // The logic challenge's pin puzzle, played upright: a level with its water settled.
 constexpr const char* LOGIC_PINS = "LogicPins";
 constexpr const char* LOGIC_PINS_SCREENS[] = {"pins"};
@@ -588,6 +598,9 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_SCALES_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_SCALES});
     for (const char* game : LOGIC_PINS_SCREENS)
         screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_PINS});
 }
@@ -1273,8 +1286,40 @@ std::optional<std::string> OpenLogicPinsScreen(std::string* owner, int width, in
     return std::nullopt;
 }
 
+// A round of the logic challenge's balance scales (Id 2) or sums (Id 3) from the shipped data, on
+// the play screen, the match's own first draw held back.
+std::optional<std::string> OpenLogicScalesScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::ManagerController* managers = nullptr;
+    app.run().LoadScene("LogicScales", [&](Engine::Scene&) {
+        managers = Engine::GameObject::Create("Managers")->AddComponent<Logic::ManagerController>();
+        managers->_loadScenes = false;
+    });
+    // The managers exist once their controller has started; the play screen wakes after them.
+    app.run().Step();
+    Engine::GameObject* play = Engine::GameObject::Create("Play");
+    play->SetActive(false);
+    play->AddComponent<ZuvFunctions>();
+    auto* game = play->AddComponent<Logic::GameController>();
+    Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    play->SetActive(true);
+    app.run().Step();
+    game->StopAllRoutines();
+    Logic::MinigameManager* sequence = managers ? managers->MinigameManager() : nullptr;
+    if (!sequence) return std::string("the managers were not made");
+    sequence->PrepareFirstMinigame(s.name == "balance-scales" ? 2 : 3);
+    sequence->StartCurrentMinigame();
+    Logic::Minigame* round = sequence->CurrentMinigame();
+    if (!round) return std::string("the mini-game was not made");
+    *owner = ClassName(round, typeid(*round));
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC_SCALES) return OpenLogicScalesScreen(s, owner, width, height);
     if (s.game == LOGIC_PINS) return OpenLogicPinsScreen(owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
@@ -1356,7 +1401,8 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_PINS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_SCALES &&
+                                m_screen.game != LOGIC_PINS;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -1,4 +1,6 @@
 #include "Games/LogicChallenge/MinigameData.h"
+#include "Games/LogicChallenge/Minigames/Arithmetic/Minigame4.h"
+#include "Games/LogicChallenge/Minigames/BalanceScales/Minigame3.h"
 #include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 
 namespace Logic {
@@ -6,6 +8,8 @@ namespace Logic {
 // Each mini-game registers its template(s) and, when its data has fields of its own, its builder.
 void RegisterMinigames() {
     static const bool registered = [] {
+        RegisterBalanceScales();
+        RegisterArithmetic();
         RegisterPullThePin();
         return true;
     }();
