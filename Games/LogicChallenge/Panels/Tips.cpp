@@ -351,6 +351,8 @@ Engine::Template IndicatorTemplate() {
 TipMenuPanel* BuildTipMenuPanel(Engine::Transform* parent) {
     Engine::GameObject* holder = Engine::GameObject::CreateUI("Tips", parent);
     WB::Stretch(holder);
+    // Woken once its buttons are in place.
+    holder->SetActive(false);
     auto* panel = holder->AddComponent<TipMenuPanel>();
 
     Engine::GameObject* overlay = Engine::GameObject::CreateUI("TipsPopup", holder->transform());
@@ -429,6 +431,7 @@ TipMenuPanel* BuildTipMenuPanel(Engine::Transform* parent) {
                                tip._description = Paragraph("Description", t, {860, 400}, 100, 52);
                            }),
     };
+    holder->SetActive(true);
     return panel;
 }
 

@@ -155,7 +155,7 @@ GameplayPanel* BuildHud(Engine::GameObject& screen) {
     Engine::GameObject* number = WB::Element("Number", countdown->transform(), {500, 500}, {0, 100});
     number->AddComponent<Engine::CanvasGroup>();
     auto* numberAnimation = number->AddComponent<CountdownAnimation>();
-    panel->_countdownText = HudLabel("Text", number->transform(), {500, 500}, {}, 320, "3", WHITE);
+    panel->_countdownText = HudLabel("Text", number->transform(), {500, 500}, {}, 320, "", WHITE);
     panel->_countdownAnimation = numberAnimation;
     panel->_countdown = countdown;
     countdown->SetActive(false);
