@@ -206,7 +206,7 @@ Engine::Text* ScoreLine(const char* name, Engine::Transform* parent, float y, En
 }  // namespace
 
 GameoverPanel* BuildGameoverScreen(Engine::Transform* parent) {
-    Engine::GameObject* holder = Engine::GameObject::CreateUI("GameOver", parent);
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("GameOverLayer", parent);
     WB::Stretch(holder);
     auto* panel = holder->AddComponent<GameoverPanel>();
 

@@ -176,7 +176,7 @@ Engine::Slider* VolumeSlider(const char* name, Engine::Transform* parent, float 
 }  // namespace
 
 PausePanel* BuildPausePanel(Engine::Transform* parent) {
-    Engine::GameObject* holder = Engine::GameObject::CreateUI("Pause", parent);
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("PauseLayer", parent);
     WB::Stretch(holder);
     auto* panel = holder->AddComponent<PausePanel>();
     PanelScaleInFadeOut* animation = nullptr;
@@ -190,7 +190,7 @@ PausePanel* BuildPausePanel(Engine::Transform* parent) {
 }
 
 SettingsPanel* BuildSettingsPanel(Engine::Transform* parent) {
-    Engine::GameObject* holder = Engine::GameObject::CreateUI("Settings", parent);
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("SettingsLayer", parent);
     WB::Stretch(holder);
     auto* panel = holder->AddComponent<SettingsPanel>();
     PanelScaleInFadeOut* animation = nullptr;

@@ -349,7 +349,7 @@ Engine::Template IndicatorTemplate() {
 }  // namespace
 
 TipMenuPanel* BuildTipMenuPanel(Engine::Transform* parent) {
-    Engine::GameObject* holder = Engine::GameObject::CreateUI("Tips", parent);
+    Engine::GameObject* holder = Engine::GameObject::CreateUI("TipsLayer", parent);
     WB::Stretch(holder);
     // Woken once its buttons are in place.
     holder->SetActive(false);

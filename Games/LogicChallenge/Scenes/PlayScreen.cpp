@@ -103,24 +103,24 @@ GameplayPanel* BuildHud(Engine::GameObject& screen) {
     Engine::Transform* top = Band("TopBar", hud->transform(), 1, TOP_BAND)->transform();
     Engine::Text* pauseLabel = nullptr;
     Engine::Button* pause =
-        WB::LabelledButton("PauseButton", top, {190, 100}, {-425, -75}, GOLD, Word("#PAUSE_TITLE"), 40, INK, &pauseLabel);
+        WB::LabelledButton("PauseButton", top, {190, 100}, {-425, 80}, GOLD, Word("#PAUSE_TITLE"), 40, INK, &pauseLabel);
     pauseLabel->SetResizeTextForBestFit(true);
     pauseLabel->SetResizeTextMinSize(24);
     pauseLabel->SetResizeTextMaxSize(40);
     pause->gameObject()->AddComponent<BounceOnClickAnimation>();
     pause->onClick.Add(panel, &GameplayPanel::Btn_PauseGameplay);
-    panel->_timerText = HudLabel("SequenceClock", top, {230, 100}, {-200, -75}, 70, "01:30");
-    panel->_pointsText = HudLabel("Score", top, {300, 90}, {95, -65}, 76, "0", GOLD);
+    panel->_timerText = HudLabel("SequenceClock", top, {230, 100}, {-200, 80}, 70, "01:30");
+    panel->_pointsText = HudLabel("Score", top, {300, 90}, {95, 95}, 76, "0", GOLD);
     panel->_pointsTarget = panel->_pointsText->transform();
-    panel->_timeBonusText = HudLabel("TimeBonus", top, {240, 50}, {95, -135}, 36, "0", {0.6f, 0.95f, 0.6f, 1});
-    panel->_roundText = HudLabel("Round", top, {270, 60}, {390, -50}, 42, "ROUND 1");
-    panel->_roundPointsText = HudLabel("RoundPoints", top, {270, 50}, {390, -105}, 38, "1000", GOLD);
-    Engine::GameObject* multiplier = WB::Element("Multiplier", top, {270, 50}, {390, -155});
+    panel->_timeBonusText = HudLabel("TimeBonus", top, {240, 50}, {95, 25}, 36, "0", {0.6f, 0.95f, 0.6f, 1});
+    panel->_roundText = HudLabel("Round", top, {270, 55}, {390, 105}, 42, "ROUND 1");
+    panel->_roundPointsText = HudLabel("RoundPoints", top, {270, 45}, {390, 55}, 38, "1000", GOLD);
+    Engine::GameObject* multiplier = WB::Element("Multiplier", top, {270, 45}, {390, 8});
     panel->_minigameMultiplierTextParent = multiplier;
-    panel->_minigameMultiplierText = HudLabel("Value", multiplier->transform(), {200, 50}, {}, 38, "");
+    panel->_minigameMultiplierText = HudLabel("Value", multiplier->transform(), {200, 45}, {}, 38, "");
     multiplier->SetActive(false);
 
-    Engine::GameObject* tipRow = WB::Element("TipRow", top, {1040, 100}, {0, -240});
+    Engine::GameObject* tipRow = WB::Element("TipRow", top, {1040, 100}, {0, -85});
     panel->_roundTipParent = tipRow;
     Engine::GameObject* tip = WB::TintedBox("Tip", tipRow->transform(), {780, 90}, {-110, 0}, {1, 1, 1, 0.12f});
     panel->_tipIngame = tip;
@@ -132,9 +132,10 @@ GameplayPanel* BuildHud(Engine::GameObject& screen) {
 
     // The bottom band: one icon per bust.
     Engine::Transform* bottom = Band("BottomBar", hud->transform(), 0, BOTTOM_BAND)->transform();
+    // Each icon sits in a slot, so that the faint ones still show where they are.
     for (int i = 0; i < 3; ++i) {
-        Engine::Image* icon = WB::Picture("Bust", bottom, {90, 90}, {-130.f + 130.f * i, 100});
-        panel->_bustIcons.push_back(icon);
+        Engine::GameObject* slot = WB::TintedBox("BustSlot", bottom, {110, 110}, {-150.f + 150.f * i, 10}, {1, 1, 1, 0.18f});
+        panel->_bustIcons.push_back(WB::Picture("Bust", slot->transform(), {84, 84}));
     }
 
     panel->_correctBanner = Banner("CorrectBanner", hud->transform(), {0.2f, 0.6f, 0.3f, 1},
