@@ -130,6 +130,7 @@
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
+#include "Tests/Games/LogicChallenge/LogicPlayScene.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Scenes/BackEndClock.h"
@@ -194,6 +195,11 @@ constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"}
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
+
+// The logic challenge, played upright: its HUD during a round, its game-over screen, its pause
+// popup and the first page of its tips.
+constexpr const char* LOGIC = "Logic";
+constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
 
 struct GallerySize {
     std::string folder;
@@ -583,6 +589,8 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_SCREENS)
+        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1240,8 +1248,15 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+std::optional<std::string> OpenLogicScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    return Tests::OpenLogicScreen(app.run(), s.name, owner);
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1322,7 +1337,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

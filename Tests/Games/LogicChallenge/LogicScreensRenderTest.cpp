@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,6 @@
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/Window.h"
 #include "Games/Kits/VedErireAdapter.h"
-#include "Games/LogicChallenge/GameOver/GameoverPanel.h"
-#include "Games/LogicChallenge/GameplayPanel.h"
-#include "Games/LogicChallenge/Minigame.h"
-#include "Games/LogicChallenge/MinigameManager.h"
-#include "Games/LogicChallenge/Panels/Tips.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Games/LogicChallenge/LogicPlayScene.h"
 #include "Tests/Support/FrameRunner.h"
@@ -68,21 +64,16 @@ protected:
         Engine::Preferences::DeleteAll();
     }
 
-    // At each size: a match to its first round answered right, then the screen opened by `open`.
-    void Check(const char* name, const std::function<void(Tests::FrameRunner&, Logic::GameController&)>& open) {
+    // At each size, the screen as a person sees it.
+    void Check(const char* name) {
         for (const Size& size : Sizes()) {
             Tests::FrameRunner run;
             Engine::Screen::SetResolution(size.width, size.height);
             Engine::Window& window = Engine::Window::Get();
             window.backgroundColor = Engine::Color::Black();
-            Logic::GameController* game = Tests::LoadLogicPlayScreen(run);
-            Logic::MinigameManager& sequence = *Logic::ManagerController::Instance()->MinigameManager();
-            ASSERT_TRUE(run.StepUntil([&] { return sequence.MinigameState() == Logic::Enums::MinigameState::Started; }, 600));
-            sequence.SetRemainingMinigameTime(6.4f);
-            sequence.CurrentMinigame()->CorrectAnswer();
-            run.RunFor(1.6);
-            ASSERT_TRUE(run.StepUntil([&] { return sequence.MinigameState() == Logic::Enums::MinigameState::Started; }, 600));
-            open(run, *game);
+            std::string owner;
+            const std::optional<std::string> failed = Tests::OpenLogicScreen(run, name, &owner);
+            ASSERT_EQ(failed, std::nullopt) << *failed;
             const Engine::Texture2D& shot = window.RenderToTexture();
             const std::string label = std::string(name) + "-" + std::to_string(size.width) + "x" + std::to_string(size.height);
             Save("logic-" + label + ".png");
@@ -97,40 +88,25 @@ protected:
 };
 
 TEST_F(LogicScreensRenderTest, TheHudDuringARound) {
-    // The top band runs across the screen's top, its gold score and pause button in it.
+    // The top band runs across the screen's top.
     drawn = [](const Engine::Texture2D& shot, Size size) {
         const float top = size.height * 0.12f;
         EXPECT_GT(Tests::Matching(shot, {0, 0, static_cast<float>(size.width), top}, {26, 33, 66, 255}, 12),
                   size.width * top * 0.3f);
     };
-    Check("hud", [](Tests::FrameRunner& run, Logic::GameController& game) {
-        EXPECT_EQ(game._gameplayPanel->_roundText->text(), "ROUND 2");
-        run.RunFor(0.3);
-    });
+    Check("hud");
 }
 
 TEST_F(LogicScreensRenderTest, TheGameOverScreen) {
-    Check("game-over", [](Tests::FrameRunner& run, Logic::GameController& game) {
-        Logic::ManagerController::Instance()->MinigameManager()->EndMinigameSequenceForTime(false);
-        ASSERT_TRUE(run.StepUntil([&] { return game._gameOverPanel->_gameoverDisplay->_submitButton->interactable(); }, 600));
-        run.RunFor(0.2);
-    });
+    Check("game-over");
 }
 
 TEST_F(LogicScreensRenderTest, ThePausePopup) {
-    Check("pause", [](Tests::FrameRunner& run, Logic::GameController& game) {
-        game._gameplayPanel->Btn_PauseGameplay();
-        run.RunFor(0.5);
-    });
+    Check("pause");
 }
 
 TEST_F(LogicScreensRenderTest, APageOfTheTips) {
-    Check("tips", [](Tests::FrameRunner& run, Logic::GameController&) {
-        auto* tips = Engine::FindObjectOfType<Logic::TipMenuPanel>();
-        ASSERT_NE(tips, nullptr);
-        tips->StartTutorial(nullptr);
-        run.RunFor(0.5);
-    });
+    Check("tips");
 }
 
 }  // namespace
