@@ -3,6 +3,7 @@
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Games/LogicChallenge/Animations/UiAnimations.h"
 #include "Games/LogicChallenge/GameOver/GameoverPanel.h"
 #include "Games/LogicChallenge/GameplayPanel.h"
 #include "Games/LogicChallenge/Panels/PausePanel.h"
@@ -35,6 +36,7 @@ void GameController::Awake() {
     }
     root->MinigameManager()->SetSceneReferences(this, _minigameParent.Get(), _secondsPerMinigame, _maxBusts,
                                                 _waitSeconds, ManagerController::PLAY_TIME);
+    root->MinigameManager()->SetCharacterAnimation(_characterAnimation.Get());
     root->PointsManager()->SetGameController(this);
     CameraManager* cameras = root->CameraManager();
     cameras->mainCamera = _mainCamera;

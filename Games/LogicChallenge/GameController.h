@@ -15,6 +15,7 @@ class Dispatcher;
 
 namespace Logic {
 
+class CharacterAnimation;
 class GameoverPanel;
 class PausePanel;
 
@@ -26,6 +27,7 @@ public:
     Engine::Ref<GameplayPanel> _gameplayPanel;
     Engine::Ref<PausePanel> _pausePanel;
     Engine::Ref<GameoverPanel> _gameOverPanel;
+    Engine::Ref<CharacterAnimation> _characterAnimation;
     Engine::Ref<Engine::Transform> _minigameParent;
     Engine::Ref<Engine::GameObject> _mainCamera;
     Engine::Ref<Engine::GameObject> _fluidCamera;

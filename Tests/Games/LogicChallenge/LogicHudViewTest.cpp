@@ -145,6 +145,32 @@ TEST_F(LogicHudViewTest, TheTipIconShowsOnlyWithAColourAndTheBustIconsLightFromT
     EXPECT_EQ(panel->_bustIcons[2]->color(), Engine::Color::White());
 }
 
+TEST_F(LogicHudViewTest, TheMascotTakesTheLookOfEachMiniGameThatIsSelected) {
+    // The mascot object exists before the controller wakes, as it does in a scene.
+    auto list = Tests::TestMinigameList(7);
+    list->List[1]->CharacterType = 3;
+    StartGame(list);
+    Engine::GameObject* go = Engine::GameObject::CreateUI("Mascot");
+    auto* mascot = go->AddComponent<Logic::CharacterAnimation>();
+    Engine::GameObject* ears = Engine::GameObject::CreateUI("Ears", go->transform());
+    mascot->_head = Engine::GameObject::CreateUI("Head", go->transform())->AddComponent<Engine::Image>();
+    mascot->_ears = ears;
+    Logic::CharacterSprite orange;
+    orange.Type = Logic::CharacterType::OrangeDino;
+    orange.Head = Engine::Sprite::Create("orange-head", {64, 64});
+    orange.UseEars = false;
+    mascot->_characterSprites = {orange};
+    Sequence().SetCharacterAnimation(mascot);
+    // A type with no entry changes nothing; the orange one puts its parts on.
+    Sequence().LoadMiniGame(0);
+    EXPECT_EQ(mascot->_head->sprite(), nullptr);
+    EXPECT_TRUE(ears->activeSelf());
+    Sequence().LoadMiniGame(1);
+    ASSERT_NE(mascot->_head->sprite(), nullptr);
+    EXPECT_EQ(mascot->_head->sprite()->name, "orange-head");
+    EXPECT_FALSE(ears->activeSelf());
+}
+
 TEST(LogicAddedPointsTest, TheLabelSignsOnlyGains) {
     const std::pair<int, const char*> cases[] = {{1725, "+1725"}, {1, "+1"}, {0, "0"}, {-5, "-5"}};
     for (auto [points, text] : cases) EXPECT_EQ(Logic::AddedPoints::PointsLabel(points), text) << points;
