@@ -246,6 +246,12 @@ Engine::Routine GameplayPanel::ScoreRoutine(int points) {
     _scoreBounce = StartRoutine(Bounce(_pointsText, _addPointsBounceTime, _addPointsBounceSize, _initPointsTextSize));
 }
 
+void GameplayPanel::BounceIfShown(Engine::Ref<Engine::Text> label, float time, float size, int initial) {
+    // A hidden HUD runs no routine; its labels are reset while it is out of sight.
+    if (gameObject()->activeInHierarchy())
+        StartRoutine(Bounce(std::move(label), time, size, initial));
+}
+
 Engine::Routine GameplayPanel::Bounce(Engine::Ref<Engine::Text> label, float time, float size, int initial) {
     float elapsed = 0;
     while (elapsed <= time && time > 0) {
@@ -269,7 +275,7 @@ void GameplayPanel::SetTimeBonusText(int bonus) {
 
 void GameplayPanel::StartNewRound(int round) {
     SetLabel(_roundText, "ROUND " + std::to_string(round));
-    StartRoutine(Bounce(_roundText, _newRoundBounceTime, _roundTextBounceSize, _initRoundTextSize));
+    BounceIfShown(_roundText, _newRoundBounceTime, _roundTextBounceSize, _initRoundTextSize);
 }
 
 void GameplayPanel::SetMinigameMultiplierText(int multiplier, int basePoints) {
@@ -282,7 +288,7 @@ void GameplayPanel::SetMinigameMultiplierText(int multiplier, int basePoints) {
         SetLabel(_minigameMultiplierText, "");
         SetLabel(_roundPointsText, std::to_string(basePoints));
     }
-    StartRoutine(Bounce(_roundPointsText, _newRoundBounceTime, _roundPointsTextBounceSize, _initRoundPointsTextSize));
+    BounceIfShown(_roundPointsText, _newRoundBounceTime, _roundPointsTextBounceSize, _initRoundPointsTextSize);
 }
 
 void GameplayPanel::DisplayCorrectResultSprite(int multiplier, int basePoints) {

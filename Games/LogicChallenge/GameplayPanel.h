@@ -108,6 +108,7 @@ private:
     void ClockStep();
     Engine::Routine ScoreRoutine(int points);
     Engine::Routine Bounce(Engine::Ref<Engine::Text> label, float time, float size, int initial);
+    void BounceIfShown(Engine::Ref<Engine::Text> label, float time, float size, int initial);
     Engine::Routine CorrectRoutine(int multiplier, int basePoints);
     Engine::Routine IncorrectRoutine(int multiplier, int basePoints);
     Engine::Routine MultiplierRise(int multiplier, int basePoints);

@@ -158,6 +158,7 @@ TEST_F(LogicGameOverTest, SubmitEndsTheMatchOnceResetsTheHudAndTheManagersGoAtTh
     EXPECT_FALSE(Tests::Active(panel->_gameplayHudPanel));
     runner->Step();
     EXPECT_EQ(Logic::ManagerController::Instance(), nullptr);
+    EXPECT_EQ(runner->ErrorCount(), 0);
 }
 
 }  // namespace

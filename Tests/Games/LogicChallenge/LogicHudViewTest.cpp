@@ -78,6 +78,20 @@ TEST_F(LogicHudViewTest, ARightAnswerFliesItsPointsToTheScoreAndShowsTheBannerTh
     EXPECT_EQ(Shown(panel->_minigameMultiplierText), "");
     EXPECT_EQ(Shown(panel->_roundPointsText), "1000");
     EXPECT_EQ(Tests::FaintBustIcons(*panel), 2);
+    EXPECT_EQ(runner->ErrorCount(), 0);
+}
+
+TEST_F(LogicHudViewTest, InTheTutorialTheMiniGameClockShowsItsPracticeTimeAndStandsStill) {
+    StartGame(Tests::TestMinigameList(7), true);
+    runner->Step();
+    EXPECT_EQ(Shown(panel->_minigameTimerText), "00:01:23");
+    Sequence().LoadMiniGame(0);
+    Sequence().StartCountDown(0);
+    ASSERT_TRUE(runner->StepUntil([&] { return Sequence().MinigameState() == Logic::Enums::MinigameState::Started; }, 60));
+    const std::string clock = Shown(panel->_timerText);
+    runner->RunFor(2.0);
+    EXPECT_EQ(Shown(panel->_timerText), clock);
+    EXPECT_TRUE(platform->runningScores.empty());
 }
 
 TEST_F(LogicHudViewTest, ThreeRightAnswersShowTheBannersX2X3X4AndTheLabelEndsAtX4) {
