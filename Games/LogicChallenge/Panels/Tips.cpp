@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Code/Core/ZUVManager.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Games/Kits/GameLocalizationManager.h"
+#include "Games/Kits/VedErireAdapter.h"
 #include "Games/LogicChallenge/Animations/UiAnimations.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/Managers.h"
@@ -214,7 +214,7 @@ void TipsTutorialScene::FinishTutorial() {
 
 Engine::Routine TipsTutorialScene::CloseSoon() {
     co_await Engine::WaitSeconds(0.1f);
-    if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance()) manager->HideQuickTutorial();
+    Kits::VedErireAdapter::HideTutorial();
 }
 
 // ---- the older tips panel

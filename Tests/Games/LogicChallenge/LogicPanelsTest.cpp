@@ -169,6 +169,19 @@ TEST_F(LogicTipsTest, ThePagesSayTheRulesWithTheRoundsAndTheMatchLength) {
     EXPECT_EQ(Shown(tips->_tipPanelTitle), tip4->GetTipTitle());
 }
 
+TEST_F(LogicTipsTest, TheTipsSceneOpensThePagesSoonAndHasThePlatformCloseItAfterThem) {
+    auto* scene = playObject->AddComponent<Logic::TipsTutorialScene>();
+    scene->_tipPanel = tips;
+    runner->Step();
+    EXPECT_EQ(tips->TipIndex(), -1);
+    ASSERT_TRUE(runner->StepUntil([&] { return tips->TipIndex() == 0; }, 30));
+    for (int page = 0; page < tips->PageCount(); ++page) tips->NextTip();
+    EXPECT_EQ(platform->quickTutorialsHidden, 0);
+    ASSERT_TRUE(runner->StepUntil([&] { return platform->quickTutorialsHidden == 1; }, 30));
+    runner->RunFor(0.5);
+    EXPECT_EQ(platform->quickTutorialsHidden, 1);
+}
+
 TEST_F(LogicTipsTest, TheOlderPanelPagesFromTheExtraTipsIntoTheMiniGames) {
     Engine::GameObject* go = Engine::GameObject::CreateUI("OldTips", playObject->transform());
     auto* old = go->AddComponent<Logic::TipPanel>();
