@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Core/ZuvEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Games/LogicChallenge/Animations/UiAnimations.h"
@@ -183,6 +184,21 @@ TEST_F(LogicHudViewTest, TheMascotTakesTheLookOfEachMiniGameThatIsSelected) {
     ASSERT_NE(mascot->_head->sprite(), nullptr);
     EXPECT_EQ(mascot->_head->sprite()->name, "orange-head");
     EXPECT_FALSE(ears->activeSelf());
+}
+
+TEST_F(LogicHudViewTest, TheServersTimeAfterAFocusReachesTheClockUntilTheHudIsGone) {
+    StartGame(Tests::TestMinigameList(7));
+    ScriptDraws({0, 1, 2});
+    ASSERT_TRUE(UntilPlaying());
+    VEDErire::ZuvEvents::UpdateDataGameFromServer(42.5f, 900);
+    EXPECT_EQ(Shown(panel->_timerText), "00:43");
+    EXPECT_NEAR(Sequence().GetRemainingTime(), 42.5f, 0.05f);
+    VEDErire::ZuvEvents::UpdateDataGameFromServer(0, 900);
+    EXPECT_EQ(Shown(panel->_timerText), "00:00");
+    EXPECT_TRUE(Sequence().SequenceEnded());
+    // Once the play screen is gone the event reaches nothing.
+    runner.reset();
+    VEDErire::ZuvEvents::UpdateDataGameFromServer(10, 0);
 }
 
 TEST(LogicAddedPointsTest, TheLabelSignsOnlyGains) {
