@@ -16,6 +16,7 @@ public:
     void PlayEndStreak() {}
     void PlayStreakParticlesSound() {}
     void PlayCountdown() {}
+    void PlayClickMinigameBadge() {}
     void SwitchToMainMenuMusic() {}
     void PlayClickPauseButton() {}
     void PlayClickSubmitButton() {}

@@ -88,6 +88,12 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
+#include "Games/LogicChallenge/GameController.h"
+#include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Scenes/PlayScreen.h"
+#include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
@@ -200,6 +206,10 @@ constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "
 // popup and the first page of its tips.
 constexpr const char* LOGIC = "Logic";
 constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
+// The logic challenge's balance scales and sums, played upright, each as its round shows it on
+// the play screen.
+constexpr const char* LOGIC_SCALES = "LogicScales";
+constexpr const char* LOGIC_SCALES_SCREENS[] = {"balance-scales", "arithmetic"};
 
 struct GallerySize {
     std::string folder;
@@ -591,6 +601,9 @@ void ListScreens() {
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
     for (const char* game : LOGIC_SCREENS)
         screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
+    for (const char* game : LOGIC_SCALES_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_SCALES});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1254,9 +1267,43 @@ std::optional<std::string> OpenLogicScreen(const GalleryScreen& s, std::string* 
     return Tests::OpenLogicScreen(app.run(), s.name, owner);
 }
 
+// A round of the logic challenge's balance scales (Id 2) or sums (Id 3) from the shipped data, on
+// the play screen, the match's own first draw held back.
+std::optional<std::string> OpenLogicScalesScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::ManagerController* managers = nullptr;
+    app.run().LoadScene("LogicScales", [&](Engine::Scene&) {
+        managers = Engine::GameObject::Create("Managers")->AddComponent<Logic::ManagerController>();
+        managers->_loadScenes = false;
+    });
+    // The managers exist once their controller has started; the play screen wakes after them.
+    app.run().Step();
+    Engine::GameObject* play = Engine::GameObject::Create("Play");
+    play->SetActive(false);
+    play->AddComponent<ZuvFunctions>();
+    auto* game = play->AddComponent<Logic::GameController>();
+    Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    play->SetActive(true);
+    app.run().Step();
+    game->StopAllRoutines();
+    Logic::MinigameManager* sequence = managers ? managers->MinigameManager() : nullptr;
+    if (!sequence) return std::string("the managers were not made");
+    sequence->PrepareFirstMinigame(s.name == "balance-scales" ? 2 : 3);
+    sequence->StartCurrentMinigame();
+    Logic::Minigame* round = sequence->CurrentMinigame();
+    if (!round) return std::string("the mini-game was not made");
+    *owner = ClassName(round, typeid(*round));
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
+}
+
+    if (s.game == LOGIC_SCALES) return OpenLogicScalesScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1337,7 +1384,8 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC &&
+                                m_screen.game != LOGIC_SCALES;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))
