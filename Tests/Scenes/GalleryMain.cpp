@@ -206,6 +206,7 @@ constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "
 // popup and the first page of its tips.
 constexpr const char* LOGIC = "Logic";
 constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
+
 // The logic challenge's balance scales and sums, played upright, each as its round shows it on
 // the play screen.
 constexpr const char* LOGIC_SCALES = "LogicScales";
@@ -1301,8 +1302,6 @@ std::optional<std::string> OpenLogicScalesScreen(const GalleryScreen& s, std::st
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
-}
-
     if (s.game == LOGIC_SCALES) return OpenLogicScalesScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
