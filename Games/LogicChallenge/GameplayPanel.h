@@ -11,7 +11,6 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
 
 namespace Logic {

@@ -202,7 +202,6 @@ SettingsPanel* BuildSettingsPanel(Engine::Transform* parent) {
     panel->_settingsMenuTitle = WB::Caption("Title", b, {760, 90}, {0, 200}, 60, "", GOLD, 36);
     Engine::Ref<Engine::Text> label;
     panel->_musicVolumeSlider = VolumeSlider("Music", b, 60, label);
-    label->SetText("");
     Engine::Ref<Engine::Text> soundLabel;
     panel->_soundVolumeSlider = VolumeSlider("Sound", b, -60, soundLabel);
     Engine::Text* close = nullptr;
