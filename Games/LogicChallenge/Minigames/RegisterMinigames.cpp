@@ -1,10 +1,14 @@
 #include "Games/LogicChallenge/MinigameData.h"
+#include "Games/LogicChallenge/Minigames/OddBadge/Minigame2.h"
+#include "Games/LogicChallenge/Minigames/OrderBadges/Minigame1.h"
 
 namespace Logic {
 
 // Each mini-game registers its template(s) and, when its data has fields of its own, its builder.
 void RegisterMinigames() {
     static const bool registered = [] {
+        RegisterOrderBadges();
+        RegisterOddBadge();
         return true;
     }();
     (void)registered;
