@@ -89,8 +89,12 @@
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
+#include "Games/LogicChallenge/Minigame.h"
+#include "Games/LogicChallenge/MinigameData.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
+#include "Code/UI/WidgetBuild.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
@@ -194,6 +198,11 @@ constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"}
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
+
+// The logic challenge's badge mini-games, played upright: each board at its hardest level of the
+// shipped data, its badges grown.
+constexpr const char* LOGIC_BADGES = "LogicBadges";
+constexpr const char* LOGIC_BADGES_SCREENS[] = {"order-badges", "odd-badge"};
 
 struct GallerySize {
     std::string folder;
@@ -583,6 +592,8 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_BADGES_SCREENS)
+        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_BADGES});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1240,8 +1251,31 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+// A badge mini-game of the logic challenge on its own under a portrait canvas, set up and started
+// as the sequence does.
+std::optional<std::string> OpenLogicBadgesScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    static const Logic::MinigameDataList list = Logic::MinigameDataList::Load();
+    Logic::MinigameData* data = list.GetMinigame(s.name == "order-badges" ? 0 : 1);
+    if (!data || data->DifficultyDataList.empty()) return std::string("the mini-game's data is missing");
+    MinigameDificultyData* level = data->DifficultyDataList.back().get();
+    Engine::GameObject* canvas = Kits::PortraitScreenCanvas("LogicCanvas", 0);
+    Engine::GameObject* area = Engine::GameObject::CreateUI("Minigames", canvas->transform());
+    VEDErire::WidgetBuild::Stretch(area);
+    Engine::GameObject* copy = Engine::Instantiate(Logic::MinigameTemplates::Find(level->Template), area->transform());
+    Logic::Minigame* minigame = copy ? copy->GetComponent<Logic::Minigame>() : nullptr;
+    if (!minigame) return std::string("the mini-game was not built");
+    *owner = ClassName(minigame, typeid(*minigame));
+    minigame->SetUp(data, level);
+    minigame->OnStartMinigame();
+    app.run().RunFor(3.0);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC_BADGES) return OpenLogicBadgesScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1322,7 +1356,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_BADGES;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))
