@@ -45,11 +45,12 @@ inline std::string OddBadgeEntry(const std::string& part, const std::string& fie
 }
 
 // The game over a portrait canvas with an event system, the mini-games placed in a full-screen
-// area of it, and the scene's notice bus; the first draw picks Id 0.
+// area of it, and the scene's notice bus. The draws answer from `answers` (the first picks the
+// mini-game), or come from the match's seeded source when there are none.
 class BadgesTest : public LogicTest {
 protected:
     void StartBadges(std::shared_ptr<Logic::MinigameDataList> list, std::vector<int> answers, bool tutorial = false) {
-        ScriptDraws(std::move(answers));
+        if (!answers.empty()) ScriptDraws(std::move(answers));
         StartGame(std::move(list), tutorial);
         Engine::Screen::SetResolution(1080, 1920);
         driver = std::make_unique<UiDriver>(*runner);

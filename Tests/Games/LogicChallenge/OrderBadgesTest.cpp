@@ -246,6 +246,8 @@ TEST(OrderBadgesDataTest, TheShippedLevelsAndBadDataLeftOutWithWhy) {
         {"a full board", OrderBadgesEntry(R"("BadgesNumber":12,"rangeNumber":{"x":20})"), ""},
         {"more badges than places", OrderBadgesEntry(R"("BadgesNumber":13,"rangeNumber":{"x":20})"),
          "asks for 13 badges on a board of 12 places"},
+        {"no badge", OrderBadgesEntry(R"("BadgesNumber":0,"rangeNumber":{"x":20})"), "asks for no badge"},
+        {"a count that is not a number", OrderBadgesEntry(R"("BadgesNumber":"three","rangeNumber":{"x":20})"), "asks for no badge"},
         {"a colour that cannot be read", OrderBadgesEntry(R"("BadgesNumber":3)", R"("BadgeColors":["#GG0000"])"),
          "the colour \"#GG0000\" cannot be read"},
     };

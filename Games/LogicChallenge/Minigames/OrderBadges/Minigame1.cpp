@@ -101,6 +101,8 @@ std::string Minigame1Data::Problem() const {
     if (!why.empty()) return why;
     for (std::size_t i = 0; i < DifficultyDataList.size(); ++i) {
         const auto* level = dynamic_cast<const Minigame1DificultyData*>(DifficultyDataList[i].get());
+        if (level && level->BadgesNumber < 1)
+            return "level " + std::to_string(i) + " asks for no badge, leaving nothing to tap";
         if (level && level->Template == Minigame1::TEMPLATE_NAME && level->BadgesNumber > Minigame1::SLOT_COUNT)
             return "level " + std::to_string(i) + " asks for " + std::to_string(level->BadgesNumber) +
                    " badges on a board of " + std::to_string(Minigame1::SLOT_COUNT) + " places";

@@ -45,7 +45,8 @@ public:
     float SequencePointsMultip = 0;
     float AfterSequenceWait = 0;
 
-    // A level asking for more badges than the board has places could never place them.
+    // A level asking for more badges than the board has places could never place them; one
+    // asking for none could never be answered.
     std::string Problem() const override;
 };
 
