@@ -44,7 +44,8 @@ bool RoundRunning();
 // While the sequence's round is started (or there is no sequence).
 bool RoundStarted();
 
-// Colours written "#RRGGBB" or "#RRGGBBAA"; false with the text that cannot be read.
+// Colours in hexadecimal (six or eight digits after a hash); false with the text that cannot be
+// read.
 bool ReadColors(const std::vector<std::string>& texts, std::vector<Engine::Color>* colors, std::string* error);
 // Two colours are the same when the squared distance of their four channels is below 1e-10.
 bool SameColor(Engine::Color a, Engine::Color b);
