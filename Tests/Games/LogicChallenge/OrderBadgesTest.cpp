@@ -219,6 +219,42 @@ TEST_F(OrderBadgesTest, TheScriptedPlayerAnswersRightOrWrongOnceTheOrderIsFixed)
     }
 }
 
+TEST_F(OrderBadgesTest, ARoundGoneBeforeItsBadgesOrItsRevealLeavesTheNextOneInPeace) {
+    struct Case {
+        const char* name;
+        const char* waits;  // the entry's two waits
+        bool wrongTap;
+        std::vector<int> answers;  // the last picks the next mini-game
+    };
+    std::vector<int> twoShown(UP_DRAWS.begin(), UP_DRAWS.end() - 2);
+    twoShown.push_back(1);
+    std::vector<int> allShown = UP_DRAWS;
+    allShown.push_back(1);
+    const Case cases[] = {
+        // The round's 10 seconds run out while the third badge is still to come.
+        {"timed out mid-display", R"("SpawnBadgeWait":6,"SecondsBeforeDisplayCorrect":0.3)", false, twoShown},
+        // The next mini-game replaces this one before its reveal is due.
+        {"replaced before the reveal", R"("SpawnBadgeWait":0.2,"SecondsBeforeDisplayCorrect":3)", true, allShown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string entry = OrderBadgesEntry(UP_LEVEL);
+        const std::string defaults = R"("SpawnBadgeWait":0.2,"SecondsBeforeDisplayCorrect":0.3)";
+        entry.replace(entry.find(defaults), defaults.size(), c.waits);
+        StartBadges(BadgeList(entry), c.answers);
+        ASSERT_NE(Order(), nullptr);
+        if (c.wrongTap) {
+            ASSERT_TRUE(UntilOrdered());
+            Order()->BadgeWith(9)->Btn_ClickBadge();
+        }
+        ASSERT_TRUE(runner->StepUntil([&] { return dynamic_cast<Logic::TestMinigame*>(Current()) != nullptr; }, 60 * 15));
+        runner->RunFor(4);
+        ASSERT_EQ(Sequence().GetMinigameResults().size(), 1u);
+        EXPECT_FALSE(Sequence().GetMinigameResults()[0].MinigameWon());
+        EXPECT_EQ(runner->ErrorCount(), 0);
+    }
+}
+
 TEST(OrderBadgesDataTest, TheShippedLevelsAndBadDataLeftOutWithWhy) {
     Logic::MinigameDataList shipped = Logic::MinigameDataList::Load();
     auto* data = dynamic_cast<Logic::Minigame1Data*>(shipped.GetMinigame(0));
