@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -136,6 +138,37 @@ TEST_F(OrderBadgesTest, BadgesPopUpOneByOneAndTheOrderIsFixedAWaitAfterTheLast) 
     runner->RunFor(0.25);
     EXPECT_TRUE(Order()->OrderFixed());
     EXPECT_TRUE(Order()->AcceptsTaps());
+}
+
+TEST_F(OrderBadgesTest, ABadgeGrowsPastFullSizeAndSettlesThenPulsesAndShrinksAwayWhenTapped) {
+    StartBadges(BadgeList(OrderBadgesEntry(UP_LEVEL)), UP_DRAWS);
+    Logic::BadgeOrder* first = Order()->Badges()[4].Get();
+    auto scale = [&] { return first->transform()->localScale().x; };
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        largest = std::max(largest, scale());
+        runner->Step();
+    }
+    EXPECT_GT(largest, 1.02f);
+    EXPECT_FLOAT_EQ(scale(), 1);
+    EXPECT_FALSE(first->_coverImage->gameObject()->activeSelf());
+    ASSERT_TRUE(UntilOrdered());
+    // 9 is the last to tap: tapping 1 and 5 first, then 9 pulses it down and shrinks it away.
+    Order()->BadgeWith(1)->Btn_ClickBadge();
+    Order()->BadgeWith(5)->Btn_ClickBadge();
+    first->Btn_ClickBadge();
+    EXPECT_TRUE(Same(first->_coverImage->color(), first->_correctColor));
+    float smallest = 1;
+    const double effect = first->_shakeSeconds + first->_shrinkSeconds;
+    for (double t = 0; t < effect * 0.9; t += Tests::FrameRunner::FRAME) {
+        smallest = std::min(smallest, scale());
+        EXPECT_LE(scale(), 1.0f + 1e-4f);
+        runner->Step();
+    }
+    EXPECT_LT(smallest, 0.5f);
+    runner->RunFor(0.2);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(scale(), 1);
 }
 
 TEST_F(OrderBadgesTest, TapsAreJudgedInTheTappingOrder) {
