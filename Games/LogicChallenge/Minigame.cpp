@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/LogicChallenge/GameController.h"
@@ -58,12 +57,6 @@ void Minigame::Awake() {
 std::string Minigame::Translate(const std::string& key) {
     Kits::GameLocalizationManager* localization = Kits::GameLocalizationManager::Instance();
     return localization ? localization->GetLocalizedValue(key) : key;
-}
-
-void Minigame::RaiseTutorialNextStep() const {
-    const MinigameManager* sequence = Sequence();
-    const GameController* game = sequence ? sequence->GetGameController() : nullptr;
-    if (VEDErire::Dispatcher* bus = game ? game->Dispatcher() : nullptr) bus->Invoke("TUTORIAL", std::string("NextStep"));
 }
 
 void Minigame::SetUp(MinigameData* data, MinigameDificultyData* dificultyData) {

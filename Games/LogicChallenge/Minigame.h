@@ -56,8 +56,6 @@ public:
 
 protected:
     static std::string Translate(const std::string& key);
-    // The tutorial waits for this notice ("TUTORIAL" with "NextStep") on the game's bus.
-    void RaiseTutorialNextStep() const;
 
     MinigameData* _data = nullptr;
     MinigameDificultyData* _dificultyData = nullptr;

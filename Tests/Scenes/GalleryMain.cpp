@@ -88,13 +88,15 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
-#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
-#include "Games/LogicChallenge/Minigame.h"
-#include "Games/LogicChallenge/MinigameData.h"
+#include "Games/LogicChallenge/GameController.h"
+#include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Scenes/PlayScreen.h"
+#include "Games/LogicChallenge/ZuvFunctions.h"
+#include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
-#include "Code/UI/WidgetBuild.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
@@ -199,10 +201,16 @@ constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
 
-// The logic challenge's badge mini-games, played upright: each board at its hardest level of the
-// shipped data, its badges grown.
-constexpr const char* LOGIC_BADGES = "LogicBadges";
-constexpr const char* LOGIC_BADGES_SCREENS[] = {"order-badges", "odd-badge"};
+// The logic challenge's mini-games, played upright, each as its round shows it on the play
+// screen: the badges, the balance scales and the sums.
+constexpr const char* LOGIC_MINIGAMES = "LogicMinigames";
+struct LogicMinigameScreen {
+    const char* name;
+    int id;          // in the shipped data
+    double seconds;  // the round runs this long before the picture: every badge has come in
+};
+constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
+    {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0}};
 
 struct GallerySize {
     std::string folder;
@@ -592,8 +600,9 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
-    for (const char* game : LOGIC_BADGES_SCREENS)
-        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_BADGES});
+    for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1251,31 +1260,43 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
-// A badge mini-game of the logic challenge on its own under a portrait canvas, set up and started
-// as the sequence does.
-std::optional<std::string> OpenLogicBadgesScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+// A round of one of the logic challenge's mini-games from the shipped data, on the play screen,
+// the match's own first draw held back.
+std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
-    static const Logic::MinigameDataList list = Logic::MinigameDataList::Load();
-    Logic::MinigameData* data = list.GetMinigame(s.name == "order-badges" ? 0 : 1);
-    if (!data || data->DifficultyDataList.empty()) return std::string("the mini-game's data is missing");
-    MinigameDificultyData* level = data->DifficultyDataList.back().get();
-    Engine::GameObject* canvas = Kits::PortraitScreenCanvas("LogicCanvas", 0);
-    Engine::GameObject* area = Engine::GameObject::CreateUI("Minigames", canvas->transform());
-    VEDErire::WidgetBuild::Stretch(area);
-    Engine::GameObject* copy = Engine::Instantiate(Logic::MinigameTemplates::Find(level->Template), area->transform());
-    Logic::Minigame* minigame = copy ? copy->GetComponent<Logic::Minigame>() : nullptr;
-    if (!minigame) return std::string("the mini-game was not built");
-    *owner = ClassName(minigame, typeid(*minigame));
-    minigame->SetUp(data, level);
-    minigame->OnStartMinigame();
-    app.run().RunFor(3.0);
+    Logic::ManagerController* managers = nullptr;
+    app.run().LoadScene("LogicScales", [&](Engine::Scene&) {
+        managers = Engine::GameObject::Create("Managers")->AddComponent<Logic::ManagerController>();
+        managers->_loadScenes = false;
+    });
+    // The managers exist once their controller has started; the play screen wakes after them.
+    app.run().Step();
+    Engine::GameObject* play = Engine::GameObject::Create("Play");
+    play->SetActive(false);
+    play->AddComponent<ZuvFunctions>();
+    auto* game = play->AddComponent<Logic::GameController>();
+    Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    play->SetActive(true);
+    app.run().Step();
+    game->StopAllRoutines();
+    Logic::MinigameManager* sequence = managers ? managers->MinigameManager() : nullptr;
+    if (!sequence) return std::string("the managers were not made");
+    const auto* screen = std::find_if(std::begin(LOGIC_MINIGAME_SCREENS), std::end(LOGIC_MINIGAME_SCREENS),
+                                      [&](const LogicMinigameScreen& m) { return s.name == m.name; });
+    if (screen == std::end(LOGIC_MINIGAME_SCREENS)) return "no mini-game is named " + s.name;
+    sequence->PrepareFirstMinigame(screen->id);
+    sequence->StartCurrentMinigame();
+    Logic::Minigame* round = sequence->CurrentMinigame();
+    if (!round) return std::string("the mini-game was not made");
+    *owner = ClassName(round, typeid(*round));
+    app.run().RunFor(screen->seconds);
     return std::nullopt;
 }
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
-    if (s.game == LOGIC_BADGES) return OpenLogicBadgesScreen(s, owner, width, height);
+    if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1356,7 +1377,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_BADGES;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_MINIGAMES;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

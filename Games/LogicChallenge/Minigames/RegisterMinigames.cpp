@@ -1,4 +1,6 @@
 #include "Games/LogicChallenge/MinigameData.h"
+#include "Games/LogicChallenge/Minigames/Arithmetic/Minigame4.h"
+#include "Games/LogicChallenge/Minigames/BalanceScales/Minigame3.h"
 #include "Games/LogicChallenge/Minigames/OddBadge/Minigame2.h"
 #include "Games/LogicChallenge/Minigames/OrderBadges/Minigame1.h"
 
@@ -9,6 +11,8 @@ void RegisterMinigames() {
     static const bool registered = [] {
         RegisterOrderBadges();
         RegisterOddBadge();
+        RegisterBalanceScales();
+        RegisterArithmetic();
         return true;
     }();
     (void)registered;

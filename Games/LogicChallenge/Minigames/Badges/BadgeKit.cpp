@@ -14,8 +14,6 @@
 #include "Engine/UI/ColorUtility.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Games/LogicChallenge/ManagerController.h"
-#include "Games/LogicChallenge/MinigameManager.h"
 
 namespace Logic::Badges {
 
@@ -100,18 +98,6 @@ float OutBack(float u, float power) {
 
 float EaseOutQuad(float u) {
     return std::clamp(1 - (1 - u) * (1 - u), 0.0f, 1.0f);
-}
-
-bool RoundRunning() {
-    const ManagerController* root = ManagerController::Instance();
-    const MinigameManager* sequence = root ? root->MinigameManager() : nullptr;
-    return !sequence || sequence->MinigameState() != Enums::MinigameState::Ended;
-}
-
-bool RoundStarted() {
-    const ManagerController* root = ManagerController::Instance();
-    const MinigameManager* sequence = root ? root->MinigameManager() : nullptr;
-    return !sequence || sequence->MinigameState() == Enums::MinigameState::Started;
 }
 
 bool ReadColors(const std::vector<std::string>& texts, std::vector<Engine::Color>* colors, std::string* error) {

@@ -38,12 +38,6 @@ float OutBack(float u, float power);
 // The ease-out of a shrink, 1 − (1 − u)², held to 0..1.
 float EaseOutQuad(float u);
 
-// While the sequence's round is set up or started; a board shown without a sequence (the
-// gallery, a view alone) counts as running.
-bool RoundRunning();
-// While the sequence's round is started (or there is no sequence).
-bool RoundStarted();
-
 // Colours in hexadecimal (six or eight digits after a hash); false with the text that cannot be
 // read.
 bool ReadColors(const std::vector<std::string>& texts, std::vector<Engine::Color>* colors, std::string* error);

@@ -11,9 +11,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Games/LogicChallenge/ManagerController.h"
-#include "Games/LogicChallenge/Managers.h"
 #include "Games/LogicChallenge/Minigames/Badges/BadgeKit.h"
+#include "Games/LogicChallenge/Minigames/Running.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 
 namespace Logic {
@@ -185,8 +184,7 @@ void BadgeDifferent::Awake() {
 
 void BadgeDifferent::Btn_ClickBadge() {
     if (_minigame2) _minigame2->OnClickBadge(this);
-    ManagerController* root = ManagerController::Instance();
-    if (GameAudioManager* audio = root ? root->AudioManager() : nullptr) audio->PlayClickMinigameBadge();
+    PlayMinigameClick();
 }
 
 void BadgeDifferent::Touches(bool on) {
@@ -213,7 +211,7 @@ void BadgeDifferent::Place(float scale, Engine::Vector2 position) {
 
 void BadgeDifferent::Play(Engine::Routine routine) {
     StopRoutine("effect");
-    if (Badges::RoundRunning()) StartRoutine("effect", std::move(routine));
+    if (MinigameRunning()) StartRoutine("effect", std::move(routine));
 }
 
 void BadgeDifferent::Display(Engine::Color color, const std::string& shape, const std::string& background) {
@@ -309,8 +307,7 @@ void Minigame2::OnStartMinigame() {
 
 void Minigame2::Btn_TestGenerate() {
     DisplayNewBadges();
-    ManagerController* root = ManagerController::Instance();
-    if (GameAudioManager* audio = root ? root->AudioManager() : nullptr) audio->PlayClickMinigameBadge();
+    PlayMinigameClick();
 }
 
 const PartTime* Minigame2::Part() const {
@@ -422,7 +419,7 @@ BadgeDifferent* Minigame2::FindRandomBadge(int tutorialSlot) {
 }
 
 bool Minigame2::AcceptsTaps() const {
-    return !_answered && _singleBadge && Badges::RoundStarted();
+    return !_answered && _singleBadge && MinigameStarted();
 }
 
 void Minigame2::OnClickBadge(BadgeDifferent* sender) {

@@ -11,9 +11,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Games/LogicChallenge/Managers.h"
-#include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/Minigames/Badges/BadgeKit.h"
+#include "Games/LogicChallenge/Minigames/Running.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 
 namespace Logic {
@@ -112,8 +111,7 @@ std::string Minigame1Data::Problem() const {
 
 void BadgeOrder::Btn_ClickBadge() {
     if (_minigame1) _minigame1->OnClickBadge(_number, this);
-    ManagerController* root = ManagerController::Instance();
-    if (GameAudioManager* audio = root ? root->AudioManager() : nullptr) audio->PlayClickMinigameBadge();
+    PlayMinigameClick();
 }
 
 void BadgeOrder::SetScale(float s) {
@@ -137,7 +135,7 @@ void BadgeOrder::Display(Engine::Color color, int number) {
         _coverImage->SetColor(Badges::ALPHA_ZERO);
         _coverImage->gameObject()->SetActive(true);
     }
-    if (Badges::RoundRunning()) Play(Grow());
+    if (MinigameRunning()) Play(Grow());
 }
 
 Engine::Routine BadgeOrder::Grow() {
@@ -154,7 +152,7 @@ void BadgeOrder::AnimateCorrect(bool displayInCover) {
         if (_coverImage) _coverImage->SetColor(Badges::ALPHA_ZERO);
     }
     if (_coverImage) _coverImage->gameObject()->SetActive(true);
-    if (Badges::RoundRunning()) Play(Shrink(displayInCover));
+    if (MinigameRunning()) Play(Shrink(displayInCover));
 }
 
 void BadgeOrder::AnimateIncorrect() {
@@ -162,7 +160,7 @@ void BadgeOrder::AnimateIncorrect() {
         _coverImage->SetColor(_incorrectColor);
         _coverImage->gameObject()->SetActive(true);
     }
-    if (Badges::RoundRunning()) Play(Shrink(true));
+    if (MinigameRunning()) Play(Shrink(true));
 }
 
 void BadgeOrder::AnimateHide() {
@@ -170,7 +168,7 @@ void BadgeOrder::AnimateHide() {
         _coverImage->SetColor(Badges::ALPHA_ZERO);
         _coverImage->gameObject()->SetActive(true);
     }
-    if (Badges::RoundRunning()) Play(Shrink(true));
+    if (MinigameRunning()) Play(Shrink(true));
 }
 
 Engine::Routine BadgeOrder::Shrink(bool pulse) {
@@ -214,8 +212,7 @@ void Minigame1::OnStartMinigame() {
 void Minigame1::Btn_TestBadgeSpawn() {
     StopRoutine("display");
     StartRoutine("display", DisplayBadges());
-    ManagerController* root = ManagerController::Instance();
-    if (GameAudioManager* audio = root ? root->AudioManager() : nullptr) audio->PlayClickMinigameBadge();
+    PlayMinigameClick();
 }
 
 void Minigame1::ResetAvailableLists() {
@@ -290,7 +287,7 @@ Engine::Routine Minigame1::DisplayBadges() {
 }
 
 bool Minigame1::AcceptsTaps() const {
-    return _orderFixed && !_finished && _correctNumbers.size() < _numbersInSequence.size() && Badges::RoundStarted();
+    return _orderFixed && !_finished && _correctNumbers.size() < _numbersInSequence.size() && MinigameStarted();
 }
 
 BadgeOrder* Minigame1::BadgeWith(int number) const {
