@@ -189,6 +189,22 @@ TEST_F(OddBadgeTest, TheFirstTapDecides) {
     }
 }
 
+TEST_F(OddBadgeTest, ABoardReplacedBeforeItsRevealLeavesTheNextRoundAlone) {
+    std::string entry = OddBadgeEntry(TWO_PAIRS);
+    const std::string wait = R"("SecondsBeforeDisplayCorrect":0.3)";
+    entry.replace(entry.find(wait), wait.size(), R"("SecondsBeforeDisplayCorrect":3)");
+    std::vector<int> answers = TWO_PAIRS_DRAWS;
+    answers.push_back(1);  // the next pick
+    StartBadges(BadgeList(entry), answers);
+    ASSERT_TRUE(WaitGrown());
+    Twin()->Btn_ClickBadge();
+    ASSERT_TRUE(runner->StepUntil([&] { return dynamic_cast<Logic::TestMinigame*>(Current()) != nullptr; }, 60 * 3));
+    runner->RunFor(4);
+    ASSERT_EQ(Sequence().GetMinigameResults().size(), 1u);
+    EXPECT_FALSE(Sequence().GetMinigameResults()[0].MinigameWon());
+    EXPECT_EQ(runner->ErrorCount(), 0);
+}
+
 TEST_F(OddBadgeTest, TheTutorialPlacesItsBoardWithoutDrawingSlotsAndOnlyRaisesItsStepNotice) {
     // Pair: red plain square; the single: red plain square again, then green.
     StartBadges(BadgeList(OddBadgeEntry(R"("NumberOfPairs":1,"AllowedSpriteTypes":1,"PlainSprites":true)")),

@@ -252,13 +252,13 @@ void Minigame1::DisplayNewBadge(BadgeOrder& badge) {
         color = _availableColors[static_cast<std::size_t>(j)];
         _availableColors.erase(_availableColors.begin() + j);
     }
+    // With the numbers used up the badge shows -1, drawing nothing.
     int number = -1;
-    if (_availableNumbers.empty()) {
-    } else if (_isTutorial) {
+    if (_isTutorial) {
         if (_counterBadges < static_cast<int>(_availableNumbers.size()))
             number = _availableNumbers[static_cast<std::size_t>(_counterBadges)];
         ++_counterBadges;
-    } else {
+    } else if (!_availableNumbers.empty()) {
         const int j = ZuvFunctions::ZuvGameGetRandom(0, static_cast<int>(_availableNumbers.size()));
         number = _availableNumbers[static_cast<std::size_t>(j)];
         _availableNumbers.erase(_availableNumbers.begin() + j);
