@@ -10,6 +10,9 @@
 #include "Games/LogicChallenge/GameOver/GameoverPanel.h"
 #include "Games/LogicChallenge/GameplayPanel.h"
 #include "Games/LogicChallenge/Hud/HudParts.h"
+#include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 #include "Games/LogicChallenge/Panels/PausePanel.h"
 #include "Games/LogicChallenge/Panels/SafeZone.h"
 #include "Games/LogicChallenge/Panels/Tips.h"
@@ -85,6 +88,22 @@ Engine::GameObject* Clouds(Engine::Transform* parent) {
     return sky;
 }
 
+// The retry button means something only to the pin puzzle, which rebuilds its level on it: it
+// shows while that puzzle is played.
+class ShownForPinPuzzle : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::GameObject> button;
+
+    void Update() override {
+        if (!button) return;
+        ManagerController* root = ManagerController::Instance();
+        MinigameManager* sequence = root ? root->MinigameManager() : nullptr;
+        const bool pins = sequence && sequence->MinigameState() == Enums::MinigameState::Started &&
+                          dynamic_cast<MinigameInterstitial*>(sequence->CurrentMinigame());
+        if (button->activeSelf() != pins) button->SetActive(pins);
+    }
+};
+
 GameplayPanel* BuildHud(Engine::GameObject& screen) {
     Engine::GameObject* hud = Engine::GameObject::CreateUI("Hud", screen.transform());
     WB::Stretch(hud);
@@ -137,6 +156,16 @@ GameplayPanel* BuildHud(Engine::GameObject& screen) {
         Engine::GameObject* slot = WB::TintedBox("BustSlot", bottom, {110, 110}, {-150.f + 150.f * i, 10}, {1, 1, 1, 0.18f});
         panel->_bustIcons.push_back(WB::Picture("Bust", slot->transform(), {84, 84}));
     }
+    Engine::Text* retryLabel = nullptr;
+    Engine::Button* retry = WB::LabelledButton("RetryButton", bottom, {220, 100}, {390, 10}, GOLD,
+                                               Word("#POP_ERROR_RETRY"), 40, INK, &retryLabel);
+    retryLabel->SetResizeTextForBestFit(true);
+    retryLabel->SetResizeTextMinSize(24);
+    retryLabel->SetResizeTextMaxSize(40);
+    retry->gameObject()->AddComponent<BounceOnClickAnimation>();
+    retry->onClick.Add(panel, &GameplayPanel::Btn_ResetMinigame);
+    retry->gameObject()->SetActive(false);
+    hud->AddComponent<ShownForPinPuzzle>()->button = retry->gameObject();
 
     panel->_correctBanner = Banner("CorrectBanner", hud->transform(), {0.2f, 0.6f, 0.3f, 1},
                                    Word("#LOGIC_RIGHT_ANSWER"), &panel->_correctBannerMultiplierText);

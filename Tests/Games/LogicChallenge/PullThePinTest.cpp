@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Engine/UI/Button.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -426,9 +428,21 @@ TEST_F(PullThePinTest, TheSequenceDrawsTheLevelSwitchesToTheFluidCamerasAndCount
     EXPECT_EQ(puzzle->SpawnedLevelIndex(), 1);
     EXPECT_EQ(Sequence().LastUsedPinsLevel(), 1);
     EXPECT_TRUE(manager->CameraManager()->UsesFluidCameras());
+    // The HUD's retry button shows for this puzzle and rebuilds its level.
+    runner->Step();
+    Engine::GameObject* retry = Engine::GameObject::Find("RetryButton");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_TRUE(retry->activeInHierarchy());
+    Logic::MinigameInterstitialLevel* before = puzzle->SpawnedLevel();
+    retry->GetComponent<Engine::Button>()->onClick.Invoke();
+    runner->Step();
+    EXPECT_NE(puzzle->SpawnedLevel(), before);
+    EXPECT_TRUE(Sequence().GetMinigameResults().empty());
     ASSERT_TRUE(Tests::PlayPins(*puzzle, true));
     ASSERT_TRUE(runner->StepUntil([&] { return !Sequence().GetMinigameResults().empty(); }, 600));
     EXPECT_TRUE(Sequence().GetMinigameResults().front().MinigameWon());
+    runner->Step();
+    EXPECT_FALSE(retry->activeSelf());
     EXPECT_GT(Points().GetTotalPoints(), 0);
 }
 
