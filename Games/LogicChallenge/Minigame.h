@@ -47,6 +47,9 @@ public:
     void FailMinigame();
     void ResetMinigame();
 
+    // A round is set up or being played: input counts and the effects that wait for it start.
+    static bool RoundOpen();
+
     bool IsOnPause() const { return _isOnPause; }
     bool IsTutorial() const { return _isTutorial; }
     MinigameData* Data() const { return _data; }
@@ -56,6 +59,8 @@ public:
 
 protected:
     static std::string Translate(const std::string& key);
+    // Tells the tutorial that its step was done ("TUTORIAL" / "NextStep" on the game's dispatcher).
+    static void NotifyTutorialStep();
 
     MinigameData* _data = nullptr;
     MinigameDificultyData* _dificultyData = nullptr;
