@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
@@ -54,10 +55,11 @@ void EggBadge::AnimateHide() {
 
 Engine::Routine EggBadge::Fade(bool in) {
     Engine::Ref<Engine::CanvasGroup> group = _canvasGroup;
-    co_await Animate(in ? _fadeInSeconds : _fadeOutSeconds, [group, in](float u) {
+    Engine::Routine fade = Animate(in ? _fadeInSeconds : _fadeOutSeconds, [group, in](float u) {
         const float opacity = in ? 1 - (1 - u) * (1 - u) : (1 - u) * (1 - u);
         if (Engine::CanvasGroup* g = group.Get()) g->SetAlpha(opacity);
     });
+    co_await std::move(fade);
     if (!in) SetActive(false);
 }
 
@@ -106,11 +108,12 @@ void Minigame5Button::Mark(Engine::Color color, bool shake) {
 Engine::Routine Minigame5Button::Pulse() {
     Engine::Transform* self = transform();
     const float power = _shakePower;
-    co_await Animate(_shakeSeconds, [self, power](float u) {
+    Engine::Routine pulse = Animate(_shakeSeconds, [self, power](float u) {
         const float a = 0.5f + 0.5f * std::sin(3 * std::numbers::pi_v<float> * u);
         const float scale = u >= 1 ? 1 : 1 + power * a;
         self->SetLocalScale({scale, scale, 1});
     });
+    co_await std::move(pulse);
 }
 
 // ---- Minigame5

@@ -125,8 +125,8 @@ std::string Minigame5Data::Problem() const {
             return name + " tells two colours apart but the data has only one";
         // The wrong answers are distinct offsets in [-AnswerVariance, AnswerVariance), 0 excluded.
         if (level->Options > 2 * AnswerVariance)
-            return name + " has " + std::to_string(level->Options) + " answers, more than twice its AnswerVariance of " +
-                   std::to_string(AnswerVariance) + " leaves room for";
+            return name + " has " + std::to_string(level->Options) + " answers, but an AnswerVariance of " +
+                   std::to_string(AnswerVariance) + " leaves room for at most " + std::to_string(2 * AnswerVariance);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Codec/JsonRecord.h"
@@ -147,13 +148,14 @@ Engine::Routine AnimationsMinigame6::SlideRow(Engine::Ref<Engine::GameObject> ro
         go->transform()->SetLocalPosition({-OFFSET_NUMBERS, at.y, 0});
     }
     if (delay > 0) co_await Engine::WaitSeconds(delay);
-    co_await Animate(_appearSeconds, [row, in](float u) {
+    Engine::Routine slide = Animate(_appearSeconds, [row, in](float u) {
         Engine::GameObject* go = row.Get();
         if (!go) return;
         const float eased = OFFSET_NUMBERS * std::pow(u, 5.0f);
         const Engine::Vector3 at = go->transform()->localPosition();
         go->transform()->SetLocalPosition({in ? eased - OFFSET_NUMBERS : eased, at.y, 0});
     });
+    co_await std::move(slide);
 }
 
 Engine::Routine AnimationsMinigame6::Shrink(Engine::Ref<Engine::GameObject> button) {
@@ -161,12 +163,14 @@ Engine::Routine AnimationsMinigame6::Shrink(Engine::Ref<Engine::GameObject> butt
     auto scale = [button](float s) {
         if (Engine::GameObject* go = button.Get()) go->transform()->SetLocalScale({s, s, 1});
     };
-    co_await Animate(_shakeSeconds, [scale, shake](float u) {
+    Engine::Routine shaking = Animate(_shakeSeconds, [scale, shake](float u) {
         scale(u >= 1 ? 1 : 1 - shake * std::sin(6 * std::numbers::pi_v<float> * u));
     });
-    co_await Animate(_shrinkSeconds, [scale, shrink, grow](float u) {
+    co_await std::move(shaking);
+    Engine::Routine shrinking = Animate(_shrinkSeconds, [scale, shrink, grow](float u) {
         scale(u >= 1 ? 1 : 1 - (u * u * u * (shrink + 1) - u * u * grow));
     });
+    co_await std::move(shrinking);
 }
 
 namespace {
@@ -189,7 +193,8 @@ void AnimationsMinigame6::CorrectColorButton(const Minigame6AnswerButton& button
 
 Engine::Routine AnimationsMinigame6::CorrectColor(Minigame6AnswerButton button) {
     Engine::Button* press = button.button.Get();
-    co_await Shrink(press ? press->gameObject() : nullptr);
+    Engine::Routine shrink = Shrink(press ? press->gameObject() : nullptr);
+    co_await std::move(shrink);
     Paint(button, Opaque(_correctColor), Engine::Color::White());
 }
 
@@ -221,12 +226,13 @@ Engine::Routine AnimationsMinigame6::NormalColor(Minigame6AnswerButton button) {
     const Engine::Color to = Opaque(_actualColor);
     EndSeedAnimation();
     Paint(button, std::nullopt, Engine::Color::Black());
-    co_await Animate(_colorSeconds, [button, from, to](float u) {
+    Engine::Routine fade = Animate(_colorSeconds, [button, from, to](float u) {
         const float t = std::clamp(std::pow(u, 5.0f), 0.0f, 1.0f);
         Paint(button, Engine::Color{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
                                     from.b + (to.b - from.b) * t, 1},
               std::nullopt);
     });
+    co_await std::move(fade);
     Paint(button, to, std::nullopt);
 }
 
