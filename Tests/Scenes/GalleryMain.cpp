@@ -22,11 +22,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "BackEnd/Service/LocalBackEnd.h"
@@ -88,6 +90,8 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/LogicChallenge/MinigameData.h"
+#include "Games/LogicChallenge/MinigameManager.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
@@ -132,6 +136,7 @@
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
+#include "Tests/Games/LogicChallenge/LogicStage.h"
 #include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Scenes/SampleMatches.h"
 #include "Tests/Support/FrameRunner.h"
@@ -194,6 +199,12 @@ constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"}
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
+
+// The logic challenge's egg count and picture equations, played upright: a puzzle of each at
+// every level of the shipped data.
+constexpr const char* LOGIC_EGGS = "LogicEggs";
+constexpr const char* LOGIC_EGGS_SCREENS[] = {"eggs-1",      "eggs-2",      "eggs-3",
+                                              "equations-1", "equations-2", "equations-3"};
 
 struct GallerySize {
     std::string folder;
@@ -583,6 +594,8 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_EGGS_SCREENS)
+        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_EGGS});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1240,8 +1253,35 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+// The egg count or the picture equations ("eggs-2": the egg count's second level) first in a
+// match of the shipped data, its later draws from a fixed seed, once its puzzle is on the board.
+std::optional<std::string> OpenLogicEggsScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    const bool eggs = s.name.rfind("eggs-", 0) == 0;
+    const int id = eggs ? Logic::EGG_COUNT_ID : 5;
+    const std::size_t level = static_cast<std::size_t>(s.name.back() - '1');
+    auto list = std::make_shared<Logic::MinigameDataList>(Logic::MinigameDataList::Load());
+    Logic::MinigameData* data = list->GetMinigame(id);
+    if (!data || level >= data->DifficultyDataList.size()) return std::string("the shipped data has no such level");
+    data->DifficultyDataList = {data->DifficultyDataList[level]};
+    Kits::VedErireAdapter::SetRandomSourceForTests([id, first = true, seed = std::mt19937(7)](int lo, int hi) mutable {
+        if (std::exchange(first, false)) return id;
+        return hi <= lo ? lo : std::uniform_int_distribution<int>(lo, hi - 1)(seed);
+    });
+    Tests::LogicStage stage = Tests::LogicStage::Build(app.run(), list);
+    if (!app.run().StepUntil(
+            [&] { return stage.Sequence().MinigameState() == Logic::Enums::MinigameState::Started; }, 60 * 8))
+        return std::string("the mini-game did not start");
+    Logic::Minigame* shown = stage.Sequence().CurrentMinigame();
+    *owner = ClassName(shown, typeid(*shown));
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC_EGGS) return OpenLogicEggsScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1322,7 +1362,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_EGGS;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -371,18 +371,13 @@ void BuildView(Engine::GameObject& root) {
     auto* game = root.AddComponent<Minigame5>();
     Engine::Transform* parent = root.transform();
 
-    Engine::Text* level = WB::FitLabel("Level", parent, {600, 70}, {0, -340}, 48, "", LEVEL_COLOR);
-    if (Engine::RectTransform* rect = WB::RectOf(level->gameObject())) {
-        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
-        rect->SetAnchoredPosition({0, -340});
-    }
-    game->_dificultyText = level;
-
-    Engine::GameObject* board = WB::TintedBox("Board", parent, {960, 700}, {0, 110}, BOARD_COLOR);
+    Engine::GameObject* board = WB::TintedBox("Board", parent, {960, 800}, {0, 150}, BOARD_COLOR);
     board->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    Engine::Text* level = WB::FitLabel("Level", board->transform(), {600, 70}, {0, 335}, 48, "", LEVEL_COLOR);
+    game->_dificultyText = level;
     for (int r = 0; r < ROWS; ++r) {
         Engine::HorizontalLayoutGroup* row =
-            Row("EggRow" + std::to_string(r), board->transform(), {920, EGG_SIZE.y}, {0, 220.0f - 220.0f * r}, 40);
+            Row("EggRow" + std::to_string(r), board->transform(), {920, EGG_SIZE.y}, {0, 170.0f - 190.0f * r}, 40);
         for (int i = 0; i < EGGS_PER_ROW; ++i) game->_eggBadges.emplace_back(Egg(row->transform(), r * EGGS_PER_ROW + i));
     }
 
@@ -408,7 +403,7 @@ void BuildView(Engine::GameObject& root) {
     Engine::Text* cheat = WB::FitLabel("Cheat", parent, {300, 50}, {330, -250}, 32, "", LEVEL_COLOR);
     game->_cheatAnswerText = cheat;
 #endif
-    game->_objectsToDeactivateOnEnd = {board, answers->gameObject(), level->gameObject()};
+    game->_objectsToDeactivateOnEnd = {board, answers->gameObject()};
 }
 
 }  // namespace
