@@ -16,6 +16,7 @@ public:
     void PlayEndStreak() {}
     void PlayStreakParticlesSound() {}
     void PlayCountdown() {}
+    void PlayClickMinigameBadge() {}
 };
 
 // The game-over effects; the play scene's effects register here once they exist.

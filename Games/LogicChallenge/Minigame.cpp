@@ -8,6 +8,7 @@
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/Managers.h"
 #include "Games/LogicChallenge/MinigameManager.h"
 #include "Games/LogicChallenge/PointsManager.h"
 
@@ -55,6 +56,11 @@ void Minigame::NotifyTutorialStep() {
     const GameController* game = sequence ? sequence->GetGameController() : nullptr;
     if (VEDErire::Dispatcher* dispatcher = game ? game->Dispatcher() : nullptr)
         dispatcher->Invoke<std::string>(Kits::GameTutorialManager::TUTORIAL_NOTICE, ManagerController::NEXT_STEP);
+}
+
+void Minigame::PlayClickMinigameBadge() {
+    ManagerController* root = ManagerController::Instance();
+    if (GameAudioManager* audio = root ? root->AudioManager() : nullptr) audio->PlayClickMinigameBadge();
 }
 
 void Minigame::Awake() {

@@ -49,6 +49,8 @@ public:
 
     // A round is set up or being played: input counts and the effects that wait for it start.
     static bool RoundOpen();
+    // The click of an answer badge or button.
+    static void PlayClickMinigameBadge();
 
     bool IsOnPause() const { return _isOnPause; }
     bool IsTutorial() const { return _isTutorial; }

@@ -71,6 +71,7 @@ void Minigame5Button::Awake() {
 
 void Minigame5Button::Btn_Press() {
     if (Minigame5* minigame = _minigame5.Get()) minigame->PressAnswer(this);
+    Minigame::PlayClickMinigameBadge();
 }
 
 bool Minigame5Button::IsShown() const {
@@ -320,6 +321,7 @@ void Minigame5::SelectSpriteToCount() {
 
 void Minigame5::Btn_TestNewSequence() {
     StartNewSequence();
+    PlayClickMinigameBadge();
 }
 #endif
 

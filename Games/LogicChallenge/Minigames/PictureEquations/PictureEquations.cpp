@@ -442,6 +442,7 @@ void Minigame6::DrawAnswerButtons() {
 }
 
 void Minigame6::CheckReturn(int position) {
+    PlayClickMinigameBadge();
     if (position < 0 || position >= static_cast<int>(_buttons.size()) || !RoundOpen()) return;
     if (_isTutorial) {
         if (position == _correctNumber) NotifyTutorialStep();
