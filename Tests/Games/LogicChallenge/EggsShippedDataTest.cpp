@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/UI/ColorUtility.h"
 #include "Engine/UI/Text.h"
 #include "Games/LogicChallenge/Minigames/EggCount/EggCount.h"
 #include "Games/LogicChallenge/Minigames/PictureEquations/PictureEquations.h"
 #include "Tests/Games/LogicChallenge/LogicFixture.h"
+#include "Tests/Games/LogicChallenge/Players/EggsPlayers.h"
 
 namespace {
 
@@ -74,6 +77,51 @@ TEST_F(EggsShippedDataTest, EveryEquationLevelPutsItsAnswerOnOneButtonAndNoWrong
             EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), labels.size());
         }
     }
+}
+
+// What a player sees of an egg count or picture equations puzzle; empty for another mini-game.
+std::string Puzzle(Logic::Minigame* minigame) {
+    std::string seen;
+    if (auto* eggs = dynamic_cast<Logic::Minigame5*>(minigame)) {
+        for (const auto& egg : eggs->_eggBadges)
+            if (egg->IsShown()) seen += egg->Picture() + Engine::ColorUtility::ToHtmlStringRGB(egg->EggColor()) + " ";
+        for (const auto& button : eggs->_buttons)
+            if (button->IsShown()) seen += std::to_string(button->GetNumber()) + " ";
+    } else if (auto* equations = dynamic_cast<Logic::Minigame6*>(minigame)) {
+        for (int value : equations->_imageValue) seen += std::to_string(value) + " ";
+        for (const std::string& op : equations->_operator) seen += op + " ";
+        for (const auto& button : equations->_buttons) seen += button.label->text() + " ";
+    }
+    return seen;
+}
+
+TEST_F(EggsShippedDataTest, TwoClientsOnOneSeedFaceTheSameEggsAndEquations) {
+    // Only the egg count and the picture equations are drawn, one after the other.
+    auto list = std::make_shared<Logic::MinigameDataList>(Logic::MinigameDataList::Load());
+    for (int id = 0; id < list->GetCount(); ++id)
+        if (id != Logic::EGG_COUNT_ID && id != 5) list->leftOut.emplace_back(id, "not in this match");
+    std::vector<std::vector<std::string>> clients;
+    for (int client = 0; client < 2; ++client) {
+        VEDErire::ZuvRandom::ResetForTests();
+        VEDErire::ZuvRandom::InitState(client * 977);  // whatever state each device had before
+        platform->seed = 31337;
+        StartGame(list);
+        std::vector<std::string> seen;
+        for (int round = 0; round < 8 && UntilPlaying() && !game->GameOverShown(); ++round) {
+            seen.push_back(Puzzle(Current()));
+            const bool right = round % 3 != 2;
+            ASSERT_TRUE(Tests::AnswerEggCount(*Current(), right) || Tests::AnswerPictureEquations(*Current(), right));
+        }
+        ASSERT_EQ(seen.size(), 8u);
+        for (const std::string& puzzle : seen) EXPECT_FALSE(puzzle.empty());
+        clients.push_back(seen);
+    }
+    EXPECT_EQ(clients[0], clients[1]);
+    platform->seed = 5;
+    VEDErire::ZuvRandom::ResetForTests();
+    StartGame(list);
+    ASSERT_TRUE(UntilPlaying());
+    EXPECT_NE(Puzzle(Current()), clients[0][0]);
 }
 
 }  // namespace
