@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "Code/UI/WidgetBuild.h"
@@ -106,8 +107,8 @@ Engine::Vector2 FrontSize(const std::string& front) {
 
 }  // namespace
 
-void MiniGame6SetImages::SetImage(const std::string& background, const std::string& front, Engine::Color color) {
-    (void)background;
+// Every picture's tile is the same plain shape, so only the front tells them apart.
+void MiniGame6SetImages::SetImage(const std::string&, const std::string& front, Engine::Color color) {
     m_front = front;
     if (Engine::Image* image = _front.Get()) {
         image->SetColor(color);
