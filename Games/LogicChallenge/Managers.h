@@ -17,6 +17,14 @@ public:
     void PlayStreakParticlesSound() {}
     void PlayCountdown() {}
     void PlayClickMinigameBadge() {}
+    void SwitchToMainMenuMusic() {}
+    void PlayClickPauseButton() {}
+    void PlayClickSubmitButton() {}
+    void PlayClickHelpButton() {}
+    void TurnMusicVolume(float) {}
+    void TurnSoundVolume(float) {}
+    // The countdown as one clip at its start rather than once per number.
+    bool CountDownOnlyOneClip() const { return false; }
 };
 
 // The game-over effects; the play scene's effects register here once they exist.

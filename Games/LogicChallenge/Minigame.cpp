@@ -2,13 +2,10 @@
 
 #include <map>
 
-#include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
 #include "Games/Kits/GameLocalizationManager.h"
-#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/ManagerController.h"
-#include "Games/LogicChallenge/Managers.h"
 #include "Games/LogicChallenge/MinigameManager.h"
 #include "Games/LogicChallenge/PointsManager.h"
 
@@ -30,6 +27,12 @@ MinigameManager* Sequence() {
     return root ? root->MinigameManager() : nullptr;
 }
 
+// An outcome counts only while a round is being played: one per round, none after the end.
+bool RoundOpen() {
+    const MinigameManager* sequence = Sequence();
+    return sequence && !sequence->SequenceEnded() && sequence->MinigameState() != Enums::MinigameState::Ended;
+}
+
 }  // namespace
 
 void MinigameTemplates::Register(const std::string& name, Engine::Template templ) {
@@ -43,24 +46,6 @@ bool MinigameTemplates::Has(const std::string& name) {
 Engine::Template MinigameTemplates::Find(const std::string& name) {
     auto it = Templates().find(name);
     return it == Templates().end() ? Engine::Template() : it->second;
-}
-
-// An outcome counts only while a round is being played: one per round, none after the end.
-bool Minigame::RoundOpen() {
-    const MinigameManager* sequence = Sequence();
-    return sequence && !sequence->SequenceEnded() && sequence->MinigameState() != Enums::MinigameState::Ended;
-}
-
-void Minigame::NotifyTutorialStep() {
-    const MinigameManager* sequence = Sequence();
-    const GameController* game = sequence ? sequence->GetGameController() : nullptr;
-    if (VEDErire::Dispatcher* dispatcher = game ? game->Dispatcher() : nullptr)
-        dispatcher->Invoke<std::string>(Kits::GameTutorialManager::TUTORIAL_NOTICE, ManagerController::NEXT_STEP);
-}
-
-void Minigame::PlayClickMinigameBadge() {
-    ManagerController* root = ManagerController::Instance();
-    if (GameAudioManager* audio = root ? root->AudioManager() : nullptr) audio->PlayClickMinigameBadge();
 }
 
 void Minigame::Awake() {

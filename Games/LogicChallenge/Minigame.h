@@ -47,11 +47,6 @@ public:
     void FailMinigame();
     void ResetMinigame();
 
-    // A round is set up or being played: input counts and the effects that wait for it start.
-    static bool RoundOpen();
-    // The click of an answer badge or button.
-    static void PlayClickMinigameBadge();
-
     bool IsOnPause() const { return _isOnPause; }
     bool IsTutorial() const { return _isTutorial; }
     MinigameData* Data() const { return _data; }
@@ -61,8 +56,6 @@ public:
 
 protected:
     static std::string Translate(const std::string& key);
-    // Tells the tutorial that its step was done ("TUTORIAL" / "NextStep" on the game's dispatcher).
-    static void NotifyTutorialStep();
 
     MinigameData* _data = nullptr;
     MinigameDificultyData* _dificultyData = nullptr;

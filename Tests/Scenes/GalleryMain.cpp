@@ -22,13 +22,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "BackEnd/Service/LocalBackEnd.h"
@@ -90,8 +88,12 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
-#include "Games/LogicChallenge/MinigameData.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
+#include "Games/LogicChallenge/GameController.h"
+#include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Scenes/PlayScreen.h"
+#include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
@@ -134,9 +136,9 @@
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
+#include "Tests/Games/LogicChallenge/LogicPlayScene.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
-#include "Tests/Games/LogicChallenge/LogicStage.h"
 #include "Tests/Scenes/BackEndClock.h"
 #include "Tests/Scenes/SampleMatches.h"
 #include "Tests/Support/FrameRunner.h"
@@ -200,11 +202,22 @@ constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
 
-// The logic challenge's egg count and picture equations, played upright: a puzzle of each at
-// every level of the shipped data.
-constexpr const char* LOGIC_EGGS = "LogicEggs";
-constexpr const char* LOGIC_EGGS_SCREENS[] = {"eggs-1",      "eggs-2",      "eggs-3",
-                                              "equations-1", "equations-2", "equations-3"};
+// The logic challenge, played upright: its HUD during a round, its game-over screen, its pause
+// popup and the first page of its tips.
+constexpr const char* LOGIC = "Logic";
+constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
+
+// The logic challenge's mini-games, played upright, each as its round shows it on the play
+// screen: the badges, the balance scales, the sums, the eggs and the picture equations.
+constexpr const char* LOGIC_MINIGAMES = "LogicMinigames";
+struct LogicMinigameScreen {
+    const char* name;
+    int id;          // in the shipped data
+    double seconds;  // the round runs this long before the picture: every badge has come in
+};
+constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
+    {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
+    {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}};
 
 struct GallerySize {
     std::string folder;
@@ -594,8 +607,11 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
-    for (const char* game : LOGIC_EGGS_SCREENS)
-        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_EGGS});
+    for (const char* game : LOGIC_SCREENS)
+        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
+    for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1253,35 +1269,50 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
-// The egg count or the picture equations ("eggs-2": the egg count's second level) first in a
-// match of the shipped data, its later draws from a fixed seed, once its puzzle is on the board.
-std::optional<std::string> OpenLogicEggsScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+std::optional<std::string> OpenLogicScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
-    const bool eggs = s.name.rfind("eggs-", 0) == 0;
-    const int id = eggs ? Logic::EGG_COUNT_ID : 5;
-    const std::size_t level = static_cast<std::size_t>(s.name.back() - '1');
-    auto list = std::make_shared<Logic::MinigameDataList>(Logic::MinigameDataList::Load());
-    Logic::MinigameData* data = list->GetMinigame(id);
-    if (!data || level >= data->DifficultyDataList.size()) return std::string("the shipped data has no such level");
-    data->DifficultyDataList = {data->DifficultyDataList[level]};
-    Kits::VedErireAdapter::SetRandomSourceForTests([id, first = true, seed = std::mt19937(7)](int lo, int hi) mutable {
-        if (std::exchange(first, false)) return id;
-        return hi <= lo ? lo : std::uniform_int_distribution<int>(lo, hi - 1)(seed);
+    return Tests::OpenLogicScreen(app.run(), s.name, owner);
+}
+
+// A round of one of the logic challenge's mini-games from the shipped data, on the play screen,
+// the match's own first draw held back.
+std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::ManagerController* managers = nullptr;
+    app.run().LoadScene("LogicScales", [&](Engine::Scene&) {
+        managers = Engine::GameObject::Create("Managers")->AddComponent<Logic::ManagerController>();
+        managers->_loadScenes = false;
     });
-    Tests::LogicStage stage = Tests::LogicStage::Build(app.run(), list);
-    if (!app.run().StepUntil(
-            [&] { return stage.Sequence().MinigameState() == Logic::Enums::MinigameState::Started; }, 60 * 8))
-        return std::string("the mini-game did not start");
-    Logic::Minigame* shown = stage.Sequence().CurrentMinigame();
-    *owner = ClassName(shown, typeid(*shown));
-    app.run().RunFor(1.0);
+    // The managers exist once their controller has started; the play screen wakes after them.
+    app.run().Step();
+    Engine::GameObject* play = Engine::GameObject::Create("Play");
+    play->SetActive(false);
+    play->AddComponent<ZuvFunctions>();
+    auto* game = play->AddComponent<Logic::GameController>();
+    Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    play->SetActive(true);
+    app.run().Step();
+    game->StopAllRoutines();
+    Logic::MinigameManager* sequence = managers ? managers->MinigameManager() : nullptr;
+    if (!sequence) return std::string("the managers were not made");
+    const auto* screen = std::find_if(std::begin(LOGIC_MINIGAME_SCREENS), std::end(LOGIC_MINIGAME_SCREENS),
+                                      [&](const LogicMinigameScreen& m) { return s.name == m.name; });
+    if (screen == std::end(LOGIC_MINIGAME_SCREENS)) return "no mini-game is named " + s.name;
+    sequence->PrepareFirstMinigame(screen->id);
+    sequence->StartCurrentMinigame();
+    Logic::Minigame* round = sequence->CurrentMinigame();
+    if (!round) return std::string("the mini-game was not made");
+    *owner = ClassName(round, typeid(*round));
+    app.run().RunFor(screen->seconds);
     return std::nullopt;
 }
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
-    if (s.game == LOGIC_EGGS) return OpenLogicEggsScreen(s, owner, width, height);
+    if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
+    if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1362,7 +1393,8 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_EGGS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC &&
+                                m_screen.game != LOGIC_MINIGAMES;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

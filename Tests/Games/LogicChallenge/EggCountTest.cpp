@@ -136,7 +136,10 @@ TEST_F(EggCountTest, EachColourRuleDrawsItsKindsEggsAndAnswersInTheFixedOrder) {
         EXPECT_EQ(eggs->_correctAmount, asked);
         EXPECT_EQ(ShownNumbers(*eggs), c.buttons);
         Kits::GameLocalizationManager* texts = Kits::GameLocalizationManager::Instance();
-        EXPECT_EQ(panel->inGameTipText, texts ? texts->GetLocalizedValue("#TIP_EGG_COUNT_INGAME") : "#TIP_EGG_COUNT_INGAME");
+        EXPECT_EQ(Tests::Shown(panel->_tipIngameText),
+                  texts ? texts->GetLocalizedValue("#TIP_EGG_COUNT_INGAME") : "#TIP_EGG_COUNT_INGAME");
+        // The tip shows the asked kind in its colour.
+        EXPECT_EQ(panel->_tipIngameIcon->color(), eggs->_correctColor);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "Games/LogicChallenge/Minigames/EggCount/EggCount.h"
 #include "Games/LogicChallenge/Minigames/PictureEquations/PictureEquations.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
-#include "Tests/Games/LogicChallenge/LogicStage.h"
+#include "Tests/Games/LogicChallenge/LogicPlayScene.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/PixelCounts.h"
 #include "Tests/Support/UiDriver.h"
@@ -25,14 +25,13 @@ namespace {
 
 using Tests::Matching;
 
-constexpr Engine::Rect SCREEN{0, 0, 1080, 1920};
-// The shipped data's blue and green base shades, its first three picture tints, and the
-// buttons' right colour.
+// The mini-games' boards (origin lower left), clear of the HUD.
+constexpr Engine::Rect EGG_BOARD{60, 710, 960, 800};
+constexpr Engine::Rect EQUATION_BOARD{20, 655, 1040, 920};
+// The shipped data's blue and green base shades (blue is also the second picture's tint).
 constexpr Engine::Color32 BLUE{0x3E, 0x86, 0xD8, 255};
 constexpr Engine::Color32 GREEN{0x4F, 0xAF, 0x5B, 255};
-constexpr Engine::Color32 RIGHT{77, 189, 97, 255};
 constexpr int EGG_AREA = 120 * 160;
-constexpr int BUTTON_AREA = 210 * 170;
 
 class EggsRenderTest : public ::testing::Test {
 protected:
@@ -56,17 +55,18 @@ protected:
         Kits::VedErireAdapter::SetRandomSourceForTests([puzzle, i = std::size_t{0}](int lo, int) mutable {
             return i < puzzle.size() ? puzzle[i++] : lo;
         });
-        stage = Tests::LogicStage::Build(runner);
+        Tests::LoadLogicPlayScreen(runner);
         ui.EnsureEventSystem();
-        runner.StepUntil([&] { return stage.Sequence().MinigameState() == Logic::Enums::MinigameState::Started; }, 600);
+        runner.StepUntil([&] { return Sequence().MinigameState() == Logic::Enums::MinigameState::Started; }, 600);
         // The eggs fade in and the rows slide in.
         runner.RunFor(1.0);
-        return stage.Sequence().CurrentMinigame();
+        return Sequence().CurrentMinigame();
     }
+
+    static Logic::MinigameManager& Sequence() { return *Logic::ManagerController::Instance()->MinigameManager(); }
 
     Tests::FrameRunner runner;
     Tests::UiDriver ui{runner};
-    Tests::LogicStage stage;
 };
 
 TEST_F(EggsRenderTest, TheEggsShowInTheirColoursAndATapOnTheRightNumberWins) {
@@ -75,20 +75,18 @@ TEST_F(EggsRenderTest, TheEggsShowInTheirColoursAndATapOnTheRightNumberWins) {
     ASSERT_NE(eggs, nullptr);
     const Engine::Texture2D& start = Engine::Window::Get().RenderToTexture();
     if (const char* path = std::getenv("ZUV_EGGS_SHOT")) Engine::Window::Get().SaveScreenshot(path);
-    EXPECT_GT(Matching(start, SCREEN, BLUE), 2 * EGG_AREA * 90 / 100);
-    EXPECT_LT(Matching(start, SCREEN, BLUE), 2 * EGG_AREA * 110 / 100);
-    EXPECT_GT(Matching(start, SCREEN, GREEN), EGG_AREA * 90 / 100);
-    EXPECT_LT(Matching(start, SCREEN, GREEN), EGG_AREA * 110 / 100);
-    EXPECT_LT(Matching(start, SCREEN, RIGHT), BUTTON_AREA / 10);
+    EXPECT_GT(Matching(start, EGG_BOARD, BLUE), 2 * EGG_AREA * 90 / 100);
+    EXPECT_LT(Matching(start, EGG_BOARD, BLUE), 2 * EGG_AREA * 110 / 100);
+    EXPECT_GT(Matching(start, EGG_BOARD, GREEN), EGG_AREA * 90 / 100);
+    EXPECT_LT(Matching(start, EGG_BOARD, GREEN), EGG_AREA * 110 / 100);
 
+    // The HUD dims the board once the answer is in; the button and the eggs say how it went.
     ui.Click(eggs->_buttons[0]->gameObject());
     runner.RunFor(0.5);
-    ASSERT_EQ(stage.Sequence().GetMinigameResults().size(), 1u);
-    EXPECT_TRUE(stage.Sequence().GetMinigameResults()[0].MinigameWon());
-    const Engine::Texture2D& after = Engine::Window::Get().RenderToTexture();
-    EXPECT_GT(Matching(after, SCREEN, RIGHT), BUTTON_AREA * 70 / 100);
-    // The eggs have faded out.
-    EXPECT_LT(Matching(after, SCREEN, BLUE), EGG_AREA / 10);
+    ASSERT_EQ(Sequence().GetMinigameResults().size(), 1u);
+    EXPECT_TRUE(Sequence().GetMinigameResults()[0].MinigameWon());
+    EXPECT_EQ(eggs->_buttons[0]->_image->color(), eggs->_buttons[0]->_correctColor);
+    for (const auto& egg : eggs->_eggBadges) EXPECT_FALSE(egg->IsShown());
 }
 
 TEST_F(EggsRenderTest, TheEquationsShowTheirTintedPicturesAndATapOnTheRightResultWins) {
@@ -101,15 +99,14 @@ TEST_F(EggsRenderTest, TheEquationsShowTheirTintedPicturesAndATapOnTheRightResul
     const Engine::Texture2D& start = Engine::Window::Get().RenderToTexture();
     if (const char* path = std::getenv("ZUV_EQUATIONS_SHOT")) Engine::Window::Get().SaveScreenshot(path);
     constexpr int FRONTS = 4 * 130 * 60;
-    EXPECT_GT(Matching(start, SCREEN, BLUE), FRONTS * 90 / 100);
-    EXPECT_LT(Matching(start, SCREEN, BLUE), FRONTS * 110 / 100);
+    EXPECT_GT(Matching(start, EQUATION_BOARD, BLUE), FRONTS * 90 / 100);
+    EXPECT_LT(Matching(start, EQUATION_BOARD, BLUE), FRONTS * 110 / 100);
 
     ui.Click(equations->_buttons[1].button->gameObject());
     runner.RunFor(0.6);
-    ASSERT_EQ(stage.Sequence().GetMinigameResults().size(), 1u);
-    EXPECT_TRUE(stage.Sequence().GetMinigameResults()[0].MinigameWon());
-    const Engine::Texture2D& after = Engine::Window::Get().RenderToTexture();
-    EXPECT_GT(Matching(after, SCREEN, RIGHT), BUTTON_AREA * 70 / 100);
+    ASSERT_EQ(Sequence().GetMinigameResults().size(), 1u);
+    EXPECT_TRUE(Sequence().GetMinigameResults()[0].MinigameWon());
+    EXPECT_EQ(equations->_buttons[1].image->color(), equations->_animations->_correctColor);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
-#include "Games/LogicChallenge/Minigames/Effects.h"
+#include "Games/LogicChallenge/Minigames/Badges/BadgeKit.h"
+#include "Games/LogicChallenge/Minigames/Running.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 
 namespace Logic {
@@ -45,21 +46,23 @@ void EggBadge::ChangeEgg(const std::string& eggImage, Engine::Color eggColor) {
 void EggBadge::AnimateDisplay() {
     SetActive(true);
     StopAllRoutines();
-    if (Minigame::RoundOpen()) StartRoutine(Fade(true));
+    if (MinigameRunning()) StartRoutine(Fade(true));
 }
 
 void EggBadge::AnimateHide() {
     StopAllRoutines();
-    if (Minigame::RoundOpen()) StartRoutine(Fade(false));
+    if (MinigameRunning()) StartRoutine(Fade(false));
 }
 
 Engine::Routine EggBadge::Fade(bool in) {
     Engine::Ref<Engine::CanvasGroup> group = _canvasGroup;
-    Engine::Routine fade = Animate(in ? _fadeInSeconds : _fadeOutSeconds, [group, in](float u) {
+    const auto step = [group, in](float u) {
         const float opacity = in ? 1 - (1 - u) * (1 - u) : (1 - u) * (1 - u);
         if (Engine::CanvasGroup* g = group.Get()) g->SetAlpha(opacity);
-    });
+    };
+    Engine::Routine fade = Badges::Tween(in ? _fadeInSeconds : _fadeOutSeconds, step);
     co_await std::move(fade);
+    step(1);
     if (!in) SetActive(false);
 }
 
@@ -71,7 +74,7 @@ void Minigame5Button::Awake() {
 
 void Minigame5Button::Btn_Press() {
     if (Minigame5* minigame = _minigame5.Get()) minigame->PressAnswer(this);
-    Minigame::PlayClickMinigameBadge();
+    PlayMinigameClick();
 }
 
 bool Minigame5Button::IsShown() const {
@@ -109,12 +112,14 @@ void Minigame5Button::Mark(Engine::Color color, bool shake) {
 Engine::Routine Minigame5Button::Pulse() {
     Engine::Transform* self = transform();
     const float power = _shakePower;
-    Engine::Routine pulse = Animate(_shakeSeconds, [self, power](float u) {
+    const auto step = [self, power](float u) {
         const float a = 0.5f + 0.5f * std::sin(3 * std::numbers::pi_v<float> * u);
         const float scale = u >= 1 ? 1 : 1 + power * a;
         self->SetLocalScale({scale, scale, 1});
-    });
+    };
+    Engine::Routine pulse = Badges::Tween(_shakeSeconds, step);
     co_await std::move(pulse);
+    step(1);
 }
 
 // ---- Minigame5
@@ -267,10 +272,10 @@ Engine::Routine Minigame5::ArrangeRows() {
 }
 
 void Minigame5::PressAnswer(Minigame5Button* clickedbutton) {
-    if (!clickedbutton || !RoundOpen()) return;
+    if (!clickedbutton || !MinigameRunning()) return;
     const bool right = clickedbutton->GetNumber() == _correctAmount;
     if (_isTutorial) {
-        if (right) NotifyTutorialStep();
+        if (right) RaiseTutorialNextStep();
         return;
     }
     if (m_answered) return;
@@ -321,7 +326,7 @@ void Minigame5::SelectSpriteToCount() {
 
 void Minigame5::Btn_TestNewSequence() {
     StartNewSequence();
-    PlayClickMinigameBadge();
+    PlayMinigameClick();
 }
 #endif
 

@@ -15,7 +15,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
-#include "Games/LogicChallenge/Minigames/Effects.h"
+#include "Games/LogicChallenge/Minigames/Badges/BadgeKit.h"
+#include "Games/LogicChallenge/Minigames/Running.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 
 namespace Logic {
@@ -137,7 +138,7 @@ void AnimationsMinigame6::StartSeedAnimation() {
 
 void AnimationsMinigame6::EndSeedAnimation() {
     const Minigame6* game = _minigame.Get();
-    if (!game || !Minigame::RoundOpen()) return;
+    if (!game || !MinigameRunning()) return;
     const std::vector<float> delays = RowDelays();
     for (std::size_t r = 0; r < delays.size() && r < game->_row.size(); ++r)
         if (Minigame6Row* row = game->_row[r].Get()) StartRoutine(SlideRow(row->gameObject(), delays[r], false));
@@ -149,14 +150,16 @@ Engine::Routine AnimationsMinigame6::SlideRow(Engine::Ref<Engine::GameObject> ro
         go->transform()->SetLocalPosition({-OFFSET_NUMBERS, at.y, 0});
     }
     if (delay > 0) co_await Engine::WaitSeconds(delay);
-    Engine::Routine slide = Animate(_appearSeconds, [row, in](float u) {
+    const auto step = [row, in](float u) {
         Engine::GameObject* go = row.Get();
         if (!go) return;
         const float eased = OFFSET_NUMBERS * std::pow(u, 5.0f);
         const Engine::Vector3 at = go->transform()->localPosition();
         go->transform()->SetLocalPosition({in ? eased - OFFSET_NUMBERS : eased, at.y, 0});
-    });
+    };
+    Engine::Routine slide = Badges::Tween(_appearSeconds, step);
     co_await std::move(slide);
+    step(1);
 }
 
 Engine::Routine AnimationsMinigame6::Shrink(Engine::Ref<Engine::GameObject> button) {
@@ -164,14 +167,18 @@ Engine::Routine AnimationsMinigame6::Shrink(Engine::Ref<Engine::GameObject> butt
     auto scale = [button](float s) {
         if (Engine::GameObject* go = button.Get()) go->transform()->SetLocalScale({s, s, 1});
     };
-    Engine::Routine shaking = Animate(_shakeSeconds, [scale, shake](float u) {
+    const auto shakeStep = [scale, shake](float u) {
         scale(u >= 1 ? 1 : 1 - shake * std::sin(6 * std::numbers::pi_v<float> * u));
-    });
+    };
+    Engine::Routine shaking = Badges::Tween(_shakeSeconds, shakeStep);
     co_await std::move(shaking);
-    Engine::Routine shrinking = Animate(_shrinkSeconds, [scale, shrink, grow](float u) {
+    shakeStep(1);
+    const auto shrinkStep = [scale, shrink, grow](float u) {
         scale(u >= 1 ? 1 : 1 - (u * u * u * (shrink + 1) - u * u * grow));
-    });
+    };
+    Engine::Routine shrinking = Badges::Tween(_shrinkSeconds, shrinkStep);
     co_await std::move(shrinking);
+    shrinkStep(1);
 }
 
 namespace {
@@ -204,14 +211,14 @@ void AnimationsMinigame6::IncorrectColorButton(const Minigame6AnswerButton& corr
 }
 
 Engine::Routine AnimationsMinigame6::IncorrectColor(Minigame6AnswerButton correct, Minigame6AnswerButton pressed) {
-    if (Minigame::RoundOpen())
+    if (MinigameRunning())
         if (Engine::Button* press = pressed.button.Get()) StartRoutine(Shrink(press->gameObject()));
     Paint(pressed, Opaque(_incorrectColor), std::nullopt);
     co_await Engine::WaitSeconds(0.1f);
     Paint(pressed, std::nullopt, Engine::Color::White());
     Paint(correct, Opaque(_correctColor), Engine::Color::White());
     co_await Engine::WaitSeconds(_goBackColorSeconds);
-    if (Minigame::RoundOpen()) {
+    if (MinigameRunning()) {
         NormalColorButton(pressed);
         NormalColorButton(correct);
     }
@@ -227,12 +234,13 @@ Engine::Routine AnimationsMinigame6::NormalColor(Minigame6AnswerButton button) {
     const Engine::Color to = Opaque(_actualColor);
     EndSeedAnimation();
     Paint(button, std::nullopt, Engine::Color::Black());
-    Engine::Routine fade = Animate(_colorSeconds, [button, from, to](float u) {
+    const auto step = [button, from, to](float u) {
         const float t = std::clamp(std::pow(u, 5.0f), 0.0f, 1.0f);
         Paint(button, Engine::Color{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,
                                     from.b + (to.b - from.b) * t, 1},
               std::nullopt);
-    });
+    };
+    Engine::Routine fade = Badges::Tween(_colorSeconds, step);
     co_await std::move(fade);
     Paint(button, to, std::nullopt);
 }
@@ -443,10 +451,10 @@ void Minigame6::DrawAnswerButtons() {
 }
 
 void Minigame6::CheckReturn(int position) {
-    PlayClickMinigameBadge();
-    if (position < 0 || position >= static_cast<int>(_buttons.size()) || !RoundOpen()) return;
+    PlayMinigameClick();
+    if (position < 0 || position >= static_cast<int>(_buttons.size()) || !MinigameRunning()) return;
     if (_isTutorial) {
-        if (position == _correctNumber) NotifyTutorialStep();
+        if (position == _correctNumber) RaiseTutorialNextStep();
         return;
     }
     if (m_answered) return;
