@@ -78,6 +78,7 @@
 #include "Games/Bubble/Messages/AnimalMessages.h"
 #include "Games/Bubble/Messages/MatchMessages.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 #include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Bubble/Screens/HudPresenter.h"
 #include "Games/Bubble/Screens/PausePresenter.h"
@@ -208,7 +209,8 @@ constexpr const char* LOGIC = "Logic";
 constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
 
 // The logic challenge's mini-games, played upright, each as its round shows it on the play
-// screen: the badges, the balance scales, the sums, the eggs and the picture equations.
+// screen: the badges, the balance scales, the sums, the eggs, the picture equations and the pin
+// puzzle.
 constexpr const char* LOGIC_MINIGAMES = "LogicMinigames";
 struct LogicMinigameScreen {
     const char* name;
@@ -217,7 +219,7 @@ struct LogicMinigameScreen {
 };
 constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
     {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
-    {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}};
+    {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}, {"pins", 6, 1.5}};
 
 struct GallerySize {
     std::string folder;
@@ -1292,6 +1294,10 @@ std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::
     play->AddComponent<ZuvFunctions>();
     auto* game = play->AddComponent<Logic::GameController>();
     Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    // The pin puzzle is seen through cameras of its own.
+    const Logic::FluidCameras cameras = Logic::MakeFluidCameras();
+    game->_fluidCamera = cameras.fluidCamera;
+    game->_renderFluidCamera = cameras.renderFluidCamera;
     play->SetActive(true);
     app.run().Step();
     game->StopAllRoutines();

@@ -5,6 +5,7 @@
 #include "Games/LogicChallenge/Minigames/OddBadge/Minigame2.h"
 #include "Games/LogicChallenge/Minigames/OrderBadges/Minigame1.h"
 #include "Games/LogicChallenge/Minigames/PictureEquations/PictureEquations.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 
 namespace Logic {
 
@@ -17,6 +18,7 @@ void RegisterMinigames() {
         RegisterArithmetic();
         RegisterEggCount();
         RegisterPictureEquations();
+        RegisterPullThePin();
         return true;
     }();
     (void)registered;
