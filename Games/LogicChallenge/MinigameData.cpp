@@ -10,7 +10,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Settings/BuildSettings.h"
 #include "Games/LogicChallenge/Minigame.h"
-#include "Games/LogicChallenge/ZuvFunctions.h"
 
 namespace Logic {
 
@@ -21,10 +20,7 @@ namespace {
 struct LevelRecord {
     std::string Template;
     std::string DifficultyTextToShow;
-    int Options = 0;
-    std::vector<int> Elements;
-    int CombinationType = 0;
-    ZUV_RECORD(LevelRecord, Template, DifficultyTextToShow, Options, Elements, CombinationType)
+    ZUV_RECORD(LevelRecord, Template, DifficultyTextToShow)
 };
 
 struct EntryRecord {
@@ -36,10 +32,9 @@ struct EntryRecord {
     std::string TipText;
     std::string InGameTipText;
     bool ConfigsTipInGame = false;
-    int AnswerVariance = 0;
     std::vector<LevelRecord> DifficultyDataList;
     ZUV_RECORD(EntryRecord, Id, Kind, CharacterType, TipImage, TipBackgroundImage, TipText, InGameTipText,
-               ConfigsTipInGame, AnswerVariance, DifficultyDataList)
+               ConfigsTipInGame, DifficultyDataList)
 };
 
 struct ListRecord {
@@ -65,13 +60,7 @@ std::optional<MinigameKind> KindNamed(const std::string& name) {
 
 std::shared_ptr<MinigameDificultyData> BuildLevel(MinigameKind kind, const LevelRecord& record) {
     std::shared_ptr<MinigameDificultyData> level;
-    if (kind == MinigameKind::EggCount) {
-        auto eggs = std::make_shared<Minigame5DificultyData>();
-        eggs->Options = record.Options;
-        eggs->Elements = record.Elements;
-        eggs->CombinationType = record.CombinationType;
-        level = eggs;
-    } else if (kind == MinigameKind::Test) {
+    if (kind == MinigameKind::Test) {
         auto test = std::make_shared<TestMinigameDificultyData>();
         test->m_dificultyTextToShow = record.DifficultyTextToShow;
         level = test;
@@ -90,11 +79,7 @@ std::map<MinigameKind, MinigameKinds::Builder>& Builders() {
 
 std::shared_ptr<MinigameData> BuildPlainEntry(MinigameKind kind, const EntryRecord& record) {
     std::shared_ptr<MinigameData> data;
-    if (kind == MinigameKind::EggCount) {
-        auto eggs = std::make_shared<Minigame5Data>();
-        eggs->AnswerVariance = record.AnswerVariance;
-        data = eggs;
-    } else if (kind == MinigameKind::PullThePin) {
+    if (kind == MinigameKind::PullThePin) {
         data = std::make_shared<MinigameInterstitialData>();
     } else {
         data = std::make_shared<MinigameData>();
@@ -170,20 +155,6 @@ std::string MinigameData::Problem() const {
             return "level " + std::to_string(i) + " names the unknown template \"" + DifficultyDataList[i]->Template +
                    "\"";
     return {};
-}
-
-void Minigame5DificultyData::RestoreLevels() {
-    _elementsToSelect = Elements;
-}
-
-int Minigame5DificultyData::SelectElementsNumber() {
-    if (!_elementsToSelect || _elementsToSelect->empty()) RestoreLevels();
-    std::vector<int>& pool = *_elementsToSelect;
-    if (pool.empty()) return 0;
-    const int i = ZuvFunctions::ZuvGameGetRandom(0, static_cast<int>(pool.size()));
-    const int value = pool[static_cast<std::size_t>(i)];
-    pool.erase(std::find(pool.begin(), pool.end(), value));
-    return value;
 }
 
 MinigameData* MinigameDataList::GetMinigame(int id) const {

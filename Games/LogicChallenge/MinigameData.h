@@ -50,22 +50,7 @@ public:
     std::string m_dificultyTextToShow;
 };
 
-// The egg count's levels: the element counts come in a random order without repeats until used up.
-class Minigame5DificultyData : public MinigameDificultyData {
-public:
-    int Options = 0;
-    std::vector<int> Elements;
-    int CombinationType = 0;
-    std::optional<std::vector<int>> _elementsToSelect;
-
-    void RestoreLevels();
-    int SelectElementsNumber();
-};
-
-class Minigame5Data : public MinigameData {
-public:
-    int AnswerVariance = 0;
-};
+// The egg count's data and level classes are its own (Minigames/EggCount/EggCountData.h).
 
 // How each mini-game kind reads its own fields. A kind's builder gets the JSON text of its list
 // entry and returns its data class with one level object per entry of "DifficultyDataList" (its

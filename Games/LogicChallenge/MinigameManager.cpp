@@ -11,6 +11,7 @@
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/Managers.h"
 #include "Games/LogicChallenge/Minigame.h"
+#include "Games/LogicChallenge/Minigames/EggCount/EggCountData.h"
 #include "Games/LogicChallenge/PointsManager.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 

@@ -209,7 +209,8 @@ constexpr const char* LOGIC = "Logic";
 constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
 
 // The logic challenge's mini-games, played upright, each as its round shows it on the play
-// screen: the badges, the balance scales, the sums and the pin puzzle.
+// screen: the badges, the balance scales, the sums, the eggs, the picture equations and the pin
+// puzzle.
 constexpr const char* LOGIC_MINIGAMES = "LogicMinigames";
 struct LogicMinigameScreen {
     const char* name;
@@ -218,7 +219,7 @@ struct LogicMinigameScreen {
 };
 constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
     {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
-    {"pins", 6, 1.5}};
+    {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}, {"pins", 6, 1.5}};
 
 struct GallerySize {
     std::string folder;

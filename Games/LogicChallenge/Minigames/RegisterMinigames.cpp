@@ -1,8 +1,10 @@
 #include "Games/LogicChallenge/MinigameData.h"
 #include "Games/LogicChallenge/Minigames/Arithmetic/Minigame4.h"
 #include "Games/LogicChallenge/Minigames/BalanceScales/Minigame3.h"
+#include "Games/LogicChallenge/Minigames/EggCount/EggCountData.h"
 #include "Games/LogicChallenge/Minigames/OddBadge/Minigame2.h"
 #include "Games/LogicChallenge/Minigames/OrderBadges/Minigame1.h"
+#include "Games/LogicChallenge/Minigames/PictureEquations/PictureEquations.h"
 #include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 
 namespace Logic {
@@ -14,6 +16,8 @@ void RegisterMinigames() {
         RegisterOddBadge();
         RegisterBalanceScales();
         RegisterArithmetic();
+        RegisterEggCount();
+        RegisterPictureEquations();
         RegisterPullThePin();
         return true;
     }();

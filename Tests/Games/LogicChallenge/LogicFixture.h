@@ -15,6 +15,7 @@
 #include "Games/LogicChallenge/GameplayPanel.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Minigames/EggCount/EggCountData.h"
 #include "Games/LogicChallenge/PointsManager.h"
 #include "Games/LogicChallenge/SaveManager.h"
 #include "Games/LogicChallenge/Scenes/PlayScreen.h"
@@ -24,14 +25,19 @@
 
 namespace Tests {
 
+// What the egg count's data needs besides its pools: two colours and room for wrong answers.
+inline constexpr const char* EGG_FIELDS =
+    R"("AnswerVariance":3,"Colors":[{"ColorId":"Red","DarkColor":"#800000","BaseColor":"#FF0000","LightColor":"#FF8080"},)"
+    R"({"ColorId":"Blue","DarkColor":"#000080","BaseColor":"#0000FF","LightColor":"#8080FF"}],)";
+
 // A list of test mini-games: `levels` levels for each entry, the egg count's pools at Id 4.
 inline std::shared_ptr<Logic::MinigameDataList> TestMinigameList(int entries, int levels = 3) {
     std::string text = R"({"List":[)";
     for (int i = 0; i < entries; ++i) {
         if (i) text += ",";
         const bool eggs = i == Logic::EGG_COUNT_ID;
-        text += R"({"Id":)" + std::to_string(i) + R"(,"Kind":")" + (eggs ? "EggCount" : "Test") +
-                R"(","DifficultyDataList":[)";
+        text += R"({"Id":)" + std::to_string(i) + R"(,"Kind":")" + (eggs ? "EggCount" : "Test") + R"(",)" +
+                (eggs ? EGG_FIELDS : "") + R"("DifficultyDataList":[)";
         for (int l = 0; l < levels; ++l) {
             if (l) text += ",";
             text += R"({"Template":"TestMinigame","DifficultyTextToShow":"#LEVEL_)" + std::to_string(l) +
