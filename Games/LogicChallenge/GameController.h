@@ -15,6 +15,8 @@ class Dispatcher;
 
 namespace Logic {
 
+class AudioSourcesController;
+
 // The match controller of the play scene and of the tutorial scene: it hands the managers the
 // scene's parts when it wakes and, outside the tutorial, starts the match a second after it starts.
 class GameController : public Engine::Behaviour {
@@ -27,6 +29,7 @@ public:
     Engine::Ref<Engine::GameObject> _renderFluidCamera;
     Engine::Ref<Engine::GameObject> _mainLight;
     Engine::Ref<Engine::GameObject> _fluidsLight;
+    Engine::Ref<AudioSourcesController> _audioSourcesController;
     float _secondsPerMinigame = 10.0f;
     int _maxBusts = 3;
     int _basePoints = 1000;
