@@ -92,6 +92,10 @@
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
 #include "Games/Blocks/AppConfig.h"
+#include "Games/LogicChallenge/Const.h"
+#include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/Scenes/LogicScenes.h"
+#include "Games/LogicChallenge/Tutorial/LogicTutorial.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -194,6 +198,9 @@ constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"}
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
+// The logic challenge's guided first run: a mini-game under the step that explains it.
+constexpr const char* LOGIC_TUTORIAL = "LogicTutorial";
+constexpr const char* LOGIC_TUTORIAL_SCREENS[] = {"tutorial-step"};
 
 struct GallerySize {
     std::string folder;
@@ -583,6 +590,9 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_TUTORIAL_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_TUTORIAL});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1240,8 +1250,31 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+// The logic challenge's tutorial after the entry's managers, on its first mini-game's step.
+std::optional<std::string> OpenLogicTutorialScreen(const GalleryScreen&, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::RegisterScenes();
+    if (!Logic::ManagerController::Instance()) {
+        auto* entry = Engine::GameObject::Create("ManagerController")->AddComponent<Logic::ManagerController>();
+        entry->_loadScenes = false;
+        app.run().Step();
+    }
+    Engine::SceneManager::LoadScene(Logic::SceneNames::TUTORIAL_SCENE, Engine::LoadSceneMode::Additive);
+    app.run().RunFor(0.5);
+    auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+    if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+    guide->Next();
+    app.run().RunFor(1.0);
+    auto* step = dynamic_cast<Logic::LoadMiniGameStep*>(guide->CurrentStep());
+    if (!step) return std::string("the first mini-game's step is missing");
+    *owner = ClassName(step, typeid(*step));
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1322,7 +1355,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_TUTORIAL;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

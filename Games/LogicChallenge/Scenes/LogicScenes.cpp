@@ -7,6 +7,7 @@
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
@@ -100,13 +101,18 @@ Engine::GameObject* Marker(const char* name, Engine::Transform* parent, Engine::
 }
 
 Engine::Button* PinButton(Engine::Transform* parent) {
-    // Over the tutorial level's first pin head; it takes hits only once its step is shown.
+    // Over the tutorial level's first pin head, shown with its step; it takes hits only from then.
     Engine::Button* button = WB::TextButton("ClickPin", parent, {220, 220}, {0, 120});
     if (auto* image = button->GetComponent<Engine::Image>()) {
         image->SetColor({1, 1, 1, 0.15f});
         image->SetRaycastTarget(false);
     }
     if (Engine::Text* label = button->GetComponentInChildren<Engine::Text>()) label->SetText("");
+    // The pin head's highlight.
+    Engine::Image* head = WB::Picture("PinHead", button->transform(), {90, 90});
+    head->SetColor({1, 0.85f, 0.2f, 0.9f});
+    head->SetRaycastTarget(false);
+    button->gameObject()->SetActive(false);
     return button;
 }
 
@@ -147,7 +153,8 @@ void BuildGuide(const PlayScene& play) {
     WB::Stretch(guide);
     Engine::Transform* t = guide->transform();
     auto* ui = guide->AddComponent<LogicTutorialUI>();
-    ui->RoundTitleText = WB::FitLabel("RoundTitle", t, {600, 90}, {0, 560}, 56, "");
+    // Under the step's popup, over the mini-game.
+    ui->RoundTitleText = WB::FitLabel("RoundTitle", t, {600, 80}, {0, 320}, 56, "");
     if (play.controller && play.controller->_gameplayPanel) ui->HudPanel = play.controller->_gameplayPanel->gameObject();
     ui->Arrow = Marker("Arrow", t, {120, 60});
     ui->Circle = Marker("Circle", t, {200, 200});
@@ -177,6 +184,9 @@ void BuildGuide(const PlayScene& play) {
 
 PlayScene BuildPlayScene(bool tutorial) {
     PlayScene play;
+    // The game is played upright.
+    if (Engine::Screen::width() > Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
     const Cameras cameras = FluidCameras(MainCamera());

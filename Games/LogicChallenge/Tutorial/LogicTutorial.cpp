@@ -97,7 +97,12 @@ void ClickPinStep::OnDisable() {
 void ClickPinStep::Execute(Kits::GameTutorialUIElements* elements, Kits::GameTutorialPopUp* popup) {
     _uiElements = dynamic_cast<LogicTutorialUI*>(elements);
     _popup = popup;
+    if (_clickPin) _clickPin->gameObject()->SetActive(true);
     StartRoutine(TakeHitsNextFrame());
+}
+
+void ClickPinStep::FinishedStep() {
+    if (_clickPin) _clickPin->gameObject()->SetActive(false);
 }
 
 Engine::Routine ClickPinStep::TakeHitsNextFrame() {

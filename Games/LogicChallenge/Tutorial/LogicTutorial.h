@@ -69,8 +69,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // The button shows with the step and goes with it.
     void Execute(Kits::GameTutorialUIElements* elements, Kits::GameTutorialPopUp* popup) override;
-    void FinishedStep() override {}
+    void FinishedStep() override;
 
     void ClickPin();
 

@@ -90,9 +90,9 @@ protected:
         }
     }
     std::string Title() const { return ui->RoundTitleText ? ui->RoundTitleText->text() : std::string(); }
-    Engine::Button* PinButton() const {
-        Engine::GameObject* object = Engine::GameObject::Find("ClickPin");
-        return object ? object->GetComponent<Engine::Button>() : nullptr;
+    static Engine::Button* PinButton() {
+        auto* step = Engine::FindObjectOfType<Logic::ClickPinStep>(true);
+        return step ? step->_clickPin.Get() : nullptr;
     }
 
     Kits::GameTutorialManager* guide = nullptr;
@@ -151,13 +151,16 @@ TEST_F(LogicTutorialTest, ThePinButtonPullsOnlyOnceItsStepIsShownAndMovesOnTwoSe
     ASSERT_NE(probe, nullptr);
     button->onClick.Invoke();
     EXPECT_EQ(probe->pulls, 0) << "still the step that shows the puzzle";
+    EXPECT_FALSE(button->gameObject()->activeSelf());
     GoToStep(PIN_STEP);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
     button->onClick.Invoke();
     EXPECT_EQ(probe->pulls, 1);
     runner->RunFor(1.9);
     EXPECT_EQ(guide->CurrentStepIndex(), PIN_STEP);
     runner->RunFor(0.2);
     EXPECT_EQ(guide->CurrentStepIndex(), LAST_STEP);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
 }
 
 TEST_F(LogicTutorialTest, ItEndsThroughThePlatformFromTheLobbyAndInTheMatchOnAFirstRun) {
