@@ -157,6 +157,7 @@ void GameController::EndGameOverPanel() {
         lights->ActivateMainLight(true);
         lights->ActivateFluidsLight(false);
     }
+    if (GameAudioManager* audio = Audio()) audio->SwitchToMainMenuMusic();
 }
 
 }  // namespace Logic

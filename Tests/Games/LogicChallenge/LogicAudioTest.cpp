@@ -145,6 +145,20 @@ TEST_F(LogicAudioTest, ThePlaySceneHandsItsSoundOverWithTheGamesStoredVolumes) {
     ASSERT_TRUE(Engine::AudioMixer::Get().GetFloat(AudioSourcesController::SOUND_VOLUME, sound));
     EXPECT_EQ(music, -20.f);
     EXPECT_EQ(sound, 5.f);
+
+    // The music across the match: the menu's until play starts, the mini-games' from the end of
+    // the countdown to the end of the sequence, the menu's again after the game-over screen.
+    ScriptDraws({2, 3, 4});
+    EXPECT_EQ(MusicClip(*play.audio), "MainMenuMusic");
+    runner->RunFor(1.1);
+    EXPECT_EQ(MusicClip(*play.audio), "");
+    runner->RunFor(3.1);
+    EXPECT_EQ(MusicClip(*play.audio), "MinigameMusic");
+    root->MinigameManager()->EndMinigameSequenceForTime(false);
+    runner->Step();
+    EXPECT_EQ(MusicClip(*play.audio), "");
+    play.controller->EndGameOverPanel();
+    EXPECT_EQ(MusicClip(*play.audio), "MainMenuMusic");
 }
 
 }  // namespace

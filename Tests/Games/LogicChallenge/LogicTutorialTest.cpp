@@ -201,4 +201,37 @@ TEST_F(LogicTutorialTest, ItEndsThroughThePlatformFromTheLobbyAndInTheMatchOnAFi
     }
 }
 
+// `--scene Logic` alone: the entry goes to the tutorial, its end to a match on the engine's own
+// generator, and nothing reaches a platform.
+TEST_F(LogicTutorialTest, AStandAloneRunGoesThroughTheTutorialToAMatchThatSendsNothing) {
+    platform->present = false;
+    runner = std::make_unique<Tests::FrameRunner>();
+    Engine::SceneManager::LoadSceneAsync(SceneNames::LAUNCH_GAME_SCENE, Engine::LoadSceneMode::Single);
+    ASSERT_TRUE(runner->StepUntil([] { return Loaded(SceneNames::TUTORIAL_SCENE); }));
+    EXPECT_FALSE(Loaded(SceneNames::LAUNCH_GAME_SCENE));
+    manager = ManagerController::Instance();
+    ASSERT_NE(manager, nullptr);
+    guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(runner->StepUntil([&] { return guide->CurrentStepIndex() == 0; }));
+    guide->EndTutorial();
+    ASSERT_TRUE(runner->StepUntil([] { return Loaded(SceneNames::GAME_SCENE); }));
+    EXPECT_FALSE(Loaded(SceneNames::TUTORIAL_SCENE));
+    game = Engine::FindObjectOfType<Logic::GameController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->IsTutorial());
+    ASSERT_TRUE(UntilPlaying());
+    Current()->CorrectAnswer();
+    EXPECT_GT(Points().GetTotalPoints(), 0);
+    Sequence().EndMinigameSequenceForTime(false);
+    runner->Step();
+    EXPECT_TRUE(game->GameOverShown());
+    game->EndGameOverPanel();
+    EXPECT_EQ(platform->seedRequests, 0);
+    EXPECT_TRUE(platform->runningScores.empty());
+    EXPECT_TRUE(platform->finalScores.empty());
+    EXPECT_TRUE(platform->gameEnds.empty());
+    EXPECT_TRUE(platform->skippedTutorials.empty());
+}
+
 }  // namespace
