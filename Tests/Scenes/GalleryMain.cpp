@@ -88,12 +88,17 @@
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
+#include "Games/LogicChallenge/GameController.h"
+#include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Scenes/PlayScreen.h"
+#include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
 #include "Games/Blocks/AppConfig.h"
 #include "Games/LogicChallenge/Const.h"
-#include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/LogicChallenge/Tutorial/LogicTutorial.h"
 #include "Games/Blocks/BlocksScene.h"
@@ -201,6 +206,11 @@ constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "
 // The logic challenge's guided first run: a mini-game under the step that explains it.
 constexpr const char* LOGIC_TUTORIAL = "LogicTutorial";
 constexpr const char* LOGIC_TUTORIAL_SCREENS[] = {"tutorial-step"};
+
+// The logic challenge's balance scales and sums, played upright, each as its round shows it on
+// the play screen.
+constexpr const char* LOGIC_SCALES = "LogicScales";
+constexpr const char* LOGIC_SCALES_SCREENS[] = {"balance-scales", "arithmetic"};
 
 struct GallerySize {
     std::string folder;
@@ -593,6 +603,9 @@ void ListScreens() {
     for (const char* game : LOGIC_TUTORIAL_SCREENS)
         screens.push_back(
             {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_TUTORIAL});
+    for (const char* game : LOGIC_SCALES_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_SCALES});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1272,9 +1285,41 @@ std::optional<std::string> OpenLogicTutorialScreen(const GalleryScreen&, std::st
     return std::nullopt;
 }
 
+// A round of the logic challenge's balance scales (Id 2) or sums (Id 3) from the shipped data, on
+// the play screen, the match's own first draw held back.
+std::optional<std::string> OpenLogicScalesScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::ManagerController* managers = nullptr;
+    app.run().LoadScene("LogicScales", [&](Engine::Scene&) {
+        managers = Engine::GameObject::Create("Managers")->AddComponent<Logic::ManagerController>();
+        managers->_loadScenes = false;
+    });
+    // The managers exist once their controller has started; the play screen wakes after them.
+    app.run().Step();
+    Engine::GameObject* play = Engine::GameObject::Create("Play");
+    play->SetActive(false);
+    play->AddComponent<ZuvFunctions>();
+    auto* game = play->AddComponent<Logic::GameController>();
+    Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    play->SetActive(true);
+    app.run().Step();
+    game->StopAllRoutines();
+    Logic::MinigameManager* sequence = managers ? managers->MinigameManager() : nullptr;
+    if (!sequence) return std::string("the managers were not made");
+    sequence->PrepareFirstMinigame(s.name == "balance-scales" ? 2 : 3);
+    sequence->StartCurrentMinigame();
+    Logic::Minigame* round = sequence->CurrentMinigame();
+    if (!round) return std::string("the mini-game was not made");
+    *owner = ClassName(round, typeid(*round));
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
+    if (s.game == LOGIC_SCALES) return OpenLogicScalesScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1355,7 +1400,8 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_TUTORIAL;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_TUTORIAL &&
+                                m_screen.game != LOGIC_SCALES;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace Logic {
+
+// The sequence's mini-game is set up or started: the mini-games' effects start only then, so
+// that nothing moves once a round has ended.
+bool MinigameRunning();
+
+// Raises the tutorial's step notice ("TUTORIAL" with "NextStep") on the play scene's bus.
+void RaiseTutorialNextStep();
+
+// Plays the mini-games' shared click.
+void PlayMinigameClick();
+
+}  // namespace Logic
