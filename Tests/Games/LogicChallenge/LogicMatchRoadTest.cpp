@@ -10,6 +10,7 @@
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/LogicChallenge/Const.h"
 #include "Games/LogicChallenge/GameController.h"
@@ -57,6 +58,9 @@ protected:
         ASSERT_NE(logic, nullptr);
         ASSERT_EQ(logic->Scene, SceneNames::LAUNCH_GAME_SCENE);
         manager->Settings()->Value.IsMultiGames = true;
+        manager->Settings()->Value.HasInteractiveTutorial = logic->HasInteractiveTutorial;
+        manager->Settings()->Value.InteractiveTutorialScene = logic->InteractiveTutorialScene;
+        manager->Settings()->Value.LoadGameScene = logic->LoadGameScene;
         data->SetCurrentGameConfig(*logic);
         RouteDuel();
     }
@@ -160,6 +164,32 @@ TEST_F(LogicMatchRoadTest, TheBetsSeedDrawsTheSequenceAndTheMatchEndsOnceBackInT
     EXPECT_EQ(replayed, rounds);
     EXPECT_EQ(replayedTotals, totals);
     EXPECT_EQ(other->finalScores, std::vector<float>{static_cast<float>(final)});
+}
+
+// A player's first match of the game: the platform opens the tutorial through the entry, and its
+// end goes on to the seeded match, which ends in the lobby.
+TEST_F(LogicMatchRoadTest, OnTheFirstRunTheTutorialComesFirstAndItsEndGoesOnToTheMatch) {
+    MatchRoadOnLoopback::EnterMatch(
+        "logic-practice-1", [] { return Engine::FindObjectOfType<Kits::GameTutorialManager>() != nullptr; }, false);
+    EXPECT_TRUE(Loaded(SceneNames::TUTORIAL_SCENE));
+    EXPECT_FALSE(Loaded(SceneNames::GAME_SCENE));
+    auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+    ASSERT_TRUE(Frames([&] { return guide->CurrentStepIndex() == 0; }));
+    guide->EndTutorial();
+    ASSERT_TRUE(Frames([] { return Playing(); }));
+    EXPECT_FALSE(Loaded(SceneNames::TUTORIAL_SCENE));
+    EXPECT_FALSE(Game()->IsTutorial());
+
+    std::vector<Round> rounds;
+    std::vector<int> totals;
+    PlayToTheEnd(rounds, totals);
+    ASSERT_TRUE(StepUntil([&] {
+        const std::vector<std::string> bodies = EventBodies();
+        return !bodies.empty() && bodies.back().rfind(R"({"type":"END")", 0) == 0;
+    }));
+    Game()->EndGameOverPanel();
+    ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    EXPECT_FALSE(Loaded(SceneNames::GAME_SCENE));
 }
 
 }  // namespace
