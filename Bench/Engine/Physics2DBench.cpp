@@ -56,6 +56,45 @@ void BM_PhysicsSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsSecond)->Arg(100)->Arg(300)->Arg(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A level's water: ~200 small particles poured above a cup, falling into it and settling, for ten
+// seconds of frames (500 fixed steps); the pour is counted with the steps. Arguments: particles and
+// the solver's position passes. With the 3 passes of the start a pile of 200 never has its overlaps
+// solved within a step and never sleeps; with more it falls asleep once settled.
+void BM_WaterIntoCup(benchmark::State& state) {
+    Engine::Debug::SetConsoleEcho(false);
+    const std::int64_t n = state.range(0);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    for (auto _ : state) {
+        auto app = std::make_unique<Engine::Application>(clock);
+        const auto start = std::chrono::steady_clock::now();
+        Engine::Physics2D::SetGravity({0, -9.81f});
+        Engine::Physics2D::SetPositionIterations(static_cast<int>(state.range(1)));
+        Wall({0, -0.25f}, {5, 0.5f});
+        Wall({-2.75f, 2.5f}, {0.5f, 6});
+        Wall({2.75f, 2.5f}, {0.5f, 6});
+        for (std::int64_t i = 0; i < n; ++i) {
+            auto* drop = Engine::GameObject::Create("Drop");
+            drop->SetTag("FluidParticle");
+            drop->transform()->SetPosition(
+                {static_cast<float>(i % 14) * 0.3f - 2, 4 + static_cast<float>(i / 14) * 0.3f, 0});
+            drop->AddComponent<Engine::CircleCollider2D>()->SetRadius(0.12f);
+            drop->AddComponent<Engine::Rigidbody2D>();
+        }
+        for (int frame = 0; frame < 600; ++frame) {
+            clock->Advance(1.0 / 60);
+            app->Step();
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_WaterIntoCup)
+    ->Args({200, 3})
+    ->Args({200, 10})
+    ->Args({200, 20})
+    ->Args({100, 3})
+    ->Args({50, 3})->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // The aiming probe's query: a circle cast among 400 fixed circles (a full grid of bubbles).
 void BM_CircleCast(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);

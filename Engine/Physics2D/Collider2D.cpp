@@ -33,8 +33,10 @@ Bounds Collider2D::bounds() const {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    Rigidbody2D* r = GetComponent<Rigidbody2D>();
-    return r && r->isActiveAndEnabled() ? r : nullptr;
+    // The nearest body on the object or above it carries the shape.
+    for (const Transform* t = transform(); t; t = t->parent())
+        if (Rigidbody2D* r = t->GetComponent<Rigidbody2D>(); r && r->isActiveAndEnabled()) return r;
+    return nullptr;
 }
 
 Collider2D::WorldShape Collider2D::worldShape() const {

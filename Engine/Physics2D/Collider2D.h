@@ -15,8 +15,9 @@ class PhysicsWorld2D;
 class Rigidbody2D;
 
 // A 2D collision shape on an object, in the object's x-y plane. While enabled on an active object
-// it takes part in the physics world: on the object's Rigidbody2D when it has one, else as a
-// fixed shape that follows the object's transform.
+// it takes part in the physics world: on the nearest Rigidbody2D of its object or an ancestor
+// (moved with the body, and moved on it when its own transform moves below the body's), else as a
+// fixed shape that follows the object's transform. A trigger adds no weight to its body.
 class Collider2D : public Behaviour {
 public:
     // Shift of the shape from the object's origin, in the object's local units.
@@ -32,7 +33,7 @@ public:
     // The point of the shape nearest to a world point; the point itself when it lies inside, and
     // the point unchanged while the collider is off.
     Vector2 ClosestPoint(Vector2 point) const;
-    // The body it moves with, or null for a fixed shape.
+    // The body it moves with (the nearest on its object or an ancestor), or null for a fixed shape.
     Rigidbody2D* attachedRigidbody() const;
 
     // The shape in world space: a circle (centre, radius) or a turned box with rounded corners.
@@ -68,6 +69,10 @@ private:
     b2Fixture* m_fixture = nullptr;
     b2Body* m_ownBody = nullptr;  // the fixed body of a collider without a rigid body
     Vector3 m_builtScale;         // the object's scale the fixture was made for
+    // On a body of an ancestor: the placement below the body the fixture was made for, and the
+    // stamps of the transforms in between as last read.
+    Matrix4x4 m_builtBelowBody;
+    std::uint64_t m_belowBodyVersion = 0;
     Vector2 m_seenPosition;       // the own body's place as last read from the transform
     float m_seenAngle = 0;
     bool m_inWorld = false;

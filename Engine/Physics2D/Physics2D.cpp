@@ -1,6 +1,8 @@
 #include "Engine/Physics2D/Physics2D.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -137,6 +139,24 @@ RaycastHit2D Cast(Vector2 origin, float radius, Vector2 direction, float distanc
     return best;
 }
 
+// The colliders on the mask within the radius of the point, in the order they joined.
+std::vector<Collider2D*> Overlaps(Vector2 point, float radius, int layerMask) {
+    std::vector<std::pair<std::uint64_t, Collider2D*>> found;
+    PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    if (!world || !(radius >= 0)) return {};
+    world->Cast(point, {}, 0, radius, [&](Collider2D& c, const Collider2D::WorldShape& s, std::uint64_t rank) {
+        if (c.isActiveAndEnabled() && (layerMask & (1 << (c.gameObject()->layer() & 31))) &&
+            Vector2::Distance(Collider2D::ClosestPoint(s, point), point) <= radius)
+            found.emplace_back(rank, &c);
+        return 0.f;
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<Collider2D*> colliders;
+    colliders.reserve(found.size());
+    for (const auto& f : found) colliders.push_back(f.second);
+    return colliders;
+}
+
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
@@ -165,6 +185,39 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names)
         if (const int layer = NameToLayer(name); layer >= 0) mask |= 1 << layer;
     return mask;
+}
+
+namespace {
+std::vector<ContactCallbacks2D*>& StayListeners() {
+    static std::vector<ContactCallbacks2D*> listeners;
+    return listeners;
+}
+}  // namespace
+
+ContactCallbacks2D::ContactCallbacks2D(const ContactCallbacks2D& other) {
+    HearStays(other.m_hearsStays);
+}
+
+ContactCallbacks2D& ContactCallbacks2D::operator=(const ContactCallbacks2D& other) {
+    HearStays(other.m_hearsStays);
+    return *this;
+}
+
+ContactCallbacks2D::~ContactCallbacks2D() {
+    HearStays(false);
+}
+
+void ContactCallbacks2D::HearStays(bool on) {
+    if (on == m_hearsStays) return;
+    m_hearsStays = on;
+    if (on)
+        StayListeners().push_back(this);
+    else
+        std::erase(StayListeners(), this);
+}
+
+const std::vector<ContactCallbacks2D*>& ContactCallbacks2D::stayListeners() {
+    return StayListeners();
 }
 
 Transform* RaycastHit2D::transform() const {
@@ -196,6 +249,24 @@ void Physics2D::SetGravity(Vector2 gravity) {
     if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetGravity(gravity);
 }
 
+int Physics2D::velocityIterations() {
+    PhysicsWorld2D* world = PhysicsWorld2D::Get();
+    return world ? world->velocityIterations() : 8;
+}
+
+void Physics2D::SetVelocityIterations(int iterations) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetIterations(iterations, world->positionIterations());
+}
+
+int Physics2D::positionIterations() {
+    PhysicsWorld2D* world = PhysicsWorld2D::Get();
+    return world ? world->positionIterations() : 3;
+}
+
+void Physics2D::SetPositionIterations(int iterations) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->SetIterations(world->velocityIterations(), iterations);
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
     return Cast(origin, 0, direction, distance, layerMask);
 }
@@ -203,6 +274,32 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
 RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
                                    int layerMask) {
     return Cast(origin, radius < 0 ? 0 : radius, direction, distance, layerMask);
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
+
+Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask) {
+    const std::vector<Collider2D*> found = Overlaps(point, radius, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask) {
+    return Overlaps(point, radius, layerMask);
+}
+
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->IgnoreCollision(a, b, ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
+    const PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    return world && world->IsIgnoring(a, b);
 }
 
 }  // namespace Engine

@@ -67,15 +67,34 @@ struct Collision2D {
 };
 
 // A behaviour that also derives from this hears of its object's colliders touching others, after
-// the fixed step in which it happened, while it is enabled on an active object. A collider
-// switched off or destroyed sends no exit.
+// the fixed step in which it happened, while it is enabled on an active object; on the object of
+// a body it hears of the colliders of the children the body carries too. A collider switched off
+// or destroyed sends no exit. Stay notices come after each step's enters and exits, for every pair
+// still touching that did not begin in that step, while one of its bodies is awake, to those that
+// asked for them with HearStays (most listeners want none, and gathering them costs every step).
 class ContactCallbacks2D {
 public:
-    virtual ~ContactCallbacks2D() = default;
+    ContactCallbacks2D() = default;
+    ContactCallbacks2D(const ContactCallbacks2D&);
+    ContactCallbacks2D& operator=(const ContactCallbacks2D&);
+    virtual ~ContactCallbacks2D();
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void OnCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void OnCollisionExit2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+    bool hearsStays() const { return m_hearsStays; }
+    // Those that hear stays, in the order they asked: the stay notices go through these rather
+    // than through every contact of a world full of water.
+    static const std::vector<ContactCallbacks2D*>& stayListeners();
+
+protected:
+    void HearStays(bool on = true);
+
+private:
+    bool m_hearsStays = false;
 };
 
 // The running application's 2D physics world: settings and queries. Queries see every collider
@@ -87,6 +106,12 @@ public:
 
     static Vector2 gravity();
     static void SetGravity(Vector2 gravity);
+    // The solver's passes per step (8 and 3 at the start, at least 1). A pile of many small bodies
+    // falls asleep only when its overlaps are solved within a step's position passes.
+    static int velocityIterations();
+    static void SetVelocityIterations(int iterations);
+    static int positionIterations();
+    static void SetPositionIterations(int iterations);
 
     // The first collider on the mask along the ray, or an empty hit.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = INFINITY_DISTANCE,
@@ -94,6 +119,19 @@ public:
     // The first collider a circle of the radius meets when swept along the direction.
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
                                    float distance = INFINITY_DISTANCE, int layerMask = LayerMask::ALL);
+
+    // The collider on the mask whose shape holds the point; of several, the one that joined first.
+    static Collider2D* OverlapPoint(Vector2 point, int layerMask = LayerMask::ALL);
+    // The same for shapes that come within the radius of the point, edges touching included.
+    static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = LayerMask::ALL);
+    // Every such collider, in the order they joined.
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                                     int layerMask = LayerMask::ALL);
+
+    // Lets two colliders pass through each other, or meet again; both must be on, and the pair is
+    // forgotten when either is switched off or destroyed.
+    static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
 };
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <set>
+#include <utility>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/DrawSignal.h"
@@ -19,8 +21,6 @@
 namespace Engine {
 namespace {
 
-constexpr int VELOCITY_ITERATIONS = 8;
-constexpr int POSITION_ITERATIONS = 3;
 constexpr float FRICTION = 0.4f;
 constexpr float RAD_TO_DEG = 57.29577951308232f;
 
@@ -124,6 +124,50 @@ Collider2D* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
 }
 
+Rigidbody2D* RigidbodyOf(b2Body* body) {
+    return reinterpret_cast<Rigidbody2D*>(body->GetUserData().pointer);
+}
+
+bool IsWithin(const Transform* t, const Transform& ancestor) {
+    for (; t; t = t->parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+// The placement of a collider's object in its body's object, from local values alone, so that it
+// reads the same while none of them are written.
+Matrix4x4 BelowBody(const Transform& t, const Transform& body) {
+    Matrix4x4 m = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    for (const Transform* p = t.parent(); p && p != &body; p = p->parent())
+        m = Matrix4x4::TRS(p->localPosition(), p->localRotation(), p->localScale()) * m;
+    return m;
+}
+
+std::uint64_t BelowBodyVersion(const Transform& t, const Transform& body) {
+    std::uint64_t version = 0;
+    for (const Transform* p = &t; p && p != &body; p = p->parent()) version = std::max(version, p->version());
+    return version;
+}
+
+// A collider's world shape in the frame of a body at the place and turn given.
+void ShapeInFrame(const Collider2D::WorldShape& s, Vector3 position, float angle, b2CircleShape& circle,
+                  b2PolygonShape& box) {
+    const b2Vec2 center = b2MulT(b2Rot(angle), b2Vec2(s.center.x - position.x, s.center.y - position.y));
+    if (s.circle) {
+        circle.m_p = center;
+        circle.m_radius = std::max(s.radius, b2_linearSlop);
+        return;
+    }
+    box.SetAsBox(std::max(s.halfSize.x, b2_linearSlop), std::max(s.halfSize.y, b2_linearSlop), center,
+                 std::atan2(s.xAxis.y, s.xAxis.x) - angle);
+    if (s.radius > 0) box.m_radius = s.radius;
+}
+
+using ColliderPair = std::pair<const Collider2D*, const Collider2D*>;
+ColliderPair PairOf(const Collider2D* a, const Collider2D* b) {
+    return a < b ? ColliderPair{a, b} : ColliderPair{b, a};
+}
+
 struct ContactEvent {
     bool begin;
     bool trigger;
@@ -137,7 +181,7 @@ struct ContactEvent {
 
 }  // namespace
 
-struct PhysicsWorld2D::Impl : b2ContactListener {
+struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     b2World world{b2Vec2(0, -9.81f)};
     bool stepping = false;
     // The casts' own tree of the colliders' shapes where their transforms are now, apart from the
@@ -145,6 +189,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
     b2DynamicTree castTree;
     b2AABB castBounds{};
     std::vector<ContactEvent> events;
+    // Contacts begun in the step being told: they get an enter, not a stay.
+    std::vector<const b2Contact*> begun;
     // Answers of casts since the shapes last changed; the limit of a frame's few casts.
     static constexpr std::size_t RECALLED = 64;
     struct Recalled {
@@ -155,9 +201,16 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
         float reach;                    // how far along it the answer can be changed
     };
     std::vector<Recalled> recalled;
+    // Pairs of colliders told to pass through each other.
+    std::set<ColliderPair> ignored;
 
     Impl() {
         world.SetContactListener(this);
+        world.SetContactFilter(this);
+    }
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        return ignored.empty() || !ignored.contains(PairOf(ColliderOf(a), ColliderOf(b)));
     }
     void Queue(b2Contact* contact, bool begin) {
         // A fixture destroyed outside the step ends its contacts unheard.
@@ -180,6 +233,7 @@ struct PhysicsWorld2D::Impl : b2ContactListener {
             }
         }
         events.push_back(std::move(e));
+        if (begin) begun.push_back(contact);
     }
     void BeginContact(b2Contact* contact) override { Queue(contact, true); }
     void EndContact(b2Contact* contact) override { Queue(contact, false); }
@@ -215,24 +269,37 @@ Vector2 PhysicsWorld2D::gravity() const {
     return {g.x, g.y};
 }
 
+void PhysicsWorld2D::SetIterations(int velocity, int position) {
+    m_velocityIterations = std::max(1, velocity);
+    m_positionIterations = std::max(1, position);
+    m_worldTouched = true;
+}
+
 void PhysicsWorld2D::SetGravity(Vector2 gravity) {
     m->world.SetGravity(b2Vec2(gravity.x, gravity.y));
     m_worldTouched = true;
 }
 
-Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& collider) const {
-    for (Rigidbody2D* r : m_bodies)
-        if (r->gameObject() == collider.gameObject()) return r;
+Rigidbody2D* PhysicsWorld2D::BodyOf(const Collider2D& collider) {
+    for (const Transform* t = collider.transform(); t; t = t->parent())
+        if (Rigidbody2D* r = t->GetComponent<Rigidbody2D>(); r && r->m_body) return r;
     return nullptr;
 }
 
 void PhysicsWorld2D::BuildFixture(Collider2D& c) {
     const Transform& t = *c.transform();
-    const Vector3 position = t.position();
-    const float angle = AngleOf(t);
+    Rigidbody2D* const r = BodyOf(c);
+    // The fixture is made in its body's frame: its object's place and turn.
+    const Transform& frame = r ? *r->transform() : t;
+    const Vector3 position = frame.position();
+    const float angle = AngleOf(frame);
     b2Body* body = nullptr;
-    if (Rigidbody2D* r = BodyOf(c)) {
+    if (r) {
         body = r->m_body;
+        if (&frame != &t) {
+            c.m_builtBelowBody = BelowBody(t, frame);
+            c.m_belowBodyVersion = BelowBodyVersion(t, frame);
+        }
     } else {
         b2BodyDef def;
         def.type = b2_staticBody;
@@ -243,32 +310,23 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c) {
         c.m_seenPosition = {position.x, position.y};
         c.m_seenAngle = angle;
     }
-    // The shape in the body's frame, which is the object's place and turn.
     const Collider2D::WorldShape s = c.worldShape();
-    const b2Vec2 center = b2MulT(b2Rot(angle), b2Vec2(s.center.x - position.x, s.center.y - position.y));
     b2FixtureDef def;
     def.friction = FRICTION;
     def.restitution = 0;
-    def.density = 1;
+    // A sensor weighs nothing: a side sensor must not tip its body over.
+    def.density = c.isTrigger() ? 0.f : 1.f;
     def.isSensor = c.isTrigger();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     b2CircleShape circle;
     b2PolygonShape box;
-    if (s.circle) {
-        circle.m_p = center;
-        circle.m_radius = std::max(s.radius, b2_linearSlop);
-        def.shape = &circle;
-    } else {
-        box.SetAsBox(std::max(s.halfSize.x, b2_linearSlop), std::max(s.halfSize.y, b2_linearSlop), center,
-                     std::atan2(s.xAxis.y, s.xAxis.x) - angle);
-        if (s.radius > 0) box.m_radius = s.radius;
-        def.shape = &box;
-    }
+    ShapeInFrame(s, position, angle, circle, box);
+    def.shape = s.circle ? static_cast<const b2Shape*>(&circle) : &box;
     c.m_fixture = body->CreateFixture(&def);
     m_worldTouched = true;
     c.m_builtScale = t.lossyScale();
     c.m_dirty = false;
-    if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
+    if (r) Refresh(*r);
 }
 
 void PhysicsWorld2D::DropFixture(Collider2D& c) {
@@ -279,7 +337,7 @@ void PhysicsWorld2D::DropFixture(Collider2D& c) {
     } else if (c.m_fixture) {
         b2Body* body = c.m_fixture->GetBody();
         body->DestroyFixture(c.m_fixture);
-        if (Rigidbody2D* r = BodyOf(c)) Refresh(*r);
+        if (Rigidbody2D* r = RigidbodyOf(body)) Refresh(*r);
     }
     c.m_fixture = nullptr;
 }
@@ -308,6 +366,26 @@ void PhysicsWorld2D::Leave(Collider2D& c) {
     c.m_castProxy = -1;
     m_castsStale = true;
     Forget(c, false);
+    if (!m->ignored.empty())
+        std::erase_if(m->ignored, [&](const ColliderPair& p) { return p.first == &c || p.second == &c; });
+}
+
+void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore) {
+    if (&a == &b) return;
+    if (!a.m_inWorld || !b.m_inWorld) {
+        Debug::LogWarning("Physics2D.IgnoreCollision needs two colliders that are on");
+        return;
+    }
+    const ColliderPair key = PairOf(&a, &b);
+    const bool changed = ignore ? m->ignored.insert(key).second : m->ignored.erase(key) > 0;
+    if (!changed) return;
+    // Box2D sees the pair afresh in the next step: a touching contact ends, a held-off one may begin.
+    if (a.m_fixture) a.m_fixture->Refilter();
+    m_worldTouched = true;
+}
+
+bool PhysicsWorld2D::IsIgnoring(const Collider2D& a, const Collider2D& b) const {
+    return m->ignored.contains(PairOf(&a, &b));
 }
 
 void PhysicsWorld2D::RefreshCasts() {
@@ -484,13 +562,14 @@ void PhysicsWorld2D::Join(Rigidbody2D& r) {
     def.angle = AngleOf(t);
     def.linearVelocity.Set(r.m_velocity.x, r.m_velocity.y);
     def.angularVelocity = r.m_angularVelocity / RAD_TO_DEG;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&r);
     r.m_body = m->world.CreateBody(&def);
     r.m_seenPosition = {position.x, position.y};
     r.m_seenAngle = def.angle;
     m_bodies.push_back(&r);
-    // The object's colliders move from their fixed bodies onto this one.
+    // The colliders of the object and of its children without a nearer body move onto this one.
     for (Collider2D* c : m_colliders)
-        if (c->gameObject() == r.gameObject()) {
+        if (IsWithin(c->transform(), t) && BodyOf(*c) == &r) {
             DropFixture(*c);
             BuildFixture(*c);
         }
@@ -504,14 +583,17 @@ void PhysicsWorld2D::Leave(Rigidbody2D& r) {
     r.m_velocity = {v.x, v.y};
     r.m_angularVelocity = r.m_body->GetAngularVelocity() * RAD_TO_DEG;
     std::erase(m_bodies, &r);
-    // Destroying the body takes its fixtures; the colliders get fixed bodies of their own.
+    std::vector<Collider2D*> carried;
+    for (Collider2D* c : m_colliders)
+        if (c->m_fixture && !c->m_ownBody && c->m_fixture->GetBody() == r.m_body) carried.push_back(c);
+    // Destroying the body takes its fixtures; the colliders go onto a body further up or get fixed
+    // bodies of their own.
     m->world.DestroyBody(r.m_body);
     r.m_body = nullptr;
-    for (Collider2D* c : m_colliders)
-        if (c->gameObject() == r.gameObject() && !c->m_ownBody) {
-            c->m_fixture = nullptr;
-            BuildFixture(*c);
-        }
+    for (Collider2D* c : carried) {
+        c->m_fixture = nullptr;
+        BuildFixture(*c);
+    }
 }
 
 void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
@@ -521,6 +603,7 @@ void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
     body->SetGravityScale(r.m_gravityScale);
     body->SetLinearDamping(r.m_drag);
     body->SetAngularDamping(r.m_angularDrag);
+    if (body->IsFixedRotation() != r.m_freezeRotation) body->SetFixedRotation(r.m_freezeRotation);
     if (body->GetType() != b2_dynamicBody) return;
     // Box2D spreads a density of 1 over the shapes; scaled so that the total is the set mass.
     body->ResetMassData();
@@ -543,6 +626,10 @@ void PhysicsWorld2D::Sync() {
     if (!m_shapesDirty && latest == m_syncVersion) return;
     m_syncVersion = latest;
     m_shapesDirty = false;
+    // Only a sleeping body needs waking: with none, a shape moved by hand queries nothing.
+    m_anyAsleep = std::any_of(m_bodies.begin(), m_bodies.end(), [](const Rigidbody2D* r) {
+        return r->m_body->GetType() != b2_staticBody && !r->m_body->IsAwake();
+    });
     for (Rigidbody2D* r : m_bodies) {
         const Transform& t = *r->transform();
         const std::uint64_t version = ChainVersion().Of(t);
@@ -552,6 +639,7 @@ void PhysicsWorld2D::Sync() {
         const float angle = AngleOf(t);
         if (p.x != r->m_seenPosition.x || p.y != r->m_seenPosition.y || angle != r->m_seenAngle) {
             r->m_body->SetTransform(b2Vec2(p.x, p.y), angle);
+            WakeAround(r->m_body);
             m_worldTouched = true;
             r->m_seenPosition = {p.x, p.y};
             r->m_seenAngle = angle;
@@ -569,16 +657,66 @@ void PhysicsWorld2D::Sync() {
             BuildFixture(*c);
             continue;
         }
-        if (!c->m_ownBody) continue;
+        if (!c->m_ownBody) {
+            if (c->m_fixture) Replace(*c);
+            continue;
+        }
         const Vector3 p = parents.Position(t);
         const float angle = AngleOf(parents.Rotation(t));
         if (p.x != c->m_seenPosition.x || p.y != c->m_seenPosition.y || angle != c->m_seenAngle) {
             c->m_ownBody->SetTransform(b2Vec2(p.x, p.y), angle);
+            WakeAround(c->m_ownBody);
             m_worldTouched = true;
             c->m_seenPosition = {p.x, p.y};
             c->m_seenAngle = angle;
         }
     }
+}
+
+void PhysicsWorld2D::Replace(Collider2D& c) {
+    // Only a collider on a body further up can move against it.
+    b2Body* body = c.m_fixture->GetBody();
+    Rigidbody2D* r = RigidbodyOf(body);
+    if (!r || r->gameObject() == c.gameObject()) return;
+    const Transform& t = *c.transform();
+    const Transform& frame = *r->transform();
+    const std::uint64_t below = BelowBodyVersion(t, frame);
+    if (below <= c.m_belowBodyVersion) return;
+    c.m_belowBodyVersion = below;
+    const Matrix4x4 now = BelowBody(t, frame);
+    if (std::equal(std::begin(now.m), std::end(now.m), std::begin(c.m_builtBelowBody.m))) return;
+    c.m_builtBelowBody = now;
+    // The fixture's shape is moved in place, so that its contacts end and begin in the next step
+    // as it leaves and meets shapes, heard as for any move.
+    b2CircleShape circle;
+    b2PolygonShape box;
+    const Collider2D::WorldShape s = c.worldShape();
+    ShapeInFrame(s, frame.position(), AngleOf(frame), circle, box);
+    b2Shape* shape = c.m_fixture->GetShape();
+    if (s.circle)
+        *static_cast<b2CircleShape*>(shape) = circle;
+    else
+        *static_cast<b2PolygonShape*>(shape) = box;
+    Refresh(*r);
+    // Putting the body where it is carries the moved shape into the broad phase.
+    body->SetTransform(body->GetPosition(), body->GetAngle());
+    body->SetAwake(true);
+    m_worldTouched = true;
+}
+
+void PhysicsWorld2D::WakeAround(b2Body* body) {
+    // Box2D leaves bodies asleep when a shape is put somewhere by hand: those resting on a pin
+    // pulled away would hang in the air.
+    if (!m_anyAsleep) return;
+    for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* f) override {
+            if (f->GetBody()->GetType() != b2_staticBody) f->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) m->world.QueryAABB(&waker, f->GetAABB(i));
 }
 
 bool PhysicsWorld2D::AnyAwake() const {
@@ -590,7 +728,7 @@ bool PhysicsWorld2D::AnyAwake() const {
 void PhysicsWorld2D::FlushStatic() {
     if (!m_staticPending) return;
     m_staticPending = false;
-    m->world.Step(m_lastDt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m->world.Step(m_lastDt, m_velocityIterations, m_positionIterations);
 }
 
 void PhysicsWorld2D::Step(float dt) {
@@ -607,7 +745,8 @@ void PhysicsWorld2D::Step(float dt) {
     }
     m_staticPending = false;
     m->stepping = true;
-    m->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    m->begun.clear();
+    m->world.Step(dt, m_velocityIterations, m_positionIterations);
     m->stepping = false;
     // The objects follow their bodies.
     for (Rigidbody2D* r : m_bodies) {
@@ -628,14 +767,20 @@ void PhysicsWorld2D::Step(float dt) {
 
 namespace {
 
+// carrier: the body the collider's fixture is on, when another object's.
 template <class F>
-void ToReceivers(Collider2D& own, F&& call) {
+void ToReceivers(Collider2D& own, const Rigidbody2D* carrier, F&& call) {
     GameObject* go = own.gameObject();
     if (!go) return;
     std::vector<Ref<Behaviour>> receivers;
-    for (const auto& component : go->components())
-        if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<ContactCallbacks2D*>(b))
-            receivers.emplace_back(b);
+    const auto collect = [&](const GameObject& from) {
+        for (const auto& component : from.components())
+            if (Behaviour* b = component->AsBehaviour(); b && dynamic_cast<ContactCallbacks2D*>(b))
+                receivers.emplace_back(b);
+    };
+    collect(*go);
+    // The object of the body it moves with hears it too.
+    if (carrier && carrier->gameObject() != go) collect(*carrier->gameObject());
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* b = ref.Get();
         if (!b || !b->isActiveAndEnabled()) continue;
@@ -647,6 +792,24 @@ void ToReceivers(Collider2D& own, F&& call) {
             Debug::LogError("Unknown exception in '" + go->name() + "'");
         }
     }
+}
+
+// A contact still touching after the step, as its begin would have told it.
+ContactEvent StayOf(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    ContactEvent e{true, fa->IsSensor() || fb->IsSensor(), ColliderOf(fa), ColliderOf(fb)};
+    if (e.trigger) return e;
+    e.relativeVelocity = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    e.normal = wm.normal;
+    e.pointCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < e.pointCount; ++i) {
+        e.points[i] = wm.points[i];
+        e.separations[i] = wm.separations[i];
+    }
+    return e;
 }
 
 Collision2D MakeCollision(const ContactEvent& e, Collider2D& own, Collider2D& other, bool ownIsA) {
@@ -673,16 +836,72 @@ void PhysicsWorld2D::Dispatch() {
             Collider2D* own = (side == 0 ? e.a : e.b).Get();
             Collider2D* other = (side == 0 ? e.b : e.a).Get();
             if (!own || !other) break;
+            const Rigidbody2D* carrier = own->m_fixture && !own->m_ownBody ? RigidbodyOf(own->m_fixture->GetBody()) : nullptr;
             if (e.trigger) {
-                ToReceivers(*own, [&](ContactCallbacks2D& r) {
+                ToReceivers(*own, carrier, [&](ContactCallbacks2D& r) {
                     e.begin ? r.OnTriggerEnter2D(*other) : r.OnTriggerExit2D(*other);
                 });
             } else {
                 const Collision2D collision = MakeCollision(e, *own, *other, side == 0);
-                ToReceivers(*own, [&](ContactCallbacks2D& r) {
+                ToReceivers(*own, carrier, [&](ContactCallbacks2D& r) {
                     e.begin ? r.OnCollisionEnter2D(collision) : r.OnCollisionExit2D(collision);
                 });
             }
+        }
+    }
+    DispatchStays();
+}
+
+void PhysicsWorld2D::DispatchStays() {
+    // Gathered from the listeners' own colliders first, since the handlers may end contacts.
+    struct Stay {
+        Ref<Behaviour> receiver;
+        ContactEvent event;
+        bool ownIsA;
+    };
+    std::vector<Stay> stays;
+    std::vector<b2Fixture*> heard;
+    const std::vector<ContactCallbacks2D*>& listeners = ContactCallbacks2D::stayListeners();
+    if (listeners.empty()) return;
+    for (ContactCallbacks2D* callbacks : listeners) {
+        auto* b = dynamic_cast<Behaviour*>(callbacks);
+        if (!b || !b->isActiveAndEnabled()) continue;
+        GameObject* go = b->gameObject();
+        // Its object's fixtures and, on a body's object, those of every collider the body carries.
+        heard.clear();
+        for (const Collider2D* c : go->GetComponents<Collider2D>())
+            if (c->m_fixture) heard.push_back(c->m_fixture);
+        if (const Rigidbody2D* r = go->GetComponent<Rigidbody2D>(); r && r->m_body)
+            for (b2Fixture* f = r->m_body->GetFixtureList(); f; f = f->GetNext())
+                if (std::find(heard.begin(), heard.end(), f) == heard.end()) heard.push_back(f);
+        for (b2Fixture* f : heard)
+            for (b2ContactEdge* edge = f->GetBody()->GetContactList(); edge; edge = edge->next) {
+                b2Contact* contact = edge->contact;
+                const bool ownIsA = contact->GetFixtureA() == f;
+                if (!ownIsA && contact->GetFixtureB() != f) continue;
+                if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+                // Pairs at rest, both asleep, go unheard until something wakes them.
+                if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake())
+                    continue;
+                if (std::find(m->begun.begin(), m->begun.end(), contact) != m->begun.end()) continue;
+                stays.push_back({b, StayOf(contact), ownIsA});
+            }
+    }
+    for (const Stay& stay : stays) {
+        Behaviour* b = stay.receiver.Get();
+        Collider2D* own = (stay.ownIsA ? stay.event.a : stay.event.b).Get();
+        Collider2D* other = (stay.ownIsA ? stay.event.b : stay.event.a).Get();
+        if (!b || !own || !other || !b->isActiveAndEnabled()) continue;
+        auto& callbacks = *dynamic_cast<ContactCallbacks2D*>(b);
+        try {
+            if (stay.event.trigger)
+                callbacks.OnTriggerStay2D(*other);
+            else
+                callbacks.OnCollisionStay2D(MakeCollision(stay.event, *own, *other, stay.ownIsA));
+        } catch (const std::exception& e) {
+            Debug::LogError("Exception in '" + b->gameObject()->name() + "': " + e.what());
+        } catch (...) {
+            Debug::LogError("Unknown exception in '" + b->gameObject()->name() + "'");
         }
     }
 }

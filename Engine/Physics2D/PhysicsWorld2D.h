@@ -8,6 +8,8 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Physics2D/Collider2D.h"
 
+class b2Body;
+
 namespace Engine {
 
 class Rigidbody2D;
@@ -29,6 +31,10 @@ public:
 
     Vector2 gravity() const;
     void SetGravity(Vector2 gravity);
+    int velocityIterations() const { return m_velocityIterations; }
+    int positionIterations() const { return m_positionIterations; }
+    // At least one of each.
+    void SetIterations(int velocity, int position);
 
     void Join(Collider2D& collider);
     void Leave(Collider2D& collider);
@@ -70,13 +76,24 @@ public:
     // Carries moved transforms and changed shapes into the bodies, then steps the world.
     void Step(float dt);
 
+    // Stops or restarts contacts between two colliders; forgotten when either leaves the world.
+    void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore);
+    bool IsIgnoring(const Collider2D& a, const Collider2D& b) const;
+
+    // The body a collider moves with: the nearest in the world on its object or an ancestor.
+    static Rigidbody2D* BodyOf(const Collider2D& collider);
+
 private:
     struct Impl;
     void Sync();
     void Dispatch();
+    void DispatchStays();
     void BuildFixture(Collider2D& collider);
     void DropFixture(Collider2D& collider);
-    Rigidbody2D* BodyOf(const Collider2D& collider) const;
+    // A collider moved against the body of an ancestor takes its new place on it.
+    void Replace(Collider2D& collider);
+    // A shape moved by script: the bodies it touched and those it now overlaps wake.
+    void WakeAround(b2Body* body);
     void RefreshCasts();
     // Drops the remembered answers a collider may change: those it gave, and, when it came or
     // moved, those whose casts its shape now crosses on its layer or on the other layers given.
@@ -89,8 +106,13 @@ private:
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
     int m_system = 0;
+    int m_velocityIterations = 8;
+    // A deep pile settles only once its overlaps are solved within the step: more passes let it sleep.
+    int m_positionIterations = 3;
     bool m_castsStale = true;
     bool m_shapesDirty = true;
+    // Some body slept when the moved shapes were last carried over.
+    bool m_anyAsleep = false;
     // Box2D was told of a change (a fixture, a body, a place) since its last step.
     bool m_worldTouched = true;
     float m_lastDt = -1;

@@ -51,6 +51,11 @@ void Rigidbody2D::SetAngularDrag(float drag) {
     ApplySettings();
 }
 
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    m_freezeRotation = freeze;
+    ApplySettings();
+}
+
 Vector2 Rigidbody2D::velocity() const {
     if (!m_body) return m_velocity;
     const b2Vec2 v = m_body->GetLinearVelocity();
@@ -81,6 +86,10 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         m_body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
     else
         m_body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+}
+
+bool Rigidbody2D::IsSleeping() const {
+    return m_body && !m_body->IsAwake();
 }
 
 Vector2 Rigidbody2D::position() const {

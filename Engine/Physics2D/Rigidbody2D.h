@@ -14,9 +14,9 @@ class PhysicsWorld2D;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
 
-// Moves its object by the physics world: the colliders on the same object move with it. After
-// each fixed step the object's position and turn about z follow the body; a transform moved by
-// script carries the body along at the next step or query.
+// Moves its object by the physics world: the colliders on the same object and on children without
+// a nearer body move with it. After each fixed step the object's position and turn about z follow
+// the body; a transform moved by script carries the body along at the next step or query.
 class Rigidbody2D : public Behaviour {
 public:
     RigidbodyType2D bodyType() const { return m_type; }
@@ -32,6 +32,9 @@ public:
     void SetDrag(float drag);
     float angularDrag() const { return m_angularDrag; }
     void SetAngularDrag(float drag);
+    // A figure that walks stays upright: contacts never turn the body.
+    bool freezeRotation() const { return m_freezeRotation; }
+    void SetFreezeRotation(bool freeze);
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
@@ -41,6 +44,9 @@ public:
     // A force acts over the next fixed step; an impulse changes the velocity at once by force / mass.
     // A force on a switched-off body is lost; an impulse still changes its kept velocity.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+
+    // Box2D puts a body that has come to rest to sleep until something moves it.
+    bool IsSleeping() const;
 
     // The body's place as the physics world last stepped or synced it.
     Vector2 position() const;
@@ -60,6 +66,7 @@ private:
     float m_gravityScale = 1;
     float m_drag = 0;
     float m_angularDrag = 0.05f;
+    bool m_freezeRotation = false;
     // Kept while the body does not exist (a disabled component), handed to it when it is made.
     Vector2 m_velocity;
     float m_angularVelocity = 0;

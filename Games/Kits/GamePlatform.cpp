@@ -137,6 +137,10 @@ void ZuvPlatform::ShowQuickTutorial() {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ShowQuickTutorial(true);
 }
 
+void ZuvPlatform::HideQuickTutorial() {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->HideQuickTutorial();
+}
+
 void ZuvPlatform::SkipInteractiveTutorial(const std::string& game) {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SkipInteractiveTutorial(game);
 }

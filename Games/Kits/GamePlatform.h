@@ -49,6 +49,8 @@ public:
     virtual void SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) = 0;
     virtual void GameEnds(float score) = 0;
     virtual void ShowQuickTutorial() = 0;
+    // The quick tutorial's scene is done: the platform closes it.
+    virtual void HideQuickTutorial() {}
     // The game's interactive tutorial is over: the platform takes over again.
     virtual void SkipInteractiveTutorial(const std::string& game) = 0;
     // The platform opens the game's interactive tutorial itself on this entry, its first: a game
@@ -94,6 +96,7 @@ public:
     void SendEngagementOnlyEvent(const std::string& name, const EventProperties& properties) override;
     void GameEnds(float score) override;
     void ShowQuickTutorial() override;
+    void HideQuickTutorial() override;
     void SkipInteractiveTutorial(const std::string& game) override;
 
     // The manager taken at the last launch; empty when the platform was absent or is gone.

@@ -78,6 +78,11 @@ void VedErireAdapter::ShowTutorial() {
     if (platform.IsPresent() && platform.HasGameRules()) platform.ShowQuickTutorial();
 }
 
+void VedErireAdapter::HideTutorial() {
+    IGamePlatform& platform = Platform();
+    if (platform.IsPresent()) platform.HideQuickTutorial();
+}
+
 void VedErireAdapter::SendWelcomeScreenPress(const std::string& property) {
     IGamePlatform& platform = Platform();
     if (platform.IsPresent()) platform.SendEngagementOnlyEvent(WELCOME_SCREEN_EVENT, {{property, "Pressed"}});

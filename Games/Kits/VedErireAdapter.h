@@ -73,6 +73,8 @@ public:
     // The player sends the result: the match record, its analytics event, then the game's end.
     static void GameFinished(int32_t points);
     static void ShowTutorial();
+    // Closes the quick tutorial's scene; nothing without the platform.
+    static void HideTutorial();
     static void StartRecordVideo();
     static void StopRecordVideo();
     static void ResumeRecordVideo();

@@ -3,10 +3,13 @@
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Games/LogicChallenge/Animations/UiAnimations.h"
+#include "Games/LogicChallenge/GameOver/GameoverPanel.h"
 #include "Games/LogicChallenge/GameplayPanel.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/Managers.h"
 #include "Games/LogicChallenge/MinigameManager.h"
+#include "Games/LogicChallenge/Panels/PausePanel.h"
 #include "Games/LogicChallenge/PointsManager.h"
 #include "Games/LogicChallenge/SaveManager.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
@@ -33,6 +36,7 @@ void GameController::Awake() {
     }
     root->MinigameManager()->SetSceneReferences(this, _minigameParent.Get(), _secondsPerMinigame, _maxBusts,
                                                 _waitSeconds, ManagerController::PLAY_TIME);
+    root->MinigameManager()->SetCharacterAnimation(_characterAnimation.Get());
     root->PointsManager()->SetGameController(this);
     CameraManager* cameras = root->CameraManager();
     cameras->mainCamera = _mainCamera;
@@ -123,6 +127,16 @@ void GameController::DisplayIncorrectResultSprite(bool isFinalBust, int multipli
     if (_gameplayPanel) _gameplayPanel->DisplayIncorrectResultSprite(isFinalBust, multiplier, _basePoints);
 }
 
+void GameController::PauseGame() {
+    m_paused = true;
+    if (_pausePanel) _pausePanel->ConfigurePausePopUp(true);
+}
+
+void GameController::ResumeGame() {
+    m_paused = false;
+    if (_pausePanel) _pausePanel->ConfigurePausePopUp(false);
+}
+
 void GameController::EndMiniGameSequence(bool withWait, bool endByTime) {
     if (ManagerController* root = Root())
         if (root->LightsManager()) root->LightsManager()->ActivateMainLight(true);
@@ -133,7 +147,12 @@ Engine::Routine GameController::OpenGameOver(bool withWait, bool endByTime) {
     if (withWait) co_await Engine::WaitSeconds(_endingWaitSeconds);
     m_gameOverShown = true;
     m_endedByTime = endByTime;
-    // What opening the game-over screen reports; the final score also in the tutorial.
+    if (_gameOverPanel) {
+        _gameOverPanel->EnablePanel(true, endByTime);
+        co_return;
+    }
+    // A controller without its screen (the sequence played alone) still reports what opening
+    // the screen reports; the final score also in the tutorial.
     ZuvFunctions::VedErireEndRecordVideo();
     ManagerController* root = Root();
     const int total = root && root->PointsManager() ? root->PointsManager()->GetTotalPoints() : 0;
@@ -157,7 +176,7 @@ void GameController::EndGameOverPanel() {
         lights->ActivateMainLight(true);
         lights->ActivateFluidsLight(false);
     }
-    if (GameAudioManager* audio = Audio()) audio->SwitchToMainMenuMusic();
+    if (GameAudioManager* audio = root->AudioManager()) audio->SwitchToMainMenuMusic();
 }
 
 }  // namespace Logic

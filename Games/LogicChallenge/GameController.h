@@ -16,6 +16,9 @@ class Dispatcher;
 namespace Logic {
 
 class AudioSourcesController;
+class CharacterAnimation;
+class GameoverPanel;
+class PausePanel;
 
 // The match controller of the play scene and of the tutorial scene: it hands the managers the
 // scene's parts when it wakes and, outside the tutorial, starts the match a second after it starts.
@@ -23,6 +26,9 @@ class GameController : public Engine::Behaviour {
 public:
     bool _isTutorial = false;
     Engine::Ref<GameplayPanel> _gameplayPanel;
+    Engine::Ref<PausePanel> _pausePanel;
+    Engine::Ref<GameoverPanel> _gameOverPanel;
+    Engine::Ref<CharacterAnimation> _characterAnimation;
     Engine::Ref<Engine::Transform> _minigameParent;
     Engine::Ref<Engine::GameObject> _mainCamera;
     Engine::Ref<Engine::GameObject> _fluidCamera;
@@ -58,8 +64,8 @@ public:
     void DisplayCorrectResultSprite(int completedMinigames, int multiplier);
     void DisplayIncorrectResultSprite(bool isFinalBust, int multiplier);
     // The pause popup opens or closes; the clocks run on meanwhile.
-    void PauseGame() { m_paused = true; }
-    void ResumeGame() { m_paused = false; }
+    void PauseGame();
+    void ResumeGame();
     bool Paused() const { return m_paused; }
     void EndMiniGameSequence(bool withWait, bool endByTime);
     void EndGameOverPanel();

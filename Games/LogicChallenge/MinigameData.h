@@ -87,8 +87,16 @@ public:
 // list calls it before it reads an asset.
 void RegisterMinigames();
 
-// The only mini-game built of levels.
-class MinigameInterstitialData : public MinigameData {};
+// The only mini-game built of levels (the pull-the-pin puzzle; its levels and draw live in
+// Minigames/PullThePin).
+class MinigameInterstitialData : public MinigameData {
+public:
+    std::vector<std::string> WaterAmbienceClips;
+    std::vector<std::string> AllLevels;
+
+    // Each level entry needs two level templates: the draw repeats while it equals the last.
+    std::string Problem() const override;
+};
 
 // The mini-games of a match, indexed by Id. Loaded from the settings asset "LogicMinigames";
 // an entry that cannot give a round is logged and left out, the others keep their indices.

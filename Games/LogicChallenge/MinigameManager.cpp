@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Games/LogicChallenge/Animations/UiAnimations.h"
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/Managers.h"
@@ -65,6 +66,10 @@ void MinigameManager::StartCurrentMinigame() {
     _currentMinigameTime = _secondsPerMinigame;
 }
 
+void MinigameManager::SetCharacterAnimation(CharacterAnimation* character) {
+    _characterAnimation = character;
+}
+
 void MinigameManager::SelectNextMinigame(int index) {
     if (index == -1) index = GetRandomMinigame();
     _lastUsedMinigame = index;
@@ -73,6 +78,8 @@ void MinigameManager::SelectNextMinigame(int index) {
     if (!_currentMinigameData || _currentMinigameData->DifficultyDataList.empty()) return;
     const int level = GetUsedDifficulty();
     _currentMinigameDifficultyData = _currentMinigameData->DifficultyDataList[static_cast<std::size_t>(level)].get();
+    if (_characterAnimation)
+        _characterAnimation->ChangeCharacter(static_cast<CharacterType>(_currentMinigameData->CharacterType));
 }
 
 int MinigameManager::GetRandomMinigame() {

@@ -15,6 +15,8 @@
 
 namespace Logic {
 
+class CharacterAnimation;
+
 
 // One finished mini-game.
 class MinigameResult {
@@ -52,6 +54,8 @@ public:
     // The play scene's references, handed over when its controller wakes.
     void SetSceneReferences(GameController* gameController, Engine::Transform* minigameParent,
                             float secondsPerMinigame, int maxBusts, float waitSeconds, float totalMinigameSeconds);
+    // The mascot beside the mini-games, which changes with each one; none in a scene without it.
+    void SetCharacterAnimation(CharacterAnimation* character);
 
     void PrepareFirstMinigame(int index);
     void LoadMiniGame(int index) { PrepareFirstMinigame(index); }
@@ -116,6 +120,7 @@ private:
 
     MinigameDataList* _minigameDataList = nullptr;
     Engine::Ref<GameController> _gameController;
+    Engine::Ref<CharacterAnimation> _characterAnimation;
     Engine::Ref<Engine::Transform> _minigameParent;
     float _totalMinigameSeconds = 90.0f;
     float _secondsPerMinigame = 10.0f;

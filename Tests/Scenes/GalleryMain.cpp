@@ -78,6 +78,7 @@
 #include "Games/Bubble/Messages/AnimalMessages.h"
 #include "Games/Bubble/Messages/MatchMessages.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 #include "Games/Bubble/Scene/MatchDriver.h"
 #include "Games/Bubble/Screens/HudPresenter.h"
 #include "Games/Bubble/Screens/PausePresenter.h"
@@ -139,6 +140,7 @@
 #include "Scenes/EntryScene.h"
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
+#include "Tests/Games/LogicChallenge/LogicPlayScene.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Scenes/BackEndClock.h"
@@ -207,10 +209,22 @@ constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "
 constexpr const char* LOGIC_TUTORIAL = "LogicTutorial";
 constexpr const char* LOGIC_TUTORIAL_SCREENS[] = {"tutorial-step"};
 
-// The logic challenge's balance scales and sums, played upright, each as its round shows it on
-// the play screen.
-constexpr const char* LOGIC_SCALES = "LogicScales";
-constexpr const char* LOGIC_SCALES_SCREENS[] = {"balance-scales", "arithmetic"};
+// The logic challenge, played upright: its HUD during a round, its game-over screen, its pause
+// popup and the first page of its tips.
+constexpr const char* LOGIC = "Logic";
+constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
+
+// The logic challenge's mini-games, played upright, each as its round shows it on the play
+// screen: the badges, the balance scales, the sums and the pin puzzle.
+constexpr const char* LOGIC_MINIGAMES = "LogicMinigames";
+struct LogicMinigameScreen {
+    const char* name;
+    int id;          // in the shipped data
+    double seconds;  // the round runs this long before the picture: every badge has come in
+};
+constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
+    {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
+    {"pins", 6, 1.5}};
 
 struct GallerySize {
     std::string folder;
@@ -603,9 +617,11 @@ void ListScreens() {
     for (const char* game : LOGIC_TUTORIAL_SCREENS)
         screens.push_back(
             {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_TUTORIAL});
-    for (const char* game : LOGIC_SCALES_SCREENS)
+    for (const char* game : LOGIC_SCREENS)
+        screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
+    for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
-            {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_SCALES});
+            {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1285,9 +1301,15 @@ std::optional<std::string> OpenLogicTutorialScreen(const GalleryScreen&, std::st
     return std::nullopt;
 }
 
-// A round of the logic challenge's balance scales (Id 2) or sums (Id 3) from the shipped data, on
-// the play screen, the match's own first draw held back.
-std::optional<std::string> OpenLogicScalesScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+std::optional<std::string> OpenLogicScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    return Tests::OpenLogicScreen(app.run(), s.name, owner);
+}
+
+// A round of one of the logic challenge's mini-games from the shipped data, on the play screen,
+// the match's own first draw held back.
+std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
     Logic::ManagerController* managers = nullptr;
@@ -1302,24 +1324,32 @@ std::optional<std::string> OpenLogicScalesScreen(const GalleryScreen& s, std::st
     play->AddComponent<ZuvFunctions>();
     auto* game = play->AddComponent<Logic::GameController>();
     Logic::BuildPlayScreen(*Kits::PortraitScreenCanvas("Canvas", 0), *game);
+    // The pin puzzle is seen through cameras of its own.
+    const Logic::FluidCameras cameras = Logic::MakeFluidCameras();
+    game->_fluidCamera = cameras.fluidCamera;
+    game->_renderFluidCamera = cameras.renderFluidCamera;
     play->SetActive(true);
     app.run().Step();
     game->StopAllRoutines();
     Logic::MinigameManager* sequence = managers ? managers->MinigameManager() : nullptr;
     if (!sequence) return std::string("the managers were not made");
-    sequence->PrepareFirstMinigame(s.name == "balance-scales" ? 2 : 3);
+    const auto* screen = std::find_if(std::begin(LOGIC_MINIGAME_SCREENS), std::end(LOGIC_MINIGAME_SCREENS),
+                                      [&](const LogicMinigameScreen& m) { return s.name == m.name; });
+    if (screen == std::end(LOGIC_MINIGAME_SCREENS)) return "no mini-game is named " + s.name;
+    sequence->PrepareFirstMinigame(screen->id);
     sequence->StartCurrentMinigame();
     Logic::Minigame* round = sequence->CurrentMinigame();
     if (!round) return std::string("the mini-game was not made");
     *owner = ClassName(round, typeid(*round));
-    app.run().RunFor(1.0);
+    app.run().RunFor(screen->seconds);
     return std::nullopt;
 }
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
-    if (s.game == LOGIC_SCALES) return OpenLogicScalesScreen(s, owner, width, height);
+    if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
+    if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
     if (s.game == BINGO_BOOSTERS) return OpenBingoBoosterScreen(s, owner, width, height);
@@ -1400,8 +1430,8 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC_TUTORIAL &&
-                                m_screen.game != LOGIC_SCALES;
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC &&
+                                m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -24,6 +24,11 @@ bool MinigameRunning() {
     return state == Enums::MinigameState::SetUp || state == Enums::MinigameState::Started;
 }
 
+bool MinigameStarted() {
+    const MinigameManager* sequence = Sequence();
+    return sequence && sequence->MinigameState() == Enums::MinigameState::Started && !sequence->SequenceEnded();
+}
+
 void RaiseTutorialNextStep() {
     const MinigameManager* sequence = Sequence();
     const GameController* game = sequence ? sequence->GetGameController() : nullptr;

@@ -7,6 +7,8 @@ namespace Logic {
 // The sequence's mini-game is set up or started: the mini-games' effects start only then, so
 // that nothing moves once a round has ended.
 bool MinigameRunning();
+// The sequence's mini-game is started and the sequence goes on: it takes answers.
+bool MinigameStarted();
 
 // Raises the tutorial's step notice ("TUTORIAL" with "NextStep") on the play scene's bus.
 void RaiseTutorialNextStep();

@@ -22,6 +22,7 @@
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/GameplayPanel.h"
 #include "Games/LogicChallenge/ManagerController.h"
+#include "Games/LogicChallenge/Minigames/PullThePin/PullThePin.h"
 #include "Games/LogicChallenge/Scenes/PlayScreen.h"
 #include "Games/LogicChallenge/Tutorial/LogicTutorial.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
@@ -38,12 +39,6 @@ constexpr const char* TUTORIAL_TITLE = "#TUT_INT_TITLE";
 // A trigger the game never raises: the step's next button ends it.
 constexpr const char* NEXT_ONLY = "NEXT";
 
-struct Cameras {
-    Engine::GameObject* main = nullptr;
-    Engine::GameObject* fluid = nullptr;
-    Engine::GameObject* renderFluid = nullptr;
-};
-
 Engine::GameObject* MainCamera() {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
     object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
@@ -51,17 +46,6 @@ Engine::GameObject* MainCamera() {
     camera->SetOrthographic(true);
     object->transform()->SetPosition({0, 0, -10});
     return object;
-}
-
-// The pull-the-pin puzzle's two cameras, switched on only while it plays.
-Cameras FluidCameras(Engine::GameObject* main) {
-    Cameras cameras;
-    cameras.main = main;
-    cameras.fluid = Engine::GameObject::Create("FluidCamera");
-    cameras.renderFluid = Engine::GameObject::Create("RenderFluidCamera");
-    cameras.fluid->SetActive(false);
-    cameras.renderFluid->SetActive(false);
-    return cameras;
 }
 
 // The tutorial's steps as the scene sets them: the HUD, then each mini-game once (the pin puzzle
@@ -189,7 +173,9 @@ PlayScene BuildPlayScene(bool tutorial) {
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
-    const Cameras cameras = FluidCameras(MainCamera());
+    Engine::GameObject* mainCamera = MainCamera();
+    // The pin puzzle is seen through cameras of its own, off until it plays.
+    const FluidCameras fluid = MakeFluidCameras();
     Engine::GameObject* mainLight = Engine::GameObject::Create("MainLight");
     Engine::GameObject* fluidsLight = Engine::GameObject::Create("FluidsLight");
     fluidsLight->SetActive(false);
@@ -201,9 +187,9 @@ PlayScene BuildPlayScene(bool tutorial) {
     object->SetActive(false);
     auto* controller = object->AddComponent<GameController>();
     controller->_isTutorial = tutorial;
-    controller->_mainCamera = cameras.main;
-    controller->_fluidCamera = cameras.fluid;
-    controller->_renderFluidCamera = cameras.renderFluid;
+    controller->_mainCamera = mainCamera;
+    controller->_fluidCamera = fluid.fluidCamera;
+    controller->_renderFluidCamera = fluid.renderFluidCamera;
     controller->_mainLight = mainLight;
     controller->_fluidsLight = fluidsLight;
     controller->_audioSourcesController = play.audio;

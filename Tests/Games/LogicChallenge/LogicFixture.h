@@ -17,6 +17,7 @@
 #include "Games/LogicChallenge/MinigameManager.h"
 #include "Games/LogicChallenge/PointsManager.h"
 #include "Games/LogicChallenge/SaveManager.h"
+#include "Games/LogicChallenge/Scenes/PlayScreen.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
@@ -40,6 +41,23 @@ inline std::shared_ptr<Logic::MinigameDataList> TestMinigameList(int entries, in
     }
     text += "]}";
     return std::make_shared<Logic::MinigameDataList>(*Logic::MinigameDataList::Parse(text, nullptr));
+}
+
+// What a label of the play screen shows; empty when there is none.
+inline std::string Shown(const Engine::Ref<Engine::Text>& label) {
+    return label ? label->text() : std::string();
+}
+
+// The HUD's faint bust icons: one per bust still left.
+inline int FaintBustIcons(const Logic::GameplayPanel& panel) {
+    int faint = 0;
+    for (const auto& icon : panel._bustIcons)
+        if (icon && icon->color().a < 0.5f) ++faint;
+    return faint;
+}
+
+inline bool Active(const Engine::Ref<Engine::GameObject>& object) {
+    return object && object->activeInHierarchy();
 }
 
 // The game's entry and play scene on the manual clock, over a recording platform.
@@ -81,11 +99,12 @@ protected:
             manager->_loadScenes = false;
             Engine::GameObject* play = Engine::GameObject::Create("Play");
             play->SetActive(false);
-            panel = play->AddComponent<Logic::GameplayPanel>();
             play->AddComponent<ZuvFunctions>();
             game = play->AddComponent<Logic::GameController>();
             game->_isTutorial = tutorial;
-            game->_gameplayPanel = panel;
+            Engine::GameObject* canvas = Engine::GameObject::CreateUI("Canvas", play->transform());
+            Logic::BuildPlayScreen(*canvas, *game);
+            panel = game->_gameplayPanel.Get();
             game->_secondsPerMinigame = 10.0f;
             game->_maxBusts = 3;
             game->_basePoints = 1000;

@@ -66,8 +66,10 @@ TEST_F(LogicPointsTest, TheMultiplierRisesWithRightAnswersAndFallsNotBelowOneWit
     EXPECT_EQ(results[2].PointsBase(), 2000);
     EXPECT_EQ(results[3].PointsBase(), 0);
     EXPECT_FALSE(results[3].MinigameWon());
-    EXPECT_EQ(panel->multiplierText, "x4");
-    EXPECT_EQ(panel->timeBonusText, "0");
+    EXPECT_EQ(Tests::Shown(panel->_timeBonusText), "0");
+    // Once the last banner has played, the multiplier label and the round's worth show x4.
+    ASSERT_TRUE(runner->StepUntil([&] { return Tests::Shown(panel->_minigameMultiplierText) == "(x4)"; }, 300));
+    EXPECT_EQ(Tests::Shown(panel->_roundPointsText), "4000");
 }
 
 TEST_F(LogicPointsTest, TheBestScoreIsKeptOnlyUpwardsWhenTheSequenceEnds) {
@@ -136,32 +138,33 @@ TEST_F(LogicHudPlayTest, TheCountdownCountsThreeTwoOneThenPlayStartsWithMinusOne
     ScriptDraws({2, 5});
     std::vector<std::string> shown;
     ASSERT_TRUE(runner->StepUntil([&] { return panel->CountdownRunning(); }, 200));
-    EXPECT_EQ(panel->pointsText, "0");
-    EXPECT_EQ(panel->roundText, "ROUND 1");
-    EXPECT_EQ(panel->minigameClockText, "10.00");
-    EXPECT_TRUE(panel->panelShown);
-    EXPECT_EQ(panel->bustsShown, 3);
+    EXPECT_EQ(Tests::Shown(panel->_pointsText), "0");
+    EXPECT_EQ(Tests::Shown(panel->_roundText), "ROUND 1");
+    EXPECT_EQ(Tests::Shown(panel->_minigameTimerText), "10.00");
+    EXPECT_TRUE(Tests::Active(panel->_gameplayHudPanel));
+    EXPECT_EQ(Tests::FaintBustIcons(*panel), 3);
     EXPECT_TRUE(platform->runningScores.empty());
     while (panel->CountdownRunning()) {
-        const std::string& number = panel->countdownText;
+        const std::string number = Tests::Shown(panel->_countdownText);
         if (!number.empty() && (shown.empty() || shown.back() != number)) shown.push_back(number);
         if (!number.empty() && (shown.empty() || shown.back() != number)) shown.push_back(number);
         runner->Step();
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
-    EXPECT_EQ(panel->countdownText, "0");
+    EXPECT_EQ(Tests::Shown(panel->_countdownText), "0");
     EXPECT_EQ(Sequence().MinigameState(), Logic::Enums::MinigameState::Started);
     EXPECT_EQ(platform->runningScores, (std::vector<float>{-1}));
-    EXPECT_EQ(panel->sequenceClockText, "01:30");
+    EXPECT_EQ(Tests::Shown(panel->_timerText), "01:30");
     runner->RunFor(2.5);
-    EXPECT_EQ(panel->sequenceClockText, "01:28");
-    EXPECT_EQ(panel->minigameClockText.substr(0, 3), "07.");
+    EXPECT_EQ(Tests::Shown(panel->_timerText), "01:28");
+    EXPECT_EQ(Tests::Shown(panel->_minigameTimerText).substr(0, 3), "07.");
     Sequence().SetRemainingMinigameTime(7.25f);
     Current()->CorrectAnswer();
-    EXPECT_EQ(panel->pointsText, "1725");
-    EXPECT_EQ(panel->multiplierText, "x2");
+    // The banner says the new multiplier at once; the score follows when the "+1725" has flown.
+    EXPECT_EQ(Tests::Shown(panel->_correctBannerMultiplierText), "x2");
+    ASSERT_TRUE(runner->StepUntil([&] { return Tests::Shown(panel->_pointsText) == "1,725"; }, 300));
     ASSERT_TRUE(UntilPlaying());
-    EXPECT_EQ(panel->roundText, "ROUND 2");
+    EXPECT_EQ(Tests::Shown(panel->_roundText), "ROUND 2");
     EXPECT_EQ(Sequence().LastUsedMinigame(), 5);
 }
 

@@ -110,7 +110,7 @@ TEST_F(LogicSequenceTest, TheMiniGameClockRunsOutAsAWrongAnswerAndOnlyWhilePlaye
     EXPECT_EQ(lost.MinigameIndex(), 0);
     EXPECT_LE(lost.TimeLeft(), 0.f);
     EXPECT_EQ(Sequence().RemainingBusts(), 2);
-    EXPECT_EQ(panel->bustsShown, 2);
+    EXPECT_EQ(Tests::FaintBustIcons(*panel), 2);
     // The pause between two mini-games stands both clocks still.
     const float between = Sequence().GetRemainingTime();
     runner->RunFor(0.5);
@@ -145,7 +145,7 @@ TEST_F(LogicSequenceTest, APlatformClockOfZeroEndsTheSequenceForTimeEvenBetweenM
     Current()->CorrectAnswer();
     panel->OnGetFocus(0, 0);
     EXPECT_TRUE(Sequence().SequenceEnded());
-    EXPECT_EQ(panel->sequenceClockText, "00:00");
+    EXPECT_EQ(Tests::Shown(panel->_timerText), "00:00");
     runner->RunFor(3.0);
     EXPECT_TRUE(game->GameOverShown());
     EXPECT_TRUE(game->EndedByTime());
