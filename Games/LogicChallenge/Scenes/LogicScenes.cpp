@@ -57,7 +57,8 @@ struct StepEntry {
     int indexMinigame = 0;
     const char* trigger = ManagerController::NEXT_STEP;
     bool nextButton = false;
-    Kits::TutorialPopupPosition position = Kits::TutorialPopupPosition::Top;
+    // Under the mini-game, over the bust icons.
+    Kits::TutorialPopupPosition position = Kits::TutorialPopupPosition::Bottom;
 };
 
 const std::vector<StepEntry>& Steps() {
@@ -137,8 +138,8 @@ void BuildGuide(const PlayScene& play) {
     WB::Stretch(guide);
     Engine::Transform* t = guide->transform();
     auto* ui = guide->AddComponent<LogicTutorialUI>();
-    // Under the step's popup, over the mini-game.
-    ui->RoundTitleText = WB::FitLabel("RoundTitle", t, {600, 80}, {0, 320}, 56, "");
+    // Just above the step's popup, under the mini-game.
+    ui->RoundTitleText = WB::FitLabel("RoundTitle", t, {600, 80}, {0, -330}, 56, "");
     if (play.controller && play.controller->_gameplayPanel) ui->HudPanel = play.controller->_gameplayPanel->gameObject();
     ui->Arrow = Marker("Arrow", t, {120, 60});
     ui->Circle = Marker("Circle", t, {200, 200});
@@ -146,8 +147,8 @@ void BuildGuide(const PlayScene& play) {
 
     auto* popup =
         Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)->GetComponent<Kits::GameTutorialPopUp>();
-    // Upright: in the middle, over the HUD's lower edge, and above the bottom bar.
-    const float heights[] = {0, 560, -700};
+    // Upright: in the middle, over the HUD's lower edge, and above the bust icons.
+    const float heights[] = {0, 560, -560};
     for (std::size_t i = 0; i < popup->_placements.size(); ++i)
         if (Engine::RectTransform* place = popup->_placements[i].Get()) place->SetAnchoredPosition({0, heights[i]});
 
