@@ -14,6 +14,7 @@
 #include "Games/Bingo/Scene/BingoScene.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
@@ -50,6 +51,7 @@ void RegisterAll() {
     Sumtor::RegisterScenes();
     QNU::RegisterScenes();
     Bingo::RegisterScenes();
+    Logic::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -93,6 +93,23 @@ void ZuvPlatform::SetPostLoadingScene(const std::string& scene) {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SetPostLoadingScene(scene);
 }
 
+void ZuvPlatform::SetInteractiveTutorialScene(const std::string& scene) {
+    ZUVManager* manager = ZUVManager::Instance();
+    VEDErire::SO_VedErireSettings* settings = manager ? manager->Settings() : nullptr;
+    if (!settings) return;
+    VEDErire::VedErireSettings value = settings->Value;
+    value.InteractiveTutorialScene = scene;
+    settings->SetValue(value);
+}
+
+bool ZuvPlatform::TakeTutorialButtonEntry() {
+    ZUVManager* manager = ZUVManager::Instance();
+    VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    if (!data || !data->ComeFromClickTutorialButton) return false;
+    data->ComeFromClickTutorialButton = false;
+    return true;
+}
+
 void ZuvPlatform::GameSaveScore(float score) {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->GameSaveScore(score);
 }

@@ -63,6 +63,10 @@ public:
     virtual void SetTutorialShown() {}
     // The scene the platform unloads at the game's exit, when the entry scene is gone by then.
     virtual void SetPostLoadingScene(const std::string& /*scene*/) {}
+    // The scene the platform loads for the game's interactive tutorial from now on.
+    virtual void SetInteractiveTutorialScene(const std::string& /*scene*/) {}
+    // The player opened the tutorial with the lobby's tutorial button; the mark is cleared.
+    virtual bool TakeTutorialButtonEntry() { return false; }
 };
 
 // The platform manager behind the game contract.
@@ -84,6 +88,8 @@ public:
     bool ChoosesInteractiveTutorial() const override;
     void SetTutorialShown() override;
     void SetPostLoadingScene(const std::string& scene) override;
+    void SetInteractiveTutorialScene(const std::string& scene) override;
+    bool TakeTutorialButtonEntry() override;
     void GameSaveScore(float score) override;
     void SendFinalScore(float score) override;
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;

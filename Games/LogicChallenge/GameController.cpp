@@ -45,6 +45,14 @@ void GameController::Awake() {
     LightsManager* lights = root->LightsManager();
     lights->mainLight = _mainLight;
     lights->fluidsLight = _fluidsLight;
+    if (GameAudioManager* audio = root->AudioManager()) {
+        audio->AudioSourcesController = _audioSourcesController;
+        // The mixer holds the stored volumes from the start, not only once a slider moves.
+        if (const Logic::SaveManager* save = root->SaveManager()) {
+            audio->TurnMusicVolume(save->MusicVolume);
+            audio->TurnSoundVolume(save->SoundVolume);
+        }
+    }
 }
 
 void GameController::Start() {

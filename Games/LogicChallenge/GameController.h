@@ -15,6 +15,7 @@ class Dispatcher;
 
 namespace Logic {
 
+class AudioSourcesController;
 class CharacterAnimation;
 class GameoverPanel;
 class PausePanel;
@@ -34,6 +35,7 @@ public:
     Engine::Ref<Engine::GameObject> _renderFluidCamera;
     Engine::Ref<Engine::GameObject> _mainLight;
     Engine::Ref<Engine::GameObject> _fluidsLight;
+    Engine::Ref<AudioSourcesController> _audioSourcesController;
     float _secondsPerMinigame = 10.0f;
     int _maxBusts = 3;
     int _basePoints = 1000;

@@ -45,13 +45,26 @@ void ManagerController::Start() {
         Engine::Debug::LogError("Logic: the scene \"" + scene + "\" is not in this build");
         return;
     }
-    Engine::SceneManager::LoadSceneAsync(scene, Engine::LoadSceneMode::Single);
+    GoToScene(scene, SceneNames::LAUNCH_GAME_SCENE);
+}
+
+void ManagerController::GoToScene(const std::string& scene, const std::string& leaving) {
+    if (!Kits::MatchPlatform::IsPresent()) {
+        Engine::SceneManager::LoadSceneAsync(scene, Engine::LoadSceneMode::Single);
+        return;
+    }
+    // The platform's own scenes stay: the game's next scene comes beside them and this one goes.
+    Engine::SceneManager::LoadSceneAsync(scene, Engine::LoadSceneMode::Additive);
+    if (!leaving.empty() && leaving != scene && Engine::SceneManager::GetSceneByName(leaving))
+        Engine::SceneManager::UnloadSceneAsync(leaving);
 }
 
 std::string ManagerController::ChooseScene() {
     Kits::IGamePlatform& platform = Kits::MatchPlatform::Platform();
     platform.Take();
     if (!platform.IsPresent()) return SceneNames::TUTORIAL_SCENE;
+    // The platform's tutorial also comes through the entry.
+    platform.SetInteractiveTutorialScene(SceneNames::LAUNCH_GAME_SCENE);
     platform.SetPostLoadingScene(SceneNames::GAME_SCENE);
     if (!platform.ChoosesInteractiveTutorial()) return SceneNames::GAME_SCENE;
     platform.SetTutorialShown();

@@ -39,6 +39,9 @@ public:
     // The scene the entry goes on to: the tutorial stand-alone or when the platform chooses it,
     // else the play scene.
     static std::string ChooseScene();
+    // The game's next scene: alone in a stand-alone run; with the platform, beside its scenes and
+    // in place of the one being left.
+    static void GoToScene(const std::string& scene, const std::string& leaving);
 
     MinigameDataList* GetMinigameDataList() const { return _minigameDataList.get(); }
     Logic::SaveManager* SaveManager() const { return _saveManager; }

@@ -1,30 +1,46 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
+namespace Engine {
+struct AudioClip;
+}
+
 namespace Logic {
 
-// The sounds of the match; they play once the game's audio is in (until then these are silent).
+class AudioSourcesController;
+
+// The facade the managers hold over the play scene's sound, which the match controller hands it
+// when it wakes; every call goes on unchanged, and none does anything before then.
 class GameAudioManager : public Engine::Behaviour {
 public:
-    void StopMusic() {}
-    void StopAllSounds() {}
-    void SwitchToMinigameMusic() {}
-    void PlayEndMinigame() {}
-    void PlayStartStreak() {}
-    void PlayEndStreak() {}
-    void PlayStreakParticlesSound() {}
-    void PlayCountdown() {}
-    void PlayClickMinigameBadge() {}
-    void SwitchToMainMenuMusic() {}
-    void PlayClickPauseButton() {}
-    void PlayClickSubmitButton() {}
-    void PlayClickHelpButton() {}
-    void TurnMusicVolume(float) {}
-    void TurnSoundVolume(float) {}
-    // The countdown as one clip at its start rather than once per number.
-    bool CountDownOnlyOneClip() const { return false; }
+    Engine::Ref<Logic::AudioSourcesController> AudioSourcesController;
+
+    bool CountDownOnlyOneClip() const;
+    void TurnMusicVolume(float volume);
+    void TurnSoundVolume(float volume);
+    void PlayClickMainMenuPlayButton();
+    void PlayClickPauseButton();
+    void PlayClickSettingsButton();
+    void PlayClickHelpButton();
+    void PlayClickMinigameBadge();
+    void PlayStartStreak();
+    void PlayEndStreak();
+    void PlayEndMinigame();
+    void PlayCountdown();
+    void PlayClickSubmitButton();
+    void PlayCharacterDied();
+    void PlayClickPin();
+    void PlayStreakParticlesSound();
+    float PlayRandomClipFromArray(const std::vector<std::shared_ptr<Engine::AudioClip>>& audioClips);
+    void StopAllSounds();
+    void SwitchToMainMenuMusic();
+    void SwitchToMinigameMusic();
+    void StopMusic();
 };
 
 // The game-over effects; the play scene's effects register here once they exist.

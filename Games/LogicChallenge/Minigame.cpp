@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
 #include "Games/Kits/GameLocalizationManager.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/MinigameManager.h"
@@ -101,6 +103,14 @@ void Minigame::IncorrectAnswer() {
 
 void Minigame::FailMinigame() {
     if (MinigameManager* sequence = Sequence()) sequence->OnMinigameFailed();
+}
+
+void PostTutorialStep() {
+    const ManagerController* root = ManagerController::Instance();
+    const MinigameManager* sequence = root ? root->MinigameManager() : nullptr;
+    const GameController* game = sequence ? sequence->GetGameController() : nullptr;
+    if (VEDErire::Dispatcher* bus = game ? game->Dispatcher() : nullptr)
+        bus->Invoke(Kits::GameTutorialManager::TUTORIAL_NOTICE, std::string(ManagerController::NEXT_STEP));
 }
 
 void Minigame::ResetMinigame() {

@@ -70,6 +70,18 @@ public:
     virtual int GetLevelIndex(MinigameDificultyData* dificultyData, int lastUsedLevel) = 0;
 };
 
+// Moves the tutorial on (a right answer there, the pin button): "TUTORIAL" with "NextStep" on the
+// match controller's notice bus.
+void PostTutorialStep();
+
+// The pull-the-pin puzzle ignores taps in the tutorial; the guide's pin button pulls the pin under
+// the pointer through this.
+class IPinPuzzle {
+public:
+    virtual ~IPinPuzzle() = default;
+    virtual void CheckPositionPin() = 0;
+};
+
 // Tries the sequence without a real mini-game: it shows its level label and waits for an answer.
 class TestMinigame : public Minigame {
 public:

@@ -99,6 +99,9 @@
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
 #include "Games/Blocks/AppConfig.h"
+#include "Games/LogicChallenge/Const.h"
+#include "Games/LogicChallenge/Scenes/LogicScenes.h"
+#include "Games/LogicChallenge/Tutorial/LogicTutorial.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -202,6 +205,9 @@ constexpr const char* BINGO_SCREENS[] = {"board", "board-two", "pause", "final"}
 constexpr const char* BINGO_BOOSTERS = "BingoBoosters";
 constexpr const char* BINGO_BOOSTER_SCREENS[] = {"booster-bar",   "gold-ball", "free-marks",   "practice-mark",
                                                  "tutorial-step", "rules-1",   "how-to-play-3", "booster-card"};
+// The logic challenge's guided first run: a mini-game under the step that explains it.
+constexpr const char* LOGIC_TUTORIAL = "LogicTutorial";
+constexpr const char* LOGIC_TUTORIAL_SCREENS[] = {"tutorial-step"};
 
 // The logic challenge, played upright: its HUD during a round, its game-over screen, its pause
 // popup and the first page of its tips.
@@ -609,6 +615,9 @@ void ListScreens() {
     for (const char* game : BINGO_BOOSTER_SCREENS)
         screens.push_back(
             {std::string("bingo-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BINGO_BOOSTERS});
+    for (const char* game : LOGIC_TUTORIAL_SCREENS)
+        screens.push_back(
+            {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_TUTORIAL});
     for (const char* game : LOGIC_SCREENS)
         screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
@@ -1271,6 +1280,28 @@ std::optional<std::string> OpenBingoScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+// The logic challenge's tutorial after the entry's managers, on its first mini-game's step.
+std::optional<std::string> OpenLogicTutorialScreen(const GalleryScreen&, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Logic::RegisterScenes();
+    if (!Logic::ManagerController::Instance()) {
+        auto* entry = Engine::GameObject::Create("ManagerController")->AddComponent<Logic::ManagerController>();
+        entry->_loadScenes = false;
+        app.run().Step();
+    }
+    Engine::SceneManager::LoadScene(Logic::SceneNames::TUTORIAL_SCENE, Engine::LoadSceneMode::Additive);
+    app.run().RunFor(0.5);
+    auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+    if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+    guide->Next();
+    app.run().RunFor(1.0);
+    auto* step = dynamic_cast<Logic::LoadMiniGameStep*>(guide->CurrentStep());
+    if (!step) return std::string("the first mini-game's step is missing");
+    *owner = ClassName(step, typeid(*step));
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenLogicScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
@@ -1317,6 +1348,7 @@ std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
     if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
@@ -1400,7 +1432,7 @@ public:
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC &&
-                                m_screen.game != LOGIC_MINIGAMES;
+                                m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

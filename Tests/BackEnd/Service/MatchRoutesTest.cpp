@@ -21,6 +21,7 @@ constexpr const char* BUBBLE = "eafa887a-b26e-4609-a780-5cb2b69db8cc";
 constexpr const char* SUMTOR = "65af9976-ddec-4841-9a98-687c05e5fb69";
 constexpr const char* BLOCKS = "d1acd4f1-67ce-4b7e-bc08-4d58ec85d432";
 constexpr const char* BINGO = "7d3b5e1a-4c2f-4b8e-9a61-b1e0c0d5a240";
+constexpr const char* LOGIC = "3c8e2f64-9b1d-4a7e-b5c2-6d0f1e4a9c37";
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
 class MatchRoutesTest : public Tests::LocalBackEndFixture {
@@ -173,14 +174,17 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
     EXPECT_EQ(JsonField(games.body, "/3/id"), SUMTOR);
     EXPECT_EQ(JsonField(games.body, "/4/id"), BLOCKS);
     EXPECT_EQ(JsonField(games.body, "/5/id"), BINGO);
-    EXPECT_EQ(JsonField(games.body, "/6/id"), "");
+    EXPECT_EQ(JsonField(games.body, "/6/id"), LOGIC);
+    EXPECT_EQ(JsonField(games.body, "/7/id"), "");
 }
 
 // The practice duels of the built games, as shipped: a card names its game, and an end score
 // outside what a match of it can give is refused and settles nothing. The twenty-one game's top is
 // 52 completions at the most a completion pays (a black jack at 21 with five cards, streak 6, x2:
 // 4900), the no-bust bonus and the full time bonus; the block puzzle's allows two minutes of drops that
-// each clear seven lines with a nine-cell shape and count a streak and a combo.
+// each clear seven lines with a nine-cell shape and count a streak and a combo; the logic challenge's
+// allows 180 right answers in a row (half a second of its 90 each) at the full time bonus, the
+// multiplier rising with every one.
 TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
     struct Game {
         const char* id;
@@ -188,7 +192,7 @@ TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
         double top;
     };
     for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700},
-                             Game{BLOCKS, "blocks-practice-1", 400000}}) {
+                             Game{BLOCKS, "blocks-practice-1", 400000}, Game{LOGIC, "logic-practice-1", 20000000}}) {
         SCOPED_TRACE(game.bet);
         auto record = client->SendSigned("GET", "v1/player", keys, "", {{"X-Wyf-Game-Id", game.id}});
         ASSERT_EQ(record.status, 200) << record.body;

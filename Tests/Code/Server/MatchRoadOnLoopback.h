@@ -102,8 +102,8 @@ protected:
         return bodies;
     }
     // Signs in, opens the lobby, takes the bet and starts the game as a player who has played it
-    // before; returns once the game's scene says it is ready.
-    void EnterMatch(const std::string& bet, const std::function<bool()>& gameReady) {
+    // before (or, when not, for the first time); returns once the game's scene says it is ready.
+    void EnterMatch(const std::string& bet, const std::function<bool()>& gameReady, bool playedBefore = true) {
         std::vector<bool> answers;
         data->Login("a@b.c", "pass", [&](bool success, bool) { answers.push_back(success); });
         ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
@@ -119,10 +119,12 @@ protected:
         VEDErire::ZuvEvents::OnMatchReady.Remove(id);
         ASSERT_TRUE(answered);
         ASSERT_TRUE(manager->isZuvGame);
-        VEDErire::GameStats played;
-        played.nAllMatchesPlayed = 3;
-        data->SetStats(played);
-        manager->SetGameTutorialShown();
+        if (playedBefore) {
+            VEDErire::GameStats played;
+            played.nAllMatchesPlayed = 3;
+            data->SetStats(played);
+            manager->SetGameTutorialShown();
+        }
         VEDErire::ZuvEvents::GameStart();
         ASSERT_TRUE(Frames([&] { return gameReady() && !Loaded(VEDErire::SceneLauncher::LAUNCHER_SCENE); }));
     }

@@ -34,6 +34,8 @@ public:
     std::vector<std::string> skippedTutorials;
     int tutorialsMarkedShown = 0;
     std::vector<std::string> postLoadingScenes;
+    std::vector<std::string> interactiveTutorialScenes;
+    bool tutorialButtonEntry = false;
 
     void Take() override {}
     bool IsPresent() const override { return present; }
@@ -66,6 +68,8 @@ public:
     bool ChoosesInteractiveTutorial() const override { return choosesTutorial; }
     void SetTutorialShown() override { ++tutorialsMarkedShown; }
     void SetPostLoadingScene(const std::string& scene) override { postLoadingScenes.push_back(scene); }
+    void SetInteractiveTutorialScene(const std::string& scene) override { interactiveTutorialScenes.push_back(scene); }
+    bool TakeTutorialButtonEntry() override { return std::exchange(tutorialButtonEntry, false); }
 };
 
 }  // namespace Tests

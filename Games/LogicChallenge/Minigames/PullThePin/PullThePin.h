@@ -56,7 +56,7 @@ private:
 
 // The pull-the-pin puzzle: a figure walks to the goal once the right pins are pulled; water, a
 // rock or a fall kills it.
-class MinigameInterstitial : public Minigame, public ILevelledMinigame {
+class MinigameInterstitial : public Minigame, public ILevelledMinigame, public IPinPuzzle {
 public:
     static constexpr const char* TEMPLATE_NAME = "PullThePin";
     // The reference pixels the HUD keeps above and below the puzzle on the 1920 high screen.
@@ -74,7 +74,7 @@ public:
     void OnCharacterDied(bool playDeathSound);
     void OnCharacterReachedGoal();
     // The pin whose head is under the pointer starts moving.
-    void CheckPositionPin();
+    void CheckPositionPin() override;
     // The water clip that played last, and how many did.
     const std::string& LastWaterSound() const { return _lastWaterSound; }
     int WaterSoundsPlayed() const { return _waterSoundsPlayed; }
