@@ -3,6 +3,7 @@
 #include "Games/LogicChallenge/Minigame.h"
 #include "Games/LogicChallenge/MinigameData.h"
 #include "Tests/Games/LogicChallenge/Players/BadgesPlayers.h"
+#include "Tests/Games/LogicChallenge/Players/EggsPlayers.h"
 #include "Tests/Games/LogicChallenge/Players/PinsPlayer.h"
 #include "Tests/Games/LogicChallenge/Players/ScalesPlayers.h"
 
@@ -18,6 +19,8 @@ inline bool AnswerLogicMinigame(Logic::Minigame& m, bool right) {
     case Logic::MinigameKind::OddBadge: return AnswerOddBadge(m, right);
     case Logic::MinigameKind::BalanceScales: return AnswerBalanceScales(m, right);
     case Logic::MinigameKind::Arithmetic: return AnswerArithmetic(m, right);
+    case Logic::MinigameKind::EggCount: return AnswerEggCount(m, right);
+    case Logic::MinigameKind::PictureEquations: return AnswerPictureEquations(m, right);
     case Logic::MinigameKind::PullThePin: return PlayPins(m, right);
     default: break;
     }
