@@ -1337,8 +1337,10 @@ std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::
     const auto* screen = std::find_if(std::begin(LOGIC_MINIGAME_SCREENS), std::end(LOGIC_MINIGAME_SCREENS),
                                       [&](const LogicMinigameScreen& m) { return s.name == m.name; });
     if (screen == std::end(LOGIC_MINIGAME_SCREENS)) return "no mini-game is named " + s.name;
+    // As the tutorial loads a round: the HUD's countdown of none starts it and the match clock.
     sequence->PrepareFirstMinigame(screen->id);
-    sequence->StartCurrentMinigame();
+    sequence->StartCountDown(0);
+    app.run().Step();
     Logic::Minigame* round = sequence->CurrentMinigame();
     if (!round) return std::string("the mini-game was not made");
     *owner = ClassName(round, typeid(*round));

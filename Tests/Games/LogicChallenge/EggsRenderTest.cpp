@@ -31,7 +31,8 @@ constexpr Engine::Rect EQUATION_BOARD{20, 655, 1040, 920};
 // The shipped data's blue and green base shades (blue is also the second picture's tint).
 constexpr Engine::Color32 BLUE{0x3E, 0x86, 0xD8, 255};
 constexpr Engine::Color32 GREEN{0x4F, 0xAF, 0x5B, 255};
-constexpr int EGG_AREA = 120 * 160;
+// An egg is an upright oval in a 120 x 160 box: pi/4 of the box.
+constexpr int EGG_AREA = 120 * 160 * 785 / 1000;
 
 class EggsRenderTest : public ::testing::Test {
 protected:

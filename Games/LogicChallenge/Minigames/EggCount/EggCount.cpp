@@ -359,6 +359,8 @@ EggBadge* Egg(Engine::Transform* row, int index) {
     Engine::GameObject* go = WB::Element("Egg" + std::to_string(index), row, EGG_SIZE);
     auto* egg = go->AddComponent<EggBadge>();
     egg->_eggImage = go->AddComponent<Engine::Image>();
+    // A round picture stretched upright reads as an egg.
+    egg->_eggImage->SetSprite(Badges::Picture(Badges::DISC));
     egg->_eggImage->SetRaycastTarget(false);
     egg->_canvasGroup = go->AddComponent<Engine::CanvasGroup>();
     Engine::Image* band = WB::Picture("Band", go->transform(), {EGG_SIZE.x, 28}, {0, -10});
@@ -366,6 +368,7 @@ EggBadge* Egg(Engine::Transform* row, int index) {
     band->SetRaycastTarget(false);
     egg->_darkMark = band->gameObject();
     Engine::Image* spot = WB::Picture("Spot", go->transform(), {40, 40}, {0, 35});
+    spot->SetSprite(Badges::Picture(Badges::DISC));
     spot->SetColor({1, 1, 1, 0.9f});
     spot->SetRaycastTarget(false);
     egg->_lightMark = spot->gameObject();
