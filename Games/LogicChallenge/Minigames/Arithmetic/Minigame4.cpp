@@ -22,10 +22,6 @@ namespace WB = VEDErire::WidgetBuild;
 
 namespace {
 
-int R(int lo, int hi) {
-    return ZuvFunctions::ZuvGameGetRandom(lo, hi);
-}
-
 // ---- the data ----
 
 struct RangeRecord {

@@ -27,10 +27,6 @@ namespace WB = VEDErire::WidgetBuild;
 
 namespace {
 
-int R(int lo, int hi) {
-    return ZuvFunctions::ZuvGameGetRandom(lo, hi);
-}
-
 // ---- the data ----
 
 struct LevelRecord {

@@ -25,10 +25,6 @@ namespace WB = VEDErire::WidgetBuild;
 
 namespace {
 
-int R(int lo, int hi) {
-    return ZuvFunctions::ZuvGameGetRandom(lo, hi);
-}
-
 struct LevelRecord {
     std::vector<float> NumberRange;
     ZUV_RECORD(LevelRecord, NumberRange)
