@@ -219,6 +219,8 @@ TEST(EggCountDataTest, DataThatWouldDrawForEverIsLeftOutWithWhy) {
         {"four answers, variance 1", std::string(COLORS) + R"(,"AnswerVariance":1)", Level(0, "[3]", 4),
          "level 0 has 4 answers, but an AnswerVariance of 1 leaves room for at most 2"},
         {"four answers, variance 2", std::string(COLORS) + R"(,"AnswerVariance":2)", Level(0, "[3]", 4), ""},
+        {"two answers, variance 1: the tutorial's three cannot be dealt", std::string(COLORS) + R"(,"AnswerVariance":1)",
+         Level(0, "[3]", 2), "the tutorial deals 3 answers, but an AnswerVariance of 1 leaves room for at most 2"},
         {"no colours", R"("Colors":[],"AnswerVariance":3)", Level(2, "[3]"), "no colours"},
         {"a shade that is no colour",
          R"("Colors":[{"ColorId":"Red","DarkColor":"dark","BaseColor":"#FF0000","LightColor":"#FF8080"}],"AnswerVariance":3)",

@@ -1,5 +1,7 @@
 #include "Games/LogicChallenge/Minigames/EggCount/EggCountData.h"
 
+#include "Games/LogicChallenge/Minigames/EggCount/EggCount.h"
+
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -128,6 +130,10 @@ std::string Minigame5Data::Problem() const {
             return name + " has " + std::to_string(level->Options) + " answers, but an AnswerVariance of " +
                    std::to_string(AnswerVariance) + " leaves room for at most " + std::to_string(2 * AnswerVariance);
     }
+    // The tutorial deals its own number of answers from the same variance.
+    if (Minigame5::TUTORIAL_BUTTONS > 2 * AnswerVariance)
+        return "the tutorial deals " + std::to_string(Minigame5::TUTORIAL_BUTTONS) + " answers, but an AnswerVariance of " +
+               std::to_string(AnswerVariance) + " leaves room for at most " + std::to_string(2 * AnswerVariance);
     return {};
 }
 
