@@ -68,6 +68,32 @@ struct Quaternion {
         return v + t * w + Vector3::Cross(u, t);
     }
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
+    static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+    // Of unit length; a zero quaternion gives the identity.
+    Quaternion Normalized() const {
+        const float m = std::sqrt(Dot(*this, *this));
+        return m > 1e-9f ? Quaternion{x / m, y / m, z / m, w / m} : Identity();
+    }
+    // The normalized linear blend, taken the short way round; t is clamped to [0, 1].
+    static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
+        t = std::clamp(t, 0.f, 1.f);
+        const float s = Dot(a, b) < 0 ? -1.f : 1.f;
+        return Quaternion{a.x + (b.x * s - a.x) * t, a.y + (b.y * s - a.y) * t, a.z + (b.z * s - a.z) * t,
+                          a.w + (b.w * s - a.w) * t}
+            .Normalized();
+    }
+    // The turn at constant speed from a to b, the short way round; t is clamped to [0, 1].
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        t = std::clamp(t, 0.f, 1.f);
+        float d = Dot(a, b);
+        const float s = d < 0 ? -1.f : 1.f;
+        d *= s;
+        if (d > 0.9995f) return Lerp(a, b, t);
+        const float angle = std::acos(d);
+        const float wa = std::sin((1 - t) * angle) / std::sin(angle), wb = std::sin(t * angle) / std::sin(angle) * s;
+        return Quaternion{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+            .Normalized();
+    }
     // Degrees, applied in the order z, x, y as the engine's Euler convention.
     static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
         constexpr float rad = 3.14159265358979f / 180.f;
@@ -83,6 +109,15 @@ struct Quaternion {
         float s = std::sin(deg * rad / 2);
         return {n.x * s, n.y * s, n.z * s, std::cos(deg * rad / 2)};
     }
+};
+
+// A half-line from an origin along a unit direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+    constexpr Ray() = default;
+    Ray(Vector3 origin_, Vector3 direction_) : origin(origin_), direction(direction_.Normalized()) {}
+    constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 struct Color {

@@ -1,6 +1,7 @@
 #include "Engine/UI/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
@@ -75,6 +76,37 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const float w = static_cast<float>(pixelWidth());
     const float h = static_cast<float>(pixelHeight());
     return {((world.x - at.x) / width + 0.5f) * w, ((world.y - at.y) / height + 0.5f) * h, world.z - at.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+    const Transform& t = *transform();
+    const Quaternion r = t.rotation();
+    const float w = static_cast<float>(std::max(pixelWidth(), 1));
+    const float h = static_cast<float>(std::max(pixelHeight(), 1));
+    // The point in [-1, 1] across the view.
+    const float nx = screen.x / w * 2 - 1, ny = screen.y / h * 2 - 1;
+    if (m_orthographic) {
+        const Vector3 local{nx * m_orthographicSize * aspect(), ny * m_orthographicSize, m_nearClipPlane};
+        return Ray(t.position() + r * local, r * Vector3(0, 0, 1));
+    }
+    const float tanHalf = std::tan(m_fieldOfView * 3.14159265358979f / 360.f);
+    const Vector3 direction{nx * tanHalf * aspect(), ny * tanHalf, 1};
+    return Ray(t.position() + r * (direction * m_nearClipPlane), r * direction);
+}
+
+Vector3 Camera::ProjectToScreen(Vector3 world) const {
+    const Transform& t = *transform();
+    const Vector3 local = t.rotation().Inverse() * (world - t.position());
+    const float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
+    if (m_orthographic) {
+        const float halfWidth = m_orthographicSize * aspect();
+        if (halfWidth <= 0 || m_orthographicSize <= 0) return {0, 0, local.z};
+        return {(local.x / halfWidth + 1) / 2 * w, (local.y / m_orthographicSize + 1) / 2 * h, local.z};
+    }
+    const float tanHalf = std::tan(m_fieldOfView * 3.14159265358979f / 360.f);
+    if (local.z == 0 || tanHalf <= 0) return {w / 2, h / 2, 0};
+    const float nx = local.x / (local.z * tanHalf * aspect()), ny = local.y / (local.z * tanHalf);
+    return {(nx + 1) / 2 * w, (ny + 1) / 2 * h, local.z};
 }
 
 std::vector<Camera*> Camera::allCameras() {

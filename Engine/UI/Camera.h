@@ -60,6 +60,24 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
+    // A perspective camera sees a pyramid along its forward (+z) axis: fieldOfView is its height
+    // in degrees, the near plane where its rays start.
+    float fieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees) {
+        m_fieldOfView = degrees;
+        DrawSignal::Bump();
+    }
+    float nearClipPlane() const { return m_nearClipPlane; }
+    void SetNearClipPlane(float distance) { m_nearClipPlane = distance; }
+    float farClipPlane() const { return m_farClipPlane; }
+    void SetFarClipPlane(float distance) { m_farClipPlane = distance; }
+    // The ray from the near plane through a screen point in pixels (z ignored), with the camera's
+    // pose and projection: along the forward axis from the box's point for an orthographic camera.
+    Ray ScreenPointToRay(Vector3 screen) const;
+    // A world point seen by the perspective projection: screen pixels, z its depth along the
+    // forward axis (behind the camera when negative). The inverse of ScreenPointToRay.
+    Vector3 ProjectToScreen(Vector3 world) const;
+
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
     // The enabled cameras, in the order they were enabled.
@@ -72,6 +90,9 @@ private:
     bool m_orthographic = false;
     float m_orthographicSize = 5;
     float m_aspect = 0;  // 0: follow the screen
+    float m_fieldOfView = 60;
+    float m_nearClipPlane = 0.3f;
+    float m_farClipPlane = 1000;
 };
 
 }  // namespace Engine
