@@ -71,7 +71,8 @@ float MaxAbs(Vector3 v) {
 }
 
 // The collider's shape at the scale given, and the volume it weighs by on a body.
-btCollisionShape* MakeShape(const Collider& c, Vector3 scale, float& volume) {
+btCollisionShape* MakeShape(const Collider& c, Vector3 scale, float& volume, Vector3& centroid) {
+    centroid = {};
     constexpr float PI = 3.14159265358979f;
     const Vector3 s{std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
     switch (c.kind()) {
@@ -118,6 +119,7 @@ btCollisionShape* MakeShape(const Collider& c, Vector3 scale, float& volume) {
     hull->recalcLocalAabb();
     const Vector3 extent = hi - lo;
     volume = std::max(extent.x * extent.y * extent.z, 1e-9f);
+    centroid = (lo + hi) / 2;
     hull->setMargin(std::min(MAX_MARGIN, 0.05f * std::min({extent.x, extent.y, extent.z})));
     return hull;
 }
@@ -140,6 +142,20 @@ void SetMaterial(btCollisionObject& object, const PhysicMaterial* material) {
     if (object.getFriction() != m.dynamicFriction) object.setFriction(m.dynamicFriction);
     if (object.getRestitution() != m.bounciness) object.setRestitution(m.bounciness);
 }
+
+}  // namespace
+
+// The Bullet body's pose (its centre of mass) for the object's pose, and back.
+btTransform PhysicsWorld3D::BodyPose(const Rigidbody& r, const btTransform& object) {
+    return btTransform(object.getRotation(), object.getOrigin() + object.getBasis() * Bt(r.m_centerOfMass));
+}
+
+btTransform PhysicsWorld3D::ObjectPose(const Rigidbody& r) {
+    const btTransform& body = r.m_body->getWorldTransform();
+    return btTransform(body.getRotation(), body.getOrigin() - body.getBasis() * Bt(r.m_centerOfMass));
+}
+
+namespace {
 
 struct TouchPoint {
     btVector3 point, normal;  // the normal from b towards a
@@ -245,8 +261,9 @@ Rigidbody* PhysicsWorld3D::BodyOf(const Collider& collider) {
 void PhysicsWorld3D::BuildOwn(Collider& c) {
     const Transform& t = *c.transform();
     float volume = 0;
+    Vector3 centroid;
     c.m_builtScale = t.lossyScale();
-    c.m_shape = MakeShape(c, c.m_builtScale, volume);
+    c.m_shape = MakeShape(c, c.m_builtScale, volume, centroid);
     auto* object = new btCollisionObject();
     object->setCollisionShape(c.m_shape);
     object->setWorldTransform(ShapePose(c));
@@ -282,19 +299,29 @@ void PhysicsWorld3D::BuildBody(Rigidbody& r) {
     const Vector3 origin = frame.position();
     std::vector<float> volumes;
     float total = 0;
+    btVector3 weighted(0, 0, 0);
     for (Collider* c : m_colliders) {
         if (c->m_isTrigger || BodyOf(*c) != &r) continue;
         float volume = 0;
-        auto shape = std::unique_ptr<btCollisionShape>(MakeShape(*c, c->transform()->lossyScale(), volume));
+        Vector3 centroid;
+        auto shape = std::unique_ptr<btCollisionShape>(MakeShape(*c, c->transform()->lossyScale(), volume, centroid));
         const btTransform pose = ShapePose(*c);
         const btTransform local(Bt(inverse * Of(pose.getRotation())), Bt(inverse * (Of(pose.getOrigin()) - origin)));
         next.compound->addChildShape(local, shape.get());
         next.shapes.push_back(std::move(shape));
         next.children.push_back(c);
         volumes.push_back(volume);
+        weighted += (local * Bt(centroid)) * volume;
         total += volume;
     }
-    // Mass spread over the shapes by volume, each turning about the body's origin.
+    // The shapes sit about the centre of mass, the body's origin in Bullet.
+    const btVector3 com = total > 0 ? weighted / total : btVector3(0, 0, 0);
+    for (int i = 0; i < next.compound->getNumChildShapes(); ++i) {
+        btTransform local = next.compound->getChildTransform(i);
+        local.setOrigin(local.getOrigin() - com);
+        next.compound->updateChildTransform(i, local, i + 1 == next.compound->getNumChildShapes());
+    }
+    // Mass spread over the shapes by volume, each turning about the centre of mass.
     btVector3 inertia(0, 0, 0);
     for (std::size_t i = 0; i < next.children.size(); ++i) {
         const float share = total > 0 ? r.m_mass * volumes[i] / total : 0;
@@ -305,7 +332,11 @@ void PhysicsWorld3D::BuildBody(Rigidbody& r) {
                                            d.x() * d.x() + d.y() * d.y());
     }
     if (next.children.empty()) inertia = btVector3(1, 1, 1) * (r.m_mass * 0.1f);
-
+    // The object stays where it is while its centre of mass moves within it.
+    const btTransform objectPose = ObjectPose(r);
+    r.m_centerOfMass = Of(com);
+    body->setWorldTransform(BodyPose(r, objectPose));
+    body->setInterpolationWorldTransform(body->getWorldTransform());
     next.inertia = inertia;
     m->world.removeRigidBody(body);
     body->setCollisionShape(next.children.empty() ? static_cast<btCollisionShape*>(&m->empty) : next.compound.get());
@@ -384,6 +415,7 @@ void PhysicsWorld3D::Join(Rigidbody& r) {
     const Transform& t = *r.transform();
     btRigidBody::btRigidBodyConstructionInfo info(r.m_mass, nullptr, &m->empty, btVector3(0, 0, 0));
     r.m_body = new btRigidBody(info);
+    r.m_centerOfMass = {};
     r.m_body->setWorldTransform(PoseOf(t));
     r.m_body->setInterpolationWorldTransform(PoseOf(t));
     r.m_body->setUserIndex(BODY_OBJECT);
@@ -435,7 +467,7 @@ void PhysicsWorld3D::Sync() {
         const Vector3 p = t.position();
         const Quaternion q = t.rotation();
         if (p == r->m_written && q == r->m_writtenRotation) continue;
-        const btTransform pose(Bt(q), Bt(p));
+        const btTransform pose = BodyPose(*r, btTransform(Bt(q), Bt(p)));
         r->m_body->setWorldTransform(pose);
         r->m_body->setInterpolationWorldTransform(pose);
         if (!r->m_kinematic) r->m_body->activate(true);
@@ -474,9 +506,9 @@ void PhysicsWorld3D::Step(float dt) {
     for (Rigidbody* r : m_bodies) {
         if (r->m_kinematic) continue;
         r->ClampSpin();
-        const btTransform& pose = r->m_body->getWorldTransform();
-        Vector3 p = Of(pose.getOrigin());
-        Quaternion q = Of(pose.getRotation());
+        const btTransform pose = ObjectPose(*r);
+        const Vector3 p = Of(pose.getOrigin());
+        const Quaternion q = Of(pose.getRotation());
         r->m_previous = r->m_current;
         r->m_previousRotation = r->m_currentRotation;
         r->m_current = p;

@@ -6,6 +6,8 @@
 
 #include "Engine/Core/Math.h"
 
+class btTransform;
+
 namespace Engine {
 
 class Collider;
@@ -52,6 +54,8 @@ public:
 
 private:
     struct Impl;
+    static btTransform BodyPose(const Rigidbody& body, const btTransform& object);
+    static btTransform ObjectPose(const Rigidbody& body);
     void Sync();
     void Interpolate();
     void BuildBody(Rigidbody& body);

@@ -140,7 +140,9 @@ void Rigidbody::WakeUp() {
 }
 
 Vector3 Rigidbody::position() const {
-    return m_body ? Of(m_body->getWorldTransform().getOrigin()) : m_current;
+    if (!m_body) return m_current;
+    const btTransform& pose = m_body->getWorldTransform();
+    return Of(pose.getOrigin() - pose.getBasis() * Bt(m_centerOfMass));
 }
 
 Quaternion Rigidbody::rotation() const {

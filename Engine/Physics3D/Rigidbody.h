@@ -15,7 +15,8 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 enum class RigidbodyInterpolation { None, Interpolate };
 
 // Moves its object by the 3D physics world: the colliders on the same object and on children
-// without a nearer body move with it, about the object's origin as its centre of mass. After each
+// without a nearer body move with it, their mass spread by volume (a convex outline weighs as its
+// box), about the centre of mass that gives. After each
 // fixed step the object's pose follows the body; a transform moved by script carries the body
 // along at the next step or query.
 class Rigidbody : public Behaviour {
@@ -54,7 +55,9 @@ public:
     void Sleep();
     void WakeUp();
 
-    // The body's pose as the world last stepped or synced it.
+    // The centre of mass in the object's frame (world units, unscaled).
+    Vector3 centerOfMass() const { return m_centerOfMass; }
+    // The object's pose as the world last stepped or synced the body.
     Vector3 position() const;
     Quaternion rotation() const;
 
@@ -84,6 +87,7 @@ private:
     Vector3 m_previous, m_current;
     Quaternion m_previousRotation, m_currentRotation;
     Vector3 m_velocityBeforeStep;
+    Vector3 m_centerOfMass;
 };
 
 }  // namespace Engine
