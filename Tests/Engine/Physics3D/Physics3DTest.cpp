@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,19 @@ Rigidbody* Ball(Vector3 at, float radius = 0.5f, std::shared_ptr<PhysicMaterial>
     sphere->SetRadius(radius);
     sphere->SetMaterial(std::move(material));
     return go->AddComponent<Rigidbody>();
+}
+
+// A pin: a convex outline, lathed, of height 0.38 on its base.
+std::vector<Vector3> PinOutline() {
+    const float radii[] = {0.025f, 0.06f, 0.06f, 0.03f, 0.04f, 0.02f};
+    const float heights[] = {0, 0.06f, 0.15f, 0.25f, 0.32f, 0.38f};
+    std::vector<Vector3> points;
+    for (int ring = 0; ring < 6; ++ring)
+        for (int k = 0; k < 8; ++k) {
+            const float a = static_cast<float>(k) * 3.14159265f / 4;
+            points.push_back({radii[ring] * std::cos(a), heights[ring], radii[ring] * std::sin(a)});
+        }
+    return points;
 }
 
 class Physics3DTest : public ::testing::Test {
@@ -389,17 +403,139 @@ TEST_F(Physics3DTest, InterpolatedBodyIsDrawnBetweenItsLastTwoSteps) {
     EXPECT_NEAR(ball->position().x, 5 + STEP, 1e-5f);
 }
 
-// A pin: a convex outline, lathed, of height 0.38 on its base.
-std::vector<Vector3> PinOutline() {
-    const float radii[] = {0.025f, 0.06f, 0.06f, 0.03f, 0.04f, 0.02f};
-    const float heights[] = {0, 0.06f, 0.15f, 0.25f, 0.32f, 0.38f};
-    std::vector<Vector3> points;
-    for (int ring = 0; ring < 6; ++ring)
-        for (int k = 0; k < 8; ++k) {
-            const float a = static_cast<float>(k) * 3.14159265f / 4;
-            points.push_back({radii[ring] * std::cos(a), heights[ring], radii[ring] * std::sin(a)});
-        }
-    return points;
+
+struct RestCase {
+    const char* name;
+    std::function<void(GameObject&)> shape;
+    Vector3 scale;
+    float restHeight;  // of the object's origin
+};
+
+TEST_F(Physics3DTest, EachShapeComesToRestOnTheLaneAtItsSize) {
+    const RestCase cases[] = {
+        {"sphere", [](GameObject& go) { go.AddComponent<SphereCollider>()->SetRadius(0.5f); }, {1, 1, 1}, 0.5f},
+        {"sphere scaled", [](GameObject& go) { go.AddComponent<SphereCollider>()->SetRadius(0.5f); }, {2, 1, 1}, 1},
+        {"box", [](GameObject& go) { go.AddComponent<BoxCollider>()->SetSize({1, 0.4f, 1}); }, {1, 1, 1}, 0.2f},
+        {"box scaled", [](GameObject& go) { go.AddComponent<BoxCollider>(); }, {1, 3, 1}, 1.5f},
+        {"upright capsule", [](GameObject& go) {
+             auto* c = go.AddComponent<CapsuleCollider>();
+             c->SetRadius(0.3f);
+             c->SetHeight(2);
+         }, {1, 1, 1}, 1},
+        {"capsule along x", [](GameObject& go) {
+             auto* c = go.AddComponent<CapsuleCollider>();
+             c->SetRadius(0.3f);
+             c->SetDirection(0);
+         }, {1, 1, 1}, 0.3f},
+        {"shifted box", [](GameObject& go) {
+             auto* b = go.AddComponent<BoxCollider>();
+             b->SetCenter({0, 0.5f, 0});
+         }, {1, 1, 1}, 0},
+        {"pin outline", [](GameObject& go) { go.AddComponent<MeshCollider>()->SetPoints(PinOutline()); }, {1, 1, 1}, 0},
+    };
+    Floor();
+    float x = -15;
+    std::vector<std::pair<const RestCase*, Rigidbody*>> bodies;
+    for (const RestCase& c : cases) {
+        auto* go = GameObject::Create(c.name);
+        go->transform()->SetPosition({x += 3, c.restHeight + 0.05f, 0});
+        go->transform()->SetLocalScale(c.scale);
+        c.shape(*go);
+        bodies.emplace_back(&c, go->AddComponent<Rigidbody>());
+    }
+    Steps(100);
+    for (const auto& [c, body] : bodies) {
+        SCOPED_TRACE(c->name);
+        const Transform& t = *body->transform();
+        // Margins round a hull's edges by a little.
+        EXPECT_NEAR(t.position().y, c->restHeight, 0.012f);
+        // Standing as it was put: none tips over.
+        EXPECT_GT((t.rotation() * Vector3(0, 1, 0)).y, 0.999f);
+    }
+    EXPECT_EQ(run.ErrorCount(), 0);
+}
+
+TEST_F(Physics3DTest, CentreOfMassFollowsTheShapes) {
+    auto* pin = GameObject::Create("Bowl_1");
+    auto* box = pin->AddComponent<BoxCollider>();
+    box->SetCenter({0, 0.2f, 0});
+    auto* body = pin->AddComponent<Rigidbody>();
+    EXPECT_NEAR(body->centerOfMass().y, 0.2f, 1e-6f);
+    pin->AddComponent<MeshCollider>()->SetPoints(PinOutline());
+    // Two shapes, weighed by volume: the hull counts as its box (0.12 x 0.38 x 0.12, centre 0.19).
+    const float hull = 0.12f * 0.38f * 0.12f;
+    EXPECT_NEAR(body->centerOfMass().y, (0.2f * 1 + 0.19f * hull) / (1 + hull), 1e-5f);
+    // The object stays put while its centre of mass moves.
+    EXPECT_EQ(body->position(), Vector3(0, 0, 0));
+}
+
+TEST_F(Physics3DTest, ChildShapeMovesWithItsBodyAndTheBodyHearsIt) {
+    Floor();
+    auto* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition({0, 2, 0});
+    auto* hears = ball->AddComponent<Listener>();
+    auto* child = GameObject::Create("Shell", ball->transform());
+    child->transform()->SetLocalPosition({0, -0.5f, 0});
+    child->AddComponent<SphereCollider>()->SetRadius(0.25f);
+    ball->AddComponent<Rigidbody>();
+    ASSERT_TRUE(run.StepUntil([&] { return !hears->enters.empty(); }, 200, STEP));
+    EXPECT_EQ(hears->enters[0].thisCollider->gameObject(), child);
+    EXPECT_EQ(hears->enters[0].gameObject()->name(), "Lane");
+    Steps(50);
+    EXPECT_NEAR(child->transform()->position().y, 0.25f, 0.02f);
+    EXPECT_NEAR(ball->transform()->position().y, 0.75f, 0.02f);
+}
+
+TEST_F(Physics3DTest, ReplayRoundTripOfCollidersOffAndKinematicComesBackToContacts) {
+    Floor();
+    Rigidbody* ball = Ball({0, 0.5f, 0});
+    auto* hears = ball->gameObject()->AddComponent<Listener>();
+    Steps(5);
+    ASSERT_EQ(hears->enters.size(), 1u);
+    // Played back by hand: the body kinematic, its collider off, moved through the lane.
+    auto* sphere = ball->GetComponent<SphereCollider>();
+    ball->SetIsKinematic(true);
+    sphere->SetEnabled(false);
+    for (int i = 0; i < 10; ++i) {
+        ball->transform()->SetPosition({0, 0.5f - 0.1f * static_cast<float>(i), 0});
+        Steps(1);
+    }
+    EXPECT_TRUE(hears->exits.empty());  // switched off: no exit
+    EXPECT_EQ(hears->enters.size(), 1u);
+    EXPECT_NEAR(ball->transform()->position().y, -0.4f, 1e-6f);
+    ball->transform()->SetPosition({0, 1.5f, 0});
+    sphere->SetEnabled(true);
+    ball->SetIsKinematic(false);
+    ASSERT_TRUE(run.StepUntil([&] { return hears->enters.size() == 2; }, 100, STEP));
+    Steps(20);
+    EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.02f);
+}
+
+TEST_F(Physics3DTest, ColliderDestroyedInContactSendsNoExit) {
+    GameObject* lane = Floor();
+    auto* laneHears = lane->AddComponent<Listener>();
+    Rigidbody* ball = Ball({0, 0.5f, 0});
+    Steps(3);
+    ASSERT_EQ(laneHears->enters.size(), 1u);
+    Destroy(ball->gameObject());
+    Steps(5);
+    EXPECT_TRUE(laneHears->exits.empty());
+    EXPECT_EQ(run.ErrorCount(), 0);
+}
+
+TEST_F(Physics3DTest, WrongShapeArgumentsAreRefusedOrKeptHarmless) {
+    auto* go = GameObject::Create("Odd");
+    auto* capsule = go->AddComponent<CapsuleCollider>();
+    capsule->SetDirection(3);
+    EXPECT_EQ(capsule->direction(), 1);
+    EXPECT_TRUE(run.Logged(LogType::Error, "CapsuleCollider direction"));
+    // No points, zero sizes: tiny shapes, no failure.
+    auto* empty = GameObject::Create("Empty");
+    empty->AddComponent<MeshCollider>();
+    empty->AddComponent<BoxCollider>()->SetSize({0, 0, 0});
+    empty->AddComponent<Rigidbody>();
+    Steps(5);
+    EXPECT_TRUE(Physics::RaycastAll(Ray({0, 0, -5}, {0, 0, 1})).size() >= 1);
 }
 
 // Ten pins in their triangle, a ball thrown at them with spin: every pose's bits, after 3 s.
