@@ -18,8 +18,9 @@ namespace {
 
 constexpr float STEP = 0.02f;
 
-// A lane, ten pins of a convex lathed outline in their triangle and a spinning ball sent at them.
-Engine::Rigidbody* Lane() {
+// A lane, ten pins in their triangle (a convex lathed outline, or capsules) and a spinning ball
+// sent at them.
+Engine::Rigidbody* Lane(bool hulls) {
     using namespace Engine;
     auto* floor = GameObject::Create("Lane");
     floor->transform()->SetPosition({0, -0.5f, 10});
@@ -38,7 +39,14 @@ Engine::Rigidbody* Lane() {
             auto* pin = GameObject::Create("Bowl_" + std::to_string(++index));
             pin->transform()->SetPosition(
                 {(static_cast<float>(k) - static_cast<float>(row) / 2) * 0.3f, 0, 18 + static_cast<float>(row) * 0.26f});
-            pin->AddComponent<MeshCollider>()->SetPoints(outline);
+            if (hulls) {
+                pin->AddComponent<MeshCollider>()->SetPoints(outline);
+            } else {
+                auto* capsule = pin->AddComponent<CapsuleCollider>();
+                capsule->SetRadius(0.06f);
+                capsule->SetHeight(0.38f);
+                capsule->SetCenter({0, 0.19f, 0});
+            }
             pin->AddComponent<Rigidbody>()->SetMass(1.5f);
         }
     auto* ball = GameObject::Create("Ball");
@@ -59,7 +67,7 @@ void BM_Physics3DStepBallAndPins(benchmark::State& state) {
     auto clock = std::make_shared<Engine::ManualClock>();
     for (auto _ : state) {
         auto app = std::make_unique<Engine::Application>(clock);
-        Engine::Rigidbody* ball = Lane();
+        Engine::Rigidbody* ball = Lane(state.range(0) == 1);
         // 2 units to the head pin at 7 per second, then a few steps into the crash.
         for (int i = 0; i < 20 && ball->transform()->position().z < 17.9f; ++i) Engine::Physics::Simulate(STEP);
         for (int i = 0; i < 6; ++i) Engine::Physics::Simulate(STEP);
@@ -68,7 +76,7 @@ void BM_Physics3DStepBallAndPins(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_Physics3DStepBallAndPins)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics3DStepBallAndPins)->ArgName("hulls")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The whole throw: three seconds of fixed steps from the release to the pins at rest.
 void BM_Physics3DThrow(benchmark::State& state) {
@@ -76,12 +84,12 @@ void BM_Physics3DThrow(benchmark::State& state) {
     auto clock = std::make_shared<Engine::ManualClock>();
     for (auto _ : state) {
         auto app = std::make_unique<Engine::Application>(clock);
-        Lane();
+        Lane(state.range(0) == 1);
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 150; ++i) Engine::Physics::Simulate(STEP);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_Physics3DThrow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Physics3DThrow)->ArgName("hulls")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

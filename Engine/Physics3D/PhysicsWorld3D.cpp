@@ -338,8 +338,30 @@ void PhysicsWorld3D::BuildBody(Rigidbody& r) {
     body->setWorldTransform(BodyPose(r, objectPose));
     body->setInterpolationWorldTransform(body->getWorldTransform());
     next.inertia = inertia;
+    // One shape needs no compound around it, which saves Bullet a level in every contact: a hull
+    // takes its place about the centre of mass into its points, a centred shape is used as it is.
+    btCollisionShape* direct = nullptr;
+    if (next.children.size() == 1) {
+        const btTransform local = next.compound->getChildTransform(0);
+        auto* shape = next.shapes[0].get();
+        if (next.children[0]->kind() == Collider::Kind::ConvexMesh) {
+            const auto* hull = static_cast<const btConvexHullShape*>(shape);
+            auto moved = std::make_unique<btConvexHullShape>();
+            for (int i = 0; i < hull->getNumPoints(); ++i) moved->addPoint(local * hull->getUnscaledPoints()[i], false);
+            moved->recalcLocalAabb();
+            moved->setMargin(hull->getMargin());
+            next.compound->removeChildShapeByIndex(0);
+            next.compound->addChildShape(btTransform::getIdentity(), moved.get());
+            next.shapes[0] = std::move(moved);
+            direct = next.shapes[0].get();
+        } else if (local.getOrigin().fuzzyZero() && local.getRotation() == btQuaternion::getIdentity()) {
+            direct = shape;
+        }
+    }
     m->world.removeRigidBody(body);
-    body->setCollisionShape(next.children.empty() ? static_cast<btCollisionShape*>(&m->empty) : next.compound.get());
+    body->setCollisionShape(next.children.empty() ? static_cast<btCollisionShape*>(&m->empty)
+                            : direct             ? direct
+                                                 : next.compound.get());
     Impl::Parts& parts = m->parts[&r];
     for (Collider* c : parts.children)
         if (c->m_carrier == &r) c->m_carrier = nullptr;
@@ -352,8 +374,11 @@ void PhysicsWorld3D::BuildBody(Rigidbody& r) {
 void PhysicsWorld3D::Refresh(Rigidbody& r) {
     btRigidBody* body = r.m_body;
     if (!body) return;
-    // The kind decides the pairs the body meets: it goes back into the world with its new filter.
-    m->world.removeRigidBody(body);
+    // A new kind changes the pairs the body meets: it goes back into the world with its new
+    // filter, its contacts begun afresh. Other settings keep it, and its contacts, in place.
+    const bool wasKinematic = body->isKinematicObject();
+    const bool readd = wasKinematic != r.m_kinematic || body->getBroadphaseHandle() == nullptr;
+    if (readd) m->world.removeRigidBody(body);
     const Impl::Parts& parts = m->parts[&r];
     int flags = body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
     if (r.m_kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -370,10 +395,11 @@ void PhysicsWorld3D::Refresh(Rigidbody& r) {
     body->setDamping(std::clamp(r.m_drag, 0.f, 1.f), std::clamp(r.m_angularDrag, 0.f, 1.f));
     body->setSleepingThresholds(SLEEP_LINEAR, SLEEP_ANGULAR);
     body->setFlags(r.m_useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
-    m->world.addRigidBody(body, r.m_kinematic ? KINEMATIC_GROUP : DYNAMIC_GROUP,
-                          r.m_kinematic ? KINEMATIC_MASK : DYNAMIC_MASK);
-    // Added after the flags: the world gives the body its gravity unless it is told not to.
-    if (!r.m_useGravity) body->setGravity(btVector3(0, 0, 0));
+    if (readd)
+        m->world.addRigidBody(body, r.m_kinematic ? KINEMATIC_GROUP : DYNAMIC_GROUP,
+                              r.m_kinematic ? KINEMATIC_MASK : DYNAMIC_MASK);
+    // After adding: the world gives the body its gravity unless told not to.
+    body->setGravity(r.m_useGravity && !r.m_kinematic ? m->world.getGravity() : btVector3(0, 0, 0));
 }
 
 void PhysicsWorld3D::Remake(Collider& c) {

@@ -141,8 +141,11 @@ TEST_F(Physics3DTest, ContactTellsNameRelativeVelocityAndPointsToBothSides) {
     EXPECT_EQ(l.rigidbody(), ball);
     EXPECT_FLOAT_EQ(l.relativeVelocity.y, -c.relativeVelocity.y);
     EXPECT_NEAR(l.GetContact(0).normal.y, -1, 1e-3f);
-    // Resting on the lane it stays in contact: no exit, no second enter.
-    Steps(100);
+    // Resting on the lane it stays in contact, settings changed or not: no exit, no second enter.
+    Steps(50);
+    ball->SetDrag(0.1f);
+    ball->SetAngularDrag(0.2f);
+    Steps(50);
     EXPECT_EQ(ballHears->enters.size(), 1u);
     EXPECT_TRUE(ballHears->exits.empty());
 }
