@@ -166,9 +166,11 @@ TEST_F(Physics3DTest, MaterialChangedBetweenStepsHoldsFromTheNext) {
     auto ice = std::make_shared<PhysicMaterial>("ice");
     ice->dynamicFriction = 0;
     Floor(ice);
+    // A flat block: it slides rather than trips over its front edge.
     auto* block = GameObject::Create("Block");
-    block->transform()->SetPosition({0, 0.5f, 0});
+    block->transform()->SetPosition({0, 0.1f, 0});
     auto* box = block->AddComponent<BoxCollider>();
+    box->SetSize({1, 0.2f, 1});
     box->SetMaterial(ice);
     auto* body = block->AddComponent<Rigidbody>();
     body->SetAngularDrag(0);
@@ -177,10 +179,14 @@ TEST_F(Physics3DTest, MaterialChangedBetweenStepsHoldsFromTheNext) {
     Steps(10);
     // Without friction the block slides on at its speed.
     EXPECT_NEAR(body->velocity().x, 4, 1e-3f);
-    ice->dynamicFriction = 1;
+    ice->dynamicFriction = 0.5f;
     Steps(10);
-    // With friction 1 it loses g per second: 0.2 s take about 2 of its 4.
-    EXPECT_NEAR(body->velocity().x, 4 - 9.81f * 0.2f, 0.3f);
+    // With friction 0.5 it loses half of g per second.
+    EXPECT_NEAR(body->velocity().x, 4 - 0.5f * 9.81f * 0.2f, 0.1f);
+    ice->dynamicFriction = 0;
+    const float now = body->velocity().x;
+    Steps(10);
+    EXPECT_NEAR(body->velocity().x, now, 1e-3f);
 }
 
 TEST_F(Physics3DTest, KinematicBodyKeepsItsPlaceUntilLetGo) {
