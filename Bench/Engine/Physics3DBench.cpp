@@ -20,7 +20,7 @@ constexpr float STEP = 0.02f;
 
 // A lane, ten pins in their triangle (a convex lathed outline, or capsules) and a spinning ball
 // sent at them.
-Engine::Rigidbody* Lane(bool hulls) {
+Engine::Rigidbody* Lane(bool hulls, std::vector<Engine::Rigidbody*>* pins = nullptr) {
     using namespace Engine;
     auto* floor = GameObject::Create("Lane");
     floor->transform()->SetPosition({0, -0.5f, 10});
@@ -47,7 +47,9 @@ Engine::Rigidbody* Lane(bool hulls) {
                 capsule->SetHeight(0.38f);
                 capsule->SetCenter({0, 0.19f, 0});
             }
-            pin->AddComponent<Rigidbody>()->SetMass(1.5f);
+            auto* body = pin->AddComponent<Rigidbody>();
+            body->SetMass(1.5f);
+            if (pins) pins->push_back(body);
         }
     auto* ball = GameObject::Create("Ball");
     ball->transform()->SetPosition({0.05f, 0.11f, 16});
@@ -91,5 +93,27 @@ void BM_Physics3DThrow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Physics3DThrow)->ArgName("hulls")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The pins standing still on the lane before the ball comes: a step of ten resting bodies.
+void BM_Physics3DStepStandingPins(benchmark::State& state) {
+    Engine::Debug::SetConsoleEcho(false);
+    auto clock = std::make_shared<Engine::ManualClock>();
+    auto app = std::make_unique<Engine::Application>(clock);
+    std::vector<Engine::Rigidbody*> pins;
+    Engine::Rigidbody* ball = Lane(state.range(0) == 1, &pins);
+    ball->SetIsKinematic(true);
+    ball->transform()->SetPosition({0, 0.11f, 2});
+    for (int i = 0; i < 10; ++i) Engine::Physics::Simulate(STEP);
+    for (auto _ : state) {
+        // Woken as a pin reset wakes them, so that none falls asleep while measured.
+        for (Engine::Rigidbody* pin : pins) pin->WakeUp();
+        Engine::Physics::Simulate(STEP);
+    }
+}
+BENCHMARK(BM_Physics3DStepStandingPins)->ArgName("hulls")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
