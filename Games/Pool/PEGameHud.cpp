@@ -1,0 +1,23 @@
+#include "Games/Pool/PEGameHud.h"
+
+namespace Pool {
+
+void PEGameHud::Restart() {
+    if (m_counting) StopRoutine(m_counting);
+    m_score = 0;
+    m_shown = 0;
+}
+
+void PEGameHud::EmpiezaSuma() {
+    if (m_counting || !isActiveAndEnabled()) return;
+    m_counting = StartRoutine(SumaProgresiva());
+}
+
+Engine::Routine PEGameHud::SumaProgresiva() {
+    while (m_shown < m_score) {
+        ++m_shown;
+        co_await Engine::WaitSeconds(0.01f);
+    }
+}
+
+}  // namespace Pool

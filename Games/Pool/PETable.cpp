@@ -1,0 +1,149 @@
+#include "Games/Pool/PETable.h"
+
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
+#include "Games/Kits/MatchPlatform.h"
+#include "Games/Pool/PEBall.h"
+#include "Games/Pool/PoolLayers.h"
+#include "Games/Pool/PoolRules.h"
+
+namespace Pool {
+
+PEBall* MakeBall(const BallMaterial& material, int number, Engine::Transform* parent, bool withBody) {
+    auto* go = Engine::GameObject::Create(number ? "Ball " + std::to_string(number) : "CueBall", parent);
+    go->SetTag(PoolLayers::BALL_TAG);
+    go->SetLayer(number ? PoolLayers::Ball() : PoolLayers::CueBall());
+    auto* collider = go->AddComponent<Engine::CircleCollider2D>();
+    collider->SetRadius(material.radius);
+    collider->SetSharedMaterial(material.surface);
+    if (withBody) {
+        auto* body = go->AddComponent<Engine::Rigidbody2D>();
+        body->SetMass(material.mass);
+        body->SetDrag(material.drag);
+        body->SetAngularDrag(material.angularDrag);
+    }
+    auto* ball = go->AddComponent<PEBall>();
+    ball->SetNumber(number);
+    ball->ballRadius = material.radius;
+    return ball;
+}
+
+void PEPocket::OnTriggerEnter2D(Engine::Collider2D& other) {
+    if (!other.gameObject()->CompareTag(PoolLayers::BALL_TAG) || other.isTrigger()) return;
+    auto* ball = other.GetComponent<PEBall>();
+    if (!ball || ball->leaving()) return;
+    if (pottedBall.Count() > 0) {
+        ++potted;
+        if (onPotted) onPotted();
+        pottedBall.Invoke(this, ball);
+    }
+    ball->Remove();
+}
+
+void PEBalls::Awake() {
+    _startPosition = transform()->position();
+}
+
+void PEBalls::Restart() {
+    ClearBalls();
+    CreateBalls();
+    RandomizePosition();
+}
+
+void PEBalls::ClearBalls() {
+    for (const Engine::Ref<PEBall>& ball : _instantiateBalls)
+        if (ball) Engine::DestroyImmediate(ball->gameObject());
+    _instantiateBalls.clear();
+}
+
+void PEBalls::CreateBalls() {
+    for (const BallTemplate& t : balls) {
+        PEBall* ball = MakeBall(material, t.number, transform(), true);
+        ball->transform()->SetLocalPosition({t.place.x, t.place.y, 0});
+        _instantiateBalls.emplace_back(ball);
+    }
+}
+
+void PEBalls::RandomizePosition() {
+    // The match's first two draws: r, then a.
+    float r = 0, a = 0;
+    if (Kits::MatchPlatform::IsPresent()) {
+        r = VEDErire::ZuvRandom::Range(0.0f, radius);
+        a = VEDErire::ZuvRandom::Range(0.0f, 360.0f);
+    } else {
+        r = Engine::Random::Range(0.0f, radius);
+        a = Engine::Random::Range(0.0f, 360.0f);
+    }
+    const Engine::Vector2 offset = RackOffset(r, a);
+    transform()->SetPosition(_startPosition + Engine::Vector3(offset.x, offset.y, 0));
+}
+
+void PEBalls::QuitarBolas() {
+    for (Engine::GameObject* ball : Engine::GameObject::FindGameObjectsWithTag(PoolLayers::BALL_TAG))
+        Engine::Destroy(ball);
+}
+
+int PEBalls::count() const {
+    int n = 0;
+    for (const Engine::Ref<PEBall>& ball : _instantiateBalls)
+        if (ball && !ball->leaving()) ++n;
+    return n;
+}
+
+PEBall* PEBalls::GetBall(int i) const {
+    if (i < 0 || i >= static_cast<int>(_instantiateBalls.size())) return nullptr;
+    return _instantiateBalls[static_cast<std::size_t>(i)].Get();
+}
+
+PEBall* PELives::Item(int i) const {
+    if (i < 0 || i >= Count()) return nullptr;
+    return _lives[static_cast<std::size_t>(i)].Get();
+}
+
+void PELives::RemoveAt(int i) {
+    if (i < 0 || i >= Count()) return;
+    _lives.erase(_lives.begin() + i);
+}
+
+void PELives::ClearLives() {
+    for (const Engine::Ref<PEBall>& spare : _lives)
+        if (spare) Engine::DestroyImmediate(spare->gameObject());
+    _lives.clear();
+}
+
+void PELives::CreateLives() {
+    for (int i = 0; i < count; ++i) _lives.emplace_back(CreateLive(i, scale, offset));
+}
+
+void PELives::Restart() {
+    ClearLives();
+    CreateLives();
+}
+
+PEBall* PELives::CreateLive(int idx, float s, float o) {
+    PEBall* ball = MakeBall(material, 0, transform(), false);
+    ball->transform()->SetLocalScale({s, s, s});
+    ball->collider()->SetIsTrigger(true);
+    ball->transform()->SetPosition(transform()->position() -
+                                   Engine::Vector3(0, 2 * material.radius * s * o * static_cast<float>(idx), 0));
+    return ball;
+}
+
+PEBall* PELives::CueBall(Engine::Vector3 position) {
+    PEBall* ball = CreateLive(0, 1, 0);
+    ball->transform()->SetPosition(position);
+    ball->collider()->SetIsTrigger(false);
+    return ball;
+}
+
+void PELives::Start() {
+    if (!_lives.empty()) return;
+    count = SPARE_COUNT_DEFAULT;
+    Restart();
+}
+
+}  // namespace Pool
