@@ -25,7 +25,7 @@ struct BallTemplate {
 struct BallMaterial {
     float radius = 0.3f;
     float mass = 1;
-    float drag = 0.9f;
+    float drag = 1.6f;
     float angularDrag = 2;
     Engine::PhysicsMaterial2D surface{0.2f, 0.9f};
 };
