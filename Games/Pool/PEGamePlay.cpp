@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Motion/Ease.h"
@@ -135,7 +136,15 @@ bool PEGamePlay::ReadyForShot() const {
 
 void PEGamePlay::CueForce(float value) {
     PEBall* ball = _currBall.Get();
-    if (!ball || !ball->body()) return;
+    if (!ball || !ball->body()) {
+        Engine::Debug::LogWarning("Pool: a shot with no cue ball in place is not fired");
+        return;
+    }
+    // A broken pull must not reach the physics, which would lose every ball's place.
+    if (!std::isfinite(value)) {
+        Engine::Debug::LogError("Pool: a shot of force " + std::to_string(value) + " is not fired");
+        return;
+    }
     if (rotate) rotate->visible = false;
     ++_shotCount;
     Engine::Vector2 d = rotate ? rotate->GetDirection() : Engine::Vector2{0, 1};

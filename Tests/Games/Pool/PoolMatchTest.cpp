@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Core/Time.h"
 #include "Games/Pool/PoolRules.h"
@@ -273,6 +274,32 @@ TEST_F(PoolTest, ASpareWaitingAsATriggerIsIgnoredByThePockets) {
     EXPECT_EQ(table.pockets[4]->potted, 0);
     EXPECT_FALSE(spare->leaving());
     EXPECT_EQ(table.lives->Count(), 2);
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+TEST_F(PoolTest, AShotOfABrokenForceIsRefusedWithAnErrorAndTheBoardStaysReady) {
+    Open();
+    const float bad[] = {std::nanf(""), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (float value : bad) {
+        const int errors = runner->ErrorCount();
+        play().CueForce(value);
+        EXPECT_EQ(runner->ErrorCount(), errors + 1) << value;
+        EXPECT_TRUE(play().ReadyForShot());
+        EXPECT_EQ(play().shotCount(), 0);
+        EXPECT_FALSE(play().gameStarted);
+    }
+    // The table plays on.
+    Miss();
+    ASSERT_TRUE(WaitReady());
+    EXPECT_EQ(play().shotCount(), 1);
+    const Engine::Vector3 at = play()._currBall->transform()->position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y));
 }
 
 }  // namespace
