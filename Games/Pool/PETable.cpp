@@ -44,6 +44,40 @@ void PEPocket::OnTriggerEnter2D(Engine::Collider2D& other) {
     ball->Remove();
 }
 
+void PEPocket::SetShow(bool show) {
+    if (show == _show) return;
+    _show = show;
+    if (show)
+        Appear();
+    else
+        Disappear(true);
+}
+
+void PEPocket::Appear() {
+    if (index != 4 && index != 5) return;
+    const Engine::Color c = ColorForIndex(index);
+    lineColor = {c.r, c.g, c.b, lineColor.a};
+    m_lineTween.Kill();
+    m_lineTween = Engine::Tween::To(this, [this] { return lineColor.a; }, [this](float a) { lineColor.a = a; }, 1.0f,
+                                    LINE_FADE);
+}
+
+void PEPocket::Disappear(bool animate) {
+    m_lineTween.Kill();
+    if (!animate) {
+        lineColor = {1, 1, 1, 0};
+        return;
+    }
+    m_lineTween = Engine::Tween::To(this, [this] { return lineColor.a; }, [this](float a) { lineColor.a = a; }, 0.0f,
+                                    LINE_FADE);
+}
+
+Engine::Color PEPocket::ColorForIndex(int idx) const {
+    if (idx == 4) return smallBlind;
+    if (idx == 5) return bigBlind;
+    return {0, 0, 0, 0};
+}
+
 void PEBalls::Awake() {
     _startPosition = transform()->position();
 }
@@ -117,6 +151,8 @@ void PELives::ClearLives() {
 
 void PELives::CreateLives() {
     for (int i = 0; i < count; ++i) _lives.emplace_back(CreateLive(i, scale, offset));
+    if (pos3 && Count() > 0) _lives[0]->transform()->SetPosition(*pos3);
+    if (pos2 && Count() > 1) _lives[1]->transform()->SetPosition(*pos2);
 }
 
 void PELives::Restart() {

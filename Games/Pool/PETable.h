@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Motion/Tween.h"
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Games/Pool/PoolRules.h"
@@ -41,8 +43,19 @@ public:
     // The pocket's place in the rotating list (set by the pocket labels).
     int index = 0;
 
+    // Highlight colours of the pockets at list index 5 and 4; the others never light up.
+    Engine::Color bigBlind{1, 0.84f, 0, 0};
+    Engine::Color smallBlind{0.75f, 0.75f, 0.75f, 0};
+    // The highlight as drawn: its colour and alpha.
+    Engine::Color lineColor{1, 1, 1, 0};
+
     bool show() const { return _show; }
-    void SetShow(bool show) { _show = show; }
+    // Shown: the highlight appears (index 4 and 5 only); hidden: it fades away.
+    void SetShow(bool show);
+    void Appear();
+    void Disappear(bool animate);
+    Engine::Color ColorForIndex(int idx) const;
+    static constexpr float LINE_FADE = 0.2f;
     // Balls that dropped in here.
     int potted = 0;
     // Raised for every ball dropping in; the tutorial listens for "POCKET".
@@ -52,6 +65,7 @@ public:
 
 private:
     bool _show = false;
+    Engine::Tween m_lineTween;
 };
 
 // The rack: the eight object balls, moved as a whole by the match's first two draws.
@@ -90,6 +104,8 @@ public:
     float scale = 1;
     float offset = 1.2f;
     int count = SPARE_COUNT_DEFAULT;
+    // Resting places of the first and second spare; the spare row's own places when unset.
+    std::optional<Engine::Vector3> pos3, pos2;
 
     static constexpr int SPARE_COUNT_DEFAULT = 2;
 

@@ -48,7 +48,15 @@ TEST_F(PoolTest, TheOpeningShotIsNeverChargedAndALaterMissChargesOnlyAfterTheHig
     EXPECT_EQ(table.lives->Count(), 2);
     // The values appeared on the labels.
     for (int i = 0; i < Pool::POCKET_COUNT; ++i) EXPECT_EQ(table.labels->Label(i)->text, Pool::PocketValueText(i));
-    EXPECT_TRUE(table.pockets[5]->show());
+    // Only the two top values light up, each in its colour.
+    for (const auto& pocket : table.labels->pockets) {
+        EXPECT_TRUE(pocket->show());
+        const float alpha = pocket->index >= 4 ? 1.0f : 0.0f;
+        EXPECT_NEAR(pocket->lineColor.a, alpha, 1e-4f) << pocket->index;
+        if (pocket->index >= 4) {
+            EXPECT_EQ(pocket->lineColor.r, pocket->ColorForIndex(pocket->index).r);
+        }
+    }
     EXPECT_EQ(std::count(tutorialEvents.begin(), tutorialEvents.end(), "SHOOT"), 1);
 
     Miss();
