@@ -38,7 +38,7 @@ void BM_PoolMatches300Seconds(benchmark::State& state) {
         score = 0;
         while (played < PLAYED_SECONDS) {
             auto app = std::make_unique<Engine::Application>(clock);
-            const Pool::PoolTable table = Pool::BuildPoolTable();
+            const Pool::PoolTable table = Pool::BuildPoolTable({.drawn = false});
             bool ended = false;
             table.gamePlay->matchEnded.Add([&ended](bool) { ended = true; });
             ++matches;

@@ -10,6 +10,7 @@
 #include "Games/Pool/PEBall.h"
 #include "Games/Pool/PoolLayers.h"
 #include "Games/Pool/PoolRules.h"
+#include "Games/Pool/PoolTableView.h"
 
 namespace Pool {
 
@@ -29,6 +30,7 @@ PEBall* MakeBall(const BallMaterial& material, int number, Engine::Transform* pa
     auto* ball = go->AddComponent<PEBall>();
     ball->SetNumber(number);
     ball->ballRadius = material.radius;
+    if (material.drawn) PoolTableView::DrawBall(*ball);
     return ball;
 }
 

@@ -30,6 +30,8 @@ struct BallMaterial {
     float drag = 1.6f;
     float angularDrag = 2;
     Engine::PhysicsMaterial2D surface{0.2f, 0.9f};
+    // Balls are drawn as numbered discs.
+    bool drawn = false;
 };
 
 // Makes a ball object: circle collider, tag "Ball", layer by kind; a body only when asked.

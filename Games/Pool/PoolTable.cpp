@@ -11,6 +11,7 @@
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolLayers.h"
+#include "Games/Pool/PoolTableView.h"
 
 namespace Pool {
 namespace {
@@ -79,6 +80,7 @@ PoolTable BuildPoolTable(const PoolTableOptions& options) {
     auto* rackObject = Engine::GameObject::Create("Balls", r);
     rackObject->transform()->SetPosition({0, 3, 0});
     table.balls = rackObject->AddComponent<PEBalls>();
+    table.balls->material.drawn = options.drawn;
     const float d = table.balls->material.radius * 2 + 0.02f;
     const float h = d * 0.8660254f;
     // A diamond pointing at the cue ball, the black ball in its middle.
@@ -88,6 +90,7 @@ PoolTable BuildPoolTable(const PoolTableOptions& options) {
     auto* livesObject = Engine::GameObject::Create("Lives", r);
     livesObject->transform()->SetPosition({HALF_WIDTH + CUSHION + 0.8f, -2, 0});
     table.lives = livesObject->AddComponent<PELives>();
+    table.lives->material.drawn = options.drawn;
 
     table.rotate = Engine::GameObject::Create("Aim", r)->AddComponent<PERotate>();
     table.rotate->inTutorial = options.tutorial;
@@ -107,6 +110,7 @@ PoolTable BuildPoolTable(const PoolTableOptions& options) {
     play.startPosition = {0, -4, 0};
     play.salidaGG = {HALF_WIDTH + CUSHION + 0.8f, -HALF_LENGTH, 0};
     table.labels->gamePlay = table.gamePlay;
+    if (options.drawn) PoolTableView::Draw(table);
 
     root->SetActive(true);
     return table;

@@ -22,6 +22,8 @@ class PERotate;
 struct PoolTableOptions {
     bool tutorial = false;
     VEDErire::Dispatcher* dispatcher = nullptr;
+    // Drawn from above with a camera; a run that shows nothing leaves the shapes out.
+    bool drawn = true;
 };
 
 // The pieces of a built table, wired to one another.

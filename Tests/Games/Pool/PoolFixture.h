@@ -10,6 +10,7 @@
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
@@ -46,6 +47,7 @@ protected:
     // Builds the table and steps until the first cue ball is in place.
     void Open(bool tutorial = false) {
         runner = std::make_unique<FrameRunner>();
+        if (screenWidth > 0) Engine::Screen::SetResolution(screenWidth, screenHeight);
         runner->LoadScene("Pool", [this, tutorial](Engine::Scene&) {
             auto* bus = Engine::GameObject::Create("Bus")->AddComponent<VEDErire::Dispatcher>();
             bus->AddListener<std::string>("TUTORIAL", [this](const std::string& e) { tutorialEvents.push_back(e); });
@@ -78,6 +80,8 @@ protected:
         return table.labels->ScoreForPocketInt(table.pockets[static_cast<std::size_t>(pocket)].Get());
     }
 
+    // A screen to draw on, set before Open; none by default.
+    int screenWidth = 0, screenHeight = 0;
     std::shared_ptr<RecordingPlatform> platform;
     std::unique_ptr<FrameRunner> runner;
     Pool::PoolTable table;
