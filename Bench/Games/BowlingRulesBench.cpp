@@ -25,7 +25,7 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 
 // A varied game of ten frames: strikes, spares, open frames and a tenth frame with two bonus balls.
-constexpr std::array<int, 19> BALLS{10, 7, 2, 9, 1, 10, 10, 8, 1, 6, 4, 10, 3, 5, 0, 10, 10, 10, 10};
+constexpr std::array<int, 17> BALLS{10, 7, 2, 9, 1, 10, 10, 8, 1, 6, 4, 10, 3, 5, 10, 10, 10};
 
 // One seeded platform match of the rules with the pin counts given, headless: the draws, each
 // ball's golden pins (the golden ones knocked by the ball), its count, the ten score-bar cells
