@@ -9,6 +9,11 @@ namespace Bowling {
 
 void GoldenBowl::Start() {
     _initialPosition = transform()->position();
+    if (m_fireworks) {
+        Engine::GameObject* fireworks = Engine::Instantiate(m_fireworks, transform()->parent());
+        fireworks->transform()->SetPosition(_initialPosition);
+        m_fireworksObject = fireworks;
+    }
 }
 
 void GoldenBowl::OnCollisionEnter(const std::string& otherName, float relativeSpeed) {
@@ -22,7 +27,21 @@ void GoldenBowl::Update() {
     if (!_collision) return;
     if (Engine::Vector3::Distance(transform()->position(), _initialPosition) <= KNOCK_DISTANCE) return;
     _collision = false;
+    StartRoutine(Effect());
     Knocked();
+}
+
+Engine::Routine GoldenBowl::Effect() {
+    if (m_pickUpFX) {
+        Engine::GameObject* effect = Engine::Instantiate(m_pickUpFX, transform()->parent());
+        effect->transform()->SetPosition(transform()->position());
+        effect->transform()->SetRotation(transform()->rotation());
+    }
+    // The visible body goes at once; the pin stays for its effects.
+    if (transform()->childCount() > 0) Engine::Destroy(transform()->GetChild(0)->gameObject());
+    co_await Engine::WaitSeconds(FIREWORKS_TIME + REMOVE_DELAY);
+    if (Engine::GameObject* fireworks = m_fireworksObject.Get()) Engine::Destroy(fireworks);
+    Engine::Destroy(gameObject());
 }
 
 void GoldenBowl::Knocked() {

@@ -4,6 +4,13 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Bowling {
 
@@ -15,12 +22,20 @@ public:
     static constexpr const char* BALL_NAME = "Ball";
     // How far from its place a touched pin must go to count as knocked.
     static constexpr float KNOCK_DISTANCE = 0.01f;
+    // A knocked pin's fireworks burst this long, and it and they go this long after.
+    static constexpr float FIREWORKS_TIME = 0.2f;
+    static constexpr float REMOVE_DELAY = 6.0f;
 
     void Start() override;
     void Update() override;
 
     // A contact from the physics: the other object's name and the speed of the hit.
     void OnCollisionEnter(const std::string& otherName, float relativeSpeed);
+
+    // The effects' templates; the fireworks object is built from its template beside the pin.
+    Engine::Template m_fireworks;
+    Engine::Template m_pickUpFX;
+    Engine::Ref<Engine::GameObject> m_fireworksObject;
 
     bool isHit = false;
     // Touched by the ball, waiting to be seen moving.
@@ -31,6 +46,7 @@ public:
 
 private:
     void Knocked();
+    Engine::Routine Effect();
 };
 
 }  // namespace Bowling

@@ -150,6 +150,38 @@ TEST_F(BowlingDrawsTest, AGoldenPinPaysOnlyWhenTheBallKnocksIt) {
     }
 }
 
+TEST_F(BowlingDrawsTest, AKnockedGoldenPinLosesItsBodyAtOnceAndGoesWithItsFireworksLater) {
+    Build();
+    spawner->goldenBowl = Engine::Template("GoldenBowl", [](Engine::GameObject& pin) {
+        Engine::GameObject::Create("Body", pin.transform());
+        auto* golden = pin.AddComponent<Bowling::GoldenBowl>();
+        golden->m_fireworks = Engine::Template("Fireworks", [](Engine::GameObject&) {});
+        golden->m_pickUpFX = Engine::Template("PickUp", [](Engine::GameObject&) {});
+    });
+    manager->_goldenRounds = {1};
+    rounds->CreateGoldenBowl();
+    const Engine::Ref<Engine::GameObject> pin = rounds->GetRound(0)->goldenBowl.at(0);
+    runner.Step();
+    auto* golden = pin->GetComponent<Bowling::GoldenBowl>();
+    const Engine::Ref<Engine::GameObject> fireworks = golden->m_fireworksObject;
+    ASSERT_TRUE(fireworks);
+    EXPECT_EQ(fireworks->transform()->parent(), spawner->transform()) << "beside the pin";
+    golden->OnCollisionEnter("Ball", 5);
+    EXPECT_FLOAT_EQ(golden->_audioLevel, 1);
+    pin->transform()->Translate({0.2f, 0, 0});
+    runner.Step();
+    runner.Step();
+    ASSERT_TRUE(pin);
+    EXPECT_EQ(pin->transform()->childCount(), 0) << "its body is gone";
+    EXPECT_NE(spawner->transform()->Find("PickUp(Clone)"), nullptr) << "the pick-up effect where the pin was";
+    const double knockedAt = runner.clock().MonotonicSeconds();
+    ASSERT_TRUE(runner.StepUntil([&] { return !pin; }, 60 * 10));
+    EXPECT_GE(runner.clock().MonotonicSeconds() - knockedAt, 6.1);
+    EXPECT_FALSE(fireworks);
+    rounds->OnUserFinishedLaunch(3);
+    EXPECT_EQ(spawner->GetTotalBonusPoints(), 13) << "the bonus outlives the pin";
+}
+
 TEST_F(BowlingDrawsTest, AMissedGoldenPinIsTakenAwayBeforeTheSecondBall) {
     Build();
     manager->_goldenRounds = {1};
