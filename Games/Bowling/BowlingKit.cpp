@@ -108,6 +108,11 @@ int32_t VedErireAdapter::GetBestScoreAllTime() {
     return Kit::GetBestScoreScore();
 }
 
+void VedErireAdapter::ShowZuv() {
+    Kits::IGamePlatform& platform = Kits::MatchPlatform::Platform();
+    if (platform.IsPresent()) platform.ShowZuv();
+}
+
 bool VedErireAdapter::IsResultShown() {
     return ResultShown();
 }

@@ -44,6 +44,9 @@ public:
     static int32_t GetBestDayScore();
     static int32_t GetBestScoreAllTime();
 
+    // A stand-alone screen's button: the platform's own interface opens.
+    static void ShowZuv();
+
     // True once a results view has opened in this scene.
     static bool IsResultShown();
     static bool IsTutorial();
