@@ -45,13 +45,13 @@ void BM_BowlingRulesMatch(benchmark::State& state) {
         state.ResumeTiming();
 
         auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<Bowling::GameManager>();
-        auto* rounds = Engine::GameObject::Create("RoundsProgress")->AddComponent<Bowling::BowlingRoundsProgress>();
+        auto* rounds =
+            Engine::GameObject::Create("RoundsProgress")->AddComponent<Bowling::BowlingRoundsProgress>();
         Engine::GameObject* area = Engine::GameObject::Create("GoldenBowlSpawner");
         auto* spawner = area->AddComponent<Bowling::GoldenBowlSpawner>();
         spawner->minXPos = -0.4f, spawner->maxXPos = 0.4f, spawner->minZPos = 15, spawner->maxZPos = 16;
-        spawner->goldenBowl = Engine::Template("GoldenBowl", [](Engine::GameObject& pin) {
-            pin.AddComponent<Bowling::GoldenBowl>();
-        });
+        spawner->goldenBowl = Engine::Template(
+            "GoldenBowl", [](Engine::GameObject& pin) { pin.AddComponent<Bowling::GoldenBowl>(); });
         spawner->roundsProgress = rounds;
         rounds->goldenBowlSpawner = spawner;
         manager->roundsProgress = rounds;

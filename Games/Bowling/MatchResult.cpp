@@ -8,9 +8,11 @@
 
 namespace Bowling {
 
-MatchResult MatchReport::Compute(bool tutorial, BowlingRoundsProgress& rounds, int32_t goldenBonus, float restTime) {
+MatchResult MatchReport::Compute(bool tutorial, BowlingRoundsProgress& rounds, int32_t goldenBonus,
+                                 float restTime) {
     MatchResult result;
-    result.framePoints = tutorial ? rounds.FinishGameAndSetTutorialPoints() : rounds.FinishGameAndCalculatePoints();
+    result.framePoints =
+        tutorial ? rounds.FinishGameAndSetTutorialPoints() : rounds.FinishGameAndCalculatePoints();
     result.goldenBonus = goldenBonus;
     result.timeBonus = result.framePoints >= PERFECT_GAME ? static_cast<int32_t>(restTime) : 0;
     result.total = result.framePoints + result.goldenBonus + result.timeBonus;

@@ -27,7 +27,8 @@ public:
     static constexpr int32_t TUTORIAL_SHOWN_BONUS = 100;
 
     // Pads the frame list (the balls not thrown count 0) and values the match.
-    static MatchResult Compute(bool tutorial, BowlingRoundsProgress& rounds, int32_t goldenBonus, float restTime);
+    static MatchResult Compute(bool tutorial, BowlingRoundsProgress& rounds, int32_t goldenBonus,
+                               float restTime);
     // The same from the scene's game manager and clock.
     static MatchResult Compute();
 

@@ -36,7 +36,8 @@ void TimeManager::OnDestroy() {
 void TimeManager::Init() {
     if (!_timer) return;
     _timer->Execute(
-        GAMEPLAY_TIME, [this] { OnFinishTimerText(); }, [this](int32_t elapsed) { OnUpdateTimerText(elapsed); }, 1);
+        GAMEPLAY_TIME, [this] { OnFinishTimerText(); },
+        [this](int32_t elapsed) { OnUpdateTimerText(elapsed); }, 1);
 }
 
 void TimeManager::OnUpdateTimerText(int32_t elapsed) {

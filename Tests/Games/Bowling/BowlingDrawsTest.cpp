@@ -133,7 +133,8 @@ TEST_F(BowlingDrawsTest, AGoldenPinPaysOnlyWhenTheBallKnocksIt) {
         rounds->CreateGoldenBowl();
         Bowling::BowlingRound& frame = *rounds->GetRound(0);
         EXPECT_TRUE(frame.isGolden);
-        for (int extra = 1; extra < c.goldenPins; ++extra) frame.goldenBowl.emplace_back(spawner->InstanceGoldenBowl());
+        for (int extra = 1; extra < c.goldenPins; ++extra)
+            frame.goldenBowl.emplace_back(spawner->InstanceGoldenBowl());
         ASSERT_EQ(static_cast<int>(frame.goldenBowl.size()), c.goldenPins);
         runner.Step();
         for (const auto& pin : frame.goldenBowl) {
@@ -220,8 +221,10 @@ TEST_F(BowlingDrawsTest, TheTutorialPlacesAPinForEverySecondBallAndTwoInFrameTwo
     // The pre-launch of each ball: the first ball of a frame creates, the second removes, and from
     // the scene's second ball on it creates once more.
     const auto preLaunch = [this](bool firstBall, bool secondOfScene) {
-        if (firstBall) rounds->CreateGoldenBowl();
-        else rounds->RemoveGoldenBowls();
+        if (firstBall)
+            rounds->CreateGoldenBowl();
+        else
+            rounds->RemoveGoldenBowls();
         if (secondOfScene) rounds->CreateGoldenBowl();
     };
     preLaunch(true, false);

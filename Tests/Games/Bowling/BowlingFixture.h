@@ -63,9 +63,8 @@ protected:
         marker("minZ", {0, 0, 15});
         marker("maxZ", {0, 0, 16});
         spawner = area->AddComponent<Bowling::GoldenBowlSpawner>();
-        spawner->goldenBowl = Engine::Template("GoldenBowl", [](Engine::GameObject& pin) {
-            pin.AddComponent<Bowling::GoldenBowl>();
-        });
+        spawner->goldenBowl = Engine::Template(
+            "GoldenBowl", [](Engine::GameObject& pin) { pin.AddComponent<Bowling::GoldenBowl>(); });
         spawner->roundsProgress = rounds;
         rounds->goldenBowlSpawner = spawner;
         manager->roundsProgress = rounds;
@@ -76,7 +75,8 @@ protected:
 
     // Takes the scene down, so that the next Build starts afresh.
     void Clear() {
-        for (Engine::Component* part : std::initializer_list<Engine::Component*>{manager, rounds, spawner, clock})
+        for (Engine::Component* part :
+             std::initializer_list<Engine::Component*>{manager, rounds, spawner, clock})
             if (part) Engine::DestroyImmediate(part->gameObject());
         manager = nullptr;
         rounds = nullptr;

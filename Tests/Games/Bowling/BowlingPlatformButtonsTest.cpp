@@ -33,7 +33,8 @@ TEST_F(BowlingPlatformButtonsTest, TheOtherGamesPanelLabelsAllFourButtons) {
     Engine::GameObject* panelObject =
         Engine::Instantiate(Bowling::BotonesOtrosJuegos::PlaceholderTemplate({"https://a.example.com"}));
     auto* panel = panelObject->GetComponent<Bowling::BotonesOtrosJuegos>();
-    panel->download4 = Engine::GameObject::CreateUI("Download4", panelObject->transform())->AddComponent<Engine::Text>();
+    panel->download4 =
+        Engine::GameObject::CreateUI("Download4", panelObject->transform())->AddComponent<Engine::Text>();
     runner.Step();
     ASSERT_FALSE(panel->download1->text().empty());
     EXPECT_EQ(panel->download4->text(), panel->download1->text());

@@ -27,16 +27,36 @@ TEST(BowlingScoringTest, FramesScoreAsTheBallsComeIn) {
         {"strike then 3 and 4", {10, 3, 4}, {17, 7}, {17, 24}, false, 24},
         {"spare known after the next ball", {6, 4, 5}, {15, -1}, {15, -1}, false, 20},
         {"spare then 5 and 0", {6, 4, 5, 0}, {15, 5}, {15, 20}, false, 20},
-        {"twelve strikes", std::vector<int>(12, 10), std::vector<int>(10, 30),
-         {30, 60, 90, 120, 150, 180, 210, 240, 270, 300}, true, 300},
-        {"tenth frame spare and bonus 8", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 1, 8},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 18}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 18}, true, 18},
-        {"tenth frame 3 then 4", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 7}, true, 7},
-        {"tenth frame strike, 10, 4", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 4},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 24}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 24}, true, 24},
-        {"tenth frame strike, 10, not yet the last", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10},
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, {0, 0, 0, 0, 0, 0, 0, 0, 0, -1}, false, 20},
+        {"twelve strikes",
+         std::vector<int>(12, 10),
+         std::vector<int>(10, 30),
+         {30, 60, 90, 120, 150, 180, 210, 240, 270, 300},
+         true,
+         300},
+        {"tenth frame spare and bonus 8",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 1, 8},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 18},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 18},
+         true,
+         18},
+        {"tenth frame 3 then 4",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 4},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 7},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 7},
+         true,
+         7},
+        {"tenth frame strike, 10, 4",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 4},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 24},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 24},
+         true,
+         24},
+        {"tenth frame strike, 10, not yet the last",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, -1},
+         false,
+         20},
         {"clock ends after two strikes", {10, 10}, {-1, -1}, {-1, -1}, false, 30},
         {"no ball thrown", {}, {-1}, {-1}, false, 0},
     };
@@ -46,7 +66,8 @@ TEST(BowlingScoringTest, FramesScoreAsTheBallsComeIn) {
         BowlingRoundsProgress rounds;
         for (int pins : c.balls) rounds.OnUserFinishedLaunch(pins);
         for (int i = 0; i < static_cast<int>(c.frames.size()); ++i) {
-            EXPECT_EQ(rounds.GetPointsForRound(i), c.frames[static_cast<std::size_t>(i)]) << "frame " << i + 1;
+            EXPECT_EQ(rounds.GetPointsForRound(i), c.frames[static_cast<std::size_t>(i)])
+                << "frame " << i + 1;
             EXPECT_EQ(rounds.GetAccumulatedPointsForRound(i), c.running[static_cast<std::size_t>(i)])
                 << "frame " << i + 1;
         }

@@ -164,8 +164,18 @@ struct ClockCase {
 
 TEST_F(VedErireAdapterTest, TheGamesClockFollowsThePauseInTheGamesSense) {
     const ClockCase cases[] = {
-        {"true pauses", Kits::PauseSense::Paused, false, false, {"pause", "resume"}, {"begin", "pause", "resume"}},
-        {"true runs", Kits::PauseSense::Running, false, false, {"resume", "pause"}, {"begin", "resume", "pause"}},
+        {"true pauses",
+         Kits::PauseSense::Paused,
+         false,
+         false,
+         {"pause", "resume"},
+         {"begin", "pause", "resume"}},
+        {"true runs",
+         Kits::PauseSense::Running,
+         false,
+         false,
+         {"resume", "pause"},
+         {"begin", "resume", "pause"}},
         {"tutorial: only the clock", Kits::PauseSense::Running, true, false, {"resume", "pause"}, {}},
         {"clock run out: nothing", Kits::PauseSense::Running, false, true, {}, {"begin"}},
     };
