@@ -64,7 +64,9 @@ int64_t GetInt64(std::span<const uint8_t> in, std::size_t at) {
     return static_cast<int64_t>(v);
 }
 
-std::string N(auto value) { return std::to_string(value); }
+std::string N(auto value) {
+    return std::to_string(value);
+}
 
 // The reason a stream was refused, set once; later reads see it and stop.
 struct Refusal {
@@ -137,7 +139,8 @@ public:
     }
     // A record's type byte, which must be the one expected.
     void Record(uint8_t expected, std::string_view name) {
-        if (AtEnd()) throw Refusal{"truncated: the " + std::string(name) + " (type " + N(expected) + ") is missing"};
+        if (AtEnd())
+            throw Refusal{"truncated: the " + std::string(name) + " (type " + N(expected) + ") is missing"};
         const uint8_t found = m_stream[m_at++];
         if (found != expected) {
             throw Refusal{"expected the " + std::string(name) + " (record type " + N(expected) +
@@ -176,10 +179,14 @@ private:
 
 std::string_view TypeName(PrimitiveType type) {
     switch (type) {
-        case PrimitiveType::Boolean: return "Boolean";
-        case PrimitiveType::Int32: return "Int32";
-        case PrimitiveType::Int64: return "Int64";
-        case PrimitiveType::DateTime: return "DateTime";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::DateTime:
+            return "DateTime";
     }
     return "?";
 }
@@ -254,7 +261,8 @@ std::optional<Bytes> ReadByteArray(std::span<const uint8_t> stream, std::string*
     return Bytes(first, first + static_cast<std::ptrdiff_t>(count));
 }
 
-Bytes WriteClassObject(std::string_view libraryName, const ClassLayout& layout, std::span<const int64_t> values) {
+Bytes WriteClassObject(std::string_view libraryName, const ClassLayout& layout,
+                       std::span<const int64_t> values) {
     const std::string what = "Nrbf: cannot write a " + std::string(layout.className) + " object: ";
     if (values.size() != layout.members.size()) {
         Debug::LogError(what + N(values.size()) + " values for " + N(layout.members.size()) + " members");
@@ -264,12 +272,12 @@ Bytes WriteClassObject(std::string_view libraryName, const ClassLayout& layout, 
         const Member& member = layout.members[i];
         const int64_t v = values[i];
         const bool fits = member.type == PrimitiveType::Boolean ? (v == 0 || v == 1)
-                          : member.type == PrimitiveType::Int32
-                              ? (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-                              : true;
+                          : member.type == PrimitiveType::Int32 ? (v >= std::numeric_limits<int32_t>::min() &&
+                                                                   v <= std::numeric_limits<int32_t>::max())
+                                                                : true;
         if (!fits) {
-            Debug::LogError(what + "the value " + N(v) + " of " + std::string(member.name) + " does not fit in " +
-                            std::string(TypeName(member.type)));
+            Debug::LogError(what + "the value " + N(v) + " of " + std::string(member.name) +
+                            " does not fit in " + std::string(TypeName(member.type)));
             return {};
         }
     }
@@ -288,17 +296,24 @@ Bytes WriteClassObject(std::string_view libraryName, const ClassLayout& layout, 
     PutInt32(out, LIBRARY_ID);
     for (std::size_t i = 0; i < values.size(); ++i) {
         switch (layout.members[i].type) {
-            case PrimitiveType::Boolean: out.push_back(static_cast<uint8_t>(values[i])); break;
-            case PrimitiveType::Int32: PutInt32(out, static_cast<int32_t>(values[i])); break;
+            case PrimitiveType::Boolean:
+                out.push_back(static_cast<uint8_t>(values[i]));
+                break;
+            case PrimitiveType::Int32:
+                PutInt32(out, static_cast<int32_t>(values[i]));
+                break;
             case PrimitiveType::Int64:
-            case PrimitiveType::DateTime: PutInt64(out, values[i]); break;
+            case PrimitiveType::DateTime:
+                PutInt64(out, values[i]);
+                break;
         }
     }
     out.push_back(MESSAGE_END);
     return out;
 }
 
-std::optional<Values> ReadClassObject(std::span<const uint8_t> stream, const ClassLayout& layout, std::string* error) {
+std::optional<Values> ReadClassObject(std::span<const uint8_t> stream, const ClassLayout& layout,
+                                      std::string* error) {
     const std::string what = "a " + std::string(layout.className) + " object";
     std::string reason;
     const std::optional<int32_t> rootId = ReadHeader(stream, reason);
@@ -330,7 +345,8 @@ std::optional<Values> ReadClassObject(std::span<const uint8_t> stream, const Cla
         };
         for (std::size_t i = 0; i < layout.members.size(); ++i) {
             if (in.String("the name of member " + N(i)) != layout.members[i].name) {
-                throw Refusal{"member " + N(i) + " is not named \"" + std::string(layout.members[i].name) + "\""};
+                throw Refusal{"member " + N(i) + " is not named \"" + std::string(layout.members[i].name) +
+                              "\""};
             }
         }
         for (std::size_t i = 0; i < layout.members.size(); ++i) {
@@ -364,9 +380,13 @@ std::optional<Values> ReadClassObject(std::span<const uint8_t> stream, const Cla
                     values.push_back(b);
                     break;
                 }
-                case PrimitiveType::Int32: values.push_back(in.Int32(part)); break;
+                case PrimitiveType::Int32:
+                    values.push_back(in.Int32(part));
+                    break;
                 case PrimitiveType::Int64:
-                case PrimitiveType::DateTime: values.push_back(in.Int64(part)); break;
+                case PrimitiveType::DateTime:
+                    values.push_back(in.Int64(part));
+                    break;
             }
         }
         in.Record(MESSAGE_END, "MessageEnd record");

@@ -44,7 +44,8 @@ using Values = std::vector<int64_t>;
 
 // The object gets id 1 and its library id 2. A value count that does not match the members, a
 // Boolean other than 0 or 1 or an Int32 out of range gives an empty result and an error line.
-Bytes WriteClassObject(std::string_view libraryName, const ClassLayout& layout, std::span<const int64_t> values);
+Bytes WriteClassObject(std::string_view libraryName, const ClassLayout& layout,
+                       std::span<const int64_t> values);
 
 // Reads one object of exactly that layout (class name, member names, binary and primitive types,
 // in order) and nothing after MessageEnd; the library name is not checked. Anything else returns

@@ -39,13 +39,14 @@ bool GameData::operator==(const GameData& other) const {
     return sound == other.sound && music == other.music && highscore == other.highscore &&
            playcount == other.playcount && totalwin == other.totalwin && totalscore == other.totalscore &&
            ads == other.ads && coins == other.coins && theme == other.theme &&
-           lastPlayedDate.ticks == other.lastPlayedDate.ticks && lastPlayedDate.kind == other.lastPlayedDate.kind;
+           lastPlayedDate.ticks == other.lastPlayedDate.ticks &&
+           lastPlayedDate.kind == other.lastPlayedDate.kind;
 }
 
 Engine::Nrbf::Bytes EncodeGameData(const GameData& data) {
-    const std::array<int64_t, 10> values{data.sound,      data.music, data.highscore, data.playcount,
-                                         data.totalwin,   data.totalscore, data.ads,  data.coins,
-                                         data.theme,      DateBits(data.lastPlayedDate)};
+    const std::array<int64_t, 10> values{
+        data.sound,      data.music, data.highscore, data.playcount, data.totalwin,
+        data.totalscore, data.ads,   data.coins,     data.theme,     DateBits(data.lastPlayedDate)};
     return Engine::Nrbf::WriteClassObject(SETTINGS_LIBRARY_NAME, LAYOUT, values);
 }
 
@@ -56,7 +57,8 @@ std::optional<GameData> DecodeGameData(std::span<const uint8_t> file, std::strin
     const auto bits = static_cast<uint64_t>(v[9]);
     const auto ticks = static_cast<int64_t>(bits & TICKS_MASK);
     if (ticks > Engine::DateTime::MAX_TICKS) {
-        std::string message = "Pool: lastPlayedDate of " + std::to_string(ticks) + " ticks lies past the last date";
+        std::string message =
+            "Pool: lastPlayedDate of " + std::to_string(ticks) + " ticks lies past the last date";
         Engine::Debug::LogError(message);
         if (error) *error = std::move(message);
         return std::nullopt;

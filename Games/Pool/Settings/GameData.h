@@ -18,9 +18,9 @@ struct GameData {
     int32_t playcount = 0;
     int32_t totalwin = 0;
     int64_t totalscore = 0;
-    bool ads = true;     // kept for the file's sake; the game does not read it
-    int32_t coins = 0;   // ditto
-    int32_t theme = 0;   // ditto
+    bool ads = true;                  // kept for the file's sake; the game does not read it
+    int32_t coins = 0;                // ditto
+    int32_t theme = 0;                // ditto
     Engine::DateTime lastPlayedDate;  // never written
 
     // 0 with no games counted, else the mean score rounded towards zero.
@@ -30,7 +30,8 @@ struct GameData {
 };
 
 // The display name written into the file's library record; readers do not look at it.
-inline constexpr const char* SETTINGS_LIBRARY_NAME = "ZuvApp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* SETTINGS_LIBRARY_NAME =
+    "ZuvApp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // The whole file: one GameData object of the binary format, the same length on every save.
 Engine::Nrbf::Bytes EncodeGameData(const GameData& data);

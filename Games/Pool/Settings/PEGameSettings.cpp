@@ -70,7 +70,8 @@ void PEGameSettings::SetTotalwin(int32_t wins) {
 void PEGameSettings::SetHighscore(int64_t score) {
     // The counters wrap as the stored 32- and 64-bit fields do, rather than overflow.
     data.playcount = static_cast<int32_t>(static_cast<uint32_t>(data.playcount) + 1u);
-    data.totalscore = static_cast<int64_t>(static_cast<uint64_t>(data.totalscore) + static_cast<uint64_t>(score));
+    data.totalscore =
+        static_cast<int64_t>(static_cast<uint64_t>(data.totalscore) + static_cast<uint64_t>(score));
     data.highscore = std::max(data.highscore, score);
     Save();
 }

@@ -33,7 +33,9 @@ Bytes Hex(std::string_view hex) {
     return out;
 }
 
-Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes Text(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 Bytes Join(std::initializer_list<Bytes> parts) {
     Bytes out;
@@ -41,22 +43,40 @@ Bytes Join(std::initializer_list<Bytes> parts) {
     return out;
 }
 
+// A string of the format: its length as written (one byte here), then its text.
+Bytes Named(uint8_t length, std::string_view text) {
+    return Join({Bytes{length}, Text(text)});
+}
+
 // A new record, as the binary format lays it out.
 const Bytes NEW_FILE = Join({
-    Hex("00" "01000000" "ffffffff" "01000000" "00000000"),  // header: root 1, header id -1, version 1.0
-    Hex("0c" "02000000" "3d"), Text("ZuvApp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
-    Hex("05" "01000000" "08"), Text("GameData"),  // class record: object 1
-    Hex("0a000000"),                                // ten members
-    Hex("05"), Text("sound"), Hex("05"), Text("music"), Hex("09"), Text("highscore"),
-    Hex("09"), Text("playcount"), Hex("08"), Text("totalwin"), Hex("0a"), Text("totalscore"),
-    Hex("03"), Text("ads"), Hex("05"), Text("coins"), Hex("05"), Text("theme"),
-    Hex("0e"), Text("lastPlayedDate"),
+    Hex("0001000000ffffffff0100000000000000"),  // header: root 1, header id -1, version 1.0
+    Hex("0c02000000"),                          // library 2
+    Named(0x3d, "ZuvApp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"),
+    Hex("0501000000"),  // class record: object 1
+    Named(0x08, "GameData"),
+    Hex("0a000000"),  // ten members
+    Named(0x05, "sound"),
+    Named(0x05, "music"),
+    Named(0x09, "highscore"),
+    Named(0x09, "playcount"),
+    Named(0x08, "totalwin"),
+    Named(0x0a, "totalscore"),
+    Named(0x03, "ads"),
+    Named(0x05, "coins"),
+    Named(0x05, "theme"),
+    Named(0x0e, "lastPlayedDate"),
     Hex("00000000000000000000"),  // all Primitive
     Hex("0101090808090108080d"),  // Boolean Boolean Int64 Int32 Int32 Int64 Boolean Int32 Int32 DateTime
     Hex("02000000"),              // in library 2
-    Hex("01" "01" "0000000000000000" "00000000" "00000000" "0000000000000000" "01" "00000000" "00000000"
-        "0000000000000000"),
-    Hex("0b"),
+    Hex("0101"),                  // sound, music
+    Hex("0000000000000000"),      // highscore
+    Hex("0000000000000000"),      // playcount, totalwin
+    Hex("0000000000000000"),      // totalscore
+    Hex("01"),                    // ads
+    Hex("0000000000000000"),      // coins, theme
+    Hex("0000000000000000"),      // lastPlayedDate: 0 ticks, unspecified kind
+    Hex("0b"),                    // MessageEnd
 });
 
 // Where the parts of the file lie.
@@ -79,9 +99,7 @@ protected:
         return bytes ? *bytes : Bytes{};
     }
     void Store(const Bytes& bytes) const { ASSERT_TRUE(Engine::DataFolder::WriteFileAtomic(Path(), bytes)); }
-    PEGameSettings* Wake() {
-        return Engine::GameObject::Create("Settings")->AddComponent<PEGameSettings>();
-    }
+    PEGameSettings* Wake() { return Engine::GameObject::Create("Settings")->AddComponent<PEGameSettings>(); }
 
     Tests::FrameRunner run;
     Engine::Testing::ScratchDataFolder folder;
@@ -147,9 +165,13 @@ TEST_F(PoolSettingsTest, AFileThatIsNotARecordCountsAsMissing) {
         {"a text file", [](Bytes& s) { s = Text("{\"sound\":true}"); }, "found record type 123"},
         {"cut in the header", [](Bytes& s) { s.resize(9); }, "truncated in the serialization header"},
         {"cut in a member name", [](Bytes& s) { s.resize(MEMBER_NAMES + 3); }, "is more than"},
-        {"cut in the values", [](Bytes& s) { s.resize(DATE_VALUE + 4); }, "truncated in the value of member 9"},
+        {"cut in the values", [](Bytes& s) { s.resize(DATE_VALUE + 4); },
+         "truncated in the value of member 9"},
         {"no MessageEnd", [](Bytes& s) { s.resize(MESSAGE_END); }, "MessageEnd record (type 11) is missing"},
-        {"a byte array", [](Bytes& s) { s = Engine::Nrbf::WriteByteArray(Bytes{1, 2, 3}); },
+        {"a byte array",
+         [](Bytes& s) {
+             s = Engine::Nrbf::WriteByteArray(Bytes{1, 2, 3});
+         },
          "found record type 15"},
         {"no library record", [](Bytes& s) { s[LIBRARY_RECORD] = 5; }, "found record type 5"},
         {"a system class record", [](Bytes& s) { s[CLASS_RECORD] = 4; }, "found record type 4"},
@@ -157,7 +179,8 @@ TEST_F(PoolSettingsTest, AFileThatIsNotARecordCountsAsMissing) {
         {"highscore as Int32", [](Bytes& s) { s[PRIMITIVE_TYPES + 2] = 8; },
          "member 2 (highscore) has primitive type 8, not Int64 (9)"},
         {"the date as Int64", [](Bytes& s) { s[PRIMITIVE_TYPES + 9] = 9; }, "not DateTime (13)"},
-        {"music as a string", [](Bytes& s) { s[BINARY_TYPES + 1] = 1; }, "member 1 (music) has binary type 1"},
+        {"music as a string", [](Bytes& s) { s[BINARY_TYPES + 1] = 1; },
+         "member 1 (music) has binary type 1"},
         {"another member", [](Bytes& s) { s[MEMBER_NAMES + 1] = 'S'; }, "member 0 is not named \"sound\""},
         {"another class", [](Bytes& s) { s[CLASS_RECORD + 6] = 'g'; }, "the class is not named \"GameData\""},
         {"a library name past the end",
@@ -175,7 +198,10 @@ TEST_F(PoolSettingsTest, AFileThatIsNotARecordCountsAsMissing) {
         {"a trailing byte", [](Bytes& s) { s.push_back(0); }, "1 trailing byte(s)"},
         {"two records", [](Bytes& s) { s.insert(s.end(), s.begin(), s.end()); }, "253 trailing byte(s)"},
         {"sound of 7", [](Bytes& s) { s[SOUND_VALUE] = 7; }, "member 0 (sound) holds 7, not a Boolean"},
-        {"a date past the last day", [](Bytes& s) { Put(s, DATE_VALUE, {0x00, 0x40, 0x37, 0xf4, 0x75, 0x28, 0xca, 0x2b}); },
+        {"a date past the last day",
+         [](Bytes& s) {
+             Put(s, DATE_VALUE, {0x00, 0x40, 0x37, 0xf4, 0x75, 0x28, 0xca, 0x2b});
+         },
          "lastPlayedDate of 3155378976000000000 ticks"},
     };
     for (const auto& c : cases) {
@@ -248,7 +274,8 @@ TEST_F(PoolSettingsTest, AMatchScoreCountsAGameAndKeepsTheBest) {
         int64_t highscore;
         int64_t average;
     };
-    const Step steps[] = {{3, 1, 3, 3}, {4, 2, 4, 3}, {1277, 3, 1277, 428}, {0, 4, 1277, 321}, {-1300, 5, 1277, -3}};
+    const Step steps[] = {
+        {3, 1, 3, 3}, {4, 2, 4, 3}, {1277, 3, 1277, 428}, {0, 4, 1277, 321}, {-1300, 5, 1277, -3}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.score);
         settings->SetHighscore(step.score);
