@@ -321,6 +321,26 @@ TEST_F(PoolSettingsTest, ResetAndDeleteStartOver) {
     EXPECT_EQ(File(), NEW_FILE);
 }
 
+// A path that cannot be read or written (here a folder of that name) is logged each time; the
+// game goes on with a new record in memory and touches nothing of what lies there.
+TEST_F(PoolSettingsTest, AnUnwritablePathIsLoggedAndPlayGoesOn) {
+    folder.Write("settings.dat/keep.txt", "kept");
+    LogCapture log;
+    PEGameSettings* settings = Wake();
+    EXPECT_TRUE(settings->data == GameData{});
+    EXPECT_GE(log.Errors(), 1) << log.All();
+    EXPECT_TRUE(log.Has(LogType::Error, "settings.dat")) << log.All();
+    log.Clear();
+    settings->SetSound(false);
+    settings->SetHighscore(40);
+    EXPECT_FALSE(settings->sound());
+    EXPECT_EQ(settings->highscore(), 40);
+    EXPECT_EQ(log.Errors(), 2) << log.All();
+    EXPECT_EQ(folder.Read("settings.dat/keep.txt"), "kept");
+    EXPECT_EQ(folder.List("settings.dat"), std::vector<std::string>{"keep.txt"});
+    EXPECT_EQ(folder.List(), std::vector<std::string>{"settings.dat"});
+}
+
 TEST_F(PoolSettingsTest, ALaterInstanceDestroysItsOwnObjectAndLeavesTheFile) {
     PEGameSettings* first = Wake();
     first->SetSound(false);
