@@ -68,7 +68,7 @@ std::string N(auto value) {
     return std::to_string(value);
 }
 
-// The reason a stream was refused, set once; later reads see it and stop.
+// Thrown by a read that finds the stream is not of the shape expected; the reader's top catches it.
 struct Refusal {
     std::string reason;
 };
@@ -212,7 +212,6 @@ Bytes WriteByteArray(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Bytes> ReadByteArray(std::span<const uint8_t> stream, std::string* error) {
-    auto n = [](auto value) { return std::to_string(value); };
     std::string reason;
     const std::optional<int32_t> header = ReadHeader(stream, reason);
     if (!header) return Reject(error, reason);
@@ -222,39 +221,39 @@ std::optional<Bytes> ReadByteArray(std::span<const uint8_t> stream, std::string*
     if (stream.size() == at) return Reject(error, "truncated: the array record is missing");
     if (stream[at] != ARRAY_SINGLE_PRIMITIVE) {
         return Reject(error, "expected a single-primitive array record (record type 15), found record type " +
-                                 n(stream[at]));
+                                 N(stream[at]));
     }
     if (stream.size() < at + ARRAY_RECORD_SIZE) {
-        return Reject(error, "truncated in the array record (" + n(stream.size() - at) + " of 10 bytes)");
+        return Reject(error, "truncated in the array record (" + N(stream.size() - at) + " of 10 bytes)");
     }
     const int32_t objectId = GetInt32(stream, at + 1);
     const int32_t length = GetInt32(stream, at + 5);
     const uint8_t primitive = stream[at + 9];
     if (objectId != rootId) {
-        return Reject(error, "the array's object id " + n(objectId) + " is not the root id " + n(rootId));
+        return Reject(error, "the array's object id " + N(objectId) + " is not the root id " + N(rootId));
     }
     if (primitive != PRIMITIVE_BYTE) {
-        return Reject(error, "the array holds primitive type " + n(primitive) + ", not bytes (2)");
+        return Reject(error, "the array holds primitive type " + N(primitive) + ", not bytes (2)");
     }
-    if (length < 0) return Reject(error, "negative array length " + n(length));
+    if (length < 0) return Reject(error, "negative array length " + N(length));
     at += ARRAY_RECORD_SIZE;
 
     const std::size_t left = stream.size() - at;
     const auto count = static_cast<std::size_t>(length);
     if (count > left) {
         return Reject(error,
-                      "the array length " + n(length) + " is more than the " + n(left) + " bytes left");
+                      "the array length " + N(length) + " is more than the " + N(left) + " bytes left");
     }
     const std::size_t start = at;
     at += count;
     if (at == stream.size()) return Reject(error, "truncated: the MessageEnd record (type 11) is missing");
     if (stream[at] != MESSAGE_END) {
         return Reject(error, "expected MessageEnd (record type 11) after the array, found record type " +
-                                 n(stream[at]));
+                                 N(stream[at]));
     }
     ++at;
     if (at != stream.size()) {
-        return Reject(error, n(stream.size() - at) + " trailing byte(s) after MessageEnd");
+        return Reject(error, N(stream.size() - at) + " trailing byte(s) after MessageEnd");
     }
     if (error) error->clear();
     auto first = stream.begin() + static_cast<std::ptrdiff_t>(start);
