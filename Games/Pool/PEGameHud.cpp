@@ -1,10 +1,18 @@
 #include "Games/Pool/PEGameHud.h"
 
+#include "Games/Pool/Settings/PEGameSettings.h"
+
 namespace Pool {
+
+void PEGameHud::SetScore(int64_t score) {
+    m_score = score;
+    if (PEGameSettings* settings = PEGameSettings::instance(); settings && settings->currentScore != score)
+        settings->currentScore = score;
+}
 
 void PEGameHud::Restart() {
     if (m_counting) StopRoutine(m_counting);
-    m_score = 0;
+    SetScore(0);
     m_shown = 0;
 }
 

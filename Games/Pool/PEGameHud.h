@@ -11,7 +11,8 @@ namespace Pool {
 class PEGameHud : public Engine::Behaviour {
 public:
     int64_t score() const { return m_score; }
-    void SetScore(int64_t score) { m_score = score; }
+    // Also mirrored into the stored settings' current score when it differs.
+    void SetScore(int64_t score);
     // What the score label shows.
     int64_t shownScore() const { return m_shown; }
 

@@ -7,6 +7,7 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Pool/Settings/PoolPreferences.h"
 
 namespace Pool {
 
@@ -29,7 +30,7 @@ void PEGameManager::InitZuv() {
     if (!IsTutorial) Kits::MatchPlatform::SeedMatch();
     VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
     const std::string code = manager ? manager->Language() : std::string();
-    Engine::Preferences::SetString("language", code == "es" ? "Spanish" : code == "fr" ? "French" : "English");
+    Engine::Preferences::SetString(PoolPreferences::LANGUAGE, code == "es" ? "Spanish" : code == "fr" ? "French" : "English");
 }
 
 void PEGameManager::LaunchTutorialEvents(const std::string& eventName) {

@@ -24,6 +24,7 @@
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolTable.h"
+#include "Games/Pool/Settings/PEGameSettings.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
 
@@ -49,6 +50,7 @@ protected:
         runner = std::make_unique<FrameRunner>();
         if (screenWidth > 0) Engine::Screen::SetResolution(screenWidth, screenHeight);
         runner->LoadScene("Pool", [this, tutorial](Engine::Scene&) {
+            if (withSettings) Engine::GameObject::Create("Settings")->AddComponent<Pool::PEGameSettings>();
             auto* bus = Engine::GameObject::Create("Bus")->AddComponent<VEDErire::Dispatcher>();
             bus->AddListener<std::string>("TUTORIAL", [this](const std::string& e) { tutorialEvents.push_back(e); });
             table = Pool::BuildPoolTable({tutorial, bus});
@@ -82,6 +84,8 @@ protected:
 
     // A screen to draw on, set before Open; none by default.
     int screenWidth = 0, screenHeight = 0;
+    // The stored settings live in the scene, as in the game's own.
+    bool withSettings = false;
     std::shared_ptr<RecordingPlatform> platform;
     std::unique_ptr<FrameRunner> runner;
     Pool::PoolTable table;

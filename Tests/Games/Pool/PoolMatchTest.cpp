@@ -105,6 +105,18 @@ TEST_F(PoolTest, OpeningThreeThenSevenScoresThirtyAndOneFortyWithTheMultiplierAt
     EXPECT_EQ(table.lives->Count(), 2);
 }
 
+TEST_F(PoolTest, TheScoreIsMirroredIntoTheStoredSettingsAndTheLanguageIsTaken) {
+    withSettings = true;
+    Open();
+    ASSERT_TRUE(Pool::PEGameSettings::instance());
+    EXPECT_EQ(Pool::PEGameSettings::instance()->currentScore, 0);
+    Miss();
+    Pot(Ball(4), 1);
+    runner->Steps(2);
+    EXPECT_EQ(Pool::PEGameSettings::instance()->currentScore, 40);
+    EXPECT_EQ(Engine::Preferences::GetString("language", ""), "English");
+}
+
 TEST_F(PoolTest, ATrickyOneInTheX1PocketScoresSeventySixAndCountsATrickShot) {
     Open();
     Miss();
