@@ -22,6 +22,12 @@ void Collider2D::SetIsTrigger(bool trigger) {
     ShapeChanged();
 }
 
+void Collider2D::SetSharedMaterial(const PhysicsMaterial2D& material) {
+    if (material == m_material) return;
+    m_material = material;
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->Rematerial(*this);
+}
+
 void Collider2D::ShapeChanged() {
     m_dirty = true;
     if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->ShapesChanged();

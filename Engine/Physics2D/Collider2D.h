@@ -14,6 +14,14 @@ namespace Engine {
 class PhysicsWorld2D;
 class Rigidbody2D;
 
+// How a collider's surface meets others: Box2D mixes two frictions as their geometric mean and
+// takes the larger bounciness of the two.
+struct PhysicsMaterial2D {
+    float friction = 0.4f;
+    float bounciness = 0;  // 0 keeps no speed across the contact, 1 all of it
+    bool operator==(const PhysicsMaterial2D&) const = default;
+};
+
 // A 2D collision shape on an object, in the object's x-y plane. While enabled on an active object
 // it takes part in the physics world: on the nearest Rigidbody2D of its object or an ancestor
 // (moved with the body, and moved on it when its own transform moves below the body's), else as a
@@ -26,6 +34,9 @@ public:
     // A trigger reports overlaps and never pushes.
     bool isTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger);
+    // Takes effect at once, for contacts already touching as well.
+    const PhysicsMaterial2D& sharedMaterial() const { return m_material; }
+    void SetSharedMaterial(const PhysicsMaterial2D& material);
 
     // The world box around the shape; a zero box at the origin while the collider is disabled or
     // its object inactive, as the engine reports it.
@@ -65,6 +76,7 @@ private:
     const bool m_circle;  // a circle, else a box: known without a cast in every shape query
     Vector2 m_offset;
     bool m_isTrigger = false;
+    PhysicsMaterial2D m_material;
     // Kept by the physics world while the collider takes part in it.
     b2Fixture* m_fixture = nullptr;
     b2Body* m_ownBody = nullptr;  // the fixed body of a collider without a rigid body

@@ -293,6 +293,11 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius
     return Overlaps(point, radius, layerMask);
 }
 
+std::vector<Rigidbody2D*> Physics2D::bodies() {
+    PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    return world ? world->bodies() : std::vector<Rigidbody2D*>{};
+}
+
 void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) world->IgnoreCollision(a, b, ignore);
 }

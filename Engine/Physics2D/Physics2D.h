@@ -128,6 +128,9 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
                                                      int layerMask = LayerMask::ALL);
 
+    // The bodies in the world (on, on active objects), in the order they joined.
+    static std::vector<Rigidbody2D*> bodies();
+
     // Lets two colliders pass through each other, or meet again; both must be on, and the pair is
     // forgotten when either is switched off or destroyed.
     static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);

@@ -21,7 +21,6 @@
 namespace Engine {
 namespace {
 
-constexpr float FRICTION = 0.4f;
 constexpr float RAD_TO_DEG = 57.29577951308232f;
 
 float AngleOf(Quaternion rotation) {
@@ -312,8 +311,8 @@ void PhysicsWorld2D::BuildFixture(Collider2D& c) {
     }
     const Collider2D::WorldShape s = c.worldShape();
     b2FixtureDef def;
-    def.friction = FRICTION;
-    def.restitution = 0;
+    def.friction = c.m_material.friction;
+    def.restitution = c.m_material.bounciness;
     // A sensor weighs nothing: a side sensor must not tip its body over.
     def.density = c.isTrigger() ? 0.f : 1.f;
     def.isSensor = c.isTrigger();
@@ -596,6 +595,21 @@ void PhysicsWorld2D::Leave(Rigidbody2D& r) {
     }
 }
 
+void PhysicsWorld2D::Rematerial(Collider2D& c) {
+    b2Fixture* fixture = c.m_fixture;
+    if (!fixture) return;
+    m_worldTouched = true;
+    fixture->SetFriction(c.m_material.friction);
+    fixture->SetRestitution(c.m_material.bounciness);
+    // Box2D mixes a contact's friction and bounciness when it begins: touching ones mix again.
+    for (b2ContactEdge* e = fixture->GetBody()->GetContactList(); e; e = e->next) {
+        b2Contact* contact = e->contact;
+        if (contact->GetFixtureA() != fixture && contact->GetFixtureB() != fixture) continue;
+        contact->ResetFriction();
+        contact->ResetRestitution();
+    }
+}
+
 void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
     b2Body* body = r.m_body;
     if (!body) return;
@@ -616,6 +630,7 @@ void PhysicsWorld2D::Refresh(Rigidbody2D& r) {
         md.center.SetZero();
     }
     md.mass = r.m_mass;
+    if (r.m_inertia >= 0) md.I = r.m_inertia + r.m_mass * b2Dot(md.center, md.center);
     body->SetMassData(&md);
 }
 

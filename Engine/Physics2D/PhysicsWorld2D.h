@@ -45,6 +45,10 @@ public:
 
     // Colliders on, in the order they joined.
     const std::vector<Collider2D*>& colliders() const { return m_colliders; }
+    // Bodies in the world, in the order they joined.
+    const std::vector<Rigidbody2D*>& bodies() const { return m_bodies; }
+    // A collider's material changed: its fixture and the contacts it is in take it now.
+    void Rematerial(Collider2D& collider);
 
     // A collider met by a cast, with its shape where its transform is now and its rank of joining
     // (lower joined earlier). The visit returns how far along the cast later candidates still

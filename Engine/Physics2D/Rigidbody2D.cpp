@@ -88,8 +88,45 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
         m_body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
 }
 
+void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (m_type != RigidbodyType2D::Dynamic) return;
+    if (!m_body) {
+        if (mode == ForceMode2D::Impulse && inertia() > 0) m_angularVelocity += torque / inertia() / DEG_TO_RAD;
+        return;
+    }
+    if (mode == ForceMode2D::Impulse)
+        m_body->ApplyAngularImpulse(torque, true);
+    else
+        m_body->ApplyTorque(torque, true);
+}
+
+float Rigidbody2D::inertia() const {
+    if (!m_body) return m_inertia > 0 ? m_inertia : 0;
+    // Box2D keeps it about the body's origin.
+    const b2Vec2 c = m_body->GetLocalCenter();
+    return m_body->GetInertia() - m_body->GetMass() * b2Dot(c, c);
+}
+
+void Rigidbody2D::SetInertia(float inertia) {
+    m_inertia = inertia > 0 ? inertia : 0;
+    ApplySettings();
+}
+
+void Rigidbody2D::ResetInertia() {
+    m_inertia = -1;
+    ApplySettings();
+}
+
 bool Rigidbody2D::IsSleeping() const {
     return m_body && !m_body->IsAwake();
+}
+
+void Rigidbody2D::Sleep() {
+    if (m_body) m_body->SetAwake(false);
+}
+
+void Rigidbody2D::WakeUp() {
+    if (m_body) m_body->SetAwake(true);
 }
 
 Vector2 Rigidbody2D::position() const {

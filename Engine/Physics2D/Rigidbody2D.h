@@ -44,9 +44,21 @@ public:
     // A force acts over the next fixed step; an impulse changes the velocity at once by force / mass.
     // A force on a switched-off body is lost; an impulse still changes its kept velocity.
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+    // The same about z: a torque acts over the next fixed step; an angular impulse changes the
+    // angular velocity at once by impulse / inertia (radians per second).
+    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+    // Rotational inertia about the centre of mass, kg m^2: by default what the colliders' shapes
+    // give for the mass; a value set here is kept until the default is asked back.
+    float inertia() const;
+    void SetInertia(float inertia);
+    void ResetInertia();
 
     // Box2D puts a body that has come to rest to sleep until something moves it.
     bool IsSleeping() const;
+    bool IsAwake() const { return !IsSleeping(); }
+    // Puts the body to sleep at once (its velocities cleared) or wakes it.
+    void Sleep();
+    void WakeUp();
 
     // The body's place as the physics world last stepped or synced it.
     Vector2 position() const;
@@ -67,6 +79,7 @@ private:
     float m_drag = 0;
     float m_angularDrag = 0.05f;
     bool m_freezeRotation = false;
+    float m_inertia = -1;  // below 0: from the shapes
     // Kept while the body does not exist (a disabled component), handed to it when it is made.
     Vector2 m_velocity;
     float m_angularVelocity = 0;

@@ -32,7 +32,7 @@ void BotonesOtrosJuegos::Start() {
     const bool spanish = Engine::Device::CurrentSystemLanguage() == Engine::SystemLanguage::Spanish;
     if (Engine::Text* text = title.Get())
         text->SetText(spanish ? "Prueba otros juegos" : "Try our other games");
-    for (const auto* label : {&download1, &download2, &download3})
+    for (const auto* label : {&download1, &download2, &download3, &download4})
         if (Engine::Text* text = label->Get()) text->SetText(spanish ? "DESCARGAR" : "DOWNLOAD");
 }
 

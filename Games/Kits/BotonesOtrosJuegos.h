@@ -15,14 +15,15 @@ class Text;
 
 namespace Kits {
 
-// The panel offering the maker's other games: a title and three download buttons, each opening its
-// game's address. Each game lists its addresses in an asset of its own.
+// The panel offering the maker's other games: a title and three download buttons (four in some
+// games), each opening its game's address. Each game lists its addresses in an asset of its own.
 class BotonesOtrosJuegos : public Engine::Behaviour {
 public:
 
     Engine::Ref<Engine::Text> download1;
     Engine::Ref<Engine::Text> download2;
     Engine::Ref<Engine::Text> download3;
+    Engine::Ref<Engine::Text> download4;
     Engine::Ref<Engine::Text> title;
     Engine::Ref<Engine::GameObject> m_loadingBackground;
 

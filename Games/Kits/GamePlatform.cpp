@@ -141,6 +141,10 @@ void ZuvPlatform::HideQuickTutorial() {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->HideQuickTutorial();
 }
 
+void ZuvPlatform::ShowZuv() {
+    if (ZUVManager* manager = ZUVManager::Instance()) manager->ShowZuv();
+}
+
 void ZuvPlatform::SkipInteractiveTutorial(const std::string& game) {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SkipInteractiveTutorial(game);
 }

@@ -51,6 +51,8 @@ public:
     virtual void ShowQuickTutorial() = 0;
     // The quick tutorial's scene is done: the platform closes it.
     virtual void HideQuickTutorial() {}
+    // A stand-alone screen's button opens the platform's own interface.
+    virtual void ShowZuv() {}
     // The game's interactive tutorial is over: the platform takes over again.
     virtual void SkipInteractiveTutorial(const std::string& game) = 0;
     // The platform opens the game's interactive tutorial itself on this entry, its first: a game
@@ -97,6 +99,7 @@ public:
     void GameEnds(float score) override;
     void ShowQuickTutorial() override;
     void HideQuickTutorial() override;
+    void ShowZuv() override;
     void SkipInteractiveTutorial(const std::string& game) override;
 
     // The manager taken at the last launch; empty when the platform was absent or is gone.

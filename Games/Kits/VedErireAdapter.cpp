@@ -40,6 +40,14 @@ bool VedErireAdapter::IsTutorial() {
 
 void VedErireAdapter::LaunchGame() {
     MatchPlatform::SeedMatch();
+    if (const auto& showHome = CurrentGame().showHome) showHome();
+}
+
+void VedErireAdapter::HomeScreenRemoved() {
+    const auto& startMatch = CurrentGame().startMatch;
+    if (!startMatch) return;
+    startMatch();
+    StartRecordVideo();
 }
 
 int32_t VedErireAdapter::GetRandomNumber(int32_t min, int32_t max) {
@@ -117,6 +125,11 @@ void VedErireAdapter::ResumeRecordVideo() {
 }
 
 void VedErireAdapter::SetGameplayPaused(bool paused) {
+    const AdapterGame& game = CurrentGame();
+    if (game.pauseSense == PauseSense::Running) paused = !paused;
+    const GameClock& clock = game.clock;
+    if (clock.finished && clock.finished()) return;
+    if (const auto& drive = paused ? clock.pause : clock.resume) drive();
     if (IsTutorial()) return;
     if (paused) {
         MatchPlatform::PauseRecording(false);

@@ -29,6 +29,22 @@ enum class TutorialCheck {
     Callers,
 };
 
+// What the argument of SetGameplayPaused says.
+enum class PauseSense {
+    // true pauses the gameplay.
+    Paused,
+    // true lets the gameplay run again (bowling's pause button passes false).
+    Running,
+};
+
+// A game's own match clock, which the adapter stops and restarts with the gameplay.
+struct GameClock {
+    std::function<void()> pause;
+    std::function<void()> resume;
+    // Once the clock has run out, pausing and resuming leave it and the recording alone.
+    std::function<bool()> finished;
+};
+
 // What the adapter needs to know of the game it serves; everything else is the same for all games.
 struct AdapterGame {
     // The analytics event sent when the player sends the result ("GameplaySolitaire"); none when
@@ -42,6 +58,15 @@ struct AdapterGame {
     bool endNeedsMatch = false;
     // Writes the ids and the score into the game's match record and answers its properties.
     std::function<EventProperties(const MatchIds&)> matchRecord;
+    PauseSense pauseSense = PauseSense::Paused;
+    // Driven by SetGameplayPaused, in the tutorial too; none for games that pause their clock
+    // themselves.
+    GameClock clock;
+    // Shows the game's home screen once the match is seeded; none when the game shows it itself.
+    std::function<void()> showHome;
+    // Starts the match when the home screen has faded out, and the recording with it; none when
+    // the game starts at its first move.
+    std::function<void()> startMatch;
 };
 
 // The one door of a game to the platform: the seed and the seeded random source, best scores,
@@ -60,8 +85,11 @@ public:
     static const AdapterGame& Game();
 
     // Takes the manager and, in a platform match, seeds the shared random source with the match
-    // seed. Outside a match the source keeps its state.
+    // seed. Outside a match the source keeps its state. Then the game's home screen, if it has one.
     static void LaunchGame();
+    // The stand-alone title or home screen has faded out: the game's match starts, when the game
+    // starts it there, and the recording begins (not in the tutorial).
+    static void HomeScreenRemoved();
     // From min up to but not including max, from the shared seeded source. Every random draw of a
     // game goes through here.
     static int32_t GetRandomNumber(int32_t min, int32_t max);
@@ -79,6 +107,7 @@ public:
     static void StopRecordVideo();
     static void ResumeRecordVideo();
     // Pausing pauses the recording; resuming resumes it, or begins it when none has begun yet.
+    // The game's clock goes with it; the argument's sense is the game's (PauseSense).
     static void SetGameplayPaused(bool paused);
     // The running score of a platform match.
     static void UploadPartialPoints(int32_t points);

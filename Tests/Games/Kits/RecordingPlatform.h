@@ -31,6 +31,7 @@ public:
     std::vector<float> gameEnds;
     int quickTutorials = 0;
     int quickTutorialsHidden = 0;
+    int zuvShown = 0;
     std::vector<std::string> skippedTutorials;
     int tutorialsMarkedShown = 0;
     std::vector<std::string> postLoadingScenes;
@@ -63,6 +64,7 @@ public:
     void GameEnds(float score) override { gameEnds.push_back(score); }
     void ShowQuickTutorial() override { ++quickTutorials; }
     void HideQuickTutorial() override { ++quickTutorialsHidden; }
+    void ShowZuv() override { ++zuvShown; }
     void SkipInteractiveTutorial(const std::string& game) override { skippedTutorials.push_back(game); }
     bool OpensInteractiveTutorial() const override { return opensTutorial; }
     bool ChoosesInteractiveTutorial() const override { return choosesTutorial; }

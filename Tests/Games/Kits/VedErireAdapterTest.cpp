@@ -152,6 +152,83 @@ TEST_F(VedErireAdapterTest, TheTutorialRecordsNothing) {
     EXPECT_FALSE(VedErireAdapter::_startRecording);
 }
 
+// A game whose pause argument means "running" and whose clock the adapter drives.
+struct ClockCase {
+    const char* name;
+    Kits::PauseSense sense;
+    bool tutorial;
+    bool clockRunOut;
+    std::vector<std::string> clockCalls;
+    std::vector<std::string> recording;
+};
+
+TEST_F(VedErireAdapterTest, TheGamesClockFollowsThePauseInTheGamesSense) {
+    const ClockCase cases[] = {
+        {"true pauses",
+         Kits::PauseSense::Paused,
+         false,
+         false,
+         {"pause", "resume"},
+         {"begin", "pause", "resume"}},
+        {"true runs",
+         Kits::PauseSense::Running,
+         false,
+         false,
+         {"resume", "pause"},
+         {"begin", "resume", "pause"}},
+        {"tutorial: only the clock", Kits::PauseSense::Running, true, false, {"resume", "pause"}, {}},
+        {"clock run out: nothing", Kits::PauseSense::Running, false, true, {}, {"begin"}},
+    };
+    for (const ClockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::vector<std::string> clockCalls;
+        Kits::AdapterGame game;
+        game.isTutorial = [&c] { return c.tutorial; };
+        game.pauseSense = c.sense;
+        game.clock.pause = [&] { clockCalls.push_back("pause"); };
+        game.clock.resume = [&] { clockCalls.push_back("resume"); };
+        game.clock.finished = [&c] { return c.clockRunOut; };
+        game.startMatch = [] {};
+        VedErireAdapter::Configure(std::move(game));
+        RecorderLog recorder;
+        VedErireAdapter::HomeScreenRemoved();
+        VedErireAdapter::SetGameplayPaused(true);
+        VedErireAdapter::SetGameplayPaused(false);
+        EXPECT_EQ(clockCalls, c.clockCalls);
+        EXPECT_EQ(recorder.calls, c.recording);
+    }
+}
+
+TEST_F(VedErireAdapterTest, AGameWithAHomeScreenIsShownItAfterTheSeedAndStartsWhenItGoes) {
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "match");
+        SetUp();
+        int seedsAtHome = -1;
+        int started = 0;
+        Kits::AdapterGame game;
+        game.isTutorial = [tutorial] { return tutorial; };
+        game.showHome = [&] { seedsAtHome = platform->seedRequests; };
+        game.startMatch = [&] { ++started; };
+        VedErireAdapter::Configure(std::move(game));
+        RecorderLog recorder;
+        VedErireAdapter::LaunchGame();
+        EXPECT_EQ(seedsAtHome, 1) << "seeded before the home screen";
+        EXPECT_EQ(started, 0);
+        VedErireAdapter::HomeScreenRemoved();
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(recorder.calls, tutorial ? std::vector<std::string>{} : std::vector<std::string>{"begin"});
+    }
+}
+
+TEST_F(VedErireAdapterTest, WithoutAMatchStartTheHomeScreenGoingTellsNothing) {
+    ServeGame(false);
+    RecorderLog recorder;
+    VedErireAdapter::HomeScreenRemoved();
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_FALSE(VedErireAdapter::_startRecording);
+}
+
 TEST_F(VedErireAdapterTest, TheQuickTutorialOpensOnlyWithARulesScene) {
     ServeGame(false);
     platform->hasGameRules = false;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Bowling {
+
+class BowlingRoundsProgress;
+class GoldenBowlSpawner;
+
+// The root of the game scene: starts the match and holds what the rest of the game shares (the
+// frame list, the golden frames, the lane oil).
+class GameManager : public Engine::Behaviour {
+public:
+    // The one in use; null before its wake and after it is gone.
+    static GameManager* sharedManager();
+
+    void Awake() override;
+    // Seeds the match, shows the home screen, then draws the golden frames.
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowHome();
+    // The home screen has faded out: the match begins and the oil is drawn.
+    void StartGame();
+    // The golden frames: how many, then which (each 2 to 8, none twice).
+    void CreateGoldenBowlsRounds();
+    bool SetGoldBallInRound(int32_t round) const;
+
+    bool IsHomeShown() const { return m_homeShown; }
+    bool IsStarted() const { return m_started; }
+
+    // Scene flag: this scene is the game's interactive tutorial.
+    bool IsTutorial = false;
+    Engine::Ref<BowlingRoundsProgress> roundsProgress;
+    Engine::Ref<GoldenBowlSpawner> goldenBowlSpawner;
+
+    int32_t _minGoldenBowlRounds = 1;
+    int32_t _maxGoldenBowlRounds = 4;
+    int32_t _minGoldenRounds = 2;
+    int32_t _maxGoldenRounds = 9;
+    std::vector<int32_t> _goldenRounds;
+    // The lane oil in percent, 10 to 100.
+    float oil = 0;
+
+private:
+    bool m_homeShown = false;
+    bool m_started = false;
+};
+
+}  // namespace Bowling
