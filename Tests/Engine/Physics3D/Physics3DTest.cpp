@@ -115,6 +115,26 @@ TEST_F(Physics3DTest, TriggerHearsEnterAndExitOnceWithTheOtherObject) {
     EXPECT_TRUE(ballHears->enters.empty());
 }
 
+TEST_F(Physics3DTest, KinematicBodyMovedByHandTripsATriggerButFixedShapesDoNot) {
+    auto* gate = GameObject::Create("Approach");
+    gate->transform()->SetPosition({0, 0, 3});
+    auto* box = gate->AddComponent<BoxCollider>();
+    box->SetIsTrigger(true);
+    auto* hears = gate->AddComponent<Listener>();
+    // A fixed shape put inside the trigger is no visitor.
+    auto* post = GameObject::Create("Post");
+    post->transform()->SetPosition({0, 0, 3});
+    post->AddComponent<SphereCollider>()->SetRadius(0.1f);
+    Rigidbody* ball = Ball({0, 0, 0}, 0.25f);
+    ball->SetIsKinematic(true);
+    for (int i = 1; i <= 30; ++i) {
+        ball->transform()->SetPosition({0, 0, 0.2f * static_cast<float>(i)});
+        Steps(1);
+    }
+    EXPECT_EQ(hears->triggerEnters, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(hears->triggerExits, std::vector<std::string>{"Ball"});
+}
+
 TEST_F(Physics3DTest, ContactTellsNameRelativeVelocityAndPointsToBothSides) {
     GameObject* lane = Floor();
     auto* laneHears = lane->AddComponent<Listener>();
