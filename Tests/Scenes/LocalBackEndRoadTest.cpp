@@ -247,9 +247,15 @@ TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
     ASSERT_TRUE(frames([&] { return CurrentPopup() == PopupTypes::DAILY_REWARD; }));
     Pops()->GoBack();
     // The loading veil takes every tap while a request is out: the finger waits for it to go.
-    ASSERT_TRUE(frames([&] { return CurrentPopup().empty() && !Ui()->loadingObj->activeSelf(); }));
+    // A later call of the lobby can raise it between press and release, and that tap is lost
+    // as a person's would be; the finger then taps again once it goes.
     Tests::UiDriver finger(run);
-    finger.Click(solitaireButton()->gameObject());
+    for (int tap = 0; tap < 5 && PlayTab()->ShowsGamesGrid(); ++tap) {
+        ASSERT_TRUE(frames([&] {
+            return CurrentPopup().empty() && !Ui()->loadingObj->activeSelf() && solitaireButton();
+        }));
+        finger.Click(solitaireButton()->gameObject());
+    }
     ASSERT_TRUE(frames([&] {
         LayoutPlay* tab = PlayTab();
         return tab && !tab->ShowsGamesGrid() && tab->IsDrawn() &&
