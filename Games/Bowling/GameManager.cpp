@@ -4,6 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Games/Bowling/BowlingKit.h"
+#include "Games/Bowling/GameStateMachine.h"
 
 namespace Bowling {
 
@@ -17,6 +18,9 @@ Engine::Ref<GameManager>& Shared() {
 GameManager* GameManager::sharedManager() {
     return Shared().Get();
 }
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
 
 void GameManager::Awake() {
     if (Shared() && Shared().Get() != this) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Engine/Core/Component.h"
@@ -9,7 +10,10 @@
 namespace Bowling {
 
 class BowlingRoundsProgress;
+class GameStateMachine;
 class GoldenBowlSpawner;
+class SoundManager;
+class UIManager;
 
 // The root of the game scene: starts the match and holds what the rest of the game shares (the
 // frame list, the golden frames, the lane oil).
@@ -17,6 +21,9 @@ class GameManager : public Engine::Behaviour {
 public:
     // The one in use; null before its wake and after it is gone.
     static GameManager* sharedManager();
+
+    GameManager();
+    ~GameManager() override;
 
     void Awake() override;
     // Seeds the match, shows the home screen, then draws the golden frames.
@@ -37,6 +44,15 @@ public:
     bool IsTutorial = false;
     Engine::Ref<BowlingRoundsProgress> roundsProgress;
     Engine::Ref<GoldenBowlSpawner> goldenBowlSpawner;
+    Engine::Ref<UIManager> uiManager;
+    Engine::Ref<SoundManager> soundManager;
+    std::unique_ptr<GameStateMachine> gameStateMachine;
+
+    // 0 before the first ball of a frame, 1 before its second.
+    uint32_t turn = 0;
+    // Pins (0 to 9) knocked down by the last ball, and those already down when it started.
+    std::vector<int32_t> fallenBowlsIndices;
+    std::vector<int32_t> fallenBowlsIndicesAtTurnStart;
 
     int32_t _minGoldenBowlRounds = 1;
     int32_t _maxGoldenBowlRounds = 4;
