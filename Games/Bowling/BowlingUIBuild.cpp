@@ -46,10 +46,12 @@ void PinTop(Engine::GameObject* element, float x, float y) {
 
 // The ten pins as seen from the bowler: 7 to 10 at the back, the head pin in front.
 void BuildPinsStatus(UIManager& ui, Engine::Transform* hud) {
-    Engine::Button* view = TextButton("PinsStatusButton", hud, {300, 290}, {});
+    Engine::Text* unused = nullptr;
+    Engine::Button* view = TextButton("PinsStatusButton", hud, {300, 290}, {}, &unused);
     PinTop(view->gameObject(), 360, 470);
     view->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0.35f});
-    Engine::Destroy(view->GetComponentInChildren<Engine::Text>()->gameObject());
+    // The pins' numbers are its caption.
+    Engine::DestroyImmediate(unused->gameObject());
     view->onClick.Add(&ui, &UIManager::OnPinsStatusButtonTapped);
     static constexpr int ROWS[4][4] = {{7, 8, 9, 10}, {4, 5, 6, 0}, {2, 3, 0, 0}, {1, 0, 0, 0}};
     for (int row = 0; row < 4; ++row) {
