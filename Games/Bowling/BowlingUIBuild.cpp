@@ -48,7 +48,7 @@ void PinTop(Engine::GameObject* element, float x, float y) {
 void BuildPinsStatus(UIManager& ui, Engine::Transform* hud) {
     Engine::Text* unused = nullptr;
     Engine::Button* view = TextButton("PinsStatusButton", hud, {300, 290}, {}, &unused);
-    PinTop(view->gameObject(), 360, 470);
+    PinTop(view->gameObject(), 360, 490);
     view->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0.35f});
     // The pins' numbers are its caption.
     Engine::DestroyImmediate(unused->gameObject());
@@ -76,7 +76,7 @@ void BuildPinsStatus(UIManager& ui, Engine::Transform* hud) {
     }
     Engine::Text* closeLabel = nullptr;
     Engine::Button* hide = TextButton("HidePinsStatusButton", hud, {90, 90}, {}, &closeLabel);
-    PinTop(hide->gameObject(), 470, 360);
+    PinTop(hide->gameObject(), 465, 690);
     hide->GetComponent<Engine::Image>()->SetColor({0.85f, 0.3f, 0.25f, 1});
     closeLabel->SetText("X");
     closeLabel->SetFontSize(48);
@@ -130,9 +130,14 @@ void BuildHud(UIManager& ui, Engine::Transform* root) {
     pause->onClick.Add(&ui, &UIManager::OnPauseButtonPressed);
     ui.m_pauseButton = pause->gameObject();
 
-    Engine::Text* oil = FitLabel("OilLabel", t, {560, 70}, {}, 44, "", LIGHT);
-    PinTop(oil->gameObject(), -30, 320);
+    Engine::Text* oil = FitLabel("OilLabel", t, {420, 70}, {}, 44, "", LIGHT);
+    PinTop(oil->gameObject(), -170, 300);
     ui.m_oildLabel = oil;
+    Engine::Image* clockBox = Picture("ClockBox", t, {200, 90});
+    PinTop(clockBox->gameObject(), 150, 300);
+    clockBox->SetColor(PANEL);
+    clockBox->SetRaycastTarget(false);
+    ui.clockLabel = FitLabel("ClockLabel", clockBox->transform(), {180, 80}, {}, 56, "", LIGHT);
     BuildPinsStatus(ui, t);
 }
 

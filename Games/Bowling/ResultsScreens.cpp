@@ -9,6 +9,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bowling/BowlingKit.h"
 #include "Games/Bowling/Fades.h"
@@ -318,10 +319,13 @@ ResultsScreenPopup* BuildResultsPopup(Engine::Transform* parent) {
     Stretch(root);
     root->SetActive(false);
     auto* popup = root->AddComponent<ResultsScreenPopup>();
-    // A tap on the shade hurries the figures in.
-    Engine::Button* shade = TextButton("Background", root->transform(), {}, {});
+    root->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.7f});
+    // A tap beside the figures hurries them in.
+    Engine::Text* unused = nullptr;
+    Engine::Button* shade = TextButton("Background", root->transform(), {}, {}, &unused);
+    Engine::DestroyImmediate(unused->gameObject());
     Stretch(shade->gameObject());
-    shade->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0.7f});
+    shade->GetComponent<Engine::Image>()->SetColor({0, 0, 0, 0});
     shade->onClick.Add(popup, &ResultsScreenPopup::OnBackgroundPressed);
     Engine::Image* box = Picture("Box", root->transform(), {1000, 1380});
     box->SetColor({0.13f, 0.16f, 0.3f, 1});
@@ -331,11 +335,18 @@ ResultsScreenPopup* BuildResultsPopup(Engine::Transform* parent) {
     popup->_headerText = header;
     popup->_topBarPoints = BuildPointsBar("ScoreBar", t, 940, false);
     RectOf(popup->_topBarPoints->gameObject())->SetAnchoredPosition({0, 440});
-    float y = 260;
+    // The rows stack from the top, so that a hidden time row leaves no gap.
+    Engine::GameObject* rows = Element("Rows", t, {900, 6 * 135}, {0, -100});
+    auto* stack = rows->AddComponent<Engine::VerticalLayoutGroup>();
+    stack->SetSpacing(15);
+    stack->SetChildAlignment(Engine::TextAnchor::UpperCenter);
+    stack->SetChildControlWidth(false);
+    stack->SetChildControlHeight(false);
+    stack->SetChildForceExpandWidth(false);
+    stack->SetChildForceExpandHeight(false);
     const auto row = [&](const char* name, Engine::Ref<Engine::Text>& label, Engine::Ref<Engine::Text>& value,
                          Engine::Color valueColor) {
-        Engine::GameObject* line = Element(name, t, {900, 120}, {0, y});
-        y -= 135;
+        Engine::GameObject* line = Element(name, rows->transform(), {900, 120});
         Engine::Image* band = Picture("Band", line->transform(), {900, 120});
         band->SetColor({1, 1, 1, 0.08f});
         Engine::Text* l = FitLabel("Label", line->transform(), {520, 100}, {-180, 0}, 48, "", light);

@@ -69,7 +69,13 @@ void UIManager::Start() {
         c.a = 1;
         screen->SetColor(c);
     }
-    if (TimeManager* clock = TimeManager::Instance()) clock->SetEndCallback([this] { ShowResultsScreenAndHidePause(); });
+    if (TimeManager* clock = TimeManager::Instance()) {
+        clock->SetEndCallback([this] { ShowResultsScreenAndHidePause(); });
+        if (!clock->_timeText && clockLabel) {
+            clock->_timeText = clockLabel;
+            clockLabel->SetText(clock->TimeText());
+        }
+    }
     ConfigurePausePopUp();
 }
 

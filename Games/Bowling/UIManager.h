@@ -96,6 +96,8 @@ public:
     Engine::Ref<Engine::Canvas> _canvas;
     float tempYPosition = 0;
     Engine::Ref<ConfirmationMessagePopup> exitConfirmation;
+    // The HUD's clock display, handed to the match clock when the clock has none.
+    Engine::Ref<Engine::Text> clockLabel;
     // The throw's on-lane controls, hidden until the HUD first appears (scene data).
     std::vector<Engine::Ref<Engine::GameObject>> laneControls;
     // Blends the lane camera to the pins' view (true) or back to the throw's; set by the scene.
