@@ -24,7 +24,6 @@
 
 namespace Bowling {
 
-
 void HomeScreen::Start() {
     if (Engine::Image* screen = transitionScreen.Get()) screen->gameObject()->SetActive(false);
     if (Engine::CanvasGroup* text = tapToStartText.Get()) text->SetAlpha(0);
@@ -43,9 +42,15 @@ Engine::Routine HomeScreen::Blink() {
     while (Engine::CanvasGroup* text = tapToStartText.Get()) {
         const Engine::Image* screen = transitionScreen.Get();
         if (screen && screen->gameObject()->activeSelf()) co_return;
-        co_await FadeGroup(text, text->alpha(), 1, BLINK_SECONDS).SetDelay(BLINK_PAUSE).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGroup(text, text->alpha(), 1, BLINK_SECONDS).SetDelay(BLINK_PAUSE);
+            co_await tween.WaitForCompletion();
+        }
         if (!tapToStartText) co_return;
-        co_await FadeGroup(text, text->alpha(), 0, BLINK_SECONDS).SetDelay(BLINK_PAUSE).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGroup(text, text->alpha(), 0, BLINK_SECONDS).SetDelay(BLINK_PAUSE);
+            co_await tween.WaitForCompletion();
+        }
     }
 }
 
@@ -64,7 +69,10 @@ void HomeScreen::OnTapped() {
 Engine::Routine HomeScreen::Hide() {
     if (Engine::Image* screen = transitionScreen.Get()) {
         screen->gameObject()->SetActive(true);
-        co_await FadeGraphic(screen, 0, 1, UIManager::FADE_SECONDS).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGraphic(screen, 0, 1, UIManager::FADE_SECONDS);
+            co_await tween.WaitForCompletion();
+        }
     }
     VedErireAdapter::HomeScreenRemoved();
 }
@@ -165,7 +173,8 @@ void PauseScreen::OnCameraButtonTapped() {
 void PauseScreen::OnSfxSliderChanged(float) {
     if (!m_showed) return;
     GameManager* manager = GameManager::sharedManager();
-    if (manager && manager->soundManager) manager->soundManager->PlayNativeSound(NativeBowlingSound::BallWithLotsOfBowls, 1);
+    if (manager && manager->soundManager)
+        manager->soundManager->PlayNativeSound(NativeBowlingSound::BallWithLotsOfBowls, 1);
 }
 
 void PauseScreen::OnExitButtonTapped() {

@@ -60,7 +60,8 @@ void BuildPinsStatus(UIManager& ui, Engine::Transform* hud) {
             const int pin = ROWS[row][k];
             const float x = (k - (count - 1) / 2.0f) * 68;
             const float y = 105 - row * 68;
-            Engine::GameObject* icon = Element("PinIcon" + std::to_string(pin), view->transform(), {60, 60}, {x, y});
+            Engine::GameObject* icon =
+                Element("PinIcon" + std::to_string(pin), view->transform(), {60, 60}, {x, y});
             Engine::Image* socket = Picture("Socket", icon->transform(), {60, 60});
             socket->SetColor({1, 1, 1, 0.25f});
             socket->SetRaycastTarget(false);
@@ -174,10 +175,12 @@ ConfirmationMessagePopup* BuildExitConfirmation(Engine::Transform* root) {
     title->SetText(Text("#PAUSE_END_MATCH"));
     Engine::Text* body = FitLabel("ConfirmDescription", t, {820, 200}, {0, 30}, 44, "", LIGHT);
     body->SetText(Text("#PAUSE_END_DESCRIPTION"));
-    popup->cancelButton = LabelledButton("CancelButton", t, {360, 120}, {-200, -200}, {0.55f, 0.58f, 0.65f, 1},
-                                         Text("#PAUSE_RESUME"), 40, Engine::Color::White());
-    popup->confirmButton = LabelledButton("ConfirmButton", t, {360, 120}, {200, -200}, {0.85f, 0.3f, 0.25f, 1},
-                                          Text("#PAUSE_SEND_SCORE"), 40, Engine::Color::White());
+    popup->cancelButton =
+        LabelledButton("CancelButton", t, {360, 120}, {-200, -200}, {0.55f, 0.58f, 0.65f, 1},
+                       Text("#PAUSE_RESUME"), 40, Engine::Color::White());
+    popup->confirmButton =
+        LabelledButton("ConfirmButton", t, {360, 120}, {200, -200}, {0.85f, 0.3f, 0.25f, 1},
+                       Text("#PAUSE_SEND_SCORE"), 40, Engine::Color::White());
     popup->cancelButton->onClick.Add(popup, &ConfirmationMessagePopup::OnCancel);
     popup->confirmButton->onClick.Add(popup, &ConfirmationMessagePopup::OnConfirm);
     return popup;
@@ -194,7 +197,8 @@ Engine::GameObject* BuildBowlingUI(Engine::Transform* parent) {
 
     Engine::GameObject* start = Layer("StartText", ui->transform());
     manager->startTextForFirstLaunch = start->AddComponent<Engine::CanvasGroup>();
-    FitLabel("StartCaption", start->transform(), {900, 160}, {0, 0}, 96, "", LIGHT)->SetText(Text("#GAMEPLAY_START"));
+    FitLabel("StartCaption", start->transform(), {900, 160}, {0, 0}, 96, "", LIGHT)
+        ->SetText(Text("#GAMEPLAY_START"));
     start->SetActive(false);
 
     manager->replayScreen = BuildReplayOverlay(ui->transform());
@@ -202,7 +206,8 @@ Engine::GameObject* BuildBowlingUI(Engine::Transform* parent) {
     manager->resultsMenu = BuildResultsPopup(ui->transform())->gameObject();
     manager->exitConfirmation = BuildExitConfirmation(ui->transform());
 
-    Engine::GameObject* pause = Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(true), ui->transform());
+    Engine::GameObject* pause =
+        Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(true), ui->transform());
     manager->pauseMenu = pause->GetComponent<VEDErire::GamePausePopUp>();
 
     Engine::Image* transition = Picture("TransitionScreen", ui->transform(), {});
@@ -224,7 +229,8 @@ Engine::GameObject* BuildBowlingHome(Engine::Transform* parent) {
     Engine::Image* logo = Picture("Logo", home->transform(), {820, 420}, {0, 360});
     logo->SetColor({0.2f, 0.26f, 0.5f, 1});
     logo->SetRaycastTarget(false);
-    FitLabel("Title", logo->transform(), {760, 200}, {0, 40}, 140, "", ACCENT)->SetText(Text("#BOWLING_TITLE"));
+    FitLabel("Title", logo->transform(), {760, 200}, {0, 40}, 140, "", ACCENT)
+        ->SetText(Text("#BOWLING_TITLE"));
     Engine::GameObject* tap = Element("TapToStart", home->transform(), {900, 140}, {0, -520});
     screen->tapToStartText = tap->AddComponent<Engine::CanvasGroup>();
     FitLabel("TapCaption", tap->transform(), {900, 140}, {}, 72, "", LIGHT)->SetText(Text("#TAP_TO_START"));

@@ -18,8 +18,8 @@ inline Engine::Tweener<float> FadeGraphic(Engine::Graphic* graphic, float from, 
     c.a = from;
     graphic->SetColor(c);
     return Engine::Tween::Fade(
-        graphic, [graphic] { return graphic->color(); }, [graphic](Engine::Color v) { graphic->SetColor(v); }, to,
-        seconds);
+        graphic, [graphic] { return graphic->color(); }, [graphic](Engine::Color v) { graphic->SetColor(v); },
+        to, seconds);
 }
 
 }  // namespace Bowling

@@ -78,7 +78,8 @@ std::optional<FrameMarks> MarksOfFrame(const BowlingRoundsProgress& rounds, int3
 
 void PointsRound::Awake() {
     if (!m_whiteBackground) m_whiteBackground = GetComponentInChildren<Engine::Image>(true);
-    for (const auto* label : {&roundNumberText, &leftThrowLabel, &centerThrowLabel, &rightThrowLabel, &pointsLabel})
+    for (const auto* label :
+         {&roundNumberText, &leftThrowLabel, &centerThrowLabel, &rightThrowLabel, &pointsLabel})
         Show(*label, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
@@ -13,9 +14,9 @@
 #include "Engine/UI/Text.h"
 #include "Games/Bowling/BowlingKit.h"
 #include "Games/Bowling/Fades.h"
+#include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/PointsBar.h"
 #include "Games/Bowling/SoundManager.h"
-#include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/UIManager.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
@@ -96,26 +97,31 @@ void ResultsScreenPopup::SetupData() {
         _finalPoints = result.total;
         Write(_userTotalPoints, std::to_string(result.shownTotal));
         Write(_bestTodayText, std::to_string(std::max(_finalPoints, VedErireAdapter::GetBestDayScore())));
-        Write(_bestAllTimeText, std::to_string(std::max(_finalPoints, VedErireAdapter::GetBestScoreAllTime())));
+        Write(_bestAllTimeText,
+              std::to_string(std::max(_finalPoints, VedErireAdapter::GetBestScoreAllTime())));
     });
 }
 
 Engine::Routine ResultsScreenPopup::Appear() {
     if (Engine::CanvasGroup* send = _sendScoreButtonCanvasGroup.Get()) send->SetAlpha(0);
     std::vector<Engine::Text*> values;
-    for (const auto* value : {&_userPoints, &_userBonusPoints, &_timePoints, &_bestTodayText, &_bestAllTimeText,
-                              &_userTotalPoints}) {
+    for (const auto* value : {&_userPoints, &_userBonusPoints, &_timePoints, &_bestTodayText,
+                              &_bestAllTimeText, &_userTotalPoints}) {
         if (value == &_timePoints && !_isPerfectMatch) continue;
         if (Engine::Text* t = value->Get()) {
             SetAlpha(t, 0);
             values.push_back(t);
         }
     }
-    for (Engine::Text* value : values)
-        co_await FadeGraphic(value, 0, 1, _animationsDuration).WaitForCompletion();
+    for (Engine::Text* value : values) {
+        Engine::Tween tween = FadeGraphic(value, 0, 1, _animationsDuration);
+        co_await tween.WaitForCompletion();
+    }
     if (Engine::Button* send = _sendScoreButton.Get()) send->SetInteractable(false);
-    if (Engine::CanvasGroup* group = _sendScoreButtonCanvasGroup.Get())
-        co_await FadeGroup(group, 0, 1, _animationsDuration).WaitForCompletion();
+    if (Engine::CanvasGroup* group = _sendScoreButtonCanvasGroup.Get()) {
+        Engine::Tween tween = FadeGroup(group, 0, 1, _animationsDuration);
+        co_await tween.WaitForCompletion();
+    }
     if (Engine::Button* send = _sendScoreButton.Get()) send->SetInteractable(true);
     m_appeared = true;
 }
@@ -143,16 +149,32 @@ void ResultsScreen::SetupData() {
         Write(userTotalPoints, std::to_string(result.shownTotal));
     });
     // Every row starts hidden and comes in with the staged animation.
-    for (Engine::Graphic* g : std::initializer_list<Engine::Graphic*>{
-             userPointsWhiteBackground.Get(), userPointsYourScoreText.Get(), userPointsLabel.Get(),
-             userBonusPointsBG.Get(), userBonusPointsGoldBG.Get(), userBonusPointsIcon.Get(),
-             userBonusPointsLabel.Get(), userBonusPoints.Get(), timePointsBG.Get(), timePointsIcon.Get(),
-             timePointsLabel.Get(), timePoints.Get(), userTotalPointsBG.Get(), userTotalPointsLabel.Get(),
-             userTotalPoints.Get(), bestTodayText.Get(), bestTodayPointsLabel.Get(), bestTodayLine.Get(),
-             bestAllTimeText.Get(), bestAllTimePointsLabel.Get(), bestAllTimeLine.Get(),
-             bestAllTimeLaurelCorona1.Get(), bestAllTimeLaurelCorona2.Get()})
+    for (Engine::Graphic* g : std::initializer_list<Engine::Graphic*>{userPointsWhiteBackground.Get(),
+                                                                      userPointsYourScoreText.Get(),
+                                                                      userPointsLabel.Get(),
+                                                                      userBonusPointsBG.Get(),
+                                                                      userBonusPointsGoldBG.Get(),
+                                                                      userBonusPointsIcon.Get(),
+                                                                      userBonusPointsLabel.Get(),
+                                                                      userBonusPoints.Get(),
+                                                                      timePointsBG.Get(),
+                                                                      timePointsIcon.Get(),
+                                                                      timePointsLabel.Get(),
+                                                                      timePoints.Get(),
+                                                                      userTotalPointsBG.Get(),
+                                                                      userTotalPointsLabel.Get(),
+                                                                      userTotalPoints.Get(),
+                                                                      bestTodayText.Get(),
+                                                                      bestTodayPointsLabel.Get(),
+                                                                      bestTodayLine.Get(),
+                                                                      bestAllTimeText.Get(),
+                                                                      bestAllTimePointsLabel.Get(),
+                                                                      bestAllTimeLine.Get(),
+                                                                      bestAllTimeLaurelCorona1.Get(),
+                                                                      bestAllTimeLaurelCorona2.Get()})
         if (g) g->gameObject()->SetActive(false);
-    for (Engine::GameObject* o : {bestTodayNew.Get(), bestAllTimeNew.Get(), uploadScoreButton ? uploadScoreButton->gameObject() : nullptr})
+    for (Engine::GameObject* o : {timePointsObj.Get(), bestTodayNew.Get(), bestAllTimeNew.Get(),
+                                  uploadScoreButton ? uploadScoreButton->gameObject() : nullptr})
         if (o) o->SetActive(false);
 }
 
@@ -162,7 +184,10 @@ Engine::Routine ResultsScreen::Value(Engine::Text* value) {
     value->transform()->SetLocalScale({4, 4, 4});
     Engine::Tween::Scale(value->transform(), 1.0f, m_animationsDuration);
     PlayScoreSound(SFXSound::ScorePoints);
-    co_await FadeGraphic(value, 0, 1, m_animationsDuration).WaitForCompletion();
+    {
+        Engine::Tween tween = FadeGraphic(value, 0, 1, m_animationsDuration);
+        co_await tween.WaitForCompletion();
+    }
 }
 
 Engine::Routine ResultsScreen::TypeIn(Engine::Text* label, std::string text) {
@@ -170,29 +195,39 @@ Engine::Routine ResultsScreen::TypeIn(Engine::Text* label, std::string text) {
     label->gameObject()->SetActive(true);
     label->SetText("");
     const float count = static_cast<float>(text.size());
-    co_await Engine::Tween::Value(0, count, m_animationsDuration, [label, text](float shown) {
-                 label->SetText(text.substr(0, static_cast<std::size_t>(std::lround(shown))));
-             }).WaitForCompletion();
+    // Held in locals: the compiler mishandles a capturing temporary inside a co_await.
+    const std::function<void(float)> type = [label, text](float shown) {
+        label->SetText(text.substr(0, static_cast<std::size_t>(std::lround(shown))));
+    };
+    Engine::Tween typing = Engine::Tween::Value(0, count, m_animationsDuration, type);
+    co_await typing.WaitForCompletion();
     label->SetText(text);
 }
 
 Engine::Routine ResultsScreen::Stage() {
     const bool tutorial = TutorialInScene();
-    if (Engine::CanvasGroup* g = group.Get()) co_await FadeGroup(g, 0, 1, 0.6f).WaitForCompletion();
-    m_running = 0;
+    if (Engine::CanvasGroup* g = group.Get()) {
+        Engine::Tween tween = FadeGroup(g, 0, 1, 0.6f);
+        co_await tween.WaitForCompletion();
+    }
+    // The rows run side by side; each counts itself off when done.
+    const bool perfect = m_result.framePoints > ResultsScreenPopup::PERFECT_MATCH_SCORE;
+    m_running = perfect ? 4 : 3;
     StartRoutine(ScoreRow());
     StartRoutine(BonusRow(tutorial));
-    if (m_result.framePoints > ResultsScreenPopup::PERFECT_MATCH_SCORE) StartRoutine(TimeRow());
+    if (perfect) StartRoutine(TimeRow());
     StartRoutine(TotalRow(tutorial));
     co_await Engine::WaitUntil{[this] { return m_running == 0; }};
     m_finished = true;
 }
 
 Engine::Routine ResultsScreen::ScoreRow() {
-    ++m_running;
     if (Engine::Image* bg = userPointsWhiteBackground.Get()) {
         bg->gameObject()->SetActive(true);
-        co_await FadeGraphic(bg, 0, 1, m_animationsDuration).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGraphic(bg, 0, 1, m_animationsDuration);
+            co_await tween.WaitForCompletion();
+        }
     }
     co_await TypeIn(userPointsYourScoreText.Get(),
                     Kits::GameLocalizationManager::Instance()->GetLocalizedValue("#GAMEFINISHED_YOUR_SCORE"));
@@ -201,13 +236,14 @@ Engine::Routine ResultsScreen::ScoreRow() {
 }
 
 Engine::Routine ResultsScreen::BonusRow(bool tutorial) {
-    ++m_running;
     for (Engine::Image* bg : {userBonusPointsBG.Get(), userBonusPointsGoldBG.Get()})
         if (bg) bg->gameObject()->SetActive(true);
     if (Engine::Image* icon = userBonusPointsIcon.Get()) {
         icon->gameObject()->SetActive(true);
         Engine::Transform* t = icon->transform();
-        Engine::Tween::LocalMoveX(t, -80, 0.5f).OnComplete([t] { Engine::Tween::LocalRotate(t, {0, 0, -15}, 0.2f); });
+        Engine::Tween::LocalMoveX(t, -80, 0.5f).OnComplete([t] {
+            Engine::Tween::LocalRotate(t, {0, 0, -15}, 0.2f);
+        });
     }
     if (Engine::Image* gold = userBonusPointsGoldBG.Get()) {
         Engine::Transform* t = gold->transform();
@@ -217,7 +253,10 @@ Engine::Routine ResultsScreen::BonusRow(bool tutorial) {
         Engine::Tween::LocalMoveX(t, 250, 10);
         Engine::Tween::LocalMoveY(t, 100, 5);
     }
-    if (Engine::Image* bg = userBonusPointsBG.Get()) co_await FadeGraphic(bg, 0, 1, m_animationsDuration).WaitForCompletion();
+    if (Engine::Image* bg = userBonusPointsBG.Get()) {
+        Engine::Tween tween = FadeGraphic(bg, 0, 1, m_animationsDuration);
+        co_await tween.WaitForCompletion();
+    }
     co_await TypeIn(userBonusPointsLabel.Get(), "BONUS");
     co_await Value(userBonusPoints.Get());
     if (!tutorial) co_await BestRows();
@@ -225,21 +264,25 @@ Engine::Routine ResultsScreen::BonusRow(bool tutorial) {
 }
 
 Engine::Routine ResultsScreen::TimeRow() {
-    ++m_running;
     if (Engine::GameObject* row = timePointsObj.Get()) row->SetActive(true);
     for (Engine::Image* part : {timePointsBG.Get(), timePointsIcon.Get()})
         if (part) part->gameObject()->SetActive(true);
-    if (Engine::Image* bg = timePointsBG.Get()) co_await FadeGraphic(bg, 0, 1, m_animationsDuration).WaitForCompletion();
+    if (Engine::Image* bg = timePointsBG.Get()) {
+        Engine::Tween tween = FadeGraphic(bg, 0, 1, m_animationsDuration);
+        co_await tween.WaitForCompletion();
+    }
     co_await TypeIn(timePointsLabel.Get(), "TIME");
     co_await Value(timePoints.Get());
     --m_running;
 }
 
 Engine::Routine ResultsScreen::TotalRow(bool tutorial) {
-    ++m_running;
     if (Engine::Image* bg = userTotalPointsBG.Get()) {
         bg->gameObject()->SetActive(true);
-        co_await FadeGraphic(bg, 0, 1, m_animationsDuration).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGraphic(bg, 0, 1, m_animationsDuration);
+            co_await tween.WaitForCompletion();
+        }
     }
     co_await TypeIn(userTotalPointsLabel.Get(), "TOTAL");
     co_await Value(userTotalPoints.Get());
@@ -283,25 +326,38 @@ Engine::Routine ResultsScreen::BestRow(Engine::Text* text, Engine::Text* value, 
         value->SetColor(Engine::Color::White());
         value->gameObject()->SetActive(true);
         PlayScoreSound(SFXSound::ScorePoints);
-        co_await FadeGraphic(value, 0, 1, m_animationsDuration).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGraphic(value, 0, 1, m_animationsDuration);
+            co_await tween.WaitForCompletion();
+        }
     }
     if (m_finalPoints > best && newRecord) {
         newRecord->SetActive(true);
         PlayScoreSound(SFXSound::RecordPoints);
         Engine::Transform* t = newRecord->transform();
         t->SetLocalScale({0, 0, 0});
-        co_await Engine::Tween::Scale(t, 1.2f, m_animationsDuration).WaitForCompletion();
-        co_await Engine::Tween::Scale(t, 1.0f, m_animationsDuration / 4).WaitForCompletion();
+        {
+            Engine::Tween tween = Engine::Tween::Scale(t, 1.2f, m_animationsDuration);
+            co_await tween.WaitForCompletion();
+        }
+        {
+            Engine::Tween tween = Engine::Tween::Scale(t, 1.0f, m_animationsDuration / 4);
+            co_await tween.WaitForCompletion();
+        }
         for (Engine::Text* t2 : {text, value})
             if (t2) {
                 const Engine::Color to = highlightedColor;
                 Engine::Tween::To(
-                    t2, [t2] { return t2->color(); }, [t2](Engine::Color c) { t2->SetColor(c); }, to, m_animationsDuration);
+                    t2, [t2] { return t2->color(); }, [t2](Engine::Color c) { t2->SetColor(c); }, to,
+                    m_animationsDuration);
             }
     }
     if (line) {
         line->gameObject()->SetActive(true);
-        co_await FadeGraphic(line, 0, 0.2f, m_animationsDuration).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGraphic(line, 0, 0.2f, m_animationsDuration);
+            co_await tween.WaitForCompletion();
+        }
     }
 }
 

@@ -39,8 +39,9 @@ Engine::Routine RandomFireworks::Spawn() {
             co_return;
         }
         if (!spawnpoints.empty() && !fireworkTemplates.empty()) {
-            Engine::Transform* at =
-                spawnpoints[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int32_t>(spawnpoints.size())))].Get();
+            Engine::Transform* at = spawnpoints[static_cast<std::size_t>(Engine::Random::Range(
+                                                    0, static_cast<int32_t>(spawnpoints.size())))]
+                                        .Get();
             const std::optional<Engine::Color> color =
                 colors.empty() ? std::nullopt
                                : std::optional(colors[static_cast<std::size_t>(
@@ -54,9 +55,12 @@ Engine::Routine RandomFireworks::Spawn() {
                 const float dx = offset(), dy = offset(), dz = offset();
                 t->SetPosition(t->position() + Engine::Vector3{dx, dy, dz});
                 if (color)
-                    if (auto* sprite = firework->GetComponent<Engine::SpriteRenderer>()) sprite->color = *color;
-                t->SetRotation(t->rotation() * Engine::Quaternion::Euler(0, 0, Engine::Random::Range(-1000.0f, 1000.0f)));
-                Engine::Destroy(firework, Engine::Random::Range(timeBetweenFireworksMin, timeBetweenFireworksMax));
+                    if (auto* sprite = firework->GetComponent<Engine::SpriteRenderer>())
+                        sprite->color = *color;
+                t->SetRotation(t->rotation() *
+                               Engine::Quaternion::Euler(0, 0, Engine::Random::Range(-1000.0f, 1000.0f)));
+                Engine::Destroy(firework,
+                                Engine::Random::Range(timeBetweenFireworksMin, timeBetweenFireworksMax));
                 ++m_launched;
             }
         }
@@ -99,7 +103,8 @@ void FPSTarget::Awake() {
 }
 
 void FPSTarget::Update() {
-    if (Engine::Application::Current().targetFrameRate != target) Engine::Application::Current().targetFrameRate = target;
+    if (Engine::Application::Current().targetFrameRate != target)
+        Engine::Application::Current().targetFrameRate = target;
 }
 
 void Billboard::LateUpdate() {

@@ -148,7 +148,8 @@ SoundManager* BuildBowlingSounds(Engine::Transform* parent) {
     const Kits::ToneClipMap clips = Kits::LoadToneClips(SoundManager::CLIPS_ASSET_PATH, "Bowling");
     const auto add = [&](Sources& into, std::initializer_list<const char*> names) {
         for (const char* name : names) {
-            auto* source = Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::AudioSource>();
+            auto* source =
+                Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::AudioSource>();
             if (auto found = clips.find(name); found != clips.end()) source->clip = found->second;
             into.push_back(source);
         }
@@ -156,9 +157,11 @@ SoundManager* BuildBowlingSounds(Engine::Transform* parent) {
     add(sounds->musicSources, {"AmbientMusic1"});
     add(sounds->sfxSources, {"ButtonClick", "ScorePoints", "RecordPoints", "BowlWithBowl1", "BowlWithBowl2",
                              "BowlWithFloor", "AmbientSound"});
-    add(sounds->ballSfxSources, {"BallRollingOnLane", "BallRollingOnGutter", "BallHitWithBowl", "BallFallsToPitch"});
-    add(sounds->nativeSfxSources, {"BallWith0To2Bowls", "BallWith2To5Bowls", "BallWith5To7Bowls",
-                                   "BallWithLotsOfBowls", "BallGrabbing", "BallHitWithLane", "BallHitWithGutter"});
+    add(sounds->ballSfxSources,
+        {"BallRollingOnLane", "BallRollingOnGutter", "BallHitWithBowl", "BallFallsToPitch"});
+    add(sounds->nativeSfxSources,
+        {"BallWith0To2Bowls", "BallWith2To5Bowls", "BallWith5To7Bowls", "BallWithLotsOfBowls", "BallGrabbing",
+         "BallHitWithLane", "BallHitWithGutter"});
     root->SetActive(true);
     return sounds;
 }

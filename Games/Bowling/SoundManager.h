@@ -10,7 +10,7 @@ namespace Engine {
 class AudioSource;
 class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Bowling {
 
@@ -24,7 +24,12 @@ enum class SFXSound {
     BowlWithFloor = 5,
     AmbientSound = 6
 };
-enum class BallSound { BallRollingOnLane = 0, BallRollingOnGutter = 1, BallHitWithBowl = 2, BallFallsToPitch = 3 };
+enum class BallSound {
+    BallRollingOnLane = 0,
+    BallRollingOnGutter = 1,
+    BallHitWithBowl = 2,
+    BallFallsToPitch = 3
+};
 enum class NativeBowlingSound {
     BallWith0To2Bowls = 0,
     BallWith2To5Bowls = 1,

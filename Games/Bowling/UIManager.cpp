@@ -41,7 +41,8 @@ bool Contains(const std::vector<int32_t>& pins, int32_t pin) {
 }  // namespace
 
 std::string UIManager::OilText(float oil) {
-    return Texts().GetLocalizedValueReplacingText("#GAMEPLAY_OIL", std::to_string(static_cast<int>(oil)) + " % ");
+    return Texts().GetLocalizedValueReplacingText("#GAMEPLAY_OIL",
+                                                  std::to_string(static_cast<int>(oil)) + " % ");
 }
 
 void UIManager::PlayClick() {
@@ -92,7 +93,8 @@ void UIManager::ConfigurePausePopUp() {
         texts.GetLocalizedValue("#PAUSE_SOUNDS"), texts.GetLocalizedValue("#PAUSE_VIBRATION"),
         texts.GetLocalizedValue("#PAUSE_TUTORIAL"), texts.GetLocalizedValue("#PAUSE_SEND_SCORE"),
         texts.GetLocalizedValue("#PAUSE_RESUME"), texts.GetLocalizedValue("#PAUSE_END_MATCH"),
-        texts.GetLocalizedValue("#PAUSE_END_DESCRIPTION"), texts.GetLocalizedValue("#PAUSE_MENU_FOLLOW_CAMERA")));
+        texts.GetLocalizedValue("#PAUSE_END_DESCRIPTION"),
+        texts.GetLocalizedValue("#PAUSE_MENU_FOLLOW_CAMERA")));
     pause->SetActions([this] { OnExitButtonTapped(); }, [this] { OnHidePopupButtonTapped(); },
                       [this](float v) { OnMusicSliderChangedValue(v); },
                       [this](float v) { OnSoundSliderChangedValue(v); }, nullptr,
@@ -103,7 +105,8 @@ void UIManager::ConfigurePausePopUp() {
 void UIManager::OnPauseButtonPressed() {
     VedErireAdapter::SetGameplayPaused(false);
     if (VEDErire::GamePausePopUp* pause = pauseMenu.Get()) {
-        pause->ConfigureExtraSettingState(IsFollowCameraActive(), [this](bool on) { OnCameraButtonTapped(on); });
+        pause->ConfigureExtraSettingState(IsFollowCameraActive(),
+                                          [this](bool on) { OnCameraButtonTapped(on); });
         pause->Show();
     }
     PlayClick();
@@ -179,13 +182,15 @@ void UIManager::UpdatePins() {
         const bool down = manager && (Contains(manager->fallenBowlsIndices, i) ||
                                       Contains(manager->fallenBowlsIndicesAtTurnStart, i));
         Engine::Transform* t = icon->transform();
-        for (int child = 1; child <= 2 && child < t->childCount(); ++child) t->GetChild(child)->gameObject()->SetActive(!down);
+        for (int child = 1; child <= 2 && child < t->childCount(); ++child)
+            t->GetChild(child)->gameObject()->SetActive(!down);
     }
 }
 
 void UIManager::ShowPresentation() {
     if (Engine::GameObject* presentation = presentationScreen.Get()) presentation->SetActive(true);
-    if (Engine::Image* screen = transitionScreen.Get()) FadeGraphic(screen, screen->color().a, 0, FADE_SECONDS);
+    if (Engine::Image* screen = transitionScreen.Get())
+        FadeGraphic(screen, screen->color().a, 0, FADE_SECONDS);
 }
 
 void UIManager::ShowUIForFirstTime() {
@@ -201,11 +206,17 @@ Engine::Routine UIManager::FirstAppearance() {
     }
     if (Engine::Image* screen = transitionScreen.Get()) {
         screen->gameObject()->SetActive(true);
-        co_await FadeGraphic(screen, 1, 0, FADE_SECONDS).SetDelay(0.2f).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGraphic(screen, 1, 0, FADE_SECONDS).SetDelay(0.2f);
+            co_await tween.WaitForCompletion();
+        }
         if (transitionScreen) Engine::Destroy(transitionScreen->gameObject());
     }
     if (Engine::CanvasGroup* start = startTextForFirstLaunch.Get()) {
-        co_await FadeGroup(start, 1, 0, FADE_SECONDS).SetDelay(0.2f).WaitForCompletion();
+        {
+            Engine::Tween tween = FadeGroup(start, 1, 0, FADE_SECONDS).SetDelay(0.2f);
+            co_await tween.WaitForCompletion();
+        }
         if (startTextForFirstLaunch) Engine::Destroy(startTextForFirstLaunch->gameObject());
     }
     SetGameplayUIVisible(true, false);
@@ -242,7 +253,8 @@ void UIManager::OnHidePinsStatusTapped() {
 }
 
 void UIManager::SlideBar(bool show) {
-    Engine::RectTransform* bar = VEDErire::WidgetBuild::RectOf(m_topPointsBar ? m_topPointsBar->gameObject() : nullptr);
+    Engine::RectTransform* bar =
+        VEDErire::WidgetBuild::RectOf(m_topPointsBar ? m_topPointsBar->gameObject() : nullptr);
     if (!bar) return;
     Engine::Tween::AnchorPosX(bar, show ? 0 : bar->sizeDelta().x, 0.5f);
     // The other button takes the place of the one tapped and slides back to its own height.

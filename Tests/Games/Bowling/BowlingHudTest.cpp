@@ -14,6 +14,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bowling/BowlingScreens.h"
 #include "Games/Bowling/PointsBar.h"
@@ -180,6 +181,65 @@ TEST_F(BowlingHudViewTest, TheExitConfirmationHidesAfterItsFade) {
     EXPECT_TRUE(exit->group->interactable());
 }
 
+TEST_F(BowlingHudViewTest, TheOlderPauseScreenStoresItsSettingsAndResumesWhenClosed) {
+    BuildHud();
+    Throw(4);
+    Engine::GameObject* root = Engine::GameObject::CreateUI("PauseScreen", canvas->transform());
+    root->SetActive(false);
+    auto* pause = root->AddComponent<Bowling::PauseScreen>();
+    pause->followCameraOnButton = Engine::GameObject::CreateUI("CameraOn", root->transform());
+    pause->followCameraOffButton = Engine::GameObject::CreateUI("CameraOff", root->transform());
+    pause->m_sfxSlider =
+        Engine::GameObject::CreateUI("Effects", root->transform())->AddComponent<Engine::Slider>();
+    pause->m_musicSlider =
+        Engine::GameObject::CreateUI("Music", root->transform())->AddComponent<Engine::Slider>();
+    pause->group = root->AddComponent<Engine::CanvasGroup>();
+    std::vector<bool> input;
+    pause->m_inputManager = [&](bool on) { input.push_back(on); };
+    pause->m_sfxSlider->onValueChanged.Add([pause](float v) { pause->OnSfxSliderChanged(v); });
+    ui->OnPauseButtonPressed();
+    ui->pauseMenu->Hide();
+    root->SetActive(true);
+    EXPECT_FALSE(pause->followCameraOnButton->activeSelf());
+    EXPECT_FLOAT_EQ(pause->m_musicSlider->value(), 0.5f) << "this screen's own default";
+    EXPECT_FLOAT_EQ(pause->m_sfxSlider->value(), 1);
+    EXPECT_EQ(input, (std::vector<bool>{false}));
+    runner.RunFor(0.5);
+    ASSERT_TRUE(pause->IsShown());
+    pause->OnCameraButtonTapped();
+    pause->m_musicSlider->SetValue(0.2f);
+    pause->m_sfxSlider->SetValue(0.4f);
+    runner.Step();
+    EXPECT_FLOAT_EQ(sounds->MusicVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(sounds->EffectsVolume(), 0.4f);
+    EXPECT_EQ(sounds->nativeSfxSources[3]->calls().size(), 1u) << "the effects sample";
+    const float before = clock->GetRestTime();
+    pause->OnCloseButtonTapped();
+    runner.RunFor(0.5);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_EQ(input, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Engine::Preferences::GetInt(UIManager::FOLLOW_CAMERA_KEY, -1), 1);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(UIManager::MUSIC_VOLUME_KEY, -1), 0.2f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(UIManager::SOUND_VOLUME_KEY, -1), 0.4f);
+    runner.RunFor(2.5);
+    EXPECT_LT(clock->GetRestTime(), before) << "closing it resumes the clock";
+}
+
+TEST_F(BowlingHudViewTest, TheHudFirstAppearsAfterTheStartText) {
+    BuildHud();
+    auto* control = Engine::GameObject::Create("LaunchControl");
+    ui->laneControls = {control};
+    ui->SetGameplayUIVisible(false, false);
+    ui->ShowUIForFirstTime();
+    runner.Step();
+    EXPECT_FALSE(control->activeSelf());
+    EXPECT_TRUE(ui->startTextForFirstLaunch->gameObject()->activeSelf());
+    ASSERT_TRUE(runner.StepUntil([&] { return control->activeSelf(); }, 120));
+    EXPECT_FALSE(ui->transitionScreen) << "gone once faded";
+    EXPECT_FALSE(ui->startTextForFirstLaunch);
+    EXPECT_FLOAT_EQ(ui->gameplayUI->alpha(), 1);
+}
+
 class BowlingSoundTest : public Tests::BowlingHudTest {};
 
 TEST_F(BowlingSoundTest, AnIndexPastItsSourcesPlaysNothingAndSaysSo) {
@@ -237,7 +297,8 @@ TEST(BowlingLocalizationTest, TextsReplaceTheMarkAndAMissingKeyIsEmpty) {
     table->Localization = std::make_shared<VEDErire::TextsLocalization>();
     table->Localization->LanguageCodes = {"es", "en", "fr"};
     const auto row = [](const char* text) { return std::vector<std::string>(3, text); };
-    table->Localization->KeyValues = {{"#GAMEPLAY_PINS", row("$$$ pins")}, {"#MARKED", row("Oil $$$ and $$$")}};
+    table->Localization->KeyValues = {{"#GAMEPLAY_PINS", row("$$$ pins")},
+                                      {"#MARKED", row("Oil $$$ and $$$")}};
     auto* texts = Engine::GameObject::Create("Texts")->AddComponent<Bowling::LocalizationGameManager>();
     texts->_manager = table;
     EXPECT_EQ(texts->GetLocalizedValueReplacingText("#GAMEPLAY_PINS", "7"), "7 pins");

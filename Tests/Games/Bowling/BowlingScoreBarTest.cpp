@@ -69,7 +69,9 @@ TEST(BowlingScoreBarMarksTest, ATenthFrameOfTwoStrikesAndAnOpenThirdShowsItsSumO
 class BowlingScoreBarTest : public Tests::BowlingHudTest {
 protected:
     Bowling::PointsBar* Bar() const { return ui->m_topPointsBar.Get(); }
-    std::string Points(int cell) const { return Bar()->m_pointsRounds[static_cast<std::size_t>(cell)]->pointsLabel->text(); }
+    std::string Points(int cell) const {
+        return Bar()->m_pointsRounds[static_cast<std::size_t>(cell)]->pointsLabel->text();
+    }
 };
 
 TEST_F(BowlingScoreBarTest, ACellReportsItsRunningTotalOnlyWhenItRises) {
@@ -89,13 +91,15 @@ TEST_F(BowlingScoreBarTest, ACellReportsItsRunningTotalOnlyWhenItRises) {
     EXPECT_EQ(Points(1), "24");
     EXPECT_EQ(platform->runningScores, (std::vector<float>{17, 24}));
     ui->UpdateUI();
-    EXPECT_EQ(platform->runningScores, (std::vector<float>{17, 24})) << "a total that stays is not sent again";
+    EXPECT_EQ(platform->runningScores, (std::vector<float>{17, 24}))
+        << "a total that stays is not sent again";
     Throw(0);
     Throw(0);
     ui->UpdateUI();
     ui->UpdateUI();
     EXPECT_EQ(Points(2), "24");
-    EXPECT_EQ(platform->runningScores, (std::vector<float>{17, 24, 24})) << "each cell reports its own total once";
+    EXPECT_EQ(platform->runningScores, (std::vector<float>{17, 24, 24}))
+        << "each cell reports its own total once";
 }
 
 TEST_F(BowlingScoreBarTest, CellsOfFramesPlayedAreSolidAndTheBonusLabelShowsOnlyABonus) {
@@ -103,7 +107,9 @@ TEST_F(BowlingScoreBarTest, CellsOfFramesPlayedAreSolidAndTheBonusLabelShowsOnly
     Throw(3);
     Throw(4);
     ui->UpdateUI();
-    const auto alpha = [&](int cell) { return Bar()->m_pointsRounds[static_cast<std::size_t>(cell)]->m_whiteBackground->color().a; };
+    const auto alpha = [&](int cell) {
+        return Bar()->m_pointsRounds[static_cast<std::size_t>(cell)]->m_whiteBackground->color().a;
+    };
     EXPECT_EQ(alpha(0), 1.0f);
     EXPECT_EQ(alpha(1), 1.0f) << "the frame taking the next ball";
     EXPECT_EQ(alpha(2), 0.5f);
