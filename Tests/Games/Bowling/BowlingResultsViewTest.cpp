@@ -159,6 +159,42 @@ TEST_F(BowlingResultsViewTest, ATapOnTheBackgroundHurriesTheFiguresIn) {
     EXPECT_TRUE(runner.StepUntil([&] { return popup->AppearFinished(); }, 60));
 }
 
+TEST_F(BowlingResultsViewTest, WhatTheHudAndResultsReportInEachSetting) {
+    struct Case {
+        const char* name;
+        bool present, zuvGame, tutorial;
+        std::size_t running;  // the HUD's one, then the results bar's ten
+        std::vector<float> final, ends;
+    };
+    const Case cases[] = {
+        {"a platform match", true, true, false, 11, {7}, {7}},
+        {"free play", true, false, false, 0, {7}, {7}},
+        {"stand-alone", false, false, false, 0, {}, {}},
+        {"the tutorial: a perfect game, its score handed over", true, true, true, 0, {540}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform->present = c.present;
+        platform->zuvGame = c.zuvGame;
+        BuildHud(c.tutorial);
+        for (int pins : {3, 4}) Throw(pins);
+        ui->UpdateUI();
+        ui->ShowResultsScreenAndHidePause();
+        runner.Step();
+        ASSERT_TRUE(runner.StepUntil([&] { return Popup()->AppearFinished(); }, 60 * 5));
+        Popup()->_sendScoreButton->onClick.Invoke();
+        EXPECT_EQ(platform->runningScores.size(), c.running);
+        EXPECT_EQ(platform->finalScores, c.final);
+        EXPECT_EQ(platform->gameEnds, c.ends);
+        Clear();
+        Engine::DestroyImmediate(canvas);
+        Engine::DestroyImmediate(sounds->gameObject());
+        platform->runningScores.clear();
+        platform->finalScores.clear();
+        platform->gameEnds.clear();
+    }
+}
+
 class BowlingFullResultsTest : public Tests::BowlingHudTest {
 protected:
     // The older full-screen view, with a label or mark for each of its parts.
