@@ -2,8 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/UIManager.h"
 #include "Games/Kits/GameLocalizationManager.h"
@@ -14,6 +19,81 @@
 namespace Bowling {
 
 namespace {
+
+using namespace VEDErire::WidgetBuild;
+
+enum class StepKind { ShowText, ShowScores, ShowFinish };
+
+// A step as the scene sets it; a trigger the game never raises ("NEXT") leaves it to its next
+// button.
+struct StepEntry {
+    StepKind kind;
+    const char* title;
+    const char* description;
+    const char* trigger;
+    bool nextButton = false;
+    bool enableLaunch = false;
+    Kits::TutorialPopupPosition position = Kits::TutorialPopupPosition::Top;
+};
+
+constexpr const char* NEXT_ONLY = "NEXT";
+
+// The home screen's tap, the oil (over the presentation, until the first ball's pre-launch ends),
+// turning and sliding the launcher, one ball, then the score bar and the end.
+const std::vector<StepEntry>& Steps() {
+    using P = Kits::TutorialPopupPosition;
+    static const std::vector<StepEntry> steps = {
+        {StepKind::ShowText, "#TUT_BOWLING_WELCOME_TITLE", "#TUT_BOWLING_WELCOME_DESC", "WELCOME", false,
+         false, P::Bottom},
+        {StepKind::ShowText, "#TUT_BOWLING_OIL_TITLE", "#TUT_BOWLING_OIL_DESC", "PRELAUNCH", false, false,
+         P::Bottom},
+        {StepKind::ShowText, "#TUT_BOWLING_YAW_TITLE", "#TUT_BOWLING_YAW_DESC", "YAW"},
+        {StepKind::ShowText, "#TUT_BOWLING_POSITION_TITLE", "#TUT_BOWLING_POSITION_DESC", "POSITION"},
+        {StepKind::ShowText, "#TUT_BOWLING_THROW_TITLE", "#TUT_BOWLING_THROW_DESC", "PRELAUNCH", false, true},
+        {StepKind::ShowScores, "#TUT_BOWLING_SCORES_TITLE", "#TUT_BOWLING_SCORES_DESC", NEXT_ONLY, true,
+         false, P::Bottom},
+        {StepKind::ShowFinish, "#TUT_BOWLING_DONE_TITLE", "#TUT_BOWLING_DONE_DESC", NEXT_ONLY, true, false,
+         P::Center},
+    };
+    return steps;
+}
+
+// The score bar explained in one language, hidden until its step.
+Engine::GameObject* ScoresPicture(const char* language, Engine::Transform* parent, const char* caption) {
+    Engine::Image* box = Picture(std::string("ScoresImage") + language, parent, {960, 300}, {0, 420});
+    box->SetColor({0.85f, 0.92f, 1, 1});
+    box->SetRaycastTarget(false);
+    Engine::Text* label = Label("Caption", box->transform(), {900, 260});
+    label->SetText(caption);
+    label->SetFontSize(40);
+    label->SetColor(Engine::Color::Black());
+    box->gameObject()->SetActive(false);
+    return box->gameObject();
+}
+
+Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepEntry& entry) {
+    Kits::TutorialExecutionStep* step = nullptr;
+    switch (entry.kind) {
+        case StepKind::ShowText: {
+            auto* text = object->AddComponent<StepBowlingShowText>();
+            text->_enableLaunch = entry.enableLaunch;
+            step = text;
+            break;
+        }
+        case StepKind::ShowScores:
+            step = object->AddComponent<StepBowlingShowScores>();
+            break;
+        case StepKind::ShowFinish:
+            step = object->AddComponent<StepBowlingShowFinish>();
+            break;
+    }
+    step->stepTitle = entry.title;
+    step->stepDescription = entry.description;
+    step->showNextButton = entry.nextButton;
+    step->popupPosition = entry.position;
+    step->eventTrigger = entry.trigger;
+    return step;
+}
 
 BowlingTutUIElements* Keep(Engine::Ref<BowlingTutUIElements>& kept, Kits::GameTutorialUIElements* given) {
     kept = dynamic_cast<BowlingTutUIElements*>(given);
@@ -82,6 +162,35 @@ Engine::Routine StepBowlingShowFinish::Step() {
     co_await Engine::NextFrame{};
     GameManager* manager = GameManager::sharedManager();
     if (manager && manager->uiManager) manager->uiManager->ShowResultsScreenAndHidePause();
+}
+
+Engine::GameObject* BuildBowlingTutorial(Engine::Transform* parent) {
+    Engine::GameObject* root = Element("BowlingTutorial", parent, {});
+    Stretch(root);
+    root->SetActive(false);
+    Engine::Transform* t = root->transform();
+    auto* elements = root->AddComponent<BowlingTutUIElements>();
+    elements->ScoresImageEN =
+        ScoresPicture("EN", t, "Each box is a frame: X strike, / spare, - no pin. Below, the points so far.");
+    elements->ScoresImageES = ScoresPicture(
+        "ES", t, "Cada casilla es una entrada: X pleno, / semipleno, - ningún bolo. Debajo, los puntos.");
+    elements->ScoresImageFR = ScoresPicture(
+        "FR", t, "Chaque case est une frame : X strike, / spare, - aucune quille. Dessous, les points.");
+    auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)
+                      ->GetComponent<Kits::GameTutorialPopUp>();
+    Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager", t);
+    auto* manager = managerObject->AddComponent<Kits::GameTutorialManager>();
+    manager->_popup = popup;
+    manager->_uiElements = elements;
+    manager->keyPrefix = "Bowling.";
+    int index = 0;
+    for (const StepEntry& entry : Steps()) {
+        const std::string id = "Step" + std::to_string(++index);
+        Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
+        manager->steps.push_back({id, MakeStep(stepObject, entry)});
+    }
+    root->SetActive(true);
+    return root;
 }
 
 }  // namespace Bowling

@@ -9,7 +9,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Engine
 
 namespace Bowling {
 
@@ -65,5 +66,9 @@ public:
 private:
     Engine::Routine Step();
 };
+
+// The tutorial over the game's interface: the score-bar pictures, the shared popup and the manager
+// with the game's steps, on the 1080 x 1920 canvas.
+Engine::GameObject* BuildBowlingTutorial(Engine::Transform* parent);
 
 }  // namespace Bowling

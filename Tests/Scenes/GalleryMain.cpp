@@ -96,9 +96,11 @@
 #include "Games/LogicChallenge/Scenes/PlayScreen.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
+#include "Code/Core/Dispatcher.h"
 #include "Engine/UI/EventSystem.h"
 #include "Games/Bowling/BowlingRoundsProgress.h"
 #include "Games/Bowling/BowlingScreens.h"
+#include "Games/Bowling/BowlingTutorial.h"
 #include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/GoldenBowlSpawner.h"
 #include "Games/Bowling/QuickTutorial.h"
@@ -239,8 +241,8 @@ constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
 
 // Bowling, played upright: its screens over an empty lane.
 constexpr const char* BOWLING = "Bowling";
-constexpr const char* BOWLING_SCREENS[] = {"home", "presentation", "hud", "pause", "results", "exit",
-                                           "rules-1", "rules-2", "rules-3", "rules-4"};
+constexpr const char* BOWLING_SCREENS[] = {"home",    "presentation", "hud",     "pause",   "results", "exit",
+                                           "tutorial", "rules-1",     "rules-2", "rules-3", "rules-4"};
 
 struct GallerySize {
     std::string folder;
@@ -1387,6 +1389,8 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
     Engine::GameObject* canvas = nullptr;
     app.run().LoadScene("BowlingScreens", [&](Engine::Scene&) {
         manager = Engine::GameObject::Create("GameManager")->AddComponent<Bowling::GameManager>();
+        manager->IsTutorial = s.name == "tutorial";
+        Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
         auto* rounds = Engine::GameObject::Create("RoundsProgress")->AddComponent<Bowling::BowlingRoundsProgress>();
         auto* spawner = Engine::GameObject::Create("GoldenBowlSpawner")->AddComponent<Bowling::GoldenBowlSpawner>();
         spawner->roundsProgress = rounds;
@@ -1404,6 +1408,7 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
         ui = Bowling::BuildBowlingUI(canvas->transform())->GetComponent<Bowling::UIManager>();
         manager->uiManager = ui;
         manager->soundManager = Bowling::BuildBowlingSounds(nullptr);
+        if (manager->IsTutorial) Bowling::BuildBowlingTutorial(canvas->transform());
     });
     if (!manager) return std::string("the scene was not built");
     app.run().Steps(2);
@@ -1441,6 +1446,15 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
     } else if (s.name == "exit") {
         ui->exitConfirmation->gameObject()->SetActive(true);
         *owner = ClassName(ui->exitConfirmation.Get(), typeid(*ui->exitConfirmation.Get()));
+    } else if (s.name == "tutorial") {
+        // On the score bar's step, after a first ball.
+        auto* bus = Engine::FindObjectOfType<VEDErire::Dispatcher>();
+        for (const char* notice : {"WELCOME", "PRELAUNCH", "YAW", "POSITION", "PRELAUNCH"})
+            bus->Invoke<std::string>("TUTORIAL", notice);
+        auto* tutorial = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!tutorial || !dynamic_cast<Bowling::StepBowlingShowScores*>(tutorial->CurrentStep()))
+            return std::string("the tutorial did not reach the score bar's step");
+        *owner = ClassName(tutorial->CurrentStep(), typeid(*tutorial->CurrentStep()));
     }
     app.run().RunFor(0.6);
     return std::nullopt;

@@ -93,6 +93,34 @@ TEST_F(BowlingTutorialStepsTest, AStepHandedAnotherElementSetDoesNothing) {
     EXPECT_TRUE(tutorial->IsFinished());
 }
 
+TEST_F(BowlingTutorialStepsTest, TheGamesTutorialRunsOnTheNoticesOfAThrowToItsResults) {
+    bus = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
+    BuildHud(true);
+    Engine::GameObject* root = Bowling::BuildBowlingTutorial(canvas->transform());
+    tutorial = root->GetComponentInChildren<Kits::GameTutorialManager>();
+    elements = root->GetComponent<Bowling::BowlingTutUIElements>();
+    elements->setLaunchEnabled = [this](bool on) { launch.push_back(on); };
+    runner.Steps(2);
+    ASSERT_EQ(tutorial->CurrentStepIndex(), 0);
+    // The home screen's tap, the first ball's pre-launch, turning and sliding, the ball itself.
+    for (const char* notice : {"WELCOME", "PRELAUNCH", "YAW", "POSITION", "PRELAUNCH"}) {
+        SCOPED_TRACE(notice);
+        const int step = tutorial->CurrentStepIndex();
+        Notice(notice);
+        runner.Step();
+        EXPECT_EQ(tutorial->CurrentStepIndex(), step + 1);
+    }
+    EXPECT_EQ(launch, (std::vector<bool>{false, false, false, false, true})) << "the ball only on the throw";
+    EXPECT_TRUE(elements->ScoresImageEN->activeSelf());
+    tutorial->Next();
+    runner.Steps(2);
+    EXPECT_FALSE(elements->ScoresImageEN->activeSelf());
+    EXPECT_TRUE(Results()->activeSelf());
+    tutorial->Next();
+    EXPECT_TRUE(tutorial->IsFinished());
+    EXPECT_EQ(platform->skippedTutorials, (std::vector<std::string>{"Bowling"}));
+}
+
 class BowlingCelebrationTest : public Tests::BowlingHudTest {
 protected:
     Bowling::CelebrateManager* BuildDeck() {
