@@ -12,8 +12,6 @@
 #include "Engine/Physics3D/Physics.h"
 #include "Engine/UI/Sprite.h"
 #include "Games/Kits/GameLocalizationManager.h"
-#include "Games/Kits/Tutorial/PageIndicator.h"
-#include "Games/Kits/Tutorial/QuickTutorialPage.h"
 
 namespace Engine {
 class GameObject;
@@ -138,9 +136,5 @@ public:
     Engine::Ref<Engine::GameObject> projector;
     float YOffset = 1;
 };
-
-using PageIndicator = Kits::PageIndicator;
-// The game's page of the platform's quick tutorial.
-class QuickTutorialPage : public Kits::Page {};
 
 }  // namespace Bowling
