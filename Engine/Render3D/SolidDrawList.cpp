@@ -60,14 +60,20 @@ bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Mat
     const float det = m[0] * (m[5] * m[10] - m[9] * m[6]) - m[4] * (m[1] * m[10] - m[9] * m[2]) +
                       m[8] * (m[1] * m[6] - m[5] * m[2]);
     const float turn = det < 0 ? -1.0f : 1.0f;
+    // Each corner in the camera's space, and on the screen when it lies past the near plane:
+    // corners are shared by the faces around them, so each is projected once.
     thread_local std::vector<Vector3> corners;
+    thread_local std::vector<Vector2> onScreen;
     corners.resize(mesh.vertices.size());
+    onScreen.resize(mesh.vertices.size());
+    const float nearZ = std::max(camera.nearClipPlane(), 1e-4f);
     out.farthest = -std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        corners[i] = toCamera.MultiplyPoint(mesh.vertices[i] + renderer.center);
-        out.farthest = std::max(out.farthest, corners[i].z);
+        const Vector3 c = toCamera.MultiplyPoint(mesh.vertices[i] + renderer.center);
+        corners[i] = c;
+        out.farthest = std::max(out.farthest, c.z);
+        if (c.z >= nearZ) onScreen[i] = static_cast<Vector2>(camera.ProjectViewPoint(c));
     }
-    const float nearZ = std::max(camera.nearClipPlane(), 1e-4f);
     if (out.farthest < nearZ) return false;
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     UIDrawItem& item = out.item;
@@ -78,21 +84,30 @@ bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Mat
     std::size_t next = 0;
     float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
     for (std::uint16_t count : mesh.corners) {
-        face.clear();
-        for (std::size_t i = next; i < next + count; ++i) face.push_back(corners[mesh.indices[i]]);
+        const std::uint16_t* index = mesh.indices.data() + next;
         next += count;
+        face.clear();
+        bool cut = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            face.push_back(corners[index[i]]);
+            cut = cut || face.back().z < nearZ;
+        }
         const Vector3 normal = NewellNormal(face.data(), face.size()) * turn;
         const float length = normal.Magnitude();
         // Turned away from the camera (at the origin here), seen edge on, or squashed flat.
         if (length <= 1e-12f || Vector3::Dot(normal, face[0]) >= 0) continue;
-        ClipNear(face, nearZ, kept);
-        if (kept.size() < 3) continue;
         const std::size_t first = item.points.size();
+        if (cut) {
+            ClipNear(face, nearZ, kept);
+            if (kept.size() < 3) continue;
+            for (const Vector3& p : kept) item.points.push_back(static_cast<Vector2>(camera.ProjectViewPoint(p)));
+        } else {
+            for (std::size_t i = 0; i < count; ++i) item.points.push_back(onScreen[index[i]]);
+        }
         bool left = true, right = true, below = true, above = true;
-        for (const Vector3& p : kept) {
-            const Vector3 s = camera.ProjectViewPoint(p);
-            item.points.push_back({s.x, s.y});
-            left = left && s.x < 0, right = right && s.x > w, below = below && s.y < 0, above = above && s.y > h;
+        for (std::size_t i = first; i < item.points.size(); ++i) {
+            const Vector2 p = item.points[i];
+            left = left && p.x < 0, right = right && p.x > w, below = below && p.y < 0, above = above && p.y > h;
         }
         if (left || right || below || above) {
             item.points.resize(first);
@@ -102,7 +117,7 @@ bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Mat
             const Vector2 p = item.points[i];
             x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
-        item.faces.push_back({static_cast<std::uint16_t>(kept.size()),
+        item.faces.push_back({static_cast<std::uint16_t>(item.points.size() - first),
                               Shade(renderer.color, Vector3::Dot(normal, toLight) / length)});
     }
     if (item.faces.empty()) return false;
