@@ -9,6 +9,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/Render3D/MeshRenderer.h"
 #include "Engine/Render3D/PrimitiveMesh.h"
 #include "Engine/Render3D/SolidDrawList.h"
@@ -331,9 +332,10 @@ TEST_F(SolidRenderTest, BackFacesAreCulled) {
     EXPECT_GE(items[0].faces.size(), all / 2 - 16);
 }
 
-// A floor with a box, a ball and a capsule on it, a panel of the UI over a corner: the window's
-// off-screen frame, the same scaled to a window's size and through the accelerated path.
-TEST_F(SolidRenderTest, AScreenshotShowsTheSolidsUnderTheUI) {
+// A floor with a box, a ball and a capsule on it, a 2D sprite seen by another (orthographic)
+// camera and a panel of the UI: the window's off-screen frame, the same scaled to a window's size
+// and through the accelerated path.
+TEST_F(SolidRenderTest, AScreenshotShowsTheSolidsUnderThe2DWorldAndTheUI) {
     Place({{0, 3, -5}, {0, 0, 2}});
     const Color floor{0.6f, 0.6f, 0.55f, 1}, red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
     Solid(PrimitiveShape::Plane, {0, 0, 3}, {1, 1, 1}, floor);
@@ -344,8 +346,19 @@ TEST_F(SolidRenderTest, AScreenshotShowsTheSolidsUnderTheUI) {
     UiDriver::CreateElement("Panel", canvas->transform(), {60, 60}, {-170, 270})
         ->AddComponent<Image>()
         ->SetColor({1, 1, 1, 1});
+    // 60 pixels a unit, the world's origin at the screen's centre.
+    auto* flat = GameObject::Create("Flat camera")->AddComponent<Camera>();
+    flat->SetOrthographic(true);
+    flat->SetOrthographicSize(5);
+    const Vector3 spriteAt = Screen({-1, 0, 5});
+    GameObject* spriteObject = GameObject::Create("Sprite");
+    spriteObject->transform()->SetPosition({(spriteAt.x - 200) / 60, (spriteAt.y - 300) / 60, 0});
+    auto* sprite = spriteObject->AddComponent<SpriteRenderer>();
+    sprite->size = {0.5f, 0.5f};
+    sprite->color = {1, 1, 0, 1};
     runner.Step();
     const Texture2D software = window.RenderToTexture();
+    EXPECT_EQ(At(software, spriteAt), (Color32{255, 255, 0, 255}));
     EXPECT_EQ(At(software, Screen({1, 0, 6})), Pixel(ShadeSolidFace(floor, {0, 1, 0})));
     EXPECT_EQ(At(software, Screen({-1.5f, 1, 2})), Pixel(ShadeSolidFace(red, {0, 1, 0})));
     EXPECT_EQ(At(software, Screen({-1.5f, 0.5f, 1.5f})), Pixel(ShadeSolidFace(red, {0, 0, -1})));
