@@ -50,8 +50,8 @@ struct Solid {
 
 // The solid's item through the camera, whose world-to-camera matrix is `view`; false when none
 // of its faces is in view.
-bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Matrix4x4& view,
-                   Vector3 toLight, Solid& out) {
+bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Matrix4x4& view, Vector3 toLight,
+                   Solid& out) {
     const PrimitiveMesh& mesh = PrimitiveMesh::Of(renderer.shape);
     const Matrix4x4 model = renderer.transform()->localToWorldMatrix();
     const Matrix4x4 toCamera = view * model;
@@ -100,14 +100,16 @@ bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Mat
         if (cut) {
             ClipNear(face, nearZ, kept);
             if (kept.size() < 3) continue;
-            for (const Vector3& p : kept) item.points.push_back(static_cast<Vector2>(camera.ProjectViewPoint(p)));
+            for (const Vector3& p : kept)
+                item.points.push_back(static_cast<Vector2>(camera.ProjectViewPoint(p)));
         } else {
             for (std::size_t i = 0; i < count; ++i) item.points.push_back(onScreen[index[i]]);
         }
         bool left = true, right = true, below = true, above = true;
         for (std::size_t i = first; i < item.points.size(); ++i) {
             const Vector2 p = item.points[i];
-            left = left && p.x < 0, right = right && p.x > w, below = below && p.y < 0, above = above && p.y > h;
+            left = left && p.x < 0, right = right && p.x > w, below = below && p.y < 0,
+            above = above && p.y > h;
         }
         if (left || right || below || above) {
             item.points.resize(first);
@@ -133,7 +135,8 @@ bool DescribeSolid(const MeshRenderer& renderer, const Camera& camera, const Mat
         hash = (hash ^ bits) * 1099511628211ull;
     };
     for (Vector2 p : item.points) mix(p.x), mix(p.y);
-    for (const WorldFace& f : item.faces) mix(static_cast<float>(f.corners)), mix(f.color.r), mix(f.color.g), mix(f.color.b);
+    for (const WorldFace& f : item.faces)
+        mix(static_cast<float>(f.corners)), mix(f.color.r), mix(f.color.g), mix(f.color.b);
     item.stamp = hash;
     return true;
 }

@@ -201,7 +201,8 @@ void PaintPolygons(const UIDrawItem& item, Rect r, ItemPainter& painter) {
         if (next + face.corners > item.points.size()) break;
         corners.clear();
         for (std::size_t i = next; i < next + face.corners; ++i)
-            corners.push_back({r.x + (item.points[i].x - from.x) * sx, r.y + (item.points[i].y - from.y) * sy});
+            corners.push_back(
+                {r.x + (item.points[i].x - from.x) * sx, r.y + (item.points[i].y - from.y) * sy});
         next += face.corners;
         if (corners.size() >= 3 && face.color.a > 0) FillConvex(corners, row0, row1, face.color, painter);
     }

@@ -157,9 +157,27 @@ TEST_F(SolidRenderTest, ACubeFillsTheBoxOfItsProjectedCorners) {
     };
     const Case cases[] = {
         {"head on", {{0, 0, -5}, {0, 0, 0}}, {0, 0, 0}, {1, 1, 1}, {}, Quaternion::Identity(), 1},
-        {"from above, right and front", {{3, 3, -6}, {0, 0, 0}}, {0, 0, 0}, {1, 1, 1}, {}, Quaternion::Identity(), 3},
-        {"turned and stretched", {{0, 1, -6}, {0, 0, 0}}, {0.5f, 0, 1}, {2, 1, 1}, {}, Quaternion::Euler(0, 30, 0), 3},
-        {"off its centre", {{0, 0, -8}, {0, 0, 0}}, {0, 0, 0}, {2, 2, 2}, {0.5f, 0.25f, 0}, Quaternion::Identity(), 1},
+        {"from above, right and front",
+         {{3, 3, -6}, {0, 0, 0}},
+         {0, 0, 0},
+         {1, 1, 1},
+         {},
+         Quaternion::Identity(),
+         3},
+        {"turned and stretched",
+         {{0, 1, -6}, {0, 0, 0}},
+         {0.5f, 0, 1},
+         {2, 1, 1},
+         {},
+         Quaternion::Euler(0, 30, 0),
+         3},
+        {"off its centre",
+         {{0, 0, -8}, {0, 0, 0}},
+         {0, 0, 0},
+         {2, 2, 2},
+         {0.5f, 0.25f, 0},
+         Quaternion::Identity(),
+         1},
         {"mirrored", {{0, 0, -5}, {0, 0, 0}}, {0, 0, 0}, {-1, 1, 1}, {}, Quaternion::Identity(), 1},
     };
     for (const Case& c : cases) {
@@ -221,8 +239,9 @@ TEST_F(SolidRenderTest, ANearerSolidCoversAFartherOne) {
         bool nearFirst;
         bool lane;  // a long floor under a small solid at its far end
     };
-    for (const Case& c : {Case{"near cube enabled first", true, false}, Case{"near cube enabled last", false, false},
-                          Case{"pin on a lane, pin first", true, true}, Case{"pin on a lane, lane first", false, true}}) {
+    for (const Case& c :
+         {Case{"near cube enabled first", true, false}, Case{"near cube enabled last", false, false},
+          Case{"pin on a lane, pin first", true, true}, Case{"pin on a lane, lane first", false, true}}) {
         SCOPED_TRACE(c.name);
         std::vector<MeshRenderer*> made;
         Vector3 nearAt;
@@ -254,7 +273,8 @@ TEST_F(SolidRenderTest, ANearerSolidCoversAFartherOne) {
         EXPECT_GT(seen.r, 0);
         EXPECT_EQ(seen.b, 0);
         // The far solid shows beside it.
-        const Color32 beside = At(frame, Screen(nearAt + Vector3{c.lane ? 0.6f : -0.8f, c.lane ? -0.3f : 0, 0}));
+        const Color32 beside =
+            At(frame, Screen(nearAt + Vector3{c.lane ? 0.6f : -0.8f, c.lane ? -0.3f : 0, 0}));
         EXPECT_EQ(beside.r, 0);
         EXPECT_GT(beside.b, 0);
         for (MeshRenderer* m : made) DestroyImmediate(m->gameObject());
@@ -274,9 +294,18 @@ TEST_F(SolidRenderTest, SolidsBehindTheCameraOrThroughTheNearPlaneDrawSanely) {
     const Case cases[] = {
         {"behind", {{0, 0, 0}, {0, 0, 1}}, {0, 0, -3}, {1, 1, 1}, {}, {{200, 300}, {10, 10}, {390, 590}}},
         {"around the camera", {{0, 0, 0}, {0, 0, 1}}, {0, 0, 0.3f}, {1, 1, 1}, {}, {{200, 300}}},
-        {"beside, through the near plane", {{0, 0, 0}, {0, 0, 1}}, {0.6f, 0, 0.5f}, {1, 1, 1}, {{360, 300}, {270, 300}}, {{10, 300}, {200, 300}, {390, 300}}},
-        {"a lane running under the camera", {{0, 1, 0}, {0, 0.8f, 1}}, {0, -0.1f, 5}, {1.5f, 0.2f, 30},
-         {{200, 2}, {200, 200}}, {{200, 598}, {10, 590}, {390, 590}}},
+        {"beside, through the near plane",
+         {{0, 0, 0}, {0, 0, 1}},
+         {0.6f, 0, 0.5f},
+         {1, 1, 1},
+         {{360, 300}, {270, 300}},
+         {{10, 300}, {200, 300}, {390, 300}}},
+        {"a lane running under the camera",
+         {{0, 1, 0}, {0, 0.8f, 1}},
+         {0, -0.1f, 5},
+         {1.5f, 0.2f, 30},
+         {{200, 2}, {200, 200}},
+         {{200, 598}, {10, 590}, {390, 590}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,10 +336,11 @@ TEST_F(SolidRenderTest, BackFacesAreCulled) {
         Pose camera;
         std::size_t faces;
     };
-    for (const Case& c : {Case{"a floor from above", PrimitiveShape::Plane, {{0, 5, -5}, {0, 0, 0}}, 1},
-                          Case{"a floor from below", PrimitiveShape::Plane, {{0, -5, -5}, {0, 0, 0}}, 0},
-                          Case{"a box head on", PrimitiveShape::Cube, {{0, 0, -5}, {0, 0, 0}}, 1},
-                          Case{"a cylinder end on", PrimitiveShape::Cylinder, {{0, 6, 0.001f}, {0, 0, 0}}, 1}}) {
+    for (const Case& c :
+         {Case{"a floor from above", PrimitiveShape::Plane, {{0, 5, -5}, {0, 0, 0}}, 1},
+          Case{"a floor from below", PrimitiveShape::Plane, {{0, -5, -5}, {0, 0, 0}}, 0},
+          Case{"a box head on", PrimitiveShape::Cube, {{0, 0, -5}, {0, 0, 0}}, 1},
+          Case{"a cylinder end on", PrimitiveShape::Cylinder, {{0, 6, 0.001f}, {0, 0, 0}}, 1}}) {
         SCOPED_TRACE(c.name);
         Place(c.camera);
         MeshRenderer* solid = Solid(c.shape, {0, 0, 0}, {1, 1, 1}, {1, 1, 1, 1});
@@ -368,7 +398,7 @@ TEST_F(SolidRenderTest, AScreenshotShowsTheSolidsUnderThe2DWorldAndTheUI) {
     const Color32 capsule = At(software, Screen({1.5f, 0.5f, 2}));
     EXPECT_GT(capsule.b, 100);
     EXPECT_EQ(capsule.g, 0);
-    EXPECT_EQ(software.GetPixel(200, 590), kBackgroundPixel);  // above the floor's far edge
+    EXPECT_EQ(software.GetPixel(200, 590), kBackgroundPixel);              // above the floor's far edge
     EXPECT_EQ(software.GetPixel(30, 570), (Color32{255, 255, 255, 255}));  // the panel over everything
 
     for (auto [w, h] : {std::pair{400, 600}, std::pair{300, 450}}) {
