@@ -69,7 +69,7 @@ void BuildPinsStatus(UIManager& ui, Engine::Transform* hud) {
             standing->SetColor(LIGHT);
             standing->SetRaycastTarget(false);
             Engine::Text* number = Label("PinNumber", icon->transform(), {56, 56});
-            number->SetFontSize(34);
+            number->SetFontSize(38);
             number->SetColor(INK);
             number->SetText(std::to_string(pin));
             ui.m_pinsStatus[static_cast<std::size_t>(pin - 1)] = icon;
@@ -104,7 +104,7 @@ void BuildHud(UIManager& ui, Engine::Transform* root) {
     Engine::Button* hideBar = TextButton("HideScoreButton", t, {260, 70}, {}, &hideLabel);
     PinTop(hideBar->gameObject(), 390, 290);
     hideBar->GetComponent<Engine::Image>()->SetColor(PANEL);
-    hideLabel->SetFontSize(34);
+    hideLabel->SetFontSize(42);
     hideLabel->SetColor(LIGHT);
     hideLabel->SetText(Text("#HIDE_SCORE"));
     hideBar->onClick.Add(&ui, &UIManager::hidePointsBar);
@@ -114,7 +114,7 @@ void BuildHud(UIManager& ui, Engine::Transform* root) {
     Engine::Button* showBar = TextButton("ShowScoreButton", t, {260, 70}, {}, &showLabel);
     PinTop(showBar->gameObject(), 390, 60);
     showBar->GetComponent<Engine::Image>()->SetColor(PANEL);
-    showLabel->SetFontSize(34);
+    showLabel->SetFontSize(42);
     showLabel->SetColor(LIGHT);
     showLabel->SetText(Text("#SHOW_SCORE"));
     showBar->onClick.Add(&ui, &UIManager::showPointsBar);

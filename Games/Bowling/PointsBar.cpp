@@ -130,11 +130,12 @@ PointsBar* BuildPointsBar(const std::string& name, Engine::Transform* parent, fl
     using namespace VEDErire::WidgetBuild;
     // Nine cells and a tenth half as wide again, for its three marks.
     const float cell = width / 10.5f;
-    const float height = cell * 1.35f;
+    const float height = cell * 1.6f;
     const Engine::Color ink{0.1f, 0.12f, 0.2f, 1};
     Engine::GameObject* bar = Element(name, parent, {width, height + (withBonus ? 56.0f : 0.0f)});
     auto* points = bar->AddComponent<PointsBar>();
-    const int fontSize = static_cast<int>(cell * 0.3f);
+    // As large as a cell allows: the bar is read at a glance on a small window.
+    const int fontSize = static_cast<int>(cell * 0.42f);
     float x = -width / 2;
     for (int32_t i = 0; i < PointsBar::CELLS; ++i) {
         const bool tenth = i == PointsBar::CELLS - 1;
@@ -148,12 +149,12 @@ PointsBar* BuildPointsBar(const std::string& name, Engine::Transform* parent, fl
         auto* round = root->AddComponent<PointsRound>();
         round->m_whiteBackground = background;
         Engine::Transform* t = root->transform();
-        Engine::Text* number = Label("Number", t, {w - 8, height * 0.25f}, {0, height * 0.36f});
-        number->SetFontSize(static_cast<int>(fontSize * 0.8f));
+        Engine::Text* number = Label("Number", t, {w - 8, height * 0.22f}, {0, height * 0.37f});
+        number->SetFontSize(static_cast<int>(cell * 0.3f));
         number->SetColor({0.35f, 0.38f, 0.45f, 1});
-        round->roundNumberText = number;
+        // A fixed caption: the cell empties the labels it fills when it wakes.
         const auto mark = [&](const char* markName, float at, float markWidth) {
-            Engine::Text* label = Label(markName, t, {markWidth, height * 0.3f}, {at, height * 0.08f});
+            Engine::Text* label = Label(markName, t, {markWidth, height * 0.3f}, {at, height * 0.07f});
             label->SetFontSize(fontSize);
             label->SetColor(ink);
             return label;
@@ -167,8 +168,8 @@ PointsBar* BuildPointsBar(const std::string& name, Engine::Transform* parent, fl
             round->leftThrowLabel = mark("Left", -w / 4 + 2, w / 2 - 4);
             round->rightThrowLabel = mark("Right", w / 4 - 2, w / 2 - 4);
         }
-        Engine::Text* total = Label("Points", t, {w - 8, height * 0.36f}, {0, -height * 0.28f});
-        total->SetFontSize(static_cast<int>(fontSize * 1.15f));
+        Engine::Text* total = Label("Points", t, {w - 8, height * 0.34f}, {0, -height * 0.28f});
+        total->SetFontSize(static_cast<int>(cell * 0.46f));
         total->SetColor(ink);
         round->pointsLabel = total;
         root->SetActive(true);
