@@ -113,10 +113,6 @@ void ConfirmationMessagePopup::Hide(std::function<void()> then) {
     FadeGroup(g, 1, 0, UIManager::FADE_SECONDS).OnComplete(done);
 }
 
-void PauseScreen::Awake() {
-    // The throw input is the scene's; it is told through m_inputManager.
-}
-
 void PauseScreen::Start() {
     VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
     VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;

@@ -73,7 +73,6 @@ public:
 // rules.
 class PauseScreen : public Engine::Behaviour {
 public:
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void Update() override;
@@ -93,7 +92,7 @@ public:
     Engine::Ref<Engine::Slider> m_musicSlider;
     Engine::Ref<Engine::Button> tutorialButton;
     Engine::Ref<Engine::CanvasGroup> group;
-    // Switches the throw input off while shown; set by the scene.
+    // Switches the throw input off while shown (false) and on again; set by the scene.
     std::function<void(bool)> m_inputManager;
 
 private:
