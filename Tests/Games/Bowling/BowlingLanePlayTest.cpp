@@ -140,6 +140,46 @@ protected:
     BowlingLane lane;
 };
 
+TEST_F(BowlingLanePlay, PresentationEndsOnATapOrAfterThirteenSecondsOutsideTheTutorial) {
+    struct Case {
+        bool tutorial;
+        bool tap;
+        double wait;
+        GameStateTag after;
+    };
+    const Case cases[] = {
+        {false, true, 0, GameStateTag::PRE_LAUNCH},
+        {true, true, 0, GameStateTag::PRE_LAUNCH},
+        {false, false, 12.9, GameStateTag::PRESENTATION},
+        {false, false, 13.1, GameStateTag::LAUNCHING},
+        {true, false, 30, GameStateTag::PRESENTATION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tutorial << " " << c.tap << " " << c.wait);
+        TearDown();
+        SetUp();
+        BowlingLaneOptions options;
+        options.tutorial = c.tutorial;
+        lane = BuildBowlingLane(options);
+        Step();
+        Bowling::VedErireAdapter::HomeScreenRemoved();
+        Step();
+        ASSERT_EQ(machine().GetCurrentStateTag(), GameStateTag::PRESENTATION);
+        if (c.tap) {
+            // Pressed in the presentation's first frame: it ends at the next.
+            Pointer(Engine::PointerEvent::Kind::Down, {540, 1800});
+            Step();
+            EXPECT_EQ(machine().GetNextStateTag(), GameStateTag::PRE_LAUNCH);
+            Step();
+            EXPECT_EQ(machine().GetCurrentStateTag(), c.after);
+            Pointer(Engine::PointerEvent::Kind::Up, {540, 1800});
+            continue;
+        }
+        runner->RunFor(c.wait, STEP);
+        EXPECT_EQ(machine().GetCurrentStateTag(), c.after);
+    }
+}
+
 TEST_F(BowlingLanePlay, StrikeStartsANewFrameWithAFullRack) {
     Start();
     lane.input->ReleaseBall();
