@@ -8,11 +8,14 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/UI/Camera.h"
 #include "Games/Bowling/BowlingKit.h"
 #include "Games/Bowling/BowlingRoundsProgress.h"
 #include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/GameStateMachine.h"
 #include "Games/Bowling/InputManager.h"
+#include "Games/Bowling/Lane.h"
 #include "Games/Bowling/Scenes/BowlingScenes.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
@@ -22,9 +25,9 @@ namespace {
 // One frame per fixed step.
 constexpr double FRAME = 0.02;
 
-// A seeded platform match on the lane scene with Bullet, headless: every ball released straight
-// from the launcher, rolled into the pins until they rest, counted, and its replay tapped away
-// after a few frames, until the tenth frame is scored.
+// A seeded platform match on the lane scene with Bullet, headless: every ball grabbed, swung back
+// and flicked up the screen by injected pointer input, rolled into the pins until they rest,
+// counted, and its replay tapped away after a few frames, until the tenth frame is scored.
 void BM_BowlingMatchWithPhysics(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);
     Engine::Debug::SetEnabled(false);
@@ -47,10 +50,31 @@ void BM_BowlingMatchWithPhysics(benchmark::State& state) {
             app->Step();
             ++frames;
         };
+        const auto pointer = [](Engine::PointerEvent::Kind kind, Engine::Vector2 at) {
+            Engine::Input::InjectPointer({kind, 0, at, {}});
+        };
         const auto tap = [&] {
-            Engine::Input::InjectPointer({Engine::PointerEvent::Kind::Down, 0, {540, 1800}, {}});
+            pointer(Engine::PointerEvent::Kind::Down, {540, 1800});
             step();
-            Engine::Input::InjectPointer({Engine::PointerEvent::Kind::Up, 0, {540, 1800}, {}});
+            pointer(Engine::PointerEvent::Kind::Up, {540, 1800});
+            step();
+        };
+        const auto flick = [&](float dx) {
+            const Engine::Vector3 ball = lane.camera->ProjectToScreen(lane.ball->transform()->position());
+            Engine::Vector2 at{ball.x, ball.y};
+            pointer(Engine::PointerEvent::Kind::Down, at);
+            step();
+            for (int i = 0; i < 6; ++i) {
+                at.y -= 15;
+                pointer(Engine::PointerEvent::Kind::Move, at);
+                step();
+            }
+            for (int i = 0; i < 60 && lane.input->state() != Bowling::InputState::RELEASED; ++i) {
+                at = at + Engine::Vector2{dx, 34};
+                pointer(Engine::PointerEvent::Kind::Move, at);
+                step();
+            }
+            pointer(Engine::PointerEvent::Kind::Up, at);
             step();
         };
         step();
@@ -61,7 +85,7 @@ void BM_BowlingMatchWithPhysics(benchmark::State& state) {
              ++guard) {
             const Bowling::GameStateTag now = machine.GetCurrentStateTag();
             if (now == Bowling::GameStateTag::LAUNCHING && machine.GetNextStateTag() == now) {
-                lane.input->ReleaseBall();
+                flick(static_cast<float>(balls % 5) - 2);
                 ++balls;
             }
             if (now == Bowling::GameStateTag::LAUNCH_REPLAY && machine.GetState(now)->TimeInCurrentState() > 0.1f)

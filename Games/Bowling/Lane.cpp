@@ -275,7 +275,11 @@ void Bowl::ResetToPositionAndRotation(Engine::Vector3 position, Engine::Quaterni
 
 Engine::Routine Bowl::LetGo() {
     co_await Engine::NextFrame{};
-    if (Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(false);
+    if (Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>()) {
+        body->SetIsKinematic(false);
+        // Still on its spot: it rests until the ball or another pin touches it.
+        body->Sleep();
+    }
 }
 
 // ---- the end of the lane

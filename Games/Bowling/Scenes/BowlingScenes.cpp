@@ -40,6 +40,9 @@ using Engine::Vector3;
 namespace {
 
 constexpr float BALL_RADIUS = 0.108f;
+// The lane's surface sits this far under the ball's rest height of its radius: the curl and the
+// push act while the ball's centre is within half its radius of 0.
+constexpr float LANE_TOP = -0.06f;
 constexpr float LANE_WIDTH = 1.06f;
 constexpr float LANE_START_Z = -16.5f;
 constexpr float LANE_END_Z = 2.6f;
@@ -49,8 +52,9 @@ constexpr float PIN_SPACING = 0.3f;
 constexpr float ROW_SPACING = 0.26f;
 constexpr float PIN_RADIUS = 0.06f;
 constexpr float PIN_HEIGHT = 0.38f;
-constexpr float PIN_FOOT_WIDTH = 0.07f;
-constexpr float PIN_FOOT_HEIGHT = 0.03f;
+constexpr float PIN_DRAG = 0.5f;
+constexpr float PIN_ANGULAR_DRAG = 0.8f;
+constexpr float PIN_WIDTH = 0.11f;
 constexpr int OVERLAY_ORDER = 20;
 
 const Color WOOD{0.86f, 0.7f, 0.48f, 1};
@@ -93,15 +97,22 @@ GameObject* Trigger(const char* name, Engine::Transform* parent, Vector3 center,
     return box;
 }
 
-// A capsule with a flat foot: a round end alone would not stand.
+std::shared_ptr<Engine::PhysicMaterial> Material(const char* name, float friction, float bounce) {
+    auto material = std::make_shared<Engine::PhysicMaterial>(name);
+    material->dynamicFriction = material->staticFriction = friction;
+    material->bounciness = bounce;
+    return material;
+}
+
+// A square post as tall as the pin: it stands on its flat end, tumbles rather than rolls once
+// down, so that a knocked rack comes to rest, and is the cheapest shape to step.
 void PinColliders(GameObject& pin) {
-    auto* capsule = pin.AddComponent<Engine::CapsuleCollider>();
-    capsule->SetRadius(PIN_RADIUS);
-    capsule->SetHeight(PIN_HEIGHT - PIN_FOOT_HEIGHT / 2);
-    capsule->SetCenter({0, PIN_HEIGHT / 2 + PIN_FOOT_HEIGHT / 4, 0});
-    auto* foot = pin.AddComponent<Engine::BoxCollider>();
-    foot->SetSize({PIN_FOOT_WIDTH, PIN_FOOT_HEIGHT, PIN_FOOT_WIDTH});
-    foot->SetCenter({0, PIN_FOOT_HEIGHT / 2, 0});
+    // Rough: a knocked pin slides little, even on an oiled lane.
+    static const auto surface = Material("Pin", 1, 0);
+    auto* box = pin.AddComponent<Engine::BoxCollider>();
+    box->SetMaterial(surface);
+    box->SetSize({PIN_WIDTH, PIN_HEIGHT, PIN_WIDTH});
+    box->SetCenter({0, PIN_HEIGHT / 2, 0});
 }
 
 void PinShape(GameObject* pin, Color body, bool band) {
@@ -154,12 +165,6 @@ CameraRail* Rail(Engine::VirtualCamera* camera, Vector3 end, Vector3 endLookAt) 
     return rail;
 }
 
-std::shared_ptr<Engine::PhysicMaterial> Material(const char* name, float friction, float bounce) {
-    auto material = std::make_shared<Engine::PhysicMaterial>(name);
-    material->dynamicFriction = material->staticFriction = friction;
-    material->bounciness = bounce;
-    return material;
-}
 
 ReplayScreen* BuildOverlay() {
     GameObject* canvas = Kits::PortraitScreenCanvas("ReplayCanvas", OVERLAY_ORDER);
@@ -189,14 +194,18 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
     auto laneMaterial = Material("Lane", 0.2f, 0);
     const float laneLength = LANE_END_Z - LANE_START_Z;
     const float laneMiddle = (LANE_START_Z + LANE_END_Z) / 2;
-    FixedBox(LaneNames::LANE_FLOOR, at, {0, -0.1f, laneMiddle}, {LANE_WIDTH, 0.2f, laneLength}, WOOD, laneMaterial);
+    FixedBox(LaneNames::LANE_FLOOR, at, {0, LANE_TOP - 0.1f, laneMiddle}, {LANE_WIDTH, 0.2f, laneLength}, WOOD, laneMaterial);
     for (float side : {-1.f, 1.f}) {
-        FixedBox(LaneNames::GUTTER_FLOOR, at, {side * (LANE_WIDTH / 2 + 0.12f), -0.15f, laneMiddle},
+        FixedBox(LaneNames::GUTTER_FLOOR, at, {side * (LANE_WIDTH / 2 + 0.12f), LANE_TOP - 0.15f, laneMiddle},
                  {0.24f, 0.2f, laneLength}, GUTTER);
-        FixedBox("GutterWall", at, {side * (LANE_WIDTH / 2 + 0.29f), 0.05f, laneMiddle}, {0.1f, 0.4f, laneLength}, WALL);
+        FixedBox("GutterWall", at, {side * (LANE_WIDTH / 2 + 0.29f), LANE_TOP + 0.05f, laneMiddle}, {0.1f, 0.4f, laneLength}, WALL);
+        FixedBox("PitWall", at, {side * 1.05f, -0.2f, LANE_END_Z + 1.6f}, {0.1f, 0.8f, 3.2f}, WALL);
     }
     FixedBox(LaneNames::PIT, at, {0, -0.6f, LANE_END_Z + 1.6f}, {2, 0.2f, 3.2f}, WALL);
-    FixedBox(LaneNames::BACK_WALL, at, {0, 0.3f, LANE_END_Z + 3.3f}, {2, 2, 0.2f}, WALL);
+    // Thick enough that nothing pushed into it comes out behind.
+    FixedBox(LaneNames::BACK_WALL, at, {0, 0.3f, LANE_END_Z + 3.7f}, {2.4f, 2, 1}, WALL);
+    // Under it all, so that a pin thrown off the lane lands and comes to rest.
+    FixedBox(LaneNames::PIT, at, {0, -1.2f, laneMiddle + 2}, {8, 0.2f, laneLength + 8}, WALL);
 
     // The pins on their spots, numbered from the head pin row by row.
     auto* linker = root->AddComponent<SceneLinker>();
@@ -204,7 +213,7 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
     int number = 0;
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k <= row; ++k) {
-            const Vector3 spot{(static_cast<float>(k) - static_cast<float>(row) / 2) * PIN_SPACING, 0,
+            const Vector3 spot{(static_cast<float>(k) - static_cast<float>(row) / 2) * PIN_SPACING, LANE_TOP,
                                HEAD_PIN_Z + static_cast<float>(row) * ROW_SPACING};
             ++number;
             GameObject* mark = GameObject::Create("Spot_" + std::to_string(number), spots->transform());
@@ -214,6 +223,9 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
             PinShape(pin, PIN_WHITE, true);
             auto* body = pin->AddComponent<Engine::Rigidbody>();
             body->SetMass(1.5f);
+            // The solver has no rolling friction: without damping a lying pin rolls on for ever.
+            body->SetDrag(PIN_DRAG);
+            body->SetAngularDrag(PIN_ANGULAR_DRAG);
             body->SetInterpolation(Engine::RigidbodyInterpolation::Interpolate);
             pin->AddComponent<Bowl>();
             lane.pins[static_cast<std::size_t>(number - 1)] = pin;
@@ -223,7 +235,7 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
 
     // The launcher and the ball on it.
     GameObject* launcher = GameObject::Create("Launcher", at);
-    launcher->transform()->SetPosition({0, BALL_RADIUS, LAUNCH_Z});
+    launcher->transform()->SetPosition({0, LANE_TOP + BALL_RADIUS, LAUNCH_Z});
     GameObject* ballObject = GameObject::Create(LaneNames::BALL, at);
     ballObject->transform()->SetPosition(launcher->transform()->position());
     ballObject->AddComponent<Engine::SphereCollider>()->SetRadius(BALL_RADIUS);
@@ -248,7 +260,8 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
 
     auto* input = launcher->AddComponent<InputManager>();
     input->m_Ball = ball;
-    input->chargeTrajectory = Engine::AnimationCurve{{-0.5f, 0.08f, 0, 0}, {0, 0, 0, 0}, {1, 0.5f, 0, 0}};
+    // Flat where the swing ends, so that a flick sends the ball along the lane rather than up.
+    input->chargeTrajectory = Engine::AnimationCurve{{-0.5f, 0.01f, 0, 0}, {0, 0, 0, 0}, {1, 0.5f, 0, 0}};
     // The areas to drag in: the lane ahead of the ball turns the launcher, the strip behind it
     // slides it.
     GameObject* yawArea = Trigger("YawArea", at, {0, 0.01f, LAUNCH_Z + 2.25f}, {3, 0.02f, 4.5f});
@@ -275,6 +288,7 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
 
     // The golden pins' area in front of the rack.
     GameObject* area = GameObject::Create("GoldenBowlSpawner", at);
+    area->transform()->SetPosition({0, LANE_TOP, 0});
     const auto marker = [area](const char* name, Vector3 p) {
         GameObject::Create(name, area->transform())->transform()->SetPosition(p);
     };

@@ -41,11 +41,17 @@ namespace {
 constexpr double STEP = 0.02;
 constexpr int BALL_FRAMES = 3000;
 
-// Keeps a pin turning about its own axis: still standing, never at rest.
+// Keeps a pin turning about its own axis: still standing, never at rest. Set again after the
+// step too, as the pin's flat foot brakes the turn within a step.
 struct Rocker : Engine::Behaviour {
-    void FixedUpdate() override {
-        if (auto* body = GetComponent<Engine::Rigidbody>(); body && !body->isKinematic())
-            body->SetAngularVelocity({0, 1, 0});
+    void FixedUpdate() override { Rock(); }
+    void Update() override { Rock(); }
+    void Rock() {
+        if (auto* body = GetComponent<Engine::Rigidbody>(); body && !body->isKinematic()) {
+            // A reset pin rests asleep until touched.
+            body->WakeUp();
+            body->SetAngularVelocity({0, 3, 0});
+        }
     }
 };
 
