@@ -84,7 +84,9 @@ void BM_BowlingMatchWithPhysics(benchmark::State& state) {
         for (int guard = 0; guard < 40000 && machine.GetCurrentStateTag() != Bowling::GameStateTag::GAME_FINISHED;
              ++guard) {
             const Bowling::GameStateTag now = machine.GetCurrentStateTag();
-            if (now == Bowling::GameStateTag::LAUNCHING && machine.GetNextStateTag() == now) {
+            // Once the camera has cut to the throw: the flick starts where the ball is seen.
+            if (now == Bowling::GameStateTag::LAUNCHING && machine.GetNextStateTag() == now &&
+                machine.GetState(now)->TimeInCurrentState() > 0.05f) {
                 flick(static_cast<float>(balls % 5) - 2);
                 ++balls;
             }

@@ -109,6 +109,8 @@ protected:
     // Grabs the ball, swings it back, and flicks it up with dx and dy pixels a step. The physics
     // step runs before the frame's input: a press or a lift is seen a frame later.
     void Flick(float dx, float dy) {
+        // The camera cuts to the throw after the frame's scripts: grab the ball where it is seen.
+        Step(2);
         Vector2 at = OnScreen(lane.ball->transform()->position());
         Pointer(Engine::PointerEvent::Kind::Down, at);
         Step(2);
