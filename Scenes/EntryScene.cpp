@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Games/Bingo/Scene/BingoScene.h"
+#include "Games/Bowling/Scenes/BowlingScenes.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     QNU::RegisterScenes();
     Bingo::RegisterScenes();
     Logic::RegisterScenes();
+    Bowling::RegisterScenes();
 }
 
 }  // namespace Scenes

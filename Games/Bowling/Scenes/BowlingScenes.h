@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+namespace Engine {
+class Camera;
+class GameObject;
+class Scene;
+}  // namespace Engine
+
+namespace Bowling {
+
+class BowlGuardScript;
+class BowlingBall;
+class BowlingRoundsProgress;
+class GameManager;
+class GoldenBowlSpawner;
+class InputManager;
+class Recorder;
+class SceneLinker;
+class TimeManager;
+
+// The scene's name.
+constexpr const char* BOWLING_SCENE = "BowlingScene";
+
+// What the lane scene is made of, for the tests, the benchmark and the tutorial to reach.
+struct BowlingLane {
+    Engine::GameObject* root = nullptr;
+    GameManager* manager = nullptr;
+    BowlingRoundsProgress* rounds = nullptr;
+    GoldenBowlSpawner* spawner = nullptr;
+    TimeManager* clock = nullptr;
+    SceneLinker* linker = nullptr;
+    Recorder* recorder = nullptr;
+    InputManager* input = nullptr;
+    BowlingBall* ball = nullptr;
+    BowlGuardScript* guard = nullptr;
+    Engine::Camera* camera = nullptr;
+    std::array<Engine::GameObject*, 10> pins{};
+};
+
+struct BowlingLaneOptions {
+    bool tutorial = false;
+    // The game's interface and home screen; off for a lane alone.
+    bool withInterface = true;
+};
+
+// The lane in the scene being built: floor, gutters, pit and back wall, the ten pins and the
+// ball with their bodies and solids, the triggers, the pin guard, the cameras, and the game
+// manager with its parts; it wakes at once and starts with the scene's first frame.
+BowlingLane BuildBowlingLane(const BowlingLaneOptions& options = {});
+void BuildBowlingScene(Engine::Scene& scene);
+void RegisterScenes();
+
+}  // namespace Bowling
