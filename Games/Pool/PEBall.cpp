@@ -7,7 +7,9 @@
 #include "Engine/Native/Haptics.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PESoundManager.h"
+#include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolLayers.h"
 #include "Games/Pool/Settings/PoolPreferences.h"
 
@@ -38,6 +40,9 @@ float PEBall::Remove() {
 void PEBall::DestroyBody(float fade, float delay) {
     if (m_leaving) return;
     m_leaving = true;
+    if (isCueBall())
+        if (const PELives* lives = GetComponentInParent<PELives>(); lives && lives->hud)
+            lives->hud->AnunciaBola(lives->Count() - 1);
     fade = std::min(fade, 0.5f);
     delay = std::min(delay, 0.5f);
     Engine::Destroy(gameObject(), fade + delay);

@@ -355,6 +355,7 @@ void PEGamePlay::PottedBall(PEPocket* sender, PEBall* ball) {
     _ballNumbers.push_back(number);
     const int v = labels ? labels->ScoreForPocketInt(sender) : 1;
     ++_pottedCount;
+    if (gameHud) gameHud->CargaBola(number);
     const bool tricky = ball->GetTricky();
     if (tricky && labels) labels->SacaTricky(sender);
     const int64_t points = BallPoints(v, number, multiplicadorGeneral, tricky, _shotCount);

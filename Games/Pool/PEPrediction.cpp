@@ -73,6 +73,7 @@ void LineaTrayectoria::SetEnable(bool e) {
 
 void LineaTrayectoria::UpdatePrediction(float /*angle*/, const Engine::RaycastHit2D& hit) {
     if (!_enable || !ballCollider) return;
+    _radius = ballCollider->radius();
     const Engine::Vector2 centre = Flat(ballCollider->transform()->position());
     const Engine::Vector2 d = centre - hit.point;
     const Engine::RaycastHit2D next =

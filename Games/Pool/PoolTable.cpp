@@ -113,6 +113,7 @@ PoolTable BuildPoolTable(const PoolTableOptions& options) {
     cueObject->SetActive(true);
     table.rotate->cue = table.cue;
     table.hud = Engine::GameObject::Create("Hud", r)->AddComponent<PEGameHud>();
+    table.lives->hud = table.hud;
     table.labels = Engine::GameObject::Create("PocketLabels", r)->AddComponent<PEPocketLabels>();
     table.labels->pockets = table.pockets;
     table.labels->hud = table.hud;

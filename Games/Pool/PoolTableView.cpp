@@ -76,11 +76,14 @@ void PoolTableView::Draw(const PoolTable& table) {
     }
 }
 
+Engine::Color PoolTableView::BallColor(int n) {
+    return n >= 1 && n <= 8 ? BALL_COLORS[static_cast<std::size_t>(n - 1)] : Engine::Color{0.96f, 0.96f, 0.92f, 1};
+}
+
 void PoolTableView::DrawBall(PEBall& ball) {
     const float d = 2 * ball.GetCircleColliderRadius();
     const int n = ball.number();
-    const Engine::Color color = n >= 1 && n <= 8 ? BALL_COLORS[static_cast<std::size_t>(n - 1)]
-                                                 : Engine::Color{0.96f, 0.96f, 0.92f, 1};
+    const Engine::Color color = BallColor(n);
     Shape(ball.gameObject(), Engine::SpriteRenderer::Shape::Circle, color, {d, d}, 0);
     if (n == 0) return;
     // The white spot the number sits on.

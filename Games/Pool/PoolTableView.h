@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 
 namespace Pool {
 
@@ -16,6 +17,8 @@ struct PoolTable;
 struct PoolTableView {
     // Draws the table's fixed parts and a camera that shows it whole.
     static void Draw(const PoolTable& table);
+    // Ball 1 to 8 in the usual colours of a set (8 the black ball); the cue ball's white else.
+    static Engine::Color BallColor(int number);
     // A disc in the ball's colour; object balls carry their number on a white spot.
     static void DrawBall(PEBall& ball);
     static void DrawAim(PERotate& rotate, PECue& cue, PEPrediction& prediction);
