@@ -75,6 +75,11 @@ protected:
         return {p.x, p.y};
     }
     Engine::Vector3 CueBall() { return play()._currBall->transform()->position(); }
+    Engine::Vector3 Ball1() {
+        for (const auto& ball : scene.table.balls->InstantiateBalls())
+            if (ball && ball->number() == 1) return ball->transform()->position();
+        return {};
+    }
     // The slider's screen point at a pull, on its centre line.
     Engine::Vector2 SliderAt(float pull) {
         const Engine::Rect r = Engine::RectTransformUtility::ScreenRect(UiDriver::Rect(scene.slider->gameObject()));
