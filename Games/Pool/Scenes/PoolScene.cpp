@@ -310,12 +310,13 @@ PoolScene BuildPoolScene(const PoolSceneOptions& options) {
     BuildHud(scene, canvas->transform());
     BuildControls(scene, canvas->transform(), *canvas->GetComponent<PoolSceneView>());
     BuildPause(scene, canvas->transform());
-    if (options.home && !Kits::MatchPlatform::IsPresent()) BuildHome(scene, canvas->transform());
+    if (options.home) BuildHome(scene, canvas->transform());
     return scene;
 }
 
 void BuildGameScene(Engine::Scene&) {
-    BuildPoolScene();
+    // A platform match starts at the table.
+    BuildPoolScene({!Kits::MatchPlatform::IsPresent()});
 }
 
 void RegisterScenes() {

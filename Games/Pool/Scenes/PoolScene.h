@@ -67,7 +67,7 @@ struct PoolScene {
 };
 
 struct PoolSceneOptions {
-    // A run by itself shows the home screen over the table.
+    // The home screen over the table, as a run by itself shows it.
     bool home = true;
 };
 
