@@ -11,6 +11,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventData.h"
+#include "Engine/UI/Graphic.h"
+#include "Games/Pool/PoolHome.h"
 #include "Engine/UI/Text.h"
 #include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PESoundManager.h"
@@ -281,6 +283,59 @@ TEST_F(PoolScenePlayTest, ASeededMatchPlayedByPointerGoesShotByShotAndRepeatsExa
     EXPECT_EQ(second.angles, first.angles);
     EXPECT_EQ(second.balls, first.balls);
     EXPECT_EQ(second.score, first.score);
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+float Alpha(const Engine::Ref<Engine::Graphic>& g) {
+    return g ? g->color().a : -1;
+}
+
+TEST_F(PoolSceneTest, EachLostCueBallIsCrossedOutOnTheLivesIndicatorAndAnnounced) {
+    Open();
+    Pool::PEGameHud& hud = *scene.table.hud;
+    // The opening shot is never charged; each later miss costs the cue ball in play.
+    auto miss = [this](int shot) {
+        TapAt({-3, CueBall().y, 0});
+        Pull(0.2f);
+        ASSERT_TRUE(runner->StepUntil([&] { return play().shotCount() == shot; }, 120));
+        ASSERT_TRUE(WaitReady());
+        runner->RunFor(1.2);
+    };
+    miss(1);
+    EXPECT_EQ(Alpha(hud.tachadaInicial), 0);
+    miss(2);
+    EXPECT_NEAR(Alpha(hud.tachadaInicial), 1, 1e-3f);
+    EXPECT_NEAR(Alpha(hud.verdeInicial), 0, 1e-3f);
+    EXPECT_NEAR(Alpha(hud.rayada1), 1, 1e-3f);
+    EXPECT_NEAR(hud.ballAnuncios->color().a, 1, 1e-3f);
+    EXPECT_EQ(hud.ballAnuncios->text(), "Cue ball lost");
+    miss(3);
+    EXPECT_NEAR(Alpha(hud.tachada1), 1, 1e-3f);
+    EXPECT_NEAR(Alpha(hud.rayada2), 1, 1e-3f);
+    // The third loses the match: no spare is left to bring in.
+    TapAt({-3, CueBall().y, 0});
+    Pull(0.2f);
+    ASSERT_TRUE(runner->StepUntil([&] { return play().gameOver(); }, 1200));
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_EQ(Alpha(hud.rayada2), 0);
+}
+
+TEST_F(PoolSceneTest, TheHomeScreensPlayButtonUncoversTheTableOnce) {
+    Kits::MatchPlatform::SetPlatformForTests(nullptr);
+    Open({true});
+    ASSERT_TRUE(scene.home);
+    EXPECT_TRUE(scene.home->gameObject()->activeInHierarchy());
+    driver->Click(UiDriver::Find("Canvas/Home/PlayButton"));
+    EXPECT_FALSE(scene.home->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(scene.home->isOpening);
+    // No match: the table waits for its first shot, and nothing goes to a platform.
+    EXPECT_FALSE(play().gameStarted);
+    EXPECT_EQ(play().timer, Pool::PEGamePlay::tiempoJuego);
 }
 
 }  // namespace
