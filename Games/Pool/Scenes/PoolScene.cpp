@@ -28,6 +28,7 @@
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PESoundManager.h"
 #include "Games/Pool/PoolHome.h"
+#include "Games/Pool/PoolPausePanel.h"
 #include "Games/Pool/PoolTableView.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 
@@ -112,6 +113,7 @@ void BuildHud(PoolScene& scene, Engine::Transform* canvas) {
     Engine::Text* pauseLabel = nullptr;
     Engine::Button* pause = WB::LabelledButton("PauseButton", top, {110, 90}, {-465, 55}, GOLD, "II", 48, INK, &pauseLabel);
     pause->onClick.Add(&hud, &PEGameHud::OnMenu);
+    pause->gameObject()->AddComponent<PEButtonTap>();
     pause->gameObject()->AddComponent<PEMenuBotton>()->rotate = scene.table.rotate;
     scene.pauseButton = pause;
 
@@ -160,6 +162,7 @@ void BuildControls(PoolScene& scene, Engine::Transform* canvas, PoolSceneView& v
     view.spinButton->SetColor(PoolTableView::BallColor(0));
     view.spinMarker = Box("SpinMarker", spin->transform(), {MINI_MARKER, MINI_MARKER}, {0, 0}, SPIN_RED);
     spin->onClick.Add(&play, &PEGamePlay::PulsadaBolaBlanca);
+    spin->gameObject()->AddComponent<PEButtonTap>();
     spin->gameObject()->AddComponent<PEMenuBotton>()->rotate = scene.table.rotate;
     scene.spinButton = spin;
 
@@ -205,6 +208,7 @@ void BuildControls(PoolScene& scene, Engine::Transform* canvas, PoolSceneView& v
     Engine::Button* close =
         WB::LabelledButton("SpinDone", canvas, {300, 100}, {0, -340}, GOLD, Word("#ACCEPT"), 48, INK);
     close->onClick.Add(&play, &PEGamePlay::MuestraBolas);
+    close->gameObject()->AddComponent<PEButtonTap>();
     close->gameObject()->AddComponent<PEMenuBotton>()->rotate = scene.table.rotate;
     close->gameObject()->SetActive(false);
     view.selectorClose = close->gameObject();
@@ -248,6 +252,7 @@ void BuildHome(PoolScene& scene, Engine::Transform* canvas) {
     manager->botonPlay = play->GetComponent<Engine::Image>();
     manager->homeScene = GAME_SCENE;
     play->onClick.Add(manager, &HomeManager::EnterGame);
+    play->gameObject()->AddComponent<PEButtonTap>();
     scene.home = manager;
 }
 

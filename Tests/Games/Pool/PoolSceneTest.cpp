@@ -183,6 +183,8 @@ TEST_F(PoolSceneTest, PauseStopsTheClockAndTimeAndResumeRestartsThem) {
 TEST_F(PoolSceneTest, EndingTheMatchFromThePauseIsALoss) {
     Open();
     driver->Click(scene.pauseButton->gameObject());
+    // The button clicks as it is pressed.
+    EXPECT_EQ(Plays("click"), 1);
     scene.menu->OnConfirmLeavingGameButtonPressed();
     runner->Steps(2);
     ASSERT_EQ(ends, std::vector<bool>{false});
