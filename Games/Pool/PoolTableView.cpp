@@ -92,7 +92,7 @@ void PoolTableView::DrawBall(PEBall& ball) {
     Shape(spot, Engine::SpriteRenderer::Shape::Circle, Engine::Color::White(), {d * 0.55f, d * 0.55f}, 1);
     Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", ball.transform(), {d, d});
     canvas->SetSortingOrder(BALL_TEXT_ORDER);
-    Engine::Text* text = Kits::WorldText::MakeText("Text", canvas->transform(), {d, d * 0.6f}, d * 0.42f, INK);
+    Engine::Text* text = Kits::WorldText::MakeText("Text", canvas->transform(), {d, d * 0.6f}, d * 0.36f, INK);
     text->SetText(std::to_string(n));
 }
 

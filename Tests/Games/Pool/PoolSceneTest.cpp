@@ -15,6 +15,7 @@
 #include "Games/Pool/PoolHome.h"
 #include "Engine/UI/Text.h"
 #include "Games/Pool/PEGameHud.h"
+#include "Games/Pool/PEPocketLabels.h"
 #include "Games/Pool/PESoundManager.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 #include "Tests/Games/Pool/PoolSceneFixture.h"
@@ -338,6 +339,26 @@ TEST_F(PoolSceneTest, TheHomeScreensPlayButtonUncoversTheTableOnce) {
     // No match: the table waits for its first shot, and nothing goes to a platform.
     EXPECT_FALSE(play().gameStarted);
     EXPECT_EQ(play().timer, Pool::PEGamePlay::tiempoJuego);
+}
+
+}  // namespace
+}  // namespace Tests
+
+namespace Tests {
+namespace {
+
+TEST_F(PoolSceneTest, ThePauseDuringTheEightBallSequenceShowsThePopupAndLetsTheSequenceRun) {
+    Open();
+    scene.table.labels->Gira(nullptr);
+    runner->Step();
+    ASSERT_TRUE(scene.table.labels->isBola8Running());
+    driver->Click(scene.pauseButton->gameObject());
+    EXPECT_TRUE(scene.popup->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Engine::Time::timeScale(), 1);
+    EXPECT_FALSE(scene.menu->enable());
+    // The three steps end and the clock runs again.
+    ASSERT_TRUE(runner->StepUntil([&] { return !scene.table.labels->isBola8Running(); }, 600));
+    EXPECT_FALSE(play().tiempoParado);
 }
 
 }  // namespace
