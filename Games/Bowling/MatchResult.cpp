@@ -36,16 +36,18 @@ MatchResult MatchReport::Compute() {
     return Compute(tutorial, rounds, bonus, clock ? clock->GetRestTime() : TimeManager::GAMEPLAY_TIME);
 }
 
-MatchResult MatchReport::ResultsPopupOpened() {
+MatchResult MatchReport::ResultsPopupOpened(const FillResults& fill) {
     const MatchResult result = Compute();
+    if (fill) fill(result);
     VedErireAdapter::SendFinalScore(result.total);
     VedErireAdapter::ShowingResultScreen();
     return result;
 }
 
-MatchResult MatchReport::FullScreenResultsOpened() {
+MatchResult MatchReport::FullScreenResultsOpened(const FillResults& fill) {
     VedErireAdapter::StopRecording();
     const MatchResult result = Compute();
+    if (fill) fill(result);
     VedErireAdapter::ShowingResultScreen();
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Bowling {
 
@@ -32,10 +33,14 @@ public:
     // The same from the scene's game manager and clock.
     static MatchResult Compute();
 
+    // Runs between valuing the match and handing it over: a results view fills its score bar there,
+    // whose cells report their running totals before the final score goes.
+    using FillResults = std::function<void(const MatchResult&)>;
+
     // The results popup opens: the score, handed to the platform, then the end of the recording.
-    static MatchResult ResultsPopupOpened();
+    static MatchResult ResultsPopupOpened(const FillResults& fill = {});
     // The full-screen results view opens: the recording ends, the score is not sent.
-    static MatchResult FullScreenResultsOpened();
+    static MatchResult FullScreenResultsOpened(const FillResults& fill = {});
 };
 
 // One cell of a score bar: it reports its running total each time the total rises past what it

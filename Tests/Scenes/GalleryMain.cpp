@@ -96,6 +96,18 @@
 #include "Games/LogicChallenge/Scenes/PlayScreen.h"
 #include "Games/LogicChallenge/ZuvFunctions.h"
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
+#include "Code/Core/Dispatcher.h"
+#include "Engine/UI/EventSystem.h"
+#include "Games/Bowling/BowlingRoundsProgress.h"
+#include "Games/Bowling/BowlingScreens.h"
+#include "Games/Bowling/BowlingTutorial.h"
+#include "Games/Bowling/GameManager.h"
+#include "Games/Bowling/GoldenBowlSpawner.h"
+#include "Games/Bowling/QuickTutorial.h"
+#include "Games/Bowling/ResultsScreens.h"
+#include "Games/Bowling/SoundManager.h"
+#include "Games/Bowling/TimeManager.h"
+#include "Games/Bowling/UIManager.h"
 #include "Games/Solitaire/GameOverController.h"
 #include "Code/UI/GamePausePopUp.h"
 #include "Games/Blocks/AppConfig.h"
@@ -232,6 +244,11 @@ struct LogicMinigameScreen {
 constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
     {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
     {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}, {"pins", 6, 1.5}};
+
+// Bowling, played upright: its screens over an empty lane.
+constexpr const char* BOWLING = "Bowling";
+constexpr const char* BOWLING_SCREENS[] = {"home",    "presentation", "hud",     "pause",   "results", "exit",
+                                           "tutorial", "rules-1",     "rules-2", "rules-3", "rules-4"};
 
 struct GallerySize {
     std::string folder;
@@ -464,6 +481,7 @@ public:
         Solitaire::RegisterScenes();
         Bubble::RegisterScenes();
         Sumtor::RegisterScenes();
+        Bowling::RegisterQuickTutorialScene();
         m_mode = Mode::Game;
     }
 
@@ -519,7 +537,7 @@ private:
                                       Solitaire::TUTORIAL_SCENE, Solitaire::QUICK_TUTORIAL_SCENE,
                                       Bubble::GAME_SCENE, Bubble::TUTORIAL_SCENE, Bubble::QUICK_TUTORIAL_SCENE,
                                       Sumtor::GAME_SCENE, Sumtor::PLATFORM_GAME_SCENE, Sumtor::QUICK_TUTORIAL_SCENE,
-                                      Sumtor::ADVANCED_TIPS_SCENE})
+                                      Sumtor::ADVANCED_TIPS_SCENE, Bowling::QUICK_TUTORIAL_SCENE})
                 Engine::SceneManager::Unregister(scene);
             Kits::VedErireAdapter::ResetForTests();
         }
@@ -631,6 +649,8 @@ void ListScreens() {
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
+    for (const char* game : BOWLING_SCREENS)
+        screens.push_back({std::string("bowling-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BOWLING});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1362,8 +1382,101 @@ std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::
     return std::nullopt;
 }
 
+// Bowling's interface over the rule-keeping parts of its scene (no lane), after a few frames.
+std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name.rfind("rules-", 0) == 0) {
+        app.Game(Bowling::QUICK_TUTORIAL_SCENE, true, width, height);
+        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        if (!rules || rules->PageCount() < 4) return std::string("the rules pages did not open");
+        const int page = s.name.back() - '1';
+        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
+        app.run().RunFor(0.5);
+        *owner = ClassName(rules->PageAt(page), typeid(*rules->PageAt(page)));
+        if (rules->CurrentPage() != page)
+            return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
+        return std::nullopt;
+    }
+    app.Table(width, height);
+    Bowling::GameManager* manager = nullptr;
+    Bowling::UIManager* ui = nullptr;
+    Engine::GameObject* canvas = nullptr;
+    app.run().LoadScene("BowlingScreens", [&](Engine::Scene&) {
+        manager = Engine::GameObject::Create("GameManager")->AddComponent<Bowling::GameManager>();
+        manager->IsTutorial = s.name == "tutorial";
+        Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
+        auto* rounds = Engine::GameObject::Create("RoundsProgress")->AddComponent<Bowling::BowlingRoundsProgress>();
+        auto* spawner = Engine::GameObject::Create("GoldenBowlSpawner")->AddComponent<Bowling::GoldenBowlSpawner>();
+        spawner->roundsProgress = rounds;
+        rounds->goldenBowlSpawner = spawner;
+        manager->roundsProgress = rounds;
+        manager->goldenBowlSpawner = spawner;
+        Engine::GameObject::Create("Clock")->AddComponent<Bowling::TimeManager>();
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        canvas = Kits::PortraitScreenCanvas("GameUI", 0);
+        if (s.name == "home") {
+            *owner = "Bowling::HomeScreen";
+            Bowling::BuildBowlingHome(canvas->transform());
+            return;
+        }
+        ui = Bowling::BuildBowlingUI(canvas->transform())->GetComponent<Bowling::UIManager>();
+        manager->uiManager = ui;
+        manager->soundManager = Bowling::BuildBowlingSounds(nullptr);
+        if (manager->IsTutorial) Bowling::BuildBowlingTutorial(canvas->transform());
+    });
+    if (!manager) return std::string("the scene was not built");
+    app.run().Steps(2);
+    if (s.name == "home") {
+        app.run().RunFor(1.7);
+        return std::nullopt;
+    }
+    if (!ui) return std::string("the interface was not built");
+    manager->oil = 40;
+    // A match part played: a strike, a spare, an open frame and a golden pin.
+    Bowling::BowlingRoundsProgress& rounds = *manager->roundsProgress;
+    manager->goldenBowlSpawner->addBonusBowlToRound(2, 1);
+    for (int pins : {10, 7, 3, 9, 0, 8})
+        rounds.OnUserFinishedLaunch(pins);
+    manager->fallenBowlsIndicesAtTurnStart = {0, 1, 2, 4, 5, 6, 7, 8};
+    if (s.name == "presentation") {
+        ui->ShowPresentation();
+        app.run().RunFor(0.6);
+        *owner = ClassName(ui, typeid(*ui));
+        return std::nullopt;
+    }
+    ui->ShowUIForFirstTime();
+    app.run().RunFor(1.5);
+    ui->UpdateUI();
+    *owner = ClassName(ui, typeid(*ui));
+    if (s.name == "pause") {
+        ui->OnPauseButtonPressed();
+        *owner = ClassName(ui->pauseMenu.Get(), typeid(*ui->pauseMenu.Get()));
+    } else if (s.name == "results") {
+        ui->ShowResultsScreenAndHidePause();
+        auto* popup = ui->resultsMenu->GetComponent<Bowling::ResultsScreenPopup>();
+        if (!app.run().StepUntil([&] { return popup->AppearFinished(); }, 60 * 5))
+            return std::string("the results did not come in");
+        *owner = ClassName(popup, typeid(*popup));
+    } else if (s.name == "exit") {
+        ui->exitConfirmation->gameObject()->SetActive(true);
+        *owner = ClassName(ui->exitConfirmation.Get(), typeid(*ui->exitConfirmation.Get()));
+    } else if (s.name == "tutorial") {
+        // On the score bar's step, after a first ball.
+        auto* bus = Engine::FindObjectOfType<VEDErire::Dispatcher>();
+        for (const char* notice : {"WELCOME", "PRELAUNCH", "YAW", "POSITION", "PRELAUNCH"})
+            bus->Invoke<std::string>("TUTORIAL", notice);
+        auto* tutorial = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!tutorial || !dynamic_cast<Bowling::StepBowlingShowScores*>(tutorial->CurrentStep()))
+            return std::string("the tutorial did not reach the score bar's step");
+        *owner = ClassName(tutorial->CurrentStep(), typeid(*tutorial->CurrentStep()));
+    }
+    app.run().RunFor(0.6);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
     if (s.game == POOL) return OpenPoolScreen(s, owner, width, height);
@@ -1449,7 +1562,8 @@ public:
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC && m_screen.game != POOL &&
-                                m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL;
+                                m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
+                                m_screen.game != BOWLING;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))
