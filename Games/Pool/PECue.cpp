@@ -35,8 +35,9 @@ void PECue::Animate(float value, std::function<void()> callback) {
     Engine::Transform* t = transform();
     const Engine::Vector3 to = value >= PECueForce::LEAST_PULL ? _endPosition : _startPosition;
     m_move.Kill();
-    m_move = Engine::Tween::To(t, [t] { return t->localPosition(); }, [t](Engine::Vector3 p) { t->SetLocalPosition(p); },
-                               to, speed > 0 ? value / speed : 0)
+    m_move = Engine::Tween::To(
+                 t, [t] { return t->localPosition(); }, [t](Engine::Vector3 p) { t->SetLocalPosition(p); },
+                 to, speed > 0 ? value / speed : 0)
                  .SetEase(Engine::Ease::InCubic)
                  .OnComplete(std::move(callback));
 }
@@ -79,9 +80,10 @@ void PECueForce::OnPointerUp(Engine::PointerEventData&) {
     if (_slider) {
         Engine::Slider* slider = _slider.Get();
         m_return.Kill();
-        m_return = Engine::Tween::To(slider, [slider] { return slider->value(); },
-                                     [slider](float v) { slider->SetValueWithoutNotify(v); }, 0.0f,
-                                     speed > 0 ? slider->value() / speed : 0);
+        m_return = Engine::Tween::To(
+            slider, [slider] { return slider->value(); },
+            [slider](float v) { slider->SetValueWithoutNotify(v); }, 0.0f,
+            speed > 0 ? slider->value() / speed : 0);
     }
     if (_canvasGroup && _canvasGroup->alpha() == 0) return;
     const float pull = _value;
@@ -120,12 +122,16 @@ void PECueForce::Action(float x, float alpha, float duration, bool animate) {
         return;
     }
     if (rect)
-        m_slideX = Engine::Tween::To(rect, [rect] { return rect->anchoredPosition().x; },
-                                     [rect](float v) { rect->SetAnchoredPosition({v, rect->anchoredPosition().y}); }, x,
-                                     duration);
+        m_slideX = Engine::Tween::To(
+            rect, [rect] { return rect->anchoredPosition().x; },
+            [rect](float v) {
+                rect->SetAnchoredPosition({v, rect->anchoredPosition().y});
+            },
+            x, duration);
     if (Engine::CanvasGroup* group = _canvasGroup.Get())
-        m_slideAlpha = Engine::Tween::To(group, [group] { return group->alpha(); },
-                                         [group](float v) { group->SetAlpha(v); }, alpha, duration);
+        m_slideAlpha = Engine::Tween::To(
+            group, [group] { return group->alpha(); }, [group](float v) { group->SetAlpha(v); }, alpha,
+            duration);
 }
 
 void PECueForce::SetEnable(bool on) {

@@ -20,13 +20,14 @@ namespace {
 
 void FadeTo(Engine::Graphic* g, float alpha, float seconds) {
     if (!g) return;
-    Engine::Tween::To(g, [g] { return g->color().a; },
-                      [g](float a) {
-                          Engine::Color c = g->color();
-                          c.a = a;
-                          g->SetColor(c);
-                      },
-                      alpha, seconds);
+    Engine::Tween::To(
+        g, [g] { return g->color().a; },
+        [g](float a) {
+            Engine::Color c = g->color();
+            c.a = a;
+            g->SetColor(c);
+        },
+        alpha, seconds);
 }
 
 void Shown(Engine::Graphic* g, bool shown) {
@@ -49,7 +50,8 @@ void PEGameHud::Awake() {
 }
 
 void PEGameHud::OnEnable() {
-    if (scoreTitle) scoreTitle->SetText(Kits::GameLocalizationManager::Instance()->GetLocalizedValue("#SCORE"));
+    if (scoreTitle)
+        scoreTitle->SetText(Kits::GameLocalizationManager::Instance()->GetLocalizedValue("#SCORE"));
 }
 
 void PEGameHud::LateUpdate() {
@@ -95,15 +97,17 @@ void PEGameHud::CargaBola(int number) {
         image->SetColor(c);
         t->SetLocalPosition(bolaInicio);
         FadeTo(image, 1, SLOT_FADE);
-        Engine::Tween::To(t, [t] { return t->localPosition(); }, [t](Engine::Vector3 p) { t->SetLocalPosition(p); },
-                          home, SLOT_FLIGHT);
+        Engine::Tween::To(
+            t, [t] { return t->localPosition(); }, [t](Engine::Vector3 p) { t->SetLocalPosition(p); }, home,
+            SLOT_FLIGHT);
         auto turn = std::make_shared<float>(0.0f);
-        Engine::Tween::To(t, [turn] { return *turn; },
-                          [t, turn](float z) {
-                              *turn = z;
-                              t->SetLocalRotation(Engine::Quaternion::Euler(0, 0, z));
-                          },
-                          -364.9f, SLOT_FLIGHT);
+        Engine::Tween::To(
+            t, [turn] { return *turn; },
+            [t, turn](float z) {
+                *turn = z;
+                t->SetLocalRotation(Engine::Quaternion::Euler(0, 0, z));
+            },
+            -364.9f, SLOT_FLIGHT);
         return;
     }
 }
@@ -122,7 +126,9 @@ void PEGameHud::AnunciaBola(int vidas) {
             FadeTo(tachadaInicial.Get(), 1, 1);
             Shown(rayada1.Get(), true);
             break;
-        case 2: Shown(rayada1.Get(), true); break;
+        case 2:
+            Shown(rayada1.Get(), true);
+            break;
         case 3:
             if (ballAnuncios) ballAnuncios->SetText("");
             break;
@@ -142,9 +148,11 @@ void PEGameHud::AnunciaBola(int vidas) {
     Engine::Color c = text->color();
     c.a = 0;
     text->SetColor(c);
-    Engine::Tween::DelayedCall(0.01f, [text] { FadeTo(text, 1, 0.3f); }, false).SetTarget(text);
-    Engine::Tween::To(t, [t] { return t->localPosition(); }, [t](Engine::Vector3 p) { t->SetLocalPosition(p); },
-                      home, 1);
+    Engine::Tween::DelayedCall(
+        0.01f, [text] { FadeTo(text, 1, 0.3f); }, false)
+        .SetTarget(text);
+    Engine::Tween::To(
+        t, [t] { return t->localPosition(); }, [t](Engine::Vector3 p) { t->SetLocalPosition(p); }, home, 1);
 }
 
 }  // namespace Pool

@@ -52,12 +52,12 @@ void PEGameMenu::Start() {
     if (!popup) return;
     popup->ConfigureSlidersValues(Engine::Preferences::GetFloat(PoolPreferences::MUSIC_VOLUME, 1),
                                   Engine::Preferences::GetFloat(PoolPreferences::EFFECTS_VOLUME, 1));
-    popup->Localize(VEDErire::GamePausePopUpTexts(Text("#PAUSE_TITLE"), Text("#PAUSE_MUSIC"), Text("#PAUSE_SOUNDS"),
-                                                  Text("#PAUSE_VIBRATION"), Text("#PAUSE_TUTORIAL"),
-                                                  Text("#PAUSE_SEND_SCORE"), Text("#PAUSE_RESUME"),
-                                                  Text("#PAUSE_END_MATCH"), Text("#PAUSE_END_DESCRIPTION"),
-                                                  Text("#GUIDES")));
-    popup->SetActions([this] { OnConfirmLeavingGameButtonPressed(); }, [this] { OnContinueGameButtonPressed(); },
+    popup->Localize(VEDErire::GamePausePopUpTexts(
+        Text("#PAUSE_TITLE"), Text("#PAUSE_MUSIC"), Text("#PAUSE_SOUNDS"), Text("#PAUSE_VIBRATION"),
+        Text("#PAUSE_TUTORIAL"), Text("#PAUSE_SEND_SCORE"), Text("#PAUSE_RESUME"), Text("#PAUSE_END_MATCH"),
+        Text("#PAUSE_END_DESCRIPTION"), Text("#GUIDES")));
+    popup->SetActions([this] { OnConfirmLeavingGameButtonPressed(); },
+                      [this] { OnContinueGameButtonPressed(); },
                       [](float v) {
                           if (SoundManager* sound = SoundManager::instance()) sound->SetMusicVolume(v);
                       },
@@ -88,27 +88,33 @@ void PEGameMenu::ShowPauseMenu(bool show, float a) {
         if (show)
             gamePlay->OcultaBolas();
         else
-            Engine::Tween::DelayedCall(0.01f, [play = gamePlay] {
-                if (play) play->MuestraBolas();
-            }, false).SetTarget(this);
+            Engine::Tween::DelayedCall(
+                0.01f,
+                [play = gamePlay] {
+                    if (play) play->MuestraBolas();
+                },
+                false)
+                .SetTarget(this);
     }
     SetEnable(show);
     Engine::Time::SetTimeScale(show ? 0.0f : 1.0f);
     if (rotate) rotate->pause = show;
     if (Engine::Image* image = _image.Get()) {
-        Engine::Tween::To(image, [image] { return image->color().a; },
-                          [image](float v) {
-                              Engine::Color c = image->color();
-                              c.a = v;
-                              image->SetColor(c);
-                          },
-                          show ? a : 0.0f, BACKGROUND_FADE)
+        Engine::Tween::To(
+            image, [image] { return image->color().a; },
+            [image](float v) {
+                Engine::Color c = image->color();
+                c.a = v;
+                image->SetColor(c);
+            },
+            show ? a : 0.0f, BACKGROUND_FADE)
             .SetUpdate(true);
     }
     if (Engine::RectTransform* rect = content.Get()) {
-        Engine::Tween::To(rect, [rect] { return rect->anchoredPosition(); },
-                          [rect](Engine::Vector2 p) { rect->SetAnchoredPosition(p); }, show ? destination : _startPosition,
-                          SLIDE)
+        Engine::Tween::To(
+            rect, [rect] { return rect->anchoredPosition(); },
+            [rect](Engine::Vector2 p) { rect->SetAnchoredPosition(p); }, show ? destination : _startPosition,
+            SLIDE)
             .SetEase(Engine::Ease::InOutSine)
             .SetUpdate(true);
     }
@@ -132,7 +138,9 @@ void PEGameMenu::HidePopup() {
 
 void PEGameMenu::ResumeRecordingSoon() {
     if (!gamePlay || !gamePlay->gameStarted) return;
-    Engine::Tween::DelayedCall(0.1f, [] { Kits::MatchPlatform::ResumeRecording(false); }, true).SetTarget(this);
+    Engine::Tween::DelayedCall(
+        0.1f, [] { Kits::MatchPlatform::ResumeRecording(false); }, true)
+        .SetTarget(this);
 }
 
 void PEGameMenu::OnContinueGameButtonPressed() {
@@ -152,17 +160,22 @@ void PEGameMenu::OnConfirmLeavingGameButtonPressed() {
 
 void PEGameMenu::Disappear() {
     if (gamePlay)
-        Engine::Tween::DelayedCall(0.01f, [play = gamePlay] {
-            if (play) play->MuestraBolas();
-        }, false).SetTarget(this);
+        Engine::Tween::DelayedCall(
+            0.01f,
+            [play = gamePlay] {
+                if (play) play->MuestraBolas();
+            },
+            false)
+            .SetTarget(this);
     if (Engine::Image* image = _image.Get()) {
         Engine::Color c = image->color();
         c.a = 0;
         image->SetColor(c);
     }
     if (Engine::RectTransform* rect = content.Get()) {
-        Engine::Tween::To(rect, [rect] { return rect->anchoredPosition(); },
-                          [rect](Engine::Vector2 p) { rect->SetAnchoredPosition(p); }, _startPosition, SLIDE)
+        Engine::Tween::To(
+            rect, [rect] { return rect->anchoredPosition(); },
+            [rect](Engine::Vector2 p) { rect->SetAnchoredPosition(p); }, _startPosition, SLIDE)
             .SetUpdate(true)
             .OnComplete([this] { SetEnable(false); });
     } else {

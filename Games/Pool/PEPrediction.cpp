@@ -169,7 +169,8 @@ Engine::Vector2 PEPrediction::UpdatePrediction(Engine::Vector2 worldPoint, float
 void PEPrediction::ManejaLineasBolas(const PEBall* ball) {
     for (const auto& line : lineasBolas) {
         if (!line) continue;
-        const bool struck = ball && line->ballCollider && line->ballCollider->gameObject() == ball->gameObject();
+        const bool struck =
+            ball && line->ballCollider && line->ballCollider->gameObject() == ball->gameObject();
         line->SetEnable(struck);
     }
 }

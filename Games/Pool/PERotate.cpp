@@ -124,9 +124,10 @@ bool PERotate::CanUpdate() {
             // Entering the ring flashes it.
             m_ringFlash.Kill();
             ringAlpha = 0;
-            m_ringFlash = Engine::Tween::To(this, [this] { return ringAlpha; }, [this](float a) { ringAlpha = a; },
-                                            1.0f, 0.12f)
-                              .SetLoops(2, Engine::LoopType::Yoyo);
+            m_ringFlash =
+                Engine::Tween::To(
+                    this, [this] { return ringAlpha; }, [this](float a) { ringAlpha = a; }, 1.0f, 0.12f)
+                    .SetLoops(2, Engine::LoopType::Yoyo);
         } else {
             _currAngle = DiffAngle(Engine::Input::mousePosition());
             _startAngle = m_angle;
@@ -142,13 +143,18 @@ bool PERotate::CanUpdate() {
 
 void PERotate::Alpha(float a) {
     m_aimFade.Kill();
-    m_aimFade = Engine::Tween::To(this, [this] { return aimAlpha; }, [this](float v) { aimAlpha = v; }, a, FADE);
+    m_aimFade = Engine::Tween::To(
+        this, [this] { return aimAlpha; }, [this](float v) { aimAlpha = v; }, a, FADE);
 }
 
 void PERotate::LaunchTutorialEvent(const std::string& eventName, float time) {
-    Engine::Tween::DelayedCall(time, [eventName] {
-        if (PEGameManager* manager = PEGameManager::instance()) manager->LaunchTutorialEvents(eventName);
-    }, false).SetTarget(this);
+    Engine::Tween::DelayedCall(
+        time,
+        [eventName] {
+            if (PEGameManager* manager = PEGameManager::instance()) manager->LaunchTutorialEvents(eventName);
+        },
+        false)
+        .SetTarget(this);
 }
 
 bool PERotate::ControlsShown() const {

@@ -238,7 +238,9 @@ void SoundManager::PlayIntro() {
 }
 
 void SoundManager::PlayIntroDelay(float d) {
-    Engine::Tween::DelayedCall(d, [this] { PlayIntro(); }, false).SetTarget(this);
+    Engine::Tween::DelayedCall(
+        d, [this] { PlayIntro(); }, false)
+        .SetTarget(this);
 }
 
 void SoundManager::PlayGameOver() {
@@ -286,8 +288,9 @@ void SoundManager::Aplaude() {
     crowd->Stop();
     crowd->Play();
     m_crowdFade.Kill();
-    m_crowdFade = Engine::Tween::To(crowd, [crowd] { return crowd->volume; }, [crowd](float v) { crowd->volume = v; },
-                                    0.0f, APPLAUSE_FADE);
+    m_crowdFade = Engine::Tween::To(
+        crowd, [crowd] { return crowd->volume; }, [crowd](float v) { crowd->volume = v; }, 0.0f,
+        APPLAUSE_FADE);
 }
 
 void MakePoolSound(Engine::Transform* parent) {

@@ -31,7 +31,8 @@ void HomeManager::EnterGame() {
 void HomeManager::Play() {
     if (SoundManager* sound = SoundManager::instance())
         if (sound->principalMusic) sound->StopAllMusicAndSound();
-    if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance(); manager && Kits::MatchPlatform::IsPresent()) {
+    if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
+        manager && Kits::MatchPlatform::IsPresent()) {
         manager->ShowZuv();
         return;
     }
@@ -40,8 +41,9 @@ void HomeManager::Play() {
 }
 
 void HomeManager::CambiarIdioma(const std::string& lang) {
-    Engine::Preferences::SetString(PoolPreferences::LANGUAGE,
-                                   lang == "es" ? "Spanish" : lang == "fr" ? "French" : "English");
+    Engine::Preferences::SetString(PoolPreferences::LANGUAGE, lang == "es"   ? "Spanish"
+                                                              : lang == "fr" ? "French"
+                                                                             : "English");
     if (!homeScene.empty()) Engine::SceneManager::LoadSceneAsync(homeScene);
 }
 

@@ -75,8 +75,8 @@ Engine::GameObject* Band(const char* name, Engine::Transform* parent, float edge
     return band;
 }
 
-Engine::Text* HudText(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at, int font,
-                      const std::string& text, Engine::Color color = WHITE) {
+Engine::Text* HudText(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
+                      int font, const std::string& text, Engine::Color color = WHITE) {
     return WB::Caption(name, parent, size, at, font, text, color, font / 2);
 }
 
@@ -111,7 +111,8 @@ void BuildHud(PoolScene& scene, Engine::Transform* canvas) {
     PEGameHud& hud = *scene.table.hud;
     Engine::Transform* top = Band("TopBand", canvas, 1)->transform();
     Engine::Text* pauseLabel = nullptr;
-    Engine::Button* pause = WB::LabelledButton("PauseButton", top, {110, 90}, {-465, 55}, GOLD, "II", 48, INK, &pauseLabel);
+    Engine::Button* pause =
+        WB::LabelledButton("PauseButton", top, {110, 90}, {-465, 55}, GOLD, "II", 48, INK, &pauseLabel);
     pause->onClick.Add(&hud, &PEGameHud::OnMenu);
     pause->gameObject()->AddComponent<PEButtonTap>();
     pause->gameObject()->AddComponent<PEMenuBotton>()->rotate = scene.table.rotate;
@@ -270,7 +271,8 @@ void PoolSceneView::LateUpdate() {
     const Engine::Camera* camera = Engine::Camera::main();
     const Engine::Canvas* canvas = GetComponent<Engine::Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1;
-    const float w = static_cast<float>(Engine::Screen::width()), h = static_cast<float>(Engine::Screen::height());
+    const float w = static_cast<float>(Engine::Screen::width()),
+                h = static_cast<float>(Engine::Screen::height());
     // Aiming takes the touches that land on the table, between the bands.
     if (rotate) rotate->_areaOfTouching = {0, bottomBand * scale, w, h - (topBand + bottomBand) * scale};
 
@@ -307,8 +309,8 @@ PoolScene BuildPoolScene(const PoolSceneOptions& options) {
     MakePoolSound();
     scene.table = BuildPoolTable({false, bus});
     if (Engine::Camera* camera = Engine::Camera::main())
-        camera->SetOrthographicSize(
-            Engine::Camera::OrthographicSizeToFit({TABLE_WIDTH, TABLE_LENGTH + 2 * BAND_UNITS}, camera->aspect()));
+        camera->SetOrthographicSize(Engine::Camera::OrthographicSizeToFit(
+            {TABLE_WIDTH, TABLE_LENGTH + 2 * BAND_UNITS}, camera->aspect()));
 
     Engine::GameObject* canvas = Kits::PortraitScreenCanvas("Canvas", CANVAS_ORDER);
     scene.canvas = canvas;

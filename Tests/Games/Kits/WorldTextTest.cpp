@@ -34,8 +34,8 @@ TEST(WorldTextTest, ACanvasOnALiveOrSleepingObjectIsDrawnOnItWhereTheCameraSeesI
         holder->transform()->SetPosition({3, -2, 0});
         holder->SetActive(live);
         Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", holder->transform(), {0.6f, 0.6f});
-        Engine::Text* text =
-            Kits::WorldText::MakeText("Number", canvas->transform(), {0.6f, 0.4f}, 0.25f, Engine::Color::White());
+        Engine::Text* text = Kits::WorldText::MakeText("Number", canvas->transform(), {0.6f, 0.4f}, 0.25f,
+                                                       Engine::Color::White());
         text->SetText("7");
         holder->SetActive(true);
         runner.Step();

@@ -43,9 +43,10 @@ TEST_F(PoolTest, TheAimResetsTowardsTheTableCentreTurnedByOneSeededDraw) {
         const float b = std::fmod(c.towardsCentre + 180 + 720, 360.0f);
         EXPECT_NEAR(table.rotate->angle(), b - (r + 180), 1e-3f) << c.at.x << "," << c.at.y;
         const Engine::Vector2 d = table.rotate->GetDirection();
-        const Engine::Vector2 toCentre = Engine::Vector2{-c.at.x, -c.at.y} / Engine::Vector2{c.at.x, c.at.y}.Magnitude();
-        EXPECT_NEAR(std::acos(std::clamp(d.x * toCentre.x + d.y * toCentre.y, -1.0f, 1.0f)) * 57.29578f, std::fabs(r),
-                    1e-2f);
+        const Engine::Vector2 toCentre =
+            Engine::Vector2{-c.at.x, -c.at.y} / Engine::Vector2{c.at.x, c.at.y}.Magnitude();
+        EXPECT_NEAR(std::acos(std::clamp(d.x * toCentre.x + d.y * toCentre.y, -1.0f, 1.0f)) * 57.29578f,
+                    std::fabs(r), 1e-2f);
     }
     EXPECT_TRUE(runner->Logged(Engine::LogType::Log, "SETTING RANDOM"));
 }

@@ -82,7 +82,8 @@ protected:
     }
     // The slider's screen point at a pull, on its centre line.
     Engine::Vector2 SliderAt(float pull) {
-        const Engine::Rect r = Engine::RectTransformUtility::ScreenRect(UiDriver::Rect(scene.slider->gameObject()));
+        const Engine::Rect r =
+            Engine::RectTransformUtility::ScreenRect(UiDriver::Rect(scene.slider->gameObject()));
         return {r.x + r.width * pull, r.y + r.height / 2};
     }
     // Presses the slider's left end, pulls it to the pull and lets it go there.
@@ -94,7 +95,10 @@ protected:
         driver->Release(to);
     }
     // A tap on the table at a world point: the aim turns to it.
-    void TapAt(Engine::Vector3 world) { driver->ClickAt(Screen(world)); runner->Steps(2); }
+    void TapAt(Engine::Vector3 world) {
+        driver->ClickAt(Screen(world));
+        runner->Steps(2);
+    }
 
     bool withPlatform = true;
     std::shared_ptr<RecordingPlatform> platform;

@@ -32,7 +32,9 @@ TEST_F(PoolSceneTest, TheTableShowsUnderItsHudWithTheAimAndThePocketValues) {
         const Engine::Vector3 behind = CueBall() - Engine::Vector3{0, 2, 0};
         EXPECT_GT(Matching(shot, Around(Screen(behind), 4), {199, 153, 92, 255}, 12), 20);
         // No pocket value before the opening shot.
-        EXPECT_EQ(Matching(shot, Around(Screen(scene.table.pockets[0]->transform()->position()), 30), green, 60), 0);
+        EXPECT_EQ(
+            Matching(shot, Around(Screen(scene.table.pockets[0]->transform()->position()), 30), green, 60),
+            0);
     }
     TapAt({-3, CueBall().y, 0});
     Pull(0.4f);
@@ -42,9 +44,10 @@ TEST_F(PoolSceneTest, TheTableShowsUnderItsHudWithTheAimAndThePocketValues) {
     const Engine::Texture2D& shot = window.RenderToTexture();
     if (const char* path = std::getenv("ZUV_POOL_SHOT")) window.SaveScreenshot(path);
     for (const auto& pocket : scene.table.pockets)
-        EXPECT_GT(Matching(shot, Around(Screen(pocket->transform()->position()), 30), green, 60) +
-                      Matching(shot, Around(Screen(pocket->transform()->position()), 30), {255, 235, 4, 255}, 60),
-                  20);
+        EXPECT_GT(
+            Matching(shot, Around(Screen(pocket->transform()->position()), 30), green, 60) +
+                Matching(shot, Around(Screen(pocket->transform()->position()), 30), {255, 235, 4, 255}, 60),
+            20);
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventData.h"
 #include "Engine/UI/Graphic.h"
-#include "Games/Pool/PoolHome.h"
 #include "Engine/UI/Text.h"
 #include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PEPocketLabels.h"
 #include "Games/Pool/PESoundManager.h"
+#include "Games/Pool/PoolHome.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 #include "Tests/Games/Pool/PoolSceneFixture.h"
 
@@ -96,7 +96,8 @@ TEST_F(PoolSceneTest, TheForceSliderFiresAtForceTimesPullAboveTheLeastPull) {
         ASSERT_TRUE(runner->StepUntil([&] { return play().shotCount() > 0 || aim().enable; }, 120)) << c.pull;
         if (c.fires) {
             EXPECT_EQ(play().shotCount(), 1) << c.pull;
-            EXPECT_NEAR(play()._currBall->body()->velocity().Magnitude(), 1.2f * force.force * c.pull, 0.02f) << c.pull;
+            EXPECT_NEAR(play()._currBall->body()->velocity().Magnitude(), 1.2f * force.force * c.pull, 0.02f)
+                << c.pull;
         } else {
             EXPECT_EQ(play().shotCount(), 0) << c.pull;
             EXPECT_TRUE(aim().enable) << c.pull;

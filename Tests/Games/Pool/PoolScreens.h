@@ -15,9 +15,11 @@ namespace Tests {
 // The pool scene's views as a person sees them: "table" in play after the opening shot with the
 // pocket values shown and the aim set for the next, "pause" over it, and "home", the screen a run
 // by itself opens on. Answers what went wrong, else nothing; `owner` names the view's class.
-inline std::optional<std::string> OpenPoolScreen(FrameRunner& run, const std::string& screen, std::string* owner) {
+inline std::optional<std::string> OpenPoolScreen(FrameRunner& run, const std::string& screen,
+                                                 std::string* owner) {
     Pool::PoolScene scene;
-    run.LoadScene(Pool::GAME_SCENE, [&](Engine::Scene&) { scene = Pool::BuildPoolScene({screen == "home"}); });
+    run.LoadScene(Pool::GAME_SCENE,
+                  [&](Engine::Scene&) { scene = Pool::BuildPoolScene({screen == "home"}); });
     Pool::PEGamePlay& play = *scene.table.gamePlay;
     auto ready = [&] { return play.ReadyForShot(); };
     if (!run.StepUntil(ready, 600)) return std::string("the first cue ball did not come in");

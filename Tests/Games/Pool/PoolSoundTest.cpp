@@ -99,8 +99,8 @@ TEST_F(PoolSoundTest, TheApplauseCyclesItsThreeClipsAndFadesOutOverSixSeconds) {
         music.PlayAplauso();
         clips.push_back(music.aplausoSource->clip ? music.aplausoSource->clip->name : "");
     }
-    EXPECT_EQ(clips, (std::vector<std::string>{"aplauso_2", "aplauso_3", "aplauso_1", "aplauso_2", "aplauso_3",
-                                               "aplauso_1"}));
+    EXPECT_EQ(clips, (std::vector<std::string>{"aplauso_2", "aplauso_3", "aplauso_1", "aplauso_2",
+                                               "aplauso_3", "aplauso_1"}));
     EXPECT_FLOAT_EQ(music.aplausoSource->volume, 1);
     runner->RunFor(6.1);
     EXPECT_NEAR(music.aplausoSource->volume, 0, 1e-3f);
@@ -153,7 +153,9 @@ TEST_F(PoolSoundTest, ThePausePanelsSwitchesFlipTheirStoredValuesAndPictures) {
     Engine::GameObject* panel = Engine::GameObject::Create("PausePanel");
     panel->SetActive(false);
     auto* pause = panel->AddComponent<Pool::PauseManager>();
-    auto picture = [panel] { return Engine::GameObject::CreateUI("Picture", panel->transform())->AddComponent<Engine::Image>(); };
+    auto picture = [panel] {
+        return Engine::GameObject::CreateUI("Picture", panel->transform())->AddComponent<Engine::Image>();
+    };
     pause->vibrateButton = picture();
     pause->aimGuidesButton = picture();
     pause->crowdButton = picture();
@@ -163,9 +165,10 @@ TEST_F(PoolSoundTest, ThePausePanelsSwitchesFlipTheirStoredValuesAndPictures) {
         void (Pool::PauseManager::*press)();
         const char* key;
         Engine::Ref<Engine::Image> Pool::PauseManager::*picture;
-    } cases[] = {{&Pool::PauseManager::VibrateButton, PoolPreferences::VIBRATE, &Pool::PauseManager::vibrateButton},
-                 {&Pool::PauseManager::AimGuidesButton, PoolPreferences::GUIDES, &Pool::PauseManager::aimGuidesButton},
-                 {&Pool::PauseManager::CrowdButton, PoolPreferences::CROWD, &Pool::PauseManager::crowdButton}};
+    } cases[] = {
+        {&Pool::PauseManager::VibrateButton, PoolPreferences::VIBRATE, &Pool::PauseManager::vibrateButton},
+        {&Pool::PauseManager::AimGuidesButton, PoolPreferences::GUIDES, &Pool::PauseManager::aimGuidesButton},
+        {&Pool::PauseManager::CrowdButton, PoolPreferences::CROWD, &Pool::PauseManager::crowdButton}};
     for (const Case& c : cases) {
         // Absent counts as on; each press flips it.
         EXPECT_EQ(((*pause).*c.picture)->color(), pause->toggleOn) << c.key;
