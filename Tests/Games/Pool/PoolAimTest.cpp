@@ -13,14 +13,13 @@ namespace Tests {
 namespace {
 
 // Every object ball but one put far along the top cushion, out of the aim's way.
-void ClearTheWay(PoolTest& test, Pool::PoolTable& table, int keep) {
+void ClearTheWay(Pool::PoolTable& table, int keep) {
     float x = -3.4f;
     for (const auto& ball : table.balls->InstantiateBalls())
         if (ball && ball->number() != keep) {
             ball->transform()->SetPosition({x, 6.4f, 0});
             x += 0.8f;
         }
-    (void)test;
 }
 
 TEST_F(PoolTest, TheAimResetsTowardsTheTableCentreTurnedByOneSeededDraw) {
@@ -66,7 +65,7 @@ TEST_F(PoolTest, WithoutATargetTheAimResetsToZeroAndDrawsNothing) {
 
 TEST_F(PoolTest, ThePredictionPutsTheGhostBallWhereTheCueBallTouchesTheStruckBall) {
     Open();
-    ClearTheWay(*this, table, 1);
+    ClearTheWay(table, 1);
     Pool::PEBall* one = Ball(1);
     one->transform()->SetPosition({0, 0, 0});
     const float r = one->GetCircleColliderRadius();
@@ -97,7 +96,7 @@ TEST_F(PoolTest, ThePredictionPutsTheGhostBallWhereTheCueBallTouchesTheStruckBal
 TEST_F(PoolTest, WithTheGuidesOffTheBallsLinesStayHiddenWhileThePathAndGhostShow) {
     Engine::Preferences::SetInt(Pool::PoolPreferences::GUIDES, 0);
     Open();
-    ClearTheWay(*this, table, 1);
+    ClearTheWay(table, 1);
     Ball(1)->transform()->SetPosition({0, 0, 0});
     table.rotate->SetTarget(play()._currBall.Get());
     runner->Step();

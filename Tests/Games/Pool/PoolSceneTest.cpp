@@ -55,7 +55,6 @@ TEST_F(PoolSceneTest, ADragTurnsTheAimOnlyOnceThePointerIsOutsideTheRing) {
     Open();
     const Engine::Vector3 cue = CueBall();
     TapAt({cue.x, cue.y + 5, 0});
-    const float start = aim().angle();
     // Held inside the ring past the tap's time: the aim holds still.
     driver->Press(Screen({cue.x + 0.2f, cue.y + 0.2f, 0}));
     for (int i = 0; i < 15; ++i) driver->Move(Screen({cue.x + 0.2f, cue.y + 0.3f, 0}));
@@ -70,7 +69,6 @@ TEST_F(PoolSceneTest, ADragTurnsTheAimOnlyOnceThePointerIsOutsideTheRing) {
     driver->Release(Screen({cue.x + 3 * std::cos(2.4f), cue.y + 3 * std::sin(2.4f), 0}));
     EXPECT_GT(turned, held + 5);
     EXPECT_EQ(play().shotCount(), 0);
-    (void)start;
 }
 
 TEST_F(PoolSceneTest, TheForceSliderFiresAtForceTimesPullAboveTheLeastPull) {
@@ -138,10 +136,12 @@ TEST_F(PoolSceneTest, TheSpinSelectorMovesItsMarkersAndTheShotSpinsTheCueBall) {
     // A press outside the picture leaves the marker where it is.
     driver->Drag(Screen({3.5f, 6, 0}), Screen({3.6f, 6, 0}), 3);
     EXPECT_NEAR(play().circuloRojo.x, rest.x + 1.5f, 0.05f);
+    // Closed, the marker keeps its place until the shot.
+    const Engine::Vector3 set = play().circuloRojo;
     driver->Click(scene.spinClose->gameObject());
     EXPECT_FALSE(play().cogePos);
     EXPECT_TRUE(play().controlsShown());
-    EXPECT_EQ(play().circuloRojo.x, rest.x + play().circuloRojo.x - rest.x);
+    EXPECT_EQ(play().circuloRojo, set);
     Pull(0.7f);
     ASSERT_TRUE(runner->StepUntil([&] { return play().shotCount() == 1; }, 120));
     EXPECT_GT(play()._currBall->body()->angularVelocity(), 0);
