@@ -16,6 +16,7 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
+#include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
@@ -54,6 +55,7 @@ void RegisterAll() {
     Bingo::RegisterScenes();
     Logic::RegisterScenes();
     Bowling::RegisterScenes();
+    Pool::RegisterScenes();
 }
 
 }  // namespace Scenes

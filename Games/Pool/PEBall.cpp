@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Native/Haptics.h"
+#include "Engine/Storage/Preferences.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Games/Pool/PEGameHud.h"
+#include "Games/Pool/PESoundManager.h"
+#include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolLayers.h"
+#include "Games/Pool/Settings/PoolPreferences.h"
 
 namespace Pool {
 
@@ -33,6 +40,9 @@ float PEBall::Remove() {
 void PEBall::DestroyBody(float fade, float delay) {
     if (m_leaving) return;
     m_leaving = true;
+    if (isCueBall())
+        if (const PELives* lives = GetComponentInParent<PELives>(); lives && lives->hud)
+            lives->hud->AnunciaBola(lives->Count() - 1);
     fade = std::min(fade, 0.5f);
     delay = std::min(delay, 0.5f);
     Engine::Destroy(gameObject(), fade + delay);
@@ -42,19 +52,49 @@ void PEBall::CollisionBallLogic(const Engine::Collision2D& collision, bool enter
     const Engine::GameObject* other = collision.gameObject();
     if (!other) return;
     if (other->CompareTag(PoolLayers::BORDER_TAG)) {
-        if (enterCollision) ++borderHits;
+        if (enterCollision) HitBorder();
         return;
     }
     if (other->layer() == PoolLayers::CueBall()) {
-        if (enterCollision) ++ballHits;
+        if (enterCollision) HitBall(collision);
         _tricky = false;
         return;
     }
     if (other->CompareTag(PoolLayers::BALL_TAG) && other->layer() == PoolLayers::Ball()) {
         if (gameObject()->layer() == PoolLayers::CueBall()) return;
-        if (enterCollision) ++ballHits;
+        if (enterCollision) HitBall(collision);
         _tricky = true;
     }
+}
+
+namespace {
+
+void Pulse() {
+    if (Engine::Preferences::GetInt(PoolPreferences::VIBRATE, PoolPreferences::SWITCH_DEFAULT) == 1)
+        Engine::Haptics::Vibrate();
+}
+
+}  // namespace
+
+void PEBall::HitBall(const Engine::Collision2D& collision) {
+    ++ballHits;
+    if (!SoundSwitchOn()) return;
+    if (!_audioSource)
+        if (auto clip = BallClickClip()) {
+            _audioSource = gameObject()->AddComponent<Engine::AudioSource>();
+            _audioSource->clip = clip;
+        }
+    if (_audioSource) {
+        _audioSource->volume = std::min(1.0f, collision.relativeVelocity.Magnitude() / 25);
+        _audioSource->Play();
+    }
+    Pulse();
+}
+
+void PEBall::HitBorder() {
+    ++borderHits;
+    if (PESoundManager* sounds = PESoundManager::instance()) sounds->Border(1);
+    Pulse();
 }
 
 }  // namespace Pool

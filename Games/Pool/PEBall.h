@@ -7,10 +7,13 @@
 #include "Engine/Physics2D/Physics2D.h"
 
 namespace Engine {
+class AudioSource;
 class Rigidbody2D;
 }
 
 namespace Pool {
+
+class LineaTrayectoria;
 
 // A ball on the table, cue balls included: its number, the trick-shot flag its contacts set, and
 // its way off the table once potted.
@@ -23,6 +26,8 @@ public:
     // Put on the collider when the ball is potted.
     Engine::PhysicsMaterial2D inactiveMaterial{1, 0};
     float ballRadius = 0.8f;
+    // The ball's own guide line (object balls).
+    Engine::Ref<LineaTrayectoria> lineaTrayectoria;
 
     // 1 to 8 for object balls (8 the black ball), 0 for cue balls.
     int number() const { return m_number; }
@@ -45,9 +50,14 @@ public:
     // Contact handling; enter false for a contact that goes on.
     void CollisionBallLogic(const Engine::Collision2D& collision, bool enterCollision);
 
-    // Ball-on-ball and cushion hits, counted for the sound and haptics that follow them.
+    // Ball-on-ball and cushion hits: counted, sounded (the click at the contact's speed, the
+    // cushion's effect) and felt.
     int ballHits = 0;
     int borderHits = 0;
+    void HitBall(const Engine::Collision2D& collision);
+    void HitBorder();
+    // Plays the ball-on-ball click; made when the first click sounds.
+    Engine::Ref<Engine::AudioSource> _audioSource;
 
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override { CollisionBallLogic(collision, true); }
     void OnCollisionStay2D(const Engine::Collision2D& collision) override { CollisionBallLogic(collision, false); }

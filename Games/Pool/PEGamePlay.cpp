@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Input.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
@@ -11,12 +12,15 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Engine/UI/Camera.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Pool/PEBall.h"
 #include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PEGameManager.h"
 #include "Games/Pool/PEPocketLabels.h"
+#include "Games/Pool/PEPrediction.h"
 #include "Games/Pool/PERotate.h"
+#include "Games/Pool/PESoundManager.h"
 #include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolLayers.h"
 #include "Games/Pool/PoolRules.h"
@@ -42,7 +46,10 @@ void PEGamePlay::OnEnable() {
     for (const Engine::Ref<PEPocket>& pocket : pockets) {
         if (!pocket) continue;
         m_subscriptions.emplace_back(pocket, pocket->pottedBall.Add(this, &PEGamePlay::PottedBall));
-        pocket->onPotted = [] { Raise("POCKET"); };
+        pocket->onPotted = [this] {
+            Effect("pocket_2");
+            Raise("POCKET");
+        };
     }
 }
 
@@ -57,7 +64,29 @@ void PEGamePlay::Start() {
     cuenta = StartRoutine(Cuenta());
     FirstBall();
     _ballNumbers.clear();
-    _initialTorqueValue = spinMarkerX;
+    _initialTorqueValue = circuloRojo.x;
+    circuloRojoRest = circuloRojo;
+    circuloRojoMiniRest = circuloRojoMini;
+}
+
+void PEGamePlay::Update() {
+    if (!cogePos) return;
+    if (Engine::Input::GetMouseButtonDown(0)) coloca = true;
+    if (Engine::Input::GetMouseButtonUp(0)) coloca = false;
+    const Engine::Vector2 pointer = Engine::Input::mousePosition();
+    if (!coloca || !Engine::Input::GetMouseButton(0) || !bolaBlancaRect.Contains(pointer)) return;
+    const Engine::Camera* camera = Engine::Camera::main();
+    if (!camera) return;
+    const Engine::Vector3 w = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    const Engine::Vector3 moved{w.x - circuloRojo.x, w.y - circuloRojo.y, 0};
+    circuloRojo = {w.x, w.y, circuloRojo.z};
+    circuloRojoMini = circuloRojoMini + moved / 6.0f;
+}
+
+void PEGamePlay::PulsadaBolaBlanca() {
+    cogePos = true;
+    OcultaBolas();
+    Raise("BOLABLANCA");
 }
 
 void PEGamePlay::Restart() {
@@ -66,6 +95,11 @@ void PEGamePlay::Restart() {
     if (m_restWait) StopRoutine(m_restWait);
     m_waiting = false;
     if (balls) balls->Restart();
+    if (rotate && rotate->predictionLine && balls) {
+        rotate->predictionLine->lineasBolas.clear();
+        for (const Engine::Ref<PEBall>& ball : balls->InstantiateBalls())
+            if (ball && ball->lineaTrayectoria) rotate->predictionLine->lineasBolas.push_back(ball->lineaTrayectoria);
+    }
     if (gameHud) gameHud->Restart();
     if (lives) lives->Restart();
     if (labels) labels->Restart();
@@ -145,20 +179,24 @@ void PEGamePlay::CueForce(float value) {
         Engine::Debug::LogError("Pool: a shot of force " + std::to_string(value) + " is not fired");
         return;
     }
-    if (rotate) rotate->visible = false;
+    if (rotate) rotate->SetVisible(false);
     ++_shotCount;
     Engine::Vector2 d = rotate ? rotate->GetDirection() : Engine::Vector2{0, 1};
     const float length = d.Magnitude();
     d = length > 1e-5f ? d / length : Engine::Vector2{};
     Engine::Rigidbody2D* body = ball->body();
     body->SetVelocity(d * value * 1.2f);
-    if (std::fabs(spinMarkerX - _initialTorqueValue) > 0.05f)
-        body->AddTorque(0.5f * spinMarkerX, Engine::ForceMode2D::Impulse);
-    spinMarkerX = _initialTorqueValue;
+    if (std::fabs(circuloRojo.x - _initialTorqueValue) > 0.05f)
+        body->AddTorque(0.5f * circuloRojo.x, Engine::ForceMode2D::Impulse);
+    circuloRojo = circuloRojoRest;
+    circuloRojoMini = circuloRojoMiniRest;
     SetEnableBoard(false);
     Effect("hit_1");
     if (!gameStarted) {
-        if (Kits::MatchPlatform::IsPresent() && !InTutorial()) Kits::MatchPlatform::BeginRecording(false);
+        if (Kits::MatchPlatform::IsPresent() && !InTutorial()) {
+            Kits::MatchPlatform::BeginRecording(false);
+            if (SoundManager* music = SoundManager::instance()) music->PlayPrincipalMusic();
+        }
         gameStarted = true;
     }
 }
@@ -317,6 +355,7 @@ void PEGamePlay::PottedBall(PEPocket* sender, PEBall* ball) {
     _ballNumbers.push_back(number);
     const int v = labels ? labels->ScoreForPocketInt(sender) : 1;
     ++_pottedCount;
+    if (gameHud) gameHud->CargaBola(number);
     const bool tricky = ball->GetTricky();
     if (tricky && labels) labels->SacaTricky(sender);
     const int64_t points = BallPoints(v, number, multiplicadorGeneral, tricky, _shotCount);
@@ -337,6 +376,7 @@ void PEGamePlay::PottedBall(PEPocket* sender, PEBall* ball) {
 
 void PEGamePlay::MuestraBolas() {
     piecesShown = true;
+    cogePos = false;
     Raise("EFFECTSELECTED");
 }
 

@@ -40,8 +40,17 @@ public:
     // Where the first cue ball of a match rolls in from.
     Engine::Vector3 salidaGG{3.9f, -8.5f, 0};
 
-    // The spin marker's world x: moved by the spin selector, back to its rest after each shot.
-    float spinMarkerX = 0;
+    // The spin selector: the marker on the large cue-ball picture and its copy on the small one,
+    // in world points, back to their rests after each shot; the pictures' screen areas.
+    Engine::Vector3 circuloRojo{0, 0, 0};
+    Engine::Vector3 circuloRojoMini{0, 0, 0};
+    Engine::Vector3 circuloRojoRest{0, 0, 0};
+    Engine::Vector3 circuloRojoMiniRest{0, 0, 0};
+    Engine::Rect bolaBlancaRect;
+    Engine::Rect bolaBlancaMiniRect;
+    // The selector is open (grab mode), and the pointer is held on it.
+    bool cogePos = false;
+    bool coloca = false;
     bool bola8Dentro = false;
     int bolasRestantes = 8;
     int multiplicadorGeneral = 1;
@@ -66,6 +75,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
     void Restart();
     void FirstBall();
@@ -96,6 +106,12 @@ public:
 
     void MuestraBolas();
     void OcultaBolas();
+    // The cue-ball icon: opens the spin selector over the table.
+    void PulsadaBolaBlanca();
+    // The spin and cue control group shows: no overlay covers the table.
+    bool controlsShown() const { return piecesShown && !cogePos; }
+    // The world x the marker rests at; a shot spins when it is moved off by more than 0.05.
+    float initialTorqueValue() const { return _initialTorqueValue; }
 
     int shotCount() const { return _shotCount; }
     int pottedCount() const { return _pottedCount; }

@@ -8,6 +8,7 @@
 #include "Engine/Physics2D/Rigidbody2D.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Pool/PEBall.h"
+#include "Games/Pool/PEPrediction.h"
 #include "Games/Pool/PoolLayers.h"
 #include "Games/Pool/PoolRules.h"
 #include "Games/Pool/PoolTableView.h"
@@ -30,6 +31,12 @@ PEBall* MakeBall(const BallMaterial& material, int number, Engine::Transform* pa
     auto* ball = go->AddComponent<PEBall>();
     ball->SetNumber(number);
     ball->ballRadius = material.radius;
+    if (number) {
+        auto* line = Engine::GameObject::Create("LineaTrayectoria", go->transform())->AddComponent<LineaTrayectoria>();
+        line->ballCollider = collider;
+        line->ignoreLayer = PoolLayers::AimIgnoreMask();
+        ball->lineaTrayectoria = line;
+    }
     if (material.drawn) PoolTableView::DrawBall(*ball);
     return ball;
 }

@@ -16,6 +16,7 @@
 namespace Pool {
 
 class PEBall;
+class PEGameHud;
 
 // Where a ball is made: its number and its place within the rack.
 struct BallTemplate {
@@ -103,6 +104,8 @@ private:
 class PELives : public Engine::Behaviour {
 public:
     BallMaterial material;
+    // Told when a cue ball leaves the table.
+    Engine::Ref<PEGameHud> hud;
     float scale = 1;
     float offset = 1.2f;
     int count = SPARE_COUNT_DEFAULT;

@@ -13,10 +13,16 @@ struct PoolLayers {
     static constexpr const char* BORDER_TAG = "Border";
     static constexpr int BALL_LAYER = 12;
     static constexpr int CUE_BALL_LAYER = 13;
+    // The pockets' triggers, which the aim's casts pass through.
+    static constexpr const char* POCKET = "Pocket";
+    static constexpr int POCKET_LAYER = 14;
 
     static int Ball() { return Of(BALL, BALL_LAYER); }
     static int CueBall() { return Of(CUE_BALL, CUE_BALL_LAYER); }
+    static int Pocket() { return Of(POCKET, POCKET_LAYER); }
     static int BallsMask() { return (1 << Ball()) | (1 << CueBall()); }
+    // What the aim's casts do not meet: cue balls (the one aimed with, the spares) and pockets.
+    static int AimIgnoreMask() { return (1 << CueBall()) | (1 << Pocket()); }
 
 private:
     static int Of(const char* name, int layer) {

@@ -6,9 +6,12 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PEGameManager.h"
+#include "Games/Pool/PECue.h"
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PEPocketLabels.h"
+#include "Games/Pool/PEPrediction.h"
 #include "Games/Pool/PERotate.h"
+#include "Games/Pool/PESoundManager.h"
 #include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolLayers.h"
 #include "Games/Pool/PoolTableView.h"
@@ -35,6 +38,7 @@ void Cushion(Engine::Transform* parent, float x, float y, float w, float h) {
 
 PEPocket* Pocket(Engine::Transform* parent, float x, float y) {
     auto* go = Engine::GameObject::Create("Pocket", parent);
+    go->SetLayer(PoolLayers::Pocket());
     go->transform()->SetPosition({x, y, 0});
     auto* trigger = go->AddComponent<Engine::CircleCollider2D>();
     trigger->SetRadius(POCKET_RADIUS);
@@ -94,7 +98,22 @@ PoolTable BuildPoolTable(const PoolTableOptions& options) {
 
     table.rotate = Engine::GameObject::Create("Aim", r)->AddComponent<PERotate>();
     table.rotate->inTutorial = options.tutorial;
+    table.rotate->tooCloseWidth = table.lives->material.radius * 5;
+    // The prediction's lines lie in the world, the cue turns with the aim.
+    auto* predictionObject = Engine::GameObject::Create("Prediction", r);
+    predictionObject->SetActive(false);
+    table.prediction = predictionObject->AddComponent<PEPrediction>();
+    table.prediction->ignoreLayer = PoolLayers::AimIgnoreMask();
+    predictionObject->SetActive(true);
+    table.rotate->predictionLine = table.prediction;
+    auto* cueObject = Engine::GameObject::Create("Cue", table.rotate->transform());
+    cueObject->SetActive(false);
+    table.cue = cueObject->AddComponent<PECue>();
+    table.cue->ballRadius = table.lives->material.radius;
+    cueObject->SetActive(true);
+    table.rotate->cue = table.cue;
     table.hud = Engine::GameObject::Create("Hud", r)->AddComponent<PEGameHud>();
+    table.lives->hud = table.hud;
     table.labels = Engine::GameObject::Create("PocketLabels", r)->AddComponent<PEPocketLabels>();
     table.labels->pockets = table.pockets;
     table.labels->hud = table.hud;
@@ -109,8 +128,15 @@ PoolTable BuildPoolTable(const PoolTableOptions& options) {
     play.gameHud = table.hud;
     play.startPosition = {0, -4, 0};
     play.salidaGG = {HALF_WIDTH + CUSHION + 0.8f, -HALF_LENGTH, 0};
+    play.onEffect = PlayPoolEffect;
+    table.labels->onEffect = PlayPoolEffect;
+    table.rotate->gamePlay = table.gamePlay;
     table.labels->gamePlay = table.gamePlay;
-    if (options.drawn) PoolTableView::Draw(table);
+    if (options.drawn) {
+        PoolTableView::Draw(table);
+        PoolTableView::DrawAim(*table.rotate, *table.cue, *table.prediction);
+        PoolTableView::DrawLabels(*table.labels);
+    }
 
     root->SetActive(true);
     return table;

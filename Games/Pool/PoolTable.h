@@ -11,12 +11,14 @@ class Dispatcher;
 namespace Pool {
 
 class PEBalls;
+class PECue;
 class PEGameHud;
 class PEGameManager;
 class PEGamePlay;
 class PELives;
 class PEPocket;
 class PEPocketLabels;
+class PEPrediction;
 class PERotate;
 
 struct PoolTableOptions {
@@ -35,6 +37,8 @@ struct PoolTable {
     Engine::Ref<PEPocketLabels> labels;
     Engine::Ref<PEGameHud> hud;
     Engine::Ref<PERotate> rotate;
+    Engine::Ref<PEPrediction> prediction;
+    Engine::Ref<PECue> cue;
     std::vector<Engine::Ref<PEPocket>> pockets;
 };
 

@@ -5,8 +5,17 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Motion/LineRenderer.h"
 #include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Text.h"
+#include "Games/Kits/WorldText.h"
+#include "Games/Pool/PECue.h"
+#include "Games/Pool/PEPocketLabels.h"
+#include "Games/Pool/PEPrediction.h"
+#include "Games/Pool/PERotate.h"
+#include "Games/Pool/PoolRules.h"
 #include "Games/Pool/PEBall.h"
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PETable.h"
@@ -18,6 +27,12 @@ namespace {
 constexpr Engine::Color FELT{0.05f, 0.42f, 0.2f, 1};
 constexpr Engine::Color CUSHION_WOOD{0.42f, 0.24f, 0.1f, 1};
 constexpr Engine::Color POCKET_HOLE{0.02f, 0.02f, 0.02f, 1};
+constexpr Engine::Color CUE_WOOD{0.78f, 0.6f, 0.36f, 1};
+constexpr Engine::Color CUE_TIP{0.92f, 0.92f, 0.86f, 1};
+constexpr Engine::Color INK{0.05f, 0.05f, 0.05f, 1};
+// World text draws over the shapes around it.
+constexpr int BALL_TEXT_ORDER = 5;
+constexpr int LABEL_TEXT_ORDER = 10;
 // Ball 1 to 8, the usual colours of a set; 8 is the black ball.
 constexpr std::array<Engine::Color, 8> BALL_COLORS{{{0.98f, 0.8f, 0.1f, 1},
                                                    {0.1f, 0.25f, 0.8f, 1},
@@ -61,17 +76,104 @@ void PoolTableView::Draw(const PoolTable& table) {
     }
 }
 
+Engine::Color PoolTableView::BallColor(int n) {
+    return n >= 1 && n <= 8 ? BALL_COLORS[static_cast<std::size_t>(n - 1)] : Engine::Color{0.96f, 0.96f, 0.92f, 1};
+}
+
 void PoolTableView::DrawBall(PEBall& ball) {
     const float d = 2 * ball.GetCircleColliderRadius();
     const int n = ball.number();
-    const Engine::Color color = n >= 1 && n <= 8 ? BALL_COLORS[static_cast<std::size_t>(n - 1)]
-                                                 : Engine::Color{0.96f, 0.96f, 0.92f, 1};
+    const Engine::Color color = BallColor(n);
     Shape(ball.gameObject(), Engine::SpriteRenderer::Shape::Circle, color, {d, d}, 0);
     if (n == 0) return;
-    // The white spot the number will sit on.
+    // The white spot the number sits on.
     auto* spot = Engine::GameObject::Create("Spot", ball.transform());
     spot->transform()->SetLocalPosition({0, 0, 0});
     Shape(spot, Engine::SpriteRenderer::Shape::Circle, Engine::Color::White(), {d * 0.55f, d * 0.55f}, 1);
+    Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", ball.transform(), {d, d});
+    canvas->SetSortingOrder(BALL_TEXT_ORDER);
+    Engine::Text* text = Kits::WorldText::MakeText("Text", canvas->transform(), {d, d * 0.6f}, d * 0.36f, INK);
+    text->SetText(std::to_string(n));
+}
+
+void PoolTableView::DrawAim(PERotate& rotate, PECue& cue, PEPrediction& prediction) {
+    // The stick: a wooden shaft with a light tip towards the ball, drawn as lines so that it
+    // turns with the aim.
+    auto stick = [](Engine::GameObject* go, Engine::Color color, float width, int order) {
+        auto* line = go->AddComponent<Engine::LineRenderer>();
+        line->startWidth = line->endWidth = width;
+        line->SetStartColor(color);
+        line->SetEndColor(color);
+        line->SetSortingOrder(order);
+    };
+    stick(cue.gameObject(), CUE_WOOD, 0.16f, 3);
+    stick(Engine::GameObject::Create("Tip", cue.transform()), CUE_TIP, 0.16f, 4);
+    auto* ring = Engine::GameObject::Create("TooClose", rotate.transform());
+    Shape(ring, Engine::SpriteRenderer::Shape::Circle, Engine::Color{1, 1, 1, 0.12f},
+          {rotate.tooCloseWidth, rotate.tooCloseWidth}, -1);
+    if (Engine::GameObject* ghost = prediction._ghostBall.Get()) {
+        const float d = 2 * cue.ballRadius;
+        Shape(ghost, Engine::SpriteRenderer::Shape::Circle, Engine::Color{1, 1, 1, 0.5f}, {d, d}, 2);
+    }
+    rotate.gameObject()->AddComponent<PoolAimView>();
+}
+
+void PoolTableView::DrawLabels(PEPocketLabels& labels) {
+    labels.gameObject()->AddComponent<PoolLabelsView>();
+}
+
+void PoolAimView::LateUpdate() {
+    auto* rotate = GetComponent<PERotate>();
+    if (!rotate) return;
+    auto set = [](Engine::GameObject* go, float alpha) {
+        if (!go) return;
+        if (auto* r = go->GetComponent<Engine::SpriteRenderer>()) r->color.a = alpha;
+    };
+    if (PECue* cue = rotate->cue.Get()) {
+        const Engine::Vector3 c = cue->transform()->position();
+        const Engine::Vector2 d = rotate->GetDirection();
+        const Engine::Vector3 up{d.x, d.y, 0};
+        const float h = cue->halfLength;
+        auto place = [&](Engine::GameObject* go, float from, float to) {
+            auto* line = go ? go->GetComponent<Engine::LineRenderer>() : nullptr;
+            if (!line) return;
+            line->SetEnabled(cue->alphaShown > 0);
+            line->SetPositions({c + up * from, c + up * to});
+        };
+        place(cue->gameObject(), -h, h - 0.2f);
+        if (Engine::Transform* tip = cue->transform()->Find("Tip")) place(tip->gameObject(), h - 0.2f, h);
+    }
+    if (Engine::Transform* ring = transform()->Find("TooClose"))
+        set(ring->gameObject(), rotate->visible() && rotate->enable ? 0.12f * rotate->ringAlpha : 0);
+}
+
+void PoolLabelsView::LateUpdate() {
+    auto* labels = GetComponent<PEPocketLabels>();
+    if (!labels) return;
+    for (const auto& label : labels->labels()) {
+        if (!label) continue;
+        Engine::Transform* t = label->transform();
+        Engine::Transform* canvasT = t->Find("Canvas");
+        if (!canvasT) {
+            Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", t, {1.6f, 1.6f});
+            canvas->SetSortingOrder(LABEL_TEXT_ORDER);
+            Kits::WorldText::MakeText("Value", canvas->transform(), {1.4f, 0.6f}, 0.5f, POOL_GREEN);
+            Engine::Text* points =
+                Kits::WorldText::MakeText("Points", canvas->transform(), {1.6f, 0.6f}, 0.45f, Engine::Color::White());
+            points->transform()->SetLocalPosition({0, -0.6f, 0});
+            canvasT = canvas->transform();
+        }
+        if (Engine::Transform* value = canvasT->Find("Value"))
+            if (auto* text = value->GetComponent<Engine::Text>()) {
+                text->SetText(label->text);
+                text->SetColor({label->textColor.r, label->textColor.g, label->textColor.b, label->textAlpha});
+            }
+        if (Engine::Transform* points = canvasT->Find("Points"))
+            if (auto* text = points->GetComponent<Engine::Text>()) {
+                text->SetText(label->pointsText);
+                text->SetColor({1, 1, 1, label->pointsAlpha});
+            }
+    }
 }
 
 }  // namespace Pool

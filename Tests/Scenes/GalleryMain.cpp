@@ -153,6 +153,7 @@
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Games/LogicChallenge/LogicPlayScene.h"
+#include "Tests/Games/Pool/PoolScreens.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Scenes/BackEndClock.h"
@@ -225,6 +226,11 @@ constexpr const char* LOGIC_TUTORIAL_SCREENS[] = {"tutorial-step"};
 // popup and the first page of its tips.
 constexpr const char* LOGIC = "Logic";
 constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
+
+// Pool, played upright: the table in play with its HUD, its pause popup and the home screen of a
+// run by itself.
+constexpr const char* POOL = "Pool";
+constexpr const char* POOL_SCREENS[] = {"table", "pause", "home"};
 
 // The logic challenge's mini-games, played upright, each as its round shows it on the play
 // screen: the badges, the balance scales, the sums, the eggs, the picture equations and the pin
@@ -638,6 +644,8 @@ void ListScreens() {
             {std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC_TUTORIAL});
     for (const char* game : LOGIC_SCREENS)
         screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
+    for (const char* game : POOL_SCREENS)
+        screens.push_back({std::string("pool-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, POOL});
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
@@ -1322,6 +1330,12 @@ std::optional<std::string> OpenLogicTutorialScreen(const GalleryScreen&, std::st
     return std::nullopt;
 }
 
+std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    return Tests::OpenPoolScreen(app.run(), s.name, owner);
+}
+
 std::optional<std::string> OpenLogicScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
@@ -1465,6 +1479,7 @@ std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* o
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
+    if (s.game == POOL) return OpenPoolScreen(s, owner, width, height);
     if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
@@ -1546,7 +1561,7 @@ public:
         for (const GallerySize& size : sizes) {
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
-                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC &&
+                                m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC && m_screen.game != POOL &&
                                 m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
                                 m_screen.game != BOWLING;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;

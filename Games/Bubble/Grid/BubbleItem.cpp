@@ -14,7 +14,7 @@
 #include "Games/Bubble/Grid/BubbleData.h"
 #include "Games/Bubble/Grid/BubblesPanel.h"
 #include "Games/Bubble/Grid/ScoreView.h"
-#include "Games/Bubble/Grid/WorldText.h"
+#include "Games/Kits/WorldText.h"
 #include "Games/Bubble/Models/BoosterData.h"
 #include "Games/Bubble/Models/GameData.h"
 #include "Games/Bubble/PhysicsLayers.h"
@@ -99,7 +99,7 @@ void BubbleItem::Awake() {
 
 void BubbleItem::OnEnable() {
     GridBubble::SetActive(true);
-    if (_label) WorldText::SeeThroughWorldCamera(_label->GetComponentInParent<Engine::Canvas>(true));
+    if (_label) Kits::WorldText::SeeThroughWorldCamera(_label->GetComponentInParent<Engine::Canvas>(true));
 }
 
 void BubbleItem::OnDisable() {
@@ -438,14 +438,14 @@ Engine::Template BubbleItem::PlaceholderTemplate(bool predictionBubble) {
         second->transform()->SetLocalPosition({0, -radius * 0.38f, 0});
         Engine::SpriteRenderer* animal = circle("Animal", size * 0.7f, ORDER_LAYER + 1);
 
-        Engine::Canvas* labels = WorldText::MakeCanvas("Labels", root.transform(), {size, size});
+        Engine::Canvas* labels = Kits::WorldText::MakeCanvas("Labels", root.transform(), {size, size});
         labels->SetSortingOrder(-10);
-        Engine::Text* label = WorldText::MakeText("Color", labels->transform(), {size, size * 0.4f}, 0.15f, LABEL_COLOR);
+        Engine::Text* label = Kits::WorldText::MakeText("Color", labels->transform(), {size, size * 0.4f}, 0.15f, LABEL_COLOR);
         label->transform()->SetLocalPosition({0, radius * 0.3f, 0});
         Engine::Text* biColorLabel =
-            WorldText::MakeText("SecondColor", labels->transform(), {size, size * 0.4f}, 0.13f, LABEL_COLOR);
+            Kits::WorldText::MakeText("SecondColor", labels->transform(), {size, size * 0.4f}, 0.13f, LABEL_COLOR);
         biColorLabel->transform()->SetLocalPosition({0, -radius * 0.4f, 0});
-        Engine::Text* animalLabel = WorldText::MakeText("Animal", labels->transform(), {size, size * 0.4f}, 0.12f, LABEL_COLOR);
+        Engine::Text* animalLabel = Kits::WorldText::MakeText("Animal", labels->transform(), {size, size * 0.4f}, 0.12f, LABEL_COLOR);
 
         Engine::CircleCollider2D* collider = nullptr;
         if (!predictionBubble) {

@@ -6,7 +6,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
-#include "Games/Bubble/Grid/WorldText.h"
+#include "Games/Kits/WorldText.h"
 
 namespace Bubble {
 
@@ -33,7 +33,7 @@ void ScoreView::Initialize(int score) {
 }
 
 void ScoreView::OnEnable() {
-    WorldText::SeeThroughWorldCamera(_canvas.Get());
+    Kits::WorldText::SeeThroughWorldCamera(_canvas.Get());
     SetTextsAlpha(0);
     transform()->SetLocalScale({1, 1, 1});
     AnimateScore();
@@ -66,13 +66,13 @@ Engine::Template ScoreView::PlaceholderTemplate() {
     return Engine::Template("ScoreView", [](Engine::GameObject& root) {
         auto* view = root.AddComponent<ScoreView>();
         const Engine::Vector2 size{1.2f, 0.5f};
-        Engine::Canvas* canvas = WorldText::MakeCanvas("Canvas", root.transform(), size);
+        Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", root.transform(), size);
         canvas->SetSortingOrder(20);
         view->_canvas = canvas;
         // The outline: a bolder copy under the number.
-        view->scoreTextBorder = WorldText::MakeText("Outline", canvas->transform(), size, 0.36f, view->yellowColor);
+        view->scoreTextBorder = Kits::WorldText::MakeText("Outline", canvas->transform(), size, 0.36f, view->yellowColor);
         view->scoreTextBorder->SetFontStyle(Engine::FontStyle::Bold);
-        view->scoreText = WorldText::MakeText("Score", canvas->transform(), size, 0.3f, Engine::Color::White());
+        view->scoreText = Kits::WorldText::MakeText("Score", canvas->transform(), size, 0.3f, Engine::Color::White());
     });
 }
 

@@ -29,16 +29,18 @@ TEST_F(PoolTest, TheTableIsDrawnFromAboveWithItsCushionsPocketsAndBalls) {
     const Engine::Color32 cue{245, 245, 235, 255};
     const Engine::Color32 hole{5, 5, 5, 255};
     const Engine::Color32 yellow{250, 204, 26, 255};
-    // Between the cue ball and the rack only felt shows.
-    const Engine::Vector3 centre{0, -1, 0};
+    // Beside the aim's path from the cue ball to the rack only felt shows.
+    const Engine::Vector3 centre{2.2f, -1, 0};
     const Engine::Rect open = Around(centre, 120);
     EXPECT_GT(Matching(shot, open, felt), 240 * 240 * 97 / 100);
     EXPECT_GT(Matching(shot, Around(play()._currBall->transform()->position(), 12), cue), 24 * 24 * 9 / 10);
     EXPECT_GT(Matching(shot, Around(table.pockets[0]->transform()->position(), 12), hole), 24 * 24 * 9 / 10);
-    // Ball 1 is yellow around its white spot; the black ball dark around its own.
+    // Ball 1 is yellow around its white spot, which carries its number in dark ink; the black
+    // ball dark around its own.
     const Engine::Vector3 one = Ball(1)->transform()->position();
     EXPECT_GT(Matching(shot, Around(one + Engine::Vector3(0.22f, 0, 0), 3), yellow), 30);
-    EXPECT_GT(Light(shot, Around(one, 7)), 14 * 14 * 9 / 10);
+    EXPECT_GT(Light(shot, Around(one, 12)), 24 * 24 / 2);
+    EXPECT_GT(Matching(shot, Around(one, 7), {13, 13, 13, 255}, 40), 10);
     const Engine::Vector3 eight = Ball(8)->transform()->position();
     EXPECT_GT(Matching(shot, Around(eight + Engine::Vector3(0.22f, 0, 0), 3), {20, 20, 20, 255}), 30);
     // Cushions line the long sides beside the side pockets, not across them.

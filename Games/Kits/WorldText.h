@@ -10,9 +10,9 @@ class Text;
 class Transform;
 }  // namespace Engine
 
-namespace Bubble {
+namespace Kits {
 
-// Words drawn in the world on a bubble or a floating score: a small world canvas seen through
+// Words drawn in the world on a ball, a bubble or a floating score: a small world canvas seen through
 // the world camera, holding one centred text. Sizes are in world units.
 struct WorldText {
     // Font sizes are whole numbers, so the text is laid out larger and scaled down into the world.
@@ -25,4 +25,4 @@ struct WorldText {
     static void SeeThroughWorldCamera(Engine::Canvas* canvas);
 };
 
-}  // namespace Bubble
+}  // namespace Kits

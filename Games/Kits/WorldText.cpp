@@ -1,4 +1,4 @@
-#include "Games/Bubble/Grid/WorldText.h"
+#include "Games/Kits/WorldText.h"
 
 #include <cmath>
 
@@ -6,14 +6,19 @@
 #include "Engine/Render2D/Renderer2D.h"
 #include "Engine/UI/Canvas.h"
 
-namespace Bubble {
+namespace Kits {
 
 Engine::Canvas* WorldText::MakeCanvas(const std::string& name, Engine::Transform* parent, Engine::Vector2 size) {
     Engine::GameObject* object = VEDErire::WidgetBuild::Element(name, parent, size);
     object->transform()->SetLocalPosition({0, 0, 0});
+    // A canvas woken on a live object fits itself to the screen as an overlay at once, which
+    // moves it to the screen's centre in pixels; it takes its world mode before it wakes.
+    const bool active = object->activeSelf();
+    object->SetActive(false);
     auto* canvas = object->AddComponent<Engine::Canvas>();
     canvas->SetRenderMode(Engine::RenderMode::WorldSpace);
     SeeThroughWorldCamera(canvas);
+    object->SetActive(active);
     return canvas;
 }
 
@@ -31,4 +36,4 @@ void WorldText::SeeThroughWorldCamera(Engine::Canvas* canvas) {
         if (Engine::Camera* camera = Engine::WorldCamera()) canvas->SetWorldCamera(camera);
 }
 
-}  // namespace Bubble
+}  // namespace Kits

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Pool {
+
+// The home screen of a run by itself, over the table that waits for its first shot: play opens
+// the table (or, in a platform match, the platform); a language choice reloads the scene in it.
+class HomeManager : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Image> botonPlay;
+    bool isOpening = false;
+    // The scene the language choice reloads.
+    std::string homeScene;
+
+    void Update() override;
+    // Once: with a platform manager, the welcome event; then Play.
+    void EnterGame();
+    void Play();
+    void CambiarIdioma(const std::string& lang);
+    void EnterGameReal() {}
+};
+
+}  // namespace Pool
