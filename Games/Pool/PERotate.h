@@ -16,6 +16,8 @@ public:
     bool visible = true;
     bool enable = true;
     bool inTutorial = false;
+    // Set by the tutorial's prepared shots: touches no longer aim for the rest of the run.
+    bool _blocked = false;
 
     void Restart(Engine::Vector3 position);
     void SetTarget(PEBall* ball);
