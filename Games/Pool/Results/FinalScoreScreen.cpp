@@ -7,6 +7,7 @@
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Motion/Ease.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -130,7 +131,7 @@ void FinalScoreScreen::ShowLoadButtonAnimation() {
     _showSendScoreButtonSequence = Engine::Tween::NewSequence();
     _showSendScoreButtonSequence.Append(Engine::Tween::Value(from, 1, FILL_SECONDS, [fill](float v) {
         if (fill) fill->SetFillAmount(v);
-    }));
+    }).SetEase(Engine::Ease::Linear));
     _showSendScoreButtonSequence.AppendCallback([this] { SendScore(); });
     _showSendScoreButtonSequence.SetTarget(this);
 }
