@@ -15,6 +15,7 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
+#include "Games/Pool/Tutorial/PoolTutorial.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
@@ -52,6 +53,7 @@ void RegisterAll() {
     QNU::RegisterScenes();
     Bingo::RegisterScenes();
     Logic::RegisterScenes();
+    Pool::RegisterTutorialScenes();
 }
 
 }  // namespace Scenes

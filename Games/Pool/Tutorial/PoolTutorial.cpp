@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Code/Core/Dispatcher.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
@@ -10,16 +11,20 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
 #include "Games/Kits/Tutorial/QuickTutorialPages.h"
 #include "Games/Pool/PEGameManager.h"
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PERotate.h"
+#include "Games/Pool/PoolTable.h"
+#include "Games/Pool/Results/FinalScoreScreen.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 #include "Games/Pool/Settings/PoolPreferences.h"
 
@@ -343,8 +348,109 @@ void BuildQuickTutorialScene(Engine::Scene&) {
          QuickTutorialPageTemplate(3)});
 }
 
-void RegisterQuickTutorialScene() {
+// ---- the interactive tutorial
+
+namespace {
+
+enum class StepKind { Text, OneBall, TrickShoot, EightBall, InAddition };
+
+struct StepEntry {
+    StepKind kind;
+    const char* description;
+    bool nextButton;
+    Kits::TutorialPopupPosition position;
+};
+
+// Each step in the player's words; a table step ends on its ball dropping, the others on next.
+constexpr StepEntry STEPS[] = {
+    {StepKind::Text, "#SHOOTTUTORIAL", true, Kits::TutorialPopupPosition::Center},
+    {StepKind::OneBall, "#SHOOTTUTORIAL", false, Kits::TutorialPopupPosition::Bottom},
+    {StepKind::InAddition, "#RACHATUTORIAL", true, Kits::TutorialPopupPosition::Bottom},
+    {StepKind::TrickShoot, "#TRICKSHOTS2", false, Kits::TutorialPopupPosition::Bottom},
+    {StepKind::EightBall, "#MULTIPLICADORES2", false, Kits::TutorialPopupPosition::Bottom},
+    {StepKind::Text, "#CUETUTORIAL", true, Kits::TutorialPopupPosition::Center},
+};
+constexpr const char* NEXT_TRIGGER = "NEXTSTEP";
+constexpr int TUTORIAL_ORDER = 60;
+
+Kits::TutorialExecutionStep* MakeStep(Engine::GameObject* object, const StepEntry& entry, Engine::Transform* canvas,
+                                      Engine::GameObject* hand) {
+    Kits::TutorialExecutionStep* step = nullptr;
+    switch (entry.kind) {
+        case StepKind::Text: {
+            auto* text = object->AddComponent<StepPoolShowText>();
+            text->EnableClicks = false;
+            step = text;
+            break;
+        }
+        case StepKind::InAddition: step = BuildPopupInAddition(*object, canvas); break;
+        case StepKind::OneBall:
+        case StepKind::TrickShoot:
+        case StepKind::EightBall: {
+            auto* table = object->AddComponent<StepPoolModifyBallsPositions>();
+            table->OneBall = entry.kind == StepKind::OneBall;
+            table->TrickShoot = entry.kind == StepKind::TrickShoot;
+            table->EightBall = entry.kind == StepKind::EightBall;
+            table->_showHand = true;
+            table->_hand = hand;
+            step = table;
+            break;
+        }
+    }
+    step->stepDescription = entry.description;
+    step->showNextButton = entry.nextButton;
+    step->popupPosition = entry.position;
+    step->eventTrigger = NEXT_TRIGGER;
+    return step;
+}
+
+}  // namespace
+
+Kits::GameTutorialManager* BuildPoolTutorialGuide(PEGamePlay&) {
+    Engine::GameObject* canvas = Kits::PortraitScreenCanvas("TutorialCanvas", TUTORIAL_ORDER);
+    Engine::GameObject* guide = WB::Element("PoolTutorial", canvas->transform(), {0, 0}, {0, 0});
+    WB::Stretch(guide);
+    Engine::Transform* t = guide->transform();
+    auto* ui = guide->AddComponent<PoolTutUIElements>();
+    // The pointer over the force slider, where the shot is pulled.
+    Engine::Image* hand = WB::Picture("Hand", t, {120, 120}, {380, -700});
+    hand->SetColor({1, 0.85f, 0.3f, 0.9f});
+    hand->SetRaycastTarget(false);
+    hand->gameObject()->SetActive(false);
+
+    auto* popup =
+        Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)->GetComponent<Kits::GameTutorialPopUp>();
+    // Upright: in the middle, above the table and below it.
+    const float heights[] = {0, 640, -640};
+    for (std::size_t i = 0; i < popup->_placements.size(); ++i)
+        if (Engine::RectTransform* place = popup->_placements[i].Get()) place->SetAnchoredPosition({0, heights[i]});
+
+    Engine::GameObject* runnerObject = Engine::GameObject::Create("GameTutorialManager", t);
+    auto* runner = runnerObject->AddComponent<Kits::GameTutorialManager>();
+    runner->_popup = popup;
+    runner->_uiElements = ui;
+    runner->keyPrefix = "Pool.";
+    int index = 0;
+    for (const StepEntry& entry : STEPS) {
+        const std::string id = "Step" + std::to_string(++index);
+        Engine::GameObject* stepObject = Engine::GameObject::Create(id, runnerObject->transform());
+        runner->steps.push_back({id, MakeStep(stepObject, entry, t, hand->gameObject())});
+    }
+    return runner;
+}
+
+void BuildTutorialScene(Engine::Scene&) {
+    if (!Engine::FindObjectOfType<Engine::EventSystem>())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    auto* bus = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
+    PoolTable table = BuildPoolTable({true, bus, true});
+    BuildPoolResults(nullptr, *table.gamePlay);
+    BuildPoolTutorialGuide(*table.gamePlay);
+}
+
+void RegisterTutorialScenes() {
     Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
+    Engine::SceneManager::Register(TUTORIAL_SCENE, BuildTutorialScene);
 }
 
 }  // namespace Pool

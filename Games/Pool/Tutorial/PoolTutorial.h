@@ -18,10 +18,16 @@ class Text;
 class Transform;
 }  // namespace Engine
 
+namespace Kits {
+class GameTutorialManager;
+}
+
 namespace Pool {
 
 // The game's name to the platform when its interactive tutorial ends.
 inline constexpr const char* TUTORIAL_GAME = "Pool";
+// The interactive tutorial's scene.
+inline constexpr const char* TUTORIAL_SCENE = "PoolTutorial";
 // The rules pages the platform's quick tutorial shows for the game.
 inline constexpr const char* QUICK_TUTORIAL_SCENE = "Games/Pool/Scenes/QuickTutorial";
 
@@ -150,6 +156,14 @@ public:
 Engine::Template QuickTutorialPageTemplate(int index);
 // The four quick-tutorial pages with their dots over whatever is loaded.
 void BuildQuickTutorialScene(Engine::Scene& scene);
-void RegisterQuickTutorialScene();
+
+class PEGamePlay;
+// The tutorial's runner over its own canvas, with the game's steps: a welcome, the one-ball shot,
+// the extra popup, the trick shot, the black ball and a last word.
+Kits::GameTutorialManager* BuildPoolTutorialGuide(PEGamePlay& play);
+// The table in tutorial mode with its results and the guide.
+void BuildTutorialScene(Engine::Scene& scene);
+// The tutorial and the quick tutorial's scenes.
+void RegisterTutorialScenes();
 
 }  // namespace Pool
