@@ -90,6 +90,7 @@
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
+#include "Engine/UI/EventSystem.h"
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/MinigameManager.h"
@@ -102,6 +103,14 @@
 #include "Games/LogicChallenge/Const.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/LogicChallenge/Tutorial/LogicTutorial.h"
+#include "Games/Pool/PEBall.h"
+#include "Games/Pool/PEGameHud.h"
+#include "Games/Pool/PEGameManager.h"
+#include "Games/Pool/PEGamePlay.h"
+#include "Games/Pool/PETable.h"
+#include "Games/Pool/PoolTable.h"
+#include "Games/Pool/Results/FinalScoreScreen.h"
+#include "Games/Pool/Tutorial/PoolTutorial.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -226,6 +235,13 @@ struct LogicMinigameScreen {
 constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
     {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
     {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}, {"pins", 6, 1.5}};
+
+// Pool, played upright: the results of a won match, the nine rules pages, the four pages of the
+// quick tutorial and the tutorial's extra popup.
+constexpr const char* POOL = "Pool";
+constexpr const char* POOL_SCREENS[] = {"results", "rules-1", "rules-2", "rules-3", "rules-4", "rules-5",
+                                        "rules-6", "rules-7", "rules-8", "rules-9", "quick-1", "quick-2",
+                                        "quick-3", "quick-4", "tutorial-extra"};
 
 struct GallerySize {
     std::string folder;
@@ -623,6 +639,8 @@ void ListScreens() {
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
+    for (const char* game : POOL_SCREENS)
+        screens.push_back({std::string("pool-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, POOL});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1348,8 +1366,78 @@ std::optional<std::string> OpenLogicMinigameScreen(const GalleryScreen& s, std::
     return std::nullopt;
 }
 
+// A pool screen over a table of its own: the results of a won match as they stand once their values
+// are in, a rules page, a quick-tutorial page, or the tutorial's step with the extra popup.
+std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Pool::RegisterTutorialScenes();
+    if (s.name.rfind("quick-", 0) == 0) {
+        app.run().LoadScene("PoolQuickTutorial", Pool::BuildQuickTutorialScene);
+        app.run().RunFor(0.5);
+        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        if (!rules || rules->PageCount() < 4) return std::string("the quick tutorial did not open");
+        const int page = s.name.back() - '1';
+        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
+        app.run().RunFor(0.5);
+        *owner = OwnerOf(rules->PageAt(page));
+        return std::nullopt;
+    }
+    if (s.name == "tutorial-extra") {
+        Engine::SceneManager::LoadScene(Pool::TUTORIAL_SCENE);
+        app.run().RunFor(2.0);
+        auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+        // Past the welcome and the first shot, which drops ball 1.
+        guide->Next();
+        app.run().RunFor(1.5);
+        auto* play = Engine::FindObjectOfType<Pool::PEGamePlay>();
+        if (!play || !play->ReadyForShot()) return std::string("the first shot was not prepared");
+        play->CueForce(1);
+        for (const auto& ball : play->balls->InstantiateBalls())
+            if (ball && ball->number() == 1) ball->transform()->SetPosition(play->pockets[0]->transform()->position());
+        app.run().RunFor(0.5);
+        auto* step = dynamic_cast<Pool::StepPoolPopupInAddition*>(guide->CurrentStep());
+        if (!step) return std::string("the extra popup's step did not come");
+        *owner = OwnerOf(step);
+        app.run().RunFor(0.5);
+        return std::nullopt;
+    }
+    Pool::PoolTable table;
+    Engine::GameObject* canvas = nullptr;
+    app.run().LoadScene("PoolTable", [&](Engine::Scene&) {
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        table = Pool::BuildPoolTable();
+        canvas = Kits::PortraitScreenCanvas("Canvas", 10);
+        Pool::BuildPoolResults(canvas->transform(), *table.gamePlay);
+    });
+    app.run().RunFor(1.0);
+    if (!table.gamePlay) return std::string("the table was not built");
+    if (s.name == "results") {
+        table.hud->SetScore(1240);
+        table.manager->UpdateTrickyCount();
+        table.manager->UpdateTrickyCount();
+        table.gamePlay->timer = 37.8f;
+        table.gamePlay->GameOver(true);
+        app.run().RunFor(Pool::PEGamePlay::WIN_DELAY + 3.0);
+        Pool::FinalScoreScreen* results = table.gamePlay->finalScoreScreen.Get();
+        if (!results || !results->running()) return std::string("the results did not open");
+        *owner = OwnerOf(results);
+        return std::nullopt;
+    }
+    Pool::TutorialController* rules = Pool::BuildPoolRules(canvas->transform());
+    rules->gameObject()->SetActive(true);
+    const int page = s.name.back() - '1';
+    for (int p = 0; p < page; ++p) rules->SiguientePag();
+    app.run().RunFor(0.5);
+    if (rules->pagCount != page) return "the rules stayed on page " + std::to_string(rules->pagCount + 1);
+    *owner = OwnerOf(rules);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == POOL) return OpenPoolScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
     if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
@@ -1434,7 +1522,8 @@ public:
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC &&
-                                m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL;
+                                m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
+                                m_screen.game != POOL;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -256,11 +256,10 @@ Engine::GameObject* TopicPage(const char* name, Engine::Transform* box, Engine::
     return page;
 }
 
-// One of the first pages: a plain figure of what the words tell, and the words.
+// One of the first pages: one rule in large words.
 Engine::GameObject* HowToPage(const char* name, Engine::Transform* box, Engine::Ref<Engine::Text>& text) {
     Engine::GameObject* page = WB::Element(name, box, {900, 1200}, {0, 0});
-    WB::TintedBox("Table", page->transform(), {420, 560}, {0, 260}, GREEN);
-    text = PageText("Text", page->transform(), {860, 300}, -200, 44);
+    text = PageText("Text", page->transform(), {820, 700}, 120, 60);
     return page;
 }
 
@@ -271,14 +270,15 @@ TutorialController* BuildPoolRules(Engine::Transform* canvas, Engine::GameObject
     root->SetActive(false);
     WB::Stretch(root);
     auto* rules = root->AddComponent<TutorialController>();
+    root->AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
     // A tap beside the box closes, on the first pages.
-    Engine::GameObject* veil = Engine::GameObject::CreateUI("CloseArea", root->transform());
-    WB::Stretch(veil);
-    auto* veilImage = veil->AddComponent<Engine::Image>();
-    veilImage->SetColor({0, 0, 0, 0.6f});
-    auto* veilButton = veil->AddComponent<Engine::Button>();
-    veilButton->SetTargetGraphic(veilImage);
-    rules->cerrarInvisible = veilButton;
+    Engine::GameObject* area = Engine::GameObject::CreateUI("CloseArea", root->transform());
+    WB::Stretch(area);
+    auto* areaImage = area->AddComponent<Engine::Image>();
+    areaImage->SetColor({0, 0, 0, 0});
+    auto* areaButton = area->AddComponent<Engine::Button>();
+    areaButton->SetTargetGraphic(areaImage);
+    rules->cerrarInvisible = areaButton;
 
     Engine::Transform* box = WB::TintedBox("Box", root->transform(), {960, 1500}, {0, 0}, PAPER)->transform();
     rules->pages = {HowToPage("Shoot", box, rules->tutorialThrowText),
@@ -334,8 +334,7 @@ Engine::Template QuickTutorialPageTemplate(int index) {
             page->index = index;
             Engine::Text* next = nullptr;
             Engine::Transform* box = Kits::QuickTutorialPageFrame(root, *page, &next, index > 0);
-            WB::TintedBox("Table", box, {440, 600}, {0, 230}, GREEN);
-            page->_descriptionText = PageText("Description", box, {860, 300}, -270, 44);
+            page->_descriptionText = PageText("Description", box, {820, 700}, 80, 60);
             page->_nextText = next;
             root.SetActive(true);
         },
