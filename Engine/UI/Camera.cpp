@@ -96,7 +96,10 @@ Ray Camera::ScreenPointToRay(Vector3 screen) const {
 
 Vector3 Camera::ProjectToScreen(Vector3 world) const {
     const Transform& t = *transform();
-    const Vector3 local = t.rotation().Inverse() * (world - t.position());
+    return ProjectViewPoint(t.rotation().Inverse() * (world - t.position()));
+}
+
+Vector3 Camera::ProjectViewPoint(Vector3 local) const {
     const float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
     if (m_orthographic) {
         const float halfWidth = m_orthographicSize * aspect();

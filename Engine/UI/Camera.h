@@ -77,6 +77,8 @@ public:
     // A world point seen by the perspective projection: screen pixels, z its depth along the
     // forward axis (behind the camera when negative). The inverse of ScreenPointToRay.
     Vector3 ProjectToScreen(Vector3 world) const;
+    // The same for a point already in the camera's own space (x right, y up, z forward).
+    Vector3 ProjectViewPoint(Vector3 local) const;
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

@@ -26,9 +26,16 @@ class GraphicRaycaster;
 class RectTransform;
 class Texture2D;
 
-// What a draw item of the 2D world is (its graphic is null then): a shape seen through the
+// What a draw item of the world is (its graphic is null then): a shape seen through the
 // camera, drawn under the UI.
-enum class WorldShape : std::uint8_t { None, Box, Ellipse, Picture, Line };
+enum class WorldShape : std::uint8_t { None, Box, Ellipse, Picture, Line, Polygons };
+
+// One filled convex polygon of a Polygons item: the next `corners` of the item's points, in its
+// own colour.
+struct WorldFace {
+    std::uint16_t corners = 0;
+    Color color;
+};
 
 // One graphic as the window draws it, in screen pixels.
 struct UIDrawItem {
@@ -46,7 +53,8 @@ struct UIDrawItem {
 
     // A world item: the box or the ellipse in it filled, the picture's pixels `uv` (a negative
     // width or height flips it) stretched over it, or a line through `points` of `lineWidth`
-    // (both in the units of screenRect, which bounds the line with its width).
+    // (both in the units of screenRect, which bounds the line with its width), or the convex
+    // polygons of `faces` with their corners in `points`, filled in turn.
     WorldShape shape = WorldShape::None;
     const void* source = nullptr;  // the component it is drawn for
     std::uint64_t stamp = 0;       // changes with anything drawn that screenRect and color do not tell
@@ -54,6 +62,7 @@ struct UIDrawItem {
     Rect uv;
     std::vector<Vector2> points;
     float lineWidth = 0;
+    std::vector<WorldFace> faces;
 };
 
 // The toolkit's per-application state and its frame pass. Made on first use (by the first canvas)

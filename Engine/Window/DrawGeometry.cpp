@@ -4,6 +4,9 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <limits>
+#include <span>
+#include <utility>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -164,8 +167,49 @@ void PaintImage(const Image& image, const UIDrawItem& item, Rect screenRect, Ite
     }
 }
 
-// A world shape in frame pixels. An ellipse is filled row by row, each row over the pixel centres
-// inside it, so that every renderer covers the same pixels.
+// The rows of a convex polygon whose pixel centres lie in it, within `rows` (frame rows). Both
+// ends of a crossing are worked out from the edge's lower corner, so that two polygons sharing an
+// edge meet on the same x: no pixel is left out between them or drawn by both.
+void FillConvex(std::span<const Vector2> corners, int row0, int row1, Color color, ItemPainter& painter) {
+    float yMin = corners[0].y, yMax = yMin;
+    for (Vector2 p : corners) yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    const int y0 = std::max(row0, static_cast<int>(std::ceil(yMin - 0.5f)));
+    const int y1 = std::min(row1, static_cast<int>(std::ceil(yMax - 0.5f)));
+    for (int y = y0; y < y1; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        float left = std::numeric_limits<float>::infinity(), right = -left;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
+            if (b.y < a.y) std::swap(a, b);
+            if (yc < a.y || yc >= b.y) continue;
+            const float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        if (left < right) painter.FillRect({left, static_cast<float>(y), right - left, 1}, color);
+    }
+}
+
+// A Polygons item's faces in turn, their corners carried from the item's rectangle onto `r`.
+void PaintPolygons(const UIDrawItem& item, Rect r, ItemPainter& painter) {
+    const Rect from = item.screenRect;
+    const float sx = from.width > 0 ? r.width / from.width : 1;
+    const float sy = from.height > 0 ? r.height / from.height : 1;
+    const int row0 = static_cast<int>(std::floor(r.y)), row1 = static_cast<int>(std::ceil(r.yMax()));
+    std::vector<Vector2> corners;
+    std::size_t next = 0;
+    for (const WorldFace& face : item.faces) {
+        if (next + face.corners > item.points.size()) break;
+        corners.clear();
+        for (std::size_t i = next; i < next + face.corners; ++i)
+            corners.push_back(
+                {r.x + (item.points[i].x - from.x) * sx, r.y + (item.points[i].y - from.y) * sy});
+        next += face.corners;
+        if (corners.size() >= 3 && face.color.a > 0) FillConvex(corners, row0, row1, face.color, painter);
+    }
+}
+
+// A world shape in frame pixels. An ellipse and a polygon are filled row by row, each row over
+// the pixel centres inside it, so that every renderer covers the same pixels.
 void PaintWorld(const UIDrawItem& item, Rect r, ItemPainter& painter) {
     switch (item.shape) {
         case WorldShape::Box:
@@ -191,6 +235,9 @@ void PaintWorld(const UIDrawItem& item, Rect r, ItemPainter& painter) {
             break;
         case WorldShape::Line:
             if (item.points.size() > 0) painter.DrawLine(PlaceWorldLine(item, r));
+            break;
+        case WorldShape::Polygons:
+            PaintPolygons(item, r, painter);
             break;
         case WorldShape::None:
             break;

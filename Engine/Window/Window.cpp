@@ -18,6 +18,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Media/Texture2D.h"
 #include "Engine/Render2D/Renderer2D.h"
+#include "Engine/Render3D/SolidDrawList.h"
 #include "Engine/UI/UISystem.h"
 #include "Engine/Window/AcceleratedRenderer.h"
 
@@ -112,6 +113,15 @@ std::uint64_t WorldPrint(const std::vector<UIDrawItem>& world) {
             mixFloat(v);
     }
     return h;
+}
+
+// The world's items: the 3D solids, then the 2D world over them.
+std::vector<UIDrawItem> SceneDrawList() {
+    std::vector<UIDrawItem> items = SolidDrawList();
+    std::vector<UIDrawItem> flat = WorldDrawList();
+    if (items.empty()) return flat;
+    items.insert(items.end(), std::make_move_iterator(flat.begin()), std::make_move_iterator(flat.end()));
+    return items;
 }
 
 // The world's items followed by the UI's.
@@ -238,7 +248,7 @@ void Window::Close() {
 }
 
 std::vector<UIDrawItem> Window::DrawList() {
-    return WithUI(WorldDrawList());
+    return WithUI(SceneDrawList());
 }
 
 const Texture2D& Window::RenderToTexture() {
@@ -265,7 +275,7 @@ const std::vector<PixelRect>& Window::UpdateFrame(PixelSize size) {
     m_damage.clear();
     const int w = std::max(1, size.width), h = std::max(1, size.height);
     // Nothing drawn changed since the frame was drawn at this size: no UI draw list, no drawing.
-    std::vector<UIDrawItem> world = WorldDrawList();
+    std::vector<UIDrawItem> world = SceneDrawList();
     const std::uint64_t worldPrint = WorldPrint(world);
     if (!m_drawnElsewhere && m_frame.width() == w && m_frame.height() == h &&
         m_drawnGeneration == DrawSignal::Generation() && m_drawnWorld == worldPrint &&
@@ -481,7 +491,7 @@ void Window::Present() {
                                 {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     if (b.accelerated) {
         // Nothing changed and the window still shows the last frame: no drawing, no present.
-        std::vector<UIDrawItem> world = WorldDrawList();
+        std::vector<UIDrawItem> world = SceneDrawList();
         const std::uint64_t worldPrint = WorldPrint(world);
         if (!m_showAgain && b.drawnGeneration == DrawSignal::Generation() && b.drawnWorld == worldPrint &&
             b.drawnView == view && b.drawnBackground == backgroundColor)

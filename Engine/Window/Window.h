@@ -62,7 +62,8 @@ public:
     bool SaveScreenshot(const std::string& path);
     const Texture2D& frame() const { return m_frame; }
 
-    // What a frame draws, back to front: the 2D world through its camera, then the UI.
+    // What a frame draws, back to front: the 3D solids through the perspective main camera, the
+    // 2D world through its camera, then the UI.
     static std::vector<UIDrawItem> DrawList();
 
     // A point in a window of a size (origin top-left, y down) on the screen it shows (origin
