@@ -151,6 +151,24 @@ TEST_F(PoolResultsTest, ALossUnfreezesTheGameAndPlaysTheGameOverMusicUnlessTheMu
     }
 }
 
+TEST_F(PoolResultsTest, TheClockRunningOutOpensTheResultsASecondLaterWithNoTimeBonus) {
+    Open();
+    Miss();
+    Pot(Ball(5), 1);
+    ASSERT_TRUE(WaitReady());
+    play().timer = 0.5f;
+    ASSERT_TRUE(runner->StepUntil([this] { return play().tiempoParado; }, 120));
+    EXPECT_EQ(play().tiempoText, "0:00");
+    EXPECT_FALSE(results->running());
+    runner->RunFor(1.1);
+    ASSERT_TRUE(results->running());
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_EQ(Shown(results->_timeValue), "0");
+    EXPECT_EQ(results->totalScore(), 50);
+    EXPECT_EQ(platform->runningScores, std::vector<float>{50});
+    EXPECT_EQ(platform->finalScores, std::vector<float>{50});
+}
+
 TEST_F(PoolResultsTest, EveryOpeningEndsTheRecordingButOnlyTheFirstActs) {
     Open();
     EndWith(false, 200, 0, 60);
