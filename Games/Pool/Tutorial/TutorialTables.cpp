@@ -13,12 +13,18 @@ namespace Pool {
 
 namespace {
 
-// Places on the table, about its centre.
-constexpr Engine::Vector3 CUE_PLACE{1.6f, -4.8f, 0};
-constexpr Engine::Vector3 CUE_PLACE_TRICK{2.12f, -4.53f, 0};
-constexpr Engine::Vector3 TARGET_PLACE{-2.38f, 4.83f, 0};
-constexpr Engine::Vector3 SECOND_PLACE{-2.0f, 4.42f, 0};
-// The balls not in the shot move out of its way.
+// Places on the table, about its centre: the target in line between the cue ball and the far
+// left corner pocket. The shots were laid out on a table a fifth narrower than this one; their
+// x is widened to match, so that the prepared shot still drops the ball.
+constexpr float WIDER = 1.2f;
+constexpr Engine::Vector3 CUE_PLACE{1.6f * WIDER, -4.8f, 0};
+// The trick shot's line runs from the cue ball through both balls to the pocket's middle.
+constexpr Engine::Vector3 CUE_PLACE_TRICK{2.126f, -4.30f, 0};
+constexpr Engine::Vector3 TARGET_PLACE{-2.38f * WIDER, 4.83f, 0};
+// Just before the target on that line, so that the cue ball drives it into the target.
+constexpr Engine::Vector3 SECOND_PLACE{-2.559f, 4.286f, 0};
+// The balls not in the shot move out of its way: aside, to the right half of the table, where
+// on this table the shot's path does not run.
 constexpr float OUT_OF_THE_WAY = 2.5f;
 
 // Degrees between up and the vector, unsigned; 0 for a vector too short to tell.
@@ -72,7 +78,7 @@ Engine::Routine PEGamePlay::PrepareTutorialTable(TutorialTable table) {
             t->SetLocalPosition(SECOND_PLACE);
         } else {
             Engine::Vector3 p = t->localPosition();
-            p.y -= OUT_OF_THE_WAY;
+            p.x += OUT_OF_THE_WAY;
             t->SetLocalPosition(p);
         }
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,11 +45,11 @@ TEST_F(PoolTutorialTest, ATableStepPreparesItsShotAimsAtTheTargetAndBlocksAiming
         int target;            // the ball at the front
         int second;            // the ball beside it on the trick shot, else 0
     };
-    for (const Case& c : {Case{"one ball", true, false, false, {1.6f, -4.8f, 0}, 1, 0},
-                          Case{"trick shot", false, true, false, {2.12f, -4.53f, 0}, 1, 2},
-                          Case{"black ball", false, false, true, {1.6f, -4.8f, 0}, 8, 0},
+    for (const Case& c : {Case{"one ball", true, false, false, {1.92f, -4.8f, 0}, 1, 0},
+                          Case{"trick shot", false, true, false, {2.126f, -4.3f, 0}, 1, 2},
+                          Case{"black ball", false, false, true, {1.92f, -4.8f, 0}, 8, 0},
                           // Both set: the black ball's table is made last and stays.
-                          Case{"one ball then black ball", true, false, true, {1.6f, -4.8f, 0}, 8, 0}}) {
+                          Case{"one ball then black ball", true, false, true, {1.92f, -4.8f, 0}, 8, 0}}) {
         SCOPED_TRACE(c.name);
         SetUp();
         Open(true);
@@ -59,16 +60,17 @@ TEST_F(PoolTutorialTest, ATableStepPreparesItsShotAimsAtTheTargetAndBlocksAiming
         EXPECT_NEAR(cue->transform()->position().y, c.cue.y, 1e-4f);
         EXPECT_EQ(cue->body()->velocity().Magnitude(), 0);
         EXPECT_EQ(table.balls->transform()->position().y, 0);
-        EXPECT_NEAR(Place(c.target).x, -2.38f, 1e-4f);
+        EXPECT_NEAR(Place(c.target).x, -2.856f, 1e-4f);
         EXPECT_NEAR(Place(c.target).y, 4.83f, 1e-4f);
         if (c.second) {
-            EXPECT_NEAR(Place(c.second).x, -2.0f, 1e-4f);
-            EXPECT_NEAR(Place(c.second).y, 4.42f, 1e-4f);
+            EXPECT_NEAR(Place(c.second).x, -2.559f, 1e-4f);
+            EXPECT_NEAR(Place(c.second).y, 4.286f, 1e-4f);
         }
-        // Every other ball moved 2.5 down from its place in the rack.
+        // Every other ball moved 2.5 aside from its place in the rack, out of the shot's path.
         for (const Pool::BallTemplate& t : table.balls->balls) {
             if (t.number == c.target || t.number == c.second) continue;
-            EXPECT_NEAR(Place(t.number).y, t.place.y - 2.5f, 1e-4f) << t.number;
+            EXPECT_NEAR(Place(t.number).x, t.place.x + 2.5f, 1e-4f) << t.number;
+            EXPECT_NEAR(Place(t.number).y, t.place.y, 1e-4f) << t.number;
         }
         const Engine::Vector3 to = Place(c.target) - cue->transform()->position();
         const float expected = std::acos(to.y / std::sqrt(to.x * to.x + to.y * to.y)) * 57.29578f;
@@ -77,6 +79,33 @@ TEST_F(PoolTutorialTest, ATableStepPreparesItsShotAimsAtTheTargetAndBlocksAiming
         // The aim points from the cue ball at the target.
         const Engine::Vector2 d = table.rotate->GetDirection();
         EXPECT_GT(d.x * to.x + d.y * to.y, 0.999f * std::sqrt(to.x * to.x + to.y * to.y));
+        TearDown();
+    }
+}
+
+// The prepared shot, fired along its aim, drops its ball: the trick shot's by way of the other one.
+TEST_F(PoolTutorialTest, EachPreparedShotFiredAlongItsAimDropsItsBall) {
+    struct Case {
+        const char* name;
+        bool oneBall, trickShoot, eightBall;
+        int potted;
+        int64_t score;
+        int tricks;
+    };
+    for (const Case& c : {Case{"one ball", true, false, false, 1, 10, 0},
+                          Case{"trick shot", false, true, false, 1, 10 + 75, 1},
+                          Case{"black ball", false, false, true, 8, 80, 0}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Open(true);
+        RunTableStep(c.oneBall, c.trickShoot, c.eightBall);
+        tutorialEvents.clear();
+        play().CueForce(20);
+        ASSERT_TRUE(runner->StepUntil([&] { return !play().waitingForRest(); }, 1200));
+        EXPECT_EQ(std::count(tutorialEvents.begin(), tutorialEvents.end(), "POCKET"), 1);
+        EXPECT_EQ(play().ballNumbers(), std::vector<int>{c.potted});
+        EXPECT_EQ(table.hud->score(), c.score);
+        EXPECT_EQ(table.manager->GetTrickyShoots(), c.tricks);
         TearDown();
     }
 }
