@@ -17,6 +17,7 @@
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Pool/Scenes/PoolScene.h"
+#include "Games/Pool/Tutorial/PoolTutorial.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
@@ -56,6 +57,7 @@ void RegisterAll() {
     Logic::RegisterScenes();
     Bowling::RegisterScenes();
     Pool::RegisterScenes();
+    Pool::RegisterTutorialScenes();
 }
 
 }  // namespace Scenes

@@ -38,7 +38,7 @@ OverlayAnnouncement ReplayScreen::Announce(BowlingRound& frame, bool gutterBall,
         else if (m_strikesInARow == 3)
             out.subtitle = {"#GAMEPLAY_STRIKE_TURKEY", ""};
         else if (m_strikesInARow >= 4)
-            out.subtitle = {"GAMEPLAY_STRIKE_IN_A_ROW", std::to_string(m_strikesInARow)};
+            out.subtitle = {"#GAMEPLAY_STRIKE_IN_A_ROW", std::to_string(m_strikesInARow)};
     } else if (frame.IsSpare()) {
         m_strikesInARow = 0;
         out.action = {"#GAMEPLAY_SPARE", ""};

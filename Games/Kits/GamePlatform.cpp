@@ -85,6 +85,16 @@ bool ZuvPlatform::ChoosesInteractiveTutorial() const {
     return manager->ZuvApi()->HasInteractiveTutorial() && manager->ZuvApi()->ShowGameTutorialFirstTime();
 }
 
+bool ZuvPlatform::HasInteractiveTutorial() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager && manager->ZuvApi()->HasInteractiveTutorial();
+}
+
+bool ZuvPlatform::ShowGameTutorialFirstTime() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    return manager && manager->ZuvApi()->ShowGameTutorialFirstTime();
+}
+
 void ZuvPlatform::SetTutorialShown() {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ZuvApi()->SetTutorialShown();
 }

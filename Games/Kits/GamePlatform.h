@@ -61,6 +61,10 @@ public:
     // A game whose entry picks between its tutorial and its match: the platform has an interactive
     // tutorial for it and shows it on the first run, or the player came by the tutorial button.
     virtual bool ChoosesInteractiveTutorial() const { return false; }
+    // The platform has an interactive tutorial for the game.
+    virtual bool HasInteractiveTutorial() const { return false; }
+    // The game's tutorial is due: the player has not been shown it yet.
+    virtual bool ShowGameTutorialFirstTime() const { return false; }
     // The tutorial was shown; the first-run choice does not pick it again.
     virtual void SetTutorialShown() {}
     // The scene the platform unloads at the game's exit, when the entry scene is gone by then.
@@ -88,6 +92,8 @@ public:
     bool HasGameRules() const override;
     bool OpensInteractiveTutorial() const override;
     bool ChoosesInteractiveTutorial() const override;
+    bool HasInteractiveTutorial() const override;
+    bool ShowGameTutorialFirstTime() const override;
     void SetTutorialShown() override;
     void SetPostLoadingScene(const std::string& scene) override;
     void SetInteractiveTutorialScene(const std::string& scene) override;

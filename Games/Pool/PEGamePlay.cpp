@@ -24,6 +24,7 @@
 #include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolLayers.h"
 #include "Games/Pool/PoolRules.h"
+#include "Games/Pool/Results/FinalScoreScreen.h"
 
 namespace Pool {
 namespace {
@@ -331,7 +332,15 @@ void PEGamePlay::GameOver(bool isWin) {
     if (isWin)
         PartidaGanada();
     else
-        matchEnded.Invoke(false);
+        OpenResults(false);
+}
+
+void PEGamePlay::OpenResults(bool won) {
+    if (FinalScoreScreen* screen = finalScoreScreen.Get()) {
+        screen->gameObject()->SetActive(true);
+        screen->Init(won);
+    }
+    matchEnded.Invoke(won);
 }
 
 void PEGamePlay::PartidaGanada() {
@@ -340,7 +349,7 @@ void PEGamePlay::PartidaGanada() {
 }
 
 void PEGamePlay::PantallaFinallCallback() {
-    matchEnded.Invoke(true);
+    OpenResults(true);
 }
 
 void PEGamePlay::PottedBall(PEPocket* sender, PEBall* ball) {

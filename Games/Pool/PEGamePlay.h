@@ -13,6 +13,7 @@
 
 namespace Pool {
 
+class FinalScoreScreen;
 class PEBall;
 class PEBalls;
 class PEGameHud;
@@ -67,7 +68,9 @@ public:
     // The 3D pieces are drawn (hidden while an overlay covers the table).
     bool piecesShown = true;
 
-    // The match ended: true when won. The results screen opens from here.
+    // Opened when the match ends (lost at once, won after the banner).
+    Engine::Ref<FinalScoreScreen> finalScoreScreen;
+    // The match ended: true when won, raised as the results screen opens.
     Engine::Event<bool> matchEnded;
     // Effects asked for, by name ("hit_1", "foul"), for the sound layer.
     std::function<void(const std::string&)> onEffect;
@@ -113,6 +116,12 @@ public:
     // The world x the marker rests at; a shot spins when it is moved off by more than 0.05.
     float initialTorqueValue() const { return _initialTorqueValue; }
 
+    // The tutorial's prepared shots: once a cue ball is in play it is put at its place, the rack is
+    // made again with the target ball in front of it, and the aim points at the target.
+    void SetTutorialOneBallToShoot();
+    void SetTutorialTrickShootToShoot();
+    void SetTutorialEightBallToShoot();
+
     int shotCount() const { return _shotCount; }
     int pottedCount() const { return _pottedCount; }
     bool fouled() const { return _fouled; }
@@ -123,6 +132,9 @@ public:
     static constexpr float WIN_DELAY = 2.0f;
 
 private:
+    enum class TutorialTable { OneBall, TrickShoot, EightBall };
+    Engine::Routine PrepareTutorialTable(TutorialTable table);
+    void OpenResults(bool won);
     Engine::Routine WaitForRest();
     Engine::Routine Cuenta();
     void Effect(const std::string& name) {

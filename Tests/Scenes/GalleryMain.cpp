@@ -90,6 +90,7 @@
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
+#include "Engine/UI/EventSystem.h"
 #include "Games/LogicChallenge/GameController.h"
 #include "Games/LogicChallenge/ManagerController.h"
 #include "Games/LogicChallenge/MinigameManager.h"
@@ -114,6 +115,14 @@
 #include "Games/LogicChallenge/Const.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/LogicChallenge/Tutorial/LogicTutorial.h"
+#include "Games/Pool/PEBall.h"
+#include "Games/Pool/PEGameHud.h"
+#include "Games/Pool/PEGameManager.h"
+#include "Games/Pool/PEGamePlay.h"
+#include "Games/Pool/PETable.h"
+#include "Games/Pool/PoolTable.h"
+#include "Games/Pool/Results/FinalScoreScreen.h"
+#include "Games/Pool/Tutorial/PoolTutorial.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -227,10 +236,6 @@ constexpr const char* LOGIC_TUTORIAL_SCREENS[] = {"tutorial-step"};
 constexpr const char* LOGIC = "Logic";
 constexpr const char* LOGIC_SCREENS[] = {"hud", "game-over", "pause", "tips"};
 
-// Pool, played upright: the table in play with its HUD, its pause popup and the home screen of a
-// run by itself.
-constexpr const char* POOL = "Pool";
-constexpr const char* POOL_SCREENS[] = {"table", "pause", "home"};
 
 // The logic challenge's mini-games, played upright, each as its round shows it on the play
 // screen: the badges, the balance scales, the sums, the eggs, the picture equations and the pin
@@ -249,6 +254,14 @@ constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
 constexpr const char* BOWLING = "Bowling";
 constexpr const char* BOWLING_SCREENS[] = {"home",    "presentation", "hud",     "pause",   "results", "exit",
                                            "tutorial", "rules-1",     "rules-2", "rules-3", "rules-4"};
+
+// Pool, played upright: the table in play with its HUD, its pause popup, the home screen of a run
+// by itself, the results of a won match, the nine rules pages, the four pages of the quick tutorial
+// and the tutorial's extra popup.
+constexpr const char* POOL = "Pool";
+constexpr const char* POOL_SCREENS[] = {"table",   "pause",   "home",    "results", "rules-1", "rules-2",
+                                        "rules-3", "rules-4", "rules-5", "rules-6", "rules-7", "rules-8",
+                                        "rules-9", "quick-1", "quick-2", "quick-3", "quick-4", "tutorial-extra"};
 
 struct GallerySize {
     std::string folder;
@@ -1330,7 +1343,7 @@ std::optional<std::string> OpenLogicTutorialScreen(const GalleryScreen&, std::st
     return std::nullopt;
 }
 
-std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+std::optional<std::string> OpenPoolTableScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
     return Tests::OpenPoolScreen(app.run(), s.name, owner);
@@ -1471,6 +1484,76 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
         *owner = ClassName(tutorial->CurrentStep(), typeid(*tutorial->CurrentStep()));
     }
     app.run().RunFor(0.6);
+    return std::nullopt;
+}
+
+// A pool screen over a table of its own: the results of a won match as they stand once their values
+// are in, a rules page, a quick-tutorial page, or the tutorial's step with the extra popup.
+std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    if (s.name == "table" || s.name == "pause" || s.name == "home") return OpenPoolTableScreen(s, owner, width, height);
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    Pool::RegisterTutorialScenes();
+    if (s.name.rfind("quick-", 0) == 0) {
+        app.run().LoadScene("PoolQuickTutorial", Pool::BuildQuickTutorialScene);
+        app.run().RunFor(0.5);
+        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+        if (!rules || rules->PageCount() < 4) return std::string("the quick tutorial did not open");
+        const int page = s.name.back() - '1';
+        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
+        app.run().RunFor(0.5);
+        *owner = OwnerOf(rules->PageAt(page));
+        return std::nullopt;
+    }
+    if (s.name == "tutorial-extra") {
+        Engine::SceneManager::LoadScene(Pool::TUTORIAL_SCENE);
+        app.run().RunFor(2.0);
+        auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+        // Past the welcome and the first shot, which drops ball 1.
+        guide->Next();
+        app.run().RunFor(1.5);
+        auto* play = Engine::FindObjectOfType<Pool::PEGamePlay>();
+        if (!play || !play->ReadyForShot()) return std::string("the first shot was not prepared");
+        play->CueForce(1);
+        for (const auto& ball : play->balls->InstantiateBalls())
+            if (ball && ball->number() == 1) ball->transform()->SetPosition(play->pockets[0]->transform()->position());
+        app.run().RunFor(0.5);
+        auto* step = dynamic_cast<Pool::StepPoolPopupInAddition*>(guide->CurrentStep());
+        if (!step) return std::string("the extra popup's step did not come");
+        *owner = OwnerOf(step);
+        app.run().RunFor(0.5);
+        return std::nullopt;
+    }
+    Pool::PoolTable table;
+    Engine::GameObject* canvas = nullptr;
+    app.run().LoadScene("PoolTable", [&](Engine::Scene&) {
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+        table = Pool::BuildPoolTable();
+        canvas = Kits::PortraitScreenCanvas("Canvas", 10);
+        Pool::BuildPoolResults(canvas->transform(), *table.gamePlay);
+    });
+    app.run().RunFor(1.0);
+    if (!table.gamePlay) return std::string("the table was not built");
+    if (s.name == "results") {
+        table.hud->SetScore(1240);
+        table.manager->UpdateTrickyCount();
+        table.manager->UpdateTrickyCount();
+        table.gamePlay->timer = 37.8f;
+        table.gamePlay->GameOver(true);
+        app.run().RunFor(Pool::PEGamePlay::WIN_DELAY + 3.0);
+        Pool::FinalScoreScreen* results = table.gamePlay->finalScoreScreen.Get();
+        if (!results || !results->running()) return std::string("the results did not open");
+        *owner = OwnerOf(results);
+        return std::nullopt;
+    }
+    Pool::TutorialController* rules = Pool::BuildPoolRules(canvas->transform());
+    rules->gameObject()->SetActive(true);
+    const int page = s.name.back() - '1';
+    for (int p = 0; p < page; ++p) rules->SiguientePag();
+    app.run().RunFor(0.5);
+    if (rules->pagCount != page) return "the rules stayed on page " + std::to_string(rules->pagCount + 1);
+    *owner = OwnerOf(rules);
     return std::nullopt;
 }
 

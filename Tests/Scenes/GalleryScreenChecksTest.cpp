@@ -11,6 +11,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Mask.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
 #include "Tests/Support/FrameRunner.h"
@@ -204,6 +205,26 @@ TEST_F(GalleryScreenChecksTest, AButtonWhoseCaptionABarHidesHasNoneUnlessItIsUnd
     veil->SetColor({0, 0, 0, 0.6f});
     veil->transform()->SetSiblingIndex(1);
     EXPECT_TRUE(Check().empty()) << Kinds(Check()).front();
+}
+
+// A list's next item peeking from under a bar is read once scrolled in; one that mostly shows with
+// its caption under the bar is a button without one.
+TEST_F(GalleryScreenChecksTest, AListItemMostlyUnderABarIsJudgedOnceScrolledIn) {
+    Engine::GameObject* list = Tests::UiDriver::CreateElement("List", canvas->transform(), {400, 400}, {});
+    list->AddComponent<Engine::ScrollRect>();
+    auto tile = [&](const std::string& name, float y) {
+        Engine::Image* face = AddImage(name, {120, 100}, {0, y}, list->transform());
+        face->gameObject()->AddComponent<Engine::Button>()->SetTargetGraphic(face);
+        AddText("Caption", "PLAY", {100, 30}, {0, -30}, face->transform());
+    };
+    // The bar covers y from -200 to -100: the peeking tile's lower 60 %.
+    tile("Peeking", -110);
+    tile("Showing", 60);
+    AddImage("Bar", {400, 100}, {0, -150});
+    EXPECT_TRUE(Check().empty()) << Kinds(Check()).front();
+    // Now 40 % of it, its caption whole, lie under the bar.
+    list->transform()->GetChild(1)->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({0, -90});
+    EXPECT_EQ(Kinds(Check()), std::vector<std::string>{"no caption Canvas/List/Showing"});
 }
 
 TEST_F(GalleryScreenChecksTest, ACharacterWithoutAGlyphIsLost) {

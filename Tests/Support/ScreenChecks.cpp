@@ -13,6 +13,7 @@
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Mask.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Utf8.h"
 
@@ -408,6 +409,23 @@ std::vector<ScreenFinding> CheckScreen(const std::vector<Engine::UIDrawItem>& it
             const int last = *std::max_element(shown.begin(), shown.end());
             if (std::any_of(veils.begin(), veils.end(), [&](int v) { return v > last; })) continue;
             std::sort(shown.begin(), shown.end());
+            // An item of a scrolled list cut by the list's edge, or by a bar drawn over the list,
+            // is read once scrolled into view: it is judged when at least half of it shows.
+            if (self->GetComponentInParent<Engine::ScrollRect>()) {
+                Rect whole, seen;
+                for (int order : shown) {
+                    const Engine::UIDrawItem& item = items[static_cast<std::size_t>(order)];
+                    whole = Union(whole, item.screenRect);
+                    seen = Union(seen, item.clipped ? Intersect(item.screenRect, item.clipRect) : item.screenRect);
+                }
+                seen = Intersect(seen, screen);
+                float hidden = whole.width * whole.height - (Empty(seen) ? 0 : seen.width * seen.height);
+                for (const Cover& c : covers) {
+                    const Rect under = Intersect(c.area, seen);
+                    if (c.order > last && !Empty(under)) hidden += under.width * under.height;
+                }
+                if (hidden > 0.5f * whole.width * whole.height) continue;
+            }
             Rect faceRect;
             for (int order : shown) {
                 const Engine::UIDrawItem& item = items[static_cast<std::size_t>(order)];

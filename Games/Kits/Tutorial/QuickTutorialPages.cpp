@@ -1,6 +1,8 @@
 #include "Games/Kits/Tutorial/QuickTutorialPages.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
@@ -29,8 +31,30 @@ Engine::Text* PageLabel(const std::string& name, Engine::Transform* parent, Engi
     return WB::FitLabel(name, parent, size, position, fontSize, "", color);
 }
 
-// The box, the close button, next (or done) and back; answers the box and the next caption.
-Engine::Transform* BuildPage(Engine::GameObject& root, Page& page, Engine::Text** nextCaption, bool back) {
+template <class P, class Fill>
+Engine::Template PageTemplate(const char* name, const std::string& game, bool back, Fill fill) {
+    return Engine::Template(
+        name,
+        [game, back, fill](Engine::GameObject& root) {
+            root.SetActive(false);
+            auto* page = root.AddComponent<P>();
+            page->_game = game;
+            Engine::Text* next = nullptr;
+            Engine::Transform* box = QuickTutorialPageFrame(root, *page, &next, back);
+            fill(*page, box, next);
+            root.SetActive(true);
+        },
+        true);
+}
+
+void Entry(Engine::Transform* box, float y, Engine::Ref<Engine::Text>& title, Engine::Ref<Engine::Text>& description) {
+    title = PageLabel("Title", box, {860, 64}, {0, y}, 44, ACCENT);
+    description = PageLabel("Description", box, {860, 170}, {0, y - 125}, 34);
+}
+
+}  // namespace
+
+Engine::Transform* QuickTutorialPageFrame(Engine::GameObject& root, Page& page, Engine::Text** nextCaption, bool back) {
     WB::Stretch(&root);
     root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
     Engine::Image* box = WB::Picture("Box", root.transform(), {960, 1320});
@@ -48,29 +72,6 @@ Engine::Transform* BuildPage(Engine::GameObject& root, Page& page, Engine::Text*
                                     Engine::Color::White());
     return b;
 }
-
-template <class P, class Fill>
-Engine::Template PageTemplate(const char* name, const std::string& game, bool back, Fill fill) {
-    return Engine::Template(
-        name,
-        [game, back, fill](Engine::GameObject& root) {
-            root.SetActive(false);
-            auto* page = root.AddComponent<P>();
-            page->_game = game;
-            Engine::Text* next = nullptr;
-            Engine::Transform* box = BuildPage(root, *page, &next, back);
-            fill(*page, box, next);
-            root.SetActive(true);
-        },
-        true);
-}
-
-void Entry(Engine::Transform* box, float y, Engine::Ref<Engine::Text>& title, Engine::Ref<Engine::Text>& description) {
-    title = PageLabel("Title", box, {860, 64}, {0, y}, 44, ACCENT);
-    description = PageLabel("Description", box, {860, 170}, {0, y - 125}, 34);
-}
-
-}  // namespace
 
 // Each page writes through the scene's text lookup, kept at first use.
 void QuickTutorialPage::Write(const Engine::Ref<Engine::Text>& label, const char* key) {
@@ -151,6 +152,11 @@ Engine::Template QuickTutorialPage4Template(const std::string& game) {
 }
 
 void BuildQuickTutorialPages(const std::string& game) {
+    BuildQuickTutorialCanvas({QuickTutorialPage1Template(game), QuickTutorialPage2Template(game),
+                              QuickTutorialPage3Template(game), QuickTutorialPage4Template(game)});
+}
+
+QuickTutorialController* BuildQuickTutorialCanvas(std::vector<Engine::Template> pages) {
     // Over the game its event system serves; alone it needs its own.
     if (!Engine::FindObjectOfType<Engine::EventSystem>())
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
@@ -164,9 +170,9 @@ void BuildQuickTutorialPages(const std::string& game) {
     object->AddComponent<Engine::GraphicRaycaster>();
     canvas->FitToScreen();
     auto* controller = object->AddComponent<QuickTutorialController>();
-    controller->pages = {QuickTutorialPage1Template(game), QuickTutorialPage2Template(game),
-                         QuickTutorialPage3Template(game), QuickTutorialPage4Template(game)};
+    controller->pages = std::move(pages);
     controller->LayOut(canvas->transform(), -720);
+    return controller;
 }
 
 }  // namespace Kits

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
@@ -9,7 +10,9 @@
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 
 namespace Engine {
+class GameObject;
 class Text;
+class Transform;
 }
 
 namespace Kits {
@@ -99,5 +102,12 @@ Engine::Template QuickTutorialPage4Template(const std::string& game = {});
 
 // The four rules pages with their page dots over whatever is loaded.
 void BuildQuickTutorialPages(const std::string& game = {});
+
+class QuickTutorialController;
+// A game's own pages with their page dots, on a canvas of their own over whatever is loaded.
+QuickTutorialController* BuildQuickTutorialCanvas(std::vector<Engine::Template> pages);
+// A page's frame on its root: the veil, the box, the close button, next (or done) and, when asked,
+// back; answers the box the page's texts go in and the next button's caption.
+Engine::Transform* QuickTutorialPageFrame(Engine::GameObject& root, Page& page, Engine::Text** nextCaption, bool back);
 
 }  // namespace Kits

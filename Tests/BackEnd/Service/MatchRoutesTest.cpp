@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,8 @@ constexpr const char* SUMTOR = "65af9976-ddec-4841-9a98-687c05e5fb69";
 constexpr const char* BLOCKS = "d1acd4f1-67ce-4b7e-bc08-4d58ec85d432";
 constexpr const char* BINGO = "7d3b5e1a-4c2f-4b8e-9a61-b1e0c0d5a240";
 constexpr const char* LOGIC = "3c8e2f64-9b1d-4a7e-b5c2-6d0f1e4a9c37";
+constexpr const char* BOWLING = "33ff1ea0-bfc5-4d0d-a311-beea058e77ee";
+constexpr const char* POOL = "ffc93793-a955-43d9-86a6-896dbf5defaf";
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
 class MatchRoutesTest : public Tests::LocalBackEndFixture {
@@ -175,7 +178,9 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
     EXPECT_EQ(JsonField(games.body, "/4/id"), BLOCKS);
     EXPECT_EQ(JsonField(games.body, "/5/id"), BINGO);
     EXPECT_EQ(JsonField(games.body, "/6/id"), LOGIC);
-    EXPECT_EQ(JsonField(games.body, "/7/id"), "");
+    EXPECT_EQ(JsonField(games.body, "/7/id"), BOWLING);
+    EXPECT_EQ(JsonField(games.body, "/8/id"), POOL);
+    EXPECT_EQ(JsonField(games.body, "/9/id"), "");
 }
 
 // The practice duels of the built games, as shipped: a card names its game, and an end score
@@ -184,7 +189,9 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
 // 4900), the no-bust bonus and the full time bonus; the block puzzle's allows two minutes of drops that
 // each clear seven lines with a nine-cell shape and count a streak and a combo; the logic challenge's
 // allows 180 right answers in a row (half a second of its 90 each) at the full time bonus, the
-// multiplier rising with every one.
+// multiplier rising with every one. Bowling tops at a perfect 300, three golden frames paying 20
+// each and the whole 240 seconds; pool at the eight balls potted in a streak on the opening shot's
+// x10 (10 x (1 x 1 + ... + 8 x 8)), each a trick shot, and the 150 seconds.
 TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
     struct Game {
         const char* id;
@@ -192,7 +199,8 @@ TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
         double top;
     };
     for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700},
-                             Game{BLOCKS, "blocks-practice-1", 400000}, Game{LOGIC, "logic-practice-1", 20000000}}) {
+                             Game{BLOCKS, "blocks-practice-1", 400000}, Game{LOGIC, "logic-practice-1", 20000000},
+                             Game{BOWLING, "bowling-practice-1", 600}, Game{POOL, "pool-practice-1", 2790}}) {
         SCOPED_TRACE(game.bet);
         auto record = client->SendSigned("GET", "v1/player", keys, "", {{"X-Wyf-Game-Id", game.id}});
         ASSERT_EQ(record.status, 200) << record.body;
@@ -203,7 +211,7 @@ TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
             double score;
             long status;
         };
-        for (const Case& c : {Case{-25, 400}, Case{game.top + 1, 400}, Case{0, 200}, Case{8670, 200}, Case{game.top, 200}}) {
+        for (const Case& c : {Case{-25, 400}, Case{game.top + 1, 400}, Case{0, 200}, Case{std::min(8670.0, game.top / 2), 200}, Case{game.top, 200}}) {
             SCOPED_TRACE(c.score);
             auto bet = client->SendSigned("GET", std::string("v1/player/matches/bet/") + game.bet, keys);
             ASSERT_EQ(bet.status, 200) << bet.body;

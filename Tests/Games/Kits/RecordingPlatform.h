@@ -19,6 +19,8 @@ public:
     bool hasGameRules = true;
     bool opensTutorial = false;
     bool choosesTutorial = false;
+    bool hasInteractiveTutorial = false;
+    bool tutorialDue = false;
     std::string nickname = "Ana";
     std::string topicId;
 
@@ -68,6 +70,8 @@ public:
     void SkipInteractiveTutorial(const std::string& game) override { skippedTutorials.push_back(game); }
     bool OpensInteractiveTutorial() const override { return opensTutorial; }
     bool ChoosesInteractiveTutorial() const override { return choosesTutorial; }
+    bool HasInteractiveTutorial() const override { return hasInteractiveTutorial; }
+    bool ShowGameTutorialFirstTime() const override { return tutorialDue; }
     void SetTutorialShown() override { ++tutorialsMarkedShown; }
     void SetPostLoadingScene(const std::string& scene) override { postLoadingScenes.push_back(scene); }
     void SetInteractiveTutorialScene(const std::string& scene) override { interactiveTutorialScenes.push_back(scene); }

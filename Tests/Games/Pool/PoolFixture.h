@@ -24,6 +24,7 @@
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PETable.h"
 #include "Games/Pool/PoolTable.h"
+#include "Games/Pool/Results/FinalScoreScreen.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
 #include "Tests/Support/FrameRunner.h"
@@ -55,6 +56,7 @@ protected:
             bus->AddListener<std::string>("TUTORIAL", [this](const std::string& e) { tutorialEvents.push_back(e); });
             table = Pool::BuildPoolTable({tutorial, bus});
             table.gamePlay->matchEnded.Add([this](bool won) { ends.push_back(won); });
+            if (withResults) results = Pool::BuildPoolResults(nullptr, *table.gamePlay);
         });
         ASSERT_TRUE(WaitReady());
     }
@@ -86,6 +88,9 @@ protected:
     int screenWidth = 0, screenHeight = 0;
     // The stored settings live in the scene, as in the game's own.
     bool withSettings = false;
+    // The results screen, opened by the match's end.
+    bool withResults = false;
+    Pool::FinalScoreScreen* results = nullptr;
     std::shared_ptr<RecordingPlatform> platform;
     std::unique_ptr<FrameRunner> runner;
     Pool::PoolTable table;
