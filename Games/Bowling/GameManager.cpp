@@ -43,7 +43,8 @@ void GameManager::Awake() {
     }
     // The replay's overlay is the interface's.
     if (uiManager && uiManager->replayScreen)
-        if (ReplayScreen* overlay = uiManager->replayScreen->GetComponent<ReplayScreen>()) replayScreen = overlay;
+        if (ReplayScreen* overlay = uiManager->replayScreen->GetComponent<ReplayScreen>())
+            replayScreen = overlay;
     gameStateMachine = std::make_unique<GameStateMachine>(*this);
     fallenBowlsIndices.clear();
     fallenBowlsIndicesAtTurnStart.clear();

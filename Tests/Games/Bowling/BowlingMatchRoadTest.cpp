@@ -63,7 +63,8 @@ protected:
     static Bowling::GameManager* Game() { return Bowling::GameManager::sharedManager(); }
     static GameStateTag State() {
         Bowling::GameManager* game = Game();
-        return game && game->gameStateMachine ? game->gameStateMachine->GetCurrentStateTag() : GameStateTag::NONE;
+        return game && game->gameStateMachine ? game->gameStateMachine->GetCurrentStateTag()
+                                              : GameStateTag::NONE;
     }
     static void Press(Engine::PointerEvent::Kind kind) {
         Engine::PointerEvent event;
@@ -88,7 +89,8 @@ protected:
         for (std::size_t i = 0; i < totals.size(); ++i) {
             Bowling::PointsRound* cell = bar->m_pointsRounds[i].Get();
             const std::string text = cell && cell->pointsLabel ? cell->pointsLabel->text() : std::string();
-            if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) totals[i] = std::stoi(text);
+            if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+                totals[i] = std::stoi(text);
         }
         return totals;
     }
@@ -126,7 +128,8 @@ protected:
 };
 
 TEST_F(BowlingMatchRoadTest, RunningTotalsAsTheBarRisesThenTheFinalScoreOnceAndTheLobbySettles) {
-    EnterMatch("bowling-practice-1", [] { return Engine::FindObjectOfType<Bowling::HomeScreen>() != nullptr; });
+    EnterMatch("bowling-practice-1",
+               [] { return Engine::FindObjectOfType<Bowling::HomeScreen>() != nullptr; });
     ASSERT_NE(manager->CurrentSeed, 0);
     ASSERT_TRUE(Game()->IsHomeShown());
     // The platform's own opening event comes first.
@@ -165,8 +168,8 @@ TEST_F(BowlingMatchRoadTest, RunningTotalsAsTheBarRisesThenTheFinalScoreOnceAndT
     const std::vector<std::string> bodies = EventBodies();
     ASSERT_EQ(bodies.size(), opening + expectedScores.size() + 1);
     for (std::size_t i = 0; i < expectedScores.size(); ++i)
-        EXPECT_EQ(bodies[opening + i].rfind(R"({"type":"SCORE","score":)" + std::to_string(expectedScores[i]) + ".0,",
-                                            0),
+        EXPECT_EQ(bodies[opening + i].rfind(
+                      R"({"type":"SCORE","score":)" + std::to_string(expectedScores[i]) + ".0,", 0),
                   0u)
             << bodies[opening + i];
     EXPECT_EQ(bodies.back().rfind(R"({"type":"END","score":33.0,)", 0), 0u) << bodies.back();
@@ -176,7 +179,8 @@ TEST_F(BowlingMatchRoadTest, RunningTotalsAsTheBarRisesThenTheFinalScoreOnceAndT
     run.RunFor(3);
     EXPECT_EQ(EventBodies().size(), bodies.size());
     results->OnUploadScoreTapped();
-    ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    ASSERT_TRUE(
+        Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(Bowling::BOWLING_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
