@@ -140,7 +140,7 @@ void StepPoolPopupInAddition::FinishedStep() {
 
 StepPoolPopupInAddition* BuildPopupInAddition(Engine::GameObject& stepObject, Engine::Transform* canvas) {
     auto* step = stepObject.AddComponent<StepPoolPopupInAddition>();
-    Engine::GameObject* popup = WB::TintedBox("PopupInAddition", canvas, {900, 760}, {0, 420}, {0.05f, 0.3f, 0.16f, 0.95f});
+    Engine::GameObject* popup = WB::TintedBox("PopupInAddition", canvas, {900, 760}, {0, 420}, {0.05f, 0.3f, 0.16f, 1.0f});
     popup->SetActive(false);
     popup->AddComponent<PopupInAddition>();
     const Engine::Color white{1, 1, 1, 1};
