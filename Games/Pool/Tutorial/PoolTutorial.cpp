@@ -25,6 +25,7 @@
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PoolTable.h"
 #include "Games/Pool/Results/FinalScoreScreen.h"
+#include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 #include "Games/Pool/Settings/PoolPreferences.h"
 
@@ -439,12 +440,9 @@ Kits::GameTutorialManager* BuildPoolTutorialGuide(PEGamePlay&) {
 }
 
 void BuildTutorialScene(Engine::Scene&) {
-    if (!Engine::FindObjectOfType<Engine::EventSystem>())
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-    auto* bus = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
-    PoolTable table = BuildPoolTable({true, bus, true});
-    BuildPoolResults(nullptr, *table.gamePlay);
-    BuildPoolTutorialGuide(*table.gamePlay);
+    // The match's own table, aim and controls, with the guide over them.
+    PoolScene scene = BuildPoolScene({false, true});
+    BuildPoolTutorialGuide(*scene.table.gamePlay);
 }
 
 void RegisterTutorialScenes() {
