@@ -30,6 +30,7 @@
 #include "Games/Pool/PoolHome.h"
 #include "Games/Pool/PoolPausePanel.h"
 #include "Games/Pool/PoolTableView.h"
+#include "Games/Pool/Results/FinalScoreScreen.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 
 namespace Pool {
@@ -307,7 +308,7 @@ PoolScene BuildPoolScene(const PoolSceneOptions& options) {
     Kits::GameLocalizationManager::Instance();
     Engine::GameObject::Create("Settings")->AddComponent<PEGameSettings>();
     MakePoolSound();
-    scene.table = BuildPoolTable({false, bus});
+    scene.table = BuildPoolTable({options.tutorial, bus});
     if (Engine::Camera* camera = Engine::Camera::main())
         camera->SetOrthographicSize(Engine::Camera::OrthographicSizeToFit(
             {TABLE_WIDTH, TABLE_LENGTH + 2 * BAND_UNITS}, camera->aspect()));
@@ -317,6 +318,7 @@ PoolScene BuildPoolScene(const PoolSceneOptions& options) {
     BuildHud(scene, canvas->transform());
     BuildControls(scene, canvas->transform(), *canvas->GetComponent<PoolSceneView>());
     BuildPause(scene, canvas->transform());
+    BuildPoolResults(canvas->transform(), *scene.table.gamePlay);
     if (options.home) BuildHome(scene, canvas->transform());
     return scene;
 }

@@ -69,10 +69,12 @@ struct PoolScene {
 struct PoolSceneOptions {
     // The home screen over the table, as a run by itself shows it.
     bool home = true;
+    // The game's interactive tutorial is played on this same table.
+    bool tutorial = false;
 };
 
 // The match scene: the table from above with its aim, the HUD over it, the spin and force
-// controls under it, the pause menu, and the home screen when run by itself.
+// controls under it, the pause menu, the results, and the home screen when run by itself.
 PoolScene BuildPoolScene(const PoolSceneOptions& options = {});
 void BuildGameScene(Engine::Scene& scene);
 void RegisterScenes();

@@ -25,6 +25,7 @@
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PoolTable.h"
 #include "Games/Pool/Results/FinalScoreScreen.h"
+#include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Settings/PEGameSettings.h"
 #include "Games/Pool/Settings/PoolPreferences.h"
 
@@ -140,7 +141,7 @@ void StepPoolPopupInAddition::FinishedStep() {
 
 StepPoolPopupInAddition* BuildPopupInAddition(Engine::GameObject& stepObject, Engine::Transform* canvas) {
     auto* step = stepObject.AddComponent<StepPoolPopupInAddition>();
-    Engine::GameObject* popup = WB::TintedBox("PopupInAddition", canvas, {900, 760}, {0, 420}, {0.05f, 0.3f, 0.16f, 0.95f});
+    Engine::GameObject* popup = WB::TintedBox("PopupInAddition", canvas, {900, 760}, {0, 420}, {0.05f, 0.3f, 0.16f, 1.0f});
     popup->SetActive(false);
     popup->AddComponent<PopupInAddition>();
     const Engine::Color white{1, 1, 1, 1};
@@ -417,34 +418,18 @@ Kits::GameTutorialManager* BuildPoolTutorialGuide(PEGamePlay&) {
     hand->SetRaycastTarget(false);
     hand->gameObject()->SetActive(false);
 
-    auto* popup =
-        Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)->GetComponent<Kits::GameTutorialPopUp>();
     // Upright: in the middle, above the table and below it.
-    const float heights[] = {0, 640, -640};
-    for (std::size_t i = 0; i < popup->_placements.size(); ++i)
-        if (Engine::RectTransform* place = popup->_placements[i].Get()) place->SetAnchoredPosition({0, heights[i]});
-
-    Engine::GameObject* runnerObject = Engine::GameObject::Create("GameTutorialManager", t);
-    auto* runner = runnerObject->AddComponent<Kits::GameTutorialManager>();
-    runner->_popup = popup;
-    runner->_uiElements = ui;
-    runner->keyPrefix = "Pool.";
-    int index = 0;
-    for (const StepEntry& entry : STEPS) {
-        const std::string id = "Step" + std::to_string(++index);
-        Engine::GameObject* stepObject = Engine::GameObject::Create(id, runnerObject->transform());
-        runner->steps.push_back({id, MakeStep(stepObject, entry, t, hand->gameObject())});
-    }
+    auto* runner = Kits::GameTutorialManager::Build({t, t, {0, 640, -640}}, ui, "Pool.");
+    for (const StepEntry& entry : STEPS)
+        runner->AddStep(
+            [&](Engine::GameObject* stepObject) { return MakeStep(stepObject, entry, t, hand->gameObject()); });
     return runner;
 }
 
 void BuildTutorialScene(Engine::Scene&) {
-    if (!Engine::FindObjectOfType<Engine::EventSystem>())
-        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-    auto* bus = Engine::GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
-    PoolTable table = BuildPoolTable({true, bus, true});
-    BuildPoolResults(nullptr, *table.gamePlay);
-    BuildPoolTutorialGuide(*table.gamePlay);
+    // The match's own table, aim and controls, with the guide over them.
+    PoolScene scene = BuildPoolScene({false, true});
+    BuildPoolTutorialGuide(*scene.table.gamePlay);
 }
 
 void RegisterTutorialScenes() {
