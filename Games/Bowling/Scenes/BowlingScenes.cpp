@@ -157,6 +157,23 @@ Engine::Template GoldenPin() {
     });
 }
 
+// Hands the interface its hooks into the lane once the game manager has made it at its wake
+// (which, in a scene being built, comes after the build).
+class LaneHooks : public Engine::Behaviour {
+public:
+    void Start() override {
+        GameManager* manager = GetComponentInChildren<GameManager>(true);
+        UIManager* ui = manager ? manager->uiManager.Get() : nullptr;
+        if (!ui) return;
+        if (controls) ui->laneControls.push_back(controls);
+        ui->pinsStatusCamera = [linker = Engine::Ref<SceneLinker>(manager->sceneLinker)](bool show) {
+            if (SceneLinker* l = linker.Get()) l->SetCameraActive(show ? CameraType::REPLAY : CameraType::THROW, true);
+        };
+    }
+
+    Engine::Ref<GameObject> controls;
+};
+
 Engine::VirtualCamera* VirtualAt(const char* name, Engine::Transform* parent, Vector3 at, Vector3 lookAt,
                                  float fov = 50) {
     GameObject* object = GameObject::Create(name, parent);
@@ -396,16 +413,10 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
     lane.manager = manager;
     lane.linker = linker;
     celebrate->_gm = manager;
+    root->AddComponent<LaneHooks>()->controls = controls;
     root->SetActive(true);
-
-    // The interface woke with the manager: its hooks into the lane.
-    if (UIManager* ui = manager->uiManager.Get()) {
-        ui->laneControls.push_back(controls);
-        ui->pinsStatusCamera = [linker = Engine::Ref<SceneLinker>(linker)](bool show) {
-            if (SceneLinker* l = linker.Get()) l->SetCameraActive(show ? CameraType::REPLAY : CameraType::THROW, true);
-        };
-        lane.ui = ui;
-    }
+    // Woken already unless a scene is being built; then the hooks come at the first frame.
+    lane.ui = manager->uiManager.Get();
     return lane;
 }
 
