@@ -1460,6 +1460,8 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
         return std::nullopt;
     }
     if (!ui) return std::string("the interface was not built");
+    // The home screen's state hides the interface; the game shows it once the home screen has gone.
+    ui->gameObject()->SetActive(true);
     manager->oil = 40;
     // A match part played: a strike, a spare, an open frame and a golden pin.
     Bowling::BowlingRoundsProgress& rounds = *manager->roundsProgress;
