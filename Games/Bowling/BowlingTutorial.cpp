@@ -176,19 +176,9 @@ Engine::GameObject* BuildBowlingTutorial(Engine::Transform* parent) {
         "ES", t, "Cada casilla es una entrada: X pleno, / semipleno, - ningún bolo. Debajo, los puntos.");
     elements->ScoresImageFR = ScoresPicture(
         "FR", t, "Chaque case est une frame : X strike, / spare, - aucune quille. Dessous, les points.");
-    auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)
-                      ->GetComponent<Kits::GameTutorialPopUp>();
-    Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager", t);
-    auto* manager = managerObject->AddComponent<Kits::GameTutorialManager>();
-    manager->_popup = popup;
-    manager->_uiElements = elements;
-    manager->keyPrefix = "Bowling.";
-    int index = 0;
-    for (const StepEntry& entry : Steps()) {
-        const std::string id = "Step" + std::to_string(++index);
-        Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
-        manager->steps.push_back({id, MakeStep(stepObject, entry)});
-    }
+    auto* manager = Kits::GameTutorialManager::Build({t, t, {}}, elements, "Bowling.");
+    for (const StepEntry& entry : Steps())
+        manager->AddStep([&](Engine::GameObject* stepObject) { return MakeStep(stepObject, entry); });
     root->SetActive(true);
     return root;
 }
