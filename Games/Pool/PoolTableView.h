@@ -26,6 +26,13 @@ struct PoolTableView {
     static void DrawLabels(PEPocketLabels& labels);
 };
 
+// Slides the number disc across the ball as its drawn model turns: the disc sits where the
+// ball's face towards the viewer has turned to, and is hidden while that face is turned away.
+class PoolBallView : public Engine::Behaviour {
+public:
+    void LateUpdate() override;
+};
+
 // Shows the cue stick and the ring as the aim sets them.
 class PoolAimView : public Engine::Behaviour {
 public:
