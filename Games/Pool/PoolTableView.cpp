@@ -37,6 +37,9 @@ constexpr Engine::Color BANNER_GOLD{1, 0.82f, 0.3f, 0};
 constexpr Engine::Color SHINE{1, 1, 1, 0};
 constexpr float BANNER_WIDTH = 12;
 constexpr float BANNER_HEIGHT = 2.4f;
+constexpr float SHINE_WIDTH = 0.5f;
+// Across the view (the camera looks at x 0.9), above the side pockets so that their values stay clear.
+constexpr Engine::Vector2 BANNER_CENTRE{0.9f, 3.5f};
 constexpr float BOLA8_SIZE = 5;
 // Over the table and its balls, under the screen's canvas.
 constexpr int BANNER_ORDER = 40;
@@ -96,15 +99,18 @@ void PoolTableView::Draw(const PoolTable& table) {
     // The win banner across the table, and its shine waiting at the left end to sweep across.
     PEGamePlay& play = *table.gamePlay;
     auto* banner = Engine::GameObject::Create("WinBanner", root);
+    banner->transform()->SetPosition({BANNER_CENTRE.x, BANNER_CENTRE.y, 0});
     play.success =
         Shape(banner, Engine::SpriteRenderer::Shape::Rectangle, BANNER_GOLD, {BANNER_WIDTH, BANNER_HEIGHT}, BANNER_ORDER);
-    Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", banner->transform(), {BANNER_WIDTH, BANNER_HEIGHT});
-    canvas->SetSortingOrder(BANNER_ORDER + 2);
-    Kits::WorldText::MakeText("Text", canvas->transform(), {BANNER_WIDTH * 0.8f, BANNER_HEIGHT * 0.7f}, 1.2f, INK)
-        ->SetText(Kits::GameLocalizationManager::Instance()->GetLocalizedValue("#YOU_WON"));
+    auto* words = banner->AddComponent<PoolCaptionView>();
+    words->text = Kits::GameLocalizationManager::Instance()->GetLocalizedValue("#YOU_WON");
+    words->size = {BANNER_WIDTH * 0.6f, BANNER_HEIGHT * 0.7f};
+    words->fontSize = 1.1f;
+    words->color = INK;
+    words->order = BANNER_ORDER + 2;
     auto* shine = Engine::GameObject::Create("Shine", root);
-    shine->transform()->SetPosition({-play.BRILLO_END_X, 0, 0});
-    play.brillo = Shape(shine, Engine::SpriteRenderer::Shape::Rectangle, SHINE, {0.5f, BANNER_HEIGHT}, BANNER_ORDER + 1);
+    shine->transform()->SetPosition({BANNER_CENTRE.x - BANNER_WIDTH / 2 + SHINE_WIDTH, BANNER_CENTRE.y, 0});
+    play.brillo = Shape(shine, Engine::SpriteRenderer::Shape::Rectangle, SHINE, {SHINE_WIDTH, BANNER_HEIGHT}, BANNER_ORDER + 1);
     banner->SetActive(false);
     shine->SetActive(false);
 }
@@ -188,11 +194,20 @@ void PoolTableView::DrawLabels(PEPocketLabels& labels) {
     spot->transform()->SetLocalPosition({0, BOLA8_SIZE * 0.22f, 0});
     Shape(spot, Engine::SpriteRenderer::Shape::Circle, Engine::Color::White(), {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.4f},
           BANNER_ORDER + 1);
-    Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", spot->transform(), {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.4f});
-    canvas->SetSortingOrder(BANNER_ORDER + 2);
-    Kits::WorldText::MakeText("Text", canvas->transform(), {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.3f}, BOLA8_SIZE * 0.24f, INK)
-        ->SetText("8");
+    auto* number = spot->AddComponent<PoolCaptionView>();
+    number->text = "8";
+    number->size = {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.3f};
+    number->fontSize = BOLA8_SIZE * 0.24f;
+    number->color = INK;
+    number->order = BANNER_ORDER + 2;
     ball->SetActive(false);
+}
+
+void PoolCaptionView::LateUpdate() {
+    if (transform()->Find("Canvas")) return;
+    Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", transform(), size);
+    canvas->SetSortingOrder(order);
+    Kits::WorldText::MakeText("Text", canvas->transform(), size, fontSize, color)->SetText(text);
 }
 
 void PoolAimView::LateUpdate() {

@@ -3,6 +3,8 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
+#include <string>
+
 namespace Pool {
 
 class PEBall;
@@ -30,6 +32,19 @@ struct PoolTableView {
 // ball's face towards the viewer has turned to, and is hidden while that face is turned away.
 class PoolBallView : public Engine::Behaviour {
 public:
+    void LateUpdate() override;
+};
+
+// Words on a picture that shows up later (the win banner, the black ball): made the first time
+// the picture is shown, as world text laid out on a live object.
+class PoolCaptionView : public Engine::Behaviour {
+public:
+    std::string text;
+    Engine::Vector2 size;
+    float fontSize = 1;
+    Engine::Color color;
+    int order = 0;
+
     void LateUpdate() override;
 };
 
