@@ -41,8 +41,9 @@ constexpr float SHINE_WIDTH = 0.5f;
 // Across the view (the camera looks at x 0.9), above the side pockets so that their values stay clear.
 constexpr Engine::Vector2 BANNER_CENTRE{0.9f, 3.5f};
 constexpr float BOLA8_SIZE = 5;
-// Over the table and its balls, under the screen's canvas.
+// Over the table and its balls; their words under the screen's canvas (the results open over them).
 constexpr int BANNER_ORDER = 40;
+constexpr int PICTURE_TEXT_ORDER = 9;
 // World text draws over the shapes around it.
 constexpr int BALL_TEXT_ORDER = 5;
 constexpr int LABEL_TEXT_ORDER = 10;
@@ -107,7 +108,7 @@ void PoolTableView::Draw(const PoolTable& table) {
     words->size = {BANNER_WIDTH * 0.6f, BANNER_HEIGHT * 0.7f};
     words->fontSize = 1.1f;
     words->color = INK;
-    words->order = BANNER_ORDER + 2;
+    words->order = PICTURE_TEXT_ORDER;
     auto* shine = Engine::GameObject::Create("Shine", root);
     shine->transform()->SetPosition({BANNER_CENTRE.x - BANNER_WIDTH / 2 + SHINE_WIDTH, BANNER_CENTRE.y, 0});
     play.brillo = Shape(shine, Engine::SpriteRenderer::Shape::Rectangle, SHINE, {SHINE_WIDTH, BANNER_HEIGHT}, BANNER_ORDER + 1);
@@ -199,7 +200,7 @@ void PoolTableView::DrawLabels(PEPocketLabels& labels) {
     number->size = {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.3f};
     number->fontSize = BOLA8_SIZE * 0.24f;
     number->color = INK;
-    number->order = BANNER_ORDER + 2;
+    number->order = PICTURE_TEXT_ORDER;
     ball->SetActive(false);
 }
 
@@ -260,7 +261,8 @@ void PoolLabelsView::LateUpdate() {
             if (auto* text = points->GetComponent<Engine::Text>()) {
                 if (label->pointsAlpha > 0) {
                     points->SetPosition(label->pointsPosition);
-                    points->SetLocalScale({label->pointsScale, label->pointsScale, 1});
+                    const float k = label->pointsScale / Kits::WorldText::TEXT_SCALE;
+                    points->SetLocalScale({k, k, 1});
                 }
                 text->SetText(label->pointsText);
                 text->SetColor({1, 1, 1, label->pointsAlpha});

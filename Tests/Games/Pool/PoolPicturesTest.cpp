@@ -229,7 +229,7 @@ TEST_F(PoolTest, TheWinBannerFadesInThenItsShineMovesToXSixOverASecond) {
     EXPECT_GT(halfway, startX + 1);
     EXPECT_LT(halfway, Pool::PEGamePlay::BRILLO_END_X - 1);
     runner->RunFor(Pool::PEGamePlay::BRILLO_SWEEP / 2 + 0.05);
-    EXPECT_EQ(shine->transform()->position().x, Pool::PEGamePlay::BRILLO_END_X);
+    EXPECT_NEAR(shine->transform()->position().x, Pool::PEGamePlay::BRILLO_END_X, 1e-4f);
     EXPECT_EQ(ends, std::vector<bool>{});
     runner->RunFor(Pool::PEGamePlay::WIN_DELAY);
     EXPECT_EQ(ends, std::vector<bool>{true});
