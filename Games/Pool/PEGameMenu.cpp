@@ -83,18 +83,23 @@ void PEGameMenu::Appear(float a) {
     if (!bola8) ShowPauseMenu(true, a);
 }
 
+// The table's pieces come back a moment after the menu has gone.
+void PEGameMenu::ShowBallsSoon() {
+    Engine::Tween::DelayedCall(
+        0.01f,
+        [play = gamePlay] {
+            if (play) play->MuestraBolas();
+        },
+        false)
+        .SetTarget(this);
+}
+
 void PEGameMenu::ShowPauseMenu(bool show, float a) {
     if (gamePlay) {
         if (show)
             gamePlay->OcultaBolas();
         else
-            Engine::Tween::DelayedCall(
-                0.01f,
-                [play = gamePlay] {
-                    if (play) play->MuestraBolas();
-                },
-                false)
-                .SetTarget(this);
+            ShowBallsSoon();
     }
     SetEnable(show);
     Engine::Time::SetTimeScale(show ? 0.0f : 1.0f);
@@ -159,14 +164,7 @@ void PEGameMenu::OnConfirmLeavingGameButtonPressed() {
 }
 
 void PEGameMenu::Disappear() {
-    if (gamePlay)
-        Engine::Tween::DelayedCall(
-            0.01f,
-            [play = gamePlay] {
-                if (play) play->MuestraBolas();
-            },
-            false)
-            .SetTarget(this);
+    if (gamePlay) ShowBallsSoon();
     if (Engine::Image* image = _image.Get()) {
         Engine::Color c = image->color();
         c.a = 0;

@@ -56,6 +56,7 @@ public:
     void SetEnable(bool on);
 
 private:
+    void ShowBallsSoon();
     void ResumeRecordingSoon();
     // The popup and its veil go away.
     void HidePopup();

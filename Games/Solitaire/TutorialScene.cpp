@@ -204,20 +204,9 @@ void BuildTutorialScene(Engine::Scene&, const TutorialStepList& list) {
     elements->Hand = Pointer("Hand", root, {0.96f, 0.8f, 0.65f, 1}, {70, -110}, {120, 90});
     Engine::GameObject* placesObject = Engine::GameObject::Create("TutorialPlaces", root);
     const auto places = Places(table, placesObject->transform());
-    auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), root)
-                      ->GetComponent<Kits::GameTutorialPopUp>();
-
-    Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager");
-    auto* tutorial = managerObject->AddComponent<Kits::GameTutorialManager>();
-    tutorial->_popup = popup;
-    tutorial->_uiElements = elements;
-    tutorial->keyPrefix = KEY_PREFIX;
-    int index = 0;
-    for (const TutorialStepData& data : list.Steps) {
-        const std::string id = "Step" + std::to_string(++index) + data.Kind;
-        Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
-        tutorial->steps.push_back({id, MakeStep(stepObject, data, places)});
-    }
+    auto* tutorial = Kits::GameTutorialManager::Build({root, nullptr, {}}, elements, KEY_PREFIX);
+    for (const TutorialStepData& data : list.Steps)
+        tutorial->AddStep([&](Engine::GameObject* stepObject) { return MakeStep(stepObject, data, places); }, data.Kind);
 }
 
 void BuildQuickTutorialScene(Engine::Scene&) {

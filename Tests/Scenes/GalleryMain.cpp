@@ -781,6 +781,18 @@ std::string OwnerOf(T* shown) {
     return shown ? ClassName(shown, typeid(*shown)) : std::string("?");
 }
 
+// Turns the open rules pages to the one the screen's name ends with ("rules-3", "quick-2").
+std::optional<std::string> TurnToRulesPage(const GalleryScreen& s, std::string* owner, int leastPages) {
+    auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
+    if (!rules || rules->PageCount() < leastPages) return std::string("the rules pages did not open");
+    const int page = s.name.back() - '1';
+    for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
+    GalleryApp::Get().run().RunFor(0.5);
+    *owner = OwnerOf(rules->PageAt(page));
+    if (rules->CurrentPage() != page) return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
+    return std::nullopt;
+}
+
 // A bubble screen over the match models, in the state a player meets it.
 std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string* owner, int width,
                                             int height) {
@@ -799,15 +811,7 @@ std::optional<std::string> OpenBubbleScreen(const GalleryScreen& s, std::string*
         app.Table(width, height);
         app.run().LoadScene("BubbleRules", BuildQuickTutorialScene);
         app.run().RunFor(1.0);
-        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
-        if (!rules || rules->PageCount() < 4) return std::string("the rules pages did not open");
-        const int page = s.name.back() - '1';
-        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
-        app.run().RunFor(0.5);
-        *owner = OwnerOf(rules->PageAt(page));
-        if (rules->CurrentPage() != page)
-            return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
-        return std::nullopt;
+        return TurnToRulesPage(s, owner, 4);
     }
     Tests::MatchPanels::Options options;
     if (s.name == "start" || s.name == "hud") {
@@ -1400,15 +1404,7 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
     GalleryApp& app = GalleryApp::Get();
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Bowling::QUICK_TUTORIAL_SCENE, true, width, height);
-        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
-        if (!rules || rules->PageCount() < 4) return std::string("the rules pages did not open");
-        const int page = s.name.back() - '1';
-        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
-        app.run().RunFor(0.5);
-        *owner = ClassName(rules->PageAt(page), typeid(*rules->PageAt(page)));
-        if (rules->CurrentPage() != page)
-            return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
-        return std::nullopt;
+        return TurnToRulesPage(s, owner, 4);
     }
     app.Table(width, height);
     Bowling::GameManager* manager = nullptr;
@@ -1498,13 +1494,7 @@ std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* o
     if (s.name.rfind("quick-", 0) == 0) {
         app.run().LoadScene("PoolQuickTutorial", Pool::BuildQuickTutorialScene);
         app.run().RunFor(0.5);
-        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
-        if (!rules || rules->PageCount() < 4) return std::string("the quick tutorial did not open");
-        const int page = s.name.back() - '1';
-        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
-        app.run().RunFor(0.5);
-        *owner = OwnerOf(rules->PageAt(page));
-        return std::nullopt;
+        return TurnToRulesPage(s, owner, 4);
     }
     if (s.name == "tutorial-extra") {
         Engine::SceneManager::LoadScene(Pool::TUTORIAL_SCENE);
@@ -1575,15 +1565,7 @@ std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* o
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);
-        auto* rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
-        if (!rules || rules->PageCount() < 5) return std::string("the rules pages did not open");
-        const int page = s.name.back() - '1';
-        for (int p = 0; p < page; ++p) rules->PageAt(p)->Next->onClick.Invoke();
-        app.run().RunFor(0.5);
-        *owner = ClassName(rules->PageAt(page), typeid(*rules->PageAt(page)));
-        if (rules->CurrentPage() != page)
-            return "the rules stayed on page " + std::to_string(rules->CurrentPage() + 1);
-        return std::nullopt;
+        return TurnToRulesPage(s, owner, 5);
     }
     if (s.name == "tutorial") {
         app.Game(Solitaire::TUTORIAL_SCENE, false, width, height);

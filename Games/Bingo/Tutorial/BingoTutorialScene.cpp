@@ -197,24 +197,10 @@ Engine::Template TutorialTemplate() {
             ui->TipsNextButtonText = next;
             ui->TipsNextButton->gameObject()->SetActive(false);
 
-            auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)
-                              ->GetComponent<Kits::GameTutorialPopUp>();
             // Upright: above stands over the ball row, below under the cards, over the boosters.
-            const float heights[] = {0, 620, -775};
-            for (std::size_t i = 0; i < popup->_placements.size(); ++i)
-                if (Engine::RectTransform* place = popup->_placements[i].Get())
-                    place->SetAnchoredPosition({0, heights[i]});
-            Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager", t);
-            auto* manager = managerObject->AddComponent<Kits::GameTutorialManager>();
-            manager->_popup = popup;
-            manager->_uiElements = ui;
-            manager->keyPrefix = AUDIO_KEY_PREFIX;
-            int index = 0;
-            for (const StepEntry& entry : Steps()) {
-                const std::string id = "Step" + std::to_string(++index);
-                Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
-                manager->steps.push_back({id, MakeStep(stepObject, entry, *ui)});
-            }
+            auto* manager = Kits::GameTutorialManager::Build({t, t, {0, 620, -775}}, ui, AUDIO_KEY_PREFIX);
+            for (const StepEntry& entry : Steps())
+                manager->AddStep([&](Engine::GameObject* stepObject) { return MakeStep(stepObject, entry, *ui); });
             root.SetActive(true);
         },
         true);

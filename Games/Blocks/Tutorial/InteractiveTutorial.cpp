@@ -230,18 +230,11 @@ void BuildInteractiveTutorialScene(Engine::Scene& scene) {
     handLabel->SetColor(Engine::Color::Black());
     hand->gameObject()->SetActive(false);
 
-    auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), root)
-                      ->GetComponent<Kits::GameTutorialPopUp>();
-    Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager");
-    auto* tutorial = managerObject->AddComponent<Kits::GameTutorialManager>();
-    tutorial->_popup = popup;
-    tutorial->_uiElements = elements;
+    auto* tutorial = Kits::GameTutorialManager::Build({root, nullptr, {}}, elements, TUTORIAL_KEY_PREFIX);
     tutorial->_dispatcher = notices;
-    tutorial->keyPrefix = TUTORIAL_KEY_PREFIX;
-    int index = 0;
     for (const BlocksTutorialStep& data : TutorialSteps()) {
-        const std::string id = "Step" + std::to_string(++index);
-        auto* step = Engine::GameObject::Create(id, managerObject->transform())->AddComponent<StepBlocksShowText>();
+        auto* step = static_cast<StepBlocksShowText*>(tutorial->AddStep(
+            [](Engine::GameObject* stepObject) { return stepObject->AddComponent<StepBlocksShowText>(); }));
         step->stepTitle = data.stepTitle;
         step->stepDescription = data.stepDescription;
         step->showNextButton = data.showNextButton;
@@ -257,7 +250,6 @@ void BuildInteractiveTutorialScene(Engine::Scene& scene) {
         step->_setFirstScenario = data.firstScenario;
         step->_setSecondScenario = data.secondScenario;
         step->_setThirdScenario = data.thirdScenario;
-        tutorial->steps.push_back({id, step});
     }
 }
 

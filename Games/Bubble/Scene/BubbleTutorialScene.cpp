@@ -165,21 +165,11 @@ Engine::Template TutorialTemplate() {
                                                     {1, 0.95f, 0.4f, 0.25f}, "Aim from here", 48);
             Engine::GameObject* hand =
                 CaptionedBox("Hand", t, {260, 110}, {250, -450}, {0.96f, 0.8f, 0.65f, 1}, "Hold, aim, let go", 30);
-            auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)
-                              ->GetComponent<Kits::GameTutorialPopUp>();
-
-            Engine::GameObject* managerObject = Engine::GameObject::Create("GameTutorialManager", t);
-            auto* manager = managerObject->AddComponent<Kits::GameTutorialManager>();
-            manager->_popup = popup;
-            manager->_uiElements = elements;
-            manager->keyPrefix = std::string(GAME_SCENE) + ".";
-            int index = 0;
-            for (const StepEntry& entry : Steps()) {
-                const std::string id = "Step" + std::to_string(++index);
-                Engine::GameObject* stepObject = Engine::GameObject::Create(id, managerObject->transform());
-                manager->steps.push_back(
-                    {id, MakeStep(stepObject, entry, hand, RectOf(area), mask)});
-            }
+            auto* manager = Kits::GameTutorialManager::Build({t, t, {}}, elements, std::string(GAME_SCENE) + ".");
+            for (const StepEntry& entry : Steps())
+                manager->AddStep([&](Engine::GameObject* stepObject) {
+                    return MakeStep(stepObject, entry, hand, RectOf(area), mask);
+                });
             root.SetActive(true);
         },
         true);

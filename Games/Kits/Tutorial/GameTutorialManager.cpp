@@ -5,6 +5,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
@@ -25,6 +26,28 @@ void SetShown(const Engine::Ref<Engine::GameObject>& object, bool shown) {
 }
 
 }  // namespace
+
+GameTutorialManager* GameTutorialManager::Build(const TutorialGuideLayout& layout, GameTutorialUIElements* elements,
+                                                std::string keyPrefix) {
+    auto* popup = Engine::Instantiate(GameTutorialPopUp::PlaceholderTemplate(), layout.popupParent)
+                      ->GetComponent<GameTutorialPopUp>();
+    for (std::size_t i = 0; i < popup->_placements.size() && i < layout.placeHeights.size(); ++i)
+        if (Engine::RectTransform* place = popup->_placements[i].Get())
+            place->SetAnchoredPosition({0, layout.placeHeights[i]});
+    auto* manager = Engine::GameObject::Create("GameTutorialManager", layout.parent)->AddComponent<GameTutorialManager>();
+    manager->_popup = popup;
+    manager->_uiElements = elements;
+    manager->keyPrefix = std::move(keyPrefix);
+    return manager;
+}
+
+TutorialExecutionStep* GameTutorialManager::AddStep(
+    const std::function<TutorialExecutionStep*(Engine::GameObject*)>& make, const std::string& suffix) {
+    const std::string id = "Step" + std::to_string(steps.size() + 1) + suffix;
+    TutorialExecutionStep* step = make(Engine::GameObject::Create(id, transform()));
+    steps.push_back({id, step});
+    return step;
+}
 
 bool GameTutorialManager::IsFinishedStored(const std::string& keyPrefix) {
     return Engine::Preferences::GetInt(keyPrefix + FINISHED_KEY, 0) == 1;

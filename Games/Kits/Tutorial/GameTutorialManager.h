@@ -10,7 +10,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Transform;
+}  // namespace Engine
 namespace VEDErire {
 class Dispatcher;
 }
@@ -20,6 +21,15 @@ namespace Kits {
 class GameTutorialPopUp;
 class GameTutorialUIElements;
 class TutorialExecutionStep;
+
+// Where a guide built in code stands.
+struct TutorialGuideLayout {
+    Engine::Transform* popupParent = nullptr;
+    // The manager's parent; the scene's root when null.
+    Engine::Transform* parent = nullptr;
+    // Heights of the popup's three places (middle, above, below); the popup's own when empty.
+    std::vector<float> placeHeights;
+};
 
 // One entry of the tutorial's list: a label for whoever reads the list, and the step itself.
 struct GameTutorialStep {
@@ -75,6 +85,13 @@ public:
     const std::vector<Engine::Ref<Engine::GameObject>>& Highlighted() const { return m_highlighted; }
 
     static bool IsFinishedStored(const std::string& keyPrefix);
+
+    // A guide built in code: the stock popup and the manager, reading its texts under the prefix.
+    static GameTutorialManager* Build(const TutorialGuideLayout& layout, GameTutorialUIElements* elements,
+                                      std::string keyPrefix);
+    // Adds the step `make` puts on a new object under the manager, named "Step<n>" and the suffix.
+    TutorialExecutionStep* AddStep(const std::function<TutorialExecutionStep*(Engine::GameObject*)>& make,
+                                   const std::string& suffix = "");
 
 private:
     Engine::Routine StartNextFrame();

@@ -145,24 +145,10 @@ void BuildGuide(const PlayScene& play) {
     ui->Circle = Marker("Circle", t, {200, 200});
     ui->Hand = Marker("Hand", t, {120, 120});
 
-    auto* popup =
-        Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)->GetComponent<Kits::GameTutorialPopUp>();
     // Upright: in the middle, over the HUD's lower edge, and above the bust icons.
-    const float heights[] = {0, 560, -560};
-    for (std::size_t i = 0; i < popup->_placements.size(); ++i)
-        if (Engine::RectTransform* place = popup->_placements[i].Get()) place->SetAnchoredPosition({0, heights[i]});
-
-    Engine::GameObject* runnerObject = Engine::GameObject::Create("GameTutorialManager", t);
-    auto* runner = runnerObject->AddComponent<Kits::GameTutorialManager>();
-    runner->_popup = popup;
-    runner->_uiElements = ui;
-    runner->keyPrefix = "Logic.";
-    int index = 0;
-    for (const StepEntry& entry : Steps()) {
-        const std::string id = "Step" + std::to_string(++index);
-        Engine::GameObject* stepObject = Engine::GameObject::Create(id, runnerObject->transform());
-        runner->steps.push_back({id, MakeStep(stepObject, entry, t)});
-    }
+    auto* runner = Kits::GameTutorialManager::Build({t, t, {0, 560, -560}}, ui, "Logic.");
+    for (const StepEntry& entry : Steps())
+        runner->AddStep([&](Engine::GameObject* stepObject) { return MakeStep(stepObject, entry, t); });
 }
 
 }  // namespace

@@ -418,24 +418,11 @@ Kits::GameTutorialManager* BuildPoolTutorialGuide(PEGamePlay&) {
     hand->SetRaycastTarget(false);
     hand->gameObject()->SetActive(false);
 
-    auto* popup =
-        Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), t)->GetComponent<Kits::GameTutorialPopUp>();
     // Upright: in the middle, above the table and below it.
-    const float heights[] = {0, 640, -640};
-    for (std::size_t i = 0; i < popup->_placements.size(); ++i)
-        if (Engine::RectTransform* place = popup->_placements[i].Get()) place->SetAnchoredPosition({0, heights[i]});
-
-    Engine::GameObject* runnerObject = Engine::GameObject::Create("GameTutorialManager", t);
-    auto* runner = runnerObject->AddComponent<Kits::GameTutorialManager>();
-    runner->_popup = popup;
-    runner->_uiElements = ui;
-    runner->keyPrefix = "Pool.";
-    int index = 0;
-    for (const StepEntry& entry : STEPS) {
-        const std::string id = "Step" + std::to_string(++index);
-        Engine::GameObject* stepObject = Engine::GameObject::Create(id, runnerObject->transform());
-        runner->steps.push_back({id, MakeStep(stepObject, entry, t, hand->gameObject())});
-    }
+    auto* runner = Kits::GameTutorialManager::Build({t, t, {0, 640, -640}}, ui, "Pool.");
+    for (const StepEntry& entry : STEPS)
+        runner->AddStep(
+            [&](Engine::GameObject* stepObject) { return MakeStep(stepObject, entry, t, hand->gameObject()); });
     return runner;
 }
 
