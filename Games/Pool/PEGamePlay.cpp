@@ -30,8 +30,6 @@
 namespace Pool {
 namespace {
 
-using Engine::SpriteRenderer;
-
 void Raise(const std::string& event) {
     if (PEGameManager* manager = PEGameManager::instance()) manager->LaunchTutorialEvents(event);
 }
@@ -357,20 +355,18 @@ void PEGamePlay::OpenResults(bool won) {
 void PEGamePlay::PartidaGanada() {
     // The banner fades in, then its shine sweeps across it.
     if (success) {
-        SpriteRenderer* banner = success.Get();
-        auto alpha = [](SpriteRenderer* r) {
-            return [r] { return r->color.a; };
-        };
-        auto setAlpha = [](SpriteRenderer* r) {
-            return [r](float a) { r->color.a = a; };
+        Engine::SpriteRenderer* banner = success.Get();
+        auto fadeIn = [](Engine::SpriteRenderer* r) {
+            return Engine::Tween::To(r, [r] { return r->color.a; }, [r](float a) { r->color.a = a; }, 1.0f,
+                                     SUCCESS_FADE);
         };
         banner->gameObject()->SetActive(true);
         if (brillo) brillo->gameObject()->SetActive(true);
         Engine::Sequence s = Engine::Tween::NewSequence();
         s.SetTarget(banner);
-        s.Append(Engine::Tween::To(banner, alpha(banner), setAlpha(banner), 1.0f, SUCCESS_FADE));
-        if (SpriteRenderer* shine = brillo.Get()) {
-            s.Join(Engine::Tween::To(shine, alpha(shine), setAlpha(shine), 1.0f, SUCCESS_FADE));
+        s.Append(fadeIn(banner));
+        if (Engine::SpriteRenderer* shine = brillo.Get()) {
+            s.Join(fadeIn(shine));
             s.Append(Engine::Tween::MoveX(shine->transform(), BRILLO_END_X, BRILLO_SWEEP));
         }
     }

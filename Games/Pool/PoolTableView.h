@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
-
-#include <string>
 
 namespace Pool {
 
