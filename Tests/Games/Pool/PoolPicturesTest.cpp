@@ -64,7 +64,7 @@ TEST_F(PoolTest, ARollingBallTurnsItsModelAboutTheCrossOfItsVelocityByItsSpeed) 
     }
 }
 
-TEST_F(PoolTest, EveryBallTurnsUprightAgainOverASecondOnceTheShotHasCometoRest) {
+TEST_F(PoolTest, EveryBallTurnsUprightAgainOverASecondOnceTheShotHasComeToRest) {
     Open();
     PEBall* ball = Ball(5);
     Engine::Transform* model = ball->ball3D->transform();
