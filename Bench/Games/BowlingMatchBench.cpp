@@ -77,6 +77,8 @@ void BM_BowlingMatchWithPhysics(benchmark::State& state) {
             pointer(Engine::PointerEvent::Kind::Up, at);
             step();
         };
+        // The match's own count: each match flicks the same sequence.
+        int thrown = 0;
         step();
         Bowling::VedErireAdapter::HomeScreenRemoved();
         step();
@@ -87,7 +89,8 @@ void BM_BowlingMatchWithPhysics(benchmark::State& state) {
             // Once the camera has cut to the throw: the flick starts where the ball is seen.
             if (now == Bowling::GameStateTag::LAUNCHING && machine.GetNextStateTag() == now &&
                 machine.GetState(now)->TimeInCurrentState() > 0.05f) {
-                flick(static_cast<float>(balls % 5) - 2);
+                flick(static_cast<float>(thrown % 5) - 2);
+                ++thrown;
                 ++balls;
             }
             if (now == Bowling::GameStateTag::LAUNCH_REPLAY && machine.GetState(now)->TimeInCurrentState() > 0.1f)

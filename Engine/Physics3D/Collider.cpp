@@ -39,6 +39,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::OnEnable() {
+    if (m_destroyed) return;
     if (PhysicsWorld3D* world = PhysicsWorld3D::Get()) world->Join(*this);
 }
 
@@ -47,6 +48,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
+    m_destroyed = true;
     OnDisable();
 }
 

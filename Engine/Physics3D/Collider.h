@@ -55,6 +55,9 @@ private:
     std::shared_ptr<PhysicMaterial> m_material;
     // Kept by the world while the collider takes part in it.
     bool m_inWorld = false;
+    // Set by its destroy: switched on again in a teardown, it stays out of the world it would
+    // outlive.
+    bool m_destroyed = false;
     std::uint64_t m_joinRank = 0;
     btCollisionObject* m_object = nullptr;  // its own, for a fixed shape or a trigger
     btCollisionShape* m_shape = nullptr;    // its own object's

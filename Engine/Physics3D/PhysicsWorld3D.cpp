@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -171,6 +170,15 @@ struct Touch {
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
+// One contact point of a step, before the points are grouped by pair.
+struct StepContact {
+    PairKey key;
+    Collider* a;
+    Collider* b;
+    bool trigger;
+    TouchPoint point;
+};
+
 }  // namespace
 
 struct PhysicsWorld3D::Impl {
@@ -187,8 +195,11 @@ struct PhysicsWorld3D::Impl {
         btVector3 inertia{0, 0, 0};
     };
     std::unordered_map<const Rigidbody*, Parts> parts;
-    // Pairs touching after the last step, in the order their colliders joined.
-    std::map<PairKey, Touch> touching;
+    // Pairs touching after the last step, in the order their colliders joined (sorted by key).
+    std::vector<std::pair<PairKey, Touch>> touching;
+    // Kept from step to step, so that a step of lasting contacts allocates nothing.
+    std::vector<StepContact> contacts;
+    std::vector<std::pair<PairKey, Touch>> nextTouching;
 
     Impl() {
         world.setGravity(btVector3(0, -9.81f, 0));
@@ -652,7 +663,8 @@ void ToReceivers(Collider& own, const Rigidbody* carrier, F&& call) {
 void PhysicsWorld3D::Dispatch() {
     // The pairs touching now, from Bullet's contact manifolds: a pair begins when its shapes
     // overlap and lasts while Bullet keeps any of its points.
-    std::map<PairKey, Touch> now;
+    std::vector<StepContact>& contacts = m->contacts;
+    contacts.clear();
     const int manifolds = m->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = m->dispatcher.getManifoldByIndexInternal(i);
@@ -670,32 +682,66 @@ void PhysicsWorld3D::Dispatch() {
                 std::swap(a, b);
                 normal = -normal;
             }
-            Touch& touch = now[{a->m_joinRank, b->m_joinRank}];
-            touch.a = a;
-            touch.b = b;
-            touch.trigger = trigger;
-            const float separation = point.getDistance();
-            if (separation <= 0) touch.touching = true;
-            touch.points.push_back({(point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2, normal, separation});
+            contacts.push_back({{a->m_joinRank, b->m_joinRank},
+                                a,
+                                b,
+                                trigger,
+                                {(point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2, normal,
+                                 point.getDistance()}});
         }
     }
+    // By pair, each pair's points in Bullet's order; often they come so already.
+    const auto byPair = [](const StepContact& x, const StepContact& y) { return x.key < y.key; };
+    if (!std::is_sorted(contacts.begin(), contacts.end(), byPair))
+        std::stable_sort(contacts.begin(), contacts.end(), byPair);
+
     struct Event {
         bool begin;
         Touch touch;
     };
     std::vector<Event> events;
-    for (auto& [key, touch] : now) {
-        const bool was = m->touching.contains(key);
-        if (!touch.touching && !was) continue;
-        touch.touching = true;
-        if (!was) events.push_back({true, touch});
+    std::vector<std::pair<PairKey, Touch>>& was = m->touching;
+    std::vector<std::pair<PairKey, Touch>>& now = m->nextTouching;
+    now.clear();
+    auto before = was.begin();
+    for (std::size_t first = 0; first < contacts.size();) {
+        const PairKey key = contacts[first].key;
+        std::size_t last = first;
+        bool touching = false;
+        while (last < contacts.size() && contacts[last].key == key) touching |= contacts[last++].point.separation <= 0;
+        while (before != was.end() && before->first < key) ++before;
+        const bool lasting = before != was.end() && before->first == key;
+        if (touching || lasting) {
+            const StepContact& c = contacts[first];
+            if (lasting) {
+                // The pair's references carry over.
+                now.emplace_back(key, std::move(before->second));
+            } else {
+                Touch begun;
+                begun.a = c.a;
+                begun.b = c.b;
+                for (std::size_t k = first; k < last; ++k) begun.points.push_back(contacts[k].point);
+                begun.touching = true;
+                begun.trigger = c.trigger;
+                events.push_back({true, begun});
+                begun.points.clear();
+                now.emplace_back(key, std::move(begun));
+            }
+            now.back().second.trigger = c.trigger;
+            now.back().second.touching = true;
+        }
+        first = last;
     }
-    for (auto& [key, touch] : m->touching) {
-        const auto it = now.find(key);
-        if (it == now.end() || !it->second.touching) events.push_back({false, touch});
+    // The pairs that touched and no longer do end, in key order after the beginnings.
+    {
+        auto kept = now.begin();
+        for (auto& [key, touch] : was) {
+            while (kept != now.end() && kept->first < key) ++kept;
+            if (kept != now.end() && kept->first == key) continue;
+            events.push_back({false, std::move(touch)});
+        }
     }
-    std::erase_if(now, [](const auto& entry) { return !entry.second.touching; });
-    m->touching = std::move(now);
+    std::swap(m->touching, m->nextTouching);
 
     // Handlers may switch colliders off, destroy objects or make new ones: the list is taken first.
     const auto velocityOf = [](const Collider& c) {

@@ -152,6 +152,7 @@ Quaternion Rigidbody::rotation() const {
 }
 
 void Rigidbody::OnEnable() {
+    if (m_destroyed) return;
     if (PhysicsWorld3D* world = PhysicsWorld3D::Get()) world->Join(*this);
 }
 
@@ -160,6 +161,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::OnDestroy() {
+    m_destroyed = true;
     OnDisable();
 }
 

@@ -66,6 +66,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Set by its destroy: switched on again in a teardown, it stays out of the world it would
+    // outlive.
+    bool m_destroyed = false;
     friend class PhysicsWorld3D;
     void ClampSpin();
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Bowling/BowlingScreens.h"
 #include "Games/Bowling/PointsBar.h"
+#include "Games/Bowling/ReplayScreen.h"
 #include "Games/Bowling/ResultsScreens.h"
 #include "Games/Bowling/UIManager.h"
 #include "Games/Kits/GameLocalizationManager.h"
@@ -155,10 +156,18 @@ Engine::GameObject* BuildPresentation(Engine::Transform* root) {
 // The replay's overlay: the result of the ball and a golden-pin bonus, filled by the replay.
 Engine::GameObject* BuildReplayOverlay(Engine::Transform* root) {
     Engine::GameObject* overlay = Layer("ReplayScreen", root);
-    FitLabel("StrikeText", overlay->transform(), {1000, 200}, {0, 420}, 120, "", ACCENT);
-    FitLabel("StrikeSubtitleText", overlay->transform(), {1000, 110}, {0, 280}, 64, "", LIGHT);
-    FitLabel("NormalActionText", overlay->transform(), {1000, 160}, {0, 420}, 96, "", LIGHT);
-    FitLabel("BonusText", overlay->transform(), {800, 220}, {0, 0}, 80, "", ACCENT);
+    auto* screen = overlay->AddComponent<ReplayScreen>();
+    Engine::Transform* t = overlay->transform();
+    screen->strikeText = FitLabel("StrikeText", t, {1000, 200}, {0, 420}, 120, "", ACCENT);
+    screen->strikeText->SetText(Text("#GAMEPLAY_STRIKE"));
+    screen->strikeSubtitleText = FitLabel("StrikeSubtitleText", t, {1000, 110}, {0, 280}, 64, "", LIGHT);
+    screen->normalActionText = FitLabel("NormalActionText", t, {1000, 160}, {0, 420}, 96, "", LIGHT);
+    screen->bonusText = FitLabel("BonusText", t, {800, 220}, {0, 0}, 80, "", ACCENT);
+    screen->bonusTextPosition = screen->bonusText->transform()->localPosition();
+    for (Engine::Text* label : {screen->strikeText.Get(), screen->strikeSubtitleText.Get(),
+                                screen->normalActionText.Get(), screen->bonusText.Get()})
+        label->gameObject()->SetActive(false);
+    overlay->SetActive(false);
     return overlay;
 }
 

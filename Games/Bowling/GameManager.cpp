@@ -11,6 +11,7 @@
 #include "Games/Bowling/BowlingKit.h"
 #include "Games/Bowling/GameStateMachine.h"
 #include "Games/Bowling/Lane.h"
+#include "Games/Bowling/ReplayScreen.h"
 #include "Games/Bowling/UIManager.h"
 
 namespace Bowling {
@@ -40,6 +41,10 @@ void GameManager::Awake() {
         Engine::GameObject* ui = Engine::Instantiate(uiManagerCanvasTemplate, transform()->parent());
         if (UIManager* found = ui->GetComponentInChildren<UIManager>(true)) uiManager = found;
     }
+    // The replay's overlay is the interface's.
+    if (uiManager && uiManager->replayScreen)
+        if (ReplayScreen* overlay = uiManager->replayScreen->GetComponent<ReplayScreen>())
+            replayScreen = overlay;
     gameStateMachine = std::make_unique<GameStateMachine>(*this);
     fallenBowlsIndices.clear();
     fallenBowlsIndicesAtTurnStart.clear();

@@ -307,8 +307,11 @@ void GameState_LaunchReplay::OnEnter() {
         }
         if (recorder) recorder->StartReplay(m->replayTime);
     }
-    if (m && m->replayScreen) m->replayScreen->Show();
-    if (UIManager* ui = Ui(m)) ui->ShowReplayScreen();
+    // The interface's overlay when there is one; a lane alone has only the manager's.
+    if (UIManager* ui = Ui(m))
+        ui->ShowReplayScreen();
+    else if (m && m->replayScreen)
+        m->replayScreen->Show();
 }
 
 void GameState_LaunchReplay::OnUpdate(float dt) {
@@ -351,8 +354,10 @@ void GameState_LaunchReplay::OnExit() {
             linker->ReplayFollowCamera->transform()->SetRotation(m_followRotation);
         }
     }
-    if (m && m->replayScreen) m->replayScreen->Hide();
-    if (UIManager* ui = Ui(m)) ui->HideReplayScreen();
+    if (UIManager* ui = Ui(m))
+        ui->HideReplayScreen();
+    else if (m && m->replayScreen)
+        m->replayScreen->Hide();
 }
 
 void GameState_GameFinished::OnEnter() {

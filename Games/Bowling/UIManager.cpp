@@ -16,6 +16,7 @@
 #include "Games/Bowling/Fades.h"
 #include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/PointsBar.h"
+#include "Games/Bowling/ReplayScreen.h"
 #include "Games/Bowling/ResultsScreens.h"
 #include "Games/Bowling/SoundManager.h"
 #include "Games/Bowling/TimeManager.h"
@@ -226,12 +227,23 @@ Engine::Routine UIManager::FirstAppearance() {
 
 void UIManager::ShowReplayScreen() {
     SetGameplayUIVisible(false, true);
-    if (Engine::GameObject* replay = replayScreen.Get()) replay->SetActive(true);
+    Engine::GameObject* replay = replayScreen.Get();
+    if (!replay) return;
+    if (ReplayScreen* overlay = replay->GetComponent<ReplayScreen>())
+        overlay->Show();
+    else
+        replay->SetActive(true);
 }
 
 void UIManager::HideReplayScreen() {
     SetGameplayUIVisible(true, true);
-    if (Engine::GameObject* replay = replayScreen.Get()) replay->SetActive(false);
+    Engine::GameObject* replay = replayScreen.Get();
+    if (!replay) return;
+    // The overlay fades its labels out and then switches itself off.
+    if (ReplayScreen* overlay = replay->GetComponent<ReplayScreen>())
+        overlay->Hide();
+    else
+        replay->SetActive(false);
 }
 
 void UIManager::SetPauseButtonVisible(bool visible) {

@@ -9,16 +9,20 @@ namespace Kits {
 
 Engine::GameObject* PortraitScreenCanvas(const char* name, int sortingOrder) {
     Engine::GameObject* object = Engine::GameObject::CreateUI(name);
-    auto* scaler = object->AddComponent<Engine::CanvasScaler>();
+    MakePortraitScreenCanvas(*object, sortingOrder);
+    return object;
+}
+
+void MakePortraitScreenCanvas(Engine::GameObject& object, int sortingOrder) {
+    auto* scaler = object.AddComponent<Engine::CanvasScaler>();
     scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1080, 1920};
     const bool narrow = Engine::Screen::width() * 1920 <= Engine::Screen::height() * 1080;
     scaler->matchWidthOrHeight = narrow ? 0.0f : 1.0f;
-    auto* canvas = object->AddComponent<Engine::Canvas>();
+    auto* canvas = object.AddComponent<Engine::Canvas>();
     canvas->SetSortingOrder(sortingOrder);
-    object->AddComponent<Engine::GraphicRaycaster>();
+    object.AddComponent<Engine::GraphicRaycaster>();
     canvas->FitToScreen();
-    return object;
 }
 
 }  // namespace Kits

@@ -99,13 +99,16 @@
 #include "Games/Bubble/Tutorial/QuickTutorialPages.h"
 #include "Code/Core/Dispatcher.h"
 #include "Engine/UI/EventSystem.h"
+#include "Games/Bowling/BowlingKit.h"
 #include "Games/Bowling/BowlingRoundsProgress.h"
 #include "Games/Bowling/BowlingScreens.h"
 #include "Games/Bowling/BowlingTutorial.h"
 #include "Games/Bowling/GameManager.h"
+#include "Games/Bowling/GameStateMachine.h"
 #include "Games/Bowling/GoldenBowlSpawner.h"
 #include "Games/Bowling/QuickTutorial.h"
 #include "Games/Bowling/ResultsScreens.h"
+#include "Games/Bowling/Scenes/BowlingScenes.h"
 #include "Games/Bowling/SoundManager.h"
 #include "Games/Bowling/TimeManager.h"
 #include "Games/Bowling/UIManager.h"
@@ -250,10 +253,11 @@ constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
     {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
     {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}, {"pins", 6, 1.5}};
 
-// Bowling, played upright: its screens over an empty lane.
+// Bowling, played upright: the lane in play as the game's scene draws it, and its screens over an
+// empty lane.
 constexpr const char* BOWLING = "Bowling";
-constexpr const char* BOWLING_SCREENS[] = {"home",    "presentation", "hud",     "pause",   "results", "exit",
-                                           "tutorial", "rules-1",     "rules-2", "rules-3", "rules-4"};
+constexpr const char* BOWLING_SCREENS[] = {"lane",  "home",     "presentation", "hud",     "pause",   "results",
+                                           "exit",  "tutorial", "rules-1",      "rules-2", "rules-3", "rules-4"};
 
 // Pool, played upright: the table in play with its HUD, its pause popup, the home screen of a run
 // by itself, the black ball's turns of the values, the win banner, the results of a won match, the
@@ -1407,6 +1411,22 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
         return TurnToRulesPage(s, owner, 4);
     }
     app.Table(width, height);
+    if (s.name == "lane") {
+        // The game's own scene, its home screen gone, its presentation tapped away: the first ball waits.
+        app.run().LoadScene("BowlingLane", Bowling::BuildBowlingScene);
+        app.run().Steps(2);
+        Bowling::VedErireAdapter::HomeScreenRemoved();
+        Bowling::GameManager* game = Bowling::GameManager::sharedManager();
+        if (!game || !game->gameStateMachine || !game->uiManager) return std::string("the lane was not built");
+        const auto state = [game] { return game->gameStateMachine->GetCurrentStateTag(); };
+        if (!app.run().StepUntil([&] { return state() == Bowling::GameStateTag::PRESENTATION; }, 60))
+            return std::string("the presentation did not come");
+        app.run().RunFor(13.5);
+        if (state() != Bowling::GameStateTag::LAUNCHING) return std::string("the first ball is not waiting");
+        app.run().RunFor(1.5);
+        *owner = ClassName(game->uiManager.Get(), typeid(*game->uiManager.Get()));
+        return std::nullopt;
+    }
     Bowling::GameManager* manager = nullptr;
     Bowling::UIManager* ui = nullptr;
     Engine::GameObject* canvas = nullptr;
@@ -1440,6 +1460,8 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
         return std::nullopt;
     }
     if (!ui) return std::string("the interface was not built");
+    // The home screen's state hides the interface; the game shows it once the home screen has gone.
+    ui->gameObject()->SetActive(true);
     manager->oil = 40;
     // A match part played: a strike, a spare, an open frame and a golden pin.
     Bowling::BowlingRoundsProgress& rounds = *manager->roundsProgress;

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "Code/Core/Dispatcher.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics3D/Collider.h"
 #include "Engine/Physics3D/Physics.h"
@@ -13,16 +15,19 @@
 #include "Engine/Render3D/MeshRenderer.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/CameraBrain.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Text.h"
 #include "Games/Bowling/BowlingRoundsProgress.h"
+#include "Games/Bowling/BowlingTutorial.h"
 #include "Games/Bowling/GameManager.h"
 #include "Games/Bowling/GoldenBowl.h"
 #include "Games/Bowling/GoldenBowlSpawner.h"
 #include "Games/Bowling/InputManager.h"
 #include "Games/Bowling/Lane.h"
 #include "Games/Bowling/LaneMath.h"
+#include "Games/Bowling/QuickTutorial.h"
 #include "Games/Bowling/Recorder.h"
-#include "Games/Bowling/ReplayScreen.h"
+#include "Games/Bowling/SceneEffects.h"
 #include "Games/Bowling/SceneLinker.h"
 #include "Games/Bowling/SoundManager.h"
 #include "Games/Bowling/TimeManager.h"
@@ -55,7 +60,10 @@ constexpr float PIN_HEIGHT = 0.38f;
 constexpr float PIN_DRAG = 0.5f;
 constexpr float PIN_ANGULAR_DRAG = 0.8f;
 constexpr float PIN_WIDTH = 0.11f;
-constexpr int OVERLAY_ORDER = 20;
+// The home screen covers the game's interface, the tutorial covers both.
+constexpr int INTERFACE_ORDER = 0;
+constexpr int HOME_ORDER = 10;
+constexpr int TUTORIAL_ORDER = 20;
 
 const Color WOOD{0.86f, 0.7f, 0.48f, 1};
 const Color GUTTER{0.22f, 0.22f, 0.25f, 1};
@@ -64,6 +72,9 @@ const Color PIN_WHITE{0.97f, 0.97f, 0.95f, 1};
 const Color PIN_BAND{0.8f, 0.1f, 0.1f, 1};
 const Color GOLD{0.95f, 0.75f, 0.15f, 1};
 const Color GUARD{0.35f, 0.35f, 0.4f, 1};
+// The drag areas, faint over the lane: turning ahead of the ball, sliding behind it.
+const Color YAW_AREA{0.35f, 0.6f, 1, 0.22f};
+const Color POSITION_AREA{1, 0.85f, 0.3f, 0.3f};
 
 // A solid drawn at its own scale under an object whose colliders keep theirs.
 Engine::MeshRenderer* Solid(GameObject* owner, Engine::PrimitiveShape shape, Vector3 size, Color color,
@@ -146,6 +157,23 @@ Engine::Template GoldenPin() {
     });
 }
 
+// Hands the interface its hooks into the lane once the game manager has made it at its wake
+// (which, in a scene being built, comes after the build).
+class LaneHooks : public Engine::Behaviour {
+public:
+    void Start() override {
+        GameManager* manager = GetComponentInChildren<GameManager>(true);
+        UIManager* ui = manager ? manager->uiManager.Get() : nullptr;
+        if (!ui) return;
+        if (controls) ui->laneControls.push_back(controls);
+        ui->pinsStatusCamera = [linker = Engine::Ref<SceneLinker>(manager->sceneLinker)](bool show) {
+            if (SceneLinker* l = linker.Get()) l->SetCameraActive(show ? CameraType::REPLAY : CameraType::THROW, true);
+        };
+    }
+
+    Engine::Ref<GameObject> controls;
+};
+
 Engine::VirtualCamera* VirtualAt(const char* name, Engine::Transform* parent, Vector3 at, Vector3 lookAt,
                                  float fov = 50) {
     GameObject* object = GameObject::Create(name, parent);
@@ -165,21 +193,6 @@ CameraRail* Rail(Engine::VirtualCamera* camera, Vector3 end, Vector3 endLookAt) 
     return rail;
 }
 
-
-ReplayScreen* BuildOverlay() {
-    GameObject* canvas = Kits::PortraitScreenCanvas("ReplayCanvas", OVERLAY_ORDER);
-    GameObject* overlay = WB::Element("ReplayScreen", canvas->transform(), {0, 0}, {0, 0});
-    WB::Stretch(overlay);
-    auto* screen = overlay->AddComponent<ReplayScreen>();
-    const Color yellow{1, 0.9f, 0.3f, 1};
-    screen->strikeText = WB::FitLabel("Strike", overlay->transform(), {900, 200}, {0, 300}, 140, "STRIKE!", yellow);
-    screen->strikeSubtitleText = WB::FitLabel("StrikeRun", overlay->transform(), {900, 110}, {0, 160}, 72, "");
-    screen->normalActionText = WB::FitLabel("Result", overlay->transform(), {900, 160}, {0, 300}, 110, "");
-    screen->bonusText = WB::FitLabel("Bonus", overlay->transform(), {700, 220}, {0, 0}, 90, "", {1, 0.8f, 0.2f, 1});
-    screen->bonusTextPosition = screen->bonusText->transform()->localPosition();
-    overlay->SetActive(false);
-    return screen;
-}
 
 }  // namespace
 
@@ -269,6 +282,14 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
     input->m_yawAreaCollider = yawArea->GetComponent<Engine::Collider>();
     input->m_PositionAreaCollider = positionArea->GetComponent<Engine::Collider>();
     lane.input = input;
+    // The areas as the player sees them, shown while a throw is aimed.
+    GameObject* controls = GameObject::Create("ControlsUI", at);
+    Solid(controls, Engine::PrimitiveShape::Cube, {LANE_WIDTH, 0.004f, 4.5f}, YAW_AREA,
+          {0, LANE_TOP + 0.002f, LAUNCH_Z + 2.25f});
+    Solid(controls, Engine::PrimitiveShape::Cube, {LANE_WIDTH, 0.004f, 1.7f}, POSITION_AREA,
+          {0, LANE_TOP + 0.002f, LAUNCH_Z - 0.85f});
+    controls->SetActive(false);
+    linker->ControlsUI = controls;
 
     // The triggers near the end and the guard in front of the rack.
     Trigger("ApproachingEndOfLane", at, {0, 0.4f, -2.5f}, {2, 1, 0.2f})->AddComponent<ApproachingEndOfLane>();
@@ -285,6 +306,25 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
     Solid(bar, Engine::PrimitiveShape::Cube, {LANE_WIDTH + 0.5f, 0.06f, 0.06f}, GUARD);
     guard->bar = bar;
     lane.guard = guard;
+
+    // The pin deck: the last pin leaving it during a roll is a strike to celebrate.
+    GameObject* deck = Trigger("PinDeck", at, {0, LANE_TOP + PIN_HEIGHT / 2, HEAD_PIN_Z + 1.5f * ROW_SPACING},
+                               {4 * PIN_SPACING + 0.2f, PIN_HEIGHT + 0.1f, 3 * ROW_SPACING + 0.3f});
+    auto* celebrate = deck->AddComponent<CelebrateManager>();
+    GameObject* fireworksObject = GameObject::Create("Fireworks", at);
+    auto* fireworks = fireworksObject->AddComponent<RandomFireworks>();
+    fireworks->doFireworks = false;
+    fireworks->positionoffset = 0.4f;
+    for (float x : {-0.8f, 0.8f}) {
+        GameObject* point = GameObject::Create("FireworksPoint", fireworksObject->transform());
+        point->transform()->SetPosition({x, 1.2f, HEAD_PIN_Z + 0.6f});
+        fireworks->spawnpoints.push_back(point->transform());
+    }
+    for (const Color& spark : {GOLD, PIN_BAND, Color{0.3f, 0.7f, 1, 1}})
+        fireworks->fireworkTemplates.push_back(Engine::Template("Firework", [spark](GameObject& firework) {
+            Solid(&firework, Engine::PrimitiveShape::Sphere, Vector3::One() * 0.12f, spark);
+        }));
+    celebrate->m_fireworks = fireworks;
 
     // The golden pins' area in front of the rack.
     GameObject* area = GameObject::Create("GoldenBowlSpawner", at);
@@ -350,29 +390,77 @@ BowlingLane BuildBowlingLane(const BowlingLaneOptions& options) {
     manager->inputManager = input;
     manager->recorder = recorder;
     manager->BowlingGuardManager = guard;
-    manager->soundManager = GameObject::Create("SoundManager", at)->AddComponent<SoundManager>();
+    manager->soundManager = BuildBowlingSounds(at);
     manager->lane = laneMaterial;
     manager->lane20oil = Material("Lane20Oil", 0.3f, 0);
     manager->lane100oil = Material("Lane100Oil", 0.05f, 0);
     if (options.withInterface) {
         manager->uiManagerCanvasTemplate = Engine::Template(
-            "BowlingInterface", [](GameObject& ui) { BuildBowlingUI(ui.transform()); }, true);
-        manager->homeCanvasTemplate =
-            Engine::Template("BowlingHome", [](GameObject& home) { BuildBowlingHome(home.transform()); }, true);
+            "BowlingInterface",
+            [](GameObject& ui) {
+                Kits::MakePortraitScreenCanvas(ui, INTERFACE_ORDER);
+                BuildBowlingUI(ui.transform());
+            },
+            true);
+        manager->homeCanvasTemplate = Engine::Template(
+            "BowlingHome",
+            [](GameObject& home) {
+                Kits::MakePortraitScreenCanvas(home, HOME_ORDER);
+                BuildBowlingHome(home.transform());
+            },
+            true);
     }
-    manager->replayScreen = BuildOverlay();
     lane.manager = manager;
     lane.linker = linker;
+    celebrate->_gm = manager;
+    root->AddComponent<LaneHooks>()->controls = controls;
     root->SetActive(true);
+    // Woken already unless a scene is being built; then the hooks come at the first frame.
+    lane.ui = manager->uiManager.Get();
     return lane;
 }
 
+namespace {
+
+// What a scene of the game has besides the lane: the pointer's way to the interface and the
+// scene's event bus.
+void SceneServices() {
+    // The lane is played upright.
+    if (Engine::Screen::width() > Engine::Screen::height())
+        Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
+    GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    GameObject::Create("Dispatcher")->AddComponent<VEDErire::Dispatcher>();
+}
+
+}  // namespace
+
 void BuildBowlingScene(Engine::Scene&) {
+    SceneServices();
     BuildBowlingLane();
+}
+
+BowlingLane BuildBowlingTutorialLane() {
+    SceneServices();
+    BowlingLaneOptions options;
+    options.tutorial = true;
+    BowlingLane lane = BuildBowlingLane(options);
+    GameObject* canvas = Kits::PortraitScreenCanvas("TutorialCanvas", TUTORIAL_ORDER);
+    GameObject* tutorial = BuildBowlingTutorial(canvas->transform());
+    if (auto* elements = tutorial->GetComponent<BowlingTutUIElements>())
+        elements->setLaunchEnabled = [input = Engine::Ref<InputManager>(lane.input)](bool on) {
+            if (InputManager* i = input.Get()) i->EnableLaunch(on);
+        };
+    return lane;
+}
+
+void BuildBowlingTutorialScene(Engine::Scene&) {
+    BuildBowlingTutorialLane();
 }
 
 void RegisterScenes() {
     Engine::SceneManager::Register(BOWLING_SCENE, BuildBowlingScene);
+    Engine::SceneManager::Register(BOWLING_TUTORIAL_SCENE, BuildBowlingTutorialScene);
+    RegisterQuickTutorialScene();
 }
 
 }  // namespace Bowling

@@ -19,9 +19,12 @@ class InputManager;
 class Recorder;
 class SceneLinker;
 class TimeManager;
+class UIManager;
 
 // The scene's name.
 constexpr const char* BOWLING_SCENE = "BowlingScene";
+// The first-run interactive tutorial, as the platform's game settings name it.
+constexpr const char* BOWLING_TUTORIAL_SCENE = "BowlingTutorial";
 
 // What the lane scene is made of, for the tests, the benchmark and the tutorial to reach.
 struct BowlingLane {
@@ -36,6 +39,8 @@ struct BowlingLane {
     BowlingBall* ball = nullptr;
     BowlGuardScript* guard = nullptr;
     Engine::Camera* camera = nullptr;
+    // The game's interface, when the lane has one.
+    UIManager* ui = nullptr;
     std::array<Engine::GameObject*, 10> pins{};
 };
 
@@ -50,6 +55,10 @@ struct BowlingLaneOptions {
 // manager with its parts; it wakes at once and starts with the scene's first frame.
 BowlingLane BuildBowlingLane(const BowlingLaneOptions& options = {});
 void BuildBowlingScene(Engine::Scene& scene);
+// The tutorial's lane: the lane of a tutorial match with the tutorial's steps over its interface.
+BowlingLane BuildBowlingTutorialLane();
+void BuildBowlingTutorialScene(Engine::Scene& scene);
+// The game, its tutorial and its rules pages.
 void RegisterScenes();
 
 }  // namespace Bowling

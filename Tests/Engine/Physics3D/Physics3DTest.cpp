@@ -552,6 +552,33 @@ TEST_F(Physics3DTest, ColliderDestroyedInContactSendsNoExit) {
     EXPECT_EQ(run.ErrorCount(), 0);
 }
 
+// Switches its object off and on again from its own destroy, as a teardown may.
+struct Rejoiner : Behaviour {
+    void OnDestroy() override {
+        gameObject()->SetActive(false);
+        gameObject()->SetActive(true);
+    }
+};
+
+TEST_F(Physics3DTest, ShapeSwitchedOnAgainAfterItsDestroyStaysOutOfTheWorld) {
+    for (const bool withBody : {false, true}) {
+        SCOPED_TRACE(withBody ? "body" : "fixed shape");
+        GameObject* post = GameObject::Create("Post");
+        post->transform()->SetPosition({0, 0.5f, 4});
+        post->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        if (withBody) post->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        post->AddComponent<Rejoiner>();
+        Steps(1);
+        const Ray ray{{0, 0.5f, 0}, {0, 0, 1}};
+        ASSERT_TRUE(Physics::Raycast(ray, 10));
+        Destroy(post);
+        Steps(2);
+        EXPECT_FALSE(Physics::Raycast(ray, 10));
+        EXPECT_TRUE(Physics::RaycastAll(ray, 10).empty());
+    }
+    EXPECT_EQ(run.ErrorCount(), 0);
+}
+
 TEST_F(Physics3DTest, WrongShapeArgumentsAreRefusedOrKeptHarmless) {
     auto* go = GameObject::Create("Odd");
     auto* capsule = go->AddComponent<CapsuleCollider>();
