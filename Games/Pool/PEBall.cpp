@@ -4,9 +4,13 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Motion/Tween.h"
 #include "Engine/Native/Haptics.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PESoundManager.h"
 #include "Games/Pool/PETable.h"
@@ -40,12 +44,37 @@ float PEBall::Remove() {
 void PEBall::DestroyBody(float fade, float delay) {
     if (m_leaving) return;
     m_leaving = true;
+    if (bolaRojaSprite) bolaRojaSprite->SetEnabled(true);
     if (isCueBall())
         if (const PELives* lives = GetComponentInParent<PELives>(); lives && lives->hud)
             lives->hud->AnunciaBola(lives->Count() - 1);
     fade = std::min(fade, 0.5f);
     delay = std::min(delay, 0.5f);
     Engine::Destroy(gameObject(), fade + delay);
+}
+
+void PEBall::Update() {
+    if (!ball3D || c <= 0) return;
+    const Engine::Rigidbody2D* b = body();
+    const Engine::Vector2 v = b ? b->velocity() : Engine::Vector2{};
+    axis = Engine::Vector3::Cross({v.x, v.y, 0}, {0, 0, 1});
+    angle = v.Magnitude() * 360 / c * 2;
+    if (angle <= 0) return;
+    Engine::Transform* t = ball3D->transform();
+    t->SetRotation(Engine::Quaternion::AngleAxis(angle * Engine::Time::deltaTime(), axis) * t->rotation());
+}
+
+void PEBall::ResetGiro() {
+    if (!ball3D) return;
+    Engine::Tween::Rotate(ball3D->transform(), {0, 0, 0}, GIRO_RESET);
+}
+
+float PEBall::WhiteBallAlpha() const {
+    return bolablancaSprite ? bolablancaSprite->color.a : 0;
+}
+
+void PEBall::SetWhiteBallAlpha(float alpha) {
+    if (bolablancaSprite) bolablancaSprite->color.a = alpha;
 }
 
 void PEBall::CollisionBallLogic(const Engine::Collision2D& collision, bool enterCollision) {

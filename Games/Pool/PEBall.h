@@ -8,7 +8,9 @@
 
 namespace Engine {
 class AudioSource;
+class GameObject;
 class Rigidbody2D;
+class SpriteRenderer;
 }
 
 namespace Pool {
@@ -26,6 +28,16 @@ public:
     // Put on the collider when the ball is potted.
     Engine::PhysicsMaterial2D inactiveMaterial{1, 0};
     float ballRadius = 0.8f;
+    // Half the circumference, set when the ball starts; the rolling visual turns by it.
+    float c = 0;
+    // The drawn ball turning as it rolls (may be empty), and its turn of this frame.
+    Engine::Ref<Engine::GameObject> ball3D;
+    Engine::Vector3 axis;
+    float angle = 0;
+    // Flat white-ball picture shown while a cue ball waits as a spare.
+    Engine::Ref<Engine::SpriteRenderer> bolablancaSprite;
+    // Cue balls only: shown as the ball leaves the table.
+    Engine::Ref<Engine::SpriteRenderer> bolaRojaSprite;
     // The ball's own guide line (object balls).
     Engine::Ref<LineaTrayectoria> lineaTrayectoria;
 
@@ -46,6 +58,16 @@ public:
     void DestroyBody(float fade, float delay);
     // Removed or fading out: no longer on the table.
     bool leaving() const { return m_leaving; }
+
+    // Turns the drawn ball back upright over a second (end of each shot).
+    void ResetGiro();
+    static constexpr float GIRO_RESET = 1.0f;
+    // The white-ball picture's alpha (0 without one).
+    float WhiteBallAlpha() const;
+    void SetWhiteBallAlpha(float alpha);
+
+    void Start() override { c = ballRadius * 3.1415927f; }
+    void Update() override;
 
     // Contact handling; enter false for a contact that goes on.
     void CollisionBallLogic(const Engine::Collision2D& collision, bool enterCollision);

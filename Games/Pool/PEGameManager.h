@@ -18,6 +18,8 @@ class PEGameManager : public Engine::Behaviour {
 public:
     static PEGameManager* instance() { return s_instance; }
 
+    // Kept with the scene; nothing reads it.
+    bool partidaReal = false;
     bool IsTutorial = false;
     bool TutorialEnabledClicks = true;
     Engine::Ref<VEDErire::Dispatcher> _dispatcher;

@@ -12,6 +12,7 @@
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/UI/Camera.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Pool/PEBall.h"
@@ -113,6 +114,7 @@ void PEGamePlay::Restart() {
     if (rotate) rotate->enable = true;
     _enableBoard = false;
     SetEnableBoard(true);
+    if (_currBall) _currBall->SetWhiteBallAlpha(0);
 }
 
 void PEGamePlay::FirstBall() {
@@ -150,6 +152,9 @@ void PEGamePlay::AnimateCueBallTo(PEBall* ball, Engine::Vector3 destination, std
                       duration)
         .SetEase(Engine::Ease::InOutCubic)
         .OnComplete(std::move(callback));
+    if (ball->bolablancaSprite)
+        Engine::Tween::To(ball, [ball] { return ball->WhiteBallAlpha(); }, [ball](float a) { ball->SetWhiteBallAlpha(a); },
+                          0.0f, WHITE_BALL_FADE);
 }
 
 bool PEGamePlay::CheckIfAnyBallIsNearToDestination(Engine::Vector3 destination, float circleRadius) const {
@@ -237,6 +242,10 @@ Engine::Routine PEGamePlay::WaitForRest() {
         if (!moving) break;
         co_await Engine::NextFrame{};
     }
+    if (balls)
+        for (const Engine::Ref<PEBall>& ball : balls->InstantiateBalls())
+            if (ball && !ball->leaving()) ball->ResetGiro();
+    if (_currBall && !_currBall->leaving()) _currBall->ResetGiro();
     // The match ended meanwhile: nothing is left to decide.
     if (!_gameOver) {
         if (!InTutorial() && rotate) rotate->SetRandomAngle();
@@ -344,6 +353,23 @@ void PEGamePlay::OpenResults(bool won) {
 }
 
 void PEGamePlay::PartidaGanada() {
+    // The banner fades in, then its shine sweeps across it.
+    if (success) {
+        Engine::SpriteRenderer* banner = success.Get();
+        auto fadeIn = [](Engine::SpriteRenderer* r) {
+            return Engine::Tween::To(r, [r] { return r->color.a; }, [r](float a) { r->color.a = a; }, 1.0f,
+                                     SUCCESS_FADE);
+        };
+        banner->gameObject()->SetActive(true);
+        if (brillo) brillo->gameObject()->SetActive(true);
+        Engine::Sequence s = Engine::Tween::NewSequence();
+        s.SetTarget(banner);
+        s.Append(fadeIn(banner));
+        if (Engine::SpriteRenderer* shine = brillo.Get()) {
+            s.Join(fadeIn(shine));
+            s.Append(Engine::Tween::MoveX(shine->transform(), BRILLO_END_X, BRILLO_SWEEP));
+        }
+    }
     if (labels) labels->ExplosionFinal();
     Engine::Tween::DelayedCall(WIN_DELAY, [this] { PantallaFinallCallback(); }, false).SetTarget(this);
 }
@@ -385,12 +411,14 @@ void PEGamePlay::PottedBall(PEPocket* sender, PEBall* ball) {
 
 void PEGamePlay::MuestraBolas() {
     piecesShown = true;
+    if (paloGiro) paloGiro->SetActive(true);
     cogePos = false;
     Raise("EFFECTSELECTED");
 }
 
 void PEGamePlay::OcultaBolas() {
     piecesShown = false;
+    if (paloGiro) paloGiro->SetActive(false);
 }
 
 Engine::Routine PEGamePlay::Cuenta() {

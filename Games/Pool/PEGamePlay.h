@@ -11,6 +11,11 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 
+namespace Engine {
+class GameObject;
+class SpriteRenderer;
+}  // namespace Engine
+
 namespace Pool {
 
 class FinalScoreScreen;
@@ -65,6 +70,11 @@ public:
     bool gameStarted = false;
     // The force slider takes a pull once the first cue ball is in place.
     bool cueForceInteractable = false;
+    // The spin and cue control group, put away while an overlay covers the table.
+    Engine::Ref<Engine::GameObject> paloGiro;
+    // The win banner and its shine.
+    Engine::Ref<Engine::SpriteRenderer> success;
+    Engine::Ref<Engine::SpriteRenderer> brillo;
     // The 3D pieces are drawn (hidden while an overlay covers the table).
     bool piecesShown = true;
 
@@ -130,6 +140,11 @@ public:
 
     // Seconds a ball's number and the shine take before the results open after a win.
     static constexpr float WIN_DELAY = 2.0f;
+    static constexpr float SUCCESS_FADE = 0.3f;
+    static constexpr float BRILLO_SWEEP = 1.0f;
+    static constexpr float BRILLO_END_X = 6.0f;
+    // A cue ball rolling into place loses its white-ball picture over this.
+    static constexpr float WHITE_BALL_FADE = 0.3f;
 
 private:
     enum class TutorialTable { OneBall, TrickShoot, EightBall };

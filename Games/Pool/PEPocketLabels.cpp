@@ -7,6 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Motion/Ease.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Games/Pool/PEGameHud.h"
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PETable.h"
@@ -14,6 +15,11 @@
 
 namespace Pool {
 namespace {
+
+Engine::Tween FadeTo(PEPocketLabel* label, float PEPocketLabel::*alpha, float to, float duration) {
+    return Engine::Tween::To(label, [label, alpha] { return label->*alpha; },
+                             [label, alpha](float v) { label->*alpha = v; }, to, duration);
+}
 
 // Calls back once the last of `count` parts has finished.
 std::function<void()> AfterAll(int count, std::function<void()> done) {
@@ -175,6 +181,21 @@ Engine::Routine PEPocketLabels::GiraRoutine(std::function<void()> callback) {
         gamePlay->OcultaBolas();
         gamePlay->tiempoParado = true;
     }
+    if (Engine::SpriteRenderer* ball = Bola8.Get()) {
+        sequenceRotateBall.Complete();
+        Engine::Transform* t = ball->transform();
+        t->SetRotation(Engine::Quaternion::Identity());
+        ball->color.a = 0;
+        ball->gameObject()->SetActive(true);
+        sequenceRotateBall = Engine::Tween::NewSequence();
+        sequenceRotateBall.SetTarget(ball).SetUpdate(true);
+        sequenceRotateBall
+            .Append(Engine::Tween::To(ball, [ball] { return ball->color.a; }, [ball](float a) { ball->color.a = a; },
+                                      1.0f, BOLA8_FADE))
+            .Append(Engine::Tween::Rotate(t, {0, 0, -90}, BOLA8_TURN))
+            .Append(Engine::Tween::Rotate(t, {0, 0, -180}, BOLA8_TURN))
+            .Append(Engine::Tween::Rotate(t, {0, 0, -270}, BOLA8_TURN));
+    }
     Effect("applause");
     Next(nullptr);
     co_await Engine::WaitRealSeconds(BOLA8_STEP);
@@ -182,6 +203,7 @@ Engine::Routine PEPocketLabels::GiraRoutine(std::function<void()> callback) {
     co_await Engine::WaitRealSeconds(BOLA8_STEP);
     Next(std::move(callback));
     co_await Engine::WaitRealSeconds(BOLA8_LAST);
+    if (Bola8) Bola8->gameObject()->SetActive(false);
     if (gamePlay) gamePlay->MuestraBolas();
     bola8Running = false;
     if (gamePlay) gamePlay->tiempoParado = false;
@@ -189,8 +211,14 @@ Engine::Routine PEPocketLabels::GiraRoutine(std::function<void()> callback) {
 
 void PEPocketLabels::SacaTricky(const PEPocket* pocket) {
     if (PEPocketLabel* label = Label(IndexOf(pocket))) {
-        label->badgeAlpha = 1;
-        Engine::Tween::DelayedCall(2.8f, [label] { label->badgeAlpha = 0; }, false).SetTarget(label);
+        sequenceShowTricky.Complete();
+        // The badge takes the value's place for a while.
+        sequenceShowTricky = Engine::Tween::NewSequence();
+        sequenceShowTricky.SetTarget(label)
+            .Append(FadeTo(label, &PEPocketLabel::textAlpha, 0, 0.3f))
+            .Append(FadeTo(label, &PEPocketLabel::badgeAlpha, 1, 0.5f))
+            .Append(FadeTo(label, &PEPocketLabel::badgeAlpha, 0, 2.0f))
+            .Append(FadeTo(label, &PEPocketLabel::textAlpha, 1, 0.3f));
     }
     Effect("trick");
 }
@@ -205,12 +233,24 @@ void PEPocketLabels::LanzaPuntos(int64_t puntos, const PEPocket* pocket) {
         EmpiezaSuma();
         return;
     }
+    sequenceThrowPoints.Complete();
     label->pointsText = std::to_string(puntos);
-    label->pointsAlpha = 1;
+    label->pointsPosition = label->transform()->position() - Engine::Vector3(0, POINTS_DROP, 0);
+    label->pointsScale = 1;
+    label->pointsAlpha = 0;
     ++label->bursts;
     // The points fly to the score, which then counts up to them.
-    Engine::Tween::DelayedCall(0.8f, [this] { EmpiezaSuma(); }, false).SetTarget(this);
-    Engine::Tween::DelayedCall(1.8f, [label] { label->pointsAlpha = 0; }, false).SetTarget(label);
+    sequenceThrowPoints = Engine::Tween::NewSequence();
+    sequenceThrowPoints.SetTarget(label)
+        .Append(FadeTo(label, &PEPocketLabel::textAlpha, 0, 0.3f))
+        .Append(FadeTo(label, &PEPocketLabel::pointsAlpha, 1, 0.5f))
+        .Append(Engine::Tween::To(label, [label] { return label->pointsPosition; },
+                                  [label](Engine::Vector3 v) { label->pointsPosition = v; }, scoreTarget, 1.0f))
+        .Join(Engine::Tween::To(label, [label] { return label->pointsScale; },
+                                [label](float v) { label->pointsScale = v; }, 0.5f, 1.0f))
+        .AppendCallback([this] { EmpiezaSuma(); })
+        .Append(FadeTo(label, &PEPocketLabel::pointsAlpha, 0, 1.0f))
+        .Append(FadeTo(label, &PEPocketLabel::textAlpha, 1, 0.3f));
 }
 
 void PEPocketLabels::ExplosionFinal() {

@@ -10,6 +10,10 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Motion/Tween.h"
 
+namespace Engine {
+class SpriteRenderer;
+}
+
 namespace Pool {
 
 class PEGamePlay;
@@ -25,6 +29,9 @@ public:
     float badgeAlpha = 0;
     std::string pointsText;
     float pointsAlpha = 0;
+    // Where the flying points are, in the world, and their scale.
+    Engine::Vector3 pointsPosition;
+    float pointsScale = 1;
     int bursts = 0;
 };
 
@@ -36,6 +43,14 @@ public:
     // The controller whose clock and pieces the eight-ball sequence stops and hides.
     Engine::Ref<PEGamePlay> gamePlay;
     Engine::Ref<PEGameHud> hud;
+    // The large black-ball picture of the eight-ball sequence.
+    Engine::Ref<Engine::SpriteRenderer> Bola8;
+    // Where the score is drawn: the flying points end there.
+    Engine::Vector3 scoreTarget{-0.3f, 9.7f, 0};
+    // The running black-ball, trick-shot and flying-points animations; a new one completes the old.
+    Engine::Sequence sequenceRotateBall;
+    Engine::Sequence sequenceShowTricky;
+    Engine::Sequence sequenceThrowPoints;
 
     void Awake() override;
     void Restart();
@@ -72,6 +87,10 @@ public:
     static constexpr float BOLA8_LAST = 1.0f;
     static constexpr float LABEL_FLIGHT = 1.0f;
     static constexpr float LINE_DELAY = 0.2f;
+    static constexpr float BOLA8_FADE = 0.3f;
+    static constexpr float BOLA8_TURN = 1.0f;
+    // The points text starts this far below the value.
+    static constexpr float POINTS_DROP = 0.6f;
 
 private:
     Engine::Routine GiraRoutine(std::function<void()> callback);

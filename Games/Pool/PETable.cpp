@@ -159,7 +159,11 @@ void PELives::ClearLives() {
 }
 
 void PELives::CreateLives() {
-    for (int i = 0; i < count; ++i) _lives.emplace_back(CreateLive(i, scale, offset));
+    for (int i = 0; i < count; ++i) {
+        _lives.emplace_back(CreateLive(i, scale, offset));
+        _lives.back()->SetWhiteBallAlpha(1);
+    }
+    if (bolaExtra) bolaExtra->SetActive(false);
     if (pos3 && Count() > 0) _lives[0]->transform()->SetPosition(*pos3);
     if (pos2 && Count() > 1) _lives[1]->transform()->SetPosition(*pos2);
 }

@@ -111,6 +111,12 @@ public:
     int count = SPARE_COUNT_DEFAULT;
     // Resting places of the first and second spare; the spare row's own places when unset.
     std::optional<Engine::Vector3> pos3, pos2;
+    // A third resting place, never used.
+    std::optional<Engine::Vector3> pos1;
+    // The extra-ball picture, hidden whenever the spares are made.
+    Engine::Ref<Engine::GameObject> bolaExtra;
+    // An exit point kept with the table, never used (the first ball rolls in from the controller's).
+    std::optional<Engine::Vector3> salidaReal;
 
     static constexpr int SPARE_COUNT_DEFAULT = 2;
 

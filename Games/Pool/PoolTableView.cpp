@@ -10,6 +10,7 @@
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/WorldText.h"
 #include "Games/Pool/PECue.h"
 #include "Games/Pool/PEPocketLabels.h"
@@ -30,6 +31,19 @@ constexpr Engine::Color POCKET_HOLE{0.02f, 0.02f, 0.02f, 1};
 constexpr Engine::Color CUE_WOOD{0.78f, 0.6f, 0.36f, 1};
 constexpr Engine::Color CUE_TIP{0.92f, 0.92f, 0.86f, 1};
 constexpr Engine::Color INK{0.05f, 0.05f, 0.05f, 1};
+constexpr Engine::Color FLAT_WHITE{1, 1, 1, 0};
+constexpr Engine::Color LOST_RED{0.85f, 0.1f, 0.1f, 1};
+constexpr Engine::Color BANNER_GOLD{1, 0.82f, 0.3f, 0};
+constexpr Engine::Color SHINE{1, 1, 1, 0};
+constexpr float BANNER_WIDTH = 12;
+constexpr float BANNER_HEIGHT = 2.4f;
+constexpr float SHINE_WIDTH = 0.5f;
+// Across the view (the camera looks at x 0.9), above the side pockets so that their values stay clear.
+constexpr Engine::Vector2 BANNER_CENTRE{0.9f, 3.5f};
+constexpr float BOLA8_SIZE = 5;
+// Over the table and its balls; their words under the screen's canvas (the results open over them).
+constexpr int BANNER_ORDER = 40;
+constexpr int PICTURE_TEXT_ORDER = 9;
 // World text draws over the shapes around it.
 constexpr int BALL_TEXT_ORDER = 5;
 constexpr int LABEL_TEXT_ORDER = 10;
@@ -74,6 +88,32 @@ void PoolTableView::Draw(const PoolTable& table) {
         const float r = pocket->GetComponent<Engine::CircleCollider2D>()->radius();
         Shape(pocket->gameObject(), Engine::SpriteRenderer::Shape::Circle, POCKET_HOLE, {2 * r, 2 * r}, -1);
     }
+
+    // An extra ball beside the spare row; put away whenever the spares are made.
+    PELives& lives = *table.lives;
+    auto* extra = Engine::GameObject::Create("ExtraBall", lives.transform());
+    const float d = 2 * lives.material.radius;
+    extra->transform()->SetLocalPosition({0, d * 2 * lives.offset * static_cast<float>(lives.count), 0});
+    Shape(extra, Engine::SpriteRenderer::Shape::Circle, BallColor(0), {d, d}, 0);
+    lives.bolaExtra = extra;
+
+    // The win banner across the table, and its shine waiting at the left end to sweep across.
+    PEGamePlay& play = *table.gamePlay;
+    auto* banner = Engine::GameObject::Create("WinBanner", root);
+    banner->transform()->SetPosition({BANNER_CENTRE.x, BANNER_CENTRE.y, 0});
+    play.success =
+        Shape(banner, Engine::SpriteRenderer::Shape::Rectangle, BANNER_GOLD, {BANNER_WIDTH, BANNER_HEIGHT}, BANNER_ORDER);
+    auto* words = banner->AddComponent<PoolCaptionView>();
+    words->text = Kits::GameLocalizationManager::Instance()->GetLocalizedValue("#YOU_WON");
+    words->size = {BANNER_WIDTH * 0.6f, BANNER_HEIGHT * 0.7f};
+    words->fontSize = 1.1f;
+    words->color = INK;
+    words->order = PICTURE_TEXT_ORDER;
+    auto* shine = Engine::GameObject::Create("Shine", root);
+    shine->transform()->SetPosition({BANNER_CENTRE.x - BANNER_WIDTH / 2 + SHINE_WIDTH, BANNER_CENTRE.y, 0});
+    play.brillo = Shape(shine, Engine::SpriteRenderer::Shape::Rectangle, SHINE, {SHINE_WIDTH, BANNER_HEIGHT}, BANNER_ORDER + 1);
+    banner->SetActive(false);
+    shine->SetActive(false);
 }
 
 Engine::Color PoolTableView::BallColor(int n) {
@@ -85,8 +125,16 @@ void PoolTableView::DrawBall(PEBall& ball) {
     const int n = ball.number();
     const Engine::Color color = BallColor(n);
     Shape(ball.gameObject(), Engine::SpriteRenderer::Shape::Circle, color, {d, d}, 0);
-    if (n == 0) return;
-    // The white spot the number sits on.
+    if (n == 0) {
+        auto* white = Engine::GameObject::Create("WhiteBall", ball.transform());
+        ball.bolablancaSprite = Shape(white, Engine::SpriteRenderer::Shape::Circle, FLAT_WHITE, {d, d}, 1);
+        auto* red = Engine::GameObject::Create("RedBall", ball.transform());
+        ball.bolaRojaSprite = Shape(red, Engine::SpriteRenderer::Shape::Circle, LOST_RED, {d, d}, 2);
+        ball.bolaRojaSprite->SetEnabled(false);
+        return;
+    }
+    // The model that turns as the ball rolls; the disc with the number shows where it has turned.
+    ball.ball3D = Engine::GameObject::Create("Ball3D", ball.transform());
     auto* spot = Engine::GameObject::Create("Spot", ball.transform());
     spot->transform()->SetLocalPosition({0, 0, 0});
     Shape(spot, Engine::SpriteRenderer::Shape::Circle, Engine::Color::White(), {d * 0.55f, d * 0.55f}, 1);
@@ -94,6 +142,23 @@ void PoolTableView::DrawBall(PEBall& ball) {
     canvas->SetSortingOrder(BALL_TEXT_ORDER);
     Engine::Text* text = Kits::WorldText::MakeText("Text", canvas->transform(), {d, d * 0.6f}, d * 0.36f, INK);
     text->SetText(std::to_string(n));
+    ball.gameObject()->AddComponent<PoolBallView>();
+}
+
+void PoolBallView::LateUpdate() {
+    auto* ball = GetComponent<PEBall>();
+    if (!ball || !ball->ball3D) return;
+    // The face towards the viewer (the camera looks along +z).
+    const Engine::Vector3 face = ball->ball3D->transform()->rotation() * Engine::Vector3{0, 0, -1};
+    const float r = ball->GetCircleColliderRadius() * 0.7f;
+    const float toward = -face.z;
+    const Engine::Vector3 at{face.x * r, face.y * r, 0};
+    const float scale = toward > 0 ? toward : 0;
+    for (const char* part : {"Spot", "Canvas"})
+        if (Engine::Transform* t = transform()->Find(part)) {
+            t->SetLocalPosition(at);
+            t->SetLocalScale({scale, scale, 1});
+        }
 }
 
 void PoolTableView::DrawAim(PERotate& rotate, PECue& cue, PEPrediction& prediction) {
@@ -120,6 +185,30 @@ void PoolTableView::DrawAim(PERotate& rotate, PECue& cue, PEPrediction& predicti
 
 void PoolTableView::DrawLabels(PEPocketLabels& labels) {
     labels.gameObject()->AddComponent<PoolLabelsView>();
+    // The black ball, large over the table, turning while the values go round three times.
+    auto* ball = Engine::GameObject::Create("BlackBall", labels.transform());
+    ball->transform()->SetPosition({0, 0, 0});
+    labels.Bola8 = Shape(ball, Engine::SpriteRenderer::Shape::Circle, Engine::Color{BallColor(8).r, BallColor(8).g,
+                                                                                    BallColor(8).b, 0},
+                         {BOLA8_SIZE, BOLA8_SIZE}, BANNER_ORDER);
+    auto* spot = Engine::GameObject::Create("Spot", ball->transform());
+    spot->transform()->SetLocalPosition({0, BOLA8_SIZE * 0.22f, 0});
+    Shape(spot, Engine::SpriteRenderer::Shape::Circle, Engine::Color::White(), {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.4f},
+          BANNER_ORDER + 1);
+    auto* number = spot->AddComponent<PoolCaptionView>();
+    number->text = "8";
+    number->size = {BOLA8_SIZE * 0.4f, BOLA8_SIZE * 0.3f};
+    number->fontSize = BOLA8_SIZE * 0.24f;
+    number->color = INK;
+    number->order = PICTURE_TEXT_ORDER;
+    ball->SetActive(false);
+}
+
+void PoolCaptionView::LateUpdate() {
+    if (transform()->Find("Canvas")) return;
+    Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", transform(), size);
+    canvas->SetSortingOrder(order);
+    Kits::WorldText::MakeText("Text", canvas->transform(), size, fontSize, color)->SetText(text);
 }
 
 void PoolAimView::LateUpdate() {
@@ -170,6 +259,11 @@ void PoolLabelsView::LateUpdate() {
             }
         if (Engine::Transform* points = canvasT->Find("Points"))
             if (auto* text = points->GetComponent<Engine::Text>()) {
+                if (label->pointsAlpha > 0) {
+                    points->SetPosition(label->pointsPosition);
+                    const float k = label->pointsScale / Kits::WorldText::TEXT_SCALE;
+                    points->SetLocalScale({k, k, 1});
+                }
                 text->SetText(label->pointsText);
                 text->SetColor({1, 1, 1, label->pointsAlpha});
             }

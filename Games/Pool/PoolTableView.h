@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 
@@ -24,6 +26,26 @@ struct PoolTableView {
     static void DrawAim(PERotate& rotate, PECue& cue, PEPrediction& prediction);
     // Each pocket's value and the points a ball scores there, over the pocket.
     static void DrawLabels(PEPocketLabels& labels);
+};
+
+// Slides the number disc across the ball as its drawn model turns: the disc sits where the
+// ball's face towards the viewer has turned to, and is hidden while that face is turned away.
+class PoolBallView : public Engine::Behaviour {
+public:
+    void LateUpdate() override;
+};
+
+// Words on a picture that shows up later (the win banner, the black ball): made the first time
+// the picture is shown, as world text laid out on a live object.
+class PoolCaptionView : public Engine::Behaviour {
+public:
+    std::string text;
+    Engine::Vector2 size;
+    float fontSize = 1;
+    Engine::Color color;
+    int order = 0;
+
+    void LateUpdate() override;
 };
 
 // Shows the cue stick and the ring as the aim sets them.

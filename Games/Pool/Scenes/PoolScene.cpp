@@ -167,6 +167,7 @@ void BuildControls(PoolScene& scene, Engine::Transform* canvas, PoolSceneView& v
     spin->gameObject()->AddComponent<PEButtonTap>();
     spin->gameObject()->AddComponent<PEMenuBotton>()->rotate = scene.table.rotate;
     scene.spinButton = spin;
+    play.paloGiro = spin->gameObject();
 
     HudText("PullTitle", bottom, {640, 50}, {110, 70}, 34, Word("#POOL_PULL"), GOLD);
     Engine::GameObject* bar = WB::Element("ForceSlider", bottom, {640, 90}, {110, -25});

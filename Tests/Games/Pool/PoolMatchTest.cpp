@@ -132,7 +132,11 @@ TEST_F(PoolTest, ATrickyOneInTheX1PocketScoresSeventySixAndCountsATrickShot) {
     runner->Steps(2);
     EXPECT_EQ(table.hud->score(), 76);
     EXPECT_EQ(table.manager->GetTrickyShoots(), 1);
-    EXPECT_EQ(table.labels->Label(0)->badgeAlpha, 1);
+    // The badge comes up in the value's place, then the value comes back.
+    Pool::PEPocketLabel* label = table.labels->Label(0);
+    ASSERT_TRUE(runner->StepUntil([&] { return label->badgeAlpha == 1; }, 60));
+    EXPECT_NEAR(label->textAlpha, 0, 1e-4f);
+    ASSERT_TRUE(runner->StepUntil([&] { return label->badgeAlpha == 0 && label->textAlpha == 1; }, 240));
 }
 
 TEST_F(PoolTest, PocketValuesTurnOneStepPerPottingShotSoTheFirstX1ReadsX8AfterTwo) {

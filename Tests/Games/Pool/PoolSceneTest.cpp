@@ -128,6 +128,9 @@ TEST_F(PoolSceneTest, TheSpinSelectorMovesItsMarkersAndTheShotSpinsTheCueBall) {
     ASSERT_TRUE(play().cogePos);
     EXPECT_FALSE(play().controlsShown());
     EXPECT_FALSE(aim().visible() && play().controlsShown());
+    // The spin and cue group is put away under the large picture.
+    ASSERT_EQ(play().paloGiro.Get(), scene.spinButton->gameObject());
+    EXPECT_FALSE(play().paloGiro->activeSelf());
     // Dragged to the right on the large picture, and let go there.
     const Engine::Vector3 rest = play().circuloRojoRest;
     driver->Drag(Screen(rest), Screen(rest + Engine::Vector3{1.5f, -0.6f, 0}), 6);
@@ -141,6 +144,7 @@ TEST_F(PoolSceneTest, TheSpinSelectorMovesItsMarkersAndTheShotSpinsTheCueBall) {
     driver->Click(scene.spinClose->gameObject());
     EXPECT_FALSE(play().cogePos);
     EXPECT_TRUE(play().controlsShown());
+    EXPECT_TRUE(play().paloGiro->activeSelf());
     EXPECT_EQ(play().circuloRojo, set);
     Pull(0.7f);
     ASSERT_TRUE(runner->StepUntil([&] { return play().shotCount() == 1; }, 120));
