@@ -781,7 +781,14 @@ void PhysicsWorld2D::Step(float dt) {
         const float angle = r->m_body->GetAngle();
         if (p.x == r->m_seenPosition.x && p.y == r->m_seenPosition.y && angle == r->m_seenAngle) continue;
         Transform& t = *r->transform();
-        t.SetPosition({p.x, p.y, t.position().z});
+        // A resting body whose turn reads back rounded would be written again every step; while
+        // nothing touched the transform since a write that reads back as written, the same write
+        // would store the same values.
+        if (r->m_writtenVersion != 0 && p.x == r->m_writtenPosition.x && p.y == r->m_writtenPosition.y &&
+            angle == r->m_writtenAngle && ChainVersion().Of(t) == r->m_writtenVersion)
+            continue;
+        const float z = t.position().z;
+        t.SetPosition({p.x, p.y, z});
         t.SetRotation(Quaternion::Euler(0, 0, angle * RAD_TO_DEG));
         // What the transform now reads, so that its rounding is not taken for a script's move.
         const Vector3 read = t.position();
@@ -790,6 +797,9 @@ void PhysicsWorld2D::Step(float dt) {
         // The next sync would read back only what was just written: the body and the colliders it
         // carries count as read.
         r->m_syncVersion = ChainVersion().Of(t);
+        r->m_writtenPosition = {p.x, p.y};
+        r->m_writtenAngle = angle;
+        r->m_writtenVersion = read.z == z ? r->m_syncVersion : 0;
         for (b2Fixture* f = r->m_body->GetFixtureList(); f; f = f->GetNext()) {
             Collider2D& c = *ColliderOf(f);
             c.m_syncVersion = ChainVersion().Of(*c.transform());
