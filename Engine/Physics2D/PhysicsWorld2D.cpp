@@ -190,6 +190,9 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     std::vector<ContactEvent> events;
     // Contacts begun in the step being told: they get an enter, not a stay.
     std::vector<const b2Contact*> begun;
+    // Kept between steps for their room: the objects of contacts that go on, and a listener's fixtures.
+    std::vector<const GameObject*> stayingObjects;
+    std::vector<b2Fixture*> heard;
     // Answers of casts since the shapes last changed; the limit of a frame's few casts.
     static constexpr std::size_t RECALLED = 64;
     struct Recalled {
@@ -233,6 +236,14 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
         }
         events.push_back(std::move(e));
         if (begin) begun.push_back(contact);
+    }
+    // Touching, on, not at rest on both sides and not begun in the step being told.
+    bool Persists(const b2Contact* contact) const {
+        if (!contact->IsTouching() || !contact->IsEnabled()) return false;
+        // Pairs at rest, both asleep, go unheard until something wakes them.
+        if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake())
+            return false;
+        return std::find(begun.begin(), begun.end(), contact) == begun.end();
     }
     void BeginContact(b2Contact* contact) override { Queue(contact, true); }
     void EndContact(b2Contact* contact) override { Queue(contact, false); }
@@ -770,12 +781,29 @@ void PhysicsWorld2D::Step(float dt) {
         const float angle = r->m_body->GetAngle();
         if (p.x == r->m_seenPosition.x && p.y == r->m_seenPosition.y && angle == r->m_seenAngle) continue;
         Transform& t = *r->transform();
-        t.SetPosition({p.x, p.y, t.position().z});
+        // A resting body whose turn reads back rounded would be written again every step; while
+        // nothing touched the transform since a write that reads back as written, the same write
+        // would store the same values.
+        if (r->m_writtenVersion != 0 && p.x == r->m_writtenPosition.x && p.y == r->m_writtenPosition.y &&
+            angle == r->m_writtenAngle && ChainVersion().Of(t) == r->m_writtenVersion)
+            continue;
+        const float z = t.position().z;
+        t.SetPosition({p.x, p.y, z});
         t.SetRotation(Quaternion::Euler(0, 0, angle * RAD_TO_DEG));
         // What the transform now reads, so that its rounding is not taken for a script's move.
         const Vector3 read = t.position();
         r->m_seenPosition = {read.x, read.y};
         r->m_seenAngle = AngleOf(t);
+        // The next sync would read back only what was just written: the body and the colliders it
+        // carries count as read.
+        r->m_syncVersion = ChainVersion().Of(t);
+        r->m_writtenPosition = {p.x, p.y};
+        r->m_writtenAngle = angle;
+        r->m_writtenVersion = read.z == z ? r->m_syncVersion : 0;
+        for (b2Fixture* f = r->m_body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D& c = *ColliderOf(f);
+            c.m_syncVersion = ChainVersion().Of(*c.transform());
+        }
     }
     Dispatch();
 }
@@ -844,8 +872,8 @@ Collision2D MakeCollision(const ContactEvent& e, Collider2D& own, Collider2D& ot
 
 void PhysicsWorld2D::Dispatch() {
     // Handlers may switch colliders off, destroy objects or make new ones: the list is taken first.
-    std::vector<ContactEvent> events = std::move(m->events);
-    m->events.clear();
+    std::vector<ContactEvent> events;
+    events.swap(m->events);
     for (const ContactEvent& e : events) {
         for (int side = 0; side < 2; ++side) {
             Collider2D* own = (side == 0 ? e.a : e.b).Get();
@@ -864,6 +892,9 @@ void PhysicsWorld2D::Dispatch() {
             }
         }
     }
+    // The list's room serves the next step, unless a handler's own step queued events meanwhile.
+    events.clear();
+    if (m->events.empty()) m->events.swap(events);
     DispatchStays();
 }
 
@@ -875,17 +906,32 @@ void PhysicsWorld2D::DispatchStays() {
         bool ownIsA;
     };
     std::vector<Stay> stays;
-    std::vector<b2Fixture*> heard;
     const std::vector<ContactCallbacks2D*>& listeners = ContactCallbacks2D::stayListeners();
     if (listeners.empty()) return;
+    // Most steps have no contact that goes on: the objects of those that do are found once, and
+    // only listeners on them look further.
+    std::vector<const GameObject*>& staying = m->stayingObjects;
+    staying.clear();
+    for (b2Contact* contact = m->world.GetContactList(); contact; contact = contact->GetNext()) {
+        if (!m->Persists(contact)) continue;
+        for (b2Fixture* f : {contact->GetFixtureA(), contact->GetFixtureB()}) {
+            staying.push_back(ColliderOf(f)->gameObject());
+            if (const Rigidbody2D* r = RigidbodyOf(f->GetBody())) staying.push_back(r->gameObject());
+        }
+    }
+    if (staying.empty()) return;
+    std::vector<b2Fixture*>& heard = m->heard;
     for (ContactCallbacks2D* callbacks : listeners) {
         auto* b = dynamic_cast<Behaviour*>(callbacks);
         if (!b || !b->isActiveAndEnabled()) continue;
         GameObject* go = b->gameObject();
+        if (std::find(staying.begin(), staying.end(), go) == staying.end()) continue;
         // Its object's fixtures and, on a body's object, those of every collider the body carries.
         heard.clear();
-        for (const Collider2D* c : go->GetComponents<Collider2D>())
-            if (c->m_fixture) heard.push_back(c->m_fixture);
+        for (const auto& component : go->components())
+            if (const auto* c = detail::CastComponent<Collider2D>(component.get());
+                c && !component->IsGone() && c->m_fixture)
+                heard.push_back(c->m_fixture);
         if (const Rigidbody2D* r = go->GetComponent<Rigidbody2D>(); r && r->m_body)
             for (b2Fixture* f = r->m_body->GetFixtureList(); f; f = f->GetNext())
                 if (std::find(heard.begin(), heard.end(), f) == heard.end()) heard.push_back(f);
@@ -894,11 +940,7 @@ void PhysicsWorld2D::DispatchStays() {
                 b2Contact* contact = edge->contact;
                 const bool ownIsA = contact->GetFixtureA() == f;
                 if (!ownIsA && contact->GetFixtureB() != f) continue;
-                if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-                // Pairs at rest, both asleep, go unheard until something wakes them.
-                if (!contact->GetFixtureA()->GetBody()->IsAwake() && !contact->GetFixtureB()->GetBody()->IsAwake())
-                    continue;
-                if (std::find(m->begun.begin(), m->begun.end(), contact) != m->begun.end()) continue;
+                if (!m->Persists(contact)) continue;
                 stays.push_back({b, StayOf(contact), ownIsA});
             }
     }

@@ -87,6 +87,11 @@ private:
     Vector2 m_seenPosition;  // the transform's place as last written or read, to notice a script's move
     float m_seenAngle = 0;
     std::uint64_t m_syncVersion = 0;  // the stamps of its transform and ancestors as last read
+    // The body's place last written to the transform, and the stamps just after, while writing it
+    // again would change nothing (0 otherwise).
+    Vector2 m_writtenPosition;
+    float m_writtenAngle = 0;
+    std::uint64_t m_writtenVersion = 0;
 };
 
 }  // namespace Engine
