@@ -123,9 +123,8 @@ void FollowPosition::Update() {
     const Engine::Transform* target = m_target.Get();
     if (!target) return;
     const Engine::Vector3 at = target->position();
-    if (follow_x) newPosition.x = at.x;
-    if (follow_y) newPosition.y = at.y;
-    if (follow_z) newPosition.z = at.z;
+    newPosition = {follow_x ? at.x : newPosition.x, follow_y ? at.y : newPosition.y,
+                   follow_z ? at.z : newPosition.z};
     transform()->SetPosition(newPosition);
 }
 
