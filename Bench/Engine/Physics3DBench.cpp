@@ -18,9 +18,11 @@ namespace {
 
 constexpr float STEP = 0.02f;
 
-// A lane, ten pins in their triangle (a convex lathed outline, or capsules) and a spinning ball
-// sent at them.
-Engine::Rigidbody* Lane(bool hulls, std::vector<Engine::Rigidbody*>* pins = nullptr) {
+// How the pins are shaped: capsules, a convex lathed outline, or the boxes the game uses.
+enum PinShape { CAPSULE = 0, HULL = 1, BOX = 2 };
+
+// A lane, ten pins in their triangle and a spinning ball sent at them.
+Engine::Rigidbody* Lane(int shape, std::vector<Engine::Rigidbody*>* pins = nullptr) {
     using namespace Engine;
     auto* floor = GameObject::Create("Lane");
     floor->transform()->SetPosition({0, -0.5f, 10});
@@ -39,8 +41,12 @@ Engine::Rigidbody* Lane(bool hulls, std::vector<Engine::Rigidbody*>* pins = null
             auto* pin = GameObject::Create("Bowl_" + std::to_string(++index));
             pin->transform()->SetPosition(
                 {(static_cast<float>(k) - static_cast<float>(row) / 2) * 0.3f, 0, 18 + static_cast<float>(row) * 0.26f});
-            if (hulls) {
+            if (shape == HULL) {
                 pin->AddComponent<MeshCollider>()->SetPoints(outline);
+            } else if (shape == BOX) {
+                auto* box = pin->AddComponent<BoxCollider>();
+                box->SetSize({0.11f, 0.38f, 0.11f});
+                box->SetCenter({0, 0.19f, 0});
             } else {
                 auto* capsule = pin->AddComponent<CapsuleCollider>();
                 capsule->SetRadius(0.06f);
@@ -69,7 +75,7 @@ void BM_Physics3DStepBallAndPins(benchmark::State& state) {
     auto clock = std::make_shared<Engine::ManualClock>();
     for (auto _ : state) {
         auto app = std::make_unique<Engine::Application>(clock);
-        Engine::Rigidbody* ball = Lane(state.range(0) == 1);
+        Engine::Rigidbody* ball = Lane(static_cast<int>(state.range(0)));
         // 2 units to the head pin at 7 per second, then a few steps into the crash.
         for (int i = 0; i < 20 && ball->transform()->position().z < 17.9f; ++i) Engine::Physics::Simulate(STEP);
         for (int i = 0; i < 6; ++i) Engine::Physics::Simulate(STEP);
@@ -78,7 +84,7 @@ void BM_Physics3DStepBallAndPins(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_Physics3DStepBallAndPins)->ArgName("hulls")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics3DStepBallAndPins)->ArgName("shape")->Arg(CAPSULE)->Arg(HULL)->Arg(BOX)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The whole throw: three seconds of fixed steps from the release to the pins at rest.
 void BM_Physics3DThrow(benchmark::State& state) {
@@ -86,13 +92,13 @@ void BM_Physics3DThrow(benchmark::State& state) {
     auto clock = std::make_shared<Engine::ManualClock>();
     for (auto _ : state) {
         auto app = std::make_unique<Engine::Application>(clock);
-        Lane(state.range(0) == 1);
+        Lane(static_cast<int>(state.range(0)));
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 150; ++i) Engine::Physics::Simulate(STEP);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(BM_Physics3DThrow)->ArgName("hulls")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Physics3DThrow)->ArgName("shape")->Arg(CAPSULE)->Arg(HULL)->Arg(BOX)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -104,7 +110,7 @@ void BM_Physics3DStepStandingPins(benchmark::State& state) {
     auto clock = std::make_shared<Engine::ManualClock>();
     auto app = std::make_unique<Engine::Application>(clock);
     std::vector<Engine::Rigidbody*> pins;
-    Engine::Rigidbody* ball = Lane(state.range(0) == 1, &pins);
+    Engine::Rigidbody* ball = Lane(static_cast<int>(state.range(0)), &pins);
     ball->SetIsKinematic(true);
     ball->transform()->SetPosition({0, 0.11f, 2});
     for (int i = 0; i < 10; ++i) Engine::Physics::Simulate(STEP);
@@ -114,6 +120,6 @@ void BM_Physics3DStepStandingPins(benchmark::State& state) {
         Engine::Physics::Simulate(STEP);
     }
 }
-BENCHMARK(BM_Physics3DStepStandingPins)->ArgName("hulls")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics3DStepStandingPins)->ArgName("shape")->Arg(CAPSULE)->Arg(HULL)->Arg(BOX)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
