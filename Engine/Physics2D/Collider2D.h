@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -47,13 +49,19 @@ public:
     // The body it moves with (the nearest on its object or an ancestor), or null for a fixed shape.
     Rigidbody2D* attachedRigidbody() const;
 
-    // The shape in world space: a circle (centre, radius) or a turned box with rounded corners.
+    // The most corners a polygon may have.
+    static constexpr int MAX_POLYGON_POINTS = 8;
+    // The shape in world space: a circle (centre, radius), a turned box with rounded corners, or a
+    // convex polygon (its corners counter-clockwise).
     struct WorldShape {
         bool circle = true;
+        bool polygon = false;
         Vector2 center;
         float radius = 0;     // the circle's radius, or the box's corner rounding
         Vector2 halfSize;     // box only
         Vector2 xAxis{1, 0};  // box only: its unit x axis
+        int pointCount = 0;   // polygon only
+        std::array<Vector2, MAX_POLYGON_POINTS> points{};
     };
     WorldShape worldShape() const;
     // The same, for the object's local-to-world matrix already at hand.
@@ -66,14 +74,15 @@ public:
     void OnDestroy() override;
 
 protected:
-    explicit Collider2D(bool circle) : m_circle(circle) {}
+    enum class Kind { Circle, Box, Polygon };
+    explicit Collider2D(Kind kind) : m_kind(kind) {}
     virtual Bounds ShapeBounds() const = 0;
     // The shape changed: the physics world rebuilds it before its next use.
     void ShapeChanged();
 
 private:
     friend class PhysicsWorld2D;
-    const bool m_circle;  // a circle, else a box: known without a cast in every shape query
+    const Kind m_kind;  // known without a cast in every shape query
     Vector2 m_offset;
     bool m_isTrigger = false;
     PhysicsMaterial2D m_material;
@@ -103,7 +112,7 @@ private:
 // A circle collider; its radius grows with the larger of the object's x and y scales.
 class CircleCollider2D : public Collider2D {
 public:
-    CircleCollider2D() : Collider2D(true) {}
+    CircleCollider2D() : Collider2D(Kind::Circle) {}
     float radius() const { return m_radius; }
     void SetRadius(float radius);
 
@@ -117,7 +126,7 @@ private:
 // A rectangle collider, turned and scaled with its object.
 class BoxCollider2D : public Collider2D {
 public:
-    BoxCollider2D() : Collider2D(false) {}
+    BoxCollider2D() : Collider2D(Kind::Box) {}
     Vector2 size() const { return m_size; }
     void SetSize(Vector2 size);
     // Rounds the corners outwards by this radius.
@@ -130,6 +139,22 @@ protected:
 private:
     Vector2 m_size{1, 1};
     float m_edgeRadius = 0;
+};
+
+// A convex outline of 3 to 8 corners in the object's local units, turned and scaled with it.
+class PolygonCollider2D : public Collider2D {
+public:
+    PolygonCollider2D();
+    const std::vector<Vector2>& points() const { return m_points; }
+    // An outline Box2D cannot hold (too few or too many corners, not convex, no area) is refused
+    // with an error line and the old one kept. Either winding is taken.
+    bool SetPoints(std::vector<Vector2> points);
+
+protected:
+    Bounds ShapeBounds() const override;
+
+private:
+    std::vector<Vector2> m_points;
 };
 
 }  // namespace Engine

@@ -72,10 +72,33 @@ std::optional<Entry> EnterBox(Vector2 p, Vector2 d, float hx, float hy) {
     return Entry{std::max(tEnter, 0.f), normal};
 }
 
+// Entry into a convex polygon (counter-clockwise) grown by the radius: its edges pushed out along
+// their normals and a circle at each corner.
+std::optional<Entry> EnterPolygon(const Collider2D::WorldShape& s, Vector2 p, Vector2 d, float r) {
+    std::optional<Entry> best;
+    for (int i = 0; i < s.pointCount; ++i) {
+        const Vector2 a = s.points[static_cast<std::size_t>(i)];
+        const Vector2 b = s.points[static_cast<std::size_t>((i + 1) % s.pointCount)];
+        const Vector2 edge = b - a;
+        const float length = edge.Magnitude();
+        if (length <= 0) continue;
+        const Vector2 n{edge.y / length, -edge.x / length};
+        const float towards = Vector2::Dot(d, n);
+        if (towards < 0) {
+            const float t = (r - Vector2::Dot(p - a, n)) / towards;
+            const float along = Vector2::Dot(p + d * t - a, edge) / (length * length);
+            if (t >= 0 && along >= 0 && along <= 1 && (!best || t < best->t)) best = Entry{t, n};
+        }
+        if (const std::optional<Entry> e = EnterCircle(p, d, a, r); e && (!best || e->t < best->t)) best = e;
+    }
+    return best;
+}
+
 // The swept circle against one collider's shape; a start already touching is no entry here.
 std::optional<Entry> Enter(const Collider2D::WorldShape& s, Vector2 p, Vector2 d, float castRadius) {
     const float r = s.radius + castRadius;
     if (s.circle) return EnterCircle(p, d, s.center, r);
+    if (s.polygon) return EnterPolygon(s, p, d, castRadius);
     // In the box's frame the grown shape is two crossed boxes and four corner circles.
     const Vector2 yAxis{-s.xAxis.y, s.xAxis.x};
     const Vector2 rel = p - s.center;

@@ -13,6 +13,7 @@ namespace Engine {
 
 class Collider2D;
 class GameObject;
+class Joint2D;
 class Rigidbody2D;
 class Transform;
 
@@ -84,6 +85,8 @@ public:
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+    // A joint on the object broke; the component is destroyed at the end of the frame.
+    virtual void OnJointBreak2D(Joint2D& /*joint*/) {}
 
     bool hearsStays() const { return m_hearsStays; }
     // Those that hear stays, in the order they asked: the stay notices go through these rather

@@ -15,6 +15,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/Joint2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 
@@ -89,6 +90,19 @@ private:
 constexpr float CAST_MARGIN = 1e-3f;
 
 b2AABB BoxOf(const Collider2D::WorldShape& s, float grow) {
+    if (s.polygon) {
+        b2AABB box;
+        box.lowerBound.Set(s.points[0].x, s.points[0].y);
+        box.upperBound = box.lowerBound;
+        for (int i = 1; i < s.pointCount; ++i) {
+            const b2Vec2 p(s.points[static_cast<std::size_t>(i)].x, s.points[static_cast<std::size_t>(i)].y);
+            box.lowerBound = b2Min(box.lowerBound, p);
+            box.upperBound = b2Max(box.upperBound, p);
+        }
+        box.lowerBound -= b2Vec2(grow, grow);
+        box.upperBound += b2Vec2(grow, grow);
+        return box;
+    }
     float ex = s.radius + grow, ey = ex;
     if (!s.circle) {
         ex += std::abs(s.xAxis.x) * s.halfSize.x + std::abs(s.xAxis.y) * s.halfSize.y;
@@ -157,6 +171,25 @@ void ShapeInFrame(const Collider2D::WorldShape& s, Vector3 position, float angle
         circle.m_radius = std::max(s.radius, b2_linearSlop);
         return;
     }
+    if (s.polygon) {
+        b2Vec2 points[b2_maxPolygonVertices];
+        b2Vec2 mean(0, 0);
+        float area = 0;
+        for (int i = 0; i < s.pointCount; ++i) {
+            const Vector2 p = s.points[static_cast<std::size_t>(i)];
+            points[i] = b2MulT(b2Rot(angle), b2Vec2(p.x - position.x, p.y - position.y));
+            mean += points[i];
+        }
+        for (int i = 0; i < s.pointCount; ++i) area += b2Cross(points[i], points[(i + 1) % s.pointCount]);
+        // Scaled down to nothing, the outline is a speck Box2D cannot hull.
+        if (area < 4 * b2_linearSlop * b2_linearSlop) {
+            mean *= 1.f / static_cast<float>(s.pointCount);
+            box.SetAsBox(b2_linearSlop, b2_linearSlop, mean, 0);
+            return;
+        }
+        box.Set(points, s.pointCount);
+        return;
+    }
     box.SetAsBox(std::max(s.halfSize.x, b2_linearSlop), std::max(s.halfSize.y, b2_linearSlop), center,
                  std::atan2(s.xAxis.y, s.xAxis.x) - angle);
     if (s.radius > 0) box.m_radius = s.radius;
@@ -180,8 +213,10 @@ struct ContactEvent {
 
 }  // namespace
 
-struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
+struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
     b2World world{b2Vec2(0, -9.81f)};
+    // The fixed body joints without a connected body hold to, made with the first of them.
+    b2Body* ground = nullptr;
     bool stepping = false;
     // The casts' own tree of the colliders' shapes where their transforms are now, apart from the
     // world's, which knows them only as of the last step.
@@ -209,7 +244,13 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     Impl() {
         world.SetContactListener(this);
         world.SetContactFilter(this);
+        world.SetDestructionListener(this);
     }
+    // A body leaving the world takes its joints: they are made again when both bodies are back.
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* j = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer)) j->m_joint = nullptr;
+    }
+    void SayGoodbye(b2Fixture*) override {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (!b2ContactFilter::ShouldCollide(a, b)) return false;
         return ignored.empty() || !ignored.contains(PairOf(ColliderOf(a), ColliderOf(b)));
@@ -264,6 +305,10 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         c->m_castProxy = -1;
     }
     for (Rigidbody2D* r : m_bodies) r->m_body = nullptr;
+    for (Joint2D* j : m_joints) {
+        j->m_joint = nullptr;
+        j->m_inWorld = false;
+    }
 }
 
 PhysicsWorld2D* PhysicsWorld2D::Find() {
@@ -770,10 +815,33 @@ void PhysicsWorld2D::Step(float dt) {
         return;
     }
     m_staticPending = false;
+    if (!m_joints.empty()) BuildJoints();
+    // Box2D has no axis lock: a frozen axis loses its speed before the step and gets its place back after.
+    struct Held {
+        b2Body* body;
+        b2Vec2 at;
+        bool x, y;
+    };
+    std::vector<Held> held;
+    for (Rigidbody2D* r : m_bodies) {
+        if (!(r->m_freezeX || r->m_freezeY) || r->m_body->GetType() != b2_dynamicBody) continue;
+        b2Vec2 v = r->m_body->GetLinearVelocity();
+        if (r->m_freezeX) v.x = 0;
+        if (r->m_freezeY) v.y = 0;
+        r->m_body->SetLinearVelocity(v);
+        held.push_back({r->m_body, r->m_body->GetPosition(), r->m_freezeX, r->m_freezeY});
+    }
     m->stepping = true;
     m->begun.clear();
     m->world.Step(dt, m_velocityIterations, m_positionIterations);
     m->stepping = false;
+    for (const Held& h : held) {
+        b2Vec2 p = h.body->GetPosition(), v = h.body->GetLinearVelocity();
+        if (h.x) p.x = h.at.x, v.x = 0;
+        if (h.y) p.y = h.at.y, v.y = 0;
+        if (!(p == h.body->GetPosition())) h.body->SetTransform(p, h.body->GetAngle());
+        h.body->SetLinearVelocity(v);
+    }
     // The objects follow their bodies.
     for (Rigidbody2D* r : m_bodies) {
         if (r->m_body->GetType() == b2_staticBody) continue;
@@ -806,13 +874,14 @@ void PhysicsWorld2D::Step(float dt) {
         }
     }
     Dispatch();
+    if (!m_joints.empty()) BreakJoints(dt);
 }
 
 namespace {
 
 // carrier: the body the collider's fixture is on, when another object's.
 template <class F>
-void ToReceivers(Collider2D& own, const Rigidbody2D* carrier, F&& call) {
+void ToReceivers(Component& own, const Rigidbody2D* carrier, F&& call) {
     GameObject* go = own.gameObject();
     if (!go) return;
     std::vector<Ref<Behaviour>> receivers;
@@ -960,6 +1029,80 @@ void PhysicsWorld2D::DispatchStays() {
         } catch (...) {
             Debug::LogError("Unknown exception in '" + b->gameObject()->name() + "'");
         }
+    }
+}
+
+void PhysicsWorld2D::Join(Joint2D& j) {
+    if (j.m_inWorld) return;
+    j.m_inWorld = true;
+    j.m_dirty = true;
+    m_joints.push_back(&j);
+    m_worldTouched = true;
+}
+
+void PhysicsWorld2D::Leave(Joint2D& j) {
+    if (!j.m_inWorld) return;
+    DropJoint(j);
+    j.m_inWorld = false;
+    std::erase(m_joints, &j);
+}
+
+void PhysicsWorld2D::DropJoint(Joint2D& j) {
+    if (!j.m_joint) return;
+    // What the joint held moves on by itself at once.
+    j.m_joint->GetBodyA()->SetAwake(true);
+    j.m_joint->GetBodyB()->SetAwake(true);
+    m->world.DestroyJoint(j.m_joint);
+    j.m_joint = nullptr;
+    m_worldTouched = true;
+}
+
+void PhysicsWorld2D::BuildJoints() {
+    for (Joint2D* j : m_joints) {
+        if (j->m_broken || (j->m_joint && !j->m_dirty)) continue;
+        DropJoint(*j);
+        const Rigidbody2D* own = j->gameObject()->GetComponent<Rigidbody2D>();
+        const Rigidbody2D* connected = j->m_connectedBody.Get();
+        if (!own || !own->m_body || (connected && !connected->m_body) || connected == own) continue;
+        if (!connected && !m->ground) {
+            b2BodyDef def;
+            m->ground = m->world.CreateBody(&def);
+        }
+        b2Body* a = connected ? connected->m_body : m->ground;
+        b2Body* b = own->m_body;
+        const Vector3 at = j->transform()->TransformPoint(Vector3(j->m_anchor));
+        b2RevoluteJointDef def;
+        def.bodyA = a;
+        def.bodyB = b;
+        def.localAnchorB = b->GetLocalPoint(b2Vec2(at.x, at.y));
+        if (j->m_autoConnectedAnchor) {
+            def.localAnchorA = a->GetLocalPoint(b2Vec2(at.x, at.y));
+            j->m_connectedAnchor = {def.localAnchorA.x, def.localAnchorA.y};
+        } else {
+            def.localAnchorA.Set(j->m_connectedAnchor.x, j->m_connectedAnchor.y);
+        }
+        def.referenceAngle = b->GetAngle() - a->GetAngle();
+        def.userData.pointer = reinterpret_cast<uintptr_t>(j);
+        j->m_joint = m->world.CreateJoint(&def);
+        j->m_dirty = false;
+        if (auto* hinge = dynamic_cast<HingeJoint2D*>(j)) hinge->ApplyMotor();
+        m_worldTouched = true;
+    }
+}
+
+void PhysicsWorld2D::BreakJoints(float dt) {
+    std::vector<Ref<Joint2D>> broken;
+    for (Joint2D* j : m_joints)
+        if (j->m_joint && !std::isinf(j->m_breakForce) &&
+            j->m_joint->GetReactionForce(1 / dt).Length() > j->m_breakForce)
+            broken.emplace_back(j);
+    for (const Ref<Joint2D>& ref : broken) {
+        Joint2D* j = ref.Get();
+        if (!j || !j->m_joint) continue;
+        DropJoint(*j);
+        j->m_broken = true;
+        Destroy(j);
+        ToReceivers(*j, nullptr, [&](ContactCallbacks2D& r) { r.OnJointBreak2D(*j); });
     }
 }
 

@@ -12,6 +12,7 @@ class b2Body;
 
 namespace Engine {
 
+class Joint2D;
 class Rigidbody2D;
 struct RaycastHit2D;
 
@@ -40,6 +41,10 @@ public:
     void Leave(Collider2D& collider);
     void Join(Rigidbody2D& body);
     void Leave(Rigidbody2D& body);
+    void Join(Joint2D& joint);
+    void Leave(Joint2D& joint);
+    // The length of the last step taken, seconds (0 before the first).
+    float lastStep() const { return m_lastDt > 0 ? m_lastDt : 0; }
     // The body's mass or damping changed.
     void Refresh(Rigidbody2D& body);
 
@@ -92,6 +97,11 @@ private:
     void Sync();
     void Dispatch();
     void DispatchStays();
+    // Makes the joints whose bodies are in the world and remakes changed ones.
+    void BuildJoints();
+    void DropJoint(Joint2D& joint);
+    // Breaks the joints that pulled harder than they may in the step just taken.
+    void BreakJoints(float dt);
     void BuildFixture(Collider2D& collider);
     void DropFixture(Collider2D& collider);
     // A collider moved against the body of an ancestor takes its new place on it.
@@ -109,6 +119,7 @@ private:
     std::unique_ptr<Impl> m;
     std::vector<Collider2D*> m_colliders;
     std::vector<Rigidbody2D*> m_bodies;
+    std::vector<Joint2D*> m_joints;
     int m_system = 0;
     int m_velocityIterations = 8;
     // A deep pile settles only once its overlaps are solved within the step: more passes let it sleep.

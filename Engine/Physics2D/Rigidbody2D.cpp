@@ -31,6 +31,10 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     ApplySettings();
 }
 
+void Rigidbody2D::SetIsKinematic(bool kinematic) {
+    SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+}
+
 void Rigidbody2D::SetMass(float mass) {
     m_mass = mass > 0 ? mass : 0.0001f;
     ApplySettings();
@@ -54,6 +58,19 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
     m_freezeRotation = freeze;
     ApplySettings();
+}
+
+RigidbodyConstraints2D Rigidbody2D::constraints() const {
+    using C = RigidbodyConstraints2D;
+    return static_cast<C>((m_freezeX ? static_cast<int>(C::FreezePositionX) : 0) |
+                          (m_freezeY ? static_cast<int>(C::FreezePositionY) : 0) |
+                          (m_freezeRotation ? static_cast<int>(C::FreezeRotation) : 0));
+}
+
+void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
+    m_freezeX = constraints & RigidbodyConstraints2D::FreezePositionX;
+    m_freezeY = constraints & RigidbodyConstraints2D::FreezePositionY;
+    SetFreezeRotation(constraints & RigidbodyConstraints2D::FreezeRotation);
 }
 
 Vector2 Rigidbody2D::velocity() const {

@@ -13,6 +13,21 @@ class PhysicsWorld2D;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+// Axes the physics may not move a body along or turn it about; a script's move still holds.
+enum class RigidbodyConstraints2D : int {
+    None = 0,
+    FreezePositionX = 1,
+    FreezePositionY = 2,
+    FreezeRotation = 4,
+    FreezePosition = 3,
+    FreezeAll = 7,
+};
+constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
+    return static_cast<RigidbodyConstraints2D>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr bool operator&(RigidbodyConstraints2D a, RigidbodyConstraints2D b) {
+    return (static_cast<int>(a) & static_cast<int>(b)) != 0;
+}
 
 // Moves its object by the physics world: the colliders on the same object and on children without
 // a nearer body move with it. After each fixed step the object's position and turn about z follow
@@ -20,7 +35,11 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Behaviour {
 public:
     RigidbodyType2D bodyType() const { return m_type; }
+    // Switched at run time: a kinematic body keeps its velocity and ignores forces, a static one stops.
     void SetBodyType(RigidbodyType2D type);
+    bool isKinematic() const { return m_type == RigidbodyType2D::Kinematic; }
+    // Kinematic, or dynamic again.
+    void SetIsKinematic(bool kinematic);
     // Kilograms; the colliders' shapes spread it, the total stays this.
     float mass() const { return m_mass; }
     void SetMass(float mass);
@@ -35,6 +54,9 @@ public:
     // A figure that walks stays upright: contacts never turn the body.
     bool freezeRotation() const { return m_freezeRotation; }
     void SetFreezeRotation(bool freeze);
+    // The frozen axes; FreezeRotation is the same as freezeRotation.
+    RigidbodyConstraints2D constraints() const;
+    void SetConstraints(RigidbodyConstraints2D constraints);
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
@@ -79,6 +101,7 @@ private:
     float m_drag = 0;
     float m_angularDrag = 0.05f;
     bool m_freezeRotation = false;
+    bool m_freezeX = false, m_freezeY = false;
     float m_inertia = -1;  // below 0: from the shapes
     // Kept while the body does not exist (a disabled component), handed to it when it is made.
     Vector2 m_velocity;
