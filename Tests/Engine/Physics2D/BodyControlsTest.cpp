@@ -296,6 +296,35 @@ TEST_F(BodyControlsTest, AJointBreaksOnceWhenItsForcePassesTheBreakForceAndHolds
     }
 }
 
+TEST_F(BodyControlsTest, AJointOutlivesItsBodiesLeavingAndHoldsAgainWhenTheyAreBack) {
+    Physics2D::SetGravity({0, 0});
+    Rigidbody2D* cannon = Ball({0, 0});
+    Rigidbody2D* wheel = Ball({1, 0}, 0.25f);
+    auto* hinge = wheel->gameObject()->AddComponent<HingeJoint2D>();
+    hinge->SetConnectedBody(cannon);
+    run.Steps(3);
+    EXPECT_EQ(hinge->connectedAnchor(), Vector2(1, 0));
+    // The cannon's body leaves: the wheel is free until it is back, then held where it then is.
+    cannon->SetEnabled(false);
+    wheel->SetVelocity({0, 1});
+    run.Steps(10);
+    EXPECT_GT(wheel->position().y, 0.1f);
+    cannon->SetEnabled(true);
+    cannon->SetVelocity({2, 0});
+    run.Steps(10);
+    // The two share the push.
+    EXPECT_GT(wheel->position().x, 1.05f);
+    EXPECT_NEAR(Vector2::Distance(wheel->position(), cannon->position()), 1, 0.05f);
+    // With the connected object destroyed the wheel holds to the world where it is.
+    DestroyImmediate(cannon->gameObject());
+    EXPECT_EQ(hinge->connectedBody(), nullptr);
+    run.Step();
+    const Vector2 at = wheel->position();
+    wheel->SetVelocity({0, 3});
+    run.Steps(10);
+    EXPECT_NEAR(Vector2::Distance(wheel->position(), at), 0, 0.01f);
+}
+
 struct ContactLog : Behaviour, ContactCallbacks2D {
     std::vector<std::string> heard;  // own collider's object, other's object and tag
     void OnCollisionEnter2D(const Collision2D& c) override {
