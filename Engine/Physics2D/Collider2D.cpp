@@ -180,17 +180,14 @@ Bounds BoxCollider2D::ShapeBounds() const {
     return Bounds::FromMinMax({s.center.x - ex, s.center.y - ey, z}, {s.center.x + ex, s.center.y + ey, z});
 }
 
-}  // namespace Engine
-
-namespace Engine {
-
-PolygonCollider2D::PolygonCollider2D() : Collider2D(Kind::Polygon), m_points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
+PolygonCollider2D::PolygonCollider2D()
+    : Collider2D(Kind::Polygon), m_points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
 
 bool PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     const int count = static_cast<int>(points.size());
     if (count < 3 || count > MAX_POLYGON_POINTS) {
-        Debug::LogError("PolygonCollider2D needs 3 to " + std::to_string(MAX_POLYGON_POINTS) + " points, not " +
-                        std::to_string(count) + "; the outline is unchanged");
+        Debug::LogError("PolygonCollider2D needs 3 to " + std::to_string(MAX_POLYGON_POINTS) +
+                        " points, not " + std::to_string(count) + "; the outline is unchanged");
         return false;
     }
     // Convex: every turn along the outline goes the same way, and it encloses some area.

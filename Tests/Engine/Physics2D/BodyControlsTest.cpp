@@ -143,13 +143,17 @@ TEST_F(BodyControlsTest, APolygonIsHitByARayAndRestsOnTheGround) {
     struct Case {
         const char* name;
         std::vector<Vector2> points;
-        float bottom;    // of the outline in local units
+        float bottom;     // of the outline in local units
         float topAtHalf;  // its top at x = 0.5
-        Vector2 normal;  // there
+        Vector2 normal;   // there
     };
     const Case cases[] = {
         {"triangle", {{-1, -0.5f}, {1, -0.5f}, {0, 1}}, -0.5f, 0.25f, Vector2(1.5f, 1) / std::sqrt(3.25f)},
-        {"box", {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}}, -0.5f, 0.5f, {0, 1}},  // clockwise
+        {"box",
+         {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}},
+         -0.5f,
+         0.5f,
+         {0, 1}},  // clockwise
     };
     Ground({0, -0.5f}, {100, 1});
     std::vector<Rigidbody2D*> bodies;
