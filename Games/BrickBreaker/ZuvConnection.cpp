@@ -26,11 +26,12 @@ void ZuvConnection::ChangedState(State state) {
 }
 
 void ZuvConnection::AddGameListeners() {
-    _Dispatcher->AddListener(EventConstants::INCREASE_SCORE, this, &ZuvConnection::UploadPartialScore);
+    _scoreListener =
+        _Dispatcher->AddListener<int>(EventConstants::INCREASE_SCORE, [this](int points) { UploadPartialScore(points); });
 }
 
 void ZuvConnection::RemoveGameListeners() {
-    _Dispatcher->RemoveListener(EventConstants::INCREASE_SCORE, this, &ZuvConnection::UploadPartialScore);
+    _Dispatcher->RemoveListener(EventConstants::INCREASE_SCORE, _scoreListener);
 }
 
 }  // namespace BrickBreaker

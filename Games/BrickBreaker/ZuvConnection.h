@@ -15,6 +15,9 @@ public:
 protected:
     void AddGameListeners() override;
     void RemoveGameListeners() override;
+
+private:
+    VEDErire::Dispatcher::ListenerId _scoreListener;
 };
 
 }  // namespace BrickBreaker
