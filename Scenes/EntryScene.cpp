@@ -15,6 +15,7 @@
 #include "Games/Bowling/Scenes/BowlingScenes.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/BrickBreaker/Scene/BrickBreakerScene.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Tutorial/PoolTutorial.h"
@@ -57,6 +58,7 @@ void RegisterAll() {
     Logic::RegisterScenes();
     Bowling::RegisterScenes();
     Pool::RegisterScenes();
+    BrickBreaker::RegisterScenes();
     Pool::RegisterTutorialScenes();
 }
 

@@ -65,6 +65,8 @@ struct Kit {
     // The scene selector seeds the match before the scene wakes.
     static constexpr bool SEEDS_MATCH = false;
     static constexpr bool AUDIO_STARTS_MUSIC = true;
+    // Its rules share their keys with other games'.
+    static constexpr const char* TEXTS_GAME = "BrickBreaker";
 };
 
 }  // namespace BrickBreaker

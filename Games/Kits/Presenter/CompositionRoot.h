@@ -27,7 +27,8 @@ struct CompositionRoot {
         made.audioObject = Engine::GameObject::Create("GameAudio");
         made.audioObject->SetActive(false);
         made.audio = made.audioObject->template AddComponent<GameAudioController>();
-        made.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets(soundsAsset);
+        // A game that makes its own sounds (tones where recordings are missing) names no asset.
+        if (soundsAsset) made.audio->_soundsDatabase = VEDErire::SoundsData::LoadFromAssets(soundsAsset);
         return made;
     }
 };

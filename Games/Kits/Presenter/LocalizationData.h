@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/UI/Localization/LocalizationManager.h"
+#include "Code/UI/Localization/TextsLocalization.h"
 #include "Games/Kits/Presenter/IModel.h"
 
 namespace Kits::Presenter {
@@ -10,6 +11,10 @@ namespace Kits::Presenter {
 // A game that shows its text keys as they stand when played alone, instead of "TEST".
 template <class G>
 concept StandaloneShowsKeys = requires { requires G::STANDALONE_SHOWS_KEYS; };
+
+// A game whose texts share keys with other games' reads its own "<game>:<key>" rows first.
+template <class G>
+concept HasOwnTexts = requires { G::TEXTS_GAME; };
 
 // The game's texts, from the platform's text service; a run without the platform reads "TEST"
 // everywhere, so that a game scene played alone shows it is not a match.
@@ -29,6 +34,11 @@ public:
         if (_isDebug || !_localization) {
             if constexpr (StandaloneShowsKeys<G>) return key;
             return DEBUG_TEXT;
+        }
+        if constexpr (HasOwnTexts<G>) {
+            const std::string own = std::string(G::TEXTS_GAME) + ":" + key;
+            if (_localization->Localization && _localization->Localization->KeyValues.count(own))
+                return _localization->GetLocalizedText(own, false);
         }
         return _localization->GetLocalizedText(key, false);
     }
