@@ -199,6 +199,8 @@ Engine::Template BallSpawnerView::PlaceholderTemplate() {
         Engine::Text* text = Kits::WorldText::MakeText("Count", canvas->transform(), {1.6f, 0.6f}, 0.4f, BALL_WHITE);
         text->SetAlignment(Engine::TextAnchor::MiddleLeft);
         view->_amountBallsTxt = text;
+        // The count's place beside the ball, as laid out here.
+        view->PositionAmountText();
     });
 }
 
