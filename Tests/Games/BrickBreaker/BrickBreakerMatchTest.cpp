@@ -28,7 +28,7 @@ TEST_F(BrickBreakerMatchTest, AWholeSeededMatchPlaysToItsEndAndReportsAsItGoes) 
     for (int turn = 0; turn < 400 && State() != State::GameOver; ++turn)
         if (driver.Play(AIMS[turn % std::size(AIMS)])) ++volleys;
     ASSERT_EQ(State(), State::GameOver);
-    std::printf("volleys %d score %d remaining %d rows %d\n", volleys, driver.Scene().game->TotalScore(), driver.Scene().timers->GameTimeRemaining(), Engine::FindObjectOfType<BrickBreaker::BricksPresenter>()->RowsSpawned());
+
     EXPECT_GT(volleys, 5);
     const int score = driver.Scene().game->TotalScore();
     EXPECT_GT(score, 0);
