@@ -125,18 +125,6 @@ Engine::Template PoolTemplate(std::string name, Engine::Template item, int amoun
     });
 }
 
-void RegisterSelector() {
-    Engine::SceneManager::Register(SELECTOR_SCENE, [](Engine::Scene&) {
-        auto* selector =
-            Engine::GameObject::Create("TutorialGameSceneSelector")->AddComponent<Kits::TutorialGameSceneSelector>();
-        selector->_gameName = GAME_SCENE;
-        selector->_selectorScene = SELECTOR_SCENE;
-        selector->_gameScene = GAME_SCENE;
-        selector->_interactiveTutorialScene = TUTORIAL_SCENE;
-        selector->_tutorialSeenKey = TUTORIAL_SEEN_KEY;
-    });
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- camera
@@ -221,6 +209,16 @@ BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
     return scene;
 }
 
+void BuildSelectorScene() {
+    auto* selector =
+        Engine::GameObject::Create("TutorialGameSceneSelector")->AddComponent<Kits::TutorialGameSceneSelector>();
+    selector->_gameName = GAME_SCENE;
+    selector->_selectorScene = SELECTOR_SCENE;
+    selector->_gameScene = GAME_SCENE;
+    selector->_interactiveTutorialScene = TUTORIAL_SCENE;
+    selector->_tutorialSeenKey = TUTORIAL_SEEN_KEY;
+}
+
 BrickBreakerScene FindBrickBreakerScene() {
     BrickBreakerScene scene;
     scene.main = Engine::FindObjectOfType<Main>();
@@ -244,7 +242,7 @@ void RegisterScenes() {
         BuildBrickBreakerScene();
 #endif
     });
-    RegisterSelector();
+    Engine::SceneManager::Register(SELECTOR_SCENE, [](Engine::Scene&) { BuildSelectorScene(); });
     Engine::SceneManager::Register(TUTORIAL_SCENE, [](Engine::Scene&) { BuildInteractiveTutorialScene(); });
     Engine::SceneManager::Register(RULES_SCENE, [](Engine::Scene&) { BuildQuickTutorialScene(); });
 }

@@ -79,6 +79,9 @@ struct BrickBreakerScene {
 // root with every presenter and pool, then the audio, whose wake draws the music track.
 BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options = {});
 BrickBreakerScene FindBrickBreakerScene();
+// The scene in front of the game in a platform match: it seeds the match and loads the game
+// scene, or the interactive tutorial the first time.
+void BuildSelectorScene();
 // The game scene, its selector, the interactive tutorial and the rules pages.
 void RegisterScenes();
 
