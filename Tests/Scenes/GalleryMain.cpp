@@ -72,6 +72,10 @@
 #include "Games/Bingo/Tutorial/HowToPlay.h"
 #include "Games/Bingo/Tutorial/QuickTutorial.h"
 #include "Games/Bingo/Tutorial/TutorialSteps.h"
+#include "Games/BrickBreaker/Models/StateData.h"
+#include "Games/BrickBreaker/Scene/BrickBreakerScene.h"
+#include "Games/BrickBreaker/Scene/MatchDriver.h"
+#include "Games/BrickBreaker/Screens/Screens.h"
 #include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
 #include "Games/Bubble/Boosters/BoosterButton.h"
 #include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
@@ -266,6 +270,11 @@ constexpr const char* POOL = "Pool";
 constexpr const char* POOL_SCREENS[] = {"table",   "pause",   "home",    "black-ball", "won", "results", "rules-1", "rules-2",
                                         "rules-3", "rules-4", "rules-5", "rules-6", "rules-7", "rules-8",
                                         "rules-9", "quick-1", "quick-2", "quick-3", "quick-4", "tutorial-extra"};
+
+// The brick breaker, played upright: its start screen, the field in play, its pause and game-over
+// popups, the first page of its rules and the first step of its interactive tutorial.
+constexpr const char* BRICK_BREAKER = "BrickBreaker";
+constexpr const char* BRICK_BREAKER_SCREENS[] = {"start", "play", "pause", "game-over", "rules-1", "tutorial-step"};
 
 struct GallerySize {
     std::string folder;
@@ -663,6 +672,9 @@ void ListScreens() {
         screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
     for (const char* game : POOL_SCREENS)
         screens.push_back({std::string("pool-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, POOL});
+    for (const char* game : BRICK_BREAKER_SCREENS)
+        screens.push_back({std::string("brickbreaker-") + game, Kind::Game, game, SideMenuManager::Type::MAIN,
+                           BRICK_BREAKER});
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
@@ -1570,12 +1582,60 @@ std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* o
     return std::nullopt;
 }
 
+// A brick-breaker screen as a player meets it in a match.
+std::optional<std::string> OpenBrickBreakerScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    using namespace BrickBreaker;
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    RegisterScenes();
+    if (s.name == "rules-1") {
+        Engine::SceneManager::LoadScene(RULES_SCENE, Engine::LoadSceneMode::Single);
+        app.run().RunFor(0.5);
+        return TurnToRulesPage(s, owner, 4);
+    }
+    if (s.name == "tutorial-step") {
+        Engine::SceneManager::LoadScene(TUTORIAL_SCENE, Engine::LoadSceneMode::Single);
+        app.run().RunFor(1.0);
+        auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+        *owner = OwnerOf(guide->CurrentStep());
+        return std::nullopt;
+    }
+    Engine::SceneManager::LoadScene(GAME_SCENE, Engine::LoadSceneMode::Single);
+    MatchDriver driver([&] { app.run().Step(); });
+    if (s.name == "start") {
+        if (!driver.StepUntilState(State::InitScreen)) return std::string("the start screen did not come");
+        app.run().RunFor(1.0);
+        *owner = OwnerOf(Engine::FindObjectOfType<StartScreenPresenter>());
+        return std::nullopt;
+    }
+    if (!driver.Start()) return std::string("the match did not start");
+    for (const Engine::Vector3 aim : {Engine::Vector3{0.25f, 1, 0}, Engine::Vector3{-0.35f, 1, 0}})
+        if (!driver.Play(aim)) return std::string("a volley did not come back");
+    app.run().RunFor(0.5);
+    if (s.name == "play") {
+        *owner = OwnerOf(Engine::FindObjectOfType<HudPresenter>());
+        return std::nullopt;
+    }
+    Engine::FindObjectOfType<HudPresenter>()->ClickedPause();
+    if (s.name == "game-over") Engine::FindObjectOfType<PausePresenter>()->ClickedHome();
+    app.run().RunFor(1.0);
+    if (s.name == "pause") {
+        *owner = OwnerOf(Engine::FindObjectOfType<PausePresenter>());
+        return std::nullopt;
+    }
+    if (driver.CurrentState() != State::GameOver) return std::string("the match did not end");
+    *owner = OwnerOf(Engine::FindObjectOfType<GameOverPresenter>());
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
     if (s.game == POOL) return OpenPoolScreen(s, owner, width, height);
+    if (s.game == BRICK_BREAKER) return OpenBrickBreakerScreen(s, owner, width, height);
     if (s.game == LOGIC_MINIGAMES) return OpenLogicMinigameScreen(s, owner, width, height);
     if (s.game == BLOCKS_PLAY) return OpenBlocksPlayScreen(s, owner, width, height);
     if (s.game == BINGO) return OpenBingoScreen(s, owner, width, height);
@@ -1650,6 +1710,7 @@ public:
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC && m_screen.game != POOL &&
+                                m_screen.game != BRICK_BREAKER &&
                                 m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
                                 m_screen.game != BOWLING;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
