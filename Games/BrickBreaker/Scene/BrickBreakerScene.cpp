@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Code/Core/ZUVManager.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -163,6 +164,12 @@ BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
     const Sounds& sounds = ShippedSounds();
     scene.audio->_soundsDatabase = sounds.data;
     scene.audio->_musicTracks = sounds.music;
+    // One app holds every game: the music and sounds switches and volumes are the game's own.
+    scene.audio->_keyPrefix = AUDIO_KEY_PREFIX;
+    scene.audio->_musicSource = first.audioObject->AddComponent<Engine::AudioSource>();
+    scene.audio->_soundEffectsSource = first.audioObject->AddComponent<Engine::AudioSource>();
+    // Hits and the volley's shots overlap.
+    for (int i = 0; i < 3; ++i) scene.audio->_soundsSource.emplace_back(first.audioObject->AddComponent<Engine::AudioSource>());
     scene.audio->_beginOnWake = true;
     scene.audio->_initMusicVolume = 0.1f;
     scene.audio->_initEffectsVolume = 0.3f;

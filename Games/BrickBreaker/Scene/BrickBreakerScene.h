@@ -28,6 +28,8 @@ inline constexpr const char* SELECTOR_SCENE = "BrickBreakerSceneSelector";
 inline constexpr const char* TUTORIAL_SCENE = "QuickTutorial_BrickBreaker";
 // The rules pages the platform's quick tutorial shows over the game.
 inline constexpr const char* RULES_SCENE = "Games/BrickBreaker/Scenes/QuickTutorial";
+// Before the stored music and sounds switches and volumes the games share.
+inline constexpr const char* AUDIO_KEY_PREFIX = "BrickBreaker.";
 // Stored 1 once the interactive tutorial was shown on this device.
 inline constexpr const char* TUTORIAL_SEEN_KEY = "INTERACTIVE_TUTORIAL_BRICKBREAKER";
 

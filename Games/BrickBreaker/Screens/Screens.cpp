@@ -309,8 +309,9 @@ bool PausePresenter::GetStoredVibrationConfig() {
     return GameData::IsVibrationActive();
 }
 
+// The slider's value: the music plays at a share of it.
 float PausePresenter::GetStoredMusicVolume() const {
-    return _AudioController ? _AudioController->GetMusicVolume() : 0;
+    return _AudioController ? _AudioController->GetMusicRealVolume() : 0;
 }
 
 float PausePresenter::GetStoredSFXVolume() const {
@@ -323,8 +324,8 @@ void PausePresenter::ConfigurePausePopUp() {
     popup->ConfigureSlidersMinMaxValues(0, 0.5f);
     popup->ConfigureSlidersValues(GetStoredMusicVolume(), GetStoredSFXVolume());
     if (_AudioController) {
-        _AudioController->SetMusicVolume(_AudioController->GetMusicVolume());
-        _AudioController->SetEffectsVolume(_AudioController->GetSoundsVolume());
+        _AudioController->SetMusicVolume(GetStoredMusicVolume());
+        _AudioController->SetEffectsVolume(GetStoredSFXVolume());
     }
     auto text = [this](const char* key) { return _LocalizationData ? _LocalizationData->GetText(key) : std::string(); };
     popup->Localize(VEDErire::GamePausePopUpTexts(

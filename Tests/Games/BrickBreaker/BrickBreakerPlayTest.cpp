@@ -255,4 +255,23 @@ TEST_F(BrickBreakerPlayTest, AStandAloneMatchReadsTestAndReachesNothingOfThePlat
     Engine::Time::SetTimeScale(1);
 }
 
+TEST_F(BrickBreakerPlayTest, EveryMatchStartsAtItsOwnVolumesWithTheTrackItsFirstDrawPicked) {
+    Engine::Preferences::SetFloat("BrickBreaker.musicVolume", 0.45f);
+    Engine::Preferences::DeleteKey("BrickBreaker.musicOn");
+    // The shared keys stay another game's.
+    Engine::Preferences::SetFloat("musicVolume", 0.9f);
+    Build(777);
+    run.Step();
+    auto* audio = driver.Scene().audio;
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(audio->MusicVolumeKey(), 0), 0.1f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat(audio->SoundsVolumeKey(), 0), 0.3f);
+    EXPECT_EQ(Engine::Preferences::GetInt("BrickBreaker.musicOn", 0), 1);
+    EXPECT_FLOAT_EQ(Engine::Preferences::GetFloat("musicVolume", 0), 0.9f);
+    // The track was the seed's first draw: the first row's draws come after it.
+    ASSERT_TRUE(driver.Start());
+    VEDErire::ZuvRandom::InitState(777);
+    const int track = VEDErire::ZuvRandom::Range(0, 2);
+    EXPECT_EQ(audio->_musicSource->clip, audio->_musicTracks[static_cast<std::size_t>(track)]);
+}
+
 }  // namespace
