@@ -15,6 +15,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/BrickBreaker/Models/GameData.h"
 #include "Games/BrickBreaker/Models/StateData.h"
+#include "Games/BrickBreaker/Play/Viewport.h"
 #include "Games/Kits/WorldText.h"
 
 namespace BrickBreaker {
@@ -24,14 +25,6 @@ namespace {
 const Engine::Color BALL_WHITE{0.96f, 0.97f, 1, 1};
 constexpr int BALL_ORDER = 5;
 constexpr float ROLL_BACK_SPEED = 10;
-
-// The viewport's x of a world point, 0 at the screen's left edge and 1 at its right; none
-// without a main camera.
-std::optional<float> ViewportX(Engine::Vector3 world) {
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (!camera || camera->pixelWidth() <= 0) return std::nullopt;
-    return camera->WorldToScreenPoint(world).x / static_cast<float>(camera->pixelWidth());
-}
 
 }  // namespace
 

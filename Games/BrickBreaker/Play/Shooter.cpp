@@ -10,6 +10,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Games/BrickBreaker/Models/GameData.h"
 #include "Games/BrickBreaker/Models/StateData.h"
+#include "Games/BrickBreaker/Play/Viewport.h"
 
 namespace BrickBreaker {
 
@@ -22,12 +23,6 @@ float Length(Engine::Vector3 v) {
 Engine::Vector3 Normalized(Engine::Vector3 v) {
     const float length = Length(v);
     return length <= 0.00001f ? Engine::Vector3{0, 0, 0} : Engine::Vector3{v.x / length, v.y / length, v.z / length};
-}
-
-std::optional<float> ViewportX(Engine::Vector3 world) {
-    const Engine::Camera* camera = Engine::Camera::main();
-    if (!camera || camera->pixelWidth() <= 0) return std::nullopt;
-    return camera->WorldToScreenPoint(world).x / static_cast<float>(camera->pixelWidth());
 }
 
 constexpr int LINE_ORDER = 4;

@@ -1,6 +1,7 @@
 #include "Games/BrickBreaker/Screens/Screens.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "Code/Core/Dispatcher.h"

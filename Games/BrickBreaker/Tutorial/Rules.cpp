@@ -52,23 +52,24 @@ Kits::GameTutorialManager* Manager() {
 // ---------------------------------------------------------------- elements
 
 void BrickBreakerGameTutorialElements::Start() {
-    Kits::GameTutorialManager* manager = Manager();
-    if (manager) manager->SetOnFinishAction([this] { OnFinish(); });
+    if (Kits::GameTutorialManager* manager = Manager()) manager->SetOnFinishAction([this] { OnFinish(); });
     if (Engine::Button* previous = _previousButton.Get()) {
         previous->gameObject()->SetActive(true);
         previous->onClick.Clear();
-        previous->onClick.Add([this] {
-            (void)this;
-            if (Kits::GameTutorialManager* m = Manager()) m->Previous();
-        });
+        previous->onClick.Add(this, &BrickBreakerGameTutorialElements::PressedPrevious);
     }
     if (Engine::Button* next = _nextButton.Get()) {
         next->gameObject()->SetActive(true);
-        next->onClick.Add([this] {
-            (void)this;
-            if (Kits::GameTutorialManager* m = Manager()) m->Next();
-        });
+        next->onClick.Add(this, &BrickBreakerGameTutorialElements::PressedNext);
     }
+}
+
+void BrickBreakerGameTutorialElements::PressedPrevious() {
+    if (Kits::GameTutorialManager* manager = Manager()) manager->Previous();
+}
+
+void BrickBreakerGameTutorialElements::PressedNext() {
+    if (Kits::GameTutorialManager* manager = Manager()) manager->Next();
 }
 
 void BrickBreakerGameTutorialElements::OnFinish() {

@@ -30,6 +30,10 @@ public:
     // Into the match, or back, as the platform has it; only the tutorial closes when the game
     // is already loaded or the platform's screens are open.
     void OnFinish();
+
+private:
+    void PressedPrevious();
+    void PressedNext();
 };
 
 // A picture step with its description under it.

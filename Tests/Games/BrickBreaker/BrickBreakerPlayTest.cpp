@@ -194,7 +194,6 @@ TEST_F(BrickBreakerPlayTest, TheClockEndsTheMatchAtFiveMinutesRedFromHalfAMinute
     ASSERT_TRUE(driver.Start());
     ASSERT_TRUE(driver.Play({0, 1, 0}));
     auto* view = Find<BrickBreaker::HudView>();
-    const Engine::Color normal = view->_originalTimerColor;
     // The rows are kept from the bottom: only the clock ends this match.
     auto* bricks = Find<BrickBreaker::BricksPresenter>();
     bricks->gameObject()->SetActive(false);
@@ -214,7 +213,6 @@ TEST_F(BrickBreakerPlayTest, TheClockEndsTheMatchAtFiveMinutesRedFromHalfAMinute
     ASSERT_GE(seen.size(), 3u);
     EXPECT_EQ(seen.front(), (std::pair<std::string, bool>{"0:31", false}));
     EXPECT_TRUE(seen.back().second);
-    (void)normal;
 }
 
 TEST_F(BrickBreakerPlayTest, TheGameOverPopupSendsTheFinalScoreAndItsButtonEndsTheMatchOnce) {
