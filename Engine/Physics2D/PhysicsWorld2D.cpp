@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <cmath>
 #include <exception>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "Engine/Core/Application.h"
@@ -465,7 +465,8 @@ void PhysicsWorld2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     set(layer2, layer1);
     // Touching pairs of those layers end, held-off ones may begin, from the next step.
     for (b2Body* body = m->world.GetBodyList(); body; body = body->GetNext())
-        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            fixture->Refilter();
     m_worldTouched = true;
 }
 

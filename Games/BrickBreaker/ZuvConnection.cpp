@@ -26,8 +26,8 @@ void ZuvConnection::ChangedState(State state) {
 }
 
 void ZuvConnection::AddGameListeners() {
-    _scoreListener =
-        _Dispatcher->AddListener<int>(EventConstants::INCREASE_SCORE, [this](int points) { UploadPartialScore(points); });
+    _scoreListener = _Dispatcher->AddListener<int>(EventConstants::INCREASE_SCORE,
+                                                   [this](int points) { UploadPartialScore(points); });
 }
 
 void ZuvConnection::RemoveGameListeners() {

@@ -30,7 +30,8 @@ void StateData::WaitingForShoot() {
 }
 
 void StateData::RequestPause() {
-    if (In({State::WaitFirstShoot, State::WaitShoot, State::CheckCollision, State::Settings, State::Tutorial}))
+    if (In({State::WaitFirstShoot, State::WaitShoot, State::CheckCollision, State::Settings,
+            State::Tutorial}))
         ChangeState(State::Pause);
 }
 
@@ -49,7 +50,8 @@ void StateData::BackPlay() {
 }
 
 void StateData::GameOver() {
-    if (In({State::WaitShoot, State::Shoot, State::CheckCollision, State::Pause})) ChangeState(State::GameOver);
+    if (In({State::WaitShoot, State::Shoot, State::CheckCollision, State::Pause}))
+        ChangeState(State::GameOver);
 }
 
 }  // namespace BrickBreaker

@@ -57,8 +57,9 @@ void BallItem::Update() {
     if (!_body || _body->bodyType() != Engine::RigidbodyType2D::Dynamic) return;
     const Engine::Vector2 velocity = _body->velocity();
     const float length = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
-    _body->SetVelocity(length <= 0.00001f ? Engine::Vector2{0, 0}
-                                          : Engine::Vector2{velocity.x / length * _speed, velocity.y / length * _speed});
+    _body->SetVelocity(length <= 0.00001f
+                           ? Engine::Vector2{0, 0}
+                           : Engine::Vector2{velocity.x / length * _speed, velocity.y / length * _speed});
     const Engine::Vector3 local = transform()->localPosition();
     if (local.y >= _minimumYPosition) return;
     transform()->SetLocalPosition({local.x, _minimumYPosition, 0});
@@ -70,7 +71,8 @@ void BallItem::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     Engine::GameObject* other = collision.gameObject();
     if (other && other->CompareTag(WALL_TAG)) {
         ++_wallBounceCount;
-        if (_wallBounceCount > SPEED_INCREASE_THRESHOLD) _speed = std::min(_speed * SPEED_MULTIPLIER, MAX_SPEED);
+        if (_wallBounceCount > SPEED_INCREASE_THRESHOLD)
+            _speed = std::min(_speed * SPEED_MULTIPLIER, MAX_SPEED);
         CheckAndAdjustAngle();
         return;
     }
@@ -89,7 +91,8 @@ void BallItem::CheckAndAdjustAngle() {
     _body->SetVelocity({v.x / length * _speed, y / length * _speed});
 }
 
-void BallItem::MoveTo(Engine::Vector3 position, Engine::Ease ease, float time, const std::string& onComplete) {
+void BallItem::MoveTo(Engine::Vector3 position, Engine::Ease ease, float time,
+                      const std::string& onComplete) {
     Engine::Tweening::Kill(transform());
     if (!IsShown()) return;
     auto tween = Engine::Tween::Move(transform(), position, time).SetEase(ease);
@@ -153,7 +156,8 @@ void BallSpawnerView::ActiveStartPositionBall(bool shown) {
 }
 
 void BallSpawnerView::SetAmountBallsText(int amount) {
-    if (Engine::Text* text = _amountBallsTxt.Get()) text->SetText(amount == 0 ? std::string() : std::to_string(amount));
+    if (Engine::Text* text = _amountBallsTxt.Get())
+        text->SetText(amount == 0 ? std::string() : std::to_string(amount));
 }
 
 void BallSpawnerView::PositionAmountText() {
@@ -189,7 +193,8 @@ Engine::Template BallSpawnerView::PlaceholderTemplate() {
         // The count, a little beside and above the ball; its box reaches away from the ball.
         Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("BallsCount", root.transform(), {1.6f, 0.6f});
         canvas->transform()->SetLocalPosition({0.3f, 0.35f, 0});
-        Engine::Text* text = Kits::WorldText::MakeText("Count", canvas->transform(), {1.6f, 0.6f}, 0.4f, BALL_WHITE);
+        Engine::Text* text =
+            Kits::WorldText::MakeText("Count", canvas->transform(), {1.6f, 0.6f}, 0.4f, BALL_WHITE);
         text->SetAlignment(Engine::TextAnchor::MiddleLeft);
         view->_amountBallsTxt = text;
         // The count's place beside the ball, as laid out here.
@@ -211,7 +216,8 @@ void BallSpawnerPresenter::ChangedState(State state) {
             Initialize();
             break;
         case State::Shoot:
-            if (static_cast<int>(_balls.size()) < _ballsAmount) SpawnBall(_ballsAmount - static_cast<int>(_balls.size()));
+            if (static_cast<int>(_balls.size()) < _ballsAmount)
+                SpawnBall(_ballsAmount - static_cast<int>(_balls.size()));
             _counterBalls = 0;
             _isFirstFinishedBall = true;
             StartRoutine(ShootingBalls());
@@ -247,7 +253,8 @@ void BallSpawnerPresenter::SpawnBall(int count) {
         if (!ball) continue;
         object->transform()->SetLocalPosition(transform()->localPosition());
         object->SetActive(true);
-        ball->SetCallbacks([this](BallItem* finished) { OnFinishedBall(finished); }, [this] { OnFinishedReturnBall(); });
+        ball->SetCallbacks([this](BallItem* finished) { OnFinishedBall(finished); },
+                           [this] { OnFinishedReturnBall(); });
         ball->Disable();
         _balls.emplace_back(ball);
     }
@@ -267,12 +274,15 @@ void BallSpawnerPresenter::HideAllBalls() {
 void BallSpawnerPresenter::NudgeFromWall(Engine::Transform* ball) {
     const std::optional<float> viewport = ViewportX(ball->position());
     if (!viewport) return;
-    if (*viewport <= 0.05f) ball->Translate({SpawnNudge, 0, 0});
-    else if (*viewport >= 0.95f) ball->Translate({-SpawnNudge, 0, 0});
+    if (*viewport <= 0.05f)
+        ball->Translate({SpawnNudge, 0, 0});
+    else if (*viewport >= 0.95f)
+        ball->Translate({-SpawnNudge, 0, 0});
 }
 
 Engine::Routine BallSpawnerPresenter::ShootingBalls() {
-    const Engine::Vector3 launchPoint = _gameData ? _gameData->FirstFinishedBallPosition() : transform()->position();
+    const Engine::Vector3 launchPoint =
+        _gameData ? _gameData->FirstFinishedBallPosition() : transform()->position();
     int toThrow = _ballsAmount;
     co_await Engine::NextFrame{};
     auto* states = dynamic_cast<StateData*>(_StateData);
@@ -307,7 +317,8 @@ void BallSpawnerPresenter::OnFinishedBall(BallItem* ball) {
     if (_counterBalls != _ballsAmount) return;
     ++_ballsAmount;
     if (_view) {
-        _view->SetStartPositionBall(_gameData ? _gameData->FirstFinishedBallPosition() : transform()->position());
+        _view->SetStartPositionBall(_gameData ? _gameData->FirstFinishedBallPosition()
+                                              : transform()->position());
         _view->ActiveStartPositionBall(true);
     }
     if (first) {
@@ -329,7 +340,8 @@ Engine::Template BallSpawnerPresenter::PlaceholderTemplate(Engine::Vector3 launc
     return Engine::Template("BallSpawnerPresenter", [launchPoint](Engine::GameObject& root) {
         Engine::GameObject* spawner = Engine::GameObject::Create("BallSpawner", root.transform());
         spawner->transform()->SetLocalPosition(launchPoint);
-        Engine::GameObject* view = Engine::Instantiate(BallSpawnerView::PlaceholderTemplate(), root.transform());
+        Engine::GameObject* view =
+            Engine::Instantiate(BallSpawnerView::PlaceholderTemplate(), root.transform());
         spawner->SetActive(false);
         auto* presenter = spawner->AddComponent<BallSpawnerPresenter>();
         presenter->_viewObject = view;

@@ -77,7 +77,8 @@ void BrickItem::SetSpriteByHealth(int health) {
 
 void BrickItem::OnCollisionEnter2D(const Engine::Collision2D&) {
     --_health;
-    if (Engine::Text* text = _healthText.Get()) text->SetText(_health < 1 ? std::string() : std::to_string(_health));
+    if (Engine::Text* text = _healthText.Get())
+        text->SetText(_health < 1 ? std::string() : std::to_string(_health));
     ShowCollisionEffect(false);
     ShowScaleAnimation();
     if (_hit) _hit(this);
@@ -155,8 +156,8 @@ Engine::Template BrickItem::PlaceholderTemplate() {
         flash->SetActive(false);
         brick->_imageCollision = flash;
         Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Number", root.transform(), {WIDTH, HEIGHT});
-        brick->_healthText =
-            Kits::WorldText::MakeText("Health", canvas->transform(), {WIDTH, HEIGHT}, 0.42f, {0.1f, 0.1f, 0.15f, 1});
+        brick->_healthText = Kits::WorldText::MakeText("Health", canvas->transform(), {WIDTH, HEIGHT}, 0.42f,
+                                                       {0.1f, 0.1f, 0.15f, 1});
     });
 }
 
@@ -199,7 +200,8 @@ void BricksRow::AtLeastOneBrickAndHideIfAllVisible() {
 float BricksRow::GetBrickHeight() const {
     for (const Engine::Ref<BrickItem>& brick : _bricks)
         if (BrickItem* b = brick.Get(); b && b->gameObject()->activeInHierarchy())
-            if (Engine::SpriteRenderer* renderer = b->_spriteRenderer.Get()) return renderer->worldBounds().height;
+            if (Engine::SpriteRenderer* renderer = b->_spriteRenderer.Get())
+                return renderer->worldBounds().height;
     return NO_BRICK_HEIGHT;
 }
 
@@ -234,7 +236,8 @@ Engine::Template BricksRow::PlaceholderTemplate() {
         for (int i = 0; i < SLOTS; ++i) {
             Engine::GameObject* made = Engine::Instantiate(brick, root.transform());
             made->SetName("Brick" + std::to_string(i + 1));
-            made->transform()->SetLocalPosition({(static_cast<float>(i) - (SLOTS - 1) / 2.f) * SLOT_SPACING, 0, 0});
+            made->transform()->SetLocalPosition(
+                {(static_cast<float>(i) - (SLOTS - 1) / 2.f) * SLOT_SPACING, 0, 0});
             row->_bricks.emplace_back(made->GetComponent<BrickItem>());
         }
     });
@@ -246,8 +249,9 @@ void BricksView::Show(bool shown) {
     gameObject()->SetActive(shown);
 }
 
-void BricksView::SpawnNewBricks(Engine::GameObject* currentBrick, int health, std::function<void(BrickItem*)> hit,
-                                float limitPositionY, std::function<void()> onExceededLimitY) {
+void BricksView::SpawnNewBricks(Engine::GameObject* currentBrick, int health,
+                                std::function<void(BrickItem*)> hit, float limitPositionY,
+                                std::function<void()> onExceededLimitY) {
     auto* row = currentBrick ? currentBrick->GetComponent<BricksRow>() : nullptr;
     if (!row) return;
     _bricksRow.emplace_back(row);
@@ -281,7 +285,8 @@ void BricksPresenter::ChangedState(State state) {
         case State::WaitFirstShoot:
             if (last == State::Pause) break;
             if (_view) _view->Show(true);
-            if (ObjectPooling* pool = GetPool(PoolsId::Bricks); pool && _view) pool->InitPool(_view->transform());
+            if (ObjectPooling* pool = GetPool(PoolsId::Bricks); pool && _view)
+                pool->InitPool(_view->transform());
             SpawnNewBricks();
             break;
         case State::WaitShoot:
@@ -303,8 +308,9 @@ void BricksPresenter::SpawnNewBricks() {
     Engine::GameObject* row = pool ? pool->GetPooledObject() : nullptr;
     if (!row || !_view) return;
     _view->SpawnNewBricks(
-        row, GameData::GetHealthByRowIndex(_indexBrickRow), [this](BrickItem* brick) { OnBrickCollision(brick); },
-        GameData::LIMIT_POSITION_Y, [this] { OnExceededLimitY(); });
+        row, GameData::GetHealthByRowIndex(_indexBrickRow),
+        [this](BrickItem* brick) { OnBrickCollision(brick); }, GameData::LIMIT_POSITION_Y,
+        [this] { OnExceededLimitY(); });
 }
 
 void BricksPresenter::OnBrickCollision(BrickItem* brick) {
@@ -346,8 +352,10 @@ void PolygonColliderScaler::Scale(float fx, float fy) {
     std::vector<Engine::Vector2> points = collider->points();
     Engine::Vector2 centre{0, 0};
     for (const Engine::Vector2& p : points) centre = {centre.x + p.x, centre.y + p.y};
-    if (!points.empty()) centre = {centre.x / static_cast<float>(points.size()), centre.y / static_cast<float>(points.size())};
-    for (Engine::Vector2& p : points) p = {centre.x + (p.x - centre.x) * fx, centre.y + (p.y - centre.y) * fy};
+    if (!points.empty())
+        centre = {centre.x / static_cast<float>(points.size()), centre.y / static_cast<float>(points.size())};
+    for (Engine::Vector2& p : points)
+        p = {centre.x + (p.x - centre.x) * fx, centre.y + (p.y - centre.y) * fy};
     collider->SetPoints(std::move(points));
 }
 

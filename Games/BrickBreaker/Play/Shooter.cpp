@@ -22,7 +22,8 @@ float Length(Engine::Vector3 v) {
 
 Engine::Vector3 Normalized(Engine::Vector3 v) {
     const float length = Length(v);
-    return length <= 0.00001f ? Engine::Vector3{0, 0, 0} : Engine::Vector3{v.x / length, v.y / length, v.z / length};
+    return length <= 0.00001f ? Engine::Vector3{0, 0, 0}
+                              : Engine::Vector3{v.x / length, v.y / length, v.z / length};
 }
 
 constexpr int LINE_ORDER = 4;
@@ -47,13 +48,17 @@ void ShooterView::Update() {
         held = !down && !up;
     }
     // A press taken by the UI over the field (the pause button) is not an aim.
-    if (const Engine::EventSystem* events = Engine::EventSystem::current(); events && events->IsPressTakenByUI() && !up)
+    if (const Engine::EventSystem* events = Engine::EventSystem::current();
+        events && events->IsPressTakenByUI() && !up)
         return;
     const Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     _worldPosition = {world.x, world.y, world.z + 10};
-    if (down && _startDrag) _startDrag(_worldPosition);
-    else if (held && _continueDrag) _continueDrag(_worldPosition);
-    else if (up && _endDrag) _endDrag();
+    if (down && _startDrag)
+        _startDrag(_worldPosition);
+    else if (held && _continueDrag)
+        _continueDrag(_worldPosition);
+    else if (up && _endDrag)
+        _endDrag();
 }
 
 void ShooterView::Show(Engine::Vector3 startPosition) {
@@ -78,7 +83,8 @@ void ShooterView::SetLinePosition(Engine::Vector3 position) {
 }
 
 void ShooterView::SetColorLine(Engine::Color color) {
-    if (Engine::LineRenderer* line = _lineRenderer.Get()) line->colorGradient = Engine::Gradient(color, color);
+    if (Engine::LineRenderer* line = _lineRenderer.Get())
+        line->colorGradient = Engine::Gradient(color, color);
 }
 
 void ShooterView::SetCorrectColor(bool correct) {
@@ -106,8 +112,8 @@ void ShooterPresenter::Awake() {
     _gameData = dynamic_cast<GameData*>(_GameData);
     _view = _viewObject ? _viewObject->GetComponent<ShooterView>() : nullptr;
     if (_view)
-        _view->SetActions([this](Engine::Vector3 p) { StartDrag(p); }, [this](Engine::Vector3 p) { ContinueDrag(p); },
-                          [this] { EndDrag(); });
+        _view->SetActions([this](Engine::Vector3 p) { StartDrag(p); },
+                          [this](Engine::Vector3 p) { ContinueDrag(p); }, [this] { EndDrag(); });
 }
 
 void ShooterPresenter::ChangedState(State state) {
@@ -160,7 +166,8 @@ void ShooterPresenter::ContinueDrag(Engine::Vector3 point) {
         StartDrag(point);
         return;
     }
-    const Engine::Vector3 d{point.x - _startPosition.x, point.y - _startPosition.y, point.z - _startPosition.z};
+    const Engine::Vector3 d{point.x - _startPosition.x, point.y - _startPosition.y,
+                            point.z - _startPosition.z};
     const float length = Length(d);
     if (length < MIN_DRAG_DISTANCE) {
         if (_view) {

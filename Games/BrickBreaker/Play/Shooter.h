@@ -25,8 +25,8 @@ public:
 
     void Update() override;
 
-    void SetActions(std::function<void(Engine::Vector3)> startDrag, std::function<void(Engine::Vector3)> continueDrag,
-                    std::function<void()> endDrag) {
+    void SetActions(std::function<void(Engine::Vector3)> startDrag,
+                    std::function<void(Engine::Vector3)> continueDrag, std::function<void()> endDrag) {
         _startDrag = std::move(startDrag);
         _continueDrag = std::move(continueDrag);
         _endDrag = std::move(endDrag);

@@ -61,7 +61,8 @@ const Sounds& ShippedSounds() {
     return sounds;
 }
 
-Engine::BoxCollider2D* Wall(const char* name, Engine::Transform* parent, Engine::Vector2 centre, Engine::Vector2 size) {
+Engine::BoxCollider2D* Wall(const char* name, Engine::Transform* parent, Engine::Vector2 centre,
+                            Engine::Vector2 size) {
     Engine::GameObject* wall = Engine::GameObject::Create(name, parent);
     wall->SetTag(WALL_TAG);
     wall->transform()->SetPosition({centre.x, centre.y, 0});
@@ -153,7 +154,8 @@ void CamScaler::Start() {
 BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
     if (Engine::Screen::width() > Engine::Screen::height())
         Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
-    if (Engine::LayerMask::NameToLayer(BALLS_LAYER_NAME) < 0) Engine::LayerMask::SetLayerName(BALLS_LAYER, BALLS_LAYER_NAME);
+    if (Engine::LayerMask::NameToLayer(BALLS_LAYER_NAME) < 0)
+        Engine::LayerMask::SetLayerName(BALLS_LAYER, BALLS_LAYER_NAME);
     Engine::Physics2D::IgnoreLayerCollision(BALLS_LAYER, BALLS_LAYER);
 
     BrickBreakerScene scene;
@@ -169,7 +171,8 @@ BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
     scene.audio->_musicSource = first.audioObject->AddComponent<Engine::AudioSource>();
     scene.audio->_soundEffectsSource = first.audioObject->AddComponent<Engine::AudioSource>();
     // Hits and the volley's shots overlap.
-    for (int i = 0; i < 3; ++i) scene.audio->_soundsSource.emplace_back(first.audioObject->AddComponent<Engine::AudioSource>());
+    for (int i = 0; i < 3; ++i)
+        scene.audio->_soundsSource.emplace_back(first.audioObject->AddComponent<Engine::AudioSource>());
     scene.audio->_beginOnWake = true;
     scene.audio->_initMusicVolume = 0.1f;
     scene.audio->_initEffectsVolume = 0.3f;
@@ -181,8 +184,8 @@ BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
     scene.game = ModelOn<GameData>("GameData");
     scene.states = ModelOn<StateData>("StateData");
     scene.timers = ModelOn<TimerData>("TimerData");
-    const std::vector<Engine::GameObject*> modelObjects = {scene.game->gameObject(), scene.states->gameObject(),
-                                                           scene.timers->gameObject()};
+    const std::vector<Engine::GameObject*> modelObjects = {
+        scene.game->gameObject(), scene.states->gameObject(), scene.timers->gameObject()};
 
     Main* main = scene.main;
     main->_modelObjects = modelObjects;
@@ -199,11 +202,11 @@ BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
         ShooterPresenter::PlaceholderTemplate(),
     };
     main->_templateContainers.GameUITemplates = {HudPresenter::PlaceholderTemplate()};
-    if (options.stateLabel) main->_templateContainers.GameUITemplates.push_back(StateLabelPresenter::PlaceholderTemplate());
-    main->_templateContainers.CommonUITemplates = {StartScreenPresenter::PlaceholderTemplate(),
-                                                   PausePresenter::PlaceholderTemplate(),
-                                                   TutorialPresenter::PlaceholderTemplate(),
-                                                   GameOverPresenter::PlaceholderTemplate()};
+    if (options.stateLabel)
+        main->_templateContainers.GameUITemplates.push_back(StateLabelPresenter::PlaceholderTemplate());
+    main->_templateContainers.CommonUITemplates = {
+        StartScreenPresenter::PlaceholderTemplate(), PausePresenter::PlaceholderTemplate(),
+        TutorialPresenter::PlaceholderTemplate(), GameOverPresenter::PlaceholderTemplate()};
     if (VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance())
         main->_localization = manager->GetLocalizationManager();
     main->_audioController = scene.audio;
@@ -217,8 +220,8 @@ BrickBreakerScene BuildBrickBreakerScene(const SceneOptions& options) {
 }
 
 void BuildSelectorScene() {
-    auto* selector =
-        Engine::GameObject::Create("TutorialGameSceneSelector")->AddComponent<Kits::TutorialGameSceneSelector>();
+    auto* selector = Engine::GameObject::Create("TutorialGameSceneSelector")
+                         ->AddComponent<Kits::TutorialGameSceneSelector>();
     selector->_gameName = GAME_SCENE;
     selector->_selectorScene = SELECTOR_SCENE;
     selector->_gameScene = GAME_SCENE;

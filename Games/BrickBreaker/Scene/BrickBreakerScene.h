@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "Code/UI/Utilities/ScreenFit.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 #include "Games/BrickBreaker/Main.h"
-#include "Code/UI/Utilities/ScreenFit.h"
 
 namespace Engine {
 class Camera;

@@ -36,7 +36,8 @@ const Engine::Color DARK_TEXT{0.05f, 0.1f, 0.1f, 1};
 const Engine::Color TIMER_RED{1, 0, 0, 1};
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -96,7 +97,8 @@ Engine::Template HudView::PlaceholderTemplate() {
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
             auto* view = root.AddComponent<HudView>();
-            Engine::GameObject* bar = WB::TintedBox("HudPanel", root.transform(), {0, 200}, {0, -100}, PANEL_BLUE);
+            Engine::GameObject* bar =
+                WB::TintedBox("HudPanel", root.transform(), {0, 200}, {0, -100}, PANEL_BLUE);
             if (Engine::RectTransform* rect = WB::RectOf(bar)) {
                 rect->SetAnchors({0, 1}, {1, 1});
                 rect->SetPivot({0.5f, 1});
@@ -109,8 +111,9 @@ Engine::Template HudView::PlaceholderTemplate() {
             Engine::GameObject* clock = WB::Element("Clock", t, {300, 140}, {0, -100});
             view->_timerCanvas = clock->AddComponent<Engine::Canvas>();
             view->timeTxt = WB::FitLabel("Time", clock->transform(), {300, 110}, {0, 0}, 80, "5:00");
-            view->_pauseButton = WB::LabelledButton("PauseButton", t, {220, 110}, {380, -100}, {0.95f, 0.8f, 0.25f, 1},
-                                                    "II", 56, Engine::Color{0.1f, 0.1f, 0.2f, 1});
+            view->_pauseButton =
+                WB::LabelledButton("PauseButton", t, {220, 110}, {380, -100}, {0.95f, 0.8f, 0.25f, 1}, "II",
+                                   56, Engine::Color{0.1f, 0.1f, 0.2f, 1});
         },
         true);
 }
@@ -131,12 +134,14 @@ void HudPresenter::Start() {
 
 void HudPresenter::OnActivated() {
     Presenter::OnActivated();
-    if (_Dispatcher) _Dispatcher->AddListener(EventConstants::SECOND_ELAPSED, this, &HudPresenter::SecondElapsed);
+    if (_Dispatcher)
+        _Dispatcher->AddListener(EventConstants::SECOND_ELAPSED, this, &HudPresenter::SecondElapsed);
 }
 
 void HudPresenter::OnDeactivated() {
     Presenter::OnDeactivated();
-    if (_Dispatcher) _Dispatcher->RemoveListener(EventConstants::SECOND_ELAPSED, this, &HudPresenter::SecondElapsed);
+    if (_Dispatcher)
+        _Dispatcher->RemoveListener(EventConstants::SECOND_ELAPSED, this, &HudPresenter::SecondElapsed);
 }
 
 void HudPresenter::ChangedState(State state) {
@@ -164,8 +169,10 @@ void HudPresenter::SecondElapsed(int) {
     if (!_view || !_timerData) return;
     const int remaining = _timerData->GameTimeRemaining();
     _view->SetTime(ClockText(remaining));
-    if (remaining == TIME_TO_CHANGE_RED) _view->SetTimeColor(TIMER_RED);
-    else if (remaining > TIME_TO_CHANGE_RED) _view->ResetTimeColor();
+    if (remaining == TIME_TO_CHANGE_RED)
+        _view->SetTimeColor(TIMER_RED);
+    else if (remaining > TIME_TO_CHANGE_RED)
+        _view->ResetTimeColor();
 }
 
 void HudPresenter::ChangedScore(int score) {
@@ -184,12 +191,14 @@ Engine::Template HudPresenter::PlaceholderTemplate() {
 // ---------------------------------------------------------------- start screen
 
 void StartScreenView::OnEnable() {
-    if (Engine::Button* button = _startButton.Get()) button->onClick.Add(this, &StartScreenView::PressedStart);
+    if (Engine::Button* button = _startButton.Get())
+        button->onClick.Add(this, &StartScreenView::PressedStart);
     StartLogoShakeAnimation();
 }
 
 void StartScreenView::OnDisable() {
-    if (Engine::Button* button = _startButton.Get()) button->onClick.Remove(this, &StartScreenView::PressedStart);
+    if (Engine::Button* button = _startButton.Get())
+        button->onClick.Remove(this, &StartScreenView::PressedStart);
     _logoShakeSequence.Kill();
     _buttonShakeSequence.Kill();
 }
@@ -227,7 +236,8 @@ void StartScreenView::StartLogoShakeAnimation() {
 
 void StartScreenView::StartButtonShakeAnimation() {
     Engine::Button* button = _startButton.Get();
-    Shake(button ? button->transform() : nullptr, 0.4f, _buttonShakeSequence, [this] { StartLogoShakeAnimation(); });
+    Shake(button ? button->transform() : nullptr, 0.4f, _buttonShakeSequence,
+          [this] { StartLogoShakeAnimation(); });
 }
 
 Engine::Template StartScreenView::PlaceholderTemplate() {
@@ -237,12 +247,13 @@ Engine::Template StartScreenView::PlaceholderTemplate() {
             auto* view = root.AddComponent<StartScreenView>();
             Engine::GameObject* panel = Kits::Presenter::PopupFrame<Kit>(root, {900, 900}, PANEL_BLUE);
             Engine::Transform* p = panel->transform();
-            Engine::GameObject* logo = WB::TintedBox("Logo", p, {760, 300}, {0, 200}, {0.98f, 0.6f, 0.25f, 1});
+            Engine::GameObject* logo =
+                WB::TintedBox("Logo", p, {760, 300}, {0, 200}, {0.98f, 0.6f, 0.25f, 1});
             WB::FitLabel("Name", logo->transform(), {700, 240}, {0, 0}, 96, "BRICK BREAKER", DARK_TEXT);
             view->_logo = logo->transform();
             Engine::Text* start = nullptr;
-            view->_startButton = WB::LabelledButton("StartButton", p, {460, 140}, {0, -250}, BUTTON_GREEN, "START", 60,
-                                                    DARK_TEXT, &start);
+            view->_startButton = WB::LabelledButton("StartButton", p, {460, 140}, {0, -250}, BUTTON_GREEN,
+                                                    "START", 60, DARK_TEXT, &start);
             view->_startButtonTxt = start;
         },
         true);
@@ -268,7 +279,8 @@ void StartScreenPresenter::ClickedStart() {
 }
 
 Engine::Template StartScreenPresenter::PlaceholderTemplate() {
-    return PresenterOver<StartScreenPresenter>("StartScreenPresenter", StartScreenView::PlaceholderTemplate());
+    return PresenterOver<StartScreenPresenter>("StartScreenPresenter",
+                                               StartScreenView::PlaceholderTemplate());
 }
 
 // ---------------------------------------------------------------- pause
@@ -328,7 +340,9 @@ void PausePresenter::ConfigurePausePopUp() {
         _AudioController->SetMusicVolume(GetStoredMusicVolume());
         _AudioController->SetEffectsVolume(GetStoredSFXVolume());
     }
-    auto text = [this](const char* key) { return _LocalizationData ? _LocalizationData->GetText(key) : std::string(); };
+    auto text = [this](const char* key) {
+        return _LocalizationData ? _LocalizationData->GetText(key) : std::string();
+    };
     popup->Localize(VEDErire::GamePausePopUpTexts(
         text("#PAUSE_TITLE"), text("#PAUSE_MUSIC"), text("#PAUSE_SOUNDS"), text("#PAUSE_VIBRATION"),
         text("#PAUSE_TUTORIAL"), text("#PAUSE_SEND_SCORE"), text("#PAUSE_RESUME"), text("#PAUSE_END_MATCH"),
@@ -343,7 +357,8 @@ void PausePresenter::ConfigurePausePopUp() {
 void PausePresenter::Pause() {
     Engine::Time::SetTimeScale(0);
     if (VEDErire::GamePausePopUp* popup = _pausePopup.Get()) {
-        popup->ConfigureVibrationState(GetStoredVibrationConfig(), [this](bool on) { OnVibrationChangedState(on); });
+        popup->ConfigureVibrationState(GetStoredVibrationConfig(),
+                                       [this](bool on) { OnVibrationChangedState(on); });
         popup->Show();
     }
     if (_view) _view->Show();
@@ -396,7 +411,8 @@ Engine::Template PausePresenter::PlaceholderTemplate() {
         "PausePresenter",
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(PauseView::PlaceholderTemplate(), root.transform());
+            Engine::GameObject* view =
+                Engine::Instantiate(PauseView::PlaceholderTemplate(), root.transform());
             root.SetActive(false);
             auto* presenter = root.AddComponent<PausePresenter>();
             presenter->_viewObject = view;
@@ -409,11 +425,13 @@ Engine::Template PausePresenter::PlaceholderTemplate() {
 // ---------------------------------------------------------------- game over
 
 void GameOverView::OnEnable() {
-    if (Engine::Button* button = _sendScoreButton.Get()) button->onClick.Add(this, &GameOverView::PressedSend);
+    if (Engine::Button* button = _sendScoreButton.Get())
+        button->onClick.Add(this, &GameOverView::PressedSend);
 }
 
 void GameOverView::OnDisable() {
-    if (Engine::Button* button = _sendScoreButton.Get()) button->onClick.Remove(this, &GameOverView::PressedSend);
+    if (Engine::Button* button = _sendScoreButton.Get())
+        button->onClick.Remove(this, &GameOverView::PressedSend);
 }
 
 void GameOverView::PressedSend() {
@@ -439,8 +457,8 @@ Engine::Template GameOverView::PlaceholderTemplate() {
             view->_finalScoreTitleTxt = WB::FitLabel("Title", p, {780, 110}, {0, 230}, 64, "FINAL SCORE");
             view->_finalScoreValueTxt = WB::FitLabel("Score", p, {780, 200}, {0, 30}, 140, "0");
             Engine::Text* send = nullptr;
-            view->_sendScoreButton = WB::LabelledButton("SendScoreButton", p, {460, 140}, {0, -230}, BUTTON_GREEN,
-                                                        "SEND", 60, DARK_TEXT, &send);
+            view->_sendScoreButton = WB::LabelledButton("SendScoreButton", p, {460, 140}, {0, -230},
+                                                        BUTTON_GREEN, "SEND", 60, DARK_TEXT, &send);
             view->_sendScoreButtonTxt = send;
         },
         true);
@@ -470,7 +488,8 @@ void GameOverPresenter::Show() {
 }
 
 void GameOverPresenter::SendScore() {
-    if (_AudioController) _AudioController->PlaySoundEffect(GameSoundsType::BUTTON, 0, PausePresenter::BUTTON_VOLUME);
+    if (_AudioController)
+        _AudioController->PlaySoundEffect(GameSoundsType::BUTTON, 0, PausePresenter::BUTTON_VOLUME);
     if (_Dispatcher) _Dispatcher->Invoke(EventConstants::SEND_END_SCORE);
 }
 
@@ -483,8 +502,9 @@ Engine::Template GameOverPresenter::PlaceholderTemplate() {
 std::vector<VibrationStepConfiguration> ShippedVibrationSteps() {
     using Type = VibrationType;
     return {
-        {60, 0.5f, 0.15f, 10, Type::Peek}, {30, 0.5f, 0.15f, 10, Type::Peek}, {10, 0.6f, 0.25f, 12, Type::Pop},
-        {3, 0.4f, 0.3f, 14, Type::Nope},   {2, 0.4f, 0.3f, 14, Type::Nope},   {1, 0.4f, 0.3f, 14, Type::Nope},
+        {60, 0.5f, 0.15f, 10, Type::Peek}, {30, 0.5f, 0.15f, 10, Type::Peek},
+        {10, 0.6f, 0.25f, 12, Type::Pop},  {3, 0.4f, 0.3f, 14, Type::Nope},
+        {2, 0.4f, 0.3f, 14, Type::Nope},   {1, 0.4f, 0.3f, 14, Type::Nope},
     };
 }
 
@@ -514,14 +534,15 @@ void BackgroundVibrationPresenter::Awake() {
 void BackgroundVibrationPresenter::OnActivated() {
     Presenter::OnActivated();
     if (_Dispatcher)
-        _Dispatcher->AddListener(EventConstants::SECOND_ELAPSED, this, &BackgroundVibrationPresenter::ApplyVibrationByTime);
+        _Dispatcher->AddListener(EventConstants::SECOND_ELAPSED, this,
+                                 &BackgroundVibrationPresenter::ApplyVibrationByTime);
 }
 
 void BackgroundVibrationPresenter::OnDeactivated() {
     Presenter::OnDeactivated();
     if (_Dispatcher)
         _Dispatcher->RemoveListener(EventConstants::SECOND_ELAPSED, this,
-                                         &BackgroundVibrationPresenter::ApplyVibrationByTime);
+                                    &BackgroundVibrationPresenter::ApplyVibrationByTime);
 }
 
 void BackgroundVibrationPresenter::ApplyVibrationByTime(int elapsed) {
@@ -539,9 +560,9 @@ Engine::Template BackgroundVibrationPresenter::PlaceholderTemplate() {
 // ---------------------------------------------------------------- state label
 
 const char* StateName(State state) {
-    static constexpr const char* NAMES[] = {"Init",           "InitScreen", "WaitFirstShoot", "WaitShoot",
-                                            "Shoot",          "CheckCollision", "Pause",      "Settings",
-                                            "Tutorial",       "GameOver"};
+    static constexpr const char* NAMES[] = {"Init",     "InitScreen",     "WaitFirstShoot", "WaitShoot",
+                                            "Shoot",    "CheckCollision", "Pause",          "Settings",
+                                            "Tutorial", "GameOver"};
     const auto index = static_cast<std::size_t>(state);
     return index < std::size(NAMES) ? NAMES[index] : "?";
 }
@@ -576,7 +597,8 @@ void StateLabelPresenter::Awake() {
 }
 
 void StateLabelPresenter::ChangedState(State state) {
-    Engine::Debug::Log(std::string("%%%%%%%%%%%%%% ===> StateLabelPresenter StateChange ") + StateName(state));
+    Engine::Debug::Log(std::string("%%%%%%%%%%%%%% ===> StateLabelPresenter StateChange ") +
+                       StateName(state));
     if (state == State::InitScreen && _viewObject) _viewObject->SetActive(true);
     if (_view && _view->_stateTxt) _view->_stateTxt->SetText(StateName(state));
 }

@@ -110,7 +110,8 @@ public:
 
 private:
     void PressedStart();
-    void Shake(Engine::Transform* target, float pause, Engine::Sequence& sequence, std::function<void()> next);
+    void Shake(Engine::Transform* target, float pause, Engine::Sequence& sequence,
+               std::function<void()> next);
 
     std::function<void()> _clickedStart;
     Engine::Sequence _logoShakeSequence;

@@ -75,17 +75,20 @@ void BrickBreakerGameTutorialElements::PressedNext() {
 void BrickBreakerGameTutorialElements::OnFinish() {
     if (!Kits::VedErireAdapter::IsPlatformPresent()) return;
     const bool gameLoaded = Engine::SceneManager::GetSceneByName(GAME_SCENE) != nullptr;
-    const bool platformOpen = Engine::SceneManager::GetSceneByName(VEDErire::SceneLauncher::UI_SCENE) != nullptr;
+    const bool platformOpen =
+        Engine::SceneManager::GetSceneByName(VEDErire::SceneLauncher::UI_SCENE) != nullptr;
     if (!gameLoaded && !platformOpen) {
         Kits::VedErireAdapter::SkipInteractiveTutorial(GAME_SCENE);
         return;
     }
-    if (Engine::SceneManager::GetSceneByName(TUTORIAL_SCENE)) Engine::SceneManager::UnloadSceneAsync(TUTORIAL_SCENE);
+    if (Engine::SceneManager::GetSceneByName(TUTORIAL_SCENE))
+        Engine::SceneManager::UnloadSceneAsync(TUTORIAL_SCENE);
 }
 
 // ---------------------------------------------------------------- steps
 
-void StepBrickBreakerShowImage::Execute(Kits::GameTutorialUIElements* elements, Kits::GameTutorialPopUp* popup) {
+void StepBrickBreakerShowImage::Execute(Kits::GameTutorialUIElements* elements,
+                                        Kits::GameTutorialPopUp* popup) {
     TutorialShowImageStep::Execute(elements, popup);
     Engine::Text* text = _descriptionText.Get();
     if (!text) return;
@@ -111,7 +114,8 @@ void BuildInteractiveTutorialScene() {
         object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
         object->AddComponent<Engine::Camera>()->SetOrthographic(true);
     }
-    if (!Engine::EventSystem::current()) Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
+    if (!Engine::EventSystem::current())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     Engine::GameObject* canvas = Kits::PortraitScreenCanvas("BrickBreakerTutorial", TUTORIAL_ORDER);
     Engine::Transform* t = canvas->transform();
     Engine::GameObject* veil = WB::TintedBox("Veil", t, {0, 0}, {0, 0}, {0.05f, 0.07f, 0.16f, 0.92f});
@@ -122,8 +126,8 @@ void BuildInteractiveTutorialScene() {
     description->gameObject()->SetActive(false);
     elements->_previousButton = WB::LabelledButton("PreviousButton", t, {320, 120}, {-260, -700},
                                                    {0.8f, 0.8f, 0.85f, 1}, "BACK", 44, INK);
-    elements->_nextButton = WB::LabelledButton("NextButton", t, {320, 120}, {260, -700}, {0.95f, 0.78f, 0.25f, 1},
-                                               "NEXT", 44, INK);
+    elements->_nextButton = WB::LabelledButton("NextButton", t, {320, 120}, {260, -700},
+                                               {0.95f, 0.78f, 0.25f, 1}, "NEXT", 44, INK);
     auto* manager = Kits::GameTutorialManager::Build({t, t, {}}, elements, std::string(GAME_SCENE) + ".");
     for (const ImageStep& entry : ImageSteps()) {
         Engine::Text* words = nullptr;

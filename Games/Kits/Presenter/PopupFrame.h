@@ -10,7 +10,8 @@ namespace Kits::Presenter {
 // The frame of a game popup on its root: a dimmed screen that drops in from above with the
 // default popup sounds, and the panel in its middle, whose object is answered.
 template <class G>
-Engine::GameObject* PopupFrame(Engine::GameObject& root, Engine::Vector2 panelSize, Engine::Color panelColor) {
+Engine::GameObject* PopupFrame(Engine::GameObject& root, Engine::Vector2 panelSize,
+                               Engine::Color panelColor) {
     namespace WB = VEDErire::WidgetBuild;
     WB::Stretch(&root);
     root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});

@@ -34,7 +34,7 @@ inline const Engine::Color INK{0.1f, 0.12f, 0.2f, 1};
 inline const Engine::Color ACCENT{0.15f, 0.35f, 0.7f, 1};
 
 inline Engine::Text* Heading(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
-                      Engine::Vector2 position, int fontSize, Engine::Color color) {
+                             Engine::Vector2 position, int fontSize, Engine::Color color) {
     return VEDErire::WidgetBuild::FitLabel(name, parent, size, position, fontSize, "", color);
 }
 
@@ -117,17 +117,18 @@ private:
     int _actualImage = 0;
 };
 
-
 template <class G>
 void TutorialView<G>::Awake() {
     if (Engine::Button* next = _nextButton.Get()) next->onClick.Add([this] { rules_detail::Call(_next); });
-    if (Engine::Button* previous = _previousButton.Get()) previous->onClick.Add([this] { rules_detail::Call(_previous); });
-    if (Engine::Button* close = _closeButton.Get()) close->onClick.Add([this] { rules_detail::Call(_close); });
+    if (Engine::Button* previous = _previousButton.Get())
+        previous->onClick.Add([this] { rules_detail::Call(_previous); });
+    if (Engine::Button* close = _closeButton.Get())
+        close->onClick.Add([this] { rules_detail::Call(_close); });
 }
 
 template <class G>
 void TutorialView<G>::SetActions(std::function<void()> next, std::function<void()> previous,
-                              std::function<void()> close) {
+                                 std::function<void()> close) {
     _next = std::move(next);
     _previous = std::move(previous);
     _close = std::move(close);
@@ -145,9 +146,10 @@ void TutorialView<G>::SetTextsPage2(const std::string& description) {
 }
 
 template <class G>
-void TutorialView<G>::SetTextsPage3(const std::string& title, const std::string& x2Title, const std::string& x2Desc,
-                                 const std::string& timeTitle, const std::string& timeDesc,
-                                 const std::string& multipleTitle, const std::string& multipleDesc) {
+void TutorialView<G>::SetTextsPage3(const std::string& title, const std::string& x2Title,
+                                    const std::string& x2Desc, const std::string& timeTitle,
+                                    const std::string& timeDesc, const std::string& multipleTitle,
+                                    const std::string& multipleDesc) {
     rules_detail::Write(_page3Title, title);
     rules_detail::Write(_page3X2Title, x2Title);
     rules_detail::Write(_page3X2Description, x2Desc);
@@ -159,8 +161,8 @@ void TutorialView<G>::SetTextsPage3(const std::string& title, const std::string&
 
 template <class G>
 void TutorialView<G>::SetTextsPage4(const std::string& title, const std::string& superTitle,
-                                 const std::string& superDesc, const std::string& goldTitle,
-                                 const std::string& goldDesc) {
+                                    const std::string& superDesc, const std::string& goldTitle,
+                                    const std::string& goldDesc) {
     rules_detail::Write(_page4Title, title);
     rules_detail::Write(_page4SupersonicTitle, superTitle);
     rules_detail::Write(_page4SupersonicDescription, superDesc);
@@ -171,9 +173,11 @@ void TutorialView<G>::SetTextsPage4(const std::string& title, const std::string&
 template <class G>
 void TutorialView<G>::SetPage(int currentPage) {
     for (int i = 0; i < GetPagesCount(); ++i)
-        if (Engine::GameObject* page = _pages[static_cast<std::size_t>(i)].Get()) page->SetActive(i == currentPage);
+        if (Engine::GameObject* page = _pages[static_cast<std::size_t>(i)].Get())
+            page->SetActive(i == currentPage);
     if (Engine::Button* previous = _previousButton.Get()) previous->gameObject()->SetActive(currentPage != 0);
-    if (Engine::Button* next = _nextButton.Get()) next->gameObject()->SetActive(currentPage != GetPagesCount() - 1);
+    if (Engine::Button* next = _nextButton.Get())
+        next->gameObject()->SetActive(currentPage != GetPagesCount() - 1);
 }
 
 template <class G>
@@ -194,15 +198,19 @@ Engine::Template TutorialView<G>::PlaceholderTemplate() {
         auto entry = [&](Engine::Transform* p, float y, Engine::Ref<Engine::Text>& title,
                          Engine::Ref<Engine::Text>& description) {
             title = rules_detail::Heading("Title", p, {860, 64}, {0, y}, 44, rules_detail::ACCENT);
-            description = rules_detail::Heading("Description", p, {860, 170}, {0, y - 125}, 34, rules_detail::INK);
+            description =
+                rules_detail::Heading("Description", p, {860, 170}, {0, y - 125}, 34, rules_detail::INK);
         };
         Engine::Transform* one = page("Page1");
         view->_page1Title = rules_detail::Heading("Title", one, {860, 100}, {0, 530}, 60, rules_detail::INK);
-        view->_page1Description = rules_detail::Heading("Description", one, {860, 820}, {0, 40}, 40, rules_detail::INK);
+        view->_page1Description =
+            rules_detail::Heading("Description", one, {860, 820}, {0, 40}, 40, rules_detail::INK);
         Engine::Transform* two = page("Page2");
-        view->_page2Description = rules_detail::Heading("Description", two, {860, 960}, {0, 60}, 40, rules_detail::INK);
+        view->_page2Description =
+            rules_detail::Heading("Description", two, {860, 960}, {0, 60}, 40, rules_detail::INK);
         Engine::Transform* three = page("Page3");
-        view->_page3Title = rules_detail::Heading("Title", three, {860, 100}, {0, 530}, 60, rules_detail::INK);
+        view->_page3Title =
+            rules_detail::Heading("Title", three, {860, 100}, {0, 530}, 60, rules_detail::INK);
         entry(three, 400, view->_page3X2Title, view->_page3X2Description);
         entry(three, 150, view->_page3TimeTitle, view->_page3TimeDescription);
         entry(three, -100, view->_page3MultiTitle, view->_page3MultiDescription);
@@ -211,12 +219,15 @@ Engine::Template TutorialView<G>::PlaceholderTemplate() {
         entry(four, 380, view->_page4SupersonicTitle, view->_page4SupersonicDescription);
         entry(four, 80, view->_page4GoldTitle, view->_page4GoldDescription);
 
-        view->_previousButton = VEDErire::WidgetBuild::LabelledButton("PreviousButton", b, {300, 110}, {-260, -560},
-                                                   {0.8f, 0.8f, 0.82f, 1}, "BACK", 40, rules_detail::INK);
-        view->_nextButton = VEDErire::WidgetBuild::LabelledButton("NextButton", b, {300, 110}, {260, -560},
-                                               {0.95f, 0.78f, 0.25f, 1}, "NEXT", 40, rules_detail::INK);
-        view->_closeButton = VEDErire::WidgetBuild::LabelledButton("CloseButton", b, {100, 100}, {400, 580},
-                                                {0.85f, 0.3f, 0.25f, 1}, "X", 48, Engine::Color::White());
+        view->_previousButton =
+            VEDErire::WidgetBuild::LabelledButton("PreviousButton", b, {300, 110}, {-260, -560},
+                                                  {0.8f, 0.8f, 0.82f, 1}, "BACK", 40, rules_detail::INK);
+        view->_nextButton =
+            VEDErire::WidgetBuild::LabelledButton("NextButton", b, {300, 110}, {260, -560},
+                                                  {0.95f, 0.78f, 0.25f, 1}, "NEXT", 40, rules_detail::INK);
+        view->_closeButton =
+            VEDErire::WidgetBuild::LabelledButton("CloseButton", b, {100, 100}, {400, 580},
+                                                  {0.85f, 0.3f, 0.25f, 1}, "X", 48, Engine::Color::White());
         view->SetPage(0);
     });
 }
@@ -230,7 +241,8 @@ template <class G, class States>
 void TutorialPresenter<G, States>::Initialize() {
     this->_view = this->_viewObject ? this->_viewObject->template GetComponent<TutorialView<G>>() : nullptr;
     if (TutorialView<G>* view = this->_view.Get())
-        view->SetActions([this] { ClickedNext(); }, [this] { ClickedPrevious(); }, [this] { ClickedClose(); });
+        view->SetActions([this] { ClickedNext(); }, [this] { ClickedPrevious(); },
+                         [this] { ClickedClose(); });
     SetTutorialTexts();
 }
 
@@ -248,8 +260,8 @@ void TutorialPresenter<G, States>::SetTutorialTexts() {
     view->SetTextsPage2(Text(PAGE2_DESC));
     view->SetTextsPage3(Text(PAGE3_TITLE), Text(PAGE3_X2_TITLE), Text(PAGE3_X2_DESC), Text(PAGE3_TIME_TITLE),
                         Text(PAGE3_TIME_DESC), Text(PAGE3_MULTI_TITLE), Text(PAGE3_MULTI_DESC));
-    view->SetTextsPage4(Text(PAGE4_TITLE), Text(PAGE4_SUPER_TITLE), Text(PAGE4_SUPER_DESC), Text(PAGE4_GOLD_TITLE),
-                        Text(PAGE4_GOLD_DESC));
+    view->SetTextsPage4(Text(PAGE4_TITLE), Text(PAGE4_SUPER_TITLE), Text(PAGE4_SUPER_DESC),
+                        Text(PAGE4_GOLD_TITLE), Text(PAGE4_GOLD_DESC));
 }
 
 template <class G, class States>

@@ -8,14 +8,15 @@
 
 namespace Kits::Presenter {
 
-void VibrationStepConfiguration::ApplyVibrationStep(int currentTime,
-                                                    const std::vector<Engine::Transform*>& objectsToShake) const {
+void VibrationStepConfiguration::ApplyVibrationStep(
+    int currentTime, const std::vector<Engine::Transform*>& objectsToShake) const {
     if (currentTime != TimeToShake) return;
     ApplyDeviceVibration();
     for (Engine::Transform* object : objectsToShake)
         if (object)
-            Engine::Tween::ShakePosition(object, ShakeDuration, Engine::Vector3{ShakeStrength, ShakeStrength, 0},
-                                         ShakeVibration, 90, false, true);
+            Engine::Tween::ShakePosition(object, ShakeDuration,
+                                         Engine::Vector3{ShakeStrength, ShakeStrength, 0}, ShakeVibration, 90,
+                                         false, true);
 }
 
 void VibrationStepConfiguration::ApplyDeviceVibration() const {

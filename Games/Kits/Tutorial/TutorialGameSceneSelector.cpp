@@ -19,7 +19,8 @@ void UnloadGameSceneWithSelector(const std::string& selectorScene, const std::st
     *id = Engine::SceneManager::sceneUnloaded().Add([selectorScene, gameScene, id](Engine::Scene& scene) {
         if (scene.name() != selectorScene) return;
         Engine::SceneManager::sceneUnloaded().Remove(*id);
-        if (Engine::SceneManager::GetSceneByName(gameScene)) Engine::SceneManager::UnloadSceneAsync(gameScene);
+        if (Engine::SceneManager::GetSceneByName(gameScene))
+            Engine::SceneManager::UnloadSceneAsync(gameScene);
     });
 }
 

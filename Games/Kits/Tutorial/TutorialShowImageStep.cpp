@@ -31,9 +31,10 @@ GameTutorialManager* TutorialShowImageStep::Manager() const {
     return Engine::FindObjectOfType<GameTutorialManager>();
 }
 
-Engine::GameObject* TutorialShowImageStep::MakePicturePanel(const std::string& name, Engine::Transform* parent,
-                                                            Engine::Vector2 size, Engine::Vector2 position,
-                                                            int fontSize, Engine::Text** text) {
+Engine::GameObject* TutorialShowImageStep::MakePicturePanel(const std::string& name,
+                                                            Engine::Transform* parent, Engine::Vector2 size,
+                                                            Engine::Vector2 position, int fontSize,
+                                                            Engine::Text** text) {
     using namespace VEDErire::WidgetBuild;
     Engine::Image* panel = Picture(name, parent, size, position);
     panel->SetColor({0.93f, 0.95f, 1, 1});

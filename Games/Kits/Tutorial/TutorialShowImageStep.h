@@ -32,8 +32,8 @@ public:
     void FinishedStep() override;
 
     // The stand-in picture: a pale panel with a centred text, hidden until a step shows it.
-    static Engine::GameObject* MakePicturePanel(const std::string& name, Engine::Transform* parent, Engine::Vector2 size,
-                                                Engine::Vector2 position, int fontSize,
+    static Engine::GameObject* MakePicturePanel(const std::string& name, Engine::Transform* parent,
+                                                Engine::Vector2 size, Engine::Vector2 position, int fontSize,
                                                 Engine::Text** text = nullptr);
 
 protected:

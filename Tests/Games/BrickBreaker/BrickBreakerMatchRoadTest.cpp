@@ -32,7 +32,8 @@ protected:
         MatchRoadOnLoopback::SetUp();
         Engine::Preferences::SetInt(BrickBreaker::TUTORIAL_SEEN_KEY, 1);
         Register(BrickBreaker::GAME_SCENE, [](Engine::Scene&) { BrickBreaker::BuildBrickBreakerScene(); });
-        UseScenes(&BareLobby, BrickBreaker::SELECTOR_SCENE, [](Engine::Scene&) { BrickBreaker::BuildSelectorScene(); });
+        UseScenes(&BareLobby, BrickBreaker::SELECTOR_SCENE,
+                  [](Engine::Scene&) { BrickBreaker::BuildSelectorScene(); });
         RouteDuel(R"({"id":"m-1","status":"M"})");
     }
     void TearDown() override {
@@ -70,7 +71,8 @@ TEST_F(BrickBreakerMatchRoadTest, TheSelectorSeedsTheRowsAndTheMatchEndsOnceWith
     auto* bricks = Engine::FindObjectOfType<BrickBreaker::BricksPresenter>();
     ASSERT_EQ(bricks->View()->Rows().size(), 1u);
     std::vector<bool> shown;
-    for (const auto& brick : bricks->View()->Rows()[0]->_bricks) shown.push_back(brick->gameObject()->activeSelf());
+    for (const auto& brick : bricks->View()->Rows()[0]->_bricks)
+        shown.push_back(brick->gameObject()->activeSelf());
     ZuvRandom::InitState(manager->CurrentSeed);
     ZuvRandom::Range(0, 2);  // the track of the two
     std::vector<bool> replay;
@@ -80,7 +82,8 @@ TEST_F(BrickBreakerMatchRoadTest, TheSelectorSeedsTheRowsAndTheMatchEndsOnceWith
         count += replay.back();
     }
     if (count == 0) replay[0] = true;
-    if (count == static_cast<int>(replay.size())) replay[static_cast<std::size_t>(ZuvRandom::Range(0, count))] = false;
+    if (count == static_cast<int>(replay.size()))
+        replay[static_cast<std::size_t>(ZuvRandom::Range(0, count))] = false;
     EXPECT_EQ(shown, replay);
 
     // Volleys until the player ends it from the pause, with points on the board.

@@ -55,11 +55,19 @@ TEST_F(BrickBreakerPlayTest, TheAimTakesPullsWithinTheAngleAndHelpsNearTheSideWa
         {"a drag under half a unit", {0, -2, 0}, {0.2f, -2.4f, 0}, false, {}},
         {"pulled straight down", {0, -2, 0}, {0, -4, 0}, true, {0, 1, 0}},
         {"dragged up", {0, -2, 0}, {0, 1, 0}, true, {0, 1, 0}},
-        {"pulled back and to the left", {0, -2, 0}, {-1, -4, 0}, true, {1 / std::sqrt(5.f), 2 / std::sqrt(5.f), 0}},
+        {"pulled back and to the left",
+         {0, -2, 0},
+         {-1, -4, 0},
+         true,
+         {1 / std::sqrt(5.f), 2 / std::sqrt(5.f), 0}},
         {"too flat", {0, -2, 0}, {-2, -2.2f, 0}, false, {}},
         {"back where it began", {0, -2, 0}, {0, -2, 0}, false, {}},
         {"near the left wall, nearly upright", {band, -2, 0}, {band + 0.01f, -4, 0}, true, {0, 1, 0}},
-        {"near the left wall, a little slanted", {band, -2, 0}, {band + 0.1f, -4, 0}, true, {-slant, std::sqrt(1 - slant * slant), 0}},
+        {"near the left wall, a little slanted",
+         {band, -2, 0},
+         {band + 0.1f, -4, 0},
+         true,
+         {-slant, std::sqrt(1 - slant * slant), 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +84,8 @@ TEST_F(BrickBreakerPlayTest, TheAimTakesPullsWithinTheAngleAndHelpsNearTheSideWa
             EXPECT_NEAR(d.x, c.direction.x, 1e-4);
             EXPECT_NEAR(d.y, c.direction.y, 1e-4);
             // The line showed the aim, as long as the drag up to 3.5.
-            EXPECT_NEAR(std::hypot(tip.x, tip.y), std::min(std::hypot(c.to.x - c.from.x, c.to.y - c.from.y), 3.5f), 1e-3);
+            EXPECT_NEAR(std::hypot(tip.x, tip.y),
+                        std::min(std::hypot(c.to.x - c.from.x, c.to.y - c.from.y), 3.5f), 1e-3);
         }
         if (std::string(c.what) == "a drag under half a unit") {
             EXPECT_EQ(tip.x * tip.x + tip.y * tip.y, 0);

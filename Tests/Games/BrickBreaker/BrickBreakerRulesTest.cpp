@@ -28,7 +28,8 @@ using BrickBreaker::StateData;
 
 TEST(BrickBreakerRulesTest, RowHealthClimbsByOneThenByTwoFromTheFourthRow) {
     const std::vector<std::pair<int, int>> cases = {{1, 1}, {2, 2}, {3, 3}, {4, 5}, {5, 7}, {6, 9}, {10, 17}};
-    for (const auto& [row, health] : cases) EXPECT_EQ(GameData::GetHealthByRowIndex(row), health) << "row " << row;
+    for (const auto& [row, health] : cases)
+        EXPECT_EQ(GameData::GetHealthByRowIndex(row), health) << "row " << row;
 }
 
 TEST(BrickBreakerRulesTest, ABricksPictureGoesRoundTheTenEntriesAndNoneBelowOne) {
@@ -59,20 +60,23 @@ TEST(BrickBreakerRulesTest, EachRequestActsOnlyFromItsStates) {
         {"start", {&StateData::InitializedModels, &StateData::ClickedStartGame}, State::WaitFirstShoot},
         {"no shot before start", {&StateData::InitializedModels, &StateData::ShootBall}, State::InitScreen},
         {"pause refused in Shoot",
-         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::ShootBall, &StateData::RequestPause},
+         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::ShootBall,
+          &StateData::RequestPause},
          State::Shoot},
         {"pause in flight and back to it",
          {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::ShootBall,
           &StateData::BallCollision, &StateData::RequestPause, &StateData::BackPlay},
          State::CheckCollision},
         {"pause before the first shot and back",
-         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::RequestPause, &StateData::BackPlay},
+         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::RequestPause,
+          &StateData::BackPlay},
          State::WaitFirstShoot},
         {"no game over before the first shot",
-         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::GameOver}, State::WaitFirstShoot},
+         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::GameOver},
+         State::WaitFirstShoot},
         {"game over is final",
-         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::ShootBall, &StateData::GameOver,
-          &StateData::RequestPause, &StateData::WaitingForShoot, &StateData::BackPlay},
+         {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::ShootBall,
+          &StateData::GameOver, &StateData::RequestPause, &StateData::WaitingForShoot, &StateData::BackPlay},
          State::GameOver},
         {"settings and tutorial only from the pause",
          {&StateData::InitializedModels, &StateData::ClickedStartGame, &StateData::RequestSettings,
@@ -101,8 +105,10 @@ std::vector<bool> ReplayRow(int seed, int slots) {
         shown.push_back(VEDErire::ZuvRandom::Range(0, 2) == 1);
         count += shown.back();
     }
-    if (count == 0) shown[0] = true;
-    else if (count == slots && slots > 1) shown[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, slots))] = false;
+    if (count == 0)
+        shown[0] = true;
+    else if (count == slots && slots > 1)
+        shown[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, slots))] = false;
     return shown;
 }
 

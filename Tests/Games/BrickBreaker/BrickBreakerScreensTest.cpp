@@ -75,13 +75,15 @@ TEST_F(BrickBreakerScreensTest, TheCameraFramesTheCollidersAndSitsHigherOnAWideS
 }
 
 TEST_F(BrickBreakerScreensTest, TheRulesReadTheGamesOwnWordsWhereItHasThem) {
-    const std::shared_ptr<VEDErire::LocalizationManager> texts = VEDErire::LocalizationManager::LoadFromAssets();
+    const std::shared_ptr<VEDErire::LocalizationManager> texts =
+        VEDErire::LocalizationManager::LoadFromAssets();
     ASSERT_NE(texts, nullptr);
     const BrickBreaker::LocalizationData own(texts.get(), false);
     // Its own row first; a key it does not word itself as the platform has it. Without the
     // platform's manager the table answers the key it was asked for.
     EXPECT_EQ(own.GetText("#tutPage3Title"), "BrickBreaker:#tutPage3Title");
-    EXPECT_NE(Tests::PlatformEnglish("BrickBreaker:#tutPage3Title"), Tests::PlatformEnglish("#tutPage3Title"));
+    EXPECT_NE(Tests::PlatformEnglish("BrickBreaker:#tutPage3Title"),
+              Tests::PlatformEnglish("#tutPage3Title"));
     EXPECT_EQ(own.GetText("#PAUSE_TITLE"), "#PAUSE_TITLE");
     EXPECT_EQ(BrickBreaker::LocalizationData(texts.get(), true).GetText("#tutPage3Title"), "TEST");
 }
@@ -122,7 +124,8 @@ TEST_F(BrickBreakerScreensTest, AStepSetForAMinuteLeftShakesAndBuzzesOnceAtOneMi
             driver.Scene().game->SetShootDirection({0, 1, 0});
             driver.Scene().states->ShootBall();
         }
-        if (driver.Scene().timers->GameTimeRemaining() == 60) buzzesAtOneMinute = static_cast<int>(Engine::Haptics::recorded().size());
+        if (driver.Scene().timers->GameTimeRemaining() == 60)
+            buzzesAtOneMinute = static_cast<int>(Engine::Haptics::recorded().size());
     }
     int medium = 0;
     for (const Engine::Haptics::Event& e : Engine::Haptics::recorded())

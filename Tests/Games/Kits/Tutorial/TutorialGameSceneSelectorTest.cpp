@@ -55,7 +55,8 @@ protected:
     }
     void RegisterSelector(bool loadAutomatically, bool storePostLoading = false) {
         Engine::SceneManager::Register(SELECTOR, [=, this](Engine::Scene&) {
-            selector = Engine::GameObject::Create("Selector")->AddComponent<Kits::TutorialGameSceneSelector>();
+            selector =
+                Engine::GameObject::Create("Selector")->AddComponent<Kits::TutorialGameSceneSelector>();
             selector->_gameName = "UnderTest";
             selector->_selectorScene = SELECTOR;
             selector->_gameScene = GAME;

@@ -25,16 +25,19 @@ protected:
         Engine::Canvas* canvas = ui.CreateCanvas("Canvas", 0, {1080, 1920});
         auto* popup = Engine::Instantiate(Kits::GameTutorialPopUp::PlaceholderTemplate(), canvas->transform())
                           ->GetComponent<Kits::GameTutorialPopUp>();
-        manager = Engine::GameObject::Create("GameTutorialManager")->AddComponent<Kits::GameTutorialManager>();
+        manager =
+            Engine::GameObject::Create("GameTutorialManager")->AddComponent<Kits::GameTutorialManager>();
         manager->_popup = popup;
-        manager->_uiElements = Engine::GameObject::Create("Elements")->AddComponent<Kits::GameTutorialUIElements>();
+        manager->_uiElements =
+            Engine::GameObject::Create("Elements")->AddComponent<Kits::GameTutorialUIElements>();
         manager->keyPrefix = "ImageStepTest.";
         previous = Engine::GameObject::CreateUI("Previous", canvas->transform());
         for (const char* key : KEYS) {
-            auto* step = Engine::GameObject::Create(key, manager->transform())->AddComponent<Kits::TutorialShowImageStep>();
+            auto* step = Engine::GameObject::Create(key, manager->transform())
+                             ->AddComponent<Kits::TutorialShowImageStep>();
             Engine::Text* words = nullptr;
-            step->_image = Kits::TutorialShowImageStep::MakePicturePanel(std::string("Picture") + key,
-                                                                         canvas->transform(), {900, 500}, {}, 40, &words);
+            step->_image = Kits::TutorialShowImageStep::MakePicturePanel(
+                std::string("Picture") + key, canvas->transform(), {900, 500}, {}, 40, &words);
             step->_imageText = words;
             step->_imageLocalizationKey = key;
             step->_previousButton = previous;
@@ -65,8 +68,8 @@ TEST_F(TutorialShowImageStepTest, EachStepShowsItsPictureInThePlayersWordsAndPre
     };
     run.Steps(2);
     const std::vector<std::pair<const char*, Expected>> moves = {
-        {"start", {0, {true, false, false}, false}},   {"next", {1, {false, true, false}, true}},
-        {"next", {2, {false, false, true}, true}},     {"previous", {1, {false, true, false}, true}},
+        {"start", {0, {true, false, false}, false}},    {"next", {1, {false, true, false}, true}},
+        {"next", {2, {false, false, true}, true}},      {"previous", {1, {false, true, false}, true}},
         {"previous", {0, {true, false, false}, false}}, {"previous", {0, {true, false, false}, false}},
     };
     for (const auto& [move, expected] : moves) {
