@@ -273,6 +273,12 @@ BallBlastScene BuildBallBlastScene(const SceneOptions& options) {
     scene.main = first.main;
     scene.bridge = first.bridge;
     scene.audio = first.audio;
+    // One app holds every game: the music and sounds switches and volumes are the game's own.
+    scene.audio->_keyPrefix = AUDIO_KEY_PREFIX;
+    scene.audio->_musicSource = first.audioObject->AddComponent<Engine::AudioSource>();
+    scene.audio->_soundEffectsSource = first.audioObject->AddComponent<Engine::AudioSource>();
+    // Shots, explosions and the ray overlap.
+    for (int i = 0; i < 3; ++i) scene.audio->_soundsSource.emplace_back(first.audioObject->AddComponent<Engine::AudioSource>());
     for (int track = 0; track < MUSIC_TRACK_COUNT; ++track) {
         auto clip = std::make_shared<Engine::AudioClip>();
         clip->name = "BallBlastMusic" + std::to_string(track + 1);

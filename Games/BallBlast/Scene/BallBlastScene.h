@@ -60,6 +60,8 @@ struct BallBlastScene {
     explicit operator bool() const { return main != nullptr; }
 };
 
+// The game's prefix of the music and sounds preferences the games share.
+inline constexpr const char* AUDIO_KEY_PREFIX = "BallBlast.";
 // The music tracks, one drawn per match.
 inline constexpr int MUSIC_TRACK_COUNT = 2;
 
