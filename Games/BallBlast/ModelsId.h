@@ -45,7 +45,8 @@ struct Kit {
     using State = BallBlast::State;
     using ModelsId = BallBlast::ModelsId;
     using PoolsId = BallBlast::PoolsId;
-    static constexpr bool MODEL_SEEDS_MATCH = true;
+    // GameData seeds, not the composition root.
+    static constexpr bool SEEDS_MATCH = false;
     static constexpr State FIRST_STATE = State::InitScreen;
 };
 

@@ -16,8 +16,7 @@ namespace Bubble {
 
 using Kits::Presenter::PresenterOver;
 
-// The frame of a game popup on its root: a dimmed screen that drops in from above with the
-// default popup sounds, and the panel in its middle, whose object is answered.
+// The kit's popup frame under the game's sounds.
 inline Engine::GameObject* PopupFrame(Engine::GameObject& root, Engine::Vector2 panelSize, Engine::Color panelColor) {
     return Kits::Presenter::PopupFrame<Kit>(root, panelSize, panelColor);
 }

@@ -8,10 +8,6 @@
 
 namespace Kits::Presenter {
 
-// A game whose match model seeds the match when it wakes, rather than the composition root.
-template <class G>
-concept ModelSeedsMatch = requires { requires G::MODEL_SEEDS_MATCH; };
-
 // A game whose pools answer none for an id they do not have, rather than a fallback pool.
 template <class G>
 concept HasFallbackPool = requires { G::FALLBACK_POOL; };

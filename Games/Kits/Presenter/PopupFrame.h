@@ -3,7 +3,6 @@
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/Image.h"
 #include "Games/Kits/Presenter/GamePopup.h"
 
 namespace Kits::Presenter {
