@@ -37,6 +37,7 @@
 #include "Games/BallBlast/Screens/PausePresenter.h"
 #include "Games/BallBlast/Screens/ResultsScreenPresenter.h"
 #include "Games/BallBlast/Screens/StartButtonPresenter.h"
+#include "Games/BallBlast/Tutorial/CannonTutorial.h"
 #include "Games/BallBlast/ZuvConnection.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
 #include "Games/Kits/Presenter/CompositionRoot.h"
@@ -348,6 +349,8 @@ BallBlastScene FindBallBlastScene() {
 
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildBallBlastScene(); });
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
+    Engine::SceneManager::Register(TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 
 }  // namespace BallBlast
