@@ -45,8 +45,9 @@ void PausePresenter::OnActivated() {
     _hasClickedResume = false;
 }
 
+// The slider's value: the stored one, before the music's share of it is applied.
 float PausePresenter::GetStoredMusicVolume() const {
-    return _AudioController ? _AudioController->GetMusicVolume() : 0;
+    return _AudioController ? _AudioController->GetMusicRealVolume() : 0;
 }
 
 float PausePresenter::GetStoredSFXVolume() const {
