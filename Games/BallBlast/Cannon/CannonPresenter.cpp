@@ -1,7 +1,10 @@
 #include "Games/BallBlast/Cannon/CannonPresenter.h"
 
+#include <utility>
+
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Input.h"
 #include "Games/BallBlast/Cannon/CannonView.h"
 #include "Games/BallBlast/EventConstants.h"
 #include "Games/BallBlast/Models/GameData.h"
@@ -53,6 +56,19 @@ void CannonPresenter::ChangedState(State state) {
             break;
     }
 }
+
+#ifdef ZUV_DEVELOPER_TOOLS
+void CannonPresenter::Update() {
+    if (!_Dispatcher) return;
+    const std::pair<char, CannonBoosterType> keys[] = {{'q', CannonBoosterType::DoubleShoot},
+                                                       {'w', CannonBoosterType::x10Shoot},
+                                                       {'e', CannonBoosterType::Freezing},
+                                                       {'r', CannonBoosterType::Shield}};
+    for (const auto& [key, type] : keys)
+        if (Engine::Input::GetKeyDown(static_cast<Engine::KeyCode>(key)))
+            _Dispatcher->Invoke(EventConstants::ACTIVE_BOOSTER, type);
+}
+#endif
 
 void CannonPresenter::SetPause(bool pause) {
     if (BallBlast::CannonView* view = View()) view->SetPause(pause);

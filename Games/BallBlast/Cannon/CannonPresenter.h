@@ -15,6 +15,10 @@ public:
     void OnActivated() override;
     void OnDeactivated() override;
     void ChangedState(State state) override;
+#ifdef ZUV_DEVELOPER_TOOLS
+    // Q, W, E and R give the double shot, the ray, freezing and the shield, to try them by hand.
+    void Update() override;
+#endif
 
     void SetPause(bool pause);
     void Kill();

@@ -50,6 +50,8 @@ constexpr int GAME_UI_ORDER = 10;
 constexpr int COMMON_UI_ORDER = 20;
 constexpr int SKY_ORDER = -100;
 constexpr int CLOUD_ORDER = -90;
+// The walls and the ground over the clouds drifting behind them.
+constexpr int FIELD_ORDER = -80;
 constexpr int CANNON_ORDER = 10;
 constexpr int MISSILES_IN_ADVANCE = 40;
 
@@ -68,7 +70,7 @@ Engine::BoxCollider2D* FieldBox(const char* name, Engine::Transform* parent, Eng
                                 Engine::Color color) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     object->transform()->SetPosition({center.x, center.y, 0});
-    Shape(object, Engine::SpriteRenderer::Shape::Rectangle, size, color, SKY_ORDER + 5);
+    Shape(object, Engine::SpriteRenderer::Shape::Rectangle, size, color, FIELD_ORDER);
     auto* box = object->AddComponent<Engine::BoxCollider2D>();
     box->SetSize(size);
     return box;
