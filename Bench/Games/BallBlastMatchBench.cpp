@@ -19,8 +19,8 @@ constexpr double FRAME = 1.0 / 30.0;
 constexpr int MATCH_SECONDS = 300;
 
 // One seeded 300-second match played headless on a 1080 x 1920 screen with the pointer held and
-// swept, every Box2D step, contact and meteor release included. The cannon is shielded so that the
-// match runs its whole clock.
+// swept, every Box2D step, contact and meteor release included. The cannon is kept shielded so
+// that the match runs its whole clock.
 void BM_BallBlastMatch300Seconds(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);
     Engine::Debug::SetEnabled(false);
@@ -28,19 +28,23 @@ void BM_BallBlastMatch300Seconds(benchmark::State& state) {
     platform->seed = 90417;
     Kits::MatchPlatform::SetPlatformForTests(platform);
     int score = 0, released = 0;
+    double played = 0;
     for (auto _ : state) {
         auto clock = std::make_shared<Engine::ManualClock>();
         auto app = std::make_unique<Engine::Application>(clock);
         Engine::Screen::SetResolution(1080, 1920);
         BallBlast::SceneOptions options;
         options.config.gamePlayTime = MATCH_SECONDS;
-        BallBlast::BuildBallBlastScene(options);
+        BallBlast::GameData* game = BallBlast::BuildBallBlastScene(options).game;
+        played = 0;
         BallBlast::MatchDriver driver([&] {
+            // Held up again each frame: a shield coin's end would let it down.
+            game->IsShieldBoosterActive = true;
             clock->Advance(FRAME);
             app->Step();
+            played += FRAME;
         });
         if (!driver.Start()) break;
-        driver.Scene().game->IsShieldBoosterActive = true;
         driver.Play(static_cast<int>((MATCH_SECONDS + 5) / FRAME));
         score = driver.Scene().game->TotalScore();
         released = driver.Scene().spawner->Released();
@@ -53,6 +57,7 @@ void BM_BallBlastMatch300Seconds(benchmark::State& state) {
     Kits::MatchPlatform::SetPlatformForTests(nullptr);
     state.counters["score"] = score;
     state.counters["meteors"] = released;
+    state.counters["seconds"] = played;
 }
 BENCHMARK(BM_BallBlastMatch300Seconds)->Unit(benchmark::kMillisecond);
 
