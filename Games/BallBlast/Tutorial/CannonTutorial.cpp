@@ -45,7 +45,8 @@ void CannonGameTutorialElements::OnFinish() {
         Engine::SceneManager::LoadScene(BallBlast::GAME_SCENE);
         return;
     }
-    if (Engine::SceneManager::GetSceneByName(BallBlast::GAME_SCENE))
+    // Laid over the match or over the platform, the pages go away; a first run leads into the match.
+    if (Engine::SceneManager::GetSceneByName(BallBlast::GAME_SCENE) || platform.IsZuvOpen())
         platform.HideQuickTutorial();
     else
         platform.SkipInteractiveTutorial(BallBlast::GAME_SCENE);

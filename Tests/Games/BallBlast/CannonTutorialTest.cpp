@@ -83,4 +83,21 @@ TEST_F(CannonTutorialTest, PreviousAndNextWalkThePagesAndTheLastNextEndsThemOnce
     EXPECT_EQ(Page(2)->_descriptionText->text(), "");
 }
 
+// Over the lobby the pages only close; from a first run they lead into the match.
+TEST_F(CannonTutorialTest, TheEndClosesThePagesOverThePlatformAndLeadsIntoTheMatchOtherwise) {
+    struct Row {
+        bool zuvOpen;
+        int hidden;
+        std::size_t skipped;
+    };
+    for (const Row& row : {Row{true, 1, 0}, Row{false, 0, 1}}) {
+        platform->zuvOpen = row.zuvOpen;
+        platform->quickTutorialsHidden = 0;
+        platform->skippedTutorials.clear();
+        elements->OnFinish();
+        EXPECT_EQ(platform->quickTutorialsHidden, row.hidden) << row.zuvOpen;
+        EXPECT_EQ(platform->skippedTutorials.size(), row.skipped) << row.zuvOpen;
+    }
+}
+
 }  // namespace
