@@ -11,6 +11,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/BallBlast/Cannon/CannonPresenter.h"
 #include "Games/BallBlast/Cannon/CannonView.h"
+#include "Games/BallBlast/Cannon/Missile.h"
 #include "Games/BallBlast/EventConstants.h"
 #include "Games/BallBlast/Meteors/MeteorDeal.h"
 #include "Games/BallBlast/Screens/HudPresenter.h"
@@ -193,6 +194,51 @@ TEST_F(BallBlastSceneTest, AMeteorSplitsIntoTwoHalvesOfHalfItsHealth) {
         }
         runner->Step();
     }
+}
+
+// A freezing missile holds the meteor where it was hit for the rest of its life; it still takes
+// hits and scores.
+TEST_F(BallBlastSceneTest, AFreezingMissileHoldsTheMeteorWhichStillScoresUntilItDies) {
+    Build();
+    scene.game->IsShieldBoosterActive = true;
+    Play();
+    MeteorView* meteor = AMeteor();
+    meteor->SetMeteor(3, 1.7f, 0);
+    Engine::GameObject* shot = Engine::Instantiate(BallBlast::Missile::PlaceholderTemplate());
+    shot->transform()->SetPosition({0, 100, 0});
+    shot->GetComponent<BallBlast::Missile>()->SetFreezeMissile(true);
+    meteor->OnTriggerEnter2D(*shot->GetComponent<Engine::Collider2D>());
+    EXPECT_TRUE(meteor->isFreezeMeteor());
+    EXPECT_EQ(meteor->rb->bodyType(), Engine::RigidbodyType2D::Static);
+    const Engine::Vector3 at = meteor->transform()->position();
+    runner->RunFor(1);
+    EXPECT_EQ(meteor->transform()->position().y, at.y);
+    EXPECT_EQ(meteor->CurrentLook(), meteor->_iceSprite);
+    meteor->OnTriggerEnter2D(Thing("Missile"));
+    meteor->OnTriggerEnter2D(Thing("Missile"));
+    EXPECT_TRUE(meteor->IsDead());
+    EXPECT_EQ(scene.game->TotalScore(), 3);
+}
+
+// Below the field a meteor explodes as if destroyed: it splits and its halves carry on.
+TEST_F(BallBlastSceneTest, AMeteorFallingBelowTheFieldExplodesAndSplits) {
+    Build();
+    scene.game->IsShieldBoosterActive = true;
+    Play();
+    MeteorView* meteor = AMeteor();
+    const Engine::Template halfLook = MeteorView::PlaceholderTemplate({"MeteorHalf", 0.5f}, {}, {});
+    meteor->_isFissionable = true;
+    meteor->_halfTemplates = {halfLook, halfLook};
+    const int id = meteor->id;
+    const Engine::Ref<MeteorView> fallen(meteor);
+    meteor->transform()->SetPosition({0, -31, 0});
+    // One physics step: the halves made in it have not yet had one of their own.
+    runner->Step(0.021);
+    EXPECT_FALSE(fallen) << "it is gone";
+    int halves = 0;
+    for (MeteorView* piece : Meteors()) halves += piece->id == id && piece->isChildMeteor ? 1 : 0;
+    EXPECT_EQ(halves, 2);
+    EXPECT_EQ(scene.game->TotalScore(), 0) << "falling out scores nothing";
 }
 
 TEST_F(BallBlastSceneTest, EveryFiftyPointsTheRunningScoreGoesUp) {
