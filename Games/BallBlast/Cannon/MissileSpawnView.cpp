@@ -47,7 +47,6 @@ void MissileSpawnView::SpawnAtPosition() {
     Engine::GameObject* object = _pool ? _pool->GetPooledObject() : nullptr;
     if (!object) return;
     auto* missile = object->GetComponent<BallBlast::Missile>();
-    if (Engine::GameObject* parent = _missilesParent.Get()) object->transform()->SetParent(parent->transform());
     if (missile) missile->SetFreezeMissile(_isFreezingBoosterActive);
     object->transform()->SetPosition(transform()->position());
     object->SetActive(true);

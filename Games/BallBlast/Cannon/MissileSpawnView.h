@@ -34,8 +34,6 @@ public:
     bool _isFreezingBoosterActive = false;
     std::function<void()> _soundEffect;
     Kits::Presenter::ObjectPooling* _pool = nullptr;
-    // The missiles hold no world parent of the barrel: the barrel remembers which are its own.
-    Engine::Ref<Engine::GameObject> _missilesParent;
 
     void Start() override;
     void Update() override;
@@ -57,5 +55,7 @@ public:
 
 private:
     void ApplyRayLook();
+    // The missiles stay under the pool, so that the cannon's moves do not carry them sideways; the
+    // barrel remembers which are its own.
     std::vector<Engine::Ref<Engine::GameObject>> _fired;
 };
