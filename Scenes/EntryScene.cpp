@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Games/Bingo/Scene/BingoScene.h"
+#include "Games/BallBlast/Scene/BallBlastScene.h"
 #include "Games/Bowling/Scenes/BowlingScenes.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
@@ -60,6 +61,7 @@ void RegisterAll() {
     Pool::RegisterScenes();
     BrickBreaker::RegisterScenes();
     Pool::RegisterTutorialScenes();
+    BallBlast::RegisterScenes();
 }
 
 }  // namespace Scenes

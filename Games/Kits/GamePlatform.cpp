@@ -151,6 +151,11 @@ void ZuvPlatform::HideQuickTutorial() {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->HideQuickTutorial();
 }
 
+bool ZuvPlatform::IsZuvOpen() const {
+    const ZUVManager* manager = ZUVManager::Instance();
+    return manager && manager->IsZuvOpen();
+}
+
 void ZuvPlatform::ShowZuv() {
     if (ZUVManager* manager = ZUVManager::Instance()) manager->ShowZuv();
 }

@@ -51,6 +51,8 @@ public:
     virtual void ShowQuickTutorial() = 0;
     // The quick tutorial's scene is done: the platform closes it.
     virtual void HideQuickTutorial() {}
+    // The platform's own interface is open (a game's rules laid over the lobby, not over a match).
+    virtual bool IsZuvOpen() const { return false; }
     // A stand-alone screen's button opens the platform's own interface.
     virtual void ShowZuv() {}
     // The game's interactive tutorial is over: the platform takes over again.
@@ -105,6 +107,7 @@ public:
     void GameEnds(float score) override;
     void ShowQuickTutorial() override;
     void HideQuickTutorial() override;
+    bool IsZuvOpen() const override;
     void ShowZuv() override;
     void SkipInteractiveTutorial(const std::string& game) override;
 

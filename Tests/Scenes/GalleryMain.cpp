@@ -76,6 +76,16 @@
 #include "Games/BrickBreaker/Scene/BrickBreakerScene.h"
 #include "Games/BrickBreaker/Scene/MatchDriver.h"
 #include "Games/BrickBreaker/Screens/Screens.h"
+#include "Games/BallBlast/EventConstants.h"
+#include "Games/BallBlast/Meteors/MeteorSpawnerPresenter.h"
+#include "Games/BallBlast/Models/GameData.h"
+#include "Games/BallBlast/Models/StateData.h"
+#include "Games/BallBlast/Scene/BallBlastScene.h"
+#include "Games/BallBlast/Scene/MatchDriver.h"
+#include "Games/BallBlast/Screens/PausePresenter.h"
+#include "Games/BallBlast/Screens/ResultsScreenPresenter.h"
+#include "Games/BallBlast/Screens/StartButtonPresenter.h"
+#include "Games/BallBlast/Tutorial/CannonTutorial.h"
 #include "Games/Bubble/Boosters/BicolorPopupPresenter.h"
 #include "Games/Bubble/Boosters/BoosterButton.h"
 #include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
@@ -256,6 +266,11 @@ struct LogicMinigameScreen {
 constexpr LogicMinigameScreen LOGIC_MINIGAME_SCREENS[] = {
     {"order-badges", 0, 2.0}, {"odd-badge", 1, 1.0}, {"balance-scales", 2, 1.0}, {"arithmetic", 3, 1.0},
     {"egg-count", 4, 1.0},    {"picture-equations", 5, 1.0}, {"pins", 6, 1.5}};
+
+// Ball blast, played upright: its start button over the field, the match in play, its pause popup,
+// its results and a page of its tutorial.
+constexpr const char* BALLBLAST = "BallBlast";
+constexpr const char* BALLBLAST_SCREENS[] = {"start", "play", "pause", "results", "rules-1"};
 
 // Bowling, played upright: the lane in play as the game's scene draws it, and its screens over an
 // empty lane.
@@ -508,6 +523,7 @@ public:
         Bubble::RegisterScenes();
         Sumtor::RegisterScenes();
         Bowling::RegisterQuickTutorialScene();
+        BallBlast::RegisterScenes();
         m_mode = Mode::Game;
     }
 
@@ -680,6 +696,8 @@ void ListScreens() {
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
     for (const char* game : BOWLING_SCREENS)
         screens.push_back({std::string("bowling-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BOWLING});
+    for (const char* game : BALLBLAST_SCREENS)
+        screens.push_back({std::string("ballblast-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BALLBLAST});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1626,11 +1644,50 @@ std::optional<std::string> OpenBrickBreakerScreen(const GalleryScreen& s, std::s
     }
     if (driver.CurrentState() != State::GameOver) return std::string("the match did not end");
     *owner = OwnerOf(Engine::FindObjectOfType<GameOverPresenter>());
+// Ball blast's game scene at the moment a player meets the screen; its tutorial's first page.
+std::optional<std::string> OpenBallBlastScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    using namespace BallBlast;
+    GalleryApp& app = GalleryApp::Get();
+    if (s.name == "rules-1") {
+        app.Table(width, height);
+        app.run().LoadScene("BallBlastRules", BuildQuickTutorialScene);
+        app.run().RunFor(1.0);
+        *owner = OwnerOf(Engine::FindObjectOfType<VEDErire::StepCannonShowImage>(true));
+        return std::nullopt;
+    }
+    app.Game(BallBlast::GAME_SCENE, false, width, height);
+    BallBlastScene scene = FindBallBlastScene();
+    if (!scene) return std::string("the field was not built");
+    if (s.name == "start") {
+        *owner = OwnerOf(Engine::FindObjectOfType<StartButtonPresenter>());
+        return std::nullopt;
+    }
+    // Shielded, so that the meteors the sweep meets do not end the match before its picture.
+    scene.game->IsShieldBoosterActive = true;
+    MatchDriver driver([&] { app.run().Step(); });
+    if (!driver.Start()) return std::string("the match did not start");
+    driver.Play(100);
+    driver.Release();
+    if (s.name == "play") {
+        *owner = "BallBlast";
+        return std::nullopt;
+    }
+    if (s.name == "pause") {
+        scene.states->RequestPause();
+        app.run().RunFor(1);
+        *owner = OwnerOf(Engine::FindObjectOfType<PausePresenter>());
+        return std::nullopt;
+    }
+    scene.game->IncreaseScore(1234);
+    scene.states->GameOver();
+    app.run().RunFor(4);
+    *owner = OwnerOf(Engine::FindObjectOfType<ResultsScreenPresenter>());
     return std::nullopt;
 }
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == BALLBLAST) return OpenBallBlastScreen(s, owner, width, height);
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
@@ -1712,7 +1769,7 @@ public:
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC && m_screen.game != POOL &&
                                 m_screen.game != BRICK_BREAKER &&
                                 m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
-                                m_screen.game != BOWLING;
+                                m_screen.game != BOWLING && m_screen.game != BALLBLAST;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

@@ -9,6 +9,7 @@
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/DataModels.h"
 #include "Games/Kits/Presenter/GameAudioController.h"
+#include "Games/Kits/Presenter/MatchSeed.h"
 #include "Games/Kits/Presenter/ObjectPooling.h"
 #include "Games/Kits/Presenter/Singleton.h"
 #include "Games/Kits/Presenter/StateMachine.h"
@@ -20,8 +21,8 @@ namespace Kits::Presenter {
 template <class G>
 class Presenter;
 
-// A game whose scene is entered with the source already seeded (its scene selector did it): the
-// composition root then leaves the source as it is.
+// A game whose scene is entered with the source already seeded (its scene selector did it), or
+// whose match model seeds it when it wakes: the composition root then leaves the source as it is.
 template <class G>
 concept SeededBeforeWake = requires { requires !G::SEEDS_MATCH; };
 // A game whose audio controller starts the music itself, when it wakes.
@@ -55,20 +56,23 @@ public:
         presenter->Initialize(_dataModels.get(), _dispatcher, _audioController.Get());
     }
 
-    // The pool of that id; an id without one answers the game's fallback pool.
+    // The pool of that id; an id without one answers the game's fallback pool, or none.
     ObjectPooling* GetPool(PoolsId poolId) const {
         const auto index = static_cast<std::size_t>(poolId);
         if (index < _pools.size()) return _pools[index].Get();
-        const auto fallback = static_cast<std::size_t>(G::FALLBACK_POOL);
-        return fallback < _pools.size() ? _pools[fallback].Get() : nullptr;
+        if constexpr (HasFallbackPool<G>) {
+            const auto fallback = static_cast<std::size_t>(G::FALLBACK_POOL);
+            return fallback < _pools.size() ? _pools[fallback].Get() : nullptr;
+        } else {
+            return nullptr;
+        }
     }
 
     void Awake() override {
         this->_DestroyOnLoad = true;
         if (!this->CreationStep()) return;
         // Free and stand-alone play get a new deal each time.
-        if constexpr (!SeededBeforeWake<G>)
-            if (!MatchPlatform::SeedMatch()) VEDErire::ZuvRandom::InitState(Engine::Random::Range(0, 100));
+        if constexpr (!SeededBeforeWake<G>) SeedMatchOrDraw();
         Initialize();
     }
 

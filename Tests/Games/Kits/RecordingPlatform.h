@@ -21,6 +21,7 @@ public:
     bool choosesTutorial = false;
     bool hasInteractiveTutorial = false;
     bool tutorialDue = false;
+    bool zuvOpen = false;
     std::string nickname = "Ana";
     std::string topicId;
 
@@ -66,6 +67,7 @@ public:
     void GameEnds(float score) override { gameEnds.push_back(score); }
     void ShowQuickTutorial() override { ++quickTutorials; }
     void HideQuickTutorial() override { ++quickTutorialsHidden; }
+    bool IsZuvOpen() const override { return zuvOpen; }
     void ShowZuv() override { ++zuvShown; }
     void SkipInteractiveTutorial(const std::string& game) override { skippedTutorials.push_back(game); }
     bool OpensInteractiveTutorial() const override { return opensTutorial; }
