@@ -1644,6 +1644,9 @@ std::optional<std::string> OpenBrickBreakerScreen(const GalleryScreen& s, std::s
     }
     if (driver.CurrentState() != State::GameOver) return std::string("the match did not end");
     *owner = OwnerOf(Engine::FindObjectOfType<GameOverPresenter>());
+    return std::nullopt;
+}
+
 // Ball blast's game scene at the moment a player meets the screen; its tutorial's first page.
 std::optional<std::string> OpenBallBlastScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     using namespace BallBlast;
