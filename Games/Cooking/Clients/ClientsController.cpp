@@ -19,7 +19,9 @@ namespace Cooking {
 
 namespace {
 
-Engine::Vector3 ToWorld(KitchenPoint point) { return {point.x, point.y, 0}; }
+Engine::Vector3 ToWorld(KitchenPoint point) {
+    return {point.x, point.y, 0};
+}
 
 void SortSchedule(std::vector<ClientSettingsTimeInterval>& schedule) {
     std::stable_sort(schedule.begin(), schedule.end(),
@@ -74,9 +76,12 @@ void ClientsController::StartGame() {
 const std::vector<ClientSettingsTimeInterval>& ClientsController::GetSettingsByDifficulty() const {
     KitchenController* kitchen = Kitchen();
     switch (kitchen ? kitchen->KitchenDifficulty() : KitchenDiffulty::NORMAL) {
-    case KitchenDiffulty::EASY: return settingsEasy;
-    case KitchenDiffulty::HARD: return settingsHard;
-    default: return settingsNormal;
+        case KitchenDiffulty::EASY:
+            return settingsEasy;
+        case KitchenDiffulty::HARD:
+            return settingsHard;
+        default:
+            return settingsNormal;
     }
 }
 
@@ -116,9 +121,11 @@ void ClientsController::CreateClientList() {
     }
 }
 
-KitchenClient* ClientsController::Seat(const ClientFigureData& figure, const ClientOrder& order, KitchenChair* chair) {
-    KitchenClient* client = clientFactory ? clientFactory(figure, clientContainer.Get(), clientsSpawnPoint)
-                                          : KitchenClient::Create(figure, clientContainer.Get(), clientsSpawnPoint);
+KitchenClient* ClientsController::Seat(const ClientFigureData& figure, const ClientOrder& order,
+                                       KitchenChair* chair) {
+    KitchenClient* client = clientFactory
+                                ? clientFactory(figure, clientContainer.Get(), clientsSpawnPoint)
+                                : KitchenClient::Create(figure, clientContainer.Get(), clientsSpawnPoint);
     if (!client) return nullptr;
     client->SetupClient(order, chair, clientsDespawnPoint, IsTutorialKitchen());
     chair->activeClient = client;
@@ -147,8 +154,8 @@ KitchenClient* ClientsController::GenerateClientForChair(const ClientSettingsTim
     }
     if (candidates.empty())
         for (const ClientFigureData& figure : clientTemplates) candidates.push_back(&figure);
-    const ClientFigureData* figure =
-        candidates[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
+    const ClientFigureData* figure = candidates[static_cast<std::size_t>(
+        VEDErire::ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
     return Seat(*figure, order, chair);
 }
 
@@ -215,13 +222,15 @@ Engine::Routine ClientsController::StopMatch() {
     if (KitchenController* kitchen = Kitchen()) kitchen->ShowScoreScreen();
 }
 
-void ClientsController::AddTime(float extraTime, Engine::Vector3 source) { StartRoutine(BonusTime(extraTime, source)); }
+void ClientsController::AddTime(float extraTime, Engine::Vector3 source) {
+    StartRoutine(BonusTime(extraTime, source));
+}
 
 Engine::Routine ClientsController::BonusTime(float extraTime, Engine::Vector3 source) {
     char amount[32];
     std::snprintf(amount, sizeof amount, "+%g", static_cast<double>(extraTime));
-    Engine::Ref<FloatingText> text =
-        FloatingText::Create(transform(), source + Engine::Vector3(0, 0, -30), amount, Engine::Color::White());
+    Engine::Ref<FloatingText> text = FloatingText::Create(transform(), source + Engine::Vector3(0, 0, -30),
+                                                          amount, Engine::Color::White());
     co_await FloatingText::Rise(text);
     co_await FloatingText::FlyTo(text, extraTimeAnimationTarget);
     timer = std::clamp(timer - extraTime, 0.0f, timeLimit);

@@ -28,7 +28,8 @@ class ClientsController : public SceneSingleton<ClientsController> {
 public:
     using ClientOrder = std::vector<std::optional<FoodInstance>>;
     // Makes a client object of a figure at the spawn point; the scene may give its own.
-    using ClientFactory = std::function<KitchenClient*(const ClientFigureData&, Engine::Transform*, Engine::Vector3)>;
+    using ClientFactory =
+        std::function<KitchenClient*(const ClientFigureData&, Engine::Transform*, Engine::Vector3)>;
 
     Engine::Ref<KitchenController> kitchenController;
     bool isRunning = false;
@@ -82,7 +83,9 @@ public:
     // The clock's stop has begun (it runs once).
     bool IsStopping() const { return m_stopping; }
 
-    void SetupNextClientClick(std::function<bool(KitchenClient*)> callback) { clientClickCallback = std::move(callback); }
+    void SetupNextClientClick(std::function<bool(KitchenClient*)> callback) {
+        clientClickCallback = std::move(callback);
+    }
     bool HasNextClientClick() const { return static_cast<bool>(clientClickCallback); }
     bool RunNextClientClick(KitchenClient* client);
 

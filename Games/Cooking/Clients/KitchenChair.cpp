@@ -31,10 +31,14 @@ DeliveryFeedback KitchenChair::GetDeliveryFeedback(float timerPercent) {
 
 FeedbackText& KitchenChair::GetFeedbackGO(DeliveryFeedback feedback) {
     switch (feedback) {
-    case DeliveryFeedback::AWESOME: return awesomeText;
-    case DeliveryFeedback::PERFECT: return perfectText;
-    case DeliveryFeedback::GOOD: return goodText;
-    default: return okText;
+        case DeliveryFeedback::AWESOME:
+            return awesomeText;
+        case DeliveryFeedback::PERFECT:
+            return perfectText;
+        case DeliveryFeedback::GOOD:
+            return goodText;
+        default:
+            return okText;
     }
 }
 

@@ -59,7 +59,9 @@ void KitchenClient::Awake() {
     SetTimerFillAmount(1);
 }
 
-float KitchenClient::TimerPercent() const { return std::clamp(timer, 0.0f, waitingTime) / waitingTime; }
+float KitchenClient::TimerPercent() const {
+    return std::clamp(timer, 0.0f, waitingTime) / waitingTime;
+}
 
 void KitchenClient::SetTimerFillAmount(float amount) {
     const float n = static_cast<float>(clientStars.size());
@@ -67,12 +69,13 @@ void KitchenClient::SetTimerFillAmount(float amount) {
         clientStars[i].SetFillAmount(std::clamp(n * amount - static_cast<float>(i), 0.0f, 1.0f));
 }
 
-void KitchenClient::SetupClient(const std::vector<std::optional<FoodInstance>>& foodRequests, KitchenChair* seat,
-                                Engine::Vector3 exit, bool tutorialClient) {
+void KitchenClient::SetupClient(const std::vector<std::optional<FoodInstance>>& foodRequests,
+                                KitchenChair* seat, Engine::Vector3 exit, bool tutorialClient) {
     chair = seat;
     leaveTarget = exit;
     isTutorialClient = tutorialClient;
-    if (KitchenController* kitchen = KitchenController::Instance()) kitchen->SendTutorialEvent("SETUP_CLIENT");
+    if (KitchenController* kitchen = KitchenController::Instance())
+        kitchen->SendTutorialEvent("SETUP_CLIENT");
     for (std::size_t i = 0; i < requests.size(); ++i)
         requests[i].SetupRequest(i < foodRequests.size() ? foodRequests[i] : std::nullopt);
     const Engine::Vector3 target = seat ? seat->transform()->position() : transform()->position();
@@ -152,7 +155,8 @@ bool KitchenClient::FulfillRequest(const FoodInstance& food, int concurrentCount
         request.fulfilled = true;
         fulfilledOne = true;
     }
-    if (!m_leaving && std::all_of(requests.begin(), requests.end(), [](const ClientDishRequest& r) { return r.IsFulfilled(); })) {
+    if (!m_leaving && std::all_of(requests.begin(), requests.end(),
+                                  [](const ClientDishRequest& r) { return r.IsFulfilled(); })) {
         if (KitchenController* kitchen = KitchenController::Instance()) kitchen->SendTutorialEvent("CLIENT");
         LeaveKitchen(true, true);
     }

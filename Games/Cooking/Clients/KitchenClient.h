@@ -45,7 +45,7 @@ public:
     float walkSpeed = 80;
     float walkDistanceThreshhold = 10;
     Engine::Ref<SkeletonAnimation> animator;
-    bool tapArea = false;      // taps reach the client
+    bool tapArea = false;       // taps reach the client
     bool requestGroup = false;  // the bubbles are shown; patience runs only then
     int clientId = 0;
     std::string figureName;
@@ -65,7 +65,8 @@ public:
     bool isTutorialClient = false;
 
     // A client object of the figure at the position (under the parent when given).
-    static KitchenClient* Create(const ClientFigureData& figure, Engine::Transform* parent, Engine::Vector3 position);
+    static KitchenClient* Create(const ClientFigureData& figure, Engine::Transform* parent,
+                                 Engine::Vector3 position);
 
     int ClientId() const { return clientId; }
     std::string WalkAnimationName() const { return isAngry ? "WalkAngry" : "Walk"; }

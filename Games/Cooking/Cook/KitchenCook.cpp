@@ -31,7 +31,9 @@ void KitchenCook::Awake() {
     if (!cookAnimator) cookAnimator = gameObject()->AddComponent<SkeletonAnimation>();
 }
 
-void KitchenCook::Start() { RemoveAllFood(); }
+void KitchenCook::Start() {
+    RemoveAllFood();
+}
 
 int KitchenCook::HeldCount() const {
     int held = 0;
@@ -42,17 +44,23 @@ int KitchenCook::HeldCount() const {
 
 std::string KitchenCook::GetIdleAnimationName() const {
     switch (HeldCount()) {
-    case 1: return "IdleHandUp";
-    case 2: return "Idle2HandUp";
-    default: return "IdleHandDown";
+        case 1:
+            return "IdleHandUp";
+        case 2:
+            return "Idle2HandUp";
+        default:
+            return "IdleHandDown";
     }
 }
 
 std::string KitchenCook::GetWalkingAnimationName() const {
     switch (HeldCount()) {
-    case 1: return "WalkHandUp";
-    case 2: return "Walk2HandUp";
-    default: return "WalkHandDown";
+        case 1:
+            return "WalkHandUp";
+        case 2:
+            return "Walk2HandUp";
+        default:
+            return "WalkHandDown";
     }
 }
 

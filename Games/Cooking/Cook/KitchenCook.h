@@ -53,7 +53,8 @@ public:
 
     // For each option, the held foods equal to it (emptied and shifted when apply); each taken one
     // is appended to removed.
-    void TryRemoveOneOf(std::vector<FoodInstance>& removed, const std::vector<FoodInstance>& options, bool apply);
+    void TryRemoveOneOf(std::vector<FoodInstance>& removed, const std::vector<FoodInstance>& options,
+                        bool apply);
     // A burned food first, else the last held one; none with empty hands.
     std::optional<FoodInstance> TryRemoveLastFood();
     static std::optional<FoodInstance> RemoveLastFood();

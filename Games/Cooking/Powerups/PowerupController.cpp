@@ -23,18 +23,22 @@ void PowerupController::CreatePowerUpsList() {
     // A kitchen offers at least one (checked at load); with none nothing is drawn.
     if (!powerUps.empty())
         for (int i = 0; i < POWER_UPS_PER_MATCH; ++i)
-            _powerUpList.push_back(
-                powerUps[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, static_cast<int>(powerUps.size())))]);
+            _powerUpList.push_back(powerUps[static_cast<std::size_t>(
+                VEDErire::ZuvRandom::Range(0, static_cast<int>(powerUps.size())))]);
     powerUpSlider = minPowerUpValue;
     UpdatePowerUpGUI();
 }
 
 float PowerupController::GetPowerChargeFromDeliveryFeedback(DeliveryFeedback feedback) const {
     switch (feedback) {
-    case DeliveryFeedback::AWESOME: return powerToAddAwesome;
-    case DeliveryFeedback::PERFECT: return powerToAddPerfect;
-    case DeliveryFeedback::GOOD: return powerToAddGood;
-    default: return powerToAddOk;
+        case DeliveryFeedback::AWESOME:
+            return powerToAddAwesome;
+        case DeliveryFeedback::PERFECT:
+            return powerToAddPerfect;
+        case DeliveryFeedback::GOOD:
+            return powerToAddGood;
+        default:
+            return powerToAddOk;
     }
 }
 
@@ -82,7 +86,8 @@ Engine::Routine PowerupController::Stack() {
 void PowerupController::UpdatePowerUpGUI() {
     std::string* images[] = {&nextPowerUpImage, &nextPowerUpImage2, &nextPowerUpImage3};
     for (std::size_t i = 0; i < 3; ++i)
-        *images[i] = i < availablePowerUps.size() ? availablePowerUps[availablePowerUps.size() - 1 - i].icon : "";
+        *images[i] =
+            i < availablePowerUps.size() ? availablePowerUps[availablePowerUps.size() - 1 - i].icon : "";
 }
 
 void PowerupController::ActivateNextPowerUp() {
@@ -92,10 +97,18 @@ void PowerupController::ActivateNextPowerUp() {
     AudioManager::PlaySound(entry.activationSound);
     powerUpTimeColor = entry.color;
     switch (entry.action) {
-    case PowerUpKind::FREEZE: PowerUpActionFreeze(); break;
-    case PowerUpKind::DOUBLE_POINTS: PowerUpActionDoublePoints(); break;
-    case PowerUpKind::CANCEL_CLIENT: PowerUpActionCancel(); break;
-    case PowerUpKind::BONUS_TIME: PowerUpActionBonusTime(); break;
+        case PowerUpKind::FREEZE:
+            PowerUpActionFreeze();
+            break;
+        case PowerUpKind::DOUBLE_POINTS:
+            PowerUpActionDoublePoints();
+            break;
+        case PowerUpKind::CANCEL_CLIENT:
+            PowerUpActionCancel();
+            break;
+        case PowerUpKind::BONUS_TIME:
+            PowerUpActionBonusTime();
+            break;
     }
     UpdatePowerUpGUI();
 }
@@ -184,7 +197,8 @@ Engine::Routine PowerupController::CancelClient() {
 }
 
 void PowerupController::PowerUpActionBonusTime() {
-    if (ClientsController* clients = ClientsController::Instance()) clients->AddTime(bonusTimeAddTime, bonusTimeSource);
+    if (ClientsController* clients = ClientsController::Instance())
+        clients->AddTime(bonusTimeAddTime, bonusTimeSource);
 }
 
 }  // namespace Cooking

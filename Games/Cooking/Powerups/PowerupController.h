@@ -13,14 +13,6 @@ namespace Cooking {
 
 enum class DeliveryFeedback;
 
-// One power-up a kitchen offers; its kind picks the action it runs when fired.
-struct PowerUpEntry {
-    PowerUpKind action = PowerUpKind::FREEZE;
-    std::string icon;
-    Engine::Color color = Engine::Color::White();
-    std::string activationSound;
-};
-
 // The power bar that deliveries charge, the seeded sequence of power-ups its overflows stack, the
 // stack (last in, first out) and the running effects.
 class PowerupController : public SceneSingleton<PowerupController> {

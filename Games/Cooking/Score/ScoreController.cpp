@@ -28,32 +28,50 @@ int ScoreController::TotalFoodScore() const {
 }
 
 int ScoreController::TotalScore() const {
-    return std::max(0, TotalFoodScore() + scoreByClientsLost + customersTipsScore + scoreByFoodWasted + extraScore);
+    return std::max(
+        0, TotalFoodScore() + scoreByClientsLost + customersTipsScore + scoreByFoodWasted + extraScore);
 }
 
 int ScoreController::GetFoodScore(const FoodInstance& food, float remainingTime) const {
     if (!food.foodData) return 0;
     int base = 0;
     switch (food.foodData->kind) {
-    case FoodKind::DRINKS: base = scoreForDrink; break;
-    case FoodKind::DESERTS: base = scoreForDesert; break;
-    case FoodKind::SIMPLE: base = scoreForSimple; break;
-    case FoodKind::COMPLEX:
-        switch (food.toppings.size()) {
-        case 1: base = scoreForComplex1Toppings; break;
-        case 2: base = scoreForComplex2Toppings; break;
-        case 3: base = scoreForComplex3Toppings; break;
-        default: base = scoreForComplex0Toppings; break;
-        }
-        break;
-    default: return 0;
+        case FoodKind::DRINKS:
+            base = scoreForDrink;
+            break;
+        case FoodKind::DESERTS:
+            base = scoreForDesert;
+            break;
+        case FoodKind::SIMPLE:
+            base = scoreForSimple;
+            break;
+        case FoodKind::COMPLEX:
+            switch (food.toppings.size()) {
+                case 1:
+                    base = scoreForComplex1Toppings;
+                    break;
+                case 2:
+                    base = scoreForComplex2Toppings;
+                    break;
+                case 3:
+                    base = scoreForComplex3Toppings;
+                    break;
+                default:
+                    base = scoreForComplex0Toppings;
+                    break;
+            }
+            break;
+        default:
+            return 0;
     }
-    return static_cast<int>(std::ceil(EvaluatePatience(factorByRemainingTime, remainingTime) * static_cast<float>(base)));
+    return static_cast<int>(
+        std::ceil(EvaluatePatience(factorByRemainingTime, remainingTime) * static_cast<float>(base)));
 }
 
 void ScoreController::AddFoodScore(const FoodInstance& food, float remainingTime, Engine::Vector3 source,
                                    float delay) {
-    const int score = static_cast<int>(std::floor(scoreFactor * static_cast<float>(GetFoodScore(food, remainingTime))));
+    const int score =
+        static_cast<int>(std::floor(scoreFactor * static_cast<float>(GetFoodScore(food, remainingTime))));
     const FoodKind kind = food.foodData ? food.foodData->kind : FoodKind::NONE;
     scoreByFoodKind[kind] += score;
     countByFoodKind[kind] += 1;
@@ -77,7 +95,9 @@ void ScoreController::ApplyPenalty(int& count, int& score, int penalty) {
     StartRoutine(FloatingNumber(penalty, transform()->position(), 0));
 }
 
-void ScoreController::OnClientLost(KitchenClient*) { ApplyPenalty(clientsLostCount, scoreByClientsLost, scoreForClientLost); }
+void ScoreController::OnClientLost(KitchenClient*) {
+    ApplyPenalty(clientsLostCount, scoreByClientsLost, scoreForClientLost);
+}
 
 void ScoreController::OnFoodWasted(const FoodInstance&) {
     ApplyPenalty(wastedFoodCount, scoreByFoodWasted, scoreForFoodWasted);
@@ -89,7 +109,9 @@ int ScoreController::GetFulfilledRequestsByTime() {
     return static_cast<int>(fulfilledRequestsByTime.size());
 }
 
-bool ScoreController::CanBeAwesomeScore() { return GetFulfilledRequestsByTime() >= countForAwesomeBonus; }
+bool ScoreController::CanBeAwesomeScore() {
+    return GetFulfilledRequestsByTime() >= countForAwesomeBonus;
+}
 
 Engine::Routine ScoreController::FloatingNumber(int score, Engine::Vector3 source, float delay) {
     if (delay > 0) co_await Engine::WaitSeconds(delay);
@@ -117,7 +139,8 @@ Engine::Routine ScoreController::CountUp() {
         AudioManager::PlaySound(scoreAnimationSound);
     }
     for (float t = 0; t < 1; t += 0.8f * Engine::Time::deltaTime()) {
-        m_shownScore = static_cast<int>(std::floor(static_cast<float>(TotalScore() - start) * t + static_cast<float>(start)));
+        m_shownScore = static_cast<int>(
+            std::floor(static_cast<float>(TotalScore() - start) * t + static_cast<float>(start)));
         scoreText = std::to_string(m_shownScore);
         co_await Engine::NextFrame{};
     }

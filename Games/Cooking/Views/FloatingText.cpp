@@ -20,8 +20,7 @@ FloatingText* FloatingText::Create(Engine::Transform* parent, Engine::Vector3 po
     floating->text = std::move(text);
     floating->color = color;
     Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Canvas", object->transform(), {40, 10});
-    floating->m_label = Kits::WorldText::MakeText("Label", canvas->transform(),
-                                                  {40, 10}, FONT_SIZE, color);
+    floating->m_label = Kits::WorldText::MakeText("Label", canvas->transform(), {40, 10}, FONT_SIZE, color);
     floating->m_label->SetText(floating->text);
     return floating;
 }
