@@ -91,6 +91,7 @@ protected:
     void Hold(std::vector<Cooking::FoodInstance> foods) {
         parts.cook->RemoveAllFood();
         for (std::size_t i = 0; i < foods.size(); ++i) parts.cook->cookHands[i].AddFood(foods[i]);
+        parts.cook->UpdateHandsAnimation();
     }
     // Puts the cook where it stands for a station, so its walk ends on the next frame.
     void StandAt(Engine::Vector3 spot) { parts.cook->transform()->SetPosition(spot); }
