@@ -43,6 +43,12 @@ TEST_F(CookingScore, PenaltiesStopTheTotalAtZeroWithoutEatingLaterGains) {
         {"a burger of 500", [&] { score().AddFoodScore(burger, 20, {}, 0); }, 500, -100, 0, 50},
         {"a wasted food", [&] { score().OnFoodWasted(drink); }, 450, -100, -50, 50},
         {"a lost client", [&] { score().OnClientLost(nullptr); }, 350, -200, -50, 50},
+        {"a lost client", [&] { score().OnClientLost(nullptr); }, 250, -300, -50, 50},
+        {"a lost client", [&] { score().OnClientLost(nullptr); }, 150, -400, -50, 50},
+        {"a wasted food", [&] { score().OnFoodWasted(drink); }, 100, -400, -100, 50},
+        {"a lost client at 100", [&] { score().OnClientLost(nullptr); }, 0, -500, -100, 50},
+        {"a lost client at 0", [&] { score().OnClientLost(nullptr); }, 0, -600, -100, 150},
+        {"a drink of 50", [&] { score().AddFoodScore(drink, 20, {}, 0); }, 50, -600, -100, 150},
     };
     for (const Step& step : steps) {
         step.act();
@@ -51,8 +57,8 @@ TEST_F(CookingScore, PenaltiesStopTheTotalAtZeroWithoutEatingLaterGains) {
         EXPECT_EQ(step.wasted, score().scoreByFoodWasted) << step.what;
         EXPECT_EQ(step.extra, score().extraScore) << step.what;
     }
-    EXPECT_EQ(2, score().clientsLostCount);
-    EXPECT_EQ(1, score().wastedFoodCount);
+    EXPECT_EQ(6, score().clientsLostCount);
+    EXPECT_EQ(2, score().wastedFoodCount);
 }
 
 TEST_F(CookingScore, AWastedFoodAtZeroKeepsTheTotalAtZero) {
