@@ -70,4 +70,11 @@ struct FoodInstance {
     const std::string& OpenSprite() const;
 };
 
+// A food asset that holds a scene template for a composite food; nothing in play reads it.
+struct CompositeFoodData {
+    std::string name;
+    std::string compositeTemplate;
+    ZUV_RECORD(CompositeFoodData, name, compositeTemplate)
+};
+
 }  // namespace Cooking

@@ -86,7 +86,7 @@ TEST_F(CookingPowerups, AFreezeFiredDuringAFreezeLastsTenSecondsFromTheSecond) {
     EXPECT_FLOAT_EQ(1, parts.clients->timeFactor);
     // The frost fades out over a second.
     Run(1.25);
-    EXPECT_FLOAT_EQ(0, powerups().freezeOverlayAlpha);
+    EXPECT_FLOAT_EQ(0, powerups().freezeOverlay);
     EXPECT_FALSE(powerups().powerUpTimeShown);
 }
 
