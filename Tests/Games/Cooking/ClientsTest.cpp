@@ -144,7 +144,7 @@ TEST_F(CookingClients, TapsOnAStationThenAClientDoOnlyTheClientsAction) {
     Order({Dish("Cola")});
     Hold({Dish("Cola")});
     StandAt({0, 0, 0});
-    parts.Source("Juice")->OnFoodStorageClick();
+    parts.Source("Juice fridge")->OnFoodStorageClick();
     runner->Step(STEP);
     client->OnClientClick();
     ASSERT_TRUE(StepUntil([&] { return !parts.cook->IsWalking(); }, 400));

@@ -85,17 +85,17 @@ TEST_F(CookingStations, EachTapOnADeviceStartsOneEmptyPlace) {
 TEST_F(CookingStations, StationsIgnoreTapsWhileTheKitchenIsNotRunning) {
     parts.kitchen->SetRunning(false);
     parts.Preparator("Grill")->TryStartPreparation();
-    parts.Source("Cola")->OnFoodStorageClick();
-    parts.Source("IceCream")->isPrepared = false;
-    parts.Source("IceCream")->OnFoodStorageClick();
+    parts.Source("Cola fridge")->OnFoodStorageClick();
+    parts.Source("Ice cream box")->isPrepared = false;
+    parts.Source("Ice cream box")->OnFoodStorageClick();
     EXPECT_TRUE(parts.Place("Grill", 0)->IsAvailable());
     EXPECT_FALSE(parts.cook->IsWalking());
-    EXPECT_FALSE(parts.Source("IceCream")->isPreparing);
+    EXPECT_FALSE(parts.Source("Ice cream box")->isPreparing);
 }
 
 TEST_F(CookingStations, ASourceGivesItsFoodAndRefillsUnlessInstant) {
-    Cooking::FoodSource* cola = parts.Source("Cola");
-    Cooking::FoodSource* iceCream = parts.Source("IceCream");
+    Cooking::FoodSource* cola = parts.Source("Cola fridge");
+    Cooking::FoodSource* iceCream = parts.Source("Ice cream box");
     EXPECT_TRUE(cola->isPrepared);
     EXPECT_TRUE(cola->IsInstantPreparation());
     EXPECT_FALSE(iceCream->isPrepared);
@@ -123,7 +123,7 @@ TEST_F(CookingStations, ASourceGivesItsFoodAndRefillsUnlessInstant) {
 }
 
 TEST_F(CookingStations, AReadySourceKeepsItsFoodWhenTheHandsAreFull) {
-    Cooking::FoodSource* iceCream = parts.Source("IceCream");
+    Cooking::FoodSource* iceCream = parts.Source("Ice cream box");
     iceCream->isPrepared = true;
     Hold({Dish("Cola"), Dish("Juice")});
     iceCream->OnFoodStorageClick();
