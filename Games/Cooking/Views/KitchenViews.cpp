@@ -30,7 +30,7 @@ namespace Cooking {
 namespace {
 
 constexpr float FONT = 2.4f;
-constexpr float SMALL_FONT = 2.1f;
+constexpr float SMALL_FONT = 2.0f;
 const Engine::Color COUNTER(0.55f, 0.42f, 0.3f, 1);
 const Engine::Color READY(0.95f, 0.9f, 0.75f, 1);
 const Engine::Color WAITING(0.6f, 0.58f, 0.55f, 1);
@@ -115,12 +115,16 @@ LabelledShape* LabelledShape::Create(const std::string& name, Engine::Transform*
     shape->body = body;
     if (fontSize > 0) {
         Engine::Canvas* canvas = Kits::WorldText::MakeCanvas("Words", object->transform(), size);
+        shape->words = canvas;
         shape->label = Kits::WorldText::MakeText("Label", canvas->transform(), size, fontSize, TEXT);
     }
     return shape;
 }
 
 void LabelledShape::LateUpdate() {
+    // A shape built with its scene, before the camera was found, sees the world through it now.
+    if (Engine::Canvas* canvas = words.Get())
+        if (!canvas->worldCamera()) Kits::WorldText::SeeThroughWorldCamera(canvas);
     if (refresh) refresh(*this);
 }
 
@@ -211,7 +215,7 @@ void ClientView(KitchenClient* client) {
     };
     for (std::size_t i = 0; i < client->requests.size(); ++i) {
         LabelledShape* bubble = LabelledShape::Create(
-            "Order", at, {19, 8.5f - 7.5f * static_cast<float>(i), 0}, {24, 7}, false, BUBBLE, SMALL_FONT);
+            "Order", at, {20, 8.5f - 7.5f * static_cast<float>(i), 0}, {27, 7}, false, BUBBLE, SMALL_FONT);
         bubble->refresh = [model, i](LabelledShape& view) {
             KitchenClient* c = model.Get();
             const bool shown =
@@ -344,8 +348,8 @@ void AttachKitchenViews(KitchenParts& parts) {
             LabelledShape::Create("Figure", cook->transform(), {}, {11, 11}, true, COOK_COLOR, FONT);
         figure->SetText("Cook");
         for (std::size_t i = 0; i < cook->cookHands.size(); ++i) {
-            const float x = (static_cast<float>(i) - 0.5f) * 15;
-            LabelledShape* hand = LabelledShape::Create("Hand", cook->transform(), {x, 9, 0}, {14, 6}, false,
+            const float x = (static_cast<float>(i) - 0.5f) * 28;
+            LabelledShape* hand = LabelledShape::Create("Hand", cook->transform(), {x, 10, 0}, {27, 7}, false,
                                                         BUBBLE, SMALL_FONT);
             hand->refresh = [model, i](LabelledShape& view) {
                 KitchenCook* c = model.Get();

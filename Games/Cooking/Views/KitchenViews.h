@@ -9,6 +9,7 @@
 #include "Engine/Core/Object.h"
 
 namespace Engine {
+class Canvas;
 class SpriteRenderer;
 class Text;
 class Transform;
@@ -23,6 +24,7 @@ struct KitchenParts;
 class LabelledShape : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::SpriteRenderer> body;
+    Engine::Ref<Engine::Canvas> words;
     Engine::Ref<Engine::Text> label;
     Engine::Ref<Engine::SpriteRenderer> bar;
     Engine::Vector2 size;
