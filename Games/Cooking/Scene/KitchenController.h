@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Engine/Core/Math.h"
@@ -7,11 +8,20 @@
 #include "Games/Cooking/Kitchen/KitchenData.h"
 #include "Games/Cooking/SceneSingleton.h"
 
+namespace Engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace Engine
+
 namespace VEDErire {
 class Dispatcher;
 }
 
 namespace Cooking {
+
+class PauseMenu;
+class ScoreScreen;
 
 // The kitchen scene's settings and its bridge to the platform: start, pause, score screen, texts and
 // tutorial notices. Stations accept taps only while it runs.
@@ -23,6 +33,25 @@ public:
     std::string trashSound = "Trash";
     KitchenDiffulty difficultyLevel = KitchenDiffulty::NORMAL;
     bool isDebug = false;
+    static constexpr const char* RULES_SHOWN_PREFIX = "QUICKTUTORIAL_";
+
+    Engine::Ref<PauseMenu> pauseScreen;
+    Engine::Ref<ScoreScreen> scoreScreen;
+    Engine::Ref<Engine::Button> startGameButton;
+    Engine::Ref<Engine::Text> startGameText;
+    // The start button's panel, hidden when the match starts.
+    Engine::Ref<Engine::GameObject> startGamePanel;
+    // This kitchen's rules pages, shown on its first start on the device; none when it has none.
+    Engine::Ref<Engine::GameObject> rulesPages;
+
+    // The match's clock and seating, bound by the kitchen's builder to its clients controller:
+    // start it, and set its running and paused flags. Unbound, the kitchen has no clients.
+    std::function<void()> startClients;
+    std::function<void(bool)> setClientsRunning;
+    std::function<void(bool)> setClientsPaused;
+
+    // The kitchen's start: music, the rules pages once, the start button.
+    void Start() override;
 
     KitchenDiffulty KitchenDifficulty() const { return difficultyLevel; }
     bool IsRunning() const { return _isRunning; }
