@@ -9,6 +9,7 @@
 #include "Engine/UI/Text.h"
 #include "Games/Cooking/Audio/AudioManager.h"
 #include "Games/Cooking/Scene/PauseMenu.h"
+#include "Games/Cooking/Scene/SceneSelector.h"
 #include "Games/Cooking/Screens/ScoreScreen.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/MatchPlatform.h"
@@ -54,7 +55,7 @@ void KitchenController::ShowScoreScreen() {
 
 std::string KitchenController::GetLocalizedText(const std::string& key) {
     // By itself the kitchen reads the app's text table in English, so that a person can play it.
-    return Kits::GameLocalizationManager::Instance()->GetLocalizedValue(key);
+    return Kits::GameLocalizationManager::Instance()->GetGameLocalizedValue(GAME_ID, key);
 }
 
 void KitchenController::SendTutorialEvent(const std::string& eventName) {

@@ -8,6 +8,7 @@
 #include "Engine/Motion/Tween.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Text.h"
+#include "Games/Cooking/Scene/SceneSelector.h"
 #include "Games/Kits/GameLocalizationManager.h"
 
 namespace Cooking {
@@ -15,7 +16,7 @@ namespace Cooking {
 namespace {
 
 std::string Localized(const std::string& key) {
-    return Kits::GameLocalizationManager::Instance()->GetLocalizedValue(key);
+    return Kits::GameLocalizationManager::Instance()->GetGameLocalizedValue(GAME_ID, key);
 }
 
 }  // namespace
