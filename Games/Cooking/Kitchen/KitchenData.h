@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Codec/JsonRecord.h"
+#include "Engine/Core/Math.h"
 #include "Games/Cooking/Food/FoodData.h"
 
 namespace Cooking {
@@ -66,6 +67,14 @@ struct PatienceKey {
 float EvaluatePatience(const std::vector<PatienceKey>& curve, float remaining);
 
 enum class PowerUpKind { FREEZE = 0, DOUBLE_POINTS = 1, CANCEL_CLIENT = 2, BONUS_TIME = 3 };
+
+// One power-up a kitchen offers; its kind picks the action it runs when fired.
+struct PowerUpEntry {
+    PowerUpKind action = PowerUpKind::FREEZE;
+    std::string icon;
+    Engine::Color color = Engine::Color::White();
+    std::string activationSound;
+};
 
 // A client figure that seating may draw.
 struct ClientFigureData {
