@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
+#include "Games/Cooking/Kitchen/KitchenBuilder.h"
 
 namespace Engine {
 class Button;
@@ -26,6 +27,7 @@ namespace Cooking {
 
 class AudioManager;
 class KitchenController;
+class KitchenView;
 class PauseMenu;
 class ScoreScreen;
 class SceneSelector;
@@ -68,10 +70,16 @@ struct KitchenSceneParts {
     Engine::Ref<Engine::Button> sendButton;
     Engine::Ref<Engine::GameObject> rulesPages;
     Engine::Ref<Kits::GameTutorialManager> tutorial;
+    // The kitchen's working parts and their shapes.
+    KitchenParts world;
+    Engine::Ref<KitchenView> view;
+    Engine::Ref<Engine::Button> powerUpStack;
 };
 
 struct KitchenSceneOptions {
-    bool tutorial = false;
+    // The kitchen's data, Assets/Games/Cooking/Kitchens/<kitchen>.json; its tutorial flag marks
+    // the tutorial kitchen.
+    std::string kitchen = "KitchenBurgers";
     // The rules pages of the kitchen, shown on its first start on the device.
     bool rulesPages = true;
 };

@@ -8,6 +8,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Games/Cooking/Audio/AudioManager.h"
+#include "Games/Cooking/Clients/ClientsController.h"
 #include "Games/Cooking/Scene/PauseMenu.h"
 #include "Games/Cooking/Scene/SceneSelector.h"
 #include "Games/Cooking/Screens/ScoreScreen.h"
@@ -34,7 +35,7 @@ void KitchenController::Start() {
 void KitchenController::PlayGame() {
     Engine::Time::SetTimeScale(1);
     if (Engine::GameObject* panel = startGamePanel.Get()) panel->SetActive(false);
-    if (startClients) startClients();
+    if (ClientsController* clients = ClientsController::Instance()) clients->StartGame();
     _isRunning = true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "Engine/Core/Math.h"
@@ -43,12 +42,6 @@ public:
     Engine::Ref<Engine::GameObject> startGamePanel;
     // This kitchen's rules pages, shown on its first start on the device; none when it has none.
     Engine::Ref<Engine::GameObject> rulesPages;
-
-    // The match's clock and seating, bound by the kitchen's builder to its clients controller:
-    // start it, and set its running and paused flags. Unbound, the kitchen has no clients.
-    std::function<void()> startClients;
-    std::function<void(bool)> setClientsRunning;
-    std::function<void(bool)> setClientsPaused;
 
     // The kitchen's start: music, the rules pages once, the start button.
     void Start() override;

@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Cooking/Audio/AudioManager.h"
+#include "Games/Cooking/Clients/ClientsController.h"
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Kits/MatchPlatform.h"
 
@@ -13,8 +14,7 @@ namespace Cooking {
 namespace {
 
 void SetClientsPaused(bool paused) {
-    if (KitchenController* kitchen = KitchenController::Instance(); kitchen && kitchen->setClientsPaused)
-        kitchen->setClientsPaused(paused);
+    if (ClientsController* clients = ClientsController::Instance()) clients->isPaused = paused;
 }
 
 }  // namespace
@@ -87,8 +87,7 @@ void PauseMenu::EndMatch() {
     Engine::Time::SetTimeScale(1);
     AudioManager::PlaySound("Menu_Click");
     if (KitchenController* kitchen = KitchenController::Instance()) kitchen->ShowScoreScreen();
-    if (KitchenController* kitchen = KitchenController::Instance(); kitchen && kitchen->setClientsRunning)
-        kitchen->setClientsRunning(false);
+    if (ClientsController* clients = ClientsController::Instance()) clients->SetRunning(false);
 }
 
 void PauseMenu::Resume() {
@@ -97,8 +96,8 @@ void PauseMenu::Resume() {
     AudioManager::PlaySound("Resume");
     if (AudioManager* audio = AudioManager::Instance()) audio->RestoreLoopSounds(activeLoopSounds);
     Engine::Time::SetTimeScale(1);
-    if (kitchen && kitchen->setClientsRunning) {
-        kitchen->setClientsRunning(true);
+    if (ClientsController* clients = ClientsController::Instance()) {
+        clients->SetRunning(true);
         gameObject()->SetActive(false);
     }
     if (kitchen) kitchen->SetRunning(true);

@@ -15,6 +15,7 @@
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Scene/SceneSelector.h"
 #include "Games/Cooking/Scene/VedErireAdapter.h"
+#include "Games/Cooking/Score/ScoreController.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/VedErireAdapter.h"
 
@@ -32,6 +33,21 @@ void SetLabel(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 
 }  // namespace
 
+ScoreBreakdown ScoreBreakdown::Of(const ScoreController& score) {
+    ScoreBreakdown made;
+    // A tip taken during double points counts twice.
+    const int32_t tip = score.clientTip;
+    made.rows[0] = {tip != 0 ? score.customersTipsScore / tip : 0, score.customersTipsScore};
+    made.rows[1] = {score.GetFoodCount(FoodKind::DESERTS), score.GetFoodScore(FoodKind::DESERTS)};
+    made.rows[2] = {score.GetFoodCount(FoodKind::DRINKS), score.GetFoodScore(FoodKind::DRINKS)};
+    made.rows[3] = {score.GetFoodCount(FoodKind::SIMPLE), score.GetFoodScore(FoodKind::SIMPLE)};
+    made.rows[4] = {score.GetFoodCount(FoodKind::COMPLEX), score.GetFoodScore(FoodKind::COMPLEX)};
+    made.rows[5] = {score.clientsLostCount, score.scoreByClientsLost};
+    made.rows[6] = {score.wastedFoodCount, score.scoreByFoodWasted};
+    made.total = score.TotalScore();
+    return made;
+}
+
 std::string ScoreScreen::Text(const std::string& key) const {
     KitchenController* kitchen = KitchenController::Instance();
     return kitchen ? kitchen->GetLocalizedText(key) : key;
@@ -40,7 +56,8 @@ std::string ScoreScreen::Text(const std::string& key) const {
 void ScoreScreen::OnEnable() {
     if (m_opened) return;
     const KitchenController* kitchen = KitchenController::Instance();
-    Open(readScore ? readScore() : ScoreBreakdown{}, kitchen && kitchen->IsTutorial);
+    const ScoreController* score = ScoreController::Instance();
+    Open(score ? ScoreBreakdown::Of(*score) : ScoreBreakdown{}, kitchen && kitchen->IsTutorial);
 }
 
 void ScoreScreen::Open(const ScoreBreakdown& breakdown, bool tutorial) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "Engine/Core/Component.h"
@@ -18,6 +17,8 @@ class Transform;
 
 namespace Cooking {
 
+class ScoreController;
+
 // One row of the breakdown: how many, and what they scored.
 struct ScoreRow {
     int32_t amount = 0;
@@ -29,6 +30,8 @@ struct ScoreBreakdown {
     // Tips, desserts, drinks, simple dishes, complex dishes, lost clients, wasted food.
     std::array<ScoreRow, 7> rows{};
     int32_t total = 0;
+
+    static ScoreBreakdown Of(const ScoreController& score);
 };
 
 // The end of a match: the breakdown row by row, the best scores, the total; the final score goes to
@@ -62,8 +65,6 @@ public:
     Engine::Ref<Engine::Button> _sendButton;
     Engine::Ref<Engine::Text> _sendScoreTxt;
     Engine::Ref<Engine::Image> _sendButtonImage;
-    // Reads the kitchen's score controller; bound by the kitchen's builder.
-    std::function<ScoreBreakdown()> readScore;
 
     // Shown: reads the kitchen's score controller and starts.
     void OnEnable() override;

@@ -18,6 +18,10 @@
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Text.h"
 #include "Games/Cooking/Audio/AudioManager.h"
+#include "Games/Cooking/Clients/ClientsController.h"
+#include "Games/Cooking/Powerups/PowerupController.h"
+#include "Games/Cooking/Score/ScoreController.h"
+#include "Games/Cooking/Stations/FoodSource.h"
 #include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Scene/PauseMenu.h"
@@ -74,9 +78,13 @@ protected:
             for (const auto& call : source->calls()) n += call.what == "Play";
         return n;
     }
-    static void Open(ScoreScreen& screen, const ScoreBreakdown& breakdown) {
-        screen.readScore = [breakdown] { return breakdown; };
-        screen.gameObject()->SetActive(true);
+    // The kitchen's score as the match left it: tips, complex dishes and the total they make.
+    static void Open(KitchenSceneParts& parts, int tips, int complexCount, int complexScore) {
+        ScoreController& score = *parts.world.score;
+        score.customersTipsScore = tips;
+        score.countByFoodKind[FoodKind::COMPLEX] = complexCount;
+        score.scoreByFoodKind[FoodKind::COMPLEX] = complexScore;
+        parts.kitchen->ShowScoreScreen();
     }
 
     std::shared_ptr<RecordingPlatform> platform;
@@ -88,17 +96,16 @@ protected:
 TEST_F(CookingScenesTest, TheScoreScreenSendsTheFinalScoreAndEndsTheMatchByItselfOnceAfterItsReveal) {
     KitchenSceneParts parts = OpenKitchen();
     RecorderLog recorder;
-    ScoreBreakdown breakdown;
-    breakdown.rows[0] = {4, 400};
-    breakdown.rows[4] = {2, 1000};
-    breakdown.total = 1200;
     platform->bestToday = 900;
     platform->bestAllTime = 1500;
-    Open(*parts.scoreScreen, breakdown);
+    // Three tips, one of them during double points: four tips' worth.
+    Open(parts, 400, 2, 800);
     EXPECT_EQ(platform->finalScores, std::vector<float>{1200});
     EXPECT_EQ(recorder.calls, std::vector<std::string>{"end"});
     EXPECT_EQ(parts.scoreScreen->_countTexts[0]->text(), "4 Tips");
     EXPECT_EQ(parts.scoreScreen->_scoreTexts[0]->text(), "400");
+    EXPECT_EQ(parts.scoreScreen->_countTexts[4]->text(), "2 Complex dishes");
+    EXPECT_EQ(parts.scoreScreen->_scoreTexts[4]->text(), "800");
     EXPECT_EQ(parts.scoreScreen->_bestTodayScore->text(), "1200");
     EXPECT_EQ(parts.scoreScreen->_bestAllTimesScore->text(), "1500");
 
@@ -114,9 +121,7 @@ TEST_F(CookingScenesTest, TheScoreScreenSendsTheFinalScoreAndEndsTheMatchByItsel
 
 TEST_F(CookingScenesTest, ATapOnSendDuringTheRevealEndsAtOnceAndNoAutomaticSendFollows) {
     KitchenSceneParts parts = OpenKitchen();
-    ScoreBreakdown breakdown;
-    breakdown.total = 500;
-    Open(*parts.scoreScreen, breakdown);
+    Open(parts, 0, 1, 500);
     runner->RunFor(1);
     parts.sendButton->onClick.Invoke();
     parts.sendButton->onClick.Invoke();
@@ -144,10 +149,9 @@ TEST_F(CookingScenesTest, TheScoreScreenReachesThePlatformOnlyInAMatch) {
         Kits::MatchPlatform::SetPlatformForTests(platform);
         runner.reset();
         runner = std::make_unique<FrameRunner>();
-        KitchenSceneParts parts = OpenKitchen({.tutorial = c.tutorial, .rulesPages = false});
-        ScoreBreakdown breakdown;
-        breakdown.total = 700;
-        Open(*parts.scoreScreen, breakdown);
+        KitchenSceneParts parts =
+            OpenKitchen({.kitchen = c.tutorial ? TUTORIAL_KITCHEN_SCENE : "KitchenBurgers", .rulesPages = false});
+        Open(parts, 200, 1, 500);
         parts.sendButton->onClick.Invoke();
         EXPECT_EQ(platform->finalScores.size(), c.finals);
         EXPECT_EQ(platform->gameEnds.size(), c.ends);
@@ -158,12 +162,20 @@ TEST_F(CookingScenesTest, TheScoreScreenReachesThePlatformOnlyInAMatch) {
 
 // ---- the kitchen's start and its pause
 
-TEST_F(CookingScenesTest, TheKitchenStartsWithItsMusicTakingOneSeededDrawAndShowsItsRulesOnce) {
+TEST_F(CookingScenesTest, TheKitchenStartsWithItsMusicThenItsPowerUpsAndShowsItsRulesOnce) {
     VEDErire::ZuvRandom::InitState(SEED);
     KitchenSceneParts parts = OpenKitchen();
-    // The music has variants: one draw, before anything else of the kitchen draws.
+    // The music has variants: its one draw comes first, then the twenty power-ups, in one order.
     const int32_t got = VEDErire::ZuvRandom::Range(0, 1000000);
-    EXPECT_EQ(got, DrawAfter(1));
+    const std::vector<PowerUpEntry> list = parts.world.powerups->PowerUpList();
+    EXPECT_EQ(got, DrawAfter(1 + PowerupController::POWER_UPS_PER_MATCH));
+    VEDErire::ZuvRandom::InitState(SEED);
+    VEDErire::ZuvRandom::Range(0, 3);
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(PowerupController::POWER_UPS_PER_MATCH));
+    const int32_t kinds = static_cast<int32_t>(parts.world.powerups->powerUps.size());
+    for (const PowerUpEntry& entry : list)
+        EXPECT_EQ(entry.action, parts.world.powerups->powerUps[static_cast<std::size_t>(
+                                    VEDErire::ZuvRandom::Range(0, kinds))].action);
     EXPECT_EQ(Plays("BackgroundMusic"), 1);
     EXPECT_TRUE(parts.rulesPages->activeSelf());
     EXPECT_EQ(parts.startButton->GetComponentInChildren<Engine::Text>()->text(), "Start");
@@ -173,20 +185,18 @@ TEST_F(CookingScenesTest, TheKitchenStartsWithItsMusicTakingOneSeededDrawAndShow
     KitchenSceneParts again = OpenKitchen();
     EXPECT_FALSE(again.rulesPages->activeSelf()) << "the rules show once per kitchen on a device";
 
-    int started = 0;
-    again.kitchen->startClients = [&] { ++started; };
     again.startButton->onClick.Invoke();
-    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(again.world.clients->IsRunning());
     EXPECT_TRUE(again.kitchen->IsRunning());
     EXPECT_FALSE(again.kitchen->startGamePanel->activeSelf());
 }
 
 TEST_F(CookingScenesTest, PausingStopsTheClockAndTheRecordingAndTheLoopsOnlyTheFirstTime) {
     KitchenSceneParts parts = OpenKitchen({.rulesPages = false});
-    std::vector<std::string> clients;
-    parts.kitchen->setClientsRunning = [&](bool on) { clients.push_back(on ? "run" : "stop"); };
-    parts.kitchen->setClientsPaused = [&](bool on) { clients.push_back(on ? "paused" : "unpaused"); };
+    ClientsController& clients = *parts.world.clients;
     parts.kitchen->PlayGame();
+    runner->RunFor(1);
+    const float clock = clients.timer;
     RecorderLog recorder;
     ASSERT_TRUE(Source("BackgroundMusic")->isPlaying());
 
@@ -197,26 +207,30 @@ TEST_F(CookingScenesTest, PausingStopsTheClockAndTheRecordingAndTheLoopsOnlyTheF
     EXPECT_FALSE(Source("BackgroundMusic")->isPlaying());
     EXPECT_EQ(Plays("Pause"), 1);
     EXPECT_EQ(parts.popup->_titleText->text(), "Pause");
+    EXPECT_TRUE(clients.IsPaused());
+    runner->RunFor(5);
+    EXPECT_FLOAT_EQ(clients.timer, clock) << "the clock stands still while paused";
 
     parts.pause->Resume();
     EXPECT_EQ(Engine::Time::timeScale(), 1);
     EXPECT_TRUE(Source("BackgroundMusic")->isPlaying());
     EXPECT_TRUE(parts.kitchen->IsRunning());
     EXPECT_FALSE(parts.pause->gameObject()->activeSelf());
+    EXPECT_FALSE(clients.IsPaused());
+    EXPECT_TRUE(clients.IsRunning());
 
     parts.kitchen->ShowPauseMenu();
     runner->Step();
     EXPECT_TRUE(Source("BackgroundMusic")->isPlaying()) << "a later pause leaves the looping sounds alone";
     EXPECT_EQ(Plays("Pause"), 1);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"pause", "resume", "pause"}));
-    EXPECT_EQ(clients, (std::vector<std::string>{"paused", "run", "unpaused", "paused"}));
 
     // Ending from the pause opens the score screen at once and stops the clock.
     parts.pause->EndMatch();
     EXPECT_EQ(Engine::Time::timeScale(), 1);
     EXPECT_TRUE(parts.scoreScreen->gameObject()->activeSelf());
     EXPECT_FALSE(parts.pause->gameObject()->activeSelf());
-    EXPECT_EQ(clients.back(), "stop");
+    EXPECT_FALSE(clients.IsRunning());
 }
 
 TEST_F(CookingScenesTest, ThePauseStoresTheVolumesOnceReadyAndAppliesThem) {
@@ -341,24 +355,21 @@ TEST_F(CookingScenesTest, SoundEventsDrawTheirVariantFromTheSeedCountLoopsAndLog
 TEST_F(CookingScenesTest, TheTutorialKitchenStepsOnTheKitchensNoticesAndHandsBackToThePlatform) {
     KitchenSceneParts parts;
     runner->LoadScene(TUTORIAL_KITCHEN_SCENE, [&](Engine::Scene&) { parts = BuildTutorialKitchenScene(); });
-    int started = 0;
-    parts.kitchen->startClients = [&] { ++started; };
     runner->Steps(3);
     Kits::GameTutorialManager& guide = *parts.tutorial;
     EXPECT_TRUE(parts.kitchen->IsRunning()) << "the stations take taps from the start";
     ASSERT_EQ(guide.CurrentStepIndex(), 0);
+    parts.kitchen->SendTutorialEvent("CLIENT");
+    runner->Step();
+    EXPECT_EQ(guide.CurrentStepIndex(), 0) << "only the step's own notice ends it";
     guide.Next();
     runner->Step();
-    EXPECT_EQ(guide.CurrentStepIndex(), 1);
-    EXPECT_EQ(started, 1) << "the client step starts the match";
-    parts.kitchen->SendTutorialEvent("CLIENT");
-    EXPECT_EQ(guide.CurrentStepIndex(), 1) << "only the step's own notice ends it";
-    parts.kitchen->SendTutorialEvent("SETUP_CLIENT");
-    runner->Step();
-    EXPECT_EQ(guide.CurrentStepIndex(), 2);
-    parts.kitchen->SendTutorialEvent("CLIENT");
-    runner->Step();
-    EXPECT_EQ(guide.CurrentStepIndex(), 3);
+    EXPECT_TRUE(parts.world.clients->IsRunning()) << "the client step starts the match";
+    // The first client sits down on the first frame of play and says so.
+    ASSERT_TRUE(runner->StepUntil([&] { return guide.CurrentStepIndex() == 2; }, 600));
+    // A food into the cook's hand is the next notice.
+    parts.world.sources[0]->OnFoodStorageClick();
+    ASSERT_TRUE(runner->StepUntil([&] { return guide.CurrentStepIndex() == 3; }, 600));
     guide.Next();
     runner->Step();
     EXPECT_TRUE(guide.IsFinished());
