@@ -10,6 +10,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -235,10 +236,19 @@ void BuildScoreScreen(KitchenSceneParts& parts, Engine::Transform* canvas, Kitch
     parts.sendButton = send;
 }
 
-Engine::GameObject* BuildRulesPages() {
+// The six pages, laid out for a phone held upright and fitted whole into the screen, turned or not.
+Kits::QuickTutorialController* RulesCanvas() {
     Kits::QuickTutorialController* rules = Kits::BuildQuickTutorialCanvas(
         {QuickTutorialPageTemplate(0), QuickTutorialPageTemplate(1), QuickTutorialPageTemplate(2),
          QuickTutorialPageTemplate(3), QuickTutorialPageTemplate(4), QuickTutorialPageTemplate(5)});
+    if (auto* scaler = rules->GetComponent<Engine::CanvasScaler>())
+        scaler->matchWidthOrHeight = Engine::Screen::width() * 1920 >= Engine::Screen::height() * 1080 ? 1.0f : 0.0f;
+    if (auto* canvas = rules->GetComponent<Engine::Canvas>()) canvas->FitToScreen();
+    return rules;
+}
+
+Engine::GameObject* BuildRulesPages() {
+    Kits::QuickTutorialController* rules = RulesCanvas();
     Engine::GameObject* object = rules->gameObject();
     object->SetName("RulesPages");
     rules->onClose = [object] { object->SetActive(false); };
@@ -416,9 +426,7 @@ Engine::Template QuickTutorialPageTemplate(int index) {
 }
 
 void BuildQuickTutorialScene(Engine::Scene&) {
-    Kits::BuildQuickTutorialCanvas({QuickTutorialPageTemplate(0), QuickTutorialPageTemplate(1),
-                                    QuickTutorialPageTemplate(2), QuickTutorialPageTemplate(3),
-                                    QuickTutorialPageTemplate(4), QuickTutorialPageTemplate(5)});
+    RulesCanvas();
 }
 
 void RegisterScenes() {

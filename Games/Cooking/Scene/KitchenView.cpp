@@ -103,7 +103,7 @@ Engine::Text* Label(const char* name, Engine::Transform* parent, Engine::Vector2
     label->SetText(text);
     label->SetRaycastTarget(false);
     label->SetResizeTextForBestFit(true);
-    label->SetResizeTextMinSize(static_cast<int>(font * Kits::TABLE_TEXT_SCALE / 2));
+    label->SetResizeTextMinSize(static_cast<int>(font * Kits::TABLE_TEXT_SCALE / 3));
     label->SetResizeTextMaxSize(static_cast<int>(font * Kits::TABLE_TEXT_SCALE));
     return label;
 }
@@ -175,7 +175,9 @@ void KitchenView::Build() {
         Shape body = MakeShape("Device", Flat(device->transform()->position()) + Engine::Vector2{0, -5}, {22, 5}, DEVICE,
                                " ", true);
         body.label->SetColor({1, 1, 1, 1});
-        body.label->SetText(Word("#COOKING_COOK_HERE"));
+        // The device is named by what it cooks.
+        const FoodData* cooks = device->preparationSlots.empty() ? nullptr : device->preparationSlots[0]->preparedFood;
+        body.label->SetText(cooks ? FoodWords(cooks) : Word("#COOKING_COOK_HERE"));
         FoodPreparator* own = device.Get();
         body.root->GetComponent<Engine::Button>()->onClick.Add([own] { own->TryStartPreparation(); });
         std::vector<Shape> places;

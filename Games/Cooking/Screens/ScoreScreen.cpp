@@ -149,6 +149,21 @@ Engine::Routine ScoreScreen::Reveal() {
     if (!m_sent) m_autoSend = StartRoutine(AutoSend());
 }
 
+Engine::Routine ScoreScreen::UnloadKitchen(std::string kitchen) {
+    // A scene cannot go while it is the only one: the kitchen leaves once the platform's scene is in.
+    for (;;) {
+        co_await Engine::NextFrame{};
+        if (!Engine::SceneManager::GetSceneByName(kitchen)) co_return;
+        for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
+            const Engine::Scene* other = Engine::SceneManager::GetSceneAt(i);
+            if (other && other->isLoaded() && other->name() != kitchen && other->name() != ENTRY_SCENE) {
+                Engine::SceneManager::UnloadSceneAsync(kitchen);
+                co_return;
+            }
+        }
+    }
+}
+
 Engine::Routine ScoreScreen::AutoSend() {
     co_await Engine::WaitSeconds(AUTO_SEND_DELAY);
     m_autoSend = {};
@@ -178,8 +193,8 @@ void ScoreScreen::SubmitScore() {
     const Engine::Scene* kitchen = gameObject()->scene();
     const std::string kitchenScene = kitchen ? kitchen->name() : std::string();
     if (Engine::SceneManager::GetSceneByName(ENTRY_SCENE)) Engine::SceneManager::UnloadSceneAsync(ENTRY_SCENE);
-    if (!kitchenScene.empty() && kitchenScene != ENTRY_SCENE) Engine::SceneManager::UnloadSceneAsync(kitchenScene);
     Kits::MatchPlatform::EndMatch(false, m_breakdown.total);
+    if (!kitchenScene.empty() && kitchenScene != ENTRY_SCENE) StartRoutine(UnloadKitchen(kitchenScene));
 }
 
 }  // namespace Cooking

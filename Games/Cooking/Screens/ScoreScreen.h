@@ -84,6 +84,7 @@ private:
     Engine::Routine Reveal();
     Engine::Routine Flip(Engine::Transform* row);
     Engine::Routine AutoSend();
+    Engine::Routine UnloadKitchen(std::string kitchen);
     std::string Text(const std::string& key) const;
 
     ScoreBreakdown m_breakdown;
