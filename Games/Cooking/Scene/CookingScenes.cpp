@@ -259,6 +259,10 @@ Engine::GameObject* BuildRulesPages() {
 }  // namespace
 
 EntrySceneParts BuildEntryScene() {
+    return BuildEntryScene(!Kits::MatchPlatform::IsPresent());
+}
+
+EntrySceneParts BuildEntryScene(bool startScreen) {
     TurnToLandscape();
     EntrySceneParts parts;
     parts.camera = MainCamera();
@@ -268,7 +272,7 @@ EntrySceneParts BuildEntryScene() {
     selector->_gameScenes = KITCHEN_SCENES;
     selector->camera = parts.camera;
     parts.selector = selector;
-    if (Kits::MatchPlatform::IsPresent()) return parts;
+    if (!startScreen) return parts;
 
     // By itself the game opens on its kitchen picker.
     Engine::GameObject* canvas = Kits::LandscapeScreenCanvas("StartCanvas", SCREENS_ORDER, true);

@@ -84,7 +84,9 @@ struct KitchenSceneOptions {
     bool rulesPages = true;
 };
 
+// The start screen is built when the platform is absent, unless asked for either way.
 EntrySceneParts BuildEntryScene();
+EntrySceneParts BuildEntryScene(bool startScreen);
 KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options = {});
 // The tutorial kitchen: the framework's guide over a kitchen whose clients wait for ever.
 KitchenSceneParts BuildTutorialKitchenScene();

@@ -48,6 +48,8 @@ const Engine::Color HIGHLIGHT{1, 0.9f, 0.3f, 1};
 const Engine::Color FIGURES[] = {{0.85f, 0.45f, 0.55f, 1}, {0.4f, 0.55f, 0.85f, 1}, {0.6f, 0.45f, 0.8f, 1},
                                  {0.35f, 0.7f, 0.65f, 1}};
 constexpr float TEXT = 3.2f;
+// A station's words fit its box on one line where they can.
+constexpr float STATION_TEXT = 2.0f;
 
 std::string Word(const std::string& key) {
     return Kits::GameLocalizationManager::Instance()->GetGameLocalizedValue(GAME_ID, key);
@@ -141,7 +143,8 @@ KitchenView::Shape KitchenView::MakeShape(const std::string& name, Engine::Vecto
     shape.root = body->gameObject();
     shape.body = body;
     if (!label.empty() || tappable)
-        shape.label = Label("Label", body->transform(), {size.x - 1, std::min(size.y - 1, 6.0f)}, {0, 0}, TEXT, label);
+        shape.label = Label("Label", body->transform(), {size.x - 0.6f, std::min(size.y - 1, 6.0f)}, {0, 0},
+                            size.x < 12 ? STATION_TEXT : TEXT, label);
     return shape;
 }
 
@@ -254,7 +257,8 @@ void KitchenView::SyncClients() {
         made.shape.boxes.back()->SetColor({0, 0, 0, 0.5f});
         made.shape.fill = FillBar("Left", t, {12, 1.5f}, {0, -9}, PATIENCE);
         for (int r = 0; r < 3; ++r) {
-            Engine::Image* bubble = WB::Picture("Order", t, {16, 4}, {0, 10.5f + 4.5f * static_cast<float>(r)});
+            // Beside the client, where the bar above the kitchen leaves them in sight.
+            Engine::Image* bubble = WB::Picture("Order", t, {16, 4}, {15, 5.5f - 4.5f * static_cast<float>(r)});
             bubble->SetColor(BUBBLE);
             bubble->SetRaycastTarget(false);
             made.shape.boxes.emplace_back(bubble);
@@ -266,7 +270,7 @@ void KitchenView::SyncClients() {
         KitchenClient* client = each.client.Get();
         Place(each.shape.root, Flat(client->transform()->position()));
         Paint(each.shape.boxes[0], client->requestGroup ? Engine::Color{0, 0, 0, 0.5f} : Engine::Color{0, 0, 0, 0});
-        Fill(each.shape.fill, client->requestGroup ? 1 - client->TimerPercent() : 0);
+        Fill(each.shape.fill, client->requestGroup ? client->TimerPercent() : 0);
         for (std::size_t r = 0; r < 3; ++r) {
             const ClientDishRequest& request = client->requests[r];
             const bool shown = client->requestGroup && request.requestGroup && request.requestedFood;
