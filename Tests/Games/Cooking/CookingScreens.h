@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "Code/Core/ZuvRandom.h"
 #include "Code/UI/GamePausePopUp.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Cooking/Clients/ClientsController.h"
+#include "Games/Cooking/Clients/KitchenChair.h"
 #include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Scene/KitchenView.h"
@@ -18,7 +20,7 @@
 #include "Games/Cooking/Stations/FoodPreparator.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
-#include "Tests/Games/Cooking/KitchenPlayer.h"
+#include "Games/Cooking/Stations/FoodSource.h"
 #include "Tests/Support/FrameRunner.h"
 
 namespace Tests {
@@ -30,6 +32,8 @@ namespace Tests {
 // start. Answers what went wrong, else nothing; `owner` names the view's class.
 inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std::string& screen, std::string* owner) {
     using namespace Cooking;
+    // The same kitchen each time, as a match's seed would deal it.
+    VEDErire::ZuvRandom::InitState(4242);
     if (screen == "start") {
         EntrySceneParts entry;
         run.LoadScene(ENTRY_SCENE, [&](Engine::Scene&) {
@@ -76,13 +80,10 @@ inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std:
     }
     if (!parts.world.clients) return std::string("the kitchen's data did not load");
     parts.kitchen->PlayGame();
-    KitchenPlayer player(parts.world);
-    // Two clients seated, one food fetched, a patty on the grill.
-    if (!run.StepUntil([&] {
-            player.Move();
-            return player.fetched > 0 && parts.world.chairs[1]->activeClient;
-        }, 3000))
+    // Two clients seated, a drink in the cook's hand, a patty on the grill.
+    if (!run.StepUntil([&] { return parts.world.chairs.size() > 1 && parts.world.chairs[1]->activeClient; }, 3000))
         return std::string("the clients did not come in");
+    parts.world.sources[0]->OnFoodStorageClick();
     parts.world.preparators[0]->TryStartPreparation();
     run.RunFor(1.2);
     *owner = "Cooking::KitchenView";
