@@ -20,7 +20,7 @@ constexpr double FRAME = 1.0 / 30.0;
 constexpr double LONGEST_MATCH = 150;
 
 // One whole seeded cooking match played headless, kitchen scene, shapes and bars included: the
-// start button, a player serving the drinks and desserts asked for and picking up the tips, the
+// start button, a player serving every order it can make, toppings included, and picking up the tips, the
 // clock's end, and the score screen that ends the match by itself.
 void BM_CookingWholeMatch(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);
@@ -34,19 +34,19 @@ void BM_CookingWholeMatch(benchmark::State& state) {
         auto app = std::make_unique<Engine::Application>(clock);
         platform->gameEnds.clear();
         VEDErire::ZuvRandom::InitState(platform->seed);
-        const Cooking::KitchenSceneParts parts = Cooking::BuildKitchenScene({.rulesPages = false});
+        Cooking::KitchenSceneParts parts = Cooking::BuildKitchenScene({.rulesPages = false});
         clock->Advance(FRAME);
         app->Step();
         parts.kitchen->PlayGame();
         Tests::KitchenPlayer player(parts.world);
         frames = 0;
         for (double played = 0; played < LONGEST_MATCH && platform->gameEnds.empty(); played += FRAME) {
-            player.Move();
+            player.Act();
             clock->Advance(FRAME);
             app->Step();
             ++frames;
         }
-        fetched = player.fetched;
+        fetched = player.taps;
         score = parts.world.score->TotalScore();
         benchmark::DoNotOptimize(score);
         state.PauseTiming();
@@ -55,7 +55,7 @@ void BM_CookingWholeMatch(benchmark::State& state) {
     }
     Kits::MatchPlatform::SetPlatformForTests(nullptr);
     state.counters["frames"] = frames;
-    state.counters["served"] = fetched;
+    state.counters["taps"] = fetched;
     state.counters["score"] = score;
     state.counters["ended"] = static_cast<double>(platform->gameEnds.size());
 }

@@ -34,7 +34,7 @@ void ClientDishRequest::SetupRequest(const std::optional<FoodInstance>& request)
 
 KitchenClient* KitchenClient::Create(const ClientFigureData& figure, Engine::Transform* parent,
                                      Engine::Vector3 position) {
-    Engine::GameObject* object = Engine::GameObject::Create("Client");
+    Engine::GameObject* object = Engine::GameObject::Create("KitchenClient");
     if (parent) object->transform()->SetParent(parent, false);
     object->transform()->SetPosition(position);
     object->AddComponent<SkeletonAnimation>();

@@ -31,7 +31,8 @@ struct ToppingData {
 
 // One food item of a kitchen's catalogue. Items are told apart by their sprite names only.
 struct FoodData {
-    std::string name;  // the asset's name, sent as a tutorial notice
+    std::string name;   // the asset's name, sent as a tutorial notice
+    std::string title;  // what a person reads on it
     std::string foodSprite;
     std::string foodOpenSprite;  // empty: none
     bool isBurned = false;
@@ -42,8 +43,8 @@ struct FoodData {
     std::string source1Name;
     std::string source2Name;
     std::vector<ToppingData> toppingData;
-    ZUV_RECORD(FoodData, name, foodSprite, foodOpenSprite, isBurned, hasDish, kind, source1Name, source2Name,
-               toppingData)
+    ZUV_RECORD(FoodData, name, title, foodSprite, foodOpenSprite, isBurned, hasDish, kind, source1Name,
+               source2Name, toppingData)
 
     const FoodData* source1 = nullptr;
     const FoodData* source2 = nullptr;
@@ -68,6 +69,13 @@ struct FoodInstance {
     // Empty when the item is missing.
     const std::string& Sprite() const;
     const std::string& OpenSprite() const;
+};
+
+// A food asset that holds a scene template for a composite food; nothing in play reads it.
+struct CompositeFoodData {
+    std::string name;
+    std::string compositeTemplate;
+    ZUV_RECORD(CompositeFoodData, name, compositeTemplate)
 };
 
 }  // namespace Cooking

@@ -114,7 +114,7 @@ KitchenParts BuildKitchen(const KitchenData& data, Engine::Transform* root, Kitc
         parts.chairs.push_back(chair);
     }
 
-    auto* cook = Place("Cook", base, data.cookPosition)->AddComponent<KitchenCook>();
+    auto* cook = Place("KitchenCook", base, data.cookPosition)->AddComponent<KitchenCook>();
     cook->walkSpeed = data.cookWalkSpeed;
     parts.cook = cook;
 
@@ -155,7 +155,7 @@ KitchenParts BuildKitchen(const KitchenData& data, Engine::Transform* root, Kitc
 
     for (const ToppingsTableData& board : data.toppingTables) {
         Engine::GameObject* object = Place(board.name, base, {});
-        Engine::GameObject* chef = Place("Chef", object->transform(), board.chefPosition);
+        Engine::GameObject* chef = Place("ToppingChef", object->transform(), board.chefPosition);
         auto* table = object->AddComponent<ToppingsTable>();
         table->chef = chef->transform();
         table->movementSpeed = board.movementSpeed;
@@ -172,7 +172,8 @@ KitchenParts BuildKitchen(const KitchenData& data, Engine::Transform* root, Kitc
         parts.toppingTables.push_back(table);
     }
 
-    parts.trash = Place("Trash", base, data.trashPosition);
+    parts.trash = Place("TrashBin", base, data.trashPosition);
+    parts.powerBarPosition = World(data.powerBarPosition);
     return parts;
 }
 

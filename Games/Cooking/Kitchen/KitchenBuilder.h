@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 #include "Games/Cooking/Kitchen/KitchenData.h"
 
@@ -38,6 +39,7 @@ struct KitchenParts {
     std::vector<Engine::Ref<FoodPreparator>> preparators;
     std::vector<Engine::Ref<ToppingsTable>> toppingTables;
     Engine::Ref<Engine::GameObject> trash;
+    Engine::Vector3 powerBarPosition;
 
     FoodSource* Source(const std::string& name) const;
     FoodPreparator* Preparator(const std::string& name) const;

@@ -175,10 +175,11 @@ struct KitchenData {
     KitchenPoint trashWalkTarget;
     KitchenPoint clientsSpawnPoint;
     KitchenPoint clientsDespawnPoint;
+    KitchenPoint powerBarPosition;  // the power bar, with the stack beside it
     ZUV_RECORD(KitchenData, name, kitchenFoodPath, isTutorial, difficulty, timeLimit, numberClientsToGenerate,
                delayBetweenClients, settingsEasy, settingsNormal, settingsHard, factorByRemainingTime,
                powerUps, clients, chairs, sources, preparators, toppingTables, cookPosition, cookWalkSpeed,
-               trashPosition, trashWalkTarget, clientsSpawnPoint, clientsDespawnPoint)
+               trashPosition, trashWalkTarget, clientsSpawnPoint, clientsDespawnPoint, powerBarPosition)
 
     static constexpr std::string_view ASSET_FOLDER = "Games/Cooking/Kitchens/";
 

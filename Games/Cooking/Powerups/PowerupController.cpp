@@ -70,10 +70,10 @@ Engine::Routine PowerupController::Stack() {
     availablePowerUps.push_back(entry);
     UpdatePowerUpGUI();
     for (float o = 0; o < 1.7f; o += 5 * Engine::Time::deltaTime()) {
-        newPowerUpCircleScale = 2.5f - o;
+        newPowerUpCircle = 2.5f - o;
         co_await Engine::NextFrame{};
     }
-    newPowerUpCircleScale = 0;
+    newPowerUpCircle = 0;
     for (nextPowerUpScale = 1; nextPowerUpScale < 1.4f; nextPowerUpScale += 2 * Engine::Time::deltaTime())
         co_await Engine::NextFrame{};
     while (nextPowerUpScale > 1) {
@@ -134,14 +134,14 @@ Engine::Routine PowerupController::Freeze() {
     if (ClientsController* clients = ClientsController::Instance()) clients->timeFactor = freezeTimeFactor;
     float elapsed = 0;
     for (float a = 0; a < 1;) {
-        freezeBarAlpha = a;
-        freezeOverlayAlpha = 0.7f * a;
+        freezeBarVisuals = a;
+        freezeOverlay = 0.7f * a;
         a += 2 * Engine::Time::deltaTime();
         elapsed += Engine::Time::deltaTime();
         co_await Engine::NextFrame{};
     }
-    for (float a = freezeOverlayAlpha; a > 0.2f;) {
-        freezeOverlayAlpha = a;
+    for (float a = freezeOverlay; a > 0.2f;) {
+        freezeOverlay = a;
         a -= 2 * Engine::Time::deltaTime();
         elapsed += Engine::Time::deltaTime();
         co_await Engine::NextFrame{};
@@ -149,12 +149,12 @@ Engine::Routine PowerupController::Freeze() {
     if (freezeTimeDuration - elapsed > 0) co_await Engine::WaitSeconds(freezeTimeDuration - elapsed);
     if (ClientsController* clients = ClientsController::Instance()) clients->timeFactor = 1;
     for (float a = 1; a >= 0; a -= Engine::Time::deltaTime()) {
-        freezeBarAlpha = a;
-        freezeOverlayAlpha = 0.2f * a;
+        freezeBarVisuals = a;
+        freezeOverlay = 0.2f * a;
         co_await Engine::NextFrame{};
     }
-    freezeBarAlpha = 0;
-    freezeOverlayAlpha = 0;
+    freezeBarVisuals = 0;
+    freezeOverlay = 0;
     m_freeze = {};
 }
 

@@ -44,10 +44,10 @@ public:
     std::string nextPowerUpImage, nextPowerUpImage2, nextPowerUpImage3;  // empty: hidden
     std::string newPowerIcon;  // the icon flying into the stack; empty: hidden
     Engine::Vector3 newPowerIconOffset;
-    float newPowerUpCircleScale = 0;  // 0: hidden
+    float newPowerUpCircle = 0;  // the flash's scale; 0: hidden
     float nextPowerUpScale = 1;
-    float freezeOverlayAlpha = 0;
-    float freezeBarAlpha = 0;
+    float freezeOverlay = 0;     // the overlay's alpha
+    float freezeBarVisuals = 0;  // the bar's frost alpha
 
     void Start() override;
     void Update() override;
@@ -67,7 +67,7 @@ public:
 
     const std::vector<PowerUpEntry>& PowerUpList() const { return _powerUpList; }
     int PowerUpIndex() const { return _powerUpIndex; }
-    // True while the freeze or double points runs.
+    // True while a freeze runs.
     bool IsFreezing() const { return static_cast<bool>(m_freeze); }
 
 private:

@@ -17,7 +17,7 @@
 #include "Games/Cooking/Audio/AudioManager.h"
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Scene/KitchenView.h"
-#include "Games/Cooking/Powerups/PowerupController.h"
+#include "Games/Cooking/Views/KitchenViews.h"
 #include "Engine/Core/Log.h"
 #include "Games/Cooking/Scene/PauseMenu.h"
 #include "Games/Cooking/Scene/SceneSelector.h"
@@ -40,12 +40,10 @@ namespace WB = VEDErire::WidgetBuild;
 constexpr int CANVAS_ORDER = 10;
 constexpr int SCREENS_ORDER = 20;
 constexpr int TUTORIAL_ORDER = 40;
-// The kitchen's world runs from x -90 to 90 and y -40 to 60 (the orders above the chairs); the
-// camera sees it whole with the bars above and below.
-constexpr float CAMERA_SIZE = 62;
-constexpr float WORLD_CENTRE_Y = 6;
-constexpr float WORLD_HALF_WIDTH = 95;
-const Engine::Color FLOOR{0.86f, 0.78f, 0.64f, 1};
+// The kitchen's world is 220 by 124 units around (0, 2); the camera sees it whole below the bar
+// at the top of the screen, which takes a ninth of its height.
+constexpr Engine::Vector2 WORLD_SIZE{220, 140};
+constexpr float WORLD_CENTRE_Y = 10;
 
 const Engine::Color BAR{0.18f, 0.1f, 0.06f, 0.95f};
 const Engine::Color PAPER{0.98f, 0.94f, 0.84f, 1};
@@ -83,13 +81,13 @@ Engine::GameObject* Veil(const char* name, Engine::Transform* parent) {
     return veil;
 }
 
-Engine::Camera* MainCamera() {
+Engine::Camera* KitchenCamera() {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
     object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
-    object->transform()->SetPosition({0, 0, -10});
+    object->transform()->SetPosition({0, WORLD_CENTRE_Y, -10});
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->SetOrthographic(true);
-    camera->SetOrthographicSize(CAMERA_SIZE);
+    camera->SetOrthographicSize(Engine::Camera::OrthographicSizeToFit(WORLD_SIZE, camera->aspect()));
     return camera;
 }
 
@@ -128,42 +126,6 @@ void BuildTopBar(KitchenSceneParts& parts, Engine::Transform* canvas, KitchenCon
     parts.noticeText = Caption("NoticeText", notice->transform(), {720, 120}, {0, 0}, 56, "", WHITE);
     notice->SetActive(false);
     parts.noticeGroup = notice;
-}
-
-void BuildPowerBar(KitchenSceneParts& parts, Engine::Transform* canvas, KitchenView& view) {
-    Engine::GameObject* bar = WB::Element("PowerBar", canvas, {0, 100});
-    Engine::RectTransform* rect = WB::RectOf(bar);
-    rect->SetAnchors({0, 0}, {1, 0});
-    rect->SetPivot({0.5f, 0});
-    rect->SetAnchoredPosition({0, 0});
-    bar->AddComponent<Engine::Image>()->SetColor(BAR);
-    Engine::Transform* t = bar->transform();
-    Caption("PowerTitle", t, {220, 60}, {-820, 0}, 40, Word("#COOKING_POWER"), MUSTARD);
-    WB::TintedBox("Track", t, {760, 40}, {-290, 0}, {0.35f, 0.25f, 0.18f, 1});
-    Engine::Image* fill = WB::Picture("Charge", t, {760, 40}, {-290, 0});
-    fill->SetColor(MUSTARD);
-    fill->SetType(Engine::Image::Type::Filled);
-    fill->SetFillMethod(Engine::Image::FillMethod::Horizontal);
-    fill->SetRaycastTarget(false);
-    view.powerBar = fill;
-    // The stack: its top fires on a tap, the two below wait.
-    const float xs[] = {300, 520, 700};
-    const Engine::Vector2 sizes[] = {{220, 80}, {170, 64}, {170, 64}};
-    for (int i = 0; i < 3; ++i) {
-        Engine::Text* label = nullptr;
-        Engine::Button* entry = Button(i == 0 ? "NextPowerUp" : "StackedPowerUp", t, sizes[i], {xs[i], 0},
-                                       i == 0 ? Engine::Color{0.55f, 0.85f, 1, 1} : Engine::Color{0.8f, 0.8f, 0.85f, 1},
-                                       "", &label);
-        view.stack.emplace_back(label);
-        if (i == 0) {
-            entry->onClick.Add(std::function<void()>([] {
-                if (PowerupController* powerups = PowerupController::Instance()) powerups->ActivateNextPowerUp();
-            }));
-            parts.powerUpStack = entry;
-        }
-        entry->gameObject()->SetActive(false);
-    }
-    view.powerTime = Caption("PowerTime", t, {120, 70}, {860, 0}, 48, "", WHITE);
 }
 
 void BuildStartPanel(KitchenSceneParts& parts, Engine::Transform* canvas, KitchenController& kitchen) {
@@ -265,7 +227,7 @@ EntrySceneParts BuildEntryScene() {
 EntrySceneParts BuildEntryScene(bool startScreen) {
     TurnToLandscape();
     EntrySceneParts parts;
-    parts.camera = MainCamera();
+    parts.camera = KitchenCamera();
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     parts.audio = Sounds();
     auto* selector = Engine::GameObject::Create("SceneSelector")->AddComponent<SceneSelector>();
@@ -329,8 +291,9 @@ KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
     TurnToLandscape();
     KitchenSceneParts parts;
     const std::optional<KitchenData> data = KitchenData::Load(options.kitchen);
-    const Kits::CardTable table = Kits::BuildCardTable({0, WORLD_CENTRE_Y, -10}, CAMERA_SIZE, WORLD_HALF_WIDTH, FLOOR, true);
-    parts.camera = table.camera;
+    parts.camera = KitchenCamera();
+    if (!Engine::FindObjectOfType<Engine::EventSystem>())
+        Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     // Music first, then the kitchen's other seeded starts: the sound manager and the kitchen wake
     // before the power-ups, in this order.
     parts.audio = Sounds();
@@ -340,7 +303,10 @@ KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
     kitchen->SetDispatcher(dispatcher);
     parts.kitchen = kitchen;
     parts.dispatcher = dispatcher;
-    if (data) parts.world = BuildKitchen(*data, nullptr, kitchen);
+    if (data) {
+        parts.world = BuildKitchen(*data, nullptr, kitchen);
+        AttachKitchenViews(parts.world);
+    }
 
     Engine::GameObject* canvas = Kits::LandscapeScreenCanvas("KitchenCanvas", CANVAS_ORDER, true);
     parts.canvas = canvas;
@@ -350,17 +316,14 @@ KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
     frost->SetColor({0, 0, 0, 0});
     frost->SetRaycastTarget(false);
     BuildTopBar(parts, t, *kitchen);
-    auto* view = table.table->AddComponent<KitchenView>();
-    view->parts = parts.world;
-    view->world = table.table->transform();
-    view->clock = parts.clock;
-    view->noticeGroup = parts.noticeGroup;
-    view->noticeText = parts.noticeText;
-    view->score = parts.score;
-    view->freezeOverlay = frost;
-    BuildPowerBar(parts, t, *view);
-    if (data) view->Build();
-    parts.view = view;
+    auto* hud = canvas->AddComponent<KitchenHud>();
+    hud->parts = parts.world;
+    hud->clock = parts.clock;
+    hud->noticeGroup = parts.noticeGroup;
+    hud->noticeText = parts.noticeText;
+    hud->score = parts.score;
+    hud->freezeOverlay = frost;
+    parts.hud = hud;
     BuildStartPanel(parts, t, *kitchen);
     Engine::GameObject* screens = Kits::LandscapeScreenCanvas("ScreensCanvas", SCREENS_ORDER, true);
     BuildPause(parts, screens->transform(), *kitchen);

@@ -27,7 +27,7 @@ namespace Cooking {
 
 class AudioManager;
 class KitchenController;
-class KitchenView;
+class KitchenHud;
 class PauseMenu;
 class ScoreScreen;
 class SceneSelector;
@@ -70,10 +70,9 @@ struct KitchenSceneParts {
     Engine::Ref<Engine::Button> sendButton;
     Engine::Ref<Engine::GameObject> rulesPages;
     Engine::Ref<Kits::GameTutorialManager> tutorial;
-    // The kitchen's working parts and their shapes.
+    // The kitchen's working parts, drawn by their views.
     KitchenParts world;
-    Engine::Ref<KitchenView> view;
-    Engine::Ref<Engine::Button> powerUpStack;
+    Engine::Ref<KitchenHud> hud;
 };
 
 struct KitchenSceneOptions {

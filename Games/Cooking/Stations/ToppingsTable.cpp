@@ -93,7 +93,7 @@ Engine::Routine ToppingsTableSlot::Topping(std::function<void()> onComplete) {
 
 void ToppingsTable::Start() {
     if (!chef) {
-        Engine::GameObject* figure = Engine::GameObject::Create("Chef");
+        Engine::GameObject* figure = Engine::GameObject::Create("ToppingChef");
         figure->transform()->SetParent(transform(), false);
         chef = figure->transform();
     }

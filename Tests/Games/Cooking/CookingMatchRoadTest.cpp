@@ -66,8 +66,8 @@ TEST_F(CookingMatchRoadTest, TheSeedDrawsTheKitchenServedOrdersReportAndTheScore
     EnterMatch("cooking-practice-1", [] { return Loaded(Cooking::KITCHEN_SCENES[0]) && Kitchen(); });
     ASSERT_NE(manager->CurrentSeed, 0);
     Cooking::KitchenController* kitchen = Kitchen();
-    auto* view = Engine::FindObjectOfType<Cooking::KitchenView>();
-    ASSERT_NE(view, nullptr);
+    auto* hud = Engine::FindObjectOfType<Cooking::KitchenHud>();
+    ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(Frames([&] { return Cooking::PowerupController::Instance() &&
                                     !Cooking::PowerupController::Instance()->PowerUpList().empty(); }));
     // The kitchen, the music's variant, then the twenty power-ups, from the match seed.
@@ -83,20 +83,20 @@ TEST_F(CookingMatchRoadTest, TheSeedDrawsTheKitchenServedOrdersReportAndTheScore
     // The rules pages show on the kitchen's first start; the player closes them and starts.
     if (Engine::GameObject* rules = kitchen->rulesPages.Get()) rules->SetActive(false);
     kitchen->PlayGame();
-    Tests::KitchenPlayer player(view->parts);
-    const Cooking::ScoreController& score = *view->parts.score;
+    Tests::KitchenPlayer player(hud->parts);
+    const Cooking::ScoreController& score = *hud->parts.score;
     ASSERT_TRUE(Frames([&] {
-        player.Move();
+        player.Act();
         return score.TotalScore() > 0 && !EventBodies().empty() &&
                EventBodies().back().find(R"("type":"SCORE")") != std::string::npos &&
                EventBodies().back().find(R"("score":0.0)") == std::string::npos;
     }));
-    EXPECT_GT(player.fetched, 0);
+    EXPECT_GT(player.taps, 0);
 
     // The clock runs out: the score screen sends the final score, then ends the match by itself.
     Cooking::ScoreScreen* screen = kitchen->scoreScreen.Get();
     ASSERT_TRUE(Frames([&] {
-        player.Move();
+        player.Act();
         return screen->gameObject()->activeSelf();
     }));
     const int32_t total = score.TotalScore();

@@ -1,6 +1,5 @@
-// The kitchen in play drawn off-screen, turned as the platform turns it: the top bar over the
-// floor, the clients in their colours with their orders, the stations along the counter, the power
-// bar at the bottom.
+// The kitchen in play drawn off-screen, turned as the platform turns it: the bar with the clock
+// and the score above the kitchen, which the camera shows whole below it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,17 +28,13 @@ TEST(CookingSceneRenderTest, TheKitchenInPlayShowsItsBarsItsClientsAndItsStation
         const Engine::Texture2D& shot = window.RenderToTexture();
         if (const char* path = std::getenv("ZUV_COOKING_SHOT")) window.SaveScreenshot(path);
         ASSERT_EQ(shot.width(), 1920);
-        // The top bar across the top, the power bar across the bottom, the floor between.
+        // The top bar across the top with the clock in white; the kitchen below it, whole: the ready
+        // sources along the counter in the lower half, the two seated clients' orders in white in
+        // the upper half, under the bar.
         EXPECT_GT(Matching(shot, {0, 1080 - 60, 1920, 20}, {46, 26, 15, 255}, 12), 1920 * 20 / 2);
-        EXPECT_GT(Matching(shot, {0, 10, 1920, 20}, {46, 26, 15, 255}, 12), 1920 * 20 / 3);
-        EXPECT_GT(Matching(shot, {0, 300, 1920, 400}, {219, 199, 163, 255}, 12), 1920 * 400 / 3);
-        // The two seated clients in their figures' colours, the ready sources on the counter.
-        const Engine::Color32 figures[] = {{217, 115, 140, 255}, {102, 140, 217, 255}, {153, 115, 204, 255},
-                                           {89, 179, 166, 255}};
-        int clients = 0;
-        for (const Engine::Color32& figure : figures) clients += Matching(shot, {0, 500, 1920, 400}, figure, 10) > 500;
-        EXPECT_GE(clients, 1);
-        EXPECT_GT(Matching(shot, {0, 100, 1920, 300}, {158, 217, 140, 255}, 10), 5000);
+        EXPECT_GT(Light(shot, {600, 1080 - 110, 260, 100}), 1000);
+        EXPECT_GT(Matching(shot, {0, 200, 1920, 300}, {242, 230, 191, 255}, 10), 8 * 5000);
+        EXPECT_GT(Matching(shot, {0, 600, 1920, 360}, {255, 255, 255, 255}, 6), 2 * 10000);
     }
     Kits::MatchPlatform::SetPlatformForTests(nullptr);
 }
