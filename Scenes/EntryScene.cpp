@@ -15,6 +15,7 @@
 #include "Games/Bowling/Scenes/BowlingScenes.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Tutorial/PoolTutorial.h"
@@ -58,6 +59,7 @@ void RegisterAll() {
     Bowling::RegisterScenes();
     Pool::RegisterScenes();
     Pool::RegisterTutorialScenes();
+    Cooking::RegisterScenes();
 }
 
 }  // namespace Scenes

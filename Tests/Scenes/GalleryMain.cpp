@@ -165,6 +165,7 @@
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Games/LogicChallenge/LogicPlayScene.h"
+#include "Tests/Games/Cooking/CookingScreens.h"
 #include "Tests/Games/Pool/PoolScreens.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
@@ -266,6 +267,12 @@ constexpr const char* POOL = "Pool";
 constexpr const char* POOL_SCREENS[] = {"table",   "pause",   "home",    "black-ball", "won", "results", "rules-1", "rules-2",
                                         "rules-3", "rules-4", "rules-5", "rules-6", "rules-7", "rules-8",
                                         "rules-9", "quick-1", "quick-2", "quick-3", "quick-4", "tutorial-extra"};
+
+// Cooking, played turned: the kitchen in play, its pause, the score screen once counted up, the
+// kitchen picker of a run by itself, the tutorial kitchen's client step and the six rules pages.
+constexpr const char* COOKING = "Cooking";
+constexpr const char* COOKING_SCREENS[] = {"kitchen", "pause",   "score",   "start",   "tutorial",
+                                           "rules-1", "rules-2", "rules-3", "rules-4", "rules-5", "rules-6"};
 
 struct GallerySize {
     std::string folder;
@@ -668,6 +675,8 @@ void ListScreens() {
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
     for (const char* game : BOWLING_SCREENS)
         screens.push_back({std::string("bowling-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BOWLING});
+    for (const char* game : COOKING_SCREENS)
+        screens.push_back({std::string("cooking-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, COOKING});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1570,8 +1579,15 @@ std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* o
     return std::nullopt;
 }
 
+std::optional<std::string> OpenCookingScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    return Tests::OpenCookingScreen(app.run(), s.name, owner);
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == COOKING) return OpenCookingScreen(s, owner, width, height);
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);

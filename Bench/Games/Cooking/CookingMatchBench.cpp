@@ -1,19 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 
-#include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/Application.h"
-#include "Engine/Core/Clock.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
-#include "Games/Cooking/Audio/AudioManager.h"
-#include "Games/Cooking/Clients/ClientsController.h"
-#include "Games/Cooking/Kitchen/KitchenBuilder.h"
-#include "Games/Cooking/Kitchen/KitchenData.h"
+#include "Code/Core/ZuvRandom.h"
+#include "Engine/Storage/Preferences.h"
+#include "Games/Cooking/Scene/CookingScenes.h"
+#include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Score/ScoreController.h"
-#include "Games/Cooking/Views/KitchenViews.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Tests/Games/Cooking/KitchenPlayer.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
@@ -21,59 +16,48 @@
 namespace {
 
 constexpr double FRAME = 1.0 / 30.0;
-// The clock's 120 s stretch with the bonus time and freezes the player fires.
-constexpr double MOST_SECONDS = 400;
+// The clock's 120 seconds, the clients leaving, the score screen's reveal and its own send.
+constexpr double LONGEST_MATCH = 150;
 
-// One seeded burger kitchen with its sound manager, its views attached, played headless by the cook's taps
-// from the start button until the clock has stopped and the clients are gone.
+// One whole seeded cooking match played headless, kitchen scene, shapes and bars included: the
+// start button, a player serving every order it can make, toppings included, and picking up the tips, the
+// clock's end, and the score screen that ends the match by itself.
 void BM_CookingWholeMatch(benchmark::State& state) {
     Engine::Debug::SetConsoleEcho(false);
     Engine::Debug::SetEnabled(false);
     auto platform = std::make_shared<Tests::RecordingPlatform>();
+    platform->seed = 31337;
     Kits::MatchPlatform::SetPlatformForTests(platform);
-    const std::optional<Cooking::KitchenData> data = Cooking::KitchenData::Load("KitchenBurgers");
-    if (!data) {
-        state.SkipWithError("the burger kitchen does not load");
-        return;
-    }
-    double seconds = 0;
-    int score = 0, taps = 0;
+    int frames = 0, fetched = 0, score = 0;
     for (auto _ : state) {
         auto clock = std::make_shared<Engine::ManualClock>();
         auto app = std::make_unique<Engine::Application>(clock);
-        VEDErire::ZuvRandom::InitState(2027);
-        // The kitchen scene holds its sound manager; every sound of the match goes through it.
-        Engine::GameObject::Create("Sounds")->AddComponent<Cooking::AudioManager>();
-        Cooking::KitchenParts parts = Cooking::BuildKitchen(*data);
-        Cooking::AttachKitchenViews(parts);
-        Tests::KitchenPlayer player(parts);
+        platform->gameEnds.clear();
+        VEDErire::ZuvRandom::InitState(platform->seed);
+        Cooking::KitchenSceneParts parts = Cooking::BuildKitchenScene({.rulesPages = false});
         clock->Advance(FRAME);
         app->Step();
-        parts.kitchen->SetRunning(true);
-        parts.clients->StartGame();
-        seconds = 0;
-        while (!parts.clients->IsStopping() && seconds < MOST_SECONDS) {
-            clock->Advance(FRAME);
-            app->Step();
+        parts.kitchen->PlayGame();
+        Tests::KitchenPlayer player(parts.world);
+        frames = 0;
+        for (double played = 0; played < LONGEST_MATCH && platform->gameEnds.empty(); played += FRAME) {
             player.Act();
-            seconds += FRAME;
-        }
-        // The clients leave and the score screen's turn comes two seconds later.
-        for (int i = 0; i < 75; ++i) {
             clock->Advance(FRAME);
             app->Step();
+            ++frames;
         }
-        score = parts.score->TotalScore();
-        taps = player.taps;
+        fetched = player.taps;
+        score = parts.world.score->TotalScore();
         benchmark::DoNotOptimize(score);
         state.PauseTiming();
         app.reset();
         state.ResumeTiming();
     }
     Kits::MatchPlatform::SetPlatformForTests(nullptr);
-    state.counters["seconds"] = seconds;
+    state.counters["frames"] = frames;
+    state.counters["taps"] = fetched;
     state.counters["score"] = score;
-    state.counters["taps"] = taps;
+    state.counters["ended"] = static_cast<double>(platform->gameEnds.size());
 }
 BENCHMARK(BM_CookingWholeMatch)->Unit(benchmark::kMillisecond);
 

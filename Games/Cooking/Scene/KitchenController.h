@@ -7,11 +7,20 @@
 #include "Games/Cooking/Kitchen/KitchenData.h"
 #include "Games/Cooking/SceneSingleton.h"
 
+namespace Engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace Engine
+
 namespace VEDErire {
 class Dispatcher;
 }
 
 namespace Cooking {
+
+class PauseMenu;
+class ScoreScreen;
 
 // The kitchen scene's settings and its bridge to the platform: start, pause, score screen, texts and
 // tutorial notices. Stations accept taps only while it runs.
@@ -23,6 +32,19 @@ public:
     std::string trashSound = "Trash";
     KitchenDiffulty difficultyLevel = KitchenDiffulty::NORMAL;
     bool isDebug = false;
+    static constexpr const char* RULES_SHOWN_PREFIX = "QUICKTUTORIAL_";
+
+    Engine::Ref<PauseMenu> pauseScreen;
+    Engine::Ref<ScoreScreen> scoreScreen;
+    Engine::Ref<Engine::Button> startGameButton;
+    Engine::Ref<Engine::Text> startGameText;
+    // The start button's panel, hidden when the match starts.
+    Engine::Ref<Engine::GameObject> startGamePanel;
+    // This kitchen's rules pages, shown on its first start on the device; none when it has none.
+    Engine::Ref<Engine::GameObject> rulesPages;
+
+    // The kitchen's start: music, the rules pages once, the start button.
+    void Start() override;
 
     KitchenDiffulty KitchenDifficulty() const { return difficultyLevel; }
     bool IsRunning() const { return _isRunning; }

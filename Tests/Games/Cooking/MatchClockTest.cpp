@@ -37,7 +37,7 @@ TEST_F(CookingTest, TheNoticesFireWhenTheClockFirstShowsThirtyAndTenSeconds) {
             EXPECT_TRUE(clock.limitNoticeGroup);
         }
     }
-    EXPECT_EQ("#SECONDS_LEFT", clock.limitNoticeText);
+    EXPECT_EQ(parts.kitchen->GetLocalizedText("#SECONDS_LEFT"), clock.limitNoticeText);
     // The panel shows for two seconds; the clock blinks red on even half seconds.
     bool sawRed = false, sawOwn = false;
     for (int i = 0; i < 8; ++i) {
