@@ -42,6 +42,7 @@ KitchenClient* KitchenClient::Create(const ClientFigureData& figure, Engine::Tra
     client->clientId = figure.clientId;
     client->figureName = figure.name;
     client->walkSpeed = figure.walkSpeed;
+    client->walkDistanceThreshhold = figure.walkDistanceThreshhold;
     client->graceTime = figure.graceTime;
     client->waitingTime = figure.waitingTime;
     client->requests.assign(static_cast<std::size_t>(std::max(figure.requestSlots, 0)), {});

@@ -88,7 +88,9 @@ struct ClientFigureData {
     float graceTime = 10;
     float waitingTime = 20;
     float walkSpeed = 80;
-    ZUV_RECORD(ClientFigureData, clientId, name, requestSlots, stars, graceTime, waitingTime, walkSpeed)
+    float walkDistanceThreshhold = 10;
+    ZUV_RECORD(ClientFigureData, clientId, name, requestSlots, stars, graceTime, waitingTime, walkSpeed,
+               walkDistanceThreshhold)
 };
 
 struct ChairData {
@@ -178,7 +180,7 @@ struct KitchenData {
     KitchenPoint trashWalkTarget;
     KitchenPoint clientsSpawnPoint;
     KitchenPoint clientsDespawnPoint;
-    KitchenPoint powerBarPosition;  // the power bar, with the stack beside it
+    KitchenPoint powerBarPosition = {-82, -45};  // the power bar, with the stack beside it
     ZUV_RECORD(KitchenData, name, kitchenFoodPath, isTutorial, difficulty, timeLimit, numberClientsToGenerate,
                delayBetweenClients, settingsEasy, settingsNormal, settingsHard, factorByRemainingTime,
                powerUps, clients, chairs, sources, preparators, toppingTables, cookPosition, cookWalkSpeed,

@@ -257,6 +257,29 @@ void AttachKitchenViews(KitchenParts& parts) {
         AddTap(coins->gameObject(), {8, 8}, 3, [chair] {
             if (chair && chair->coins) chair->PickupCoins();
         });
+        // The grade of a delivery, rising over the client; the model's 50 units of rise drawn as 8.
+        LabelledShape* grade = LabelledShape::Create("Grade", seat->transform(), {0, 14, 0}, {14, 4}, false,
+                                                     Engine::Color(0, 0, 0, 0), FONT);
+        grade->refresh = [chair](LabelledShape& view) {
+            if (!chair) return;
+            const struct {
+                const FeedbackText* text;
+                const char* words;
+                Engine::Color color;
+            } grades[] = {{&chair->awesomeText, "Awesome!", Engine::Color(1, 0.55f, 0.1f, 1)},
+                          {&chair->perfectText, "Perfect!", Engine::Color(0.2f, 0.6f, 0.2f, 1)},
+                          {&chair->goodText, "Good", Engine::Color(0.2f, 0.4f, 0.8f, 1)},
+                          {&chair->okText, "OK", Engine::Color(0.4f, 0.4f, 0.4f, 1)}};
+            for (const auto& g : grades)
+                if (g.text->shown) {
+                    view.Show(true);
+                    view.SetText(g.words);
+                    if (view.label) view.label->SetColor(g.color);
+                    view.transform()->SetLocalPosition({0, 14 + 8 * std::min(g.text->risen, 50.0f) / 50, 0});
+                    return;
+                }
+            view.Show(false);
+        };
     }
 
     for (const auto& store : parts.sources) {

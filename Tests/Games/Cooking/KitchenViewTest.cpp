@@ -72,6 +72,10 @@ TEST_F(CookingKitchenView, AKitchenInPlayShowsItsFoodsOrdersAndHandsInWordsWitho
     parts.powerups->availablePowerUps.push_back(Cooking::MakePowerUpEntry(Cooking::PowerUpKind::FREEZE));
     parts.powerups->UpdatePowerUpGUI();
     Run(1);
+    // A grade rising over the second client.
+    parts.chairs[1]->ShowFeedbackText(0.9f, 0);
+    Run(0.25);
+    ASSERT_TRUE(parts.chairs[1]->perfectText.shown);
     EXPECT_EQ(std::vector<std::string>{}, Findings());
     EXPECT_EQ("Burger\ncheese, lettuce", Cooking::FoodWords(*parts.cook->cookHands[1].food));
 }
