@@ -86,7 +86,7 @@ inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std:
     parts.world.sources[0]->OnFoodStorageClick();
     parts.world.preparators[0]->TryStartPreparation();
     run.RunFor(1.2);
-    *owner = "Cooking::KitchenView";
+    *owner = "Cooking::KitchenHud";
     if (screen == "kitchen") return std::nullopt;
     if (screen == "pause") {
         parts.kitchen->ShowPauseMenu();
