@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Code/Core/ZuvRandom.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/Cooking/Scene/KitchenController.h"

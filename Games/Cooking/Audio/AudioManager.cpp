@@ -45,7 +45,8 @@ std::vector<AudioEvent> AudioEventList::Load() {
     std::string error;
     std::optional<AudioEventList> list = Engine::Json::FromJson<AudioEventList>(*text, &error);
     if (!list) {
-        Engine::Debug::LogError(std::string("Cooking: the sound events ") + ASSET_PATH + " are unreadable: " + error);
+        Engine::Debug::LogError(std::string("Cooking: the sound events ") + ASSET_PATH +
+                                " are unreadable: " + error);
         return {};
     }
     return std::move(list->events);
@@ -155,7 +156,8 @@ void AudioManager::UpdateAllVolumes() {
 void AudioManager::UpdateSoundVolume(AudioEvent& ev, float factor, float forceVolume) {
     Engine::AudioSource* player = ev.source.Get();
     if (!player) return;
-    const float setting = Engine::Preferences::GetFloat(ev.loop ? MUSIC_VOLUME : EFFECTS_VOLUME, DEFAULT_VOLUME);
+    const float setting =
+        Engine::Preferences::GetFloat(ev.loop ? MUSIC_VOLUME : EFFECTS_VOLUME, DEFAULT_VOLUME);
     player->volume = ev.volume * setting * factor * forceVolume;
 }
 

@@ -6,6 +6,7 @@
 #include "Code/UI/GamePausePopUp.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
@@ -17,14 +18,13 @@
 #include "Games/Cooking/Audio/AudioManager.h"
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Scene/KitchenView.h"
-#include "Games/Cooking/Views/KitchenViews.h"
-#include "Engine/Core/Log.h"
 #include "Games/Cooking/Scene/PauseMenu.h"
 #include "Games/Cooking/Scene/SceneSelector.h"
 #include "Games/Cooking/Screens/ScoreScreen.h"
 #include "Games/Cooking/Screens/SmallViews.h"
 #include "Games/Cooking/Screens/StartScreen.h"
 #include "Games/Cooking/Tutorial/CookingTutorial.h"
+#include "Games/Cooking/Views/KitchenViews.h"
 #include "Games/Kits/CardTable.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/MatchPlatform.h"
@@ -57,8 +57,8 @@ std::string Word(const std::string& key) {
     return Kits::GameLocalizationManager::Instance()->GetGameLocalizedValue(GAME_ID, key);
 }
 
-Engine::Text* Caption(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at, int font,
-                      const std::string& text, Engine::Color color = INK) {
+Engine::Text* Caption(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at,
+                      int font, const std::string& text, Engine::Color color = INK) {
     return WB::Caption(name, parent, size, at, font, text, color, font / 2);
 }
 
@@ -144,7 +144,8 @@ void BuildPause(KitchenSceneParts& parts, Engine::Transform* canvas, KitchenCont
     WB::Stretch(screen);
     screen->SetActive(false);
     auto* pause = screen->AddComponent<PauseMenu>();
-    Engine::GameObject* popupObject = Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(), screen->transform());
+    Engine::GameObject* popupObject =
+        Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(), screen->transform());
     auto* popup = popupObject->GetComponent<VEDErire::GamePausePopUp>();
     pause->_pausePopup = popup;
     kitchen.pauseScreen = pause;
@@ -156,7 +157,8 @@ void BuildScoreScreen(KitchenSceneParts& parts, Engine::Transform* canvas, Kitch
     Engine::GameObject* screen = Veil("ScoreScreen", canvas);
     screen->SetActive(false);
     auto* score = screen->AddComponent<ScoreScreen>();
-    Engine::Transform* box = WB::TintedBox("Box", screen->transform(), {1100, 1020}, {0, 0}, PAPER)->transform();
+    Engine::Transform* box =
+        WB::TintedBox("Box", screen->transform(), {1100, 1020}, {0, 0}, PAPER)->transform();
     score->_scoreTitleText = Caption("Title", box, {1000, 90}, {0, 445}, 64, "");
     for (std::size_t i = 0; i < ScoreScreen::ROWS; ++i) {
         const float y = 345 - 80.0f * static_cast<float>(i);
@@ -169,7 +171,8 @@ void BuildScoreScreen(KitchenSceneParts& parts, Engine::Transform* canvas, Kitch
         score->_countTexts[i] = count;
         score->_scoreTexts[i] = points;
     }
-    auto best = [&](const char* name, float y, Engine::Ref<Engine::Text>& title, Engine::Ref<Engine::Text>& value) {
+    auto best = [&](const char* name, float y, Engine::Ref<Engine::Text>& title,
+                    Engine::Ref<Engine::Text>& value) {
         Engine::GameObject* row = WB::Element(name, box, {1000, 60}, {0, y});
         title = Caption("Title", row->transform(), {680, 56}, {-150, 0}, 38, "");
         title->SetAlignment(Engine::TextAnchor::MiddleLeft);
@@ -181,7 +184,8 @@ void BuildScoreScreen(KitchenSceneParts& parts, Engine::Transform* canvas, Kitch
     score->_totalScoreText = Caption("TotalTitle", box, {500, 80}, {-250, -370}, 56, "");
     score->_totalScore = Caption("Total", box, {400, 80}, {250, -370}, 64, "0", TOMATO);
     Engine::Text* sendLabel = nullptr;
-    Engine::Button* send = Button("SendButton", box, {460, 100}, {0, -455}, {0.9f, 0.85f, 0.7f, 1}, "", &sendLabel);
+    Engine::Button* send =
+        Button("SendButton", box, {460, 100}, {0, -455}, {0.9f, 0.85f, 0.7f, 1}, "", &sendLabel);
     Engine::Image* fill = WB::Picture("Fill", send->transform(), {460, 100}, {0, 0});
     fill->SetColor(MUSTARD);
     fill->SetType(Engine::Image::Type::Filled);
@@ -204,7 +208,8 @@ Kits::QuickTutorialController* RulesCanvas() {
         {QuickTutorialPageTemplate(0), QuickTutorialPageTemplate(1), QuickTutorialPageTemplate(2),
          QuickTutorialPageTemplate(3), QuickTutorialPageTemplate(4), QuickTutorialPageTemplate(5)});
     if (auto* scaler = rules->GetComponent<Engine::CanvasScaler>())
-        scaler->matchWidthOrHeight = Engine::Screen::width() * 1920 >= Engine::Screen::height() * 1080 ? 1.0f : 0.0f;
+        scaler->matchWidthOrHeight =
+            Engine::Screen::width() * 1920 >= Engine::Screen::height() * 1080 ? 1.0f : 0.0f;
     if (auto* canvas = rules->GetComponent<Engine::Canvas>()) canvas->FitToScreen();
     return rules;
 }
@@ -252,22 +257,22 @@ EntrySceneParts BuildEntryScene(bool startScreen) {
     Caption("Title", home->transform(), {840, 140}, {0, 180}, 80, Word("#COOKING_TITLE"));
     parts.pickKitchen = Button("PlayButton", home->transform(), {460, 130}, {0, -20}, MUSTARD, Word("#PLAY"));
     parts.pickKitchen->onClick.Add([start] { start->SetActiveGroup(StartScreenGroup::SELECT_KITCHEN); });
-    parts.tutorial = Button("TutorialButton", home->transform(), {460, 130}, {0, -190}, {0.9f, 0.85f, 0.7f, 1},
-                            Word("#TUTORIAL"));
+    parts.tutorial = Button("TutorialButton", home->transform(), {460, 130}, {0, -190},
+                            {0.9f, 0.85f, 0.7f, 1}, Word("#TUTORIAL"));
     parts.tutorial->onClick.Add(start, &StartScreen::StartTutorial);
 
     Engine::GameObject* pick = group("SelectKitchen");
     Caption("Title", pick->transform(), {840, 110}, {0, 220}, 60, Word("#PICK_KITCHEN"));
     float y = 40;
     for (const std::string& kitchen : KITCHEN_SCENES) {
-        Engine::Button* button =
-            Button("Kitchen", pick->transform(), {600, 130}, {0, y}, MUSTARD, Word("#KITCHEN_" + std::string("BURGERS")));
+        Engine::Button* button = Button("Kitchen", pick->transform(), {600, 130}, {0, y}, MUSTARD,
+                                        Word("#KITCHEN_" + std::string("BURGERS")));
         button->onClick.Add([start, kitchen] { start->SelectKitchenForLoading(kitchen); });
         parts.kitchenButtons.emplace_back(button);
         y -= 160;
     }
-    Engine::Button* back = Button("BackButton", pick->transform(), {300, 100}, {0, -240}, {0.9f, 0.85f, 0.7f, 1},
-                                  Word("#BACK"));
+    Engine::Button* back =
+        Button("BackButton", pick->transform(), {300, 100}, {0, -240}, {0.9f, 0.85f, 0.7f, 1}, Word("#BACK"));
     back->onClick.Add([start] { start->SetActiveGroup(StartScreenGroup::DEFAULT); });
 
     Engine::GameObject* loading = group("LoadingKitchen");
@@ -399,8 +404,10 @@ void BuildQuickTutorialScene(Engine::Scene&) {
 void RegisterScenes() {
     Engine::SceneManager::Register(ENTRY_SCENE, [](Engine::Scene&) { BuildEntryScene(); });
     for (const std::string& kitchen : KITCHEN_SCENES)
-        Engine::SceneManager::Register(kitchen, [kitchen](Engine::Scene&) { BuildKitchenScene({.kitchen = kitchen}); });
-    Engine::SceneManager::Register(TUTORIAL_KITCHEN_SCENE, [](Engine::Scene&) { BuildTutorialKitchenScene(); });
+        Engine::SceneManager::Register(
+            kitchen, [kitchen](Engine::Scene&) { BuildKitchenScene({.kitchen = kitchen}); });
+    Engine::SceneManager::Register(TUTORIAL_KITCHEN_SCENE,
+                                   [](Engine::Scene&) { BuildTutorialKitchenScene(); });
     Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, BuildQuickTutorialScene);
 }
 

@@ -17,7 +17,9 @@
 
 namespace Cooking {
 
-void KitchenController::SetDispatcher(VEDErire::Dispatcher* dispatcher) { _dispatcher = dispatcher; }
+void KitchenController::SetDispatcher(VEDErire::Dispatcher* dispatcher) {
+    _dispatcher = dispatcher;
+}
 
 void KitchenController::Start() {
     AudioManager::PlaySound("BackgroundMusic");
@@ -61,7 +63,8 @@ std::string KitchenController::GetLocalizedText(const std::string& key) {
 
 void KitchenController::SendTutorialEvent(const std::string& eventName) {
     if (!IsTutorial) return;
-    if (VEDErire::Dispatcher* dispatcher = _dispatcher.Get()) dispatcher->Invoke(std::string_view("TUTORIAL"), eventName);
+    if (VEDErire::Dispatcher* dispatcher = _dispatcher.Get())
+        dispatcher->Invoke(std::string_view("TUTORIAL"), eventName);
 }
 
 }  // namespace Cooking

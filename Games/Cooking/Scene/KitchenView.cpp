@@ -19,7 +19,8 @@ void Write(const Engine::Ref<Engine::Text>& label, const std::string& text) {
 }  // namespace
 
 void KitchenHud::Start() {
-    if (KitchenController* kitchen = parts.kitchen.Get()) m_secondsLeft = kitchen->GetLocalizedText("#SECONDS_LEFT");
+    if (KitchenController* kitchen = parts.kitchen.Get())
+        m_secondsLeft = kitchen->GetLocalizedText("#SECONDS_LEFT");
 }
 
 void KitchenHud::LateUpdate() {
@@ -27,13 +28,15 @@ void KitchenHud::LateUpdate() {
         Write(clock, clients->timerText.empty() ? ClientsController::FormatClock(clients->Remaining())
                                                 : clients->timerText);
         if (Engine::Text* own = clock.Get()) own->SetColor(clients->timerColor);
-        if (Engine::GameObject* notice = noticeGroup.Get(); notice && notice->activeSelf() != clients->limitNoticeGroup)
+        if (Engine::GameObject* notice = noticeGroup.Get();
+            notice && notice->activeSelf() != clients->limitNoticeGroup)
             notice->SetActive(clients->limitNoticeGroup);
         Write(noticeText, clients->limitNoticeText.empty() ? m_secondsLeft : clients->limitNoticeText);
     }
     if (const ScoreController* points = parts.score.Get()) Write(score, points->scoreText);
     if (const PowerupController* powerups = parts.powerups.Get())
-        if (Engine::Image* frost = freezeOverlay.Get()) frost->SetColor({0.75f, 0.9f, 1, powerups->freezeOverlay});
+        if (Engine::Image* frost = freezeOverlay.Get())
+            frost->SetColor({0.75f, 0.9f, 1, powerups->freezeOverlay});
 }
 
 }  // namespace Cooking

@@ -35,13 +35,13 @@ void PauseMenu::Start() {
 void PauseMenu::ConfigurePausePopUp() {
     VEDErire::GamePausePopUp* popup = _pausePopup.Get();
     if (!popup) return;
-    popup->Localize({Text("#PAUSE_TITLE"), Text("#PAUSE_MUSIC"), Text("#PAUSE_SOUNDS"), Text("#PAUSE_VIBRATION"),
-                     Text("#PAUSE_TUTORIAL"), Text("#PAUSE_SEND_SCORE"), Text("#PAUSE_RESUME"),
-                     Text("#PAUSE_END_MATCH"), Text("#PAUSE_END_DESCRIPTION"), ""});
+    popup->Localize({Text("#PAUSE_TITLE"), Text("#PAUSE_MUSIC"), Text("#PAUSE_SOUNDS"),
+                     Text("#PAUSE_VIBRATION"), Text("#PAUSE_TUTORIAL"), Text("#PAUSE_SEND_SCORE"),
+                     Text("#PAUSE_RESUME"), Text("#PAUSE_END_MATCH"), Text("#PAUSE_END_DESCRIPTION"), ""});
     popup->ConfigureSlidersValues(GetStoredMusicVolume(), GetStoredSFXVolume());
     popup->SetActions([this] { EndMatch(); }, [this] { Resume(); }, [this](float v) { UpdateMusicVolume(v); },
-                      [this](float v) { UpdateSoundEffectsVolume(v); }, [this](bool on) { UpdateVibrations(on); },
-                      nullptr, nullptr);
+                      [this](float v) { UpdateSoundEffectsVolume(v); },
+                      [this](bool on) { UpdateVibrations(on); }, nullptr, nullptr);
 }
 
 void PauseMenu::ShowPausePopup() {

@@ -76,8 +76,8 @@ void ScoreScreen::Open(const ScoreBreakdown& breakdown, bool tutorial) {
     SetLabel(_scoreTitleText, Text("#FINAL_RESULT"));
     SetLabel(_sendScoreTxt, Text("#SEND_SCORE"));
     for (std::size_t i = 0; i < ROWS; ++i)
-        SetScoreAndTextPanel(_countTexts[i].Get(), _scoreTexts[i].Get(), Text(ROW_KEYS[i]), breakdown.rows[i].amount,
-                             breakdown.rows[i].score);
+        SetScoreAndTextPanel(_countTexts[i].Get(), _scoreTexts[i].Get(), Text(ROW_KEYS[i]),
+                             breakdown.rows[i].amount, breakdown.rows[i].score);
     SetLabel(_bestTodayText, Text("#GAMEFINISHED_BEST_TODAY"));
     SetLabel(_bestAllTimesText, Text("#GAMEFINISHED_BEST_ALL_TIME"));
     ConfigureBestPoints(breakdown.total, tutorial ? 0 : VedErireAdapter::GetBestDayScore(),
@@ -91,8 +91,8 @@ void ScoreScreen::Open(const ScoreBreakdown& breakdown, bool tutorial) {
     StartRoutine(Reveal());
 }
 
-void ScoreScreen::SetScoreAndTextPanel(Engine::Text* count, Engine::Text* score, const std::string& contentText,
-                                       int32_t amount, int32_t points) {
+void ScoreScreen::SetScoreAndTextPanel(Engine::Text* count, Engine::Text* score,
+                                       const std::string& contentText, int32_t amount, int32_t points) {
     if (count) count->SetText(std::to_string(amount) + " " + contentText);
     if (score) score->SetText(std::to_string(points));
 }
@@ -123,7 +123,8 @@ Engine::Routine ScoreScreen::Reveal() {
     AudioManager::PlaySound("AddPointsAnimation");
     const int32_t points = m_breakdown.total;
     for (float t = 0; t < 1; t += COUNT_SPEED * Engine::Time::deltaTime()) {
-        if (total) total->SetText(std::to_string(static_cast<int32_t>(std::ceil(t * static_cast<float>(points)))));
+        if (total)
+            total->SetText(std::to_string(static_cast<int32_t>(std::ceil(t * static_cast<float>(points)))));
         co_await Engine::NextFrame{};
     }
     if (total) total->SetText(std::to_string(points));
@@ -192,7 +193,8 @@ void ScoreScreen::SubmitScore() {
     }
     const Engine::Scene* kitchen = gameObject()->scene();
     const std::string kitchenScene = kitchen ? kitchen->name() : std::string();
-    if (Engine::SceneManager::GetSceneByName(ENTRY_SCENE)) Engine::SceneManager::UnloadSceneAsync(ENTRY_SCENE);
+    if (Engine::SceneManager::GetSceneByName(ENTRY_SCENE))
+        Engine::SceneManager::UnloadSceneAsync(ENTRY_SCENE);
     Kits::MatchPlatform::EndMatch(false, m_breakdown.total);
     if (!kitchenScene.empty() && kitchenScene != ENTRY_SCENE) StartRoutine(UnloadKitchen(kitchenScene));
 }

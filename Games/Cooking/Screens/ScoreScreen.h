@@ -47,9 +47,9 @@ public:
     static constexpr float SEND_FILL_TIME = 5;
     static constexpr float AUTO_SEND_DELAY = 3;
     // The keys of the rows, in the order of the reveal.
-    static constexpr std::array<const char*, 7> ROW_KEYS = {"#TIPS",          "#DESSERTS",       "#DRINKS",
-                                                            "#SIMPLE_DISHES", "#COMPLEX_DISHES", "#LOST_CLIENTS",
-                                                            "#WASTED_FOOD"};
+    static constexpr std::array<const char*, 7> ROW_KEYS = {
+        "#TIPS",           "#DESSERTS",     "#DRINKS",     "#SIMPLE_DISHES",
+        "#COMPLEX_DISHES", "#LOST_CLIENTS", "#WASTED_FOOD"};
 
     std::array<Engine::Ref<Engine::Text>, 7> _countTexts;
     std::array<Engine::Ref<Engine::Text>, 7> _scoreTexts;
@@ -73,8 +73,8 @@ public:
     // The send button and the automatic send: the match ends once.
     void SubmitScore();
 
-    void SetScoreAndTextPanel(Engine::Text* count, Engine::Text* score, const std::string& contentText, int32_t amount,
-                              int32_t points);
+    void SetScoreAndTextPanel(Engine::Text* count, Engine::Text* score, const std::string& contentText,
+                              int32_t amount, int32_t points);
     void ConfigureBestPoints(int32_t currentPoints, int32_t bestDayPoints, int32_t bestAllPoint);
 
     bool IsSent() const { return m_sent; }

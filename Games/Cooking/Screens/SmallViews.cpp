@@ -32,15 +32,16 @@ void CoinsAnimation::Start() {
 
 void CoinsAnimation::Update() {
     if (Engine::Transform* turning = rays.Get())
-        turning->SetLocalRotation(turning->localRotation() *
-                                  Engine::Quaternion::Euler(0, 0, static_cast<float>(_speed) * Engine::Time::deltaTime()));
+        turning->SetLocalRotation(
+            turning->localRotation() *
+            Engine::Quaternion::Euler(0, 0, static_cast<float>(_speed) * Engine::Time::deltaTime()));
 }
 
 void AdjustPositionWithCamera::Update() {
     const Engine::Camera* camera = targetCamera.Get();
     if (!camera) return;
-    const Engine::Vector3 edge = camera->ScreenToWorldPoint(
-        {xFactor * static_cast<float>(Engine::Screen::width()), 0, 0});
+    const Engine::Vector3 edge =
+        camera->ScreenToWorldPoint({xFactor * static_cast<float>(Engine::Screen::width()), 0, 0});
     Engine::Vector3 at = transform()->position();
     at.x = edge.x + xOffset;
     transform()->SetPosition(at);

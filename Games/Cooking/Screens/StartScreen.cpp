@@ -20,10 +20,14 @@ void StartScreen::Start() {
 
 Engine::GameObject* StartScreen::GetGroup(StartScreenGroup group) const {
     switch (group) {
-        case StartScreenGroup::DEFAULT: return defaultGroup.Get();
-        case StartScreenGroup::SELECT_KITCHEN: return selectKitchenGroup.Get();
-        case StartScreenGroup::LOADING_KITCHEN: return loadingKitchenGroup.Get();
-        case StartScreenGroup::NONE: break;
+        case StartScreenGroup::DEFAULT:
+            return defaultGroup.Get();
+        case StartScreenGroup::SELECT_KITCHEN:
+            return selectKitchenGroup.Get();
+        case StartScreenGroup::LOADING_KITCHEN:
+            return loadingKitchenGroup.Get();
+        case StartScreenGroup::NONE:
+            break;
     }
     return nullptr;
 }
@@ -64,14 +68,16 @@ void StartScreen::StartKitchenMatch() {
 Engine::Routine StartScreen::LoadKitchen() {
     AudioManager::StopAllSounds();
     // The menu's sounds end with the menu: the kitchen's own manager must be the one that wakes.
-    if (AudioManager* menuSounds = AudioManager::Instance()) Engine::DestroyImmediate(menuSounds->gameObject());
+    if (AudioManager* menuSounds = AudioManager::Instance())
+        Engine::DestroyImmediate(menuSounds->gameObject());
     const Engine::Scene* current = gameObject()->scene();
     const std::string menuScene = current ? current->name() : std::string();
     std::shared_ptr<Engine::AsyncOperation> load =
         Engine::SceneManager::LoadSceneAsync(kitchenToLoad, Engine::LoadSceneMode::Additive);
     if (!load) co_return;
     co_await load;
-    if (KitchenController* kitchen = KitchenController::Instance()) kitchen->SetupDifficulty(KitchenDiffulty::NORMAL);
+    if (KitchenController* kitchen = KitchenController::Instance())
+        kitchen->SetupDifficulty(KitchenDiffulty::NORMAL);
     if (!menuScene.empty()) co_await Engine::SceneManager::UnloadSceneAsync(menuScene);
 }
 

@@ -51,13 +51,20 @@ void TutorialManager::SetCurrentGroup(int group) {
 
 const Engine::Sprite* TutorialManager::GetEmotionSprite(TutorialPopupEmotion emotion) const {
     switch (emotion) {
-        case TutorialPopupEmotion::SMILE: return &smileSprite;
-        case TutorialPopupEmotion::WINK: return &winkSprite;
-        case TutorialPopupEmotion::HAPPY: return &happySprite;
-        case TutorialPopupEmotion::SMILE_SMILE: return &smileSmileSprite;
-        case TutorialPopupEmotion::WINK_SMILE: return &winkSmileSprite;
-        case TutorialPopupEmotion::HAPPY_SMILE: return &happySmileSprite;
-        case TutorialPopupEmotion::NONE: break;
+        case TutorialPopupEmotion::SMILE:
+            return &smileSprite;
+        case TutorialPopupEmotion::WINK:
+            return &winkSprite;
+        case TutorialPopupEmotion::HAPPY:
+            return &happySprite;
+        case TutorialPopupEmotion::SMILE_SMILE:
+            return &smileSmileSprite;
+        case TutorialPopupEmotion::WINK_SMILE:
+            return &winkSmileSprite;
+        case TutorialPopupEmotion::HAPPY_SMILE:
+            return &happySmileSprite;
+        case TutorialPopupEmotion::NONE:
+            break;
     }
     return nullptr;
 }
@@ -98,15 +105,19 @@ void TutorialManager::ActivateTutorialStep(TutorialStep& step) {
 bool TutorialManager::ConditionHolds(TutorialStep& step) {
     Engine::GameObject* context = step.contextObject.Get();
     switch (step.conditionCheck) {
-        case TutorialCheckCondition::TAP_TO_CONTINUE: return overlayTapped;
+        case TutorialCheckCondition::TAP_TO_CONTINUE:
+            return overlayTapped;
         case TutorialCheckCondition::START_PREPARING_FOOD: {
-            const FoodPreparator* device = context ? context->GetComponentInParent<FoodPreparator>() : nullptr;
+            const FoodPreparator* device =
+                context ? context->GetComponentInParent<FoodPreparator>() : nullptr;
             return device && device->IsPreparing();
         }
         case TutorialCheckCondition::PICKUP_FOOD: {
-            if (const FoodPreparationSlot* place = context ? context->GetComponentInParent<FoodPreparationSlot>() : nullptr)
+            if (const FoodPreparationSlot* place =
+                    context ? context->GetComponentInParent<FoodPreparationSlot>() : nullptr)
                 return place->IsAvailable();
-            const FoodPreparator* device = context ? context->GetComponentInParent<FoodPreparator>() : nullptr;
+            const FoodPreparator* device =
+                context ? context->GetComponentInParent<FoodPreparator>() : nullptr;
             return device && device->HasGivenFood;
         }
         case TutorialCheckCondition::PICKUP_COINS: {

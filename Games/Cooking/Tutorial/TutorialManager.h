@@ -19,8 +19,21 @@ namespace Cooking {
 // Marks the tutorial kitchen's scene; it does nothing.
 class GameTutorialCooking : public Engine::Behaviour {};
 
-enum class TutorialCheckCondition { TAP_TO_CONTINUE = 0, START_PREPARING_FOOD = 1, PICKUP_FOOD = 2, PICKUP_COINS = 3 };
-enum class TutorialPopupEmotion { NONE = 0, SMILE = 1, WINK = 2, HAPPY = 3, SMILE_SMILE = 4, WINK_SMILE = 5, HAPPY_SMILE = 6 };
+enum class TutorialCheckCondition {
+    TAP_TO_CONTINUE = 0,
+    START_PREPARING_FOOD = 1,
+    PICKUP_FOOD = 2,
+    PICKUP_COINS = 3
+};
+enum class TutorialPopupEmotion {
+    NONE = 0,
+    SMILE = 1,
+    WINK = 2,
+    HAPPY = 3,
+    SMILE_SMILE = 4,
+    WINK_SMILE = 5,
+    HAPPY_SMILE = 6
+};
 
 // One step of the game's own tutorial list: its texts, where its popup stands, what it lifts above
 // the overlay, and the condition in the kitchen that ends it.

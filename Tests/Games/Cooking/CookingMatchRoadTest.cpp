@@ -68,17 +68,20 @@ TEST_F(CookingMatchRoadTest, TheSeedDrawsTheKitchenServedOrdersReportAndTheScore
     Cooking::KitchenController* kitchen = Kitchen();
     auto* hud = Engine::FindObjectOfType<Cooking::KitchenHud>();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(Frames([&] { return Cooking::PowerupController::Instance() &&
-                                    !Cooking::PowerupController::Instance()->PowerUpList().empty(); }));
+    ASSERT_TRUE(Frames([&] {
+        return Cooking::PowerupController::Instance() &&
+               !Cooking::PowerupController::Instance()->PowerUpList().empty();
+    }));
     // The kitchen, the music's variant, then the twenty power-ups, from the match seed.
     ZuvRandom::InitState(manager->CurrentSeed);
     ZuvRandom::Range(0, static_cast<int32_t>(Cooking::KITCHEN_SCENES.size()));
     ZuvRandom::Range(0, 3);
     const Cooking::PowerupController& powerups = *Cooking::PowerupController::Instance();
     for (const Cooking::PowerUpEntry& entry : powerups.PowerUpList())
-        EXPECT_EQ(entry.action,
-                  powerups.powerUps[static_cast<std::size_t>(ZuvRandom::Range(0, static_cast<int32_t>(powerups.powerUps.size())))]
-                      .action);
+        EXPECT_EQ(entry.action, powerups
+                                    .powerUps[static_cast<std::size_t>(
+                                        ZuvRandom::Range(0, static_cast<int32_t>(powerups.powerUps.size())))]
+                                    .action);
 
     // The rules pages show on the kitchen's first start; the player closes them and starts.
     if (Engine::GameObject* rules = kitchen->rulesPages.Get()) rules->SetActive(false);
@@ -103,7 +106,8 @@ TEST_F(CookingMatchRoadTest, TheSeedDrawsTheKitchenServedOrdersReportAndTheScore
     ASSERT_TRUE(Frames([&] { return Ends(EventBodies()) == 1; }));
     EXPECT_EQ(EventBodies().back().rfind(R"({"type":"END","score":)" + std::to_string(total) + ".0,", 0), 0u)
         << EventBodies().back();
-    ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    ASSERT_TRUE(
+        Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(Cooking::KITCHEN_SCENES[0]));
     EXPECT_FALSE(Loaded(Cooking::ENTRY_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));

@@ -20,14 +20,14 @@
 #include "Games/Cooking/Audio/AudioManager.h"
 #include "Games/Cooking/Clients/ClientsController.h"
 #include "Games/Cooking/Powerups/PowerupController.h"
-#include "Games/Cooking/Score/ScoreController.h"
-#include "Games/Cooking/Stations/FoodSource.h"
 #include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/Cooking/Scene/KitchenController.h"
 #include "Games/Cooking/Scene/PauseMenu.h"
 #include "Games/Cooking/Scene/SceneSelector.h"
+#include "Games/Cooking/Score/ScoreController.h"
 #include "Games/Cooking/Screens/ScoreScreen.h"
 #include "Games/Cooking/Screens/StartScreen.h"
+#include "Games/Cooking/Stations/FoodSource.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Tests/Games/Kits/RecorderLog.h"
@@ -149,8 +149,8 @@ TEST_F(CookingScenesTest, TheScoreScreenReachesThePlatformOnlyInAMatch) {
         Kits::MatchPlatform::SetPlatformForTests(platform);
         runner.reset();
         runner = std::make_unique<FrameRunner>();
-        KitchenSceneParts parts =
-            OpenKitchen({.kitchen = c.tutorial ? TUTORIAL_KITCHEN_SCENE : "KitchenBurgers", .rulesPages = false});
+        KitchenSceneParts parts = OpenKitchen(
+            {.kitchen = c.tutorial ? TUTORIAL_KITCHEN_SCENE : "KitchenBurgers", .rulesPages = false});
         Open(parts, 200, 1, 500);
         parts.sendButton->onClick.Invoke();
         EXPECT_EQ(platform->finalScores.size(), c.finals);
@@ -174,8 +174,9 @@ TEST_F(CookingScenesTest, TheKitchenStartsWithItsMusicThenItsPowerUpsAndShowsIts
     ASSERT_EQ(list.size(), static_cast<std::size_t>(PowerupController::POWER_UPS_PER_MATCH));
     const int32_t kinds = static_cast<int32_t>(parts.world.powerups->powerUps.size());
     for (const PowerUpEntry& entry : list)
-        EXPECT_EQ(entry.action, parts.world.powerups->powerUps[static_cast<std::size_t>(
-                                    VEDErire::ZuvRandom::Range(0, kinds))].action);
+        EXPECT_EQ(entry.action, parts.world.powerups
+                                    ->powerUps[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, kinds))]
+                                    .action);
     EXPECT_EQ(Plays("BackgroundMusic"), 1);
     EXPECT_TRUE(parts.rulesPages->activeSelf());
     EXPECT_EQ(parts.startButton->GetComponentInChildren<Engine::Text>()->text(), "Start");
@@ -286,7 +287,8 @@ TEST_F(CookingScenesTest, TheEntrySceneSeedsAMatchDrawsAKitchenAndLoadsItUnlessT
 
 TEST_F(CookingScenesTest, TheStartScreenLoadsThePickedKitchenInPlaceOfTheMenuAfterItsBar) {
     platform->present = false;
-    Engine::SceneManager::Register(KITCHEN_SCENES[0], [](Engine::Scene&) { BuildKitchenScene({.rulesPages = false}); });
+    Engine::SceneManager::Register(KITCHEN_SCENES[0],
+                                   [](Engine::Scene&) { BuildKitchenScene({.rulesPages = false}); });
     EntrySceneParts entry;
     runner->LoadScene(ENTRY_SCENE, [&](Engine::Scene&) { entry = BuildEntryScene(); });
     runner->Step();
@@ -297,7 +299,8 @@ TEST_F(CookingScenesTest, TheStartScreenLoadsThePickedKitchenInPlaceOfTheMenuAft
     EXPECT_EQ(entry.start->currentGroup, StartScreenGroup::LOADING_KITCHEN);
     runner->RunFor(2.9);
     EXPECT_EQ(Engine::SceneManager::GetSceneByName(KITCHEN_SCENES[0]), nullptr);
-    ASSERT_TRUE(runner->StepUntil([] { return Engine::SceneManager::GetSceneByName(ENTRY_SCENE) == nullptr; }, 60));
+    ASSERT_TRUE(
+        runner->StepUntil([] { return Engine::SceneManager::GetSceneByName(ENTRY_SCENE) == nullptr; }, 60));
     ASSERT_NE(Engine::SceneManager::GetSceneByName(KITCHEN_SCENES[0]), nullptr);
     ASSERT_NE(KitchenController::Instance(), nullptr);
     EXPECT_EQ(KitchenController::Instance()->KitchenDifficulty(), KitchenDiffulty::NORMAL);

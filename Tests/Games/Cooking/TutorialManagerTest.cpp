@@ -51,15 +51,42 @@ protected:
             tap = Engine::GameObject::Create("TapToContinue");
             manager->tapToContinueGroup = tap;
             Engine::GameObject* grill = parts.world.preparators[0]->preparationSlots[0]->gameObject();
-            manager->tutorialSteps = {
-                {"#COOKING_TUT_WELCOME_TITLE", "#COOKING_TUT_WELCOME", 120, 0, false, TutorialPopupEmotion::SMILE, {}, {},
-                 TutorialCheckCondition::TAP_TO_CONTINUE},
-                {"#COOKING_TUT_CLIENT_TITLE", "#COOKING_TUT_CLIENT", 0, 0, false, TutorialPopupEmotion::NONE, grill, {},
-                 TutorialCheckCondition::START_PREPARING_FOOD},
-                {"#COOKING_TUT_SERVE_TITLE", "#COOKING_TUT_SERVE", 0, 0, false, TutorialPopupEmotion::WINK, grill, {},
-                 TutorialCheckCondition::PICKUP_FOOD},
-                {"#COOKING_TUT_END_TITLE", "#COOKING_TUT_END", 0, 0, true, TutorialPopupEmotion::HAPPY, {}, {},
-                 TutorialCheckCondition::PICKUP_COINS}};
+            manager->tutorialSteps = {{"#COOKING_TUT_WELCOME_TITLE",
+                                       "#COOKING_TUT_WELCOME",
+                                       120,
+                                       0,
+                                       false,
+                                       TutorialPopupEmotion::SMILE,
+                                       {},
+                                       {},
+                                       TutorialCheckCondition::TAP_TO_CONTINUE},
+                                      {"#COOKING_TUT_CLIENT_TITLE",
+                                       "#COOKING_TUT_CLIENT",
+                                       0,
+                                       0,
+                                       false,
+                                       TutorialPopupEmotion::NONE,
+                                       grill,
+                                       {},
+                                       TutorialCheckCondition::START_PREPARING_FOOD},
+                                      {"#COOKING_TUT_SERVE_TITLE",
+                                       "#COOKING_TUT_SERVE",
+                                       0,
+                                       0,
+                                       false,
+                                       TutorialPopupEmotion::WINK,
+                                       grill,
+                                       {},
+                                       TutorialCheckCondition::PICKUP_FOOD},
+                                      {"#COOKING_TUT_END_TITLE",
+                                       "#COOKING_TUT_END",
+                                       0,
+                                       0,
+                                       true,
+                                       TutorialPopupEmotion::HAPPY,
+                                       {},
+                                       {},
+                                       TutorialCheckCondition::PICKUP_COINS}};
         });
         runner->Step();
         return manager;
