@@ -23,11 +23,6 @@ Engine::Vector3 ToWorld(KitchenPoint point) {
     return {point.x, point.y, 0};
 }
 
-void SortSchedule(std::vector<ClientSettingsTimeInterval>& schedule) {
-    std::stable_sort(schedule.begin(), schedule.end(),
-                     [](const auto& a, const auto& b) { return a.startAtSeconds < b.startAtSeconds; });
-}
-
 }  // namespace
 
 void ClientsController::Configure(const KitchenData& kitchen) {

@@ -85,6 +85,13 @@ std::vector<std::optional<FoodInstance>> ClientSettingsTimeInterval::GenerateFoo
     return order;
 }
 
+void SortSchedule(std::vector<ClientSettingsTimeInterval>& schedule) {
+    // An insertion sort: a schedule holds a handful of entries, and it needs no scratch buffer.
+    for (std::size_t i = 1; i < schedule.size(); ++i)
+        for (std::size_t j = i; j > 0 && schedule[j].startAtSeconds < schedule[j - 1].startAtSeconds; --j)
+            std::swap(schedule[j], schedule[j - 1]);
+}
+
 float EvaluatePatience(const std::vector<PatienceKey>& curve, float remaining) {
     if (curve.empty()) return 1;
     if (remaining <= curve.front().time) return curve.front().value;
@@ -209,8 +216,7 @@ std::optional<KitchenData> KitchenData::Parse(std::string_view text, const std::
         return std::nullopt;
     }
     for (auto* schedule : {&kitchen->settingsEasy, &kitchen->settingsNormal, &kitchen->settingsHard})
-        std::stable_sort(schedule->begin(), schedule->end(),
-                         [](const auto& a, const auto& b) { return a.startAtSeconds < b.startAtSeconds; });
+        SortSchedule(*schedule);
     return kitchen;
 }
 

@@ -57,6 +57,9 @@ struct ClientSettingsTimeInterval {
     static int GetRandomWeightedIndex(const std::vector<int>& weights) { return GetRandomIndex(weights); }
 };
 
+// Orders a schedule by its start times, keeping the order of intervals that start together.
+void SortSchedule(std::vector<ClientSettingsTimeInterval>& schedule);
+
 // Patience left (seconds, grace included) to a score factor; between keys the factor is linear,
 // outside them it holds the end key's value, and a curve without keys is 1.
 struct PatienceKey {

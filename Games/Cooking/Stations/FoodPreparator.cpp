@@ -45,30 +45,41 @@ void FoodPreparationSlot::StartPreparationOnSlot(float preparationTime, float bu
     m_cooking = StartRoutine(CookFood(preparationTime, burningTime));
 }
 
-Engine::Routine FoodPreparationSlot::Shake(std::vector<Engine::Ref<Engine::Transform>>& objects,
-                                           float amplitude, SlotState whileIn) {
-    std::vector<Engine::Vector3> rest;
-    for (const auto& object : objects) rest.push_back(object ? object->localPosition() : Engine::Vector3{});
-    while (state == whileIn) {
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            if (!objects[i]) continue;
+Engine::Routine FoodPreparationSlot::Shake() {
+    // One routine for both states, so a look shown in both keeps one resting position.
+    std::vector<std::pair<Engine::Ref<Engine::Transform>, Engine::Vector3>> rest;
+    for (auto* list : {&showOnPreparing, &showOnPrepared})
+        for (const auto& object : *list)
+            if (object &&
+                std::none_of(rest.begin(), rest.end(), [&](const auto& r) { return r.first == object; }))
+                rest.emplace_back(object, object->localPosition());
+    while (state == SlotState::PREPARING || state == SlotState::PREPARED) {
+        const bool preparing = state == SlotState::PREPARING;
+        const auto& shaken = preparing ? showOnPreparing : showOnPrepared;
+        const float amplitude = preparing ? shakeOnPreparing : shakeOnBurning;
+        for (const auto& [object, at] : rest) {
+            if (!object) continue;
+            if (std::find(shaken.begin(), shaken.end(), object) == shaken.end()) {
+                object->SetLocalPosition(at);
+                continue;
+            }
             // A point of the unit disc from the engine's own source: shaking is no part of the match's draws.
             const float angle = Engine::Random::Range(0.0f, 6.2831853f);
             const float radius = std::sqrt(Engine::Random::Value());
-            objects[i]->SetLocalPosition(rest[i] + Engine::Vector3(std::cos(angle), std::sin(angle), 0) *
-                                                       (radius * amplitude));
+            object->SetLocalPosition(at + Engine::Vector3(std::cos(angle), std::sin(angle), 0) *
+                                              (radius * amplitude));
         }
         co_await Engine::WaitSeconds(SHAKE_INTERVAL);
     }
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (objects[i]) objects[i]->SetLocalPosition(rest[i]);
+    for (const auto& [object, at] : rest)
+        if (object) object->SetLocalPosition(at);
 }
 
 Engine::Routine FoodPreparationSlot::CookFood(float preparationTime, float burningTime) {
     AudioManager::PlaySound(onStartPreparation);
     AudioManager::PlaySound(onLoopPreparation);
     UpdateSlotStatus(SlotState::PREPARING);
-    StartRoutine(Shake(showOnPreparing, shakeOnPreparing, SlotState::PREPARING));
+    StartRoutine(Shake());
     imageFillDone = 0;
     imageFillBurned = 0;
     float time = 0;
@@ -84,7 +95,6 @@ Engine::Routine FoodPreparationSlot::CookFood(float preparationTime, float burni
         AudioManager::StopSound(onLoopPreparation);
         co_return;
     }
-    StartRoutine(Shake(showOnPrepared, shakeOnBurning, SlotState::PREPARED));
     while (time < burningTime) {
         time += Engine::Time::deltaTime();
         imageFillBurned = time / burningTime;

@@ -52,8 +52,7 @@ public:
 
 private:
     Engine::Routine CookFood(float preparationTime, float burningTime);
-    Engine::Routine Shake(std::vector<Engine::Ref<Engine::Transform>>& objects, float amplitude,
-                          SlotState whileIn);
+    Engine::Routine Shake();
 
     Engine::RoutineHandle m_cooking;
 };
