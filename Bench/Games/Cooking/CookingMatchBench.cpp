@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
-#include "Code/Core/ZuvRandom.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/Cooking/Scene/KitchenController.h"
@@ -16,8 +16,9 @@
 namespace {
 
 constexpr double FRAME = 1.0 / 30.0;
-// The clock's 120 seconds, the clients leaving, the score screen's reveal and its own send.
-constexpr double LONGEST_MATCH = 150;
+// The clock's 120 seconds and the bonus time the power-ups add, the clients leaving, the score
+// screen's reveal and its own send.
+constexpr double LONGEST_MATCH = 600;
 
 // One whole seeded cooking match played headless, kitchen scene, shapes and bars included: the
 // start button, a player serving every order it can make, toppings included, and picking up the tips, the

@@ -234,13 +234,14 @@ EntrySceneParts BuildEntryScene(bool startScreen) {
     EntrySceneParts parts;
     parts.camera = KitchenCamera();
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
-    parts.audio = Sounds();
     auto* selector = Engine::GameObject::Create("SceneSelector")->AddComponent<SceneSelector>();
     selector->_gameScenes = KITCHEN_SCENES;
     selector->camera = parts.camera;
     parts.selector = selector;
     if (!startScreen) return parts;
 
+    // The menu's own sounds; the kitchen it loads brings its own manager.
+    parts.audio = Sounds();
     // By itself the game opens on its kitchen picker.
     Engine::GameObject* canvas = Kits::LandscapeScreenCanvas("StartCanvas", SCREENS_ORDER, true);
     Engine::GameObject* root = WB::Element("StartScreen", canvas->transform(), {0, 0});

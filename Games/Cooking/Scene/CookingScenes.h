@@ -41,8 +41,9 @@ inline constexpr const char* QUICK_TUTORIAL_SCENE = "Games/Cooking/Scenes/QuickT
 struct EntrySceneParts {
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<SceneSelector> selector;
+    // Only without the platform, which otherwise picks the kitchen itself: the start screen and its
+    // sounds.
     Engine::Ref<AudioManager> audio;
-    // Only without the platform, which otherwise picks the kitchen itself.
     Engine::Ref<StartScreen> start;
     // The start screen's buttons: pick, the kitchens by name, the tutorial.
     Engine::Ref<Engine::Button> pickKitchen;

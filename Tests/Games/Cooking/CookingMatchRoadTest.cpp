@@ -10,6 +10,7 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/GameObject.h"
+#include "Games/Cooking/Audio/AudioManager.h"
 #include "Games/Cooking/Powerups/PowerupController.h"
 #include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/Cooking/Scene/KitchenController.h"
@@ -72,6 +73,9 @@ TEST_F(CookingMatchRoadTest, TheSeedDrawsTheKitchenServedOrdersReportAndTheScore
         return Cooking::PowerupController::Instance() &&
                !Cooking::PowerupController::Instance()->PowerUpList().empty();
     }));
+    // The kitchen plays on its own sounds, which go with it.
+    ASSERT_NE(Cooking::AudioManager::Instance(), nullptr);
+    EXPECT_EQ(Cooking::AudioManager::Instance()->gameObject()->scene()->name(), Cooking::KITCHEN_SCENES[0]);
     // The kitchen, the music's variant, then the twenty power-ups, from the match seed.
     ZuvRandom::InitState(manager->CurrentSeed);
     ZuvRandom::Range(0, static_cast<int32_t>(Cooking::KITCHEN_SCENES.size()));

@@ -18,9 +18,9 @@
 #include "Games/Cooking/Screens/ScoreScreen.h"
 #include "Games/Cooking/Screens/StartScreen.h"
 #include "Games/Cooking/Stations/FoodPreparator.h"
+#include "Games/Cooking/Stations/FoodSource.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
-#include "Games/Cooking/Stations/FoodSource.h"
 #include "Tests/Support/FrameRunner.h"
 
 namespace Tests {
@@ -30,7 +30,8 @@ namespace Tests {
 // counted up, "start" (the kitchen picker of a run by itself), "tutorial" at the tutorial
 // kitchen's client step, and "rules-1" to "rules-6", the rules pages a kitchen shows on its first
 // start. Answers what went wrong, else nothing; `owner` names the view's class.
-inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std::string& screen, std::string* owner) {
+inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std::string& screen,
+                                                    std::string* owner) {
     using namespace Cooking;
     // The same kitchen each time, as a match's seed would deal it.
     VEDErire::ZuvRandom::InitState(4242);
@@ -60,14 +61,17 @@ inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std:
     }
     // The rules show on a kitchen's first start on the device.
     const bool rules = screen.rfind("rules-", 0) == 0;
-    if (rules) Engine::Preferences::DeleteKey(std::string(KitchenController::RULES_SHOWN_PREFIX) + KITCHEN_SCENES[0]);
+    if (rules)
+        Engine::Preferences::DeleteKey(std::string(KitchenController::RULES_SHOWN_PREFIX) +
+                                       KITCHEN_SCENES[0]);
     KitchenSceneParts parts;
     run.LoadScene(KITCHEN_SCENES[0], [&](Engine::Scene&) {
         parts = BuildKitchenScene({.kitchen = KITCHEN_SCENES[0], .rulesPages = rules});
     });
     run.Steps(2);
     if (rules) {
-        auto* pages = parts.rulesPages ? parts.rulesPages->GetComponent<Kits::QuickTutorialController>() : nullptr;
+        auto* pages =
+            parts.rulesPages ? parts.rulesPages->GetComponent<Kits::QuickTutorialController>() : nullptr;
         if (!pages || !parts.rulesPages->activeSelf()) return std::string("the rules pages did not show");
         const int page = std::stoi(screen.substr(6));
         for (int i = 1; i < page; ++i) {
@@ -81,12 +85,13 @@ inline std::optional<std::string> OpenCookingScreen(FrameRunner& run, const std:
     if (!parts.world.clients) return std::string("the kitchen's data did not load");
     parts.kitchen->PlayGame();
     // Two clients seated, a drink in the cook's hand, a patty on the grill.
-    if (!run.StepUntil([&] { return parts.world.chairs.size() > 1 && parts.world.chairs[1]->activeClient; }, 3000))
+    if (!run.StepUntil([&] { return parts.world.chairs.size() > 1 && parts.world.chairs[1]->activeClient; },
+                       3000))
         return std::string("the clients did not come in");
     parts.world.sources[0]->OnFoodStorageClick();
     parts.world.preparators[0]->TryStartPreparation();
     run.RunFor(1.2);
-    *owner = "Cooking::KitchenView";
+    *owner = "Cooking::KitchenHud";
     if (screen == "kitchen") return std::nullopt;
     if (screen == "pause") {
         parts.kitchen->ShowPauseMenu();
