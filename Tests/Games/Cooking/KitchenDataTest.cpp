@@ -63,6 +63,21 @@ TEST(CookingKitchenData, KitchenDataBreakingTheRulesIsRefusedAtLoadWithTheReason
         {"a source of an unknown food", [](KitchenData& k) { k.sources[0].food = "Pizza"; }, "gives Pizza"},
         {"a one-place topping table", [](KitchenData& k) { k.toppingTables[0].slots.resize(1); },
          "fewer than two places"},
+        {"a tutorial without its dish",
+         [](KitchenData& k) {
+             std::vector<FoodData> foods;
+             for (const FoodData& food : FoodRepository::GetAllFood(k.kitchenFoodPath))
+                 if (food.name != "Sandwich") foods.push_back(food);
+             FoodRepository::SetCatalogueForTests("Test/OneComplex", foods);
+             k.kitchenFoodPath = "Test/OneComplex";
+             k.isTutorial = true;
+         },
+         "fewer than two complex foods"},
+        {"a patience curve out of order",
+         [](KitchenData& k) {
+             k.factorByRemainingTime = {{10, 1}, {5, 0.5f}};
+         },
+         "out of time order"},
     };
     for (const Case& c : cases) {
         KitchenData broken = *good;
