@@ -296,7 +296,16 @@ EntrySceneParts BuildEntryScene(bool startScreen) {
 KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
     TurnToLandscape();
     KitchenSceneParts parts;
-    const std::optional<KitchenData> data = KitchenData::Load(options.kitchen);
+    std::optional<KitchenData> data = KitchenData::Load(options.kitchen);
+    if (data && options.tutorial) {
+        data->isTutorial = true;
+        if (!data->chairs.empty() && !data->sources.empty() && data->chairs.back().defaultReward.empty())
+            data->chairs.back().defaultReward.push_back(data->sources.front().food);
+        if (const std::string fault = data->Fault(); !fault.empty()) {
+            Engine::Debug::LogError("Cooking: the tutorial kitchen is refused: " + fault);
+            data.reset();
+        }
+    }
     parts.camera = KitchenCamera();
     if (!Engine::FindObjectOfType<Engine::EventSystem>())
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
@@ -342,7 +351,8 @@ KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
 }
 
 KitchenSceneParts BuildTutorialKitchenScene() {
-    KitchenSceneParts parts = BuildKitchenScene({.kitchen = TUTORIAL_KITCHEN_SCENE, .rulesPages = false});
+    KitchenSceneParts parts =
+        BuildKitchenScene({.kitchen = KITCHEN_SCENES[0], .tutorial = true, .rulesPages = false});
     Engine::GameObject* canvas = Kits::LandscapeScreenCanvas("TutorialCanvas", TUTORIAL_ORDER, true);
     Engine::GameObject* holder = Engine::GameObject::Create("TutorialElements");
     auto* elements = holder->AddComponent<CookingTutUIElements>();

@@ -149,8 +149,7 @@ TEST_F(CookingScenesTest, TheScoreScreenReachesThePlatformOnlyInAMatch) {
         Kits::MatchPlatform::SetPlatformForTests(platform);
         runner.reset();
         runner = std::make_unique<FrameRunner>();
-        KitchenSceneParts parts = OpenKitchen(
-            {.kitchen = c.tutorial ? TUTORIAL_KITCHEN_SCENE : "KitchenBurgers", .rulesPages = false});
+        KitchenSceneParts parts = OpenKitchen({.tutorial = c.tutorial, .rulesPages = false});
         Open(parts, 200, 1, 500);
         parts.sendButton->onClick.Invoke();
         EXPECT_EQ(platform->finalScores.size(), c.finals);
