@@ -247,6 +247,19 @@ TEST_F(CookingScenesTest, ThePauseStoresTheVolumesOnceReadyAndAppliesThem) {
     EXPECT_EQ(Engine::Preferences::GetInt(PauseMenu::VIBRATIONS, 1), 0);
 }
 
+TEST_F(CookingScenesTest, AKitchenWhoseDataIsMissingSaysSoAndItsScreensStillWork) {
+    KitchenSceneParts parts = OpenKitchen({.kitchen = "NoSuchKitchen", .rulesPages = false});
+    EXPECT_TRUE(runner->Logged(Engine::LogType::Error, "NoSuchKitchen"));
+    EXPECT_FALSE(parts.world.clients);
+    parts.startButton->onClick.Invoke();
+    parts.pauseButton->onClick.Invoke();
+    runner->Step();
+    parts.pause->EndMatch();
+    runner->RunFor(13);
+    EXPECT_EQ(platform->finalScores, std::vector<float>{0});
+    EXPECT_EQ(platform->gameEnds, std::vector<float>{0});
+}
+
 // ---- the entry scene
 
 TEST_F(CookingScenesTest, TheEntrySceneSeedsAMatchDrawsAKitchenAndLoadsItUnlessTheTutorialComesFirst) {
