@@ -81,6 +81,12 @@ Engine::GameObject* Veil(const char* name, Engine::Transform* parent) {
     return veil;
 }
 
+// What the kitchen picker calls a kitchen.
+std::string KitchenTitle(const std::string& scene) {
+    if (scene == "KitchenBurgers") return "#KITCHEN_BURGERS";
+    return scene;
+}
+
 Engine::Camera* KitchenCamera() {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
     object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
@@ -266,8 +272,8 @@ EntrySceneParts BuildEntryScene(bool startScreen) {
     Caption("Title", pick->transform(), {840, 110}, {0, 220}, 60, Word("#PICK_KITCHEN"));
     float y = 40;
     for (const std::string& kitchen : KITCHEN_SCENES) {
-        Engine::Button* button = Button("Kitchen", pick->transform(), {600, 130}, {0, y}, MUSTARD,
-                                        Word("#KITCHEN_" + std::string("BURGERS")));
+        Engine::Button* button =
+            Button("Kitchen", pick->transform(), {600, 130}, {0, y}, MUSTARD, Word(KitchenTitle(kitchen)));
         button->onClick.Add([start, kitchen] { start->SelectKitchenForLoading(kitchen); });
         parts.kitchenButtons.emplace_back(button);
         y -= 160;
