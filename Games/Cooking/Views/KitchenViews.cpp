@@ -407,7 +407,8 @@ void AttachKitchenViews(KitchenParts& parts) {
                                                      READY, SMALL_FONT);
         stack->refresh = [model](LabelledShape& view) {
             if (!model) return;
-            std::string words = model->nextPowerUpImage;
+            // An empty stack still says what it holds.
+            std::string words = model->availablePowerUps.empty() ? "Power-ups" : model->nextPowerUpImage;
             if (model->availablePowerUps.size() > 1)
                 words += "\n+" + std::to_string(model->availablePowerUps.size() - 1);
             if (model->powerUpTimeShown) words += (words.empty() ? "" : "\n") + model->powerUpTimeText + " s";
