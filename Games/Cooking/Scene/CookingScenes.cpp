@@ -81,6 +81,12 @@ Engine::GameObject* Veil(const char* name, Engine::Transform* parent) {
     return veil;
 }
 
+// What the kitchen picker calls a kitchen.
+std::string KitchenTitle(const std::string& scene) {
+    if (scene == "KitchenBurgers") return "#KITCHEN_BURGERS";
+    return scene;
+}
+
 Engine::Camera* KitchenCamera() {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
     object->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
@@ -266,8 +272,8 @@ EntrySceneParts BuildEntryScene(bool startScreen) {
     Caption("Title", pick->transform(), {840, 110}, {0, 220}, 60, Word("#PICK_KITCHEN"));
     float y = 40;
     for (const std::string& kitchen : KITCHEN_SCENES) {
-        Engine::Button* button = Button("Kitchen", pick->transform(), {600, 130}, {0, y}, MUSTARD,
-                                        Word("#KITCHEN_" + std::string("BURGERS")));
+        Engine::Button* button =
+            Button("Kitchen", pick->transform(), {600, 130}, {0, y}, MUSTARD, Word(KitchenTitle(kitchen)));
         button->onClick.Add([start, kitchen] { start->SelectKitchenForLoading(kitchen); });
         parts.kitchenButtons.emplace_back(button);
         y -= 160;
@@ -296,7 +302,16 @@ EntrySceneParts BuildEntryScene(bool startScreen) {
 KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
     TurnToLandscape();
     KitchenSceneParts parts;
-    const std::optional<KitchenData> data = KitchenData::Load(options.kitchen);
+    std::optional<KitchenData> data = KitchenData::Load(options.kitchen);
+    if (data && options.tutorial) {
+        data->isTutorial = true;
+        if (!data->chairs.empty() && !data->sources.empty() && data->chairs.back().defaultReward.empty())
+            data->chairs.back().defaultReward.push_back(data->sources.front().food);
+        if (const std::string fault = data->Fault(); !fault.empty()) {
+            Engine::Debug::LogError("Cooking: the tutorial kitchen is refused: " + fault);
+            data.reset();
+        }
+    }
     parts.camera = KitchenCamera();
     if (!Engine::FindObjectOfType<Engine::EventSystem>())
         Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
@@ -342,7 +357,8 @@ KitchenSceneParts BuildKitchenScene(const KitchenSceneOptions& options) {
 }
 
 KitchenSceneParts BuildTutorialKitchenScene() {
-    KitchenSceneParts parts = BuildKitchenScene({.kitchen = TUTORIAL_KITCHEN_SCENE, .rulesPages = false});
+    KitchenSceneParts parts =
+        BuildKitchenScene({.kitchen = KITCHEN_SCENES[0], .tutorial = true, .rulesPages = false});
     Engine::GameObject* canvas = Kits::LandscapeScreenCanvas("TutorialCanvas", TUTORIAL_ORDER, true);
     Engine::GameObject* holder = Engine::GameObject::Create("TutorialElements");
     auto* elements = holder->AddComponent<CookingTutUIElements>();

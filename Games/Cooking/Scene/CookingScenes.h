@@ -77,9 +77,11 @@ struct KitchenSceneParts {
 };
 
 struct KitchenSceneOptions {
-    // The kitchen's data, Assets/Games/Cooking/Kitchens/<kitchen>.json; its tutorial flag marks
-    // the tutorial kitchen.
+    // The kitchen's data, Assets/Games/Cooking/Kitchens/<kitchen>.json.
     std::string kitchen = "KitchenBurgers";
+    // The same kitchen as the tutorial kitchen: clients that wait, one dish each, and coins lying
+    // on its last chair from the start, to show how a tip is picked up.
+    bool tutorial = false;
     // The rules pages of the kitchen, shown on its first start on the device.
     bool rulesPages = true;
 };

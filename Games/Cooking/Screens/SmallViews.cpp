@@ -52,9 +52,9 @@ void LocalizeTutorialText::Start() {
 }
 
 void QuickTutorialPage::Start() {
+    static constexpr const char* STEPS[PAGES] = {"#STEP1", "#STEP2", "#STEP3", "#STEP4", "#STEP5", "#STEP6"};
     if (Index >= 0 && Index < PAGES)
-        if (Engine::Text* description = _descriptionText.Get())
-            description->SetText(Localized("#STEP" + std::to_string(Index + 1)));
+        if (Engine::Text* description = _descriptionText.Get()) description->SetText(Localized(STEPS[Index]));
     if (Engine::Text* next = _nextText.Get()) next->SetText(Localized("#NEXT"));
     if (Engine::Text* counter = counterPageText.Get()) counter->SetText(std::to_string(Index + 1));
 }

@@ -149,8 +149,7 @@ TEST_F(CookingScenesTest, TheScoreScreenReachesThePlatformOnlyInAMatch) {
         Kits::MatchPlatform::SetPlatformForTests(platform);
         runner.reset();
         runner = std::make_unique<FrameRunner>();
-        KitchenSceneParts parts = OpenKitchen(
-            {.kitchen = c.tutorial ? TUTORIAL_KITCHEN_SCENE : "KitchenBurgers", .rulesPages = false});
+        KitchenSceneParts parts = OpenKitchen({.tutorial = c.tutorial, .rulesPages = false});
         Open(parts, 200, 1, 500);
         parts.sendButton->onClick.Invoke();
         EXPECT_EQ(platform->finalScores.size(), c.finals);
@@ -246,6 +245,19 @@ TEST_F(CookingScenesTest, ThePauseStoresTheVolumesOnceReadyAndAppliesThem) {
     EXPECT_FLOAT_EQ(Source("BackgroundMusic")->volume, 0.6f * 0.25f);
     EXPECT_FLOAT_EQ(Source("Trash")->volume, 0.8f);
     EXPECT_EQ(Engine::Preferences::GetInt(PauseMenu::VIBRATIONS, 1), 0);
+}
+
+TEST_F(CookingScenesTest, AKitchenWhoseDataIsMissingSaysSoAndItsScreensStillWork) {
+    KitchenSceneParts parts = OpenKitchen({.kitchen = "NoSuchKitchen", .rulesPages = false});
+    EXPECT_TRUE(runner->Logged(Engine::LogType::Error, "NoSuchKitchen"));
+    EXPECT_FALSE(parts.world.clients);
+    parts.startButton->onClick.Invoke();
+    parts.pauseButton->onClick.Invoke();
+    runner->Step();
+    parts.pause->EndMatch();
+    runner->RunFor(13);
+    EXPECT_EQ(platform->finalScores, std::vector<float>{0});
+    EXPECT_EQ(platform->gameEnds, std::vector<float>{0});
 }
 
 // ---- the entry scene

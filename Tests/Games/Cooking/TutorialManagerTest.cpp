@@ -42,7 +42,7 @@ protected:
     TutorialManager* Open() {
         TutorialManager* manager = nullptr;
         runner->LoadScene(TUTORIAL_KITCHEN_SCENE, [&](Engine::Scene&) {
-            parts = BuildKitchenScene({.kitchen = TUTORIAL_KITCHEN_SCENE, .rulesPages = false});
+            parts = BuildKitchenScene({.tutorial = true, .rulesPages = false});
             Engine::GameObject* object = Engine::GameObject::Create("TutorialManager");
             object->AddComponent<GameTutorialCooking>();
             manager = object->AddComponent<TutorialManager>();
