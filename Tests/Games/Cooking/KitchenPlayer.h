@@ -43,8 +43,10 @@ public:
             if (hand.food && hand.food->foodData->isBurned) return Trash();
         for (const Wanted& w : wanted)
             if (WorkOn(w.dish)) return;
-        // Nothing to do for anyone: empty the hands of what no order needs.
-        if (!cook->cookHands.back().IsFree()) Trash();
+        // Nothing to do for anyone: throw away what no order needs (the trash takes the last held
+        // food), keeping what one is made of unless both hands are stuck with it.
+        const auto& last = cook->cookHands.back();
+        if (last.food && (!Useful(*last.food, wanted) || !HandFree())) Trash();
     }
 
 private:
@@ -72,6 +74,27 @@ private:
                     wanted.push_back({client, *request.requestedFood});
         }
         return wanted;
+    }
+
+    // Whether the toppings can still be added one by one, each step a set of the item, up to the dish.
+    static bool Reaches(const Cooking::FoodInstance& food, const Cooking::FoodInstance& dish) {
+        if (food.Equals(dish)) return true;
+        for (Cooking::CookingToppings topping : dish.toppings)
+            if (!std::count(food.toppings.begin(), food.toppings.end(), topping) &&
+                Cooking::FoodRepository::CanAddTopping(food, topping) &&
+                Reaches(Cooking::FoodInstance(food, topping), dish))
+                return true;
+        return false;
+    }
+    // A food some open order is, or is made of, or is on the way to.
+    static bool Useful(const Cooking::FoodInstance& food, const std::vector<Wanted>& wanted) {
+        for (const Wanted& w : wanted) {
+            const Cooking::FoodData* item = w.dish.foodData;
+            if (food.foodData->foodSprite == item->foodSprite && Reaches(food, w.dish)) return true;
+            if (item->source1 && (food.foodData == item->source1 || food.foodData == item->source2))
+                return true;
+        }
+        return false;
     }
 
     bool Holds(const Cooking::FoodInstance& dish) const {
@@ -106,6 +129,7 @@ private:
             for (Cooking::CookingToppings topping : dish.toppings) {
                 if (std::count(held->toppings.begin(), held->toppings.end(), topping)) continue;
                 if (!Cooking::FoodRepository::CanAddTopping(*held, topping)) continue;
+                if (!Reaches(Cooking::FoodInstance(*held, topping), dish)) continue;
                 if (Cooking::ToppingsTableSlot* place = m_parts.ToppingPlace(topping);
                     place && !place->foodInstance) {
                     Tap([&] { place->OnSlotClick(); });
@@ -122,8 +146,18 @@ private:
         return Obtain(item);
     }
 
+    // A hand is free, or the food combines with a held one.
+    bool CanTake(const Cooking::FoodData* item) const {
+        if (HandFree()) return true;
+        for (const auto& hand : m_parts.cook->cookHands)
+            if (hand.food && Cooking::FoodRepository::TryCombine(m_parts.kitchen->kitchenFoodPath, *hand.food,
+                                                                 Cooking::FoodInstance(item)))
+                return true;
+        return false;
+    }
+
     bool Obtain(const Cooking::FoodData* item) {
-        if (!HandFree()) return false;
+        if (!CanTake(item)) return false;
         for (const auto& source : m_parts.sources) {
             if (source->foodData != item) continue;
             if (source->isPreparing) return true;
