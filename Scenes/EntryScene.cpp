@@ -17,6 +17,7 @@
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
 #include "Games/BrickBreaker/Scene/BrickBreakerScene.h"
+#include "Games/Cooking/Scene/CookingScenes.h"
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Tutorial/PoolTutorial.h"
@@ -62,6 +63,7 @@ void RegisterAll() {
     BrickBreaker::RegisterScenes();
     Pool::RegisterTutorialScenes();
     BallBlast::RegisterScenes();
+    Cooking::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -179,6 +179,7 @@
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Games/LogicChallenge/LogicPlayScene.h"
+#include "Tests/Games/Cooking/CookingScreens.h"
 #include "Tests/Games/Pool/PoolScreens.h"
 #include "Tests/Games/Sumtor/SumtorOpening.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
@@ -290,6 +291,11 @@ constexpr const char* POOL_SCREENS[] = {"table",   "pause",   "home",    "black-
 // popups, the first page of its rules and the first step of its interactive tutorial.
 constexpr const char* BRICK_BREAKER = "BrickBreaker";
 constexpr const char* BRICK_BREAKER_SCREENS[] = {"start", "play", "pause", "game-over", "rules-1", "tutorial-step"};
+// Cooking, played turned: the kitchen in play, its pause, the score screen once counted up, the
+// kitchen picker of a run by itself, the tutorial kitchen's client step and the six rules pages.
+constexpr const char* COOKING = "Cooking";
+constexpr const char* COOKING_SCREENS[] = {"kitchen", "pause",   "score",   "start",   "tutorial",
+                                           "rules-1", "rules-2", "rules-3", "rules-4", "rules-5", "rules-6"};
 
 struct GallerySize {
     std::string folder;
@@ -698,6 +704,8 @@ void ListScreens() {
         screens.push_back({std::string("bowling-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BOWLING});
     for (const char* game : BALLBLAST_SCREENS)
         screens.push_back({std::string("ballblast-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BALLBLAST});
+    for (const char* game : COOKING_SCREENS)
+        screens.push_back({std::string("cooking-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, COOKING});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -1686,11 +1694,16 @@ std::optional<std::string> OpenBallBlastScreen(const GalleryScreen& s, std::stri
     app.run().RunFor(4);
     *owner = OwnerOf(Engine::FindObjectOfType<ResultsScreenPresenter>());
     return std::nullopt;
+std::optional<std::string> OpenCookingScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    return Tests::OpenCookingScreen(app.run(), s.name, owner);
 }
 
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BALLBLAST) return OpenBallBlastScreen(s, owner, width, height);
+    if (s.game == COOKING) return OpenCookingScreen(s, owner, width, height);
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
