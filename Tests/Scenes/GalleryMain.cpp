@@ -1694,6 +1694,8 @@ std::optional<std::string> OpenBallBlastScreen(const GalleryScreen& s, std::stri
     app.run().RunFor(4);
     *owner = OwnerOf(Engine::FindObjectOfType<ResultsScreenPresenter>());
     return std::nullopt;
+}
+
 std::optional<std::string> OpenCookingScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);
