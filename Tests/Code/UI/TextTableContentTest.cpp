@@ -34,7 +34,7 @@ constexpr std::size_t EN = 2;
 const std::set<std::string> IRREGULAR_KEYS{"#5_CARDS", "#PUSH_NOTIFICATIONS-DEACTIVATED", "#UIscore", "#UItiempo",
                                            "#bet_refund", "#chooseText", "#deposit", "#levelGoalsStartText",
                                            "#levelGoalsText", "#prize", "#pro", "#settingsText1",
-                                           "#totalAnimalText", "#winSendButton", "#winText1", "#winText2",
+                                           "#totalAnimalText", "#txtPlay", "#winSendButton", "#winText1", "#winText2",
                                            "#winText3", "#winText4", "#winText5"};
 // The games' rules pages keep the keys their texts were made with, a game's own wording of them too.
 const std::regex GAME_KEYS("([A-Z][A-Za-z]*:)?#(tutPage[1-4]|pauseText)[A-Za-z0-9]*");
