@@ -9,29 +9,9 @@
 
 namespace BallBlast {
 
-BallBlastScene& MatchDriver::Scene() {
-    if (!_main) {
-        _scene = FindBallBlastScene();
-        _main = _scene.main;
-    }
-    return _scene;
-}
-
 State MatchDriver::CurrentState() {
     BallBlastScene& scene = Scene();
     return scene.states ? scene.states->CurrentState() : State::Init;
-}
-
-bool MatchDriver::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (condition()) return true;
-        _step();
-    }
-    return condition();
-}
-
-bool MatchDriver::StepUntilState(State state, int maxFrames) {
-    return StepUntil([&] { return CurrentState() == state; }, maxFrames);
 }
 
 bool MatchDriver::Start(int maxFrames) {

@@ -10,6 +10,11 @@
 
 namespace BrickBreaker {
 
+State MatchDriver::CurrentState() {
+    BrickBreakerScene& scene = Scene();
+    return scene.states ? scene.states->CurrentState() : State::Init;
+}
+
 namespace {
 
 // Where the finger goes down: the middle of the field, clear of the HUD and the walls.
@@ -17,33 +22,6 @@ constexpr Engine::Vector3 DRAG_START{0, -2, 0};
 constexpr float PULL = 2;
 
 }  // namespace
-
-MatchDriver::MatchDriver(StepFrame step) : _step(std::move(step)) {}
-
-BrickBreakerScene& MatchDriver::Scene() {
-    if (!_main) {
-        _scene = FindBrickBreakerScene();
-        _main = _scene.main;
-    }
-    return _scene;
-}
-
-State MatchDriver::CurrentState() {
-    BrickBreakerScene& scene = Scene();
-    return scene.states ? scene.states->CurrentState() : State::Init;
-}
-
-bool MatchDriver::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (condition()) return true;
-        _step();
-    }
-    return condition();
-}
-
-bool MatchDriver::StepUntilState(State state, int maxFrames) {
-    return StepUntil([&] { return CurrentState() == state; }, maxFrames);
-}
 
 bool MatchDriver::Start(int maxFrames) {
     if (!StepUntilState(State::InitScreen, maxFrames)) return false;

@@ -6,22 +6,18 @@
 #include "Engine/Core/Object.h"
 #include "Games/BrickBreaker/ModelsId.h"
 #include "Games/BrickBreaker/Scene/BrickBreakerScene.h"
+#include "Games/Kits/Presenter/SceneDriver.h"
 
 namespace BrickBreaker {
 
 // Plays a built brick-breaker match headless, for tests and benchmarks: steps frames on the
 // caller's clock, presses start and fires volleys as a person drags.
-class MatchDriver {
+class MatchDriver
+    : public Kits::Presenter::SceneDriver<MatchDriver, BrickBreakerScene, State, &FindBrickBreakerScene> {
 public:
-    using StepFrame = std::function<void()>;
-
-    explicit MatchDriver(StepFrame step);
-
-    BrickBreakerScene& Scene();
+    using SceneDriver::SceneDriver;
     State CurrentState();
 
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
-    bool StepUntilState(State state, int maxFrames = 600);
     // From the start screen to the wait for the first volley.
     bool Start(int maxFrames = 600);
     bool WaitsForShot();
@@ -32,11 +28,6 @@ public:
     bool Play(Engine::Vector3 direction, int maxFrames = 3000);
 
     static constexpr int DRAG_FRAMES = 3;
-
-private:
-    StepFrame _step;
-    BrickBreakerScene _scene;
-    Engine::Ref<Main> _main;
 };
 
 }  // namespace BrickBreaker

@@ -11,33 +11,12 @@
 
 namespace Bubble {
 
-MatchDriver::MatchDriver(StepFrame step, Fire fire) : _step(std::move(step)), _fire(std::move(fire)) {}
-
-BubbleScene& MatchDriver::Scene() {
-    // A held scene whose composition root is gone is looked up again.
-    if (!_main) {
-        _scene = FindBubbleScene();
-        _main = _scene.main;
-    }
-    return _scene;
-}
-
 State MatchDriver::CurrentState() {
     BubbleScene& scene = Scene();
     return scene.states ? scene.states->CurrentState() : State::Init;
 }
 
-bool MatchDriver::StepUntil(const std::function<bool()>& condition, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (condition()) return true;
-        _step();
-    }
-    return condition();
-}
-
-bool MatchDriver::StepUntilState(State state, int maxFrames) {
-    return StepUntil([&] { return CurrentState() == state; }, maxFrames);
-}
+MatchDriver::MatchDriver(StepFrame step, Fire fire) : SceneDriver(std::move(step)), _fire(std::move(fire)) {}
 
 bool MatchDriver::Start(int maxFrames) {
     if (!StepUntilState(State::InitScreen, maxFrames)) return false;

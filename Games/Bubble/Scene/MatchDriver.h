@@ -5,15 +5,14 @@
 #include "Engine/Core/Math.h"
 #include "Games/Bubble/ModelsId.h"
 #include "Games/Bubble/Scene/BubbleScene.h"
+#include "Games/Kits/Presenter/SceneDriver.h"
 
 namespace Bubble {
 
 // Plays a built bubble match headless, for tests and benchmarks: steps frames on the caller's clock
 // until the match reaches a state, presses start and fires scripted shots.
-class MatchDriver {
+class MatchDriver : public Kits::Presenter::SceneDriver<MatchDriver, BubbleScene, State, &FindBubbleScene> {
 public:
-    // Runs one frame on the caller's clock (the manual clock of a test or a benchmark).
-    using StepFrame = std::function<void()>;
     // One scripted shot: the world point the pointer is held at and released at; by default
     // straight up from the shooter, below the HUD.
     struct Shot {
@@ -25,14 +24,8 @@ public:
     // Without a way to fire, a shot is a person's: the pointer touches down at the target, is held
     // for a few frames and released, and the ball flies on the match's physics.
     explicit MatchDriver(StepFrame step, Fire fire = {});
-
-    // The scene of the loaded scenes, found again once it is gone.
-    BubbleScene& Scene();
     State CurrentState();
 
-    // False when the condition did not hold within the frames.
-    bool StepUntil(const std::function<bool()>& condition, int maxFrames = 600);
-    bool StepUntilState(State state, int maxFrames = 600);
     // From the start screen to the wait for the first shot.
     bool Start(int maxFrames = 600);
     // Waits for the match to ask for a shot, fires it, and steps until the match asks for the next
@@ -50,11 +43,7 @@ private:
     // False when the aim refused the pointer and no ball left.
     bool Release(const Shot& shot, int maxFrames);
 
-    StepFrame _step;
     Fire _fire;
-    BubbleScene _scene;
-    // The held scene's root while it lives: the scene is not searched every frame.
-    Engine::Ref<Main> _main;
 };
 
 }  // namespace Bubble
