@@ -25,12 +25,12 @@ public:
     void SetData(VEDErire::Dispatcher*, DataModels<G>*) override {}
 
     // Keys are "#" texts such as "#titleBicolor".
-    std::string GetText(const std::string& key) const {
+    std::string GetText(const std::string& key, bool upper = false) const {
         if (_isDebug || !_localization) {
             if constexpr (StandaloneShowsKeys<G>) return key;
             return DEBUG_TEXT;
         }
-        return _localization->GetLocalizedText(key, false);
+        return _localization->GetLocalizedText(key, upper);
     }
 
     bool IsDebug() const { return _isDebug; }

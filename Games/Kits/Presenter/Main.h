@@ -58,8 +58,10 @@ public:
     void Awake() override {
         this->_DestroyOnLoad = true;
         if (!this->CreationStep()) return;
-        // Free and stand-alone play get a new deal each time.
-        if (!MatchPlatform::SeedMatch()) VEDErire::ZuvRandom::InitState(Engine::Random::Range(0, 100));
+        // Free and stand-alone play get a new deal each time; a game whose bridge seeds leaves it.
+        if constexpr (!ConnectionSeeds<G>) {
+            if (!MatchPlatform::SeedMatch()) VEDErire::ZuvRandom::InitState(Engine::Random::Range(0, 100));
+        }
         Initialize();
     }
 
