@@ -34,6 +34,8 @@ void TimerData::Resume() {
 
 void TimerData::SetMillisecondCounted(float remainingSeconds) {
     if (_playTimer) _playTimer->SetCounterMilliseconds(DurationPlayTime() - remainingSeconds);
+    // Known at once, before the next frame tick.
+    _gameTimeRemainingMilliseconds = remainingSeconds;
 }
 
 float TimerData::DurationPlayTime() const {
