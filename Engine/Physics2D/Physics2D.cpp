@@ -330,4 +330,13 @@ bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
     return world && world->IsIgnoring(a, b);
 }
 
+void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Get()) world->IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
+    const PhysicsWorld2D* world = PhysicsWorld2D::Find();
+    return world && world->IsIgnoringLayers(layer1, layer2);
+}
+
 }  // namespace Engine

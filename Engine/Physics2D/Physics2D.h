@@ -138,6 +138,11 @@ public:
     // forgotten when either is switched off or destroyed.
     static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
+    // Lets every collider on one layer pass through every one on the other (the two may be the
+    // same layer), or meet again; kept by the world for as long as it lives. A collider's object
+    // moved to another layer while touching keeps that contact until it ends.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };
 
 }  // namespace Engine

@@ -3,6 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <cmath>
 #include <exception>
 #include <set>
@@ -240,6 +242,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<Recalled> recalled;
     // Pairs of colliders told to pass through each other.
     std::set<ColliderPair> ignored;
+    // Per layer, the layers its colliders pass through.
+    std::array<std::uint32_t, LayerMask::LAYER_COUNT> ignoredLayers{};
 
     Impl() {
         world.SetContactListener(this);
@@ -253,7 +257,14 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
     void SayGoodbye(b2Fixture*) override {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+        if (LayersIgnored(ColliderOf(a), ColliderOf(b))) return false;
         return ignored.empty() || !ignored.contains(PairOf(ColliderOf(a), ColliderOf(b)));
+    }
+    bool LayersIgnored(const Collider2D* a, const Collider2D* b) const {
+        if (!a || !b) return false;
+        const int la = a->gameObject()->layer(), lb = b->gameObject()->layer();
+        if (la < 0 || la >= LayerMask::LAYER_COUNT || lb < 0 || lb >= LayerMask::LAYER_COUNT) return false;
+        return (ignoredLayers[static_cast<std::size_t>(la)] >> lb) & 1u;
     }
     void Queue(b2Contact* contact, bool begin) {
         // A fixture destroyed outside the step ends its contacts unheard.
@@ -437,6 +448,31 @@ void PhysicsWorld2D::IgnoreCollision(const Collider2D& a, const Collider2D& b, b
     // Box2D sees the pair afresh in the next step: a touching contact ends, a held-off one may begin.
     if (a.m_fixture) a.m_fixture->Refilter();
     m_worldTouched = true;
+}
+
+void PhysicsWorld2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (layer1 < 0 || layer1 >= LayerMask::LAYER_COUNT || layer2 < 0 || layer2 >= LayerMask::LAYER_COUNT) {
+        Debug::LogError("Physics2D.IgnoreLayerCollision: no layer " + std::to_string(layer1) + " or " +
+                        std::to_string(layer2));
+        return;
+    }
+    auto set = [&](int from, int to) {
+        std::uint32_t& mask = m->ignoredLayers[static_cast<std::size_t>(from)];
+        const std::uint32_t bit = 1u << to;
+        mask = ignore ? (mask | bit) : (mask & ~bit);
+    };
+    set(layer1, layer2);
+    set(layer2, layer1);
+    // Touching pairs of those layers end, held-off ones may begin, from the next step.
+    for (b2Body* body = m->world.GetBodyList(); body; body = body->GetNext())
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+    m_worldTouched = true;
+}
+
+bool PhysicsWorld2D::IsIgnoringLayers(int layer1, int layer2) const {
+    if (layer1 < 0 || layer1 >= LayerMask::LAYER_COUNT || layer2 < 0 || layer2 >= LayerMask::LAYER_COUNT)
+        return false;
+    return (m->ignoredLayers[static_cast<std::size_t>(layer1)] >> layer2) & 1u;
 }
 
 bool PhysicsWorld2D::IsIgnoring(const Collider2D& a, const Collider2D& b) const {

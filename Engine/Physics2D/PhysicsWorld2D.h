@@ -88,6 +88,9 @@ public:
     // Stops or restarts contacts between two colliders; forgotten when either leaves the world.
     void IgnoreCollision(const Collider2D& a, const Collider2D& b, bool ignore);
     bool IsIgnoring(const Collider2D& a, const Collider2D& b) const;
+    // Stops or restarts contacts between every collider of one layer and every one of the other.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool IsIgnoringLayers(int layer1, int layer2) const;
 
     // The body a collider moves with: the nearest in the world on its object or an ancestor.
     static Rigidbody2D* BodyOf(const Collider2D& collider);

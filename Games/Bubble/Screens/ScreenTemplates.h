@@ -9,26 +9,16 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Games/Bubble/Main.h"
+#include "Games/Kits/Presenter/PopupFrame.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace Bubble {
 
 using Kits::Presenter::PresenterOver;
 
-// The frame of a game popup on its root: a dimmed screen that drops in from above with the
-// default popup sounds, and the panel in its middle, whose object is answered.
+// The kit's popup frame under the game's sounds.
 inline Engine::GameObject* PopupFrame(Engine::GameObject& root, Engine::Vector2 panelSize, Engine::Color panelColor) {
-    namespace WB = VEDErire::WidgetBuild;
-    WB::Stretch(&root);
-    root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    root.AddComponent<Engine::CanvasGroup>();
-    auto* animation = root.AddComponent<GamePopupAnimation>();
-    animation->_delayIn = 0;
-    animation->_durationIn = animation->_durationOut = 0.4f;
-    animation->_soundIn = VEDErire::ShowPopUpAnimation::SoundPopups::ShowDefault;
-    animation->_soundOut = VEDErire::ShowPopUpAnimation::SoundPopups::HideDefault;
-    if (auto* popup = root.GetComponent<GamePopup>()) popup->_popupAnimation = animation;
-    return WB::TintedBox("Panel", root.transform(), panelSize, {0, 0}, panelColor);
+    return Kits::Presenter::PopupFrame<Kit>(root, panelSize, panelColor);
 }
 
 }  // namespace Bubble

@@ -14,37 +14,8 @@
 
 namespace Bubble {
 
-void VibrationStepConfiguration::ApplyVibrationStep(int currentTime,
-                                                    const std::vector<Engine::Transform*>& objectsToShake) const {
-    if (currentTime != TimeToShake) return;
-    ApplyDeviceVibration();
-    for (Engine::Transform* object : objectsToShake)
-        if (object)
-            Engine::Tween::ShakePosition(object, ShakeDuration, Engine::Vector3{ShakeStrength, ShakeStrength, 0},
-                                         ShakeVibration, 90, false, true);
-}
-
-void VibrationStepConfiguration::ApplyDeviceVibration() const {
-    switch (VibrationType) {
-        case Bubble::VibrationType::Peek:
-            Engine::Haptics::Impact(Engine::HapticImpact::Light);
-            break;
-        case Bubble::VibrationType::Pop:
-            Engine::Haptics::Impact(Engine::HapticImpact::Medium);
-            break;
-        case Bubble::VibrationType::Nope: {
-            // Three short knocks: the phone's "no".
-            static constexpr std::array<int, 6> NOPE{0, 40, 60, 40, 60, 40};
-            Engine::Haptics::PlayPattern(NOPE);
-            break;
-        }
-        case Bubble::VibrationType::None:
-            break;
-    }
-}
-
 std::vector<VibrationStepConfiguration> ShippedVibrationSteps() {
-    using Type = Bubble::VibrationType;
+    using Type = VibrationType;
     return {
         {30, 0.5f, 0.15f, 10, Type::Peek},
         {10, 0.6f, 0.25f, 12, Type::Pop},

@@ -7,6 +7,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 #include "Games/Bubble/Main.h"
+#include "Games/Kits/Presenter/VibrationSteps.h"
 
 namespace Engine {
 class Transform;
@@ -16,28 +17,8 @@ namespace Bubble {
 
 class TimerData;
 
-// The device vibration of a step; which pulses stand for each is the haptics service's choice.
-enum class VibrationType {
-    None = 0,
-    Peek = 1,
-    Pop = 2,
-    Nope = 3,
-};
-
-// One moment of the schedule: at TimeToShake seconds left the background shakes and the device
-// vibrates.
-struct VibrationStepConfiguration {
-    int TimeToShake = 0;
-    float ShakeDuration = 0.5f;
-    // Largest offset on the horizontal and the vertical axis, in world units.
-    float ShakeStrength = 0.2f;
-    int ShakeVibration = 10;
-    Bubble::VibrationType VibrationType = Bubble::VibrationType::None;
-
-    // Fires when currentTime (seconds left) is this step's time.
-    void ApplyVibrationStep(int currentTime, const std::vector<Engine::Transform*>& objectsToShake) const;
-    void ApplyDeviceVibration() const;
-};
+using Kits::Presenter::VibrationStepConfiguration;
+using Kits::Presenter::VibrationType;
 
 // The shipped schedule: a light tap at 30 s, a stronger one at 10 s and a warning in the last three.
 std::vector<VibrationStepConfiguration> ShippedVibrationSteps();

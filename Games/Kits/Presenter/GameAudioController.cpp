@@ -23,7 +23,15 @@ void GameAudioController::ToogledValue(const std::string& key) {
     Preferences::SetInt(key, IsEnable(key) ? 0 : 1);
 }
 
+void GameAudioController::Awake() {
+    if (_beginOnWake) Begin();
+}
+
 void GameAudioController::Start() {
+    if (!_beginOnWake) Begin();
+}
+
+void GameAudioController::Begin() {
     if (!Preferences::HasKey(MusicOnKey())) Preferences::SetInt(MusicOnKey(), 1);
     // ZuvRandom.Range needs a non-empty range: no tracks, no draw.
     const int count = static_cast<int>(_musicTracks.size());
@@ -31,8 +39,8 @@ void GameAudioController::Start() {
     if (!Preferences::HasKey(SoundsOnKey())) Preferences::SetInt(SoundsOnKey(), 1);
     if (!Preferences::HasKey(SoundsVolumeKey())) Preferences::SetFloat(SoundsVolumeKey(), _defaultVolume);
     if (!Preferences::HasKey(MusicVolumeKey())) Preferences::SetFloat(MusicVolumeKey(), _defaultVolume);
-    SetMusicVolume(GetMusicRealVolume());
-    SetEffectsVolume(GetSoundsVolume());
+    SetMusicVolume(_initMusicVolume >= 0 ? _initMusicVolume : GetMusicRealVolume());
+    SetEffectsVolume(_initEffectsVolume >= 0 ? _initEffectsVolume : GetSoundsVolume());
 }
 
 }  // namespace Kits::Presenter

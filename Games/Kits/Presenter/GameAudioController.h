@@ -29,8 +29,18 @@ public:
     void SetToogleMusic() { ToogledValue(MusicOnKey()); }
     void SetToogleSounds() { ToogledValue(SoundsOnKey()); }
 
+    // A game that draws its track as its scene wakes, before any presenter starts.
+    bool _beginOnWake = false;
+    // Volumes every match begins at (stored so); below 0 the stored ones stay.
+    float _initMusicVolume = -1;
+    float _initEffectsVolume = -1;
+
+    void Awake() override;
     // Switches on what was never stored, and plays one drawn track with a 3-second fade-in.
     void Start() override;
+
+private:
+    void Begin();
 };
 
 }  // namespace Kits::Presenter

@@ -20,6 +20,14 @@ namespace Kits::Presenter {
 template <class G>
 class Presenter;
 
+// A game whose scene is entered with the source already seeded (its scene selector did it): the
+// composition root then leaves the source as it is.
+template <class G>
+concept SeededBeforeWake = requires { requires !G::SEEDS_MATCH; };
+// A game whose audio controller starts the music itself, when it wakes.
+template <class G>
+concept AudioStartsMusic = requires { requires G::AUDIO_STARTS_MUSIC; };
+
 // The composition root of a game scene, created first: it seeds the match, builds the bus and the
 // model registry, connects the bridge, creates every presenter from the template groups and fills
 // the pools. The scene sets its fields on an inactive object and then activates it.
@@ -58,10 +66,10 @@ public:
     void Awake() override {
         this->_DestroyOnLoad = true;
         if (!this->CreationStep()) return;
-        // Free and stand-alone play get a new deal each time; a game whose bridge seeds leaves it.
-        if constexpr (!ConnectionSeeds<G>) {
+        // Free and stand-alone play get a new deal each time; a game seeded before its scene woke, or
+        // whose bridge seeds, leaves the source as it is.
+        if constexpr (!SeededBeforeWake<G> && !ConnectionSeeds<G>)
             if (!MatchPlatform::SeedMatch()) VEDErire::ZuvRandom::InitState(Engine::Random::Range(0, 100));
-        }
         Initialize();
     }
 
@@ -70,7 +78,8 @@ public:
         if (!_dataModels) return;
         if (auto* states = _dataModels->template GetModelAs<StateMachine<G>>(G::ModelsId::StateData))
             if (states->CurrentState() == typename G::State{}) states->ChangeState(G::FIRST_STATE);
-        if (_audioController) _audioController->PlayMusic(0, 1);
+        if constexpr (!AudioStartsMusic<G>)
+            if (_audioController) _audioController->PlayMusic(0, 1);
     }
 
 private:

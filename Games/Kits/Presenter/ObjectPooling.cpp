@@ -1,12 +1,24 @@
 #include "Games/Kits/Presenter/ObjectPooling.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Transform.h"
 
 namespace Kits::Presenter {
 
 void ObjectPooling::Start() {
+    if (!_instantiateOnStart) return;
+    _parent = transform();
+    MakePool();
+}
+
+void ObjectPooling::MakePool() {
     _pooledObjects.clear();
     for (int i = 0; i < _amountToPool; ++i) MakeOne();
+}
+
+void ObjectPooling::InitPool(Engine::Transform* parent) {
+    _parent = parent;
+    MakePool();
 }
 
 Engine::GameObject* ObjectPooling::GetPooledObject() {
@@ -16,7 +28,7 @@ Engine::GameObject* ObjectPooling::GetPooledObject() {
 }
 
 Engine::GameObject* ObjectPooling::MakeOne() {
-    Engine::GameObject* object = Engine::Instantiate(_objectToPool, transform());
+    Engine::GameObject* object = Engine::Instantiate(_objectToPool, _parent ? _parent.Get() : transform());
     if (!object) return nullptr;
     object->SetActive(false);
     _pooledObjects.emplace_back(object);

@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Kits::Presenter {
 
@@ -13,9 +18,16 @@ class ObjectPooling : public Engine::Behaviour {
 public:
     Engine::Template _objectToPool;
     int _amountToPool = 0;
+    // Off for a pool its user makes when play begins, under the user's own parent.
+    bool _instantiateOnStart = true;
+    // Where the objects are made; the pool's own object when none is set.
+    Engine::Ref<Engine::Transform> _parent;
 
     // Makes the objects in advance, hidden, as children of the pool's own object.
     void Start() override;
+    // A new stock of hidden objects under the parent, in place of the list (the old ones stay).
+    void MakePool();
+    void InitPool(Engine::Transform* parent);
     // The first object in list order that is not shown; a new hidden one when all are.
     Engine::GameObject* GetPooledObject();
 

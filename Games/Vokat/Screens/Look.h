@@ -2,7 +2,7 @@
 
 #include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/Math.h"
-#include "Engine/UI/Canvas.h"
+#include "Games/Kits/Presenter/PopupFrame.h"
 #include "Games/Kits/Presenter/PresenterTemplate.h"
 #include "Games/Vokat/Main.h"
 
@@ -24,20 +24,9 @@ inline constexpr Engine::Color CELL_WRONG{0.42f, 0.44f, 0.5f, 1};
 inline constexpr Engine::Color CELL_NOT_IN_PLACE{0.1f, 0.65f, 0.75f, 1};
 }  // namespace Look
 
-// The frame of a game popup on its root: a dimmed screen with the popup sounds, and its panel,
-// whose object is answered.
+// The frame of a game popup on its root, with the game's panel colour.
 inline Engine::GameObject* PopupFrame(Engine::GameObject& root, Engine::Vector2 panelSize) {
-    namespace WB = VEDErire::WidgetBuild;
-    WB::Stretch(&root);
-    root.AddComponent<Engine::Image>()->SetColor({0, 0, 0, 0.6f});
-    root.AddComponent<Engine::CanvasGroup>();
-    auto* animation = root.AddComponent<GamePopupAnimation>();
-    animation->_delayIn = 0;
-    animation->_durationIn = animation->_durationOut = 0.4f;
-    animation->_soundIn = VEDErire::ShowPopUpAnimation::SoundPopups::ShowDefault;
-    animation->_soundOut = VEDErire::ShowPopUpAnimation::SoundPopups::HideDefault;
-    if (auto* popup = root.GetComponent<GamePopup>()) popup->_popupAnimation = animation;
-    return WB::TintedBox("Panel", root.transform(), panelSize, {0, 0}, Look::PANEL);
+    return Kits::Presenter::PopupFrame<Kit>(root, panelSize, Look::PANEL);
 }
 
 // The game's sounds and haptics, played through the scene's audio controller.

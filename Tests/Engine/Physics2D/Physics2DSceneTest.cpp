@@ -149,6 +149,35 @@ TEST_F(Physics2DSceneTest, AnIgnoredPairPassesThroughAndMeetsAgainWhenTheIgnoreE
     EXPECT_TRUE(run.Logged(LogType::Warning, "IgnoreCollision"));
 }
 
+TEST_F(Physics2DSceneTest, IgnoredLayersPassThroughEachOtherWhileOtherLayersStillMeet) {
+    constexpr int BALLS = 9, FLOORS = 10;
+    BoxCollider2D* floor = Box({0, 0}, {10, 2});
+    floor->gameObject()->SetLayer(FLOORS);
+    Listener* onFloor = Ball({-3, 4});
+    Listener* sinking = Ball({3, 4});
+    sinking->gameObject()->SetLayer(BALLS);
+    Physics2D::IgnoreLayerCollision(FLOORS, BALLS);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(BALLS, FLOORS));
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(BALLS, BALLS));
+    // The ball of the ignored layer sinks through unheard; the default layer's lands.
+    ASSERT_TRUE(run.StepUntil([&] { return Y(sinking) < -2; }, 600));
+    EXPECT_TRUE(sinking->enters.empty());
+    ASSERT_EQ(onFloor->enters.size(), 1u);
+    EXPECT_EQ(onFloor->enters[0].Get(), floor);
+    // Meeting again: a ball of that layer dropped now lands.
+    Physics2D::IgnoreLayerCollision(BALLS, FLOORS, false);
+    EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(FLOORS, BALLS));
+    Listener* landing = Ball({0, 4});
+    landing->gameObject()->SetLayer(BALLS);
+    ASSERT_TRUE(run.StepUntil([&] { return !landing->enters.empty(); }, 600));
+    // A layer outside the 32 is refused with an error line.
+    Physics2D::IgnoreLayerCollision(32, 0);
+    EXPECT_TRUE(run.Logged(LogType::Error, "IgnoreLayerCollision"));
+    Physics2D::IgnoreLayerCollision(BALLS, BALLS);
+    EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(BALLS, BALLS));
+    Physics2D::IgnoreLayerCollision(BALLS, BALLS, false);
+}
+
 TEST_F(Physics2DSceneTest, ASleepingBallFallsWhenTheShapeUnderItIsMovedAway) {
     struct Case {
         const char* what;

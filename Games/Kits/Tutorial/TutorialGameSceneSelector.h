@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Component.h"
+
+namespace Kits {
+
+// A game's entry scene: seeds a platform match before the game scene wakes, loads the game scene
+// beside itself (the interactive tutorial instead, the first time on a device) and sees that the
+// game scene goes when this scene goes.
+class TutorialGameSceneSelector : public Engine::Behaviour {
+public:
+    std::string _gameName;
+    std::string _selectorScene;
+    std::string _gameScene;
+    std::string _interactiveTutorialScene;
+    bool _loadAutomatically = true;
+    // Stored 1 once the first-time tutorial was shown on this device.
+    std::string _tutorialSeenKey;
+    // Names the game scene as the one the platform unloads at the game's exit. Only for an entry
+    // that leaves when the game scene is in: the launcher unloads that scene alone.
+    bool _storePostLoadingScene = false;
+
+    void Start() override;
+    // The game scene, or the tutorial the first time.
+    void LoadGameScene();
+};
+
+}  // namespace Kits
