@@ -18,6 +18,7 @@
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Tutorial/PoolTutorial.h"
+#include "Games/Vokat/Scene/VokatScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
@@ -58,6 +59,7 @@ void RegisterAll() {
     Bowling::RegisterScenes();
     Pool::RegisterScenes();
     Pool::RegisterTutorialScenes();
+    VOKAT::RegisterScenes();
 }
 
 }  // namespace Scenes
