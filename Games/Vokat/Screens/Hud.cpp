@@ -374,19 +374,29 @@ void ActionButtonView::Pressed() {
     if (_action) _action();
 }
 
-Engine::Template ActionButtonView::PlaceholderTemplate(const char* name, Engine::Vector2 size, Engine::Vector2 position,
-                                                       Engine::Color color) {
+void ActionButtonView::Build(Engine::GameObject& root, ActionButtonView* view, Engine::Vector2 size,
+                             Engine::Vector2 position, Engine::Color color) {
+    if (auto* rect = WB::RectOf(&root)) {
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+    }
+    Engine::Text* label = nullptr;
+    view->_button = WB::LabelledButton("Button", root.transform(), size, {}, color, "", 56, Look::INK, &label);
+    view->_buttonText = label;
+}
+
+Engine::Template StartButtonView::PlaceholderTemplate() {
     return Engine::Template(
-        name,
-        [size, position, color](Engine::GameObject& root) {
-            if (auto* rect = WB::RectOf(&root)) {
-                rect->SetSizeDelta(size);
-                rect->SetAnchoredPosition(position);
-            }
-            auto* view = root.AddComponent<ActionButtonView>();
-            Engine::Text* label = nullptr;
-            view->_button = WB::LabelledButton("Button", root.transform(), size, {}, color, "", 56, Look::INK, &label);
-            view->_buttonText = label;
+        "StartButtonView",
+        [](Engine::GameObject& root) { Build(root, root.AddComponent<StartButtonView>(), {560, 200}, {0, 0}, Look::GOLD); },
+        true);
+}
+
+Engine::Template SkipButtonView::PlaceholderTemplate() {
+    return Engine::Template(
+        "SkipButtonView",
+        [](Engine::GameObject& root) {
+            Build(root, root.AddComponent<SkipButtonView>(), {300, 120}, {-340, -300}, Look::WHITE);
         },
         true);
 }
@@ -413,8 +423,7 @@ void StartButtonPresenter::StartGameplay() {
 }
 
 Engine::Template StartButtonPresenter::PlaceholderTemplate() {
-    return PresenterOver<StartButtonPresenter>(
-        "StartButtonPresenter", ActionButtonView::PlaceholderTemplate("StartButtonView", {560, 200}, {0, 0}, Look::GOLD));
+    return PresenterOver<StartButtonPresenter>("StartButtonPresenter", StartButtonView::PlaceholderTemplate());
 }
 
 void SkipButtonPresenter::Awake() {
@@ -438,8 +447,7 @@ void SkipButtonPresenter::Skip() {
 }
 
 Engine::Template SkipButtonPresenter::PlaceholderTemplate() {
-    return PresenterOver<SkipButtonPresenter>(
-        "SkipButtonPresenter", ActionButtonView::PlaceholderTemplate("SkipButtonView", {300, 120}, {-340, -300}, Look::WHITE));
+    return PresenterOver<SkipButtonPresenter>("SkipButtonPresenter", SkipButtonView::PlaceholderTemplate());
 }
 
 // ---------------------------------------------------------------- letter reveal

@@ -150,14 +150,24 @@ public:
     void HideButton() { gameObject()->SetActive(false); }
     void Start() override;
 
-    static Engine::Template PlaceholderTemplate(const char* name, Engine::Vector2 size, Engine::Vector2 position,
-                                                Engine::Color color);
+protected:
+    // The button's look, on a root that carries the view.
+    static void Build(Engine::GameObject& root, ActionButtonView* view, Engine::Vector2 size, Engine::Vector2 position,
+                      Engine::Color color);
 
 private:
     void Pressed();
 };
-using StartButtonView = ActionButtonView;
-using SkipButtonView = ActionButtonView;
+
+class StartButtonView final : public ActionButtonView {
+public:
+    static Engine::Template PlaceholderTemplate();
+};
+
+class SkipButtonView final : public ActionButtonView {
+public:
+    static Engine::Template PlaceholderTemplate();
+};
 
 class StartButtonPresenter : public Presenter {
 public:
