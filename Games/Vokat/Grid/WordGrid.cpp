@@ -59,6 +59,10 @@ Engine::Template GridLetterView::PlaceholderTemplate(Engine::Vector2 size) {
             view->_letterBox = box;
             auto* button = root.AddComponent<Engine::Button>();
             button->SetTargetGraphic(box);
+            // A cell that cannot be tapped keeps its own look.
+            Engine::ColorBlock colors = button->colors();
+            colors.disabledColor = Engine::Color::White();
+            button->SetColors(colors);
             view->_button = button;
             view->_letterText = WB::FitLabel("Letter", root.transform(), size, {}, static_cast<int>(size.y * 0.6f), "",
                                              Look::INK);

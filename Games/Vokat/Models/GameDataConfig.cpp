@@ -27,7 +27,7 @@ const WordDataSet* GameDataConfig::GetUsableWords(int length) const {
 
 GameDataConfig GameDataConfig::Shipped() {
     GameDataConfig config;
-    config.GridLetterValues = {{5, {120, 120}}};
+    config.GridLetterValues = {{5, {150, 150}}};
     config.PlayableWords = {{5, "Games/Vokat/playable_words_5.json"}};
     config.UsableWords = {{5, "Games/Vokat/usable_words_5.json"}};
     return config;
