@@ -64,6 +64,10 @@ Engine::Template GridLetterView::PlaceholderTemplate(Engine::Vector2 size) {
             colors.disabledColor = Engine::Color::White();
             button->SetColors(colors);
             view->_button = button;
+            // The slot a letter goes in, under the letter: what a tap on an empty cell selects.
+            Engine::Image* slot = WB::Picture("Slot", root.transform(), {size.x * 0.5f, 6}, {0, -size.y * 0.36f});
+            slot->SetColor({0.55f, 0.58f, 0.66f, 0.8f});
+            slot->SetRaycastTarget(false);
             view->_letterText = WB::FitLabel("Letter", root.transform(), size, {}, static_cast<int>(size.y * 0.6f), "",
                                              Look::INK);
         },
