@@ -48,6 +48,7 @@ public:
     Engine::Ref<ZuvConnection<G>> _zuvConnection;
 
     GameAudioController* AudioController() const { return _audioController.Get(); }
+    Engine::GameObject* GameUIParent() const { return _gameUIParent; }
     DataModels<G>* Models() const { return _dataModels.get(); }
     VEDErire::Dispatcher* Bus() const { return _dispatcher; }
 

@@ -161,7 +161,7 @@ void TopBarPresenter::Awake() {
     }
     if (_viewObject) _viewObject->SetActive(true);
     _lastTime = static_cast<float>(TimerData::TOTAL_PLAY_TIME);
-    if (Engine::RectTransform* holder = _main ? WB::RectOf(_main->_gameUIParent) : nullptr)
+    if (Engine::RectTransform* holder = _main ? WB::RectOf(_main->GameUIParent()) : nullptr)
         _originalGameUIPosition = holder->anchoredPosition();
     // Withdrawn with the scene: a later match's restore never reaches this bar.
     _restore = VEDErire::ZuvEvents::OnUpdateDataGameFromServer.Add([this](float time, float points) { OnGetFocus(time, points); });
@@ -264,7 +264,7 @@ void TopBarPresenter::OnGetFocus(float time, float points) {
 }
 
 void TopBarPresenter::ShakeGameUI(float duration, float strength, int vibrato, float randomness) {
-    Engine::RectTransform* holder = _main ? WB::RectOf(_main->_gameUIParent) : nullptr;
+    Engine::RectTransform* holder = _main ? WB::RectOf(_main->GameUIParent()) : nullptr;
     if (!holder) return;
     const Engine::Vector2 at = holder->anchoredPosition();
     Engine::Tween::ShakePosition(holder, duration, Engine::Vector3{strength, 0, 0}, vibrato, randomness, false, true)
