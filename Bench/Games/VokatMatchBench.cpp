@@ -59,7 +59,8 @@ void BM_VokatMatch180Seconds(benchmark::State& state) {
                     ++attempt;
                 } else {
                     const std::string word = attempt % 2 == 0 ? (answer == "SLATE" ? "CRANE" : "SLATE") : answer;
-                    while (scene.game->CurrentWordAttempt().WriteIndex > 0) scene.game->RemoveLastCharacter();
+                    // Over a revealed first cell the cursor stops at 1: a row's worth of erasing clears it.
+                    for (int i = 0; i <= scene.game->GetWordLength(); ++i) scene.game->RemoveLastCharacter();
                     for (char c : word) scene.game->AddNewCharacter(static_cast<char16_t>(c));
                     scene.states->ClickedCheckWord();
                     if (attempt % 2 == 1) ++panels;
