@@ -53,7 +53,7 @@ TEST_F(VokatSceneTest, StandAloneAMatchPlaysThroughWithTestTextsAndNothingSent) 
 }
 
 // The draws of a match: the seed while Main wakes, the music track when the audio starts, then
-// the 500 answers when the list is in.
+// the 500 answers when the list is in, and two for the booster's press.
 TEST_F(VokatSceneTest, AMatchDrawsTheMusicThenTheAnswersFromTheSeed) {
     Build(true);
     EXPECT_EQ(platform->seedRequests, 1);
@@ -61,19 +61,35 @@ TEST_F(VokatSceneTest, AMatchDrawsTheMusicThenTheAnswersFromTheSeed) {
     const std::vector<std::string> drawn = scene.dictionary->GeneratedMatchWords();
     ASSERT_EQ(drawn.size(), 500u);
 
-    ZuvRandom::InitState(platform->seed);
-    ZuvRandom::Range(0, 2);
     std::vector<std::string> candidates;
     for (const std::string& w : scene.dictionary->PlayableWords().words)
         if (w.size() == 5) candidates.push_back(w);
-    std::vector<std::string> expected;
-    while (expected.size() < 500) {
-        const std::string& w = candidates[static_cast<std::size_t>(ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
-        if (std::find(expected.begin(), expected.end(), w) == expected.end()) expected.push_back(w);
-    }
-    EXPECT_EQ(drawn, expected);
+    // The shared source as the match left it after its answers.
+    auto replay = [&] {
+        ZuvRandom::InitState(platform->seed);
+        ZuvRandom::Range(0, 2);
+        std::vector<std::string> out;
+        while (out.size() < 500) {
+            const std::string& w =
+                candidates[static_cast<std::size_t>(ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
+            if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
+        }
+        return out;
+    };
+    EXPECT_EQ(drawn, replay());
     // No download address: each list is the built-in one.
     EXPECT_TRUE(runner.Logged(Engine::LogType::Error, "ERROR GETTING VOKAT WORDS"));
+
+    // Then two draws for the booster's press, the second one the place; nothing draws between.
+    ZuvRandom::Range(0, 5);
+    const int place = ZuvRandom::Range(0, 5);
+    const int after = ZuvRandom::Range(0, 1 << 30);
+    replay();
+    ui.Click(start->_button->gameObject());
+    runner.RunFor(1);
+    Named<VOKAT::BoosterButtonView>()->_boosterCallback(VOKAT::BoosterId::GoldBall);
+    EXPECT_EQ(scene.game->CurrentWordAttempt().GetLetterState(place), VOKAT::LetterState::Correct);
+    EXPECT_EQ(ZuvRandom::Range(0, 1 << 30), after);
 }
 
 // The bridge: the first panel sends the first-move marker and begins the recording, each check
