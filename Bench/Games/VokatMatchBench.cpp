@@ -46,8 +46,8 @@ void BM_VokatMatch180Seconds(benchmark::State& state) {
         int attempt = 0;
         panels = 0;
         while (played < PLAYED_SECONDS) {
-            if (scene.states->CurrentState() == VOKAT::State::WaitClickWord && !scene.game->AnyPanelAnimationRunning() &&
-                scene.boosters->IsBoosterNotActive()) {
+            if (scene.states->CurrentState() == VOKAT::State::WaitClickWord &&
+                !scene.game->AnyPanelAnimationRunning() && scene.boosters->IsBoosterNotActive()) {
                 const std::string answer = scene.game->CurrentWordToGuess().GetWord();
                 if (!revealed) {
                     revealed = true;
@@ -58,7 +58,8 @@ void BM_VokatMatch180Seconds(benchmark::State& state) {
                     ++panels;
                     ++attempt;
                 } else {
-                    const std::string word = attempt % 2 == 0 ? (answer == "SLATE" ? "CRANE" : "SLATE") : answer;
+                    const std::string word =
+                        attempt % 2 == 0 ? (answer == "SLATE" ? "CRANE" : "SLATE") : answer;
                     // Over a revealed first cell the cursor stops at 1: a row's worth of erasing clears it.
                     for (int i = 0; i <= scene.game->GetWordLength(); ++i) scene.game->RemoveLastCharacter();
                     for (char c : word) scene.game->AddNewCharacter(static_cast<char16_t>(c));

@@ -43,7 +43,8 @@ TEST_F(VokatOnLocalBackEndTest, TheBackEndServesBothListsAtTheGamesAddresses) {
     server->GetS3WordList([&](std::optional<Words> words) { usable.push_back(std::move(words)); },
                           VOKAT::ServerManager::WordsType::USABLE);
     ASSERT_TRUE(StepUntil([&] { return !playable.empty() && !usable.empty(); }));
-    for (auto [got, file] : {std::pair{&playable, "playable_words_5.json"}, std::pair{&usable, "usable_words_5.json"}}) {
+    for (auto [got, file] :
+         {std::pair{&playable, "playable_words_5.json"}, std::pair{&usable, "usable_words_5.json"}}) {
         const std::optional<std::string> text = Engine::BuildSettings::ReadAssetText(
             std::string("BackEnd/Content/games/") + VOKAT_GAME_ID + "/EN/words/" + file);
         ASSERT_TRUE(text) << file;

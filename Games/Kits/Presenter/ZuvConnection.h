@@ -3,9 +3,9 @@
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/Component.h"
 #include "Games/Kits/MatchPlatform.h"
-#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Presenter/DataModels.h"
 #include "Games/Kits/Presenter/StateMachine.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 
 namespace Kits::Presenter {
 

@@ -28,7 +28,8 @@ constexpr float TURN_STAGGER = 0.165f;
 
 // A quarter turn of the cell about its horizontal axis.
 Engine::Tween QuarterTurn(Engine::Transform* t) {
-    return Engine::Tween::LocalRotate(t, {90, 0, 0}, TURN_TIME, Engine::RotateMode::LocalAxisAdd).SetTarget(t);
+    return Engine::Tween::LocalRotate(t, {90, 0, 0}, TURN_TIME, Engine::RotateMode::LocalAxisAdd)
+        .SetTarget(t);
 }
 
 void Mirror(Engine::Transform* t) {
@@ -65,11 +66,12 @@ Engine::Template GridLetterView::PlaceholderTemplate(Engine::Vector2 size) {
             button->SetColors(colors);
             view->_button = button;
             // The slot a letter goes in, under the letter: what a tap on an empty cell selects.
-            Engine::Image* slot = WB::Picture("Slot", root.transform(), {size.x * 0.5f, 6}, {0, -size.y * 0.36f});
+            Engine::Image* slot =
+                WB::Picture("Slot", root.transform(), {size.x * 0.5f, 6}, {0, -size.y * 0.36f});
             slot->SetColor({0.55f, 0.58f, 0.66f, 0.8f});
             slot->SetRaycastTarget(false);
-            view->_letterText = WB::FitLabel("Letter", root.transform(), size, {}, static_cast<int>(size.y * 0.6f), "",
-                                             Look::INK);
+            view->_letterText = WB::FitLabel("Letter", root.transform(), size, {},
+                                             static_cast<int>(size.y * 0.6f), "", Look::INK);
         },
         true);
 }
@@ -77,7 +79,8 @@ Engine::Template GridLetterView::PlaceholderTemplate(Engine::Vector2 size) {
 void GridLetterPresenter::Awake() {
     Presenter::Awake();
     _view = _viewObject ? _viewObject->GetComponent<GridLetterView>() : nullptr;
-    if (_view && _view->_button) _view->_button->onClick.Add(this, &GridLetterPresenter::SelectLetterByButton);
+    if (_view && _view->_button)
+        _view->_button->onClick.Add(this, &GridLetterPresenter::SelectLetterByButton);
     if (_viewObject) _viewObject->SetActive(true);
 }
 
@@ -185,7 +188,8 @@ void WordGridView::InitializeGrid(int wordLength, std::pair<int, int> cellSize) 
             if (auto* rect = WB::RectOf(cell)) {
                 rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
                 rect->SetSizeDelta({side, side});
-                rect->SetAnchoredPosition({(static_cast<float>(c) - static_cast<float>(wordLength - 1) / 2) * step, 0});
+                rect->SetAnchoredPosition(
+                    {(static_cast<float>(c) - static_cast<float>(wordLength - 1) / 2) * step, 0});
             }
             auto* presenter = cell->GetComponent<GridLetterPresenter>();
             if (presenter) presenter->SetLetterWordIndex(c);
@@ -197,7 +201,8 @@ void WordGridView::InitializeGrid(int wordLength, std::pair<int, int> cellSize) 
     // The copy of the empty grid that slides in when a panel changes.
     if (Engine::GameObject* old = _wordPanelAnimation.Get()) Engine::Destroy(old);
     _fakeTranslationAnimation.Kill();
-    Engine::GameObject* copy = WB::Element("WordPanelCopy", transform(), WB::RectOf(panel)->sizeDelta(), _leftPositionAnimation);
+    Engine::GameObject* copy =
+        WB::Element("WordPanelCopy", transform(), WB::RectOf(panel)->sizeDelta(), _leftPositionAnimation);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < wordLength; ++c)
             WB::TintedBox("Cell", copy->transform(), {side, side},
@@ -244,16 +249,18 @@ Engine::Routine WordGridView::SlideThenReset(std::function<void()> done) {
     if (real) {
         real->SetAnchoredPosition(_middlePositionAnimation);
         _realTranslationAnimation.Kill();
-        _realTranslationAnimation = Engine::Tween::AnchorPos(real, _rightPositionAnimation, _changePanelAnimationTime)
-                                        .SetEase(_changePanelEase)
-                                        .SetTarget(real);
+        _realTranslationAnimation =
+            Engine::Tween::AnchorPos(real, _rightPositionAnimation, _changePanelAnimationTime)
+                .SetEase(_changePanelEase)
+                .SetTarget(real);
     }
     if (fake) {
         fake->SetAnchoredPosition(_leftPositionAnimation);
         _fakeTranslationAnimation.Kill();
-        _fakeTranslationAnimation = Engine::Tween::AnchorPos(fake, _middlePositionAnimation, _changePanelAnimationTime)
-                                        .SetEase(_changePanelEase)
-                                        .SetTarget(fake);
+        _fakeTranslationAnimation =
+            Engine::Tween::AnchorPos(fake, _middlePositionAnimation, _changePanelAnimationTime)
+                .SetEase(_changePanelEase)
+                .SetTarget(fake);
     }
     co_await Engine::WaitRealSeconds(_changePanelAnimationTime + 0.1f);
     ResetCells(done);
@@ -273,13 +280,14 @@ Engine::Template WordGridView::PlaceholderTemplate(int rows) {
             }
             auto* view = root.AddComponent<WordGridView>();
             Engine::GameObject* panel = WB::Element("WordPanel", root.transform(), {1000, 880});
-            for (int r = 0; r < rows; ++r) WB::Element("Row" + std::to_string(r + 1), panel->transform(), {1000, 120});
+            for (int r = 0; r < rows; ++r)
+                WB::Element("Row" + std::to_string(r + 1), panel->transform(), {1000, 120});
             view->_wordPanel = panel;
             view->_cellTemplate = Engine::Template(
                 "GridLetterPresenter",
                 [](Engine::GameObject& cell) {
-                    Engine::GameObject* cellView =
-                        Engine::Instantiate(GridLetterView::PlaceholderTemplate({120, 120}), cell.transform());
+                    Engine::GameObject* cellView = Engine::Instantiate(
+                        GridLetterView::PlaceholderTemplate({120, 120}), cell.transform());
                     cell.SetActive(false);
                     cell.AddComponent<GridLetterPresenter>()->_viewObject = cellView;
                     cell.SetActive(true);
@@ -311,7 +319,8 @@ void WordGridPresenter::OnActivated() {
     _Dispatcher->AddListener(EventConstants::ADD_CHARACTER, this, &WordGridPresenter::AddLetter);
     _Dispatcher->AddListener(EventConstants::REMOVE_CHARACTER, this, &WordGridPresenter::RemoveLetter);
     _Dispatcher->AddListener(EventConstants::UPDATE_ONE_LETTER, this, &WordGridPresenter::UpdateOneKeyColor);
-    _Dispatcher->AddListener(EventConstants::UPDATE_ROW_STATES, this, &WordGridPresenter::UpdateInstantRowColors);
+    _Dispatcher->AddListener(EventConstants::UPDATE_ROW_STATES, this,
+                             &WordGridPresenter::UpdateInstantRowColors);
 }
 
 void WordGridPresenter::OnDeactivated() {
@@ -320,8 +329,10 @@ void WordGridPresenter::OnDeactivated() {
     _Dispatcher->RemoveListener(EventConstants::SHAKE_ROW, this, &WordGridPresenter::ShakeCurrentRow);
     _Dispatcher->RemoveListener(EventConstants::ADD_CHARACTER, this, &WordGridPresenter::AddLetter);
     _Dispatcher->RemoveListener(EventConstants::REMOVE_CHARACTER, this, &WordGridPresenter::RemoveLetter);
-    _Dispatcher->RemoveListener(EventConstants::UPDATE_ONE_LETTER, this, &WordGridPresenter::UpdateOneKeyColor);
-    _Dispatcher->RemoveListener(EventConstants::UPDATE_ROW_STATES, this, &WordGridPresenter::UpdateInstantRowColors);
+    _Dispatcher->RemoveListener(EventConstants::UPDATE_ONE_LETTER, this,
+                                &WordGridPresenter::UpdateOneKeyColor);
+    _Dispatcher->RemoveListener(EventConstants::UPDATE_ROW_STATES, this,
+                                &WordGridPresenter::UpdateInstantRowColors);
 }
 
 void WordGridPresenter::ChangedState(State state) {
@@ -399,7 +410,8 @@ void WordGridPresenter::AnimateLetterAddition(int row, int column) {
     GameData* game = Game();
     if (!_view || !game) return;
     const Word& attempt = game->CurrentWordAttempt();
-    if (column <= 0 || column >= attempt.Length() || attempt.GetLetterState(column) == LetterState::Correct) return;
+    if (column <= 0 || column >= attempt.Length() || attempt.GetLetterState(column) == LetterState::Correct)
+        return;
     GridLetterPresenter* cell = _view->Cell(row, column);
     Engine::Transform* t = cell ? cell->GetViewTransform() : nullptr;
     if (!t) return;
@@ -483,11 +495,9 @@ void WordGridPresenter::ShakeCurrentRow() {
         Engine::Tweening::Kill(t);
         auto* rect = dynamic_cast<Engine::RectTransform*>(t);
         const Engine::Vector2 at = rect ? rect->anchoredPosition() : Engine::Vector2{};
-        Engine::Tween::ShakePosition(t, 0.5f, 10, 10, 90, false, true)
-            .SetTarget(t)
-            .OnComplete([rect, at] {
-                if (rect) rect->SetAnchoredPosition(at);
-            });
+        Engine::Tween::ShakePosition(t, 0.5f, 10, 10, 90, false, true).SetTarget(t).OnComplete([rect, at] {
+            if (rect) rect->SetAnchoredPosition(at);
+        });
     }
 }
 

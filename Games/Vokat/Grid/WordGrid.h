@@ -73,7 +73,8 @@ class WordGridView : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::GameObject> _wordPanel;
     Engine::Template _cellTemplate;
-    Engine::Vector2 _leftPositionAnimation{-1200, 0}, _middlePositionAnimation{0, 0}, _rightPositionAnimation{1200, 0};
+    Engine::Vector2 _leftPositionAnimation{-1200, 0}, _middlePositionAnimation{0, 0},
+        _rightPositionAnimation{1200, 0};
     float _changePanelAnimationTime = 0.75f;
     Engine::Ease _changePanelEase = Engine::Ease::OutElastic;
     float _tabletScaleFactor = 0.8f;

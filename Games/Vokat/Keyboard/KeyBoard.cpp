@@ -154,10 +154,14 @@ Engine::Template KeyBoardView::PlaceholderTemplate() {
                 float x = -width / 2;
                 for (char c : row) {
                     const float w = (c == '*' || c == '-' ? 1.5f : 1.0f) * KEY_WIDTH;
-                    Engine::GameObject* key = WB::Element(std::string("Key") + (c == '*' ? "Check" : c == '-' ? "Erase" : std::string(1, c)),
-                                                          root.transform(), {w, KEY_HEIGHT}, {x + w / 2 + KEY_GAP / 2, y});
+                    Engine::GameObject* key =
+                        WB::Element(std::string("Key") + (c == '*'   ? "Check"
+                                                          : c == '-' ? "Erase"
+                                                                     : std::string(1, c)),
+                                    root.transform(), {w, KEY_HEIGHT}, {x + w / 2 + KEY_GAP / 2, y});
                     Engine::Text* label = nullptr;
-                    Engine::Button* button = WB::TextButton("Button", key->transform(), {w, KEY_HEIGHT}, {}, &label);
+                    Engine::Button* button =
+                        WB::TextButton("Button", key->transform(), {w, KEY_HEIGHT}, {}, &label);
                     WB::Stretch(button->gameObject());
                     label->SetFontSize(c == '*' || c == '-' ? 40 : 56);
                     label->SetColor(Look::INK);
@@ -186,13 +190,16 @@ void KeyBoardPresenter::Awake() {
 
 void KeyBoardPresenter::OnActivated() {
     Presenter::OnActivated();
-    if (_Dispatcher) _Dispatcher->AddListener(EventConstants::UPDATE_ONE_LETTER, this, &KeyBoardPresenter::UpdateOneKeyColor);
+    if (_Dispatcher)
+        _Dispatcher->AddListener(EventConstants::UPDATE_ONE_LETTER, this,
+                                 &KeyBoardPresenter::UpdateOneKeyColor);
 }
 
 void KeyBoardPresenter::OnDeactivated() {
     Presenter::OnDeactivated();
     if (_Dispatcher)
-        _Dispatcher->RemoveListener(EventConstants::UPDATE_ONE_LETTER, this, &KeyBoardPresenter::UpdateOneKeyColor);
+        _Dispatcher->RemoveListener(EventConstants::UPDATE_ONE_LETTER, this,
+                                    &KeyBoardPresenter::UpdateOneKeyColor);
 }
 
 void KeyBoardPresenter::ChangedState(State state) {
@@ -206,7 +213,8 @@ void KeyBoardPresenter::UpdateKeyboardColors() {
     const Word& attempt = game->CurrentWordAttempt();
     for (int i = 0; i < attempt.Length(); ++i) {
         const char16_t letter = attempt.Letters[static_cast<std::size_t>(i)];
-        if (letter != GameData::EMPTY_CHARACTERS) _keyBoardView->UpdateKeyColor(letter, attempt.GetLetterState(i));
+        if (letter != GameData::EMPTY_CHARACTERS)
+            _keyBoardView->UpdateKeyColor(letter, attempt.GetLetterState(i));
     }
 }
 

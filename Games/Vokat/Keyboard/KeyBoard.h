@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::Image> _buttonImage;
     LetterState _state = LetterState::None;
 
-    // Finds its pieces on the key and shows the key's character.
+    // Finds its label, button and image on the key and shows the key's character.
     void Setup(char16_t letter);
     void UpdateKeyColor(LetterState state);
     void ResetColor();

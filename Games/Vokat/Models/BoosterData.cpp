@@ -21,7 +21,8 @@ void BoosterData::SetData(VEDErire::Dispatcher* dispatcher, DataModels* dataMode
     _boostersAvailable = {BoosterId::GoldBall};
     _currentBoosterUsed = BoosterId::None;
     _currentBoostersGenerated.clear();
-    if (_dispatcher) _dispatcher->AddListener(EventConstants::BOOSTER_USED, this, &BoosterData::ExecuteBooster);
+    if (_dispatcher)
+        _dispatcher->AddListener(EventConstants::BOOSTER_USED, this, &BoosterData::ExecuteBooster);
     GenerateAllGameplayBoosters();
 }
 
@@ -55,8 +56,8 @@ void BoosterData::RemoveBoosterGenerated(int boosterIndex) {
 bool BoosterData::IsBoosterGoldBallUsable() {
     if (!_gameData) return false;
     if (_gameData->CurrentWordToGuess().GetNotResolvedLetterPosition() != -1) return true;
-    const std::string text =
-        _localizationData ? _localizationData->GetText("#BOOSTER_ERROR_MESSAGE", true) : "#BOOSTER_ERROR_MESSAGE";
+    const std::string text = _localizationData ? _localizationData->GetText("#BOOSTER_ERROR_MESSAGE", true)
+                                               : "#BOOSTER_ERROR_MESSAGE";
     if (_dispatcher) _dispatcher->Invoke<std::string>(EventConstants::SHOW_MESSAGE, text);
     return false;
 }

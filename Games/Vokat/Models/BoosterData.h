@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Math.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Math.h"
 #include "Games/Vokat/IModel.h"
 
 namespace VOKAT {

@@ -1,14 +1,14 @@
 #include "Games/Vokat/Models/DictionaryData.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
+#include "Code/Core/ZuvRandom.h"
 #include "Engine/Core/Log.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Vokat/Models/GameData.h"
 #include "Games/Vokat/Models/ServerManager.h"
-
-#include "Code/Core/ZuvRandom.h"
 
 namespace VOKAT {
 
@@ -47,8 +47,12 @@ Words DictionaryData::OrBuiltIn(std::optional<Words> words, bool playable) const
         Engine::Debug::Log(playable ? "Playable Words downloaded" : "Usable Words downloaded");
         return std::move(*words);
     }
-    if (words) Engine::Debug::LogWarning("Vokat: the downloaded list holds no word of the length; the built-in one is used");
-    std::string text = !_gameData ? std::string() : playable ? _gameData->GetPlayableWords() : _gameData->GetUsableWords();
+    if (words)
+        Engine::Debug::LogWarning(
+            "Vokat: the downloaded list holds no word of the length; the built-in one is used");
+    std::string text = !_gameData ? std::string()
+                       : playable ? _gameData->GetPlayableWords()
+                                  : _gameData->GetUsableWords();
     std::string error;
     std::optional<Words> builtIn = Engine::Json::FromJson<Words>(text, &error);
     if (!builtIn) {
@@ -88,7 +92,8 @@ void DictionaryData::GenerateAllMatchWords(int length) {
     std::unordered_set<std::string> kept;
     const int count = static_cast<int>(candidates.size());
     while (_generatedMatchWords.size() < wanted) {
-        const std::string& drawn = *candidates[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))];
+        const std::string& drawn =
+            *candidates[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))];
         // A word already kept spends the draw.
         if (kept.insert(drawn).second) _generatedMatchWords.push_back(drawn);
     }

@@ -35,8 +35,9 @@ void ServerManager::GetS3WordList(Callback callback, WordsType type) {
     const std::string base = Kits::MatchPlatform::StorageBaseUrl();
     // No repository address (an unknown environment): the built-in list, one frame on all the same.
     StartRoutine("GetS3WordListFile",
-                 GetS3WordListFile(std::move(callback), base.empty() ? std::string()
-                                                                     : Address(templ, base, Kits::MatchPlatform::GameID())));
+                 GetS3WordListFile(
+                     std::move(callback),
+                     base.empty() ? std::string() : Address(templ, base, Kits::MatchPlatform::GameID())));
 }
 
 Engine::Routine ServerManager::GetS3WordListFile(Callback callback, std::string url) {
@@ -56,10 +57,12 @@ Engine::Routine ServerManager::GetS3WordListFile(Callback callback, std::string 
     if (result != Engine::WebRequest::Result::Success) {
         Engine::Debug::LogError("ERROR GETTING VOKAT WORDS: " + request->error());
     } else {
-        const auto* buffer = dynamic_cast<const Engine::DownloadHandlerBuffer*>(request->downloadHandler().get());
+        const auto* buffer =
+            dynamic_cast<const Engine::DownloadHandlerBuffer*>(request->downloadHandler().get());
         std::string error;
         words = Engine::Json::FromJson<Words>(buffer ? buffer->text() : std::string(), &error);
-        if (!words) Engine::Debug::LogError("ERROR GETTING VOKAT WORDS: the body is not a word list (" + error + ")");
+        if (!words)
+            Engine::Debug::LogError("ERROR GETTING VOKAT WORDS: the body is not a word list (" + error + ")");
     }
     request->Dispose();
     if (callback) callback(std::move(words));

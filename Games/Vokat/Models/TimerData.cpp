@@ -21,7 +21,8 @@ void TimerData::InitPlayTime() {
     _isPlayTimerInitialized = true;
     if (!_playTimer) return;
     _playTimer->Execute(
-        static_cast<float>(TOTAL_PLAY_TIME), [this] { OnExpired(); }, {}, 0, [this](float elapsed) { OnFrame(elapsed); });
+        static_cast<float>(TOTAL_PLAY_TIME), [this] { OnExpired(); }, {}, 0,
+        [this](float elapsed) { OnFrame(elapsed); });
 }
 
 void TimerData::Pause() {

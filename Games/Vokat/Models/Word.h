@@ -50,7 +50,9 @@ public:
     int GetNotResolvedLetterPosition() const;
 
 private:
-    bool IsRevealed(int position) const { return States[static_cast<std::size_t>(position)] == LetterState::Correct; }
+    bool IsRevealed(int position) const {
+        return States[static_cast<std::size_t>(position)] == LetterState::Correct;
+    }
     void Clear(int position);
 };
 

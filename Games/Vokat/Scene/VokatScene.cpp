@@ -8,8 +8,8 @@
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
-#include "Games/Kits/ToneClips.h"
 #include "Games/Kits/Presenter/CompositionRoot.h"
+#include "Games/Kits/ToneClips.h"
 #include "Games/Vokat/Grid/WordGrid.h"
 #include "Games/Vokat/Keyboard/KeyBoard.h"
 #include "Games/Vokat/Models/BoosterData.h"
@@ -62,9 +62,10 @@ void BuildBackground() {
 
 SceneTemplates SceneTemplates::Shipped() {
     SceneTemplates templates;
-    templates.gameUI = {TopBarPresenter::PlaceholderTemplate(),    WordGridPresenter::PlaceholderTemplate(),
-                        BoosterButtonPresenter::PlaceholderTemplate(), SkipButtonPresenter::PlaceholderTemplate(),
-                        KeyBoardPresenter::PlaceholderTemplate(),  GameMessagePresenter::PlaceholderTemplate()};
+    templates.gameUI = {
+        TopBarPresenter::PlaceholderTemplate(),        WordGridPresenter::PlaceholderTemplate(),
+        BoosterButtonPresenter::PlaceholderTemplate(), SkipButtonPresenter::PlaceholderTemplate(),
+        KeyBoardPresenter::PlaceholderTemplate(),      GameMessagePresenter::PlaceholderTemplate()};
     templates.commonUI = {StartButtonPresenter::PlaceholderTemplate(), PausePresenter::PlaceholderTemplate(),
                           GameOverPresenter::PlaceholderTemplate()};
     return templates;
@@ -84,7 +85,8 @@ VokatScene BuildVokatScene(const SceneTemplates& templates) {
     // Two tracks where recorded music is missing; the start of the audio draws one of them.
     const Kits::ToneClipMap tones = Kits::LoadToneClips(TONES_ASSET, "Vokat");
     for (const char* track : {"MusicCalm", "MusicBright"})
-        if (auto found = tones.find(track); found != tones.end()) scene.audio->_musicTracks.push_back(found->second);
+        if (auto found = tones.find(track); found != tones.end())
+            scene.audio->_musicTracks.push_back(found->second);
     BuildCamera();
     scene.events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     BuildBackground();
@@ -143,7 +145,8 @@ VokatScene FindVokatScene() {
 void RegisterScenes() {
     Engine::SceneManager::Register(GAME_SCENE, [](Engine::Scene&) { BuildVokatScene(); });
     Engine::SceneManager::Register(TUTORIAL_SCENE, [](Engine::Scene&) { BuildVokatTutorialScene(); });
-    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE, [](Engine::Scene&) { BuildVokatQuickTutorialScene(); });
+    Engine::SceneManager::Register(QUICK_TUTORIAL_SCENE,
+                                   [](Engine::Scene&) { BuildVokatQuickTutorialScene(); });
 }
 
 }  // namespace VOKAT

@@ -100,7 +100,8 @@ Engine::Template VokatRulesPageTemplate(int index) {
 
 void BuildVokatQuickTutorialScene() {
     std::vector<Engine::Template> pages;
-    for (int i = 0; i < static_cast<int>(std::size(RULES_PAGES)); ++i) pages.push_back(VokatRulesPageTemplate(i));
+    for (int i = 0; i < static_cast<int>(std::size(RULES_PAGES)); ++i)
+        pages.push_back(VokatRulesPageTemplate(i));
     Kits::BuildQuickTutorialCanvas(std::move(pages));
 }
 
@@ -120,10 +121,11 @@ void BuildVokatTutorialScene() {
     auto* elements = elementsObject->AddComponent<VokatGameTutorialElements>();
     Engine::Text* previousLabel = nullptr;
     Engine::Text* nextLabel = nullptr;
-    elements->_previousButton = WB::LabelledButton("PreviousButton", elementsObject->transform(), {300, 130}, {-300, -780},
-                                                   Look::WHITE, "<", 72, Look::INK, &previousLabel);
-    elements->_nextButton = WB::LabelledButton("NextButton", elementsObject->transform(), {300, 130}, {300, -780},
-                                               Look::GOLD, ">", 72, Look::INK, &nextLabel);
+    elements->_previousButton =
+        WB::LabelledButton("PreviousButton", elementsObject->transform(), {300, 130}, {-300, -780},
+                           Look::WHITE, "<", 72, Look::INK, &previousLabel);
+    elements->_nextButton = WB::LabelledButton("NextButton", elementsObject->transform(), {300, 130},
+                                               {300, -780}, Look::GOLD, ">", 72, Look::INK, &nextLabel);
 
     auto* manager = Kits::GameTutorialManager::Build({t, t, {}}, elements, TUTORIAL_PREFIX);
     for (const char* key : TUTORIAL_PICTURES) {
@@ -135,7 +137,8 @@ void BuildVokatTutorialScene() {
             step->eventTrigger = "NEXT";
             step->_imageLocalizationKey = key;
             Engine::Text* words = nullptr;
-            step->_image = Kits::TutorialShowImageStep::MakePicturePanel("Picture", t, {920, 1300}, {0, 80}, 56, &words);
+            step->_image =
+                Kits::TutorialShowImageStep::MakePicturePanel("Picture", t, {920, 1300}, {0, 80}, 56, &words);
             step->_imageText = words;
             step->_previousButton = elements->_previousButton->gameObject();
             return step;

@@ -53,7 +53,8 @@ public:
 };
 
 // The tutorial's pictures, in order, by their texts' keys.
-inline constexpr const char* TUTORIAL_PICTURES[] = {"#VOKAT_TUT_1", "#VOKAT_TUT_2", "#VOKAT_TUT_3", "#VOKAT_TUT_4"};
+inline constexpr const char* TUTORIAL_PICTURES[] = {"#VOKAT_TUT_1", "#VOKAT_TUT_2", "#VOKAT_TUT_3",
+                                                    "#VOKAT_TUT_4"};
 // The rules pages: a title and a text each.
 struct RulesPageKeys {
     const char* title;

@@ -71,7 +71,9 @@ void TopBarView::StartScaleAnimation() {
     Engine::Text* text = _timeTxt.Get();
     if (!text || _pulse.IsActive()) return;
     Engine::Transform* t = text->transform();
-    _pulse = Engine::Tween::Scale(t, 1.05f, TIME_PALPITATE_ANIMATION).SetLoops(-1, Engine::LoopType::Yoyo).SetTarget(t);
+    _pulse = Engine::Tween::Scale(t, 1.05f, TIME_PALPITATE_ANIMATION)
+                 .SetLoops(-1, Engine::LoopType::Yoyo)
+                 .SetTarget(t);
 }
 
 void TopBarView::StopScaleAnimation() {
@@ -110,19 +112,22 @@ Engine::Routine TopBarView::CountUp(int from, int to) {
     if (plus && rect) {
         rect->SetAnchoredPosition(_scoreAnimationStart);
         SetAlpha(plus, 0);
-        Engine::Tween::To(plus, [plus] { return plus->color().a; }, [plus](float a) { SetAlpha(plus, a); }, 1.0f, FADE_TIME)
+        Engine::Tween::To(
+            plus, [plus] { return plus->color().a; }, [plus](float a) { SetAlpha(plus, a); }, 1.0f, FADE_TIME)
             .SetTarget(plus);
         co_await Engine::WaitSeconds(ADD_SCORE_DELAY_PERCENTAGE * FADE_TIME);
         Engine::Tween::AnchorPos(rect, _scoreAnimationEnd, MOVE_TIME).SetTarget(rect);
         co_await Engine::WaitSeconds(ADD_SCORE_DELAY_PERCENTAGE * MOVE_TIME);
-        Engine::Tween::To(plus, [plus] { return plus->color().a; }, [plus](float a) { SetAlpha(plus, a); }, 0.0f, FADE_TIME)
+        Engine::Tween::To(
+            plus, [plus] { return plus->color().a; }, [plus](float a) { SetAlpha(plus, a); }, 0.0f, FADE_TIME)
             .SetTarget(plus);
         co_await Engine::WaitSeconds(ADD_SCORE_DELAY_PERCENTAGE * MOVE_TIME);
     }
     float t = 0;
     while (true) {
         t = std::clamp(t + Engine::Time::deltaTime(), 0.0f, 1.0f);
-        const int shown = t >= 1 ? _totalAccumulatedScore : from + static_cast<int>(static_cast<float>(to - from) * t);
+        const int shown =
+            t >= 1 ? _totalAccumulatedScore : from + static_cast<int>(static_cast<float>(to - from) * t);
         if (Engine::Text* text = _scoreTxt.Get()) text->SetText(std::to_string(shown));
         if (t >= 1) break;
         co_await Engine::NextFrame{};
@@ -140,13 +145,15 @@ Engine::Template TopBarView::PlaceholderTemplate() {
             auto* view = root.AddComponent<TopBarView>();
             WB::TintedBox("Bar", root.transform(), {1080, 180}, {}, Look::PANEL);
             view->_timeTxt = WB::FitLabel("Clock", root.transform(), {360, 110}, {-300, 0}, 72, "3:00:00");
-            view->_scoreTxt = WB::FitLabel("Score", root.transform(), {360, 110}, {200, 0}, 72, "0", Look::GOLD);
-            view->_scoreAnimationTxt = WB::FitLabel("Points", root.transform(), {300, 70}, {200, -70}, 48, "", Look::GOLD);
+            view->_scoreTxt =
+                WB::FitLabel("Score", root.transform(), {360, 110}, {200, 0}, 72, "0", Look::GOLD);
+            view->_scoreAnimationTxt =
+                WB::FitLabel("Points", root.transform(), {300, 70}, {200, -70}, 48, "", Look::GOLD);
             SetAlpha(view->_scoreAnimationTxt.Get(), 0);
             view->_scoreAnimationStart = {200, -70};
             view->_scoreAnimationEnd = {200, -20};
-            view->_pauseButton = WB::LabelledButton("PauseButton", root.transform(), {120, 120}, {460, 0}, Look::WHITE,
-                                                    "II", 56, Look::INK);
+            view->_pauseButton = WB::LabelledButton("PauseButton", root.transform(), {120, 120}, {460, 0},
+                                                    Look::WHITE, "II", 56, Look::INK);
         },
         true);
 }
@@ -164,7 +171,8 @@ void TopBarPresenter::Awake() {
     if (Engine::RectTransform* holder = _main ? WB::RectOf(_main->GameUIParent()) : nullptr)
         _originalGameUIPosition = holder->anchoredPosition();
     // Withdrawn with the scene: a later match's restore never reaches this bar.
-    _restore = VEDErire::ZuvEvents::OnUpdateDataGameFromServer.Add([this](float time, float points) { OnGetFocus(time, points); });
+    _restore = VEDErire::ZuvEvents::OnUpdateDataGameFromServer.Add(
+        [this](float time, float points) { OnGetFocus(time, points); });
     _restoreListening = true;
 }
 
@@ -184,7 +192,8 @@ void TopBarPresenter::OnActivated() {
 void TopBarPresenter::OnDeactivated() {
     Presenter::OnDeactivated();
     if (!_Dispatcher) return;
-    _Dispatcher->RemoveListener(EventConstants::MILLISECOND_ELAPSED, this, &TopBarPresenter::MillisecondElapsed);
+    _Dispatcher->RemoveListener(EventConstants::MILLISECOND_ELAPSED, this,
+                                &TopBarPresenter::MillisecondElapsed);
     _Dispatcher->RemoveListener(EventConstants::UPDATE_SCORE, this, &TopBarPresenter::AddScore);
     _Dispatcher->RemoveListener(EventConstants::TIMER_EXPIRED, this, &TopBarPresenter::SetTimeToZero);
 }
@@ -221,7 +230,9 @@ void TopBarPresenter::MillisecondElapsed(float seconds) {
         PlaySound(_AudioController, "Timer Left Minute");
         Vibrate(Buzz::Light);
         const std::string text = _LocalizationData ? _LocalizationData->GetText("#MINUTES_LEFT", true) : "";
-        if (_Dispatcher) _Dispatcher->Invoke<std::string>(EventConstants::SHOW_MESSAGE, std::to_string(r / 60) + " " + text);
+        if (_Dispatcher)
+            _Dispatcher->Invoke<std::string>(EventConstants::SHOW_MESSAGE,
+                                             std::to_string(r / 60) + " " + text);
     }
     if (s <= TIME_TO_CHANGE_RED && _lastTime > TIME_TO_CHANGE_RED) {
         PlaySound(_AudioController, "Timer Left 10 Seconds");
@@ -267,7 +278,8 @@ void TopBarPresenter::ShakeGameUI(float duration, float strength, int vibrato, f
     Engine::RectTransform* holder = _main ? WB::RectOf(_main->GameUIParent()) : nullptr;
     if (!holder) return;
     const Engine::Vector2 at = holder->anchoredPosition();
-    Engine::Tween::ShakePosition(holder, duration, Engine::Vector3{strength, 0, 0}, vibrato, randomness, false, true)
+    Engine::Tween::ShakePosition(holder, duration, Engine::Vector3{strength, 0, 0}, vibrato, randomness,
+                                 false, true)
         .SetTarget(holder)
         .OnComplete([holder, at] { holder->SetAnchoredPosition(at); });
 }
@@ -309,11 +321,14 @@ void GameMessageView::DoPanelAnimation() {
     rect->SetAnchoredPosition(_startPos);
     group->SetAlpha(1);
     _animationSequence = Engine::Tween::NewSequence();
-    _animationSequence.Append(Engine::Tween::AnchorPos(rect, _endPos, _moveTime).SetEase(Engine::Ease::OutSine));
-    _animationSequence.AppendInterval(_waitTime);
     _animationSequence.Append(
-        Engine::Tween::To(group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f, _fadeOutTime));
-    _animationSequence.Append(Engine::Tween::AnchorPos(rect, _startPos, _moveTime).SetEase(Engine::Ease::InSine));
+        Engine::Tween::AnchorPos(rect, _endPos, _moveTime).SetEase(Engine::Ease::OutSine));
+    _animationSequence.AppendInterval(_waitTime);
+    _animationSequence.Append(Engine::Tween::To(
+        group, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f,
+        _fadeOutTime));
+    _animationSequence.Append(
+        Engine::Tween::AnchorPos(rect, _startPos, _moveTime).SetEase(Engine::Ease::InSine));
     _animationSequence.SetTarget(rect);
 }
 
@@ -341,12 +356,14 @@ void GameMessagePresenter::Awake() {
 
 void GameMessagePresenter::OnActivated() {
     Presenter::OnActivated();
-    if (_Dispatcher) _Dispatcher->AddListener(EventConstants::SHOW_MESSAGE, this, &GameMessagePresenter::ShowMessage);
+    if (_Dispatcher)
+        _Dispatcher->AddListener(EventConstants::SHOW_MESSAGE, this, &GameMessagePresenter::ShowMessage);
 }
 
 void GameMessagePresenter::OnDeactivated() {
     Presenter::OnDeactivated();
-    if (_Dispatcher) _Dispatcher->RemoveListener(EventConstants::SHOW_MESSAGE, this, &GameMessagePresenter::ShowMessage);
+    if (_Dispatcher)
+        _Dispatcher->RemoveListener(EventConstants::SHOW_MESSAGE, this, &GameMessagePresenter::ShowMessage);
 }
 
 void GameMessagePresenter::ShowMessage(const std::string& message) {
@@ -354,7 +371,8 @@ void GameMessagePresenter::ShowMessage(const std::string& message) {
 }
 
 Engine::Template GameMessagePresenter::PlaceholderTemplate() {
-    return PresenterOver<GameMessagePresenter>("GameMessagePresenter", GameMessageView::PlaceholderTemplate());
+    return PresenterOver<GameMessagePresenter>("GameMessagePresenter",
+                                               GameMessageView::PlaceholderTemplate());
 }
 
 // ---------------------------------------------------------------- start and skip
@@ -381,14 +399,17 @@ void ActionButtonView::Build(Engine::GameObject& root, ActionButtonView* view, E
         rect->SetAnchoredPosition(position);
     }
     Engine::Text* label = nullptr;
-    view->_button = WB::LabelledButton("Button", root.transform(), size, {}, color, "", 56, Look::INK, &label);
+    view->_button =
+        WB::LabelledButton("Button", root.transform(), size, {}, color, "", 56, Look::INK, &label);
     view->_buttonText = label;
 }
 
 Engine::Template StartButtonView::PlaceholderTemplate() {
     return Engine::Template(
         "StartButtonView",
-        [](Engine::GameObject& root) { Build(root, root.AddComponent<StartButtonView>(), {560, 200}, {0, 0}, Look::GOLD); },
+        [](Engine::GameObject& root) {
+            Build(root, root.AddComponent<StartButtonView>(), {560, 200}, {0, 0}, Look::GOLD);
+        },
         true);
 }
 
@@ -423,7 +444,8 @@ void StartButtonPresenter::StartGameplay() {
 }
 
 Engine::Template StartButtonPresenter::PlaceholderTemplate() {
-    return PresenterOver<StartButtonPresenter>("StartButtonPresenter", StartButtonView::PlaceholderTemplate());
+    return PresenterOver<StartButtonPresenter>("StartButtonPresenter",
+                                               StartButtonView::PlaceholderTemplate());
 }
 
 void SkipButtonPresenter::Awake() {
@@ -458,7 +480,8 @@ void BoosterButtonView::ConfigureBoosterButton(const BoosterDataValues& boosterD
     _boosterCallback = std::move(boosterCallback);
     Engine::Button* button = _button.Get();
     if (!button) return;
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(_boosterDataValues.EnableBoosterSprite);
+    if (auto* image = button->GetComponent<Engine::Image>())
+        image->SetColor(_boosterDataValues.EnableBoosterSprite);
     button->SetInteractable(true);
     button->onClick.Remove(this, &BoosterButtonView::Pressed);
     button->onClick.Add(this, &BoosterButtonView::Pressed);
@@ -471,7 +494,8 @@ void BoosterButtonView::Pressed() {
 void BoosterButtonView::DisableBoosterButton() {
     Engine::Button* button = _button.Get();
     if (!button) return;
-    if (auto* image = button->GetComponent<Engine::Image>()) image->SetColor(_boosterDataValues.DisableBoosterSprite);
+    if (auto* image = button->GetComponent<Engine::Image>())
+        image->SetColor(_boosterDataValues.DisableBoosterSprite);
     button->SetInteractable(false);
 }
 
@@ -489,7 +513,8 @@ Engine::Template BoosterButtonView::PlaceholderTemplate() {
             }
             auto* view = root.AddComponent<BoosterButtonView>();
             // A letter on a gold tile: the reveal of one letter.
-            view->_button = WB::LabelledButton("Button", root.transform(), {300, 120}, {}, Look::GOLD, "A+", 60, Look::INK);
+            view->_button = WB::LabelledButton("Button", root.transform(), {300, 120}, {}, Look::GOLD, "A+",
+                                               60, Look::INK);
         },
         true);
 }
@@ -507,7 +532,8 @@ void BoosterButtonPresenter::Awake() {
 void BoosterButtonPresenter::ExecuteBoosterAction(BoosterId boosterId) {
     if (!_boosterData) return;
     if (_boosterData->IsBoosterActive()) {
-        Engine::Debug::Log(std::string("Current booster applying ") + (boosterId == BoosterId::GoldBall ? "GoldBall" : "None"));
+        Engine::Debug::Log(std::string("Current booster applying ") +
+                           (boosterId == BoosterId::GoldBall ? "GoldBall" : "None"));
         return;
     }
     auto* game = dynamic_cast<GameData*>(_GameData);
@@ -528,7 +554,8 @@ void BoosterButtonPresenter::ExecuteBoosterAction(BoosterId boosterId) {
 }
 
 Engine::Template BoosterButtonPresenter::PlaceholderTemplate() {
-    return PresenterOver<BoosterButtonPresenter>("BoosterButtonPresenter", BoosterButtonView::PlaceholderTemplate());
+    return PresenterOver<BoosterButtonPresenter>("BoosterButtonPresenter",
+                                                 BoosterButtonView::PlaceholderTemplate());
 }
 
 }  // namespace VOKAT

@@ -152,8 +152,8 @@ public:
 
 protected:
     // The button's look, on a root that carries the view.
-    static void Build(Engine::GameObject& root, ActionButtonView* view, Engine::Vector2 size, Engine::Vector2 position,
-                      Engine::Color color);
+    static void Build(Engine::GameObject& root, ActionButtonView* view, Engine::Vector2 size,
+                      Engine::Vector2 position, Engine::Color color);
 
 private:
     void Pressed();
@@ -198,7 +198,8 @@ public:
     BoosterDataValues _boosterDataValues;
     std::function<void(BoosterId)> _boosterCallback;
 
-    void ConfigureBoosterButton(const BoosterDataValues& boosterDataValues, std::function<void(BoosterId)> boosterCallback);
+    void ConfigureBoosterButton(const BoosterDataValues& boosterDataValues,
+                                std::function<void(BoosterId)> boosterCallback);
     void DisableBoosterButton();
     bool Usable() const;
 

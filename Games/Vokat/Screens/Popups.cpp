@@ -57,11 +57,15 @@ Engine::Template RowTemplate() {
 
 // ---------------------------------------------------------------- results
 
-void ResultsVokatPanel::SetUp(int roundIndex, const PanelScore& panelScore, const LocalizationData* localization) {
-    if (_panelText) _panelText->SetText(Text(localization, "#PANEL") + " " + std::to_string(roundIndex) + ": " + panelScore.Word);
+void ResultsVokatPanel::SetUp(int roundIndex, const PanelScore& panelScore,
+                              const LocalizationData* localization) {
+    if (_panelText)
+        _panelText->SetText(Text(localization, "#PANEL") + " " + std::to_string(roundIndex) + ": " +
+                            panelScore.Word);
     if (_scoreTitle) _scoreTitle->SetText(Text(localization, "#SCORE"));
     if (_scoreValue) _scoreValue->SetText(std::to_string(panelScore.Score));
-    if (_usedWords) _usedWords->SetText(Text(localization, "#WORDS_USED") + ": " + std::to_string(panelScore.WordsUsed));
+    if (_usedWords)
+        _usedWords->SetText(Text(localization, "#WORDS_USED") + ": " + std::to_string(panelScore.WordsUsed));
     if (_usedWordsValue) _usedWordsValue->SetText(std::to_string(panelScore.Score));
 }
 
@@ -81,7 +85,8 @@ void GameOverView::ShowGameOverPanel(const std::vector<PanelScore>& scores, int 
     Engine::Transform* content = _content.Get();
     for (std::size_t i = 0; i < scores.size() && content; ++i) {
         Engine::GameObject* row = Engine::Instantiate(_rowTemplate, content);
-        if (auto* panel = row->GetComponent<ResultsVokatPanel>()) panel->SetUp(static_cast<int>(i) + 1, scores[i], localization);
+        if (auto* panel = row->GetComponent<ResultsVokatPanel>())
+            panel->SetUp(static_cast<int>(i) + 1, scores[i], localization);
     }
     StartRoutine("ScrollToTop", ScrollToTop());
     if (_title) _title->SetText(Text(localization, "#SCORE", true));
@@ -134,7 +139,8 @@ Engine::Template GameOverView::PlaceholderTemplate() {
             view->_finalScore = WB::FitLabel("TotalTitle", p, {500, 90}, {-180, -400}, 56, "");
             view->_finalScoreValue = WB::FitLabel("Total", p, {360, 90}, {250, -400}, 64, "", Look::GOLD);
             Engine::Text* send = nullptr;
-            view->_sendScoreButton = WB::LabelledButton("SendButton", p, {560, 140}, {0, -600}, Look::GOLD, "", 56, Look::INK, &send);
+            view->_sendScoreButton = WB::LabelledButton("SendButton", p, {560, 140}, {0, -600}, Look::GOLD,
+                                                        "", 56, Look::INK, &send);
             view->_sendScore = send;
         },
         true);
@@ -240,14 +246,16 @@ void PausePresenter::ConfigurePausePopUp() {
                       [this](float value) {
                           if (_AudioController) _AudioController->SetEffectsVolume(value);
                       },
-                      [this](bool on) { OnVibrationChangedState(on); }, nullptr, [this] { ClickedTutorial(); });
+                      [this](bool on) { OnVibrationChangedState(on); }, nullptr,
+                      [this] { ClickedTutorial(); });
     popup->SetTutorial([this] { ClickedTutorial(); });
 }
 
 void PausePresenter::Pause() {
     VEDErire::GamePausePopUp* popup = _pausePopup.Get();
     if (popup) {
-        popup->ConfigureVibrationState(GetStoredVibrationConfig(), [this](bool on) { OnVibrationChangedState(on); });
+        popup->ConfigureVibrationState(GetStoredVibrationConfig(),
+                                       [this](bool on) { OnVibrationChangedState(on); });
         popup->Show();
     }
     if (_view) _view->Show();
@@ -283,7 +291,8 @@ Engine::Template PausePresenter::PlaceholderTemplate() {
         "PausePresenter",
         [](Engine::GameObject& root) {
             WB::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(PauseView::PlaceholderTemplate(), root.transform());
+            Engine::GameObject* view =
+                Engine::Instantiate(PauseView::PlaceholderTemplate(), root.transform());
             root.SetActive(false);
             auto* presenter = root.AddComponent<PausePresenter>();
             presenter->_viewObject = view;

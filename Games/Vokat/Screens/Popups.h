@@ -42,7 +42,8 @@ public:
     std::function<void()> _sendScoreAction;
 
     void Start() override;
-    void ShowGameOverPanel(const std::vector<PanelScore>& scores, int finalScore, const LocalizationData* localization);
+    void ShowGameOverPanel(const std::vector<PanelScore>& scores, int finalScore,
+                           const LocalizationData* localization);
     void SetSendScoreAction(std::function<void()> action) { _sendScoreAction = std::move(action); }
     std::vector<ResultsVokatPanel*> Rows() const;
 

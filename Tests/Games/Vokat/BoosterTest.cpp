@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         m.Play();
         m.Answer("crane");
-        m.bus->AddListener<int>(VOKAT::EventConstants::UPDATE_ONE_LETTER, [this](int p) { revealed.push_back(p); });
+        m.bus->AddListener<int>(VOKAT::EventConstants::UPDATE_ONE_LETTER,
+                                [this](int p) { revealed.push_back(p); });
     }
     // The press as the button makes it: the test draw, then the reveal.
     bool Press() {
@@ -60,7 +61,8 @@ TEST_F(LetterReveal, APressDrawsTwiceOverThePlacesNotYetFound) {
         const int place = c.open[static_cast<std::size_t>(draws[1])];
         ASSERT_EQ(revealed, std::vector<int>{place});
         const VOKAT::Word& attempt = m.game->CurrentWordAttempt();
-        EXPECT_EQ(attempt.Letters[static_cast<std::size_t>(place)], m.game->CurrentWordToGuess().Letters[static_cast<std::size_t>(place)]);
+        EXPECT_EQ(attempt.Letters[static_cast<std::size_t>(place)],
+                  m.game->CurrentWordToGuess().Letters[static_cast<std::size_t>(place)]);
         EXPECT_EQ(attempt.GetLetterState(place), LetterState::Correct);
         EXPECT_EQ(m.game->CurrentWordToGuess().GetLetterState(place), LetterState::Correct);
         EXPECT_EQ(attempt.WriteIndex, place == 0 ? 1 : 0);
@@ -78,7 +80,8 @@ TEST_F(LetterReveal, TypingAfterARevealSkipsTheRevealedCell) {
     EXPECT_EQ(attempt.WriteIndex, attempt.FindFirstWriteIndex());
     m.Type("ABCDE");
     EXPECT_TRUE(attempt.IsWordComplete());
-    EXPECT_EQ(attempt.Letters[static_cast<std::size_t>(place)], m.game->CurrentWordToGuess().Letters[static_cast<std::size_t>(place)]);
+    EXPECT_EQ(attempt.Letters[static_cast<std::size_t>(place)],
+              m.game->CurrentWordToGuess().Letters[static_cast<std::size_t>(place)]);
 }
 
 // With every place found there is nothing to reveal: the message, no draw.

@@ -34,7 +34,8 @@ public:
         Probe probe;
         probe.name = name;
         // Looked up without registering: Main must be the registered one already.
-        probe.mainRegistered = VOKAT::Main::Existing() != nullptr && VOKAT::Main::Existing()->Models() != nullptr;
+        probe.mainRegistered =
+            VOKAT::Main::Existing() != nullptr && VOKAT::Main::Existing()->Models() != nullptr;
         Presenter::Awake();
         probe.modelsPresent = _GameData && _StateData && _LocalizationData;
         probe.busSet = _Dispatcher.Get() != nullptr;
@@ -44,10 +45,12 @@ public:
     void ChangedState(State state) override {
         Probe& probe = (*probes)[index];
         probe.heard.push_back(state);
-        if (state == State::InitPanel && std::count(probe.heard.begin(), probe.heard.end(), State::InitPanel) == 1)
+        if (state == State::InitPanel &&
+            std::count(probe.heard.begin(), probe.heard.end(), State::InitPanel) == 1)
             probe.markerBeforeMe = !platform->runningScores.empty() && platform->runningScores.front() == -1;
         if (state == State::CheckWord)
-            probe.scoreSentBeforeMe.push_back(platform->runningScores.empty() ? -2 : platform->runningScores.back());
+            probe.scoreSentBeforeMe.push_back(
+                platform->runningScores.empty() ? -2 : platform->runningScores.back());
     }
     std::size_t index = 0;
 };

@@ -31,8 +31,8 @@ constexpr const char* VOKAT_GAME_ID = "2ba530c9-c951-4a2c-9304-ec804150af8d";
 
 // The word lists as the local back end serves them for the game, from its content folder.
 std::string ContentList(const char* file) {
-    std::optional<std::string> text = Engine::BuildSettings::ReadAssetText(std::string("BackEnd/Content/games/") +
-                                                                           VOKAT_GAME_ID + "/EN/words/" + file);
+    std::optional<std::string> text = Engine::BuildSettings::ReadAssetText(
+        std::string("BackEnd/Content/games/") + VOKAT_GAME_ID + "/EN/words/" + file);
     return text.value_or("");
 }
 
@@ -44,9 +44,11 @@ protected:
     void SetUp() override {
         // The storage bucket beside the API: where the game asks for its lists.
         const std::string base = backEnd.BaseUrl();
-        const std::string host = R"({"apiHost":")" + base.substr(0, base.size() - 1) + R"(","bucketUrl":")" + base + R"(cdn/"})";
-        settings.Write(R"({"ServerEndpoints":{"SAND_BOX":)" + host + R"(,"PRODUCTION":)" + host + R"(,"BETA":)" + host +
-                       R"(,"DEVELOPMENT":)" + host + R"(},"ContentNetwork":{"baseUrl":")" + base + R"(cdn/"}})");
+        const std::string host =
+            R"({"apiHost":")" + base.substr(0, base.size() - 1) + R"(","bucketUrl":")" + base + R"(cdn/"})";
+        settings.Write(R"({"ServerEndpoints":{"SAND_BOX":)" + host + R"(,"PRODUCTION":)" + host +
+                       R"(,"BETA":)" + host + R"(,"DEVELOPMENT":)" + host +
+                       R"(},"ContentNetwork":{"baseUrl":")" + base + R"(cdn/"}})");
         MatchRoadOnLoopback::SetUp();
         finishedId = EventsManager::OnMatchFinished.Add(
             [this](const MatchEndData* end) { verdicts.push_back(end ? end->winner : std::string("none")); });
@@ -82,7 +84,8 @@ protected:
         scene.states->ClickedCheckWord();
         ASSERT_TRUE(Frames([] {
             VOKAT::VokatScene s = Scene();
-            return s.states->CurrentState() == VOKAT::State::WaitClickWord && !s.game->AnyPanelAnimationRunning();
+            return s.states->CurrentState() == VOKAT::State::WaitClickWord &&
+                   !s.game->AnyPanelAnimationRunning();
         }));
         run.RunFor(1.2);
     }
@@ -95,8 +98,8 @@ protected:
             if (w.size() == 5) candidates.push_back(w);
         std::vector<std::string> out;
         while (out.size() < 500) {
-            const std::string& w =
-                candidates[static_cast<std::size_t>(ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
+            const std::string& w = candidates[static_cast<std::size_t>(
+                ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
             if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
         }
         return out;
@@ -117,9 +120,11 @@ TEST_F(VokatMatchRoadTest, TheServedListsAndTheSeedGiveTheAnswersAndTheSendEndsT
     const std::optional<Words> served = Engine::Json::FromJson<Words>(ContentList("playable_words_5.json"));
     ASSERT_TRUE(served);
     EXPECT_EQ(scene.dictionary->PlayableWords().words, served->words);
-    EXPECT_NE(scene.dictionary->PlayableWords().words, Engine::Json::FromJson<Words>(scene.game->GetPlayableWords())->words);
+    EXPECT_NE(scene.dictionary->PlayableWords().words,
+              Engine::Json::FromJson<Words>(scene.game->GetPlayableWords())->words);
     EXPECT_EQ(scene.dictionary->GeneratedMatchWords(), Answers(manager->CurrentSeed, served->words));
-    for (const std::string& answer : served->words) ASSERT_TRUE(scene.dictionary->ExistWord(answer)) << answer;
+    for (const std::string& answer : served->words)
+        ASSERT_TRUE(scene.dictionary->ExistWord(answer)) << answer;
 
     ASSERT_TRUE(StepUntil([&] { return !EventBodies().empty(); }));
     const std::size_t opening = EventBodies().size();
@@ -149,7 +154,8 @@ TEST_F(VokatMatchRoadTest, TheServedListsAndTheSeedGiveTheAnswersAndTheSendEndsT
     EXPECT_EQ(EventBodies().back().rfind(R"({"type":"END","score":19500.0,)", 0), 0u) << EventBodies().back();
     scene.main->Bus()->Invoke(VOKAT::EventConstants::SEND_END_SCORE);
     scene.main->Bus()->Invoke(VOKAT::EventConstants::SEND_END_SCORE);
-    ASSERT_TRUE(Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    ASSERT_TRUE(
+        Frames([] { return Loaded(SceneLauncher::UI_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
     EXPECT_FALSE(Loaded(VOKAT::GAME_SCENE));
     ASSERT_TRUE(StepUntil([&] { return !verdicts.empty(); }));
     EXPECT_EQ(verdicts, std::vector<std::string>{"Nick"});
@@ -162,8 +168,8 @@ TEST_F(VokatMatchRoadTest, TheServedListsAndTheSeedGiveTheAnswersAndTheSendEndsT
 // in the built-in accepted list.
 TEST_F(VokatMatchRoadTest, AFailedDownloadFallsBackToItsBuiltInListAlone) {
     Serve("playable_words_5.json");
-    backEnd.RouteJson("GET", std::string("/cdn/games/") + VOKAT_GAME_ID + "/EN/words/usable_words_5.json", 500,
-                      R"({"error":"down"})");
+    backEnd.RouteJson("GET", std::string("/cdn/games/") + VOKAT_GAME_ID + "/EN/words/usable_words_5.json",
+                      500, R"({"error":"down"})");
     EnterMatch();
     VOKAT::VokatScene scene = Scene();
     ASSERT_TRUE(Frames([&] { return scene.dictionary->HasUsableWords(); }));
@@ -175,18 +181,38 @@ TEST_F(VokatMatchRoadTest, AFailedDownloadFallsBackToItsBuiltInListAlone) {
     EXPECT_EQ(scene.dictionary->PlayableWords().words, served->words);
 }
 
+// A body that is not a word list (a damaged file, another record) counts as no list: the built-in
+// answers are drawn, and the served accepted list is still taken.
+TEST_F(VokatMatchRoadTest, ABodyThatIsNotAWordListFallsBackToTheBuiltInList) {
+    backEnd.ServeFile(std::string("/cdn/games/") + VOKAT_GAME_ID + "/EN/words/playable_words_5.json",
+                      R"({"words": 12, "other": [)", "application/json");
+    Serve("usable_words_5.json");
+    EnterMatch();
+    VOKAT::VokatScene scene = Scene();
+    ASSERT_TRUE(Frames([&] { return scene.dictionary->HasUsableWords(); }));
+    EXPECT_TRUE(run.Logged(Engine::LogType::Error, "not a word list"));
+    EXPECT_EQ(scene.dictionary->PlayableWords().words, Engine::Json::FromJson<Words>(scene.game->GetPlayableWords())->words);
+    EXPECT_EQ(scene.dictionary->GeneratedMatchWords().size(), 500u);
+    EXPECT_EQ(scene.dictionary->UsableWords().words,
+              Engine::Json::FromJson<Words>(ContentList("usable_words_5.json"))->words);
+}
+
 // The address of each list: the repository's base, the game id percent-encoded, the language.
 TEST(VokatListAddress, TheGameIdIsPercentEncodedInThePath) {
     struct Case {
         const char* gameId;
         const char* playable;
     };
-    for (const Case& c : {Case{VOKAT_GAME_ID, "https://b.example/games/2ba530c9-c951-4a2c-9304-ec804150af8d/EN/words/playable_words_5.json"},
-                          Case{"a b/c?d", "https://b.example/games/a%20b%2Fc%3Fd/EN/words/playable_words_5.json"}})
-        EXPECT_EQ(VOKAT::ServerManager::Address(VOKAT::ServerManager::S3_URL_PLAYABLE_WORDS_VOKAT, "https://b.example/", c.gameId),
+    for (const Case& c :
+         {Case{VOKAT_GAME_ID,
+               "https://b.example/games/2ba530c9-c951-4a2c-9304-ec804150af8d/EN/words/playable_words_5.json"},
+          Case{"a b/c?d", "https://b.example/games/a%20b%2Fc%3Fd/EN/words/playable_words_5.json"}})
+        EXPECT_EQ(VOKAT::ServerManager::Address(VOKAT::ServerManager::S3_URL_PLAYABLE_WORDS_VOKAT,
+                                                "https://b.example/", c.gameId),
                   c.playable);
-    EXPECT_EQ(VOKAT::ServerManager::Address(VOKAT::ServerManager::S3_URL_USABLE_VOKAT, "https://b.example/", "g"),
-              "https://b.example/games/g/EN/words/usable_words_5.json");
+    EXPECT_EQ(
+        VOKAT::ServerManager::Address(VOKAT::ServerManager::S3_URL_USABLE_VOKAT, "https://b.example/", "g"),
+        "https://b.example/games/g/EN/words/usable_words_5.json");
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ public:
         models.emplace(bus, root, nullptr, true, objects);
         bus->AddListener<std::string>(VOKAT::EventConstants::SHOW_MESSAGE,
                                       [this](const std::string& text) { messages.push_back(text); });
-        bus->AddListener<int>(VOKAT::EventConstants::UPDATE_SCORE, [this](int points) { scores.push_back(points); });
+        bus->AddListener<int>(VOKAT::EventConstants::UPDATE_SCORE,
+                              [this](int points) { scores.push_back(points); });
         bus->AddListener(VOKAT::EventConstants::SHAKE_ROW, [this] { ++shakes; });
     }
     ~VokatModels() { VEDErire::ZuvRandom::ResetForTests(); }

@@ -44,8 +44,9 @@ protected:
         platform->present = present;
         scene = VOKAT::BuildVokatScene();
         start = Named<VOKAT::StartButtonView>();
-        scene.main->Bus()->AddListener<std::string>(VOKAT::EventConstants::SHOW_MESSAGE,
-                                                    [this](const std::string& text) { messages.push_back(text); });
+        scene.main->Bus()->AddListener<std::string>(
+            VOKAT::EventConstants::SHOW_MESSAGE,
+            [this](const std::string& text) { messages.push_back(text); });
     }
     // Built, the first panel in and the start pressed.
     void Start(bool present) {

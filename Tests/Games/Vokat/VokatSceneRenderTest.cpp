@@ -41,7 +41,9 @@ TEST_F(VokatSceneRenderTest, TheCheckedRowAndTheKeysShowTheLettersStates) {
     EXPECT_GT(Matching(shot, firstRow, Pixel(VOKAT::Look::CELL_NOT_IN_PLACE)), cell);
     EXPECT_GT(Matching(shot, firstRow, Pixel(VOKAT::Look::CELL_WRONG)), cell);
     // The keys: C found, A and R elsewhere, T and S absent.
-    auto keyColour = [&](char16_t letter) { return Named<VOKAT::KeyBoardView>()->Key(letter)->View()->State(); };
+    auto keyColour = [&](char16_t letter) {
+        return Named<VOKAT::KeyBoardView>()->Key(letter)->View()->State();
+    };
     EXPECT_EQ(keyColour(u'C'), VOKAT::LetterState::Correct);
     EXPECT_EQ(keyColour(u'A'), VOKAT::LetterState::Present);
     EXPECT_EQ(keyColour(u'T'), VOKAT::LetterState::Incorrect);

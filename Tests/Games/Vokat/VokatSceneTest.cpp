@@ -70,8 +70,8 @@ TEST_F(VokatSceneTest, AMatchDrawsTheMusicThenTheAnswersFromTheSeed) {
         ZuvRandom::Range(0, 2);
         std::vector<std::string> out;
         while (out.size() < 500) {
-            const std::string& w =
-                candidates[static_cast<std::size_t>(ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
+            const std::string& w = candidates[static_cast<std::size_t>(
+                ZuvRandom::Range(0, static_cast<int>(candidates.size())))];
             if (std::find(out.begin(), out.end(), w) == out.end()) out.push_back(w);
         }
         return out;

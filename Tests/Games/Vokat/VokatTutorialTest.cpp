@@ -30,7 +30,8 @@ protected:
 
     // The tutorial's scene as the platform loads it, at its first picture.
     Kits::GameTutorialManager* Open() {
-        runner.LoadScene(VOKAT::TUTORIAL_SCENE + std::string("Run"), [](Engine::Scene&) { VOKAT::BuildVokatTutorialScene(); });
+        runner.LoadScene(VOKAT::TUTORIAL_SCENE + std::string("Run"),
+                         [](Engine::Scene&) { VOKAT::BuildVokatTutorialScene(); });
         runner.Steps(3);
         return Engine::FindObjectOfType<Kits::GameTutorialManager>();
     }

@@ -9,8 +9,8 @@
 
 namespace {
 
-using VEDErire::ZuvRandom;
 using ::Words;
+using VEDErire::ZuvRandom;
 
 // Five-letter words made from a number, all distinct.
 std::vector<std::string> Distinct(int count, int from = 0) {
@@ -18,7 +18,8 @@ std::vector<std::string> Distinct(int count, int from = 0) {
     for (int n = from; n < from + count; ++n) {
         std::string word(5, 'a');
         int v = n;
-        for (int i = 4; i >= 0; --i, v /= 26) word[static_cast<std::size_t>(i)] = static_cast<char>('a' + v % 26);
+        for (int i = 4; i >= 0; --i, v /= 26)
+            word[static_cast<std::size_t>(i)] = static_cast<char>('a' + v % 26);
         out.push_back(word);
     }
     return out;
@@ -82,13 +83,12 @@ TEST_P(MatchAnswers, DrawsDistinctAnswersFromTheSeedInOrder) {
     EXPECT_EQ(m.game->CurrentWordToGuess().GetWord(), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, MatchAnswers, ::testing::ValuesIn(AnswerLists()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lists, MatchAnswers, ::testing::ValuesIn(AnswerLists()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 TEST(MatchAnswersOrder, TheFiveHundredAndFirstPanelTakesTheFirstAnswerAgain) {
     Tests::VokatModels m;
@@ -135,7 +135,7 @@ TEST(BuiltInLists, EachListFallsBackToItsBuiltInCopyAlone) {
     EXPECT_FALSE(m.dictionary->ExistWord("aaaab"));
 
     for (std::optional<Words> odd : {std::optional<Words>{}, std::optional<Words>{Words{}},
-                                      std::optional<Words>{Words{{"four", "sixsix"}}}}) {
+                                     std::optional<Words>{Words{{"four", "sixsix"}}}}) {
         m.dictionary->SetPlayableWords(odd);
         EXPECT_EQ(m.dictionary->PlayableWords().words.size(), builtInPlayable);
         EXPECT_EQ(m.dictionary->GeneratedMatchWords().size(), 500u);
@@ -162,7 +162,8 @@ TEST(KitShuffle, DrawsOncePerPlaceButTheLast) {
         std::vector<int> expected;
         for (int i = 0; i < count; ++i) expected.push_back(i);
         for (int i = 0; i + 1 < count; ++i)
-            std::swap(expected[static_cast<std::size_t>(i)], expected[static_cast<std::size_t>(draws[static_cast<std::size_t>(i)])]);
+            std::swap(expected[static_cast<std::size_t>(i)],
+                      expected[static_cast<std::size_t>(draws[static_cast<std::size_t>(i)])]);
         EXPECT_EQ(list, expected) << count;
     }
     ZuvRandom::ResetForTests();
