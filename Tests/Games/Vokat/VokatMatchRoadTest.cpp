@@ -191,7 +191,8 @@ TEST_F(VokatMatchRoadTest, ABodyThatIsNotAWordListFallsBackToTheBuiltInList) {
     VOKAT::VokatScene scene = Scene();
     ASSERT_TRUE(Frames([&] { return scene.dictionary->HasUsableWords(); }));
     EXPECT_TRUE(run.Logged(Engine::LogType::Error, "not a word list"));
-    EXPECT_EQ(scene.dictionary->PlayableWords().words, Engine::Json::FromJson<Words>(scene.game->GetPlayableWords())->words);
+    EXPECT_EQ(scene.dictionary->PlayableWords().words,
+              Engine::Json::FromJson<Words>(scene.game->GetPlayableWords())->words);
     EXPECT_EQ(scene.dictionary->GeneratedMatchWords().size(), 500u);
     EXPECT_EQ(scene.dictionary->UsableWords().words,
               Engine::Json::FromJson<Words>(ContentList("usable_words_5.json"))->words);

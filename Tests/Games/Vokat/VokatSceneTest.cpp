@@ -7,7 +7,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Vokat/Models/BoosterData.h"
+#include "Games/Vokat/ZuvConnection.h"
 #include "Tests/Games/Vokat/VokatSceneFixture.h"
 
 namespace {
@@ -186,6 +188,48 @@ TEST_F(VokatSceneTest, ARestoreSetsTheClockAndScoreAndSoundsTheAlarmToo) {
     EXPECT_EQ(scene.game->TotalScore, 0);
     runner.RunFor(6, 0.25);
     EXPECT_EQ(scene.states->CurrentState(), State::GameOver);
+}
+
+// The clock runs on in the pause; when it expires there, the match ends as soon as play is back.
+TEST_F(VokatSceneTest, ExpiryDuringThePauseEndsTheMatchOnceBackInPlay) {
+    Start(false);
+    scene.states->RequestPause();
+    runner.RunFor(181, 0.25);
+    EXPECT_EQ(scene.states->CurrentState(), State::Pause);
+    EXPECT_EQ(Named<VOKAT::TopBarView>()->_timeTxt->text(), "0:00:00");
+    scene.states->BackPlay();
+    runner.Step();
+    EXPECT_EQ(scene.states->CurrentState(), State::GameOver);
+}
+
+// A restored score of minus one (the start marker) shows as it is; the next solved panel shows 0
+// at once and counts on from its own points.
+TEST_F(VokatSceneTest, ARestoredStartMarkerGivesWayToTheNextPanelsPoints) {
+    Start(false);
+    auto* bar = Named<VOKAT::TopBarView>();
+    VEDErire::ZuvEvents::OnUpdateDataGameFromServer.Invoke(170, -1);
+    EXPECT_EQ(bar->_scoreTxt->text(), "-1");
+    Tap(Answer() + "*");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(bar->_scoreTxt->text(), "0");
+    EXPECT_EQ(bar->TotalAccumulatedScore(), 10000);
+    Tap(Answer() + "*");
+    ASSERT_TRUE(Settled());
+    runner.RunFor(3);
+    EXPECT_EQ(bar->_scoreTxt->text(), "20000");
+}
+
+// A scene that holds the platform's tutorial manager is a tutorial run: the bridge seeds nothing
+// and reports nothing.
+TEST_F(VokatSceneTest, ATutorialRunLeavesTheBridgeInert) {
+    Engine::GameObject::Create("Tutorial")->AddComponent<Kits::GameTutorialManager>();
+    Start(true);
+    EXPECT_EQ(platform->seedRequests, 0);
+    Tap(Answer() + "*");
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(platform->runningScores.empty());
+    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_FALSE(scene.bridge->IsRecording());
 }
 
 // The restore subscription ends with the scene: a later restore reaches nothing.
