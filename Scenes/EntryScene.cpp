@@ -21,6 +21,7 @@
 #include "Games/LogicChallenge/Scenes/LogicScenes.h"
 #include "Games/Pool/Scenes/PoolScene.h"
 #include "Games/Pool/Tutorial/PoolTutorial.h"
+#include "Games/Vokat/Scene/VokatScene.h"
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Scenes/LobbyScene.h"
@@ -64,6 +65,7 @@ void RegisterAll() {
     Pool::RegisterTutorialScenes();
     BallBlast::RegisterScenes();
     Cooking::RegisterScenes();
+    VOKAT::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -5,6 +5,7 @@
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvApiGames.h"
+#include "Code/Server/ServerDataManager.h"
 
 namespace Kits {
 
@@ -57,6 +58,19 @@ std::string ZuvPlatform::GetTopicId() const {
     ZUVManager* manager = ZUVManager::Instance();
     VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;
     return data ? data->GetTopicId() : std::string();
+}
+
+std::string ZuvPlatform::GetGameID() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    const VEDErire::SO_VedErireSettings* settings = manager ? manager->Settings() : nullptr;
+    return settings ? settings->Value.GameID : std::string();
+}
+
+std::string ZuvPlatform::GetStorageBaseUrl() const {
+    ZUVManager* manager = ZUVManager::Instance();
+    VEDErire::DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    VEDErire::ServerDataManager* server = data ? data->ServerManager() : nullptr;
+    return server ? server->BASE_S3_URL() : std::string();
 }
 
 std::string ZuvPlatform::GetPlayerNickname() const {

@@ -75,6 +75,10 @@ public:
     virtual void SetInteractiveTutorialScene(const std::string& /*scene*/) {}
     // The player opened the tutorial with the lobby's tutorial button; the mark is cleared.
     virtual bool TakeTutorialButtonEntry() { return false; }
+    // The settings' game id and the file repository's base address (ending with a slash); empty
+    // when unknown.
+    virtual std::string GetGameID() const { return {}; }
+    virtual std::string GetStorageBaseUrl() const { return {}; }
 };
 
 // The platform manager behind the game contract.
@@ -100,6 +104,8 @@ public:
     void SetPostLoadingScene(const std::string& scene) override;
     void SetInteractiveTutorialScene(const std::string& scene) override;
     bool TakeTutorialButtonEntry() override;
+    std::string GetGameID() const override;
+    std::string GetStorageBaseUrl() const override;
     void GameSaveScore(float score) override;
     void SendFinalScore(float score) override;
     void SendEngagementEvent(const std::string& name, const EventProperties& properties) override;

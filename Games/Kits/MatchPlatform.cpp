@@ -54,6 +54,16 @@ std::string MatchPlatform::TopicId() {
     return platform.GetTopicId();
 }
 
+std::string MatchPlatform::GameID() {
+    const IGamePlatform& platform = Platform();
+    return platform.IsPresent() ? platform.GetGameID() : std::string();
+}
+
+std::string MatchPlatform::StorageBaseUrl() {
+    const IGamePlatform& platform = Platform();
+    return platform.IsPresent() ? platform.GetStorageBaseUrl() : std::string();
+}
+
 void MatchPlatform::SendGameplayEvent(bool tutorial, const std::string& name, const EventProperties& properties) {
     IGamePlatform& platform = Platform();
     if (tutorial || !platform.IsPresent()) return;

@@ -29,6 +29,10 @@ public:
     static std::optional<int32_t> SeededWith();
     // The topic id of the current play mode; empty outside a platform match.
     static std::string TopicId();
+    // The game id of the platform settings and the file repository's base address; empty without
+    // the manager.
+    static std::string GameID();
+    static std::string StorageBaseUrl();
     // The game's analytics record of a finished match, with the match's ids filled by the caller.
     static void SendGameplayEvent(bool tutorial, const std::string& name, const EventProperties& properties);
     static void SaveRunningScore(bool tutorial, int32_t points);

@@ -140,6 +140,10 @@
 #include "Games/Pool/PoolTable.h"
 #include "Games/Pool/Results/FinalScoreScreen.h"
 #include "Games/Pool/Tutorial/PoolTutorial.h"
+#include "Games/Vokat/Models/GameData.h"
+#include "Games/Vokat/Scene/VokatScene.h"
+#include "Games/Vokat/Scene/VokatTutorial.h"
+#include "Games/Vokat/StateData.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -296,6 +300,10 @@ constexpr const char* BRICK_BREAKER_SCREENS[] = {"start", "play", "pause", "game
 constexpr const char* COOKING = "Cooking";
 constexpr const char* COOKING_SCREENS[] = {"kitchen", "pause",   "score",   "start",   "tutorial",
                                            "rules-1", "rules-2", "rules-3", "rules-4", "rules-5", "rules-6"};
+// The word game, played upright: the grid after a checked row, its results, its pause popup, a
+// picture of its tutorial and its three rules pages.
+constexpr const char* VOKAT_GAME = "Vokat";
+constexpr const char* VOKAT_SCREENS[] = {"play", "results", "pause", "tutorial", "rules-1", "rules-2", "rules-3"};
 
 struct GallerySize {
     std::string folder;
@@ -697,6 +705,8 @@ void ListScreens() {
     for (const char* game : BRICK_BREAKER_SCREENS)
         screens.push_back({std::string("brickbreaker-") + game, Kind::Game, game, SideMenuManager::Type::MAIN,
                            BRICK_BREAKER});
+    for (const char* game : VOKAT_SCREENS)
+        screens.push_back({std::string("vokat-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, VOKAT_GAME});
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
@@ -1622,6 +1632,19 @@ std::optional<std::string> OpenBrickBreakerScreen(const GalleryScreen& s, std::s
     if (s.name == "tutorial-step") {
         Engine::SceneManager::LoadScene(TUTORIAL_SCENE, Engine::LoadSceneMode::Single);
         app.run().RunFor(1.0);
+// A word-game screen: the match with a checked row and a word being typed, then its results or its
+// pause over it; the tutorial's first picture; a rules page.
+std::optional<std::string> OpenVokatScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    VOKAT::RegisterScenes();
+    if (s.name.rfind("rules-", 0) == 0) {
+        app.Table(width, height);
+        app.run().LoadScene("VokatRules", [](Engine::Scene&) { VOKAT::BuildVokatQuickTutorialScene(); });
+        app.run().RunFor(0.5);
+        return TurnToRulesPage(s, owner, 3);
+    }
+    if (s.name == "tutorial") {
+        app.Game(VOKAT::TUTORIAL_SCENE, false, width, height);
         auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
         if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
         *owner = OwnerOf(guide->CurrentStep());
@@ -1706,6 +1729,32 @@ std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* o
     GalleryApp& app = GalleryApp::Get();
     if (s.game == BALLBLAST) return OpenBallBlastScreen(s, owner, width, height);
     if (s.game == COOKING) return OpenCookingScreen(s, owner, width, height);
+    app.Game(VOKAT::GAME_SCENE, false, width, height);
+    VOKAT::VokatScene scene = VOKAT::FindVokatScene();
+    if (!scene || !scene.game->HasPanel()) return std::string("the first panel did not start");
+    *owner = "VOKAT::WordGridPresenter";
+    scene.states->ClickedStartGame();
+    scene.game->StartNewPanel("crane");
+    for (char c : std::string("CARTS")) scene.game->AddNewCharacter(static_cast<char16_t>(c));
+    scene.states->ClickedCheckWord();
+    app.run().RunFor(1.5);
+    for (char c : std::string("CR")) scene.game->AddNewCharacter(static_cast<char16_t>(c));
+    app.run().RunFor(0.5);
+    if (scene.states->CurrentState() != VOKAT::State::WaitClickWord) return std::string("the row was not checked");
+    if (s.name == "results") {
+        scene.states->GameOver();
+        *owner = "VOKAT::GameOverPresenter";
+    } else if (s.name == "pause") {
+        scene.states->RequestPause();
+        *owner = "VOKAT::PausePresenter";
+    }
+    app.run().RunFor(1.0);
+    return std::nullopt;
+}
+
+std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    if (s.game == VOKAT_GAME) return OpenVokatScreen(s, owner, width, height);
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
@@ -1788,6 +1837,7 @@ public:
                                 m_screen.game != BRICK_BREAKER &&
                                 m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
                                 m_screen.game != BOWLING && m_screen.game != BALLBLAST;
+                                m_screen.game != BOWLING && m_screen.game != VOKAT_GAME;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

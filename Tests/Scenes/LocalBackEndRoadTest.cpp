@@ -276,7 +276,7 @@ TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
     auto* games = dynamic_cast<LayoutGames*>(Views()->Current());
     const std::vector<SelectableButton*> items = games->SelectableScroller()->Buttons();
     const std::vector<std::string> names = {"Solitaire", "Bubbles", "Sum 21", "Blocks", "Bingo", "Logic",
-                                            "Bowling", "Pool", "Brick Breaker", "Ball Blast", "Cooking"};
+                                            "Bowling", "Pool", "Brick Breaker", "Ball Blast", "Cooking", "Words"};
     ASSERT_EQ(items.size(), names.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         ASSERT_NE(items[i]->_caption.Get(), nullptr);

@@ -37,8 +37,8 @@ void GameAudioController::Begin() {
     const int count = static_cast<int>(_musicTracks.size());
     if (count > 0) PlayMusicWithTrack(_musicTracks[static_cast<std::size_t>(VEDErire::ZuvRandom::Range(0, count))], 0, 3);
     if (!Preferences::HasKey(SoundsOnKey())) Preferences::SetInt(SoundsOnKey(), 1);
-    if (!Preferences::HasKey(SoundsVolumeKey())) Preferences::SetFloat(SoundsVolumeKey(), 1.0f);
-    if (!Preferences::HasKey(MusicVolumeKey())) Preferences::SetFloat(MusicVolumeKey(), 1.0f);
+    if (!Preferences::HasKey(SoundsVolumeKey())) Preferences::SetFloat(SoundsVolumeKey(), _defaultVolume);
+    if (!Preferences::HasKey(MusicVolumeKey())) Preferences::SetFloat(MusicVolumeKey(), _defaultVolume);
     SetMusicVolume(_initMusicVolume >= 0 ? _initMusicVolume : GetMusicRealVolume());
     SetEffectsVolume(_initEffectsVolume >= 0 ? _initEffectsVolume : GetSoundsVolume());
 }

@@ -16,6 +16,8 @@ public:
     static constexpr const char* SOUNDS_ON = "soundsOn";
 
     std::vector<std::shared_ptr<Engine::AudioClip>> _musicTracks;
+    // The music and sounds volumes stored when none is yet.
+    float _defaultVolume = 1.0f;
     std::string MusicOnKey() const { return _keyPrefix + MUSIC_ON; }
     std::string SoundsOnKey() const { return _keyPrefix + SOUNDS_ON; }
 

@@ -30,7 +30,7 @@ public:
     void SetData(VEDErire::Dispatcher*, DataModels<G>*) override {}
 
     // Keys are "#" texts such as "#titleBicolor".
-    std::string GetText(const std::string& key) const {
+    std::string GetText(const std::string& key, bool upper = false) const {
         if (_isDebug || !_localization) {
             if constexpr (StandaloneShowsKeys<G>) return key;
             return DEBUG_TEXT;
@@ -38,9 +38,9 @@ public:
         if constexpr (HasOwnTexts<G>) {
             const std::string own = std::string(G::TEXTS_GAME) + ":" + key;
             if (_localization->Localization && _localization->Localization->KeyValues.count(own))
-                return _localization->GetLocalizedText(own, false);
+                return _localization->GetLocalizedText(own, upper);
         }
-        return _localization->GetLocalizedText(key, false);
+        return _localization->GetLocalizedText(key, upper);
     }
 
     bool IsDebug() const { return _isDebug; }

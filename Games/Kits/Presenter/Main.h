@@ -49,6 +49,7 @@ public:
     Engine::Ref<ZuvConnection<G>> _zuvConnection;
 
     GameAudioController* AudioController() const { return _audioController.Get(); }
+    Engine::GameObject* GameUIParent() const { return _gameUIParent; }
     DataModels<G>* Models() const { return _dataModels.get(); }
     VEDErire::Dispatcher* Bus() const { return _dispatcher; }
 
@@ -71,8 +72,9 @@ public:
     void Awake() override {
         this->_DestroyOnLoad = true;
         if (!this->CreationStep()) return;
-        // Free and stand-alone play get a new deal each time.
-        if constexpr (!SeededBeforeWake<G>) SeedMatchOrDraw();
+        // Free and stand-alone play get a new deal each time; a game seeded before its scene woke, or
+        // whose bridge seeds, leaves the source as it is.
+        if constexpr (!SeededBeforeWake<G> && !ConnectionSeeds<G>) SeedMatchOrDraw();
         Initialize();
     }
 

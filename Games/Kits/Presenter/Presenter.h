@@ -34,10 +34,10 @@ public:
     void OnDisable() override { OnDeactivated(); }
     // What a presenter listens to while active; an override calls the base first.
     virtual void OnActivated() {
-        if (_Dispatcher) _Dispatcher->AddListener(CHANGED_STATE, this, &Presenter::ChangedState);
+        if (_Dispatcher) _Dispatcher->AddListener(ChangedStateNotice<G>(), this, &Presenter::ChangedState);
     }
     virtual void OnDeactivated() {
-        if (_Dispatcher) _Dispatcher->RemoveListener(CHANGED_STATE, this, &Presenter::ChangedState);
+        if (_Dispatcher) _Dispatcher->RemoveListener(ChangedStateNotice<G>(), this, &Presenter::ChangedState);
     }
 
     virtual void ChangedState(State state) = 0;

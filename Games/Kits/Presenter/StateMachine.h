@@ -9,6 +9,15 @@ namespace Kits::Presenter {
 // The notice raised on the scene's bus, with the new state, at every change of the game's state.
 inline constexpr const char* CHANGED_STATE = "changedState";
 
+// The name a game's bus gives that notice: the game's own when its Kit names one.
+template <class G>
+constexpr const char* ChangedStateNotice() {
+    if constexpr (requires { G::CHANGED_STATE_NOTICE; })
+        return G::CHANGED_STATE_NOTICE;
+    else
+        return CHANGED_STATE;
+}
+
 // The game's state and the one door by which it changes. A game's copy derives from it and adds
 // the requests that make its own transitions.
 template <class G>
@@ -27,7 +36,7 @@ public:
         if (newState == _currentState) return;
         _lastState = _currentState;
         _currentState = newState;
-        if (_dispatcher) _dispatcher->Invoke<State>(CHANGED_STATE, newState);
+        if (_dispatcher) _dispatcher->Invoke<State>(ChangedStateNotice<G>(), newState);
     }
 
 protected:

@@ -5,11 +5,25 @@
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Presenter/DataModels.h"
 #include "Games/Kits/Presenter/StateMachine.h"
+#include "Games/Kits/Tutorial/GameTutorialManager.h"
 
 namespace Kits::Presenter {
 
 // The notice of the results screen's send button: the match ends on the platform.
 inline constexpr const char* SEND_END_SCORE = "sendEndScore";
+
+template <class G>
+constexpr const char* SendEndScoreNotice() {
+    if constexpr (requires { G::SEND_END_SCORE_NOTICE; })
+        return G::SEND_END_SCORE_NOTICE;
+    else
+        return SEND_END_SCORE;
+}
+
+// A game whose bridge seeds the match (the composition root then leaves the random source alone)
+// and stays inert for a whole tutorial run, when the scene holds the platform's tutorial manager.
+template <class G>
+concept ConnectionSeeds = requires { requires G::CONNECTION_SEEDS; };
 
 // The bridge from a game's states to the platform's recording and score calls. Each game's copy
 // maps its states in ChangedState; the calls themselves are the kit's, through the shared
@@ -23,21 +37,27 @@ public:
     // Called by the composition root once the models are registered, before any presenter
     // listens, so that the bridge hears each change first.
     void Initialize(VEDErire::Dispatcher* dispatcher, DataModels<G>* dataModels) {
+        if constexpr (ConnectionSeeds<G>) {
+            if (Engine::FindObjectOfType<Kits::GameTutorialManager>()) return;
+        }
         _Dispatcher = dispatcher;
         _DataModels = dataModels;
         _GameData =
             dataModels ? dataModels->template GetModelAs<IMatchScore>(G::ModelsId::GameData) : nullptr;
         _isDebug = !MatchPlatform::IsPresent();
+        if constexpr (ConnectionSeeds<G>) {
+            if (!_isDebug) MatchPlatform::SeedMatch();
+        }
         if (_isDebug || !_Dispatcher) return;
-        _Dispatcher->AddListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);
-        _Dispatcher->AddListener(SEND_END_SCORE, this, &ZuvConnection::EndGame);
+        _Dispatcher->AddListener(ChangedStateNotice<G>(), this, &ZuvConnection::ChangedState);
+        _Dispatcher->AddListener(SendEndScoreNotice<G>(), this, &ZuvConnection::EndGame);
         AddGameListeners();
     }
 
     void OnDisable() override {
         if (_isDebug || !_Dispatcher) return;
-        _Dispatcher->RemoveListener(CHANGED_STATE, this, &ZuvConnection::ChangedState);
-        _Dispatcher->RemoveListener(SEND_END_SCORE, this, &ZuvConnection::EndGame);
+        _Dispatcher->RemoveListener(ChangedStateNotice<G>(), this, &ZuvConnection::ChangedState);
+        _Dispatcher->RemoveListener(SendEndScoreNotice<G>(), this, &ZuvConnection::EndGame);
         RemoveGameListeners();
     }
 
