@@ -300,6 +300,7 @@ constexpr const char* BRICK_BREAKER_SCREENS[] = {"start", "play", "pause", "game
 constexpr const char* COOKING = "Cooking";
 constexpr const char* COOKING_SCREENS[] = {"kitchen", "pause",   "score",   "start",   "tutorial",
                                            "rules-1", "rules-2", "rules-3", "rules-4", "rules-5", "rules-6"};
+
 // The word game, played upright: the grid after a checked row, its results, its pause popup, a
 // picture of its tutorial and its three rules pages.
 constexpr const char* VOKAT_GAME = "Vokat";
@@ -702,11 +703,11 @@ void ListScreens() {
         screens.push_back({std::string("logic-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, LOGIC});
     for (const char* game : POOL_SCREENS)
         screens.push_back({std::string("pool-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, POOL});
+    for (const char* game : VOKAT_SCREENS)
+        screens.push_back({std::string("vokat-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, VOKAT_GAME});
     for (const char* game : BRICK_BREAKER_SCREENS)
         screens.push_back({std::string("brickbreaker-") + game, Kind::Game, game, SideMenuManager::Type::MAIN,
                            BRICK_BREAKER});
-    for (const char* game : VOKAT_SCREENS)
-        screens.push_back({std::string("vokat-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, VOKAT_GAME});
     for (const LogicMinigameScreen& game : LOGIC_MINIGAME_SCREENS)
         screens.push_back(
             {std::string("logic-") + game.name, Kind::Game, game.name, SideMenuManager::Type::MAIN, LOGIC_MINIGAMES});
@@ -1632,19 +1633,6 @@ std::optional<std::string> OpenBrickBreakerScreen(const GalleryScreen& s, std::s
     if (s.name == "tutorial-step") {
         Engine::SceneManager::LoadScene(TUTORIAL_SCENE, Engine::LoadSceneMode::Single);
         app.run().RunFor(1.0);
-// A word-game screen: the match with a checked row and a word being typed, then its results or its
-// pause over it; the tutorial's first picture; a rules page.
-std::optional<std::string> OpenVokatScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
-    GalleryApp& app = GalleryApp::Get();
-    VOKAT::RegisterScenes();
-    if (s.name.rfind("rules-", 0) == 0) {
-        app.Table(width, height);
-        app.run().LoadScene("VokatRules", [](Engine::Scene&) { VOKAT::BuildVokatQuickTutorialScene(); });
-        app.run().RunFor(0.5);
-        return TurnToRulesPage(s, owner, 3);
-    }
-    if (s.name == "tutorial") {
-        app.Game(VOKAT::TUTORIAL_SCENE, false, width, height);
         auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
         if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
         *owner = OwnerOf(guide->CurrentStep());
@@ -1725,10 +1713,24 @@ std::optional<std::string> OpenCookingScreen(const GalleryScreen& s, std::string
     return Tests::OpenCookingScreen(app.run(), s.name, owner);
 }
 
-std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+// A word-game screen: the match with a checked row and a word being typed, then its results or its
+// pause over it; the tutorial's first picture; a rules page.
+std::optional<std::string> OpenVokatScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
-    if (s.game == BALLBLAST) return OpenBallBlastScreen(s, owner, width, height);
-    if (s.game == COOKING) return OpenCookingScreen(s, owner, width, height);
+    VOKAT::RegisterScenes();
+    if (s.name.rfind("rules-", 0) == 0) {
+        app.Table(width, height);
+        app.run().LoadScene("VokatRules", [](Engine::Scene&) { VOKAT::BuildVokatQuickTutorialScene(); });
+        app.run().RunFor(0.5);
+        return TurnToRulesPage(s, owner, 3);
+    }
+    if (s.name == "tutorial") {
+        app.Game(VOKAT::TUTORIAL_SCENE, false, width, height);
+        auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!guide || guide->CurrentStepIndex() != 0) return std::string("the tutorial did not start");
+        *owner = OwnerOf(guide->CurrentStep());
+        return std::nullopt;
+    }
     app.Game(VOKAT::GAME_SCENE, false, width, height);
     VOKAT::VokatScene scene = VOKAT::FindVokatScene();
     if (!scene || !scene.game->HasPanel()) return std::string("the first panel did not start");
@@ -1755,6 +1757,8 @@ std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* o
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == VOKAT_GAME) return OpenVokatScreen(s, owner, width, height);
+    if (s.game == BALLBLAST) return OpenBallBlastScreen(s, owner, width, height);
+    if (s.game == COOKING) return OpenCookingScreen(s, owner, width, height);
     if (s.game == BOWLING) return OpenBowlingScreen(s, owner, width, height);
     if (s.game == LOGIC_TUTORIAL) return OpenLogicTutorialScreen(s, owner, width, height);
     if (s.game == LOGIC) return OpenLogicScreen(s, owner, width, height);
@@ -1836,8 +1840,7 @@ public:
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC && m_screen.game != POOL &&
                                 m_screen.game != BRICK_BREAKER &&
                                 m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
-                                m_screen.game != BOWLING && m_screen.game != BALLBLAST;
-                                m_screen.game != BOWLING && m_screen.game != VOKAT_GAME;
+                                m_screen.game != BOWLING && m_screen.game != BALLBLAST && m_screen.game != VOKAT_GAME;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;
             if (game) {
                 if (std::optional<std::string> failed = OpenGameScreen(m_screen, &owner, w, h))

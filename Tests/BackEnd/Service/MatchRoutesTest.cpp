@@ -25,6 +25,10 @@ constexpr const char* BINGO = "7d3b5e1a-4c2f-4b8e-9a61-b1e0c0d5a240";
 constexpr const char* LOGIC = "3c8e2f64-9b1d-4a7e-b5c2-6d0f1e4a9c37";
 constexpr const char* BOWLING = "33ff1ea0-bfc5-4d0d-a311-beea058e77ee";
 constexpr const char* POOL = "ffc93793-a955-43d9-86a6-896dbf5defaf";
+constexpr const char* BRICK_BREAKER = "0e4481b4-9d3e-4e76-bbf4-e0148dd68897";
+constexpr const char* BALL_BLAST = "20032092-c47b-4960-a2d2-1f213cfd95e4";
+constexpr const char* COOKING = "393eecd7-5bcf-447e-be75-942ff240aca0";
+constexpr const char* VOKAT = "2ba530c9-c951-4a2c-9304-ec804150af8d";
 constexpr const char* DEVICE_INFO = R"({"deviceUniqueIdentifier":"device-1"})";
 
 class MatchRoutesTest : public Tests::LocalBackEndFixture {
@@ -180,7 +184,11 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
     EXPECT_EQ(JsonField(games.body, "/6/id"), LOGIC);
     EXPECT_EQ(JsonField(games.body, "/7/id"), BOWLING);
     EXPECT_EQ(JsonField(games.body, "/8/id"), POOL);
-    EXPECT_EQ(JsonField(games.body, "/9/id"), "");
+    EXPECT_EQ(JsonField(games.body, "/9/id"), BRICK_BREAKER);
+    EXPECT_EQ(JsonField(games.body, "/10/id"), BALL_BLAST);
+    EXPECT_EQ(JsonField(games.body, "/11/id"), COOKING);
+    EXPECT_EQ(JsonField(games.body, "/12/id"), VOKAT);
+    EXPECT_EQ(JsonField(games.body, "/13/id"), "");
 }
 
 // The practice duels of the built games, as shipped: a card names its game, and an end score
@@ -191,7 +199,9 @@ TEST_F(MatchRoutesTest, TheActiveGamesAreTheGamesOfTheBets) {
 // allows 180 right answers in a row (half a second of its 90 each) at the full time bonus, the
 // multiplier rising with every one. Bowling tops at a perfect 300, three golden frames paying 20
 // each and the whole 240 seconds; pool at the eight balls potted in a streak on the opening shot's
-// x10 (10 x (1 x 1 + ... + 8 x 8)), each a trick shot, and the 150 seconds.
+// x10 (10 x (1 x 1 + ... + 8 x 8)), each a trick shot, and the 150 seconds. The word game tops at
+// every panel of its 180 seconds solved at the first try; brick breaker, ball blast and cooking at
+// bounds well over what their seeded matches reach.
 TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
     struct Game {
         const char* id;
@@ -200,7 +210,10 @@ TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
     };
     for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700},
                              Game{BLOCKS, "blocks-practice-1", 400000}, Game{LOGIC, "logic-practice-1", 20000000},
-                             Game{BOWLING, "bowling-practice-1", 600}, Game{POOL, "pool-practice-1", 2790}}) {
+                             Game{BOWLING, "bowling-practice-1", 600}, Game{POOL, "pool-practice-1", 2790},
+                             Game{BRICK_BREAKER, "brickbreaker-practice-1", 100000},
+                             Game{BALL_BLAST, "ballblast-practice-1", 20000}, Game{COOKING, "cooking-practice-1", 160000},
+                             Game{VOKAT, "vokat-practice-1", 1000000}}) {
         SCOPED_TRACE(game.bet);
         auto record = client->SendSigned("GET", "v1/player", keys, "", {{"X-Wyf-Game-Id", game.id}});
         ASSERT_EQ(record.status, 200) << record.body;
