@@ -143,6 +143,7 @@
 #include "Games/Vokat/Models/GameData.h"
 #include "Games/Vokat/Scene/VokatScene.h"
 #include "Games/Vokat/Scene/VokatTutorial.h"
+#include "Games/Vokat/Screens/Hud.h"
 #include "Games/Vokat/StateData.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
@@ -1735,7 +1736,11 @@ std::optional<std::string> OpenVokatScreen(const GalleryScreen& s, std::string* 
     VOKAT::VokatScene scene = VOKAT::FindVokatScene();
     if (!scene || !scene.game->HasPanel()) return std::string("the first panel did not start");
     *owner = "VOKAT::WordGridPresenter";
-    scene.states->ClickedStartGame();
+    // As a player starts: the button hides itself.
+    if (auto* start = Engine::FindObjectOfType<VOKAT::StartButtonPresenter>())
+        start->StartGameplay();
+    else
+        scene.states->ClickedStartGame();
     scene.game->StartNewPanel("crane");
     for (char c : std::string("CARTS")) scene.game->AddNewCharacter(static_cast<char16_t>(c));
     scene.states->ClickedCheckWord();
