@@ -8,6 +8,7 @@
 #include "Games/BallBlast/EventConstants.h"
 #include "Games/BallBlast/Models/StateData.h"
 #include "Games/BallBlast/Models/TimerData.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace BallBlast {
 
@@ -54,7 +55,9 @@ float PausePresenter::GetStoredSFXVolume() const {
     return _AudioController ? _AudioController->GetSoundsVolume() : 0;
 }
 
-bool PausePresenter::GetStoredVibrationConfig() const { return BallBlastPrefs::VibrationOn(); }
+bool PausePresenter::GetStoredVibrationConfig() const {
+    return BallBlastPrefs::VibrationOn();
+}
 
 void PausePresenter::ConfigurePausePopUp() {
     VEDErire::GamePausePopUp* popup = _pausePopup.Get();
@@ -64,7 +67,9 @@ void PausePresenter::ConfigurePausePopUp() {
         _AudioController->SetMusicVolume(GetStoredMusicVolume());
         _AudioController->SetEffectsVolume(GetStoredSFXVolume());
     }
-    auto text = [this](const char* key) { return _LocalizationData ? _LocalizationData->GetText(key) : std::string(); };
+    auto text = [this](const char* key) {
+        return _LocalizationData ? _LocalizationData->GetText(key) : std::string();
+    };
     popup->Localize(VEDErire::GamePausePopUpTexts(
         text("#PAUSE_TITLE"), text("#PAUSE_MUSIC"), text("#PAUSE_SOUNDS"), text("#PAUSE_VIBRATION"),
         text("#PAUSE_TUTORIAL"), text("#PAUSE_SEND_SCORE"), text("#PAUSE_RESUME"), text("#PAUSE_END_MATCH"),
@@ -72,7 +77,8 @@ void PausePresenter::ConfigurePausePopUp() {
     popup->SetActions([this] { ClickedHome(); }, [this] { ClickedResume(); },
                       [this](float value) { OnSoundSliderChangedValue(value); },
                       [this](float value) { OnEffectsSliderChangedValue(value); },
-                      [this](bool on) { OnVibrationChangedState(on); }, nullptr, [this] { ClickedTutorial(); });
+                      [this](bool on) { OnVibrationChangedState(on); }, nullptr,
+                      [this] { ClickedTutorial(); });
 }
 
 void PausePresenter::ChangedState(State state) {
@@ -97,7 +103,8 @@ Engine::Routine PausePresenter::RefreshVibration() {
     co_await Engine::NextFrame{};
     _hasClickedResume = false;
     if (VEDErire::GamePausePopUp* popup = _pausePopup.Get())
-        popup->ConfigureVibrationState(GetStoredVibrationConfig(), [this](bool on) { OnVibrationChangedState(on); });
+        popup->ConfigureVibrationState(GetStoredVibrationConfig(),
+                                       [this](bool on) { OnVibrationChangedState(on); });
 }
 
 void PausePresenter::ClickedResume() {
@@ -130,18 +137,11 @@ void PausePresenter::OnVibrationChangedState(bool on) {
 }
 
 Engine::Template PausePresenter::PlaceholderTemplate() {
-    return Engine::Template(
-        "PausePresenter",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(PauseView::PlaceholderTemplate(), root.transform());
-            root.SetActive(false);
-            auto* presenter = root.AddComponent<PausePresenter>();
-            presenter->_viewObject = view;
-            presenter->_pausePopup = view->GetComponentInChildren<VEDErire::GamePausePopUp>(true);
-            root.SetActive(true);
-        },
-        true);
+    return Kits::Presenter::PresenterOver<PausePresenter>(
+        "PausePresenter", PauseView::PlaceholderTemplate(), true,
+        [](PausePresenter& presenter, Engine::GameObject& view) {
+            presenter._pausePopup = view.GetComponentInChildren<VEDErire::GamePausePopUp>(true);
+        });
 }
 
 }  // namespace BallBlast

@@ -6,6 +6,7 @@
 #include "Games/Bubble/Models/TimerData.h"
 #include "Games/Bubble/Screens/ScreenTemplates.h"
 #include "Games/Bubble/StateData.h"
+#include "Games/Kits/Presenter/PresenterTemplate.h"
 
 namespace Bubble {
 
@@ -44,7 +45,9 @@ void PausePresenter::ConfigurePausePopUp() {
         _AudioController->SetMusicVolume(_AudioController->GetMusicVolume());
         _AudioController->SetEffectsVolume(_AudioController->GetSoundsVolume());
     }
-    auto text = [this](const char* key) { return _LocalizationData ? _LocalizationData->GetText(key) : std::string(); };
+    auto text = [this](const char* key) {
+        return _LocalizationData ? _LocalizationData->GetText(key) : std::string();
+    };
     popup->Localize(VEDErire::GamePausePopUpTexts(
         text("#PAUSE_TITLE"), text("#PAUSE_MUSIC"), text("#PAUSE_SOUNDS"), text("#PAUSE_VIBRATION"),
         text("#PAUSE_TUTORIAL"), text("#PAUSE_SEND_SCORE"), text("#PAUSE_RESUME"), text("#PAUSE_END_MATCH"),
@@ -97,18 +100,11 @@ void PausePresenter::OnEffectsSliderChangedValue(float value) {
 }
 
 Engine::Template PausePresenter::PlaceholderTemplate() {
-    return Engine::Template(
-        "PausePresenter",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            Engine::GameObject* view = Engine::Instantiate(PauseView::PlaceholderTemplate(), root.transform());
-            root.SetActive(false);
-            auto* presenter = root.AddComponent<PausePresenter>();
-            presenter->_viewObject = view;
-            presenter->_pausePopup = view->GetComponentInChildren<VEDErire::GamePausePopUp>(true);
-            root.SetActive(true);
-        },
-        true);
+    return Kits::Presenter::PresenterOver<PausePresenter>(
+        "PausePresenter", PauseView::PlaceholderTemplate(), true,
+        [](PausePresenter& presenter, Engine::GameObject& view) {
+            presenter._pausePopup = view.GetComponentInChildren<VEDErire::GamePausePopUp>(true);
+        });
 }
 
 }  // namespace Bubble
