@@ -123,6 +123,10 @@ TEST_F(VokatMatchRoadTest, TheServedListsAndTheSeedGiveTheAnswersAndTheSendEndsT
     EXPECT_NE(scene.dictionary->PlayableWords().words,
               Engine::Json::FromJson<Words>(scene.game->GetPlayableWords())->words);
     EXPECT_EQ(scene.dictionary->GeneratedMatchWords(), Answers(manager->CurrentSeed, served->words));
+    // The accepted list comes on its own download, which may still be on its way.
+    const std::optional<Words> accepted = Engine::Json::FromJson<Words>(ContentList("usable_words_5.json"));
+    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(StepUntil([&] { return Scene().dictionary->UsableWords().words == accepted->words; }));
     for (const std::string& answer : served->words)
         ASSERT_TRUE(scene.dictionary->ExistWord(answer)) << answer;
 
