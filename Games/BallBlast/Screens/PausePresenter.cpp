@@ -15,17 +15,6 @@ namespace BallBlast {
 namespace WB = VEDErire::WidgetBuild;
 using Engine::Preferences;
 
-Engine::Template PauseView::PlaceholderTemplate() {
-    return Engine::Template(
-        "Pause",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            root.AddComponent<PauseView>();
-            Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(), root.transform());
-        },
-        true);
-}
-
 void PausePresenter::Initialize() {
     _view = _viewObject ? _viewObject->GetComponent<PauseView>() : nullptr;
     _timerData = _DataModels ? _DataModels->GetModelAs<TimerData>(ModelsId::TimerData) : nullptr;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 #include "Games/BallBlast/Main.h"
+#include "Games/Kits/Presenter/PausePopupView.h"
 
 namespace VEDErire {
 class GamePausePopUp;
@@ -14,10 +15,7 @@ namespace BallBlast {
 class TimerData;
 
 // The frame that holds the platform's shared pause popup.
-class PauseView : public GamePopup {
-public:
-    static Engine::Template PlaceholderTemplate();
-};
+using PauseView = Kits::Presenter::PausePopupView<Kit>;
 
 // The shared pause popup with the game's texts, volumes, vibration switch and actions; the match's
 // clocks stop while it is open.

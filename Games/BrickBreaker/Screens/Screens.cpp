@@ -285,17 +285,6 @@ Engine::Template StartScreenPresenter::PlaceholderTemplate() {
 
 // ---------------------------------------------------------------- pause
 
-Engine::Template PauseView::PlaceholderTemplate() {
-    return Engine::Template(
-        "Pause",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            root.AddComponent<PauseView>();
-            Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(), root.transform());
-        },
-        true);
-}
-
 void PausePresenter::Awake() {
     Presenter::Awake();
     _view = _viewObject ? _viewObject->GetComponent<PauseView>() : nullptr;

@@ -11,6 +11,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Motion/Tween.h"
 #include "Games/BrickBreaker/Main.h"
+#include "Games/Kits/Presenter/PausePopupView.h"
 #include "Games/Kits/Presenter/VibrationSteps.h"
 
 namespace Engine {
@@ -134,10 +135,7 @@ private:
 
 // ---------------------------------------------------------------- pause
 
-class PauseView : public GamePopup {
-public:
-    static Engine::Template PlaceholderTemplate();
-};
+using PauseView = Kits::Presenter::PausePopupView<Kit>;
 
 // Stops time and opens the platform's pause popup with the game's volumes, vibration switch,
 // how-to-play and end-match actions.

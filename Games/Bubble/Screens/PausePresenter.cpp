@@ -12,17 +12,6 @@ namespace Bubble {
 
 namespace WB = VEDErire::WidgetBuild;
 
-Engine::Template PauseView::PlaceholderTemplate() {
-    return Engine::Template(
-        "Pause",
-        [](Engine::GameObject& root) {
-            WB::Stretch(&root);
-            root.AddComponent<PauseView>();
-            Engine::Instantiate(VEDErire::MakeGamePausePopUpTemplate(), root.transform());
-        },
-        true);
-}
-
 void PausePresenter::Start() {
     _view = _viewObject ? _viewObject->GetComponent<PauseView>() : nullptr;
     _timerData = _DataModels ? _DataModels->GetModelAs<TimerData>(ModelsId::TimerData) : nullptr;

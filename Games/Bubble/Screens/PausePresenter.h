@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
 #include "Games/Bubble/Main.h"
+#include "Games/Kits/Presenter/PausePopupView.h"
 
 namespace VEDErire {
 class GamePausePopUp;
@@ -14,10 +15,7 @@ namespace Bubble {
 class TimerData;
 
 // The frame that holds the platform's shared pause popup.
-class PauseView : public GamePopup {
-public:
-    static Engine::Template PlaceholderTemplate();
-};
+using PauseView = Kits::Presenter::PausePopupView<Kit>;
 
 // Opens the shared pause popup with the game's texts, volumes and actions, and stops the match
 // clocks while it is open.

@@ -8,6 +8,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
+#include "Games/Kits/Presenter/PausePopupView.h"
 #include "Games/Vokat/Main.h"
 #include "Games/Vokat/Models/GameData.h"
 
@@ -64,10 +65,7 @@ public:
 };
 
 // The frame that holds the platform's shared pause popup.
-class PauseView : public GamePopup {
-public:
-    static Engine::Template PlaceholderTemplate();
-};
+using PauseView = Kits::Presenter::PausePopupView<Kit>;
 
 class PausePresenter : public Presenter {
 public:
