@@ -10,18 +10,19 @@
 #include <vector>
 
 #include "Code/Core/ZuvRandom.h"
+#include "Code/UI/WidgetBuild.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UISystem.h"
-#include "Engine/UI/RectTransformUtility.h"
-#include "Code/UI/WidgetBuild.h"
 #include "Games/Bubble/Boosters/BoosterPanelPresenter.h"
 #include "Games/Bubble/Boosters/BoosterPanelView.h"
 #include "Games/Bubble/Grid/BubbleData.h"
@@ -41,8 +42,8 @@
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Tests/Games/Kits/RecordingPlatform.h"
-#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/LogCapture.h"
 #include "Tests/Support/UiDriver.h"
 
 namespace {
@@ -328,6 +329,9 @@ TEST_F(BubbleSceneTest, TheTutorialSceneOffersSupersonicFirstAndReachesNothingOf
 TEST_F(BubbleSceneTest, StandAloneTheSceneShowsTestAndCallsNothing) {
     platform->present = false;
     platform->zuvGame = false;
+    // The engine's source picks the deal; fixed here so that three straight shots always go (of
+    // the hundred deals, one refuses a straight-up aim after the first shot).
+    Engine::Random::InitState(7);
     Tests::FrameRunner runner;
     Bubble::BuildBubbleScene();
     Bubble::MatchDriver driver([&] { runner.Step(); });
