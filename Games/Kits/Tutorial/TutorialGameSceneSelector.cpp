@@ -10,17 +10,21 @@
 
 namespace Kits {
 
+bool TutorialGameSceneSelector::OnSceneUnloaded(Engine::Scene& scene, const std::string& selectorScene,
+                                                const std::string& gameScene) {
+    if (scene.name() != selectorScene) return false;
+    if (Engine::SceneManager::GetSceneByName(gameScene)) Engine::SceneManager::UnloadSceneAsync(gameScene);
+    return true;
+}
+
 namespace {
 
-// The selector is gone with its scene by the time the scene's unloading is told: the game scene
-// is unloaded by a handler that outlives it and drops itself.
+// The handler outlives the selector and drops itself once its scene went.
 void UnloadGameSceneWithSelector(const std::string& selectorScene, const std::string& gameScene) {
     auto id = std::make_shared<Engine::Event<Engine::Scene&>::Id>(0);
     *id = Engine::SceneManager::sceneUnloaded().Add([selectorScene, gameScene, id](Engine::Scene& scene) {
-        if (scene.name() != selectorScene) return;
-        Engine::SceneManager::sceneUnloaded().Remove(*id);
-        if (Engine::SceneManager::GetSceneByName(gameScene))
-            Engine::SceneManager::UnloadSceneAsync(gameScene);
+        if (TutorialGameSceneSelector::OnSceneUnloaded(scene, selectorScene, gameScene))
+            Engine::SceneManager::sceneUnloaded().Remove(*id);
     });
 }
 

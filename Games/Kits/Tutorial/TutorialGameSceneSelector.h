@@ -4,6 +4,10 @@
 
 #include "Engine/Core/Component.h"
 
+namespace Engine {
+class Scene;
+}
+
 namespace Kits {
 
 // A game's entry scene: seeds a platform match before the game scene wakes, loads the game scene
@@ -25,6 +29,10 @@ public:
     void Start() override;
     // The game scene, or the tutorial the first time.
     void LoadGameScene();
+    // The scene-unloaded notice: when the selector scene went, its game scene goes too; true then.
+    // The selector is gone with its scene by the time this is told, so it reads only the names.
+    static bool OnSceneUnloaded(Engine::Scene& scene, const std::string& selectorScene,
+                                const std::string& gameScene);
 };
 
 }  // namespace Kits
