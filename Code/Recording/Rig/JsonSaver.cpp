@@ -1,11 +1,11 @@
 #include "Code/Recording/Rig/JsonSaver.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
 
 #include "Code/Account/LoginGoogleView.h"
 #include "Code/Recording/Rig/Constants.h"
 #include "Code/Recording/Rig/Movie.h"
+#include "Code/Recording/Rig/RigFiles.h"
 #include "Code/Recording/Rig/ZuvDealer.h"
 #include "Code/UI/Localization/StringUtilities.h"
 #include "Engine/Core/DateTime.h"
@@ -118,8 +118,7 @@ JsonSaver::Device JsonSaver::ReadJson() {
         failure = Log{ErrorCodes::ERS006, FileTimeUtcNow(),
                       StringUtilities::FormatPlaceholders("{0} - {1}", {ErrorMessages::ERS006, error}), ""};
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::u8path(HomePath()), ignored);
+    RigFiles::MakeFolder(HomePath());
     Device device;
     device.device = Engine::Device::UniqueIdentifier();
     if (failure) {

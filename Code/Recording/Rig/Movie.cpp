@@ -7,6 +7,7 @@
 
 #include "Code/Recording/Rig/Constants.h"
 #include "Code/Recording/Rig/JsonSaver.h"
+#include "Code/Recording/Rig/RigFiles.h"
 #include "Code/Server/EndpointReply.h"
 #include "Code/UI/Localization/StringUtilities.h"
 #include "Engine/Core/GameObject.h"
@@ -19,22 +20,10 @@ using namespace Constants;
 namespace fs = std::filesystem;
 
 namespace {
-fs::path PathOf(const std::string& utf8) {
-    return fs::u8path(utf8);
-}
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(PathOf(path), error);
-}
-void MakeFolder(const std::string& path) {
-    std::error_code error;
-    fs::create_directories(PathOf(path), error);
-    if (error) Engine::Debug::LogError("VEDErire.RecordScreen: a recording folder could not be made: " + error.message());
-}
-void RemoveAll(const std::string& path) {
-    std::error_code error;
-    fs::remove_all(PathOf(path), error);
-}
+using RigFiles::Exists;
+using RigFiles::MakeFolder;
+using RigFiles::RemoveAll;
+using RigFiles::Utf8Path;
 std::string Fill(const char* format, const std::string& folder, const std::string& index = {}) {
     return StringUtilities::FormatPlaceholders(format, {Engine::DataFolder::Path(), folder, index});
 }
@@ -181,8 +170,8 @@ void Movie::CalculateFramesPerSecond() {
 
 void Movie::MoveAndRenameVideo(const std::string& path) {
     std::error_code error;
-    fs::remove(PathOf(videoPath), error);
-    fs::rename(PathOf(path), PathOf(videoPath), error);
+    fs::remove(Utf8Path(videoPath), error);
+    fs::rename(Utf8Path(path), Utf8Path(videoPath), error);
     movie->filePath = videoPath;
     SaveJson();
     DestroyPathOfFrames();

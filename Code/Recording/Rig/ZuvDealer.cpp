@@ -129,7 +129,9 @@ std::string ZuvDealer::GetTournamentURL(const std::string& gameId) const {
 Engine::Routine ZuvDealer::AWSPutBytes(std::string url, Bytes postdata, ResultCallback result) {
     auto reply = std::make_shared<std::string>(ServerDataManager::ERROR);
     ResultCallback keep = [reply](const std::string& text) { *reply = text; };
-    if (m_storagePut) {
+    if (url.empty()) {
+        // A recording without an address has nowhere to go: every try fails.
+    } else if (m_storagePut) {
         co_await m_storagePut(std::move(url), std::move(postdata), std::move(keep));
     } else {
         DataManager* data = Data();
