@@ -100,6 +100,17 @@ void JsonSaver::LoadSession() {
         user.games.end())
         game.name = LoginGoogleView::ProductName();
     GetOrAddNew(m_gameId, user.games, std::move(game));
+    // Recordings some stage still holds keep their own records: the catalogue takes those back
+    // in place of the copies just read, so it goes on seeing their changes.
+    if (!m_dealer) return;
+    for (Movie* movie : m_dealer->GetAllMovies()) {
+        const MovieRef& live = movie->movie;
+        if (!live) continue;
+        for (User& each : m_device.users)
+            for (Game& entry : each.games)
+                for (MovieRef& record : entry.pending)
+                    if (entry.id == m_gameId && record->matchId == live->matchId) record = live;
+    }
 }
 
 JsonSaver::Device JsonSaver::ReadJson() {
