@@ -10,8 +10,9 @@
 #include "Engine/Core/BackgroundJob.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Media/Graphics.h"
+#include "Engine/Media/RenderTexture.h"
 #include "Engine/Media/Texture2D.h"
-#include "Engine/Media/TextureScale.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/UI/Camera.h"
 #include "Engine/UI/Canvas.h"
@@ -20,13 +21,24 @@ namespace VEDErire::RecordScreen {
 
 using namespace Constants;
 
+namespace {
+// Gives a temporary target back however its routine ends.
+struct TemporaryTarget {
+    Engine::RenderTexture* texture = nullptr;
+    explicit TemporaryTarget(Engine::RenderTexture* t) : texture(t) {}
+    ~TemporaryTarget() {
+        if (texture) Engine::RenderTexture::ReleaseTemporary(texture);
+    }
+    TemporaryTarget(const TemporaryTarget&) = delete;
+    TemporaryTarget& operator=(const TemporaryTarget&) = delete;
+};
+}  // namespace
+
 void RecorderCamera::Awake() {
     _camera = Engine::Ref<Engine::Camera>(GetComponent<Engine::Camera>());
     StartRoutine(CheckForScreenSpaceOverlayAndAssingItToThisCamera());
     CurrentState = RecordingState::OnHold;
 }
-
-void RecorderCamera::OnDestroy() {}
 
 void RecorderCamera::Set(Movie* movie) {
     m_movie = Engine::Ref<Movie>(movie);
@@ -46,44 +58,71 @@ Engine::Routine RecorderCamera::CheckForScreenSpaceOverlayAndAssingItToThisCamer
     co_await Engine::WaitRealSeconds(5);
 }
 
-void RecorderCamera::OnRenderedImage(const Engine::Texture2D& source) {
-    if (CurrentState != RecordingState::Recording && CurrentState != RecordingState::RecordNow) return;
-    SaveFrame([&source] { return std::make_shared<Engine::Texture2D>(source); });
+Engine::RenderTexture* RecorderCamera::GetTemporaryRenderTexture(Engine::Camera* camera) {
+    if (!camera) return nullptr;
+    Engine::RenderTexture* target = Engine::RenderTexture::GetTemporary(camera->pixelWidth(), camera->pixelHeight(), 24);
+    if (!target) return nullptr;
+    target->wrapMode = Engine::TextureWrapMode::Clamp;
+    target->filterMode = Engine::FilterMode::Bilinear;
+    target->anisoLevel = 0;
+    return target;
+}
+
+void RecorderCamera::OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) {
+    if (CurrentState == RecordingState::Recording || CurrentState == RecordingState::RecordNow)
+        SaveFrame([this, &source]() -> Engine::RenderTexture* {
+            Engine::RenderTexture* target = GetTemporaryRenderTexture(_camera.Get());
+            if (target) Engine::Graphics::Blit(source, *target);
+            return target;
+        });
+    Engine::Graphics::Blit(source, destination);
 }
 
 void RecorderCamera::SaveFrame(const Grab& grab) {
     _elapsedTime += Engine::Time::unscaledDeltaTime();
     if (CaptureFrameRate <= 0 || _elapsedTime < 1.0f / static_cast<float>(CaptureFrameRate)) return;
-    std::shared_ptr<Engine::Texture2D> target = grab ? grab() : nullptr;
+    Engine::RenderTexture* target = grab ? grab() : nullptr;
     _elapsedTime = 0;
-    if (target) StartRoutine(StoreCaptureFrame(std::move(target)));
+    if (target) StartRoutine(StoreCaptureFrame(target));
     if (CurrentState == RecordingState::RecordNow) CurrentState = RecordingState::OnHold;
 }
 
-Engine::Routine RecorderCamera::StoreCaptureFrame(std::shared_ptr<Engine::Texture2D> target) {
+Engine::Routine RecorderCamera::StoreCaptureFrame(Engine::RenderTexture* target) {
+    const TemporaryTarget grabbed(target);
     co_await StoreFrame(target);
     co_await Engine::NextFrame{};
-    target.reset();
 }
 
-Engine::Routine RecorderCamera::StoreFrame(std::shared_ptr<Engine::Texture2D> target) {
+Engine::Routine RecorderCamera::StoreFrame(Engine::RenderTexture* target) {
     Movie* movie = m_movie.Get();
     if (!movie || !m_info || movie->IsDestroyed()) co_return;
     const int width = m_info->width, height = m_info->height;
-    const Engine::Texture2D scaled = Engine::ScaleBilinear(*target, width, height);
-    if (scaled.empty()) co_return;
+    target->filterMode = Engine::FilterMode::Bilinear;
+    Engine::Texture2D frame;
+    {
+        const TemporaryTarget small(Engine::RenderTexture::GetTemporary(width, height));
+        if (!small.texture) co_return;
+        // Scaled to the video's size whatever the screen's shape: nothing is cropped.
+        Engine::Graphics::Blit(*target, *small.texture);
+        frame = Engine::Texture2D(width, height);
+        frame.wrapMode = Engine::TextureWrapMode::Clamp;
+        frame.filterMode = Engine::FilterMode::Bilinear;
+        frame.anisoLevel = 0;
+        frame.ReadPixels(Engine::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}, 0, 0);
+        Engine::RenderTexture::SetActive(nullptr);
+    }
     // The index is taken now, so that a second frame in flight gets a file of its own.
     const int index = movie->TakeFrameIndex();
-    const std::string folder = Movie::FolderName(m_info->matchId);
     m_pathFile = Movie::FramePath(m_info->matchId, index);
-    m_pathDir = StringUtilities::FormatPlaceholders(Paths::DIR_FRAMES_PATH_FORMAT, {Engine::DataFolder::Path(), folder});
-    const std::vector<std::uint8_t>& raw = scaled.GetRawTextureData();
+    m_pathDir = StringUtilities::FormatPlaceholders(
+        Paths::DIR_FRAMES_PATH_FORMAT, {Engine::DataFolder::Path(), Movie::FolderName(m_info->matchId)});
+    const std::vector<std::uint8_t>& raw = frame.GetRawTextureData();
     if (pixelBuffer.size() != raw.size()) pixelBuffer.resize(raw.size());
     std::copy(raw.begin(), raw.end(), pixelBuffer.begin());
-    SaveFrameFileJob job{pixelBuffer, m_pathFile, m_pathDir};
     const std::string path = m_pathFile;
     ++m_inFlight;
-    const Engine::JobHandleOf<SaveFrameFileJob> handle = Engine::BackgroundJobs::Schedule(std::move(job));
+    const Engine::JobHandleOf<SaveFrameFileJob> handle =
+        Engine::BackgroundJobs::Schedule(SaveFrameFileJob{pixelBuffer, m_pathFile, m_pathDir});
     Engine::WaitForJob done(handle);
     co_await done;
     --m_inFlight;

@@ -7,10 +7,11 @@
 #include "Code/Recording/Rig/JsonStructure.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Window/CameraImageHook.h"
 
 namespace Engine {
 class Camera;
-class Texture2D;
+class RenderTexture;
 }  // namespace Engine
 
 namespace VEDErire::RecordScreen {
@@ -21,7 +22,7 @@ enum class RecordingState { OnHold = 0, Recording = 1, RecordNow = 2 };
 
 // On the camera drawn after every other: grabs the finished screen at the capture rate, scales it
 // to the video size and has a background job write each frame to its file.
-class RecorderCamera : public Engine::Behaviour {
+class RecorderCamera : public Engine::CameraImageHook {
 public:
     // The background job of one frame: copies of its inputs only, UTF-8 paths.
     struct SaveFrameFileJob {
@@ -35,14 +36,15 @@ public:
     int CaptureFrameRate = 0;
 
     void Awake() override;
-    void OnDestroy() override;
 
     void Set(Movie* movie);
-    // The engine's hook after this camera has rendered: grabs when recording.
-    void OnRenderedImage(const Engine::Texture2D& source);
-    // A grab of the screen: the image, or null when there is none.
-    using Grab = std::function<std::shared_ptr<Engine::Texture2D>()>;
+    // After this camera has rendered: grabs when recording, then passes the picture on.
+    void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;
+    // A grab of the screen into a temporary target, or null when there is none.
+    using Grab = std::function<Engine::RenderTexture*()>;
     void SaveFrame(const Grab& grab);
+    // A temporary target of the camera's pixel size, 8-bit RGBA with depth, clamped and bilinear.
+    Engine::RenderTexture* GetTemporaryRenderTexture(Engine::Camera* camera);
 
     Movie* GetMovie() const { return m_movie.Get(); }
     float elapsedTime() const { return _elapsedTime; }
@@ -51,8 +53,8 @@ public:
 
 private:
     Engine::Routine CheckForScreenSpaceOverlayAndAssingItToThisCamera();
-    Engine::Routine StoreCaptureFrame(std::shared_ptr<Engine::Texture2D> target);
-    Engine::Routine StoreFrame(std::shared_ptr<Engine::Texture2D> target);
+    Engine::Routine StoreCaptureFrame(Engine::RenderTexture* target);
+    Engine::Routine StoreFrame(Engine::RenderTexture* target);
 
     float _elapsedTime = 0;
     Engine::Ref<Engine::Camera> _camera;
@@ -61,7 +63,6 @@ private:
     Engine::Ref<Movie> m_movie;
     JsonStructure::Local::MovieRef m_info;
     int m_inFlight = 0;
-    std::uint64_t m_renderHook = 0;
 };
 
 }  // namespace VEDErire::RecordScreen

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Code/Core/DataManager.h"
+#include "Code/Core/EventsManager.h"
 #include "Code/Core/MatchRecords.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/VedErireSettings.h"
