@@ -43,9 +43,11 @@ Engine::Routine Uploader::SendVideoRoutine(Engine::Ref<Movie> ref, std::function
         }
         enum class Outcome { None, Sent, Failed, NoFile };
         auto outcome = std::make_shared<Outcome>(Outcome::None);
-        co_await SendVideo(
+        // Bound to a local first: GCC 12 may destroy temporaries of a co_await expression twice.
+        Engine::Routine send = SendVideo(
             ref, [outcome] { *outcome = Outcome::Sent; }, [outcome] { *outcome = Outcome::Failed; },
             [outcome] { *outcome = Outcome::NoFile; });
+        co_await std::move(send);
         movie = ref.Get();
         if (*outcome == Outcome::NoFile) {
             if (onFinish) onFinish();

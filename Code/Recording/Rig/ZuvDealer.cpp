@@ -132,7 +132,8 @@ Engine::Routine ZuvDealer::AWSPutBytes(std::string url, Bytes postdata, ResultCa
     if (url.empty()) {
         // A recording without an address has nowhere to go: every try fails.
     } else if (m_storagePut) {
-        co_await m_storagePut(std::move(url), std::move(postdata), std::move(keep));
+        Engine::Routine put = m_storagePut(std::move(url), std::move(postdata), std::move(keep));
+        co_await std::move(put);
     } else {
         DataManager* data = Data();
         ServerDataManager* server = data ? data->ServerManager() : nullptr;

@@ -22,7 +22,7 @@ protected:
         rig->assembler()->Assemby(
             movie, [&backs](Movie*) { ++backs; }, [&fails] { ++fails; });
         const int before = backs + fails;
-        ASSERT_TRUE(run.StepUntil([&] { return backs + fails > before; }, 20000));
+        ASSERT_TRUE(run.StepUntil([&] { return backs + fails > before; }, JOB_FRAMES));
     }
 };
 

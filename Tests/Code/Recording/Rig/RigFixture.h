@@ -39,6 +39,9 @@ namespace VEDErire::RecordScreen::Testing {
 inline constexpr const char* BUCKET = "https://s3.test/bucket/";
 inline constexpr const char* PLAYER = "0123456789player-1";
 inline constexpr const char* GAME = "game-1";
+// Frames to step while a background job (an assembly, a frame write) runs: it takes real time,
+// which a loaded machine stretches over many quick frames.
+inline constexpr int JOB_FRAMES = 2'000'000;
 
 // A manager with a signed-in player, the rig built by RecordScreenVideo, and a clock for the
 // catalogue's times. Storage puts go to `puts` and answer `putReply`.
