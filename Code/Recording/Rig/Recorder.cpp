@@ -44,6 +44,8 @@ void Recorder::StopRecordingScreen() {
     if (!SwitchOn() || !held || !m_dealer->IsUsingRealMoney()) return;
     if (RecorderCamera* camera = cam.Get()) {
         camera->CurrentState = RecordingState::OnHold;
+        // Off at once, so that a recording begun in this frame makes a camera of its own.
+        if (auto* engineCamera = camera->GetComponent<Engine::Camera>()) engineCamera->SetEnabled(false);
         Engine::Destroy(camera->gameObject());
     }
     cam = {};
@@ -99,6 +101,7 @@ RecorderCamera* Recorder::CreateVirtualCamera() {
     Engine::Transform* root = transform()->parent() ? transform()->parent() : transform();
     Engine::GameObject* object = Engine::GameObject::Create("[Recorder Camera]", root);
     auto* camera = object->AddComponent<Engine::Camera>();
+    camera->clearFlags = Engine::CameraClearFlags::Nothing;  // it draws over what the others drew
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(1);
     camera->SetNearClipPlane(0.01f);
