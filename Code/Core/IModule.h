@@ -28,10 +28,6 @@ public:
     void SetEnviroment(ENVIRONMENT environment, BUILD_TYPE type) override;
 };
 
-// The video-encoding module: it has no behaviour of its own here.
-class Module_VideoEncoder : public Engine::Behaviour, public IModule {
-public:
-    void SetEnviroment(ENVIRONMENT, BUILD_TYPE) override {}
-};
+// The video-encoding module is the recording rig's builder, RecordScreen::RecordScreenVideo.
 
 }  // namespace VEDErire
