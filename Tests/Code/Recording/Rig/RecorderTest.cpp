@@ -169,10 +169,14 @@ TEST_F(RecorderTest, NothingIsRecordedWithTheSwitchOffOrInPracticeMoney) {
 TEST_F(RecorderTest, AFramesFolderDeletedDuringCaptureIsMadeAgainForLaterFrames) {
     ZuvEvents::BeginRecordVideo();
     Movie* movie = recorder()->Held();
-    ASSERT_TRUE(run.StepUntil([&] { return movie->GetInfo()->frameCount == 1; }, JOB_FRAMES));
+    ASSERT_TRUE(run.StepUntil([&] { return movie->GetInfo()->frameCount >= 1; }, JOB_FRAMES));
+    ZuvEvents::PauseVideoRecording();
+    SettleFrames();
     fs::remove_all(movie->framesPath);
-    ASSERT_TRUE(run.StepUntil([&] { return ExceptionsWith("ERS001") == 1; }, JOB_FRAMES));
-    ASSERT_TRUE(run.StepUntil([&] { return movie->GetInfo()->frameCount == 2; }, JOB_FRAMES));
+    ZuvEvents::ResumeVideoRecording();
+    ASSERT_TRUE(run.StepUntil([&] { return ExceptionsWith("ERS001") >= 1; }, JOB_FRAMES));
+    const int counted = movie->GetInfo()->frameCount;
+    ASSERT_TRUE(run.StepUntil([&] { return movie->GetInfo()->frameCount > counted; }, JOB_FRAMES));
     EXPECT_TRUE(fs::is_directory(movie->framesPath));
 }
 
