@@ -135,6 +135,14 @@ std::optional<TurnRecord> TournamentStore::Find(const std::string& playerId, con
     return FromRow(*row);
 }
 
+std::optional<TurnRecord> TournamentStore::FindTurn(const std::string& playerId, const std::string& turnId) {
+    auto row = m_db.QueryOne(std::string("SELECT ") + TURN_COLUMNS +
+                                 " FROM tournament_turns WHERE id = ?1 AND player_id = ?2",
+                             {turnId, playerId});
+    if (!row) return std::nullopt;
+    return FromRow(*row);
+}
+
 std::vector<Standing> TournamentStore::Board(const TournamentOffer& offer, std::int64_t period) {
     std::vector<Standing> board;
     for (std::size_t i = 0; i < offer.rivals.size(); ++i)
