@@ -5,21 +5,19 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
-#include <libavutil/log.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <mutex>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Media/ImageCodec.h"
+#include "Engine/Media/MediaLibrary.h"
 #include "Engine/Media/Texture2D.h"
 
 namespace Engine {
@@ -38,35 +36,10 @@ constexpr std::size_t IO_BUFFER_BYTES = 32u << 10;
 constexpr std::size_t SCRATCH_ALIGN = 64;
 constexpr std::size_t SCRATCH_PADDING = 256;
 
-// FFmpeg speaks on its own console; its last complaint is kept to say why something failed,
-// and nothing is printed.
-thread_local std::string t_lastLibraryLine;
-
-void KeepLibraryLine(void* context, int level, const char* format, va_list args) {
-    if (level > AV_LOG_ERROR) return;
-    char line[512];
-    int prefix = 1;
-    av_log_format_line2(context, level, format, args, line, sizeof(line), &prefix);
-    std::string text(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    // The "[mov,mp4 @ 0x...] " tag says nothing to the reader.
-    if (!text.empty() && text.front() == '[')
-        if (auto end = text.find("] "); end != std::string::npos) text.erase(0, end + 2);
-    if (!text.empty()) t_lastLibraryLine = text;
-}
-
-void QuietLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] { av_log_set_callback(KeepLibraryLine); });
-    t_lastLibraryLine.clear();
-}
+using Media::QuietLibrary;
 
 std::string Describe(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    std::string out = text;
-    if (!t_lastLibraryLine.empty() && t_lastLibraryLine != out) out += " (" + t_lastLibraryLine + ")";
-    return out;
+    return Media::DescribeError(code);
 }
 
 double Seconds(std::int64_t ts, AVRational base) {
