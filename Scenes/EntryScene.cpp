@@ -7,6 +7,7 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
+#include "Code/Recording/FrameRecorder/Module_ZUVRecorder.h"
 #include "Code/Tutorial/FirstRunTutorialStandIn.h"
 #include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
@@ -39,6 +40,8 @@ void RegisterAll() {
         // The sign-in providers register their connectors with the data layer when woken.
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_Google::MakeTemplate());
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_AppleSign::MakeTemplate());
+        // The frame recorder, with the camera it records, for the app's run.
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_ZUVRecorder::MakeTemplate());
     });
     // The scene switcher.
     Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {
