@@ -1490,6 +1490,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
             w.String(board[i].nickname);
             w.Key("score");
             w.Double(board[i].score);
+            w.Key("video");
+            w.String(TurnVideoAddress(offer->second.gameId, offer->first, board[i].turnId));
             w.Key("position");
             w.Int(static_cast<std::int64_t>(i + 1));
             w.EndObject();

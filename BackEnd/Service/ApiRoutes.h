@@ -333,6 +333,9 @@ private:
     // The storage address of a player's video of a match ("" for a bot or no player).
     std::string MatchVideoAddress(const std::string& gameId, const std::string& matchId,
                                   const std::string& playerId) const;
+    // The storage address of a turn's video ("" without a turn).
+    std::string TurnVideoAddress(const std::string& gameId, const std::string& tournamentId,
+                                 const std::string& turnId) const;
     // The opponent's own match of the same deal, whose video is the opponent's.
     std::string OpponentMatchId(const MatchRecord& match) const;
     // "recording.json" (the data folder's, else the start-up file): the player data's recording

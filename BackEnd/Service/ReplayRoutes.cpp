@@ -226,6 +226,14 @@ std::string ApiRoutes::MatchVideoAddress(const std::string& gameId, const std::s
            playerId.substr(PLAYER_PREFIX_LENGTH) + "/video.mp4";
 }
 
+std::string ApiRoutes::TurnVideoAddress(const std::string& gameId, const std::string& tournamentId,
+                                        const std::string& turnId) const {
+    const std::string own = m_ownAddress ? m_ownAddress() : std::string();
+    if (own.empty() || gameId.empty() || tournamentId.empty() || turnId.empty()) return {};
+    // Tournament ids are plain names of the start-up file, turn ids hex.
+    return own + "/cdn/games/" + gameId + "/tourns/" + tournamentId + "/turns/" + turnId + "/video.mp4";
+}
+
 std::string ApiRoutes::OpponentMatchId(const MatchRecord& match) const {
     if (match.opponentId.empty() || match.opponentId.starts_with("bot-")) return {};
     return m_matches.MatchOfDeal(match.opponentId, match.token, match.id).value_or(std::string());

@@ -63,6 +63,7 @@ struct Standing {
     std::string nickname;
     double score = 0;
     bool rival = false;
+    std::string turnId;  // the best turn's; empty for a rival
 };
 
 // The turns of the tournaments. A turn's fee is a movement of the ledger written in the

@@ -251,3 +251,39 @@ TEST_F(ReplayRoutesTest, TheMatchRecordsNameEachPlayersVideoAndThePlayerDataItsR
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReplayRoutesTest, ATurnsVideoAndBlocksComeOnlyFromItsPlayerAndTheBoardNamesTheVideo) {
+    constexpr const char* CUP = "solitaire-weekly-cup";
+    constexpr const char* SOLITAIRE = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
+    auto turn = client->SendSigned("POST", std::string("v1/game/tourns/") + CUP + "/turn", alice.keys, "{}");
+    ASSERT_EQ(turn.status, 200) << turn.body;
+    const std::string turnId = JsonField(turn.body, "/id");
+    const std::string path =
+        std::string("cdn/games/") + SOLITAIRE + "/tourns/" + CUP + "/turns/" + turnId + "/video.mp4";
+    EXPECT_EQ(Put(bob, path, "video").status, 403);
+    EXPECT_EQ(
+        Put(alice,
+            std::string("cdn/games/") + TEST_GAME + "/tourns/" + CUP + "/turns/" + turnId + "/video.mp4",
+            "video")
+            .status,
+        403)
+        << "another game than the tournament's";
+    EXPECT_EQ(Put(alice, path, "video").status, 200);
+    EXPECT_EQ(client->Send("GET", path).body, "video");
+    EXPECT_EQ(PostBlock(alice, turnId, Block(alice, turnId, 0, 1)).status, 200);
+    EXPECT_EQ(PostBlock(bob, turnId, Block(bob, turnId, 0, 1)).status, 403);
+
+    const std::string turnPath = std::string("v1/player/tourns/") + CUP + "/turns/" + turnId;
+    ASSERT_EQ(client->SendSigned("POST", turnPath + "/start", alice.keys, "{}").status, 200);
+    ASSERT_EQ(client->SendSigned("POST", turnPath + "/end/1234.5", alice.keys, "{}").status, 200);
+    auto board = client->SendSigned("GET", std::string("v1/game/tourns/") + CUP + "/players", alice.keys);
+    ASSERT_EQ(board.status, 200) << board.body;
+    // Between the rivals of 1600 and 900; a rival has no video.
+    EXPECT_EQ(JsonField(board.body, "/items/2/playerId"), alice.playerId);
+    EXPECT_EQ(JsonField(board.body, "/items/2/video"), backEnd->BaseUrl() + path);
+    EXPECT_EQ(JsonField(board.body, "/items/0/video"), "");
+}
+
+}  // namespace
