@@ -7,6 +7,7 @@
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Code/Core/ZuvAPILauncher.h"
+#include "Code/Recording/FrameRecorder/Module_ZUVRecorder.h"
 #include "Code/Recording/Rig/RecordScreenVideo.h"
 #include "Code/Tutorial/FirstRunTutorialStandIn.h"
 #include "Code/UI/LoadingBar.h"
@@ -40,6 +41,8 @@ void RegisterAll() {
         // The sign-in providers register their connectors with the data layer when woken.
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_Google::MakeTemplate());
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_AppleSign::MakeTemplate());
+        // The frame recorder, with the camera it records, for the app's run.
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_ZUVRecorder::MakeTemplate());
         // The MP4 recording rig, for the whole run under the manager.
         launcher->m_modulesSettings.modules.push_back(VEDErire::RecordScreen::RecordScreenVideo::MakeTemplate());
     });

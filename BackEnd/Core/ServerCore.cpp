@@ -172,6 +172,7 @@ struct ServerCore::State {
     std::uint16_t httpsPort = 0;
     std::uint16_t wssPort = 0;
     std::size_t bodyLimit = 0;
+    std::vector<Options::BodyAllowance> bodyAllowances;
     Limits limits;
     std::shared_ptr<ClientCounts> clients;
     RequestHandler handler;
@@ -186,6 +187,16 @@ struct ServerCore::State {
 
     void Note(std::string text) {
         if (notes) notes(std::move(text));
+    }
+    std::size_t LargestBodyLimit() const {
+        std::size_t largest = bodyLimit;
+        for (const Options::BodyAllowance& a : bodyAllowances) largest = std::max(largest, a.limit);
+        return largest;
+    }
+    std::size_t BodyLimitFor(std::string_view method, std::string_view target) const {
+        for (const Options::BodyAllowance& a : bodyAllowances)
+            if (method == a.method && target.starts_with(a.pathPrefix)) return a.limit;
+        return bodyLimit;
     }
     void Accept(Port& port);
     void Accepted(Port& port, tcp::socket socket);
@@ -233,7 +244,9 @@ public:
         for (auto& [n, v] : reply.headers) res->insert(n, v);
         res->body() = reply.body;
         res->keep_alive(keepAlive);
-        if (reply.chunked)
+        if (reply.headOfLength)
+            res->content_length(*reply.headOfLength);
+        else if (reply.chunked)
             res->chunked(true);
         else
             res->prepare_payload();
@@ -309,7 +322,7 @@ private:
     void ReadHeader() {
         m_answered = false;
         m_parser.emplace();
-        m_parser->body_limit(m_state.bodyLimit);
+        m_parser->body_limit(m_state.LargestBodyLimit());
         Lowest().expires_after(m_state.limits.header);
         http::async_read_header(
             m_stream, m_buffer, *m_parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
@@ -319,6 +332,14 @@ private:
                 }
                 if (ec) return self->Ended(ec);
                 self->Lowest().expires_never();
+                // The header told the path: its own limit holds for the body.
+                auto& head = self->m_parser->get();
+                const std::size_t limit = self->m_state.BodyLimitFor(
+                    std::string_view(head.method_string().data(), head.method_string().size()),
+                    std::string_view(head.target().data(), head.target().size()));
+                const auto length = self->m_parser->content_length();
+                if (length && *length > limit) return self->Ended(http::error::body_limit);
+                self->m_parser->body_limit(limit);
                 // Answer "Expect: 100-continue" at once, or the client waits a
                 // second before the body.
                 auto& header = self->m_parser->get();
@@ -636,6 +657,7 @@ ServerCore::ServerCore(Options options, RequestHandler handler, SocketHandlers s
     : m_state(std::make_shared<State>()) {
     State& s = *m_state;
     s.bodyLimit = options.bodyLimit;
+    s.bodyAllowances = options.bodyAllowances;
     s.limits = options.limits;
     s.clients = std::make_shared<ClientCounts>(std::max<std::size_t>(1, options.limits.connectionsPerClient));
     s.handler = std::move(handler);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,8 @@ struct HttpReply {
     HeaderList headers;
     std::string body;
     bool chunked = false;  // sent in chunked encoding, its length untold
+    // The answer to a HEAD: the headers only, with the length of the body a GET would get.
+    std::optional<std::size_t> headOfLength;
 
     static HttpReply Json(int status, std::string body);
     // {"message": text}, the shape of the operator's error replies.
@@ -113,6 +116,14 @@ public:
         std::string certificateChainPem;
         std::string privateKeyPem;
         std::size_t bodyLimit = 64 * 1024 * 1024;  // a larger request gets 413
+        // Requests of a method whose path starts with a prefix that may carry a body of another
+        // limit (uploads to storage); the first that covers a request counts.
+        struct BodyAllowance {
+            std::string method;
+            std::string pathPrefix;
+            std::size_t limit = 0;
+        };
+        std::vector<BodyAllowance> bodyAllowances;
         Limits limits;
         unsigned ioThreads = 1;  // 0 counts as 1
     };

@@ -65,6 +65,7 @@ constexpr std::array OPEN_ROUTES = {
     "players/onBoarding",
     "player/events/public",
     "player/support-topics",
+    "player/screen-recording",
 };
 
 // Every other route the app's endpoint families call, with the reply that means "nothing here":
@@ -96,8 +97,6 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"player/prize", "{}"},
     DefaultRoute{"player/provider", "{}"},
     DefaultRoute{"player/rank", "{}"},
-    DefaultRoute{"player/replay", "{}"},
-    DefaultRoute{"player/screen-recording", "{}"},
     DefaultRoute{"player/season-pass", "{}"},
     DefaultRoute{"player/support", "{}"},
     DefaultRoute{"player/support-topics", "{}"},
@@ -372,6 +371,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"POST player/events", &ApiRoutes::PlayerEvent},
         {"POST player/events/public", &ApiRoutes::PlayerEvent},
         {"POST auth/vederire/set-initial-data", &ApiRoutes::InitialData},
+        {"POST player/screen-recording", &ApiRoutes::ScreenRecording},
     };
     m_slowRoutes = {
         {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
@@ -382,7 +382,7 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
 
 bool ApiRoutes::Prepare() {
     if (!m_matches.Prepare() || !m_tournaments.Prepare() || !m_missionClaims.Prepare() ||
-        !m_achievements.Prepare() || !m_analytics.Prepare())
+        !m_achievements.Prepare() || !m_analytics.Prepare() || !m_replays.Prepare())
         return false;
     LoadScoreRanges();
     if (!LoadBets() || !LoadTournaments() || !LoadPrizes() || !LoadWallet()) return false;
@@ -457,7 +457,7 @@ bool ApiRoutes::LoadBets() {
     return true;
 }
 
-ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
+ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request, std::string_view service) {
     const std::string authorization = request.Header("Authorization");
     if (authorization.empty()) return {{}, "this route needs a signed request"};
     // As at the gateway, the same signed request may be sent again within the window: the window
@@ -475,7 +475,7 @@ ApiRoutes::Caller ApiRoutes::Authenticate(const HttpRequest& request) {
         return {{}, "wrong security token"};
     Engine::SigV4ReceivedRequest received{request.method, request.path, request.query, request.headers,
                                           request.body};
-    Engine::SigV4Expectation expected{keyId, key->secretKey, token, REGION, SERVICE};
+    Engine::SigV4Expectation expected{keyId, key->secretKey, token, REGION, std::string(service)};
     Engine::SigV4Verification check = Engine::SigV4Verifier::Verify(received, expected);
     if (!check.ok) return {{}, check.reason};
     return {key->playerId, {}};
@@ -526,10 +526,11 @@ std::optional<HttpReply> ApiRoutes::Route(const HttpRequest& request, const Answ
     const bool turnRoute = IsTurnRoute(route);
     const bool purchaseRoute = IsPurchaseRoute(route);
     const bool achievementRoute = IsAchievementRoute(route);
+    const bool replayRoute = IsReplayRoute(route);
     const Handler account = handler == m_routes.end() ? AccountRoute(request.method, route) : nullptr;
     const char* fallback = nullptr;
     if (handler == m_routes.end() && slow == m_slowRoutes.end() && !matchRoute && !tournamentRoute &&
-        !turnRoute && !purchaseRoute && !achievementRoute && !account) {
+        !turnRoute && !purchaseRoute && !achievementRoute && !replayRoute && !account) {
         std::size_t best = 0;
         for (const DefaultRoute& d : DEFAULT_ROUTES) {
             std::string_view prefix = d.route;
@@ -573,6 +574,7 @@ std::optional<HttpReply> ApiRoutes::Route(const HttpRequest& request, const Answ
     if (turnRoute) return TournamentTurns(call);
     if (purchaseRoute) return MarketPurchase(call);
     if (achievementRoute) return ClaimAchievement(call);
+    if (replayRoute) return Replay(call);
     if (account) return (this->*account)(call);
     return HttpReply::Json(200, fallback);
 }
@@ -916,6 +918,12 @@ HttpReply ApiRoutes::Player(const Call& call) {
         const std::string fields = ObjectMembers(*wallet);
         if (!fields.empty()) reply.insert(reply.size() - 1, "," + fields);
     }
+    // Which recorder records the player's matches, and whether its blocks are backed up.
+    if (std::optional<std::string> recording = RecordingSwitches()) {
+        const std::string fields = ObjectMembers(*recording);
+        if (!fields.empty()) reply.insert(reply.size() - 1, "," + fields);
+        else Engine::Debug::LogWarning("ZuvBackEnd: recording.json is not an object; the app's defaults hold");
+    }
     return HttpReply::Json(200, std::move(reply));
 }
 
@@ -1077,7 +1085,7 @@ HttpReply ApiRoutes::Transactions(const Call& call) {
 namespace {
 
 void WritePlayer(Engine::Json::Writer& w, const std::string& id, const std::string& nickname, double score,
-                 const std::string& result) {
+                 const std::string& result, const std::string& video) {
     w.BeginObject();
     w.Key("id");
     w.String(id);
@@ -1085,6 +1093,8 @@ void WritePlayer(Engine::Json::Writer& w, const std::string& id, const std::stri
     w.Double(score);
     w.Key("nickname");
     w.String(nickname);
+    w.Key("video");
+    w.String(video);
     w.Key("result");
     w.String(result);
     w.EndObject();
@@ -1117,12 +1127,16 @@ HttpReply ApiRoutes::MatchReply(const MatchRecord& m) const {
     w.String(m.playerId);
     w.Key("nickname");
     w.String(player ? player->nickname : std::string());
+    w.Key("video");
+    w.String(MatchVideoAddress(m.gameId, m.id, m.playerId));
     w.EndObject();
     w.BeginObject();
     w.Key("id");
     w.String(m.opponentId);
     w.Key("nickname");
     w.String(m.opponentName);
+    w.Key("video");
+    w.String(MatchVideoAddress(m.gameId, OpponentMatchId(m), m.opponentId));
     w.EndObject();
     w.EndArray();
     w.Key("chl");
@@ -1171,9 +1185,11 @@ std::string ApiRoutes::MatchEndJson(const MatchRecord& m) const {
     w.EndObject();
     w.Key("players");
     w.BeginArray();
-    WritePlayer(w, m.playerId, player ? player->nickname : std::string(), m.lastScore, m.result);
-    // The opponent's score shows once the match is over.
-    WritePlayer(w, m.opponentId, m.opponentName, m.ended ? m.opponentScore : 0, Opposite(m.result));
+    WritePlayer(w, m.playerId, player ? player->nickname : std::string(), m.lastScore, m.result,
+                MatchVideoAddress(m.gameId, m.id, m.playerId));
+    // The opponent's score shows once the match is over; its video is that of its own match.
+    WritePlayer(w, m.opponentId, m.opponentName, m.ended ? m.opponentScore : 0, Opposite(m.result),
+                MatchVideoAddress(m.gameId, OpponentMatchId(m), m.opponentId));
     w.EndArray();
     w.Key("status");
     w.String(m.ended ? "E" : "M");
@@ -1474,6 +1490,8 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
             w.String(board[i].nickname);
             w.Key("score");
             w.Double(board[i].score);
+            w.Key("video");
+            w.String(TurnVideoAddress(offer->second.gameId, offer->first, board[i].turnId));
             w.Key("position");
             w.Int(static_cast<std::int64_t>(i + 1));
             w.EndObject();

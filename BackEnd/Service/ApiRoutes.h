@@ -22,6 +22,8 @@ class Writer;
 #include "BackEnd/Store/MatchStore.h"
 #include "BackEnd/Store/MissionStore.h"
 #include "BackEnd/Store/PrizeStore.h"
+#include "BackEnd/Store/ReplayStore.h"
+#include "BackEnd/Store/StorageFolder.h"
 #include "BackEnd/Store/TournamentStore.h"
 #include "BackEnd/Store/WalletStore.h"
 
@@ -78,7 +80,8 @@ public:
         std::string playerId;
         std::string refusal;  // empty when the signature holds
     };
-    Caller Authenticate(const HttpRequest& request);
+    // `service`: "execute-api" for the API, "s3" for the uploads to storage.
+    Caller Authenticate(const HttpRequest& request, std::string_view service = "execute-api");
     // A request signed with the app's key pair (no player, no session token), or why not.
     Caller AuthenticateIam(const HttpRequest& request);
 
@@ -311,6 +314,37 @@ private:
     WalletStore m_wallet{m_db};
     std::string m_payoutKey;  // secret: never logged
     std::function<std::string()> m_ownAddress;
+
+    // Recording (ReplayRoutes.cpp): the frame blocks, the backup notice and the uploads to storage.
+public:
+    // Where uploads are kept and "recording.json" may override the start-up file's; set before
+    // the server serves.
+    void SetRecording(std::filesystem::path dataFolder, RecordingLimits limits);
+    // A PUT under the storage base address ("/cdn/games/..."); none for any other request.
+    std::optional<HttpReply> AnswerStorage(const HttpRequest& request);
+
+private:
+    static bool IsReplayRoute(std::string_view route);
+    HttpReply Replay(const Call& call);
+    HttpReply ReplayBlockPost(const Call& call, const std::string& matchId);
+    HttpReply ScreenRecording(const Call& call);
+    // Whether the player played that match or that turn is its own.
+    bool RecordsOf(const std::string& playerId, const std::string& matchOrTurnId);
+    // The storage address of a player's video of a match ("" for a bot or no player).
+    std::string MatchVideoAddress(const std::string& gameId, const std::string& matchId,
+                                  const std::string& playerId) const;
+    // The storage address of a turn's video ("" without a turn).
+    std::string TurnVideoAddress(const std::string& gameId, const std::string& tournamentId,
+                                 const std::string& turnId) const;
+    // The opponent's own match of the same deal, whose video is the opponent's.
+    std::string OpponentMatchId(const MatchRecord& match) const;
+    // "recording.json" (the data folder's, else the start-up file): the player data's recording
+    // switches, which join the player record.
+    std::optional<std::string> RecordingSwitches() const;
+    ReplayStore m_replays{m_db};
+    std::optional<StorageFolder> m_storage;
+    std::filesystem::path m_dataFolder;
+    RecordingLimits m_recordingLimits;
 };
 
 }  // namespace BackEnd

@@ -16,6 +16,7 @@
 #include "BackEnd/Service/ApiRoutes.h"
 #include "BackEnd/Store/Database.h"
 #include "BackEnd/Store/PlayerStore.h"
+#include "BackEnd/Store/StorageFolder.h"
 #include "BackEnd/Store/StoreThread.h"
 #include "BackEnd/Store/WalletStore.h"
 #include "Engine/Codec/Crypto.h"
@@ -104,6 +105,7 @@ struct LocalBackEnd::State {
     std::unique_ptr<Database> db;
     std::unique_ptr<PlayerStore> players;
     std::unique_ptr<ApiRoutes> api;
+    std::optional<StorageFolder> storage;  // the uploads, read here, written on the store thread
     std::string iamFile;  // "IAM.json" as served; "{}" when there is no pair to hand out
     std::optional<CertificateAuthority> authority;
     // Once the core listens; read by the payment pages.
@@ -119,8 +121,29 @@ struct LocalBackEnd::State {
 };
 
 HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
-    if (request.method != "GET") return HttpReply::JsonError(405, "content files are read with GET");
+    if (request.method != "GET" && request.method != "HEAD")
+        return HttpReply::JsonError(405, "content files are read with GET or HEAD");
+    const bool head = request.method == "HEAD";
     std::string relative = request.path.substr(std::string_view("/cdn/").size());
+    // An uploaded recording, readable by anyone as its upload asked.
+    if (std::optional<StorageKey> key = StorageKey::Parse(relative)) {
+        const char* type = key->kind == StorageKey::Kind::MatchBackup ? "text/plain" : "video/mp4";
+        if (head) {
+            if (std::optional<std::uintmax_t> size = storage->Size(*key)) {
+                HttpReply reply{200, {{"Content-Type", type}}, {}};
+                reply.headOfLength = static_cast<std::size_t>(*size);
+                return reply;
+            }
+        } else if (std::optional<std::string> bytes = storage->Read(*key)) {
+            return HttpReply{200, {{"Content-Type", type}}, std::move(*bytes)};
+        }
+    }
+    if (head) {
+        HttpReply got = Content(HttpRequest{"GET", request.target, request.path, request.query, {}, {}, {}});
+        got.headOfLength = got.body.size();
+        got.body.clear();
+        return got;
+    }
     // Only plain names below the content folder: no "..", no escapes, no hidden files.
     for (char c : relative)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '-' || c == '_' || c == '.'))
@@ -150,7 +173,8 @@ void LocalBackEnd::State::Handle(HttpRequest request, ReplySlot slot) {
     }
     if (IsIamFile(request.path) && request.method == "GET")
         return slot.Send(HttpReply::Json(200, iamFile));
-    if (request.path.starts_with("/cdn/")) return slot.Send(Content(request));
+    // Uploads are checked against the players and matches, on the store thread.
+    if (request.path.starts_with("/cdn/") && request.method != "PUT") return slot.Send(Content(request));
     Answer(std::move(request), std::move(slot));
 }
 
@@ -166,6 +190,7 @@ void LocalBackEnd::State::Answer(HttpRequest request, ReplySlot slot) {
         };
         try {
             if (std::optional<HttpReply> page = api->AnswerPage(request)) return answer(std::move(*page));
+            if (std::optional<HttpReply> upload = api->AnswerStorage(request)) return answer(std::move(*upload));
             api->Answer(request, answer);
         } catch (const std::exception& e) {
             Engine::Debug::LogWarning(std::string("ZuvBackEnd: a request handler threw: ") + e.what());
@@ -206,6 +231,8 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
         return nullptr;
     }
     state->api->SetAccountLimit(options.accountsPerMinute);
+    state->api->SetRecording(options.dataFolder, options.recording);
+    state->storage.emplace(options.dataFolder / "storage");
     state->options = options;
     std::string payoutKey = WalletStore::LoadOrCreateKey(options.dataFolder / PAYOUT_KEY_FILE, error);
     if (payoutKey.empty()) return nullptr;
@@ -233,6 +260,12 @@ std::unique_ptr<LocalBackEnd> LocalBackEnd::Start(Options options, std::string& 
     core.certificateChainPem = identity->certificatePem;
     core.privateKeyPem = identity->privateKeyPem;
     core.bodyLimit = options.bodyLimit;
+    // Videos and frame blocks are larger than any other request.
+    core.bodyAllowances = {
+        {"PUT", "/cdn/", std::max(options.recording.videoBytes, options.recording.backupBytes)},
+        {"POST", "/v1/player/replay/", options.recording.blockBytes},
+        {"POST", "/v1/player/screen-recording", options.recording.blockBytes},
+    };
     core.limits = options.connections;
     core.ioThreads =
         options.ioThreads ? options.ioThreads : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BackEnd/Core/ServerCore.h"
+#include "BackEnd/Store/ReplayStore.h"
 
 namespace BackEnd {
 
@@ -34,6 +35,8 @@ public:
         int signInFailuresPerEmail = 5;
         int signInFailuresPerClient = 20;
         std::int64_t signInWindowSeconds = 15 * 60;
+        // What the uploads of recordings and the frame blocks may hold.
+        RecordingLimits recording;
     };
 
     // Nothing with `error` set when the folder, the database, the authority or the ports fail.

@@ -86,6 +86,9 @@ public:
                      MatchRecord& out, bool& settledNow);
     std::optional<MatchRecord> Find(const std::string& playerId, const std::string& matchId);
     std::vector<MatchRecord> History(const std::string& playerId, int limit);
+    // The player's match of that deal (its token) other than `otherThan`: an opponent's own match.
+    std::optional<std::string> MatchOfDeal(const std::string& playerId, const std::string& token,
+                                           const std::string& otherThan) const;
     std::int64_t ScoreEvents(const std::string& matchId);
     const GameStatsStore& GameStats() const { return m_gameStats; }
 

@@ -135,6 +135,14 @@ std::optional<TurnRecord> TournamentStore::Find(const std::string& playerId, con
     return FromRow(*row);
 }
 
+std::optional<TurnRecord> TournamentStore::FindTurn(const std::string& playerId, const std::string& turnId) {
+    auto row = m_db.QueryOne(std::string("SELECT ") + TURN_COLUMNS +
+                                 " FROM tournament_turns WHERE id = ?1 AND player_id = ?2",
+                             {turnId, playerId});
+    if (!row) return std::nullopt;
+    return FromRow(*row);
+}
+
 std::vector<Standing> TournamentStore::Board(const TournamentOffer& offer, std::int64_t period) {
     std::vector<Standing> board;
     for (std::size_t i = 0; i < offer.rivals.size(); ++i)
@@ -143,13 +151,14 @@ std::vector<Standing> TournamentStore::Board(const TournamentOffer& offer, std::
     const std::int64_t start = period * offer.PeriodSeconds();
     // A score outside the game's range (kept by an earlier run) is on no board.
     auto rows = m_db.Query(
-        "SELECT t.player_id, COALESCE(p.nickname, ''), MAX(t.score) AS best FROM tournament_turns t"
+        // The bare id is that of the row with the best score.
+        "SELECT t.player_id, COALESCE(p.nickname, ''), MAX(t.score) AS best, t.id FROM tournament_turns t"
         " LEFT JOIN players p ON p.id = t.player_id WHERE t.tournament_id = ?1 AND t.ended = 1"
         " AND t.ended_at >= ?2 AND t.ended_at < ?3 AND t.score BETWEEN ?4 AND ?5"
         " GROUP BY t.player_id ORDER BY best DESC, MIN(t.created_at)",
         {offer.id, start, start + offer.PeriodSeconds(), offer.scores.min, offer.scores.max});
     if (rows)
-        for (const SqlRow& r : *rows) board.push_back({r.Text(0), r.Text(1), r.Real(2), false});
+        for (const SqlRow& r : *rows) board.push_back({r.Text(0), r.Text(1), r.Real(2), false, r.Text(3)});
     std::stable_sort(board.begin(), board.end(),
                      [](const Standing& a, const Standing& b) { return a.score > b.score; });
     return board;

@@ -63,6 +63,7 @@ struct Standing {
     std::string nickname;
     double score = 0;
     bool rival = false;
+    std::string turnId;  // the best turn's; empty for a rival
 };
 
 // The turns of the tournaments. A turn's fee is a movement of the ledger written in the
@@ -88,6 +89,8 @@ public:
                     double score, std::int64_t now, TurnRecord& out);
     std::optional<TurnRecord> Find(const std::string& playerId, const std::string& tournamentId,
                                    const std::string& turnId);
+    // The player's turn of that id in any tournament.
+    std::optional<TurnRecord> FindTurn(const std::string& playerId, const std::string& turnId);
     // The board of one period: the rivals and the best turn of each player that ended a turn in it,
     // best first; at equal scores the rivals, then the earlier turn.
     std::vector<Standing> Board(const TournamentOffer& offer, std::int64_t period);

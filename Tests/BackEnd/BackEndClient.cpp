@@ -36,6 +36,7 @@ BackEndReply BackEndClient::Send(const std::string& method, const std::string& p
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CAINFO, m_authority.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     // A bound so that a broken back end fails the test instead of hanging it.
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 30000L);
@@ -50,7 +51,12 @@ BackEndReply BackEndClient::Send(const std::string& method, const std::string& p
     for (auto& [n, v] : headers) list = curl_slist_append(list, (n + ": " + v).c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
     CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &out.status);
+        curl_off_t length = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        out.contentLength = static_cast<std::int64_t>(length);
+    }
     out.error = error;
     curl_slist_free_all(list);
     curl_easy_cleanup(curl);
@@ -59,7 +65,7 @@ BackEndReply BackEndClient::Send(const std::string& method, const std::string& p
 
 BackEnd::HeaderList BackEndClient::SignedHeaders(const std::string& method, const std::string& path,
                                                  const BackEndKeys& keys, const std::string& body,
-                                                 BackEnd::HeaderList headers) const {
+                                                 BackEnd::HeaderList headers, const std::string& service) const {
     std::string host = m_base.substr(std::string("https://").size());
     host = host.substr(0, host.find('/'));
     std::string date = AmzDate(m_clock);
@@ -68,7 +74,7 @@ BackEnd::HeaderList BackEndClient::SignedHeaders(const std::string& method, cons
     if (!keys.sessionToken.empty()) headers.emplace_back("X-Amz-Security-Token", keys.sessionToken);
     headers.emplace_back("X-Amz-Content-SHA256", Engine::SigV4Signer::HexSha256(body));
     Engine::SigV4Request request;
-    request.service = "execute-api";
+    request.service = service;
     request.region = "eu-west-1";
     request.method = method;
     request.host = host;
@@ -86,8 +92,8 @@ BackEnd::HeaderList BackEndClient::SignedHeaders(const std::string& method, cons
 
 BackEndReply BackEndClient::SendSigned(const std::string& method, const std::string& path,
                                        const BackEndKeys& keys, const std::string& body,
-                                       BackEnd::HeaderList headers) const {
-    return Send(method, path, body, SignedHeaders(method, path, keys, body, std::move(headers)));
+                                       BackEnd::HeaderList headers, const std::string& service) const {
+    return Send(method, path, body, SignedHeaders(method, path, keys, body, std::move(headers), service));
 }
 
 std::string JsonField(const std::string& json, const std::string& pointer) {

@@ -20,6 +20,7 @@ struct BackEndReply {
     long status = 0;  // 0: no HTTP reply
     std::string body;
     std::string error;
+    std::int64_t contentLength = -1;  // as the reply's header tells it; -1 when it does not
 };
 
 class BackEndClient {
@@ -32,12 +33,15 @@ public:
     // `path` without the leading "/" ("v1/player"); query after "?".
     BackEndReply Send(const std::string& method, const std::string& path, const std::string& body = "",
                       BackEnd::HeaderList headers = {}) const;
+    // `service`: "execute-api" for the API, "s3" for an upload to storage.
     BackEndReply SendSigned(const std::string& method, const std::string& path, const BackEndKeys& keys,
-                            const std::string& body = "", BackEnd::HeaderList headers = {}) const;
+                            const std::string& body = "", BackEnd::HeaderList headers = {},
+                            const std::string& service = "execute-api") const;
     // The headers SendSigned would send, for tests that tamper with them.
     BackEnd::HeaderList SignedHeaders(const std::string& method, const std::string& path,
                                       const BackEndKeys& keys, const std::string& body,
-                                      BackEnd::HeaderList headers = {}) const;
+                                      BackEnd::HeaderList headers = {},
+                                      const std::string& service = "execute-api") const;
 
 private:
     std::string m_base;  // "https://127.0.0.1:PORT/"

@@ -103,7 +103,7 @@ TEST_F(LocalBackEndRoadTest, AMatchIsPlayedSettledAndStillThereAfterBothRestart)
     std::vector<std::string> cards;
     for (const auto& mode : sections.at(PlaySectionType::AllCompetitions).Cells)
         cards.push_back(mode->GetBetID());
-    EXPECT_EQ(cards, (std::vector<std::string>{"practice-1", "practice-5"}));
+    EXPECT_EQ(cards, (std::vector<std::string>{"practice-1", "practice-5", "real-1"}));
     EXPECT_EQ(sections.at(PlaySectionType::AllCompetitions).Cells[0]->GetEntry(), AmountType(1, "GG"));
     const float startingPractice = data->GetBalance()->fake;
     EXPECT_FLOAT_EQ(startingPractice, 1000.0f);
