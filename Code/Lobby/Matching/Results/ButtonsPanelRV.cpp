@@ -221,8 +221,8 @@ void ButtonsPanelRV::SettingUpReplayButton() {
     ReplayButton* replay = replayButton.Get();
     if (!replay) return;
     replay->SetActive(true);
-    const std::string platform =
-        dataManager && dataManager->AppConfig() ? dataManager->AppConfig()->platformCurrency : std::string();
+    const std::string platform = dataManager && dataManager->AppConfig() ? dataManager->AppConfig()->platformCurrency
+                                                                          : ConfigAppData{}.platformCurrency;
     const Player* own = ResultRecord::Own(matchEndData);
     if (bet.type == REAL_MONEY && StringUtilities::ChangeToDollar(bet.entry.currencyId) == platform &&
         !bet.isOnBoarding && own) {
