@@ -1,10 +1,12 @@
 #include "Code/Wallet/WithdrawSuccessPopup.h"
 
+#include "Code/UI/Animations/TextNumberAnimationController.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/WidgetBuild.h"
+#include "Code/UI/Widgets/AnimItem.h"
+#include "Code/Wallet/AnimPanelWithdraw.h"
 #include "Code/Wallet/WithdrawLooks.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -12,53 +14,36 @@
 namespace VEDErire {
 namespace {
 
-// A note's own rise, hosted on the note so that it ends with it.
-class RisingNote : public Engine::Behaviour {
-public:
-    void Update() override {
-        if (auto* rect = WidgetBuild::RectOf(gameObject())) {
-            Engine::Vector2 at = rect->anchoredPosition();
-            at.y += 400.f * Engine::Time::deltaTime();
-            rect->SetAnchoredPosition(at);
-        }
-    }
-};
+// Green notes in three shades from spawn points above the panel, falling past its foot; the last
+// spawn point, target and colour are spares the draws leave out.
+void BuildMoneyAnimation(Engine::GameObject& root, SuccessfulWithdrawPopUp& popup) {
+    using namespace WidgetBuild;
+    Engine::GameObject* area = Element("MoneyAnimation", root.transform(), {1080, 1920});
+    Stretch(area);
+    auto* anim = area->AddComponent<AnimPanelWithdraw>();
+    anim->itemTemplate = Engine::Template(
+        "FlyingNote",
+        [](Engine::GameObject& item) {
+            if (Engine::RectTransform* rect = RectOf(&item)) rect->SetSizeDelta({110, 64});
+            auto* image = item.AddComponent<Engine::Image>();
+            item.AddComponent<AnimItem>()->image = image;
+        },
+        true);
+    anim->realMoneySpriteList = {Engine::Sprite::Create("note", {110, 64})};
+    anim->colors = {{0.3f, 0.75f, 0.35f, 1}, {0.2f, 0.6f, 0.3f, 1}, {0.45f, 0.85f, 0.5f, 1}, {1, 1, 1, 1}};
+    for (float x : {-400.f, 0.f, 400.f, 0.f})
+        anim->spawnPoints.emplace_back(RectOf(Element("Spawn", area->transform(), {10, 10}, {x, 1000})));
+    for (float x : {-300.f, 300.f, 0.f, 0.f})
+        anim->targetsList.emplace_back(RectOf(Element("Target", area->transform(), {10, 10}, {x, -1100})));
+    popup._animPanelTV = anim;
+}
 
 }  // namespace
 
-void AnimPanelWithdraw::SetUp(SuccessfulWithdrawPopUp* owner) {
-    m_owner = owner;
-    m_running = true;
-    StopAllRoutines();
-    StartRoutine(Spawn());
-}
-
-Engine::Routine AnimPanelWithdraw::Spawn() {
-    for (int i = 0; i < NOTES && m_running; ++i) {
-        Engine::Image* note = WidgetBuild::Picture("Note", transform(), {90, 50},
-                                                   {static_cast<float>((i * 137) % 700 - 350), -300});
-        note->SetColor({0.3f, 0.75f, 0.35f, 1});
-        WidgetBuild::Label("Label", note->transform(), {90, 50})->SetText("$");
-        note->gameObject()->AddComponent<RisingNote>();
-        if (SuccessfulWithdrawPopUp* owner = m_owner.Get()) owner->UpdateAnimList(note->gameObject());
-        co_await Engine::WaitSeconds(SPAWN_INTERVAL);
-    }
-}
-
-void AnimPanelWithdraw::StopAnim() {
-    m_running = false;
-    StopAllRoutines();
-}
-
-void AnimPanelWithdraw::StopItem(Engine::GameObject* item) {
-    if (!item) return;
-    if (auto* note = item->GetComponent<RisingNote>()) note->SetEnabled(false);
-}
-
 void SuccessfulWithdrawPopUp::Init() {
     AlertPopup::Init();
-    if (AnimPanelWithdraw* anim = _animPanelTV.Get()) anim->SetUp(this);
     _itemList.clear();
+    if (AnimPanelWithdraw* anim = _animPanelTV.Get()) anim->SetUp();
 }
 
 void SuccessfulWithdrawPopUp::Populate(const std::vector<std::any>&) {
@@ -79,10 +64,7 @@ void SuccessfulWithdrawPopUp::UpdateAnimList(Engine::GameObject* item) {
 void SuccessfulWithdrawPopUp::GoBack() {
     if (AnimPanelWithdraw* anim = _animPanelTV.Get()) anim->StopAnim();
     for (const Engine::Ref<Engine::GameObject>& item : _itemList)
-        if (Engine::GameObject* object = item.Get()) {
-            AnimPanelWithdraw::StopItem(object);
-            Engine::Destroy(object);
-        }
+        if (Engine::GameObject* object = item.Get()) Engine::Destroy(object);
     _itemList.clear();
     AlertPopup::GoBack();
 }
@@ -94,8 +76,7 @@ Engine::Template SuccessfulWithdrawPopUp::MakeTemplate() {
             using namespace WidgetBuild;
             Stretch(&root);
             auto* popup = root.AddComponent<SuccessfulWithdrawPopUp>();
-            Engine::GameObject* anim = Element("MoneyAnimation", root.transform(), {900, 900});
-            popup->_animPanelTV = anim->AddComponent<AnimPanelWithdraw>();
+            BuildMoneyAnimation(root, *popup);
             Engine::Image* panel = Picture("Panel", root.transform(), {860, 700});
             panel->SetColor({0.13f, 0.16f, 0.24f, 1});
             Engine::Transform* t = panel->transform();

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "Code/UI/Popups/AlertPopup.h"
-#include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Core/Routine.h"
 #include "Engine/Core/Scene.h"
 
 namespace Engine {
@@ -15,26 +13,7 @@ class GameObject;
 
 namespace VEDErire {
 
-class SuccessfulWithdrawPopUp;
-
-// Flying money behind the success message: labelled notes spawned one after another, each rising
-// on its own routine, every one reported to the popup that owns it.
-class AnimPanelWithdraw : public Engine::Behaviour {
-public:
-    static constexpr int NOTES = 12;
-    static constexpr float SPAWN_INTERVAL = 0.15f;
-
-    void SetUp(SuccessfulWithdrawPopUp* owner);
-    void StopAnim();
-    bool Running() const { return m_running; }
-    // Stops one note's own motion.
-    static void StopItem(Engine::GameObject* item);
-
-private:
-    Engine::Routine Spawn();
-    bool m_running = false;
-    Engine::Ref<SuccessfulWithdrawPopUp> m_owner;
-};
+class AnimPanelWithdraw;
 
 // "Successful Withdraw": the withdrawal is registered. Its arguments are not used.
 class SuccessfulWithdrawPopUp : public AlertPopup {

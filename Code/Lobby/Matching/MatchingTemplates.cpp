@@ -1,4 +1,4 @@
-// The placeholder art of the matching and result views: labelled boxes a person can read.
+// The placeholder art of the matching views: labelled boxes a person can read.
 #include <memory>
 #include <string>
 
@@ -8,18 +8,12 @@
 #include "Code/Lobby/Matching/MatchingCarousel.h"
 #include "Code/Lobby/Matching/PlayerMatch.h"
 #include "Code/Lobby/Matching/PlayerMatchLive.h"
-#include "Code/Lobby/Matching/ResultPanels.h"
-#include "Code/Lobby/Matching/ResultsView.h"
-#include "Code/UI/Animations/SequentialAnimation.h"
 #include "Code/UI/WidgetBuild.h"
 #include "Code/UI/Widgets/AvatarPlaceholder.h"
-#include "Code/UI/Widgets/LightAnim.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Motion/AnimationClip.h"
 #include "Engine/Motion/Animator.h"
-#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Mask.h"
-#include "Engine/UI/ScrollRect.h"
 
 namespace VEDErire {
 namespace {
@@ -158,14 +152,6 @@ Engine::GameObject* Header(Engine::GameObject& root, Engine::Ref<Engine::Text>& 
     return band;
 }
 
-// A result panel: a box with its name in the corner.
-Engine::GameObject* ResultBox(const std::string& name, Engine::Transform* parent, float height) {
-    // A plain panel: its name is for the code, not for the player.
-    Engine::Image* box = Picture(name, parent, {1000, height});
-    box->SetColor(PANEL);
-    return box->gameObject();
-}
-
 }  // namespace
 
 Engine::Template MatchView::PlaceholderTemplate() {
@@ -190,102 +176,6 @@ Engine::Template MatchView::PlaceholderTemplate() {
 
             PlayerMatchLive* live = PlayerMatchLive::BuildPlaceholder(root.transform());
             view->_playerMatchLive = live;
-        },
-        true);
-}
-
-Engine::Template ResultsView::PlaceholderTemplate() {
-    return Engine::Template(
-        ViewTypes::MATCH_RESULT,
-        [](Engine::GameObject& root) {
-            Stretch(&root);
-            root.AddComponent<Engine::Image>()->SetColor(SCREEN);
-            auto* view = root.AddComponent<ResultsView>();
-            // The title comes with the match's result.
-            Header(root, view->m_headerTitle, view->backButton, "");
-            view->_resultWinAnimation = root.AddComponent<SequentialAnimation>();
-
-            Engine::GameObject* list = Element("Scroll", root.transform(), {1080, 1920});
-            if (Engine::RectTransform* rect = RectOf(list)) {
-                rect->SetAnchors({0, 0}, {1, 1});
-                rect->SetOffsetMin({0, 0});
-                rect->SetOffsetMax({0, -160});
-            }
-            list->AddComponent<Engine::Image>()->SetColor(SCREEN);
-            list->AddComponent<Engine::Mask>();
-            auto* scroll = list->AddComponent<Engine::ScrollRect>();
-            scroll->SetHorizontal(false);
-            Engine::GameObject* contentObject = Engine::GameObject::CreateUI("Content", list->transform());
-            Engine::RectTransform* contentRect = RectOf(contentObject);
-            contentRect->SetAnchors({0, 1}, {1, 1});
-            contentRect->SetPivot({0.5f, 1});
-            contentRect->SetSizeDelta({0, 1700});
-            scroll->SetContent(contentRect);
-            auto* group = contentObject->AddComponent<Engine::VerticalLayoutGroup>();
-            group->SetSpacing(24);
-            group->SetChildAlignment(Engine::TextAnchor::UpperCenter);
-            group->SetChildControlWidth(false);
-            group->SetChildControlHeight(false);
-            group->SetChildForceExpandWidth(false);
-            group->SetChildForceExpandHeight(false);
-            group->SetPadding({0, 0, 20, 20});
-            view->scroll = scroll;
-            view->verticalContent = contentRect;
-            view->content = group;
-
-            // Where the panels wait while the view is hidden.
-            Engine::GameObject* home = Element("PanelsHome", root.transform(), {1080, 1920});
-            Stretch(home);
-            Engine::Transform* h = home->transform();
-
-            Engine::GameObject* medalBox = ResultBox("MedalPanelRV", h, 420);
-            auto* medal = medalBox->AddComponent<MedalPanelRV>();
-            Engine::Image* medalImage = Picture("Medal", medalBox->transform(), {220, 220}, {0, 50});
-            medalImage->SetColor(GOLD);
-            medal->_medalImage = medalImage;
-            medal->_headlineText =
-                Caption("Headline", medalBox->transform(), {940, 100}, {0, -140}, 72, "RESULT");
-            medal->lights = medalBox->AddComponent<LightAnim>();
-            view->medalPanelRV = medal;
-
-            Engine::GameObject* prizeBox = ResultBox("SubMedalPanelRV", h, 220);
-            auto* prize = prizeBox->AddComponent<SubMedalPanelRV>();
-            prize->_titleText = Caption("Title", prizeBox->transform(), {900, 60}, {0, 40}, 44, "PRIZE");
-            prize->_prizeText = Caption("Prize", prizeBox->transform(), {900, 90}, {0, -45}, 72, "0");
-            view->subMedalPanelRV = prize;
-
-            Engine::GameObject* playersBox = ResultBox("MultiPlayerPanelRV", h, 460);
-            auto* players = playersBox->AddComponent<MultiPlayerPanelRV>();
-            Engine::GameObject* rows = Element("Rows", playersBox->transform(), {1000, 400}, {0, -20});
-            Engine::RectTransform* rowsRect = RectOf(rows);
-            rowsRect->SetAnchors({0, 1}, {1, 1});
-            rowsRect->SetPivot({0.5f, 1});
-            rowsRect->SetSizeDelta({0, 400});
-            rowsRect->SetAnchoredPosition({0, -50});
-            players->_rowsContent = rowsRect;
-            view->multiPlayersPanelRV = players;
-
-            Engine::GameObject* buttonsBox = ResultBox("ButtonsPanelRV", h, 300);
-            auto* buttons = buttonsBox->AddComponent<ButtonsPanelRV>();
-            Engine::Transform* b = buttonsBox->transform();
-            Engine::Text* caption = nullptr;
-            buttons->_playAgainButton =
-                Press("PlayAgainButton", b, {440, 110}, {-240, 50}, BUTTON, "PLAY AGAIN", &caption);
-            buttons->m_playAgain = caption;
-            buttons->_nextButton = Press("NextButton", b, {440, 110}, {240, 50}, PLAYER, "NEXT", &caption);
-            buttons->m_next = caption;
-            buttons->_homeButton = Press("HomeButton", b, {440, 110}, {240, 50}, PLAYER, "NEXT", &caption);
-            buttons->m_smallHome = caption;
-            buttons->_replayButton = Press("ReplayButton", b, {440, 90}, {0, -80}, AVATAR, "REPLAY");
-            view->buttonsPanelRV = buttons;
-
-            Engine::GameObject* infoBox = ResultBox("InfoPanelRV", h, 200);
-            auto* info = infoBox->AddComponent<InfoPanelRV>();
-            info->_infoText = Caption("Info", infoBox->transform(), {940, 150}, {0, -10}, 36, "MATCH");
-            view->infoPanelRV = info;
-
-            Engine::GameObject* money = Element("AnimPanelRV", root.transform(), {600, 200}, {0, -700});
-            view->animPanelRV = money->AddComponent<AnimPanelRV>();
         },
         true);
 }

@@ -10,7 +10,12 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Matching/MatchAnalytics.h"
-#include "Code/Lobby/Matching/ResultPanels.h"
+#include "Code/Lobby/Matching/Results/AnimPanelRV.h"
+#include "Code/Lobby/Matching/Results/ButtonsPanelRV.h"
+#include "Code/Lobby/Matching/Results/InfoPanelRV.h"
+#include "Code/Lobby/Matching/Results/MedalPanelRV.h"
+#include "Code/Lobby/Matching/Results/MultiPlayerPanelRV.h"
+#include "Code/Lobby/Matching/Results/SubMedalPanelRV.h"
 #include "Code/Lobby/MyGames/CardTexts.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/UI/Animations/SequentialAnimation.h"
@@ -134,7 +139,10 @@ void ResultsView::Populate(const std::vector<std::any>& args) {
     for (Engine::GameObject* panel : Panels())
         if (target) panel->transform()->SetParent(target, false);
     if (MultiPlayerPanelRV* players = multiPlayersPanelRV.Get()) players->MoveTop();
-    if (CheckPlayerWonAndComeFromGameplay())
+    // The win sequence follows the match being shown, not the one shown before.
+    const std::optional<MatchEndData> incoming = args.empty() ? std::nullopt : MatchFrom(args[0]);
+    const bool* fromGames = args.size() > 1 ? std::any_cast<bool>(&args[1]) : nullptr;
+    if (incoming && incoming->IsPlayerWinner(OwnId()) && !(fromGames && *fromGames))
         if (SequentialAnimation* win = _resultWinAnimation.Get()) win->ExecuteAnimations(true);
     if (DataManager* data = Data()) data->IsHotMatches = false;
 }
@@ -171,7 +179,9 @@ void ResultsView::Draw(int networkStatus, const std::vector<std::any>& args) {
             header->SetText(CardTexts::Localized(
                 ended ? "#POP_GAME_RESULT_HEADER_TEXT" : "#RESULTS_VIEW_HEADER_TITLE", true));
         CheckAvailabilityBackButton();
-        const MatchEndData shown = _matchEndData.value_or(MatchEndData());
+        // The panels share the record: the prize, player-list and buttons panels change it.
+        MatchEndData none;
+        MatchEndData& shown = _matchEndData ? *_matchEndData : none;
         MedalPanelRV* medal = medalPanelRV.Get();
         if (!medal || !medal->SetUp(shown, false)) LaunchError();
         if (SubMedalPanelRV* prize = subMedalPanelRV.Get()) prize->SetUp(shown, false);

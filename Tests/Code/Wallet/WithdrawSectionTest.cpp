@@ -8,6 +8,7 @@
 #include "Code/Core/Localization.h"
 #include "Code/Core/WalletRecords.h"
 #include "Code/UI/Widgets/Tooltip.h"
+#include "Code/Wallet/AnimPanelWithdraw.h"
 #include "Code/Wallet/WithdrawingPanel.h"
 #include "Engine/UI/Canvas.h"
 #include "Tests/Code/Wallet/WithdrawFixture.h"
@@ -110,7 +111,7 @@ TEST_F(WithdrawSectionTest, ClosingTheSuccessPopupWhileItsMoneyFliesLeavesNothin
     run.RunFor(0.5);
     std::vector<Engine::Ref<Engine::GameObject>> notes = popup->Items();
     ASSERT_GT(notes.size(), 1u);
-    ASSERT_LT(notes.size(), static_cast<std::size_t>(AnimPanelWithdraw::NOTES)) << "still spawning";
+    ASSERT_TRUE(popup->_animPanelTV->Running()) << "still raining";
     popup->_confirmButton->onClick.Invoke();
     run.RunFor(1);
     for (const Engine::Ref<Engine::GameObject>& note : notes) EXPECT_FALSE(note.Get());

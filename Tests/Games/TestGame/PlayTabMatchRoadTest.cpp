@@ -20,7 +20,8 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvStates.h"
 #include "Code/Lobby/Matching/MatchView.h"
-#include "Code/Lobby/Matching/ResultPanels.h"
+#include "Code/Lobby/Matching/Results/ButtonsPanelRV.h"
+#include "Code/Lobby/Matching/Results/MedalPanelRV.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/PlayCellItem.h"
@@ -313,7 +314,7 @@ TEST_F(PlayTabMatchRoadTest, FromABetCellThroughMatchingTheGameAndTheResultBackT
     ASSERT_TRUE(result->MatchShown());
     EXPECT_EQ(result->MatchShown()->id, "m-1");
     ASSERT_NE(result->medalPanelRV.Get(), nullptr);
-    EXPECT_EQ(result->medalPanelRV->_headlineText->text(), "#RESULTS_YOU_WON");
+    EXPECT_EQ(result->medalPanelRV->m_result->text(), "#YOU_HAVE_WON");
     EXPECT_EQ(StateId(), ZuvStateless::ID);
     ASSERT_NE(data->GetLastMatchEndData(), nullptr);
     EXPECT_TRUE(data->GetLastMatchEndData()->IsPlayerWinner("player-7"));

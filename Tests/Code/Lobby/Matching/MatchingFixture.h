@@ -54,7 +54,23 @@ protected:
                                                            "#RESULTS_NO_PRIZE",
                                                            "#YOU_HAVE_WON",
                                                            "#NEXT",
-                                                           "#POP_GAME_RESULT_PLAY_AGAIN_BUTTON_TEXT"});
+                                                           "#POP_GAME_RESULT_PLAY_AGAIN_BUTTON_TEXT",
+                                                           "#RESULTS_VIEW_HEADER_REWARD",
+                                                           "#prize",
+                                                           "#TOURNAMENT_NO_PRIZE",
+                                                           "#POP_HISTORIAL_GGANIM_LOSS",
+                                                           "#POP_HISTORIAL_GGANIM_TIE",
+                                                           "#HOST",
+                                                           "#POP_GAME_RESULT_BOTTOM_INFO_TITLE",
+                                                           "#BET",
+                                                           "#DATE",
+                                                           "#POP_GAME_RESULT_BOTTOM_INFO_MATCHID",
+                                                           "#POP_TRANSACTIONS_COPY_TOAST_MSG",
+                                                           "#REPLAY_VIEWS_TITLE",
+                                                           "#DOUBLE_SPINS",
+                                                           "#WAITING_MATCHES_TITLE",
+                                                           "#WAITING_COMPLETED_MATCHES",
+                                                           "#VIDEO_AD_NOT_AVAILABLE"});
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
         screens.realViews = {

@@ -9,7 +9,12 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/MatchRecords.h"
 #include "Code/Core/PlayerData.h"
-#include "Code/Lobby/Matching/ResultPanels.h"
+#include "Code/Lobby/Matching/Results/AnimPanelRV.h"
+#include "Code/Lobby/Matching/Results/ButtonsPanelRV.h"
+#include "Code/Lobby/Matching/Results/MedalPanelRV.h"
+#include "Code/Lobby/Matching/Results/MultiPlayerPanelRV.h"
+#include "Code/Lobby/Matching/Results/SubMedalPanelRV.h"
+#include "Code/Lobby/Ranking/RankingScrollItem.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/Haptics.h"
@@ -35,11 +40,14 @@ MatchEndData Duel(bool won) {
     match.bet.type = "F";
     match.bet.multiPlayer = 2;
     match.bet.entry = {1, "GG"};
-    match.bet.mainPrize = {1.8f, "GG"};
+    match.bet.mainPrize = {2, "GG"};
+    match.bet.total = 2;
+    match.bet.currency = "GG";
+    match.bet.prizesPot = {{{PotPrize({2, "GG"}, 0)}, 1}};
     match.players = {Tests::MatchPlayer("me", "Mia", won ? "W" : "L", 900, won ? 1 : 2),
                      Tests::MatchPlayer("r-1", "Ana", won ? "L" : "W", 700, won ? 2 : 1)};
     match.winner = won ? "me" : "r-1";
-    if (won) match.earnings = {{1.8f, "GG"}};
+    if (won) match.earnings = {{2, "GG"}};
     return match;
 }
 
@@ -84,23 +92,32 @@ TEST_F(ResultsViewTest, AWonAndALostMatchShowTheirHeadlineAndPrize) {
     struct Case {
         bool won;
         const char* headline;
-        const char* prizeTitle;
-        const char* prizeDigits;
-    } cases[] = {{true, "#RESULTS_YOU_WON", "#YOU_HAVE_WON", "1.8"},
-                 {false, "#RESULTS_YOU_LOST", "#RESULTS_NO_PRIZE", "0"}};
+        const char* bigHeadline;
+        const char* mainPrize;
+    } cases[] = {{true, "#YOU_HAVE_WON", "", "2"}, {false, "", "#POP_HISTORIAL_GGANIM_LOSS", ""}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.headline);
+        SCOPED_TRACE(c.won ? "won" : "lost");
         ResultsView* view = Show(Duel(c.won), false);
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->EndDrawn());
         EXPECT_TRUE(view->gameObject()->activeSelf());
         EXPECT_EQ(TextOf(view->m_headerTitle), "#POP_GAME_RESULT_HEADER_TEXT");
-        EXPECT_EQ(TextOf(view->medalPanelRV->_headlineText), c.headline);
-        EXPECT_EQ(TextOf(view->subMedalPanelRV->_titleText), c.prizeTitle);
-        const std::string prize = TextOf(view->subMedalPanelRV->_prizeText);
-        EXPECT_NE(prize.find(c.prizeDigits), std::string::npos) << prize;
-        // A duel lists no players; the back button belongs to the my-games tab's results.
-        EXPECT_FALSE(view->multiPlayersPanelRV->gameObject()->activeSelf());
+        EXPECT_EQ(TextOf(view->medalPanelRV->m_result), c.headline);
+        EXPECT_EQ(view->medalPanelRV->_resultBig->gameObject()->activeSelf(), *c.bigHeadline != 0);
+        if (*c.bigHeadline) {
+            EXPECT_EQ(TextOf(view->medalPanelRV->_resultBig), c.bigHeadline);
+        }
+        // The main prize has counted up once the win sequence is over.
+        run.RunFor(4);
+        const std::string prize = TextOf(view->subMedalPanelRV->_mainPrizeText);
+        if (*c.mainPrize) {
+            EXPECT_NE(prize.find(c.mainPrize), std::string::npos) << "[" << prize << "]";
+        } else {
+            EXPECT_EQ(prize, "");
+        }
+        // A duel lists both players; the back button belongs to the my-games tab's results.
+        EXPECT_TRUE(view->multiPlayersPanelRV->gameObject()->activeSelf());
+        EXPECT_EQ(view->multiPlayersPanelRV->Rows().size(), 2u);
         EXPECT_FALSE(view->backButton->gameObject()->activeSelf());
         EXPECT_TRUE(view->buttonsPanelRV->_nextButton->gameObject()->activeSelf());
         // The buttons say what they do.
@@ -125,7 +142,7 @@ TEST_F(ResultsViewTest, AMatchWithoutTheirResultShowsTheCriticalErrorAndStillEnd
     EXPECT_TRUE(view->EndDrawn());
 }
 
-TEST_F(ResultsViewTest, AMultiPlayerMatchListsItsPlayersByPositionAndTakesItsTypeFromThePrize) {
+TEST_F(ResultsViewTest, AMultiPlayerMatchListsItsPlayersByScoreAndTakesItsTypeFromThePrize) {
     MatchEndData match = Duel(true);
     match.bet.multiPlayer = 4;
     match.bet.type = "R";
@@ -134,9 +151,10 @@ TEST_F(ResultsViewTest, AMultiPlayerMatchListsItsPlayersByPositionAndTakesItsTyp
         Tests::MatchPlayer("r-3", "Cai", "L", 100, 4), Tests::MatchPlayer("r-1", "Ana", "L", 700, 2)};
     ResultsView* view = Show(match, false);
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->multiPlayersPanelRV->gameObject()->activeSelf());
-    EXPECT_EQ(view->multiPlayersPanelRV->RowTexts(),
-              (std::vector<std::string>{"1. Mia   900", "2. Ana   700", "3. Bob   300", "4. Cai   100"}));
+    std::vector<std::string> names;
+    for (RankingScrollItem* row : view->multiPlayersPanelRV->Rows()) names.push_back(TextOf(row->m_playerNickname));
+    EXPECT_EQ(names, (std::vector<std::string>{"Mia", "Ana", "Bob", "Cai"}));
+    EXPECT_EQ(view->multiPlayersPanelRV->Ranks(), (std::vector<int>{1, 2, 3, 4}));
     // The pot of a practice-money prize is a practice-money bet, whatever the server said.
     ASSERT_TRUE(view->MatchShown().has_value());
     EXPECT_EQ(view->MatchShown()->bet.type, "F");
@@ -235,8 +253,9 @@ TEST_F(ResultsViewTest, AResultFromMyGamesHasItsBackButtonAndNoWinFeedback) {
     ASSERT_NE(view, nullptr);
     run.RunFor(3);
     EXPECT_TRUE(view->backButton->gameObject()->activeSelf());
-    EXPECT_FALSE(view->buttonsPanelRV->_nextButton->gameObject()->activeSelf());
-    EXPECT_TRUE(view->buttonsPanelRV->_homeButton->gameObject()->activeSelf());
+    // A practice-money match goes on with next, also from the my-games tab.
+    EXPECT_TRUE(view->buttonsPanelRV->_nextButton->gameObject()->activeSelf());
+    EXPECT_FALSE(view->buttonsPanelRV->playAgainButton->gameObject()->activeSelf());
     EXPECT_TRUE(Engine::Haptics::recorded().empty());
 }
 
@@ -244,7 +263,7 @@ TEST_F(ResultsViewTest, HidingTheViewDestroysTheFlyingMoneyAndPutsThePanelsBack)
     ResultsView* view = Show(Duel(true), false);
     ASSERT_NE(view, nullptr);
     run.RunFor(1.5);
-    ASSERT_EQ(view->itemList.size(), static_cast<std::size_t>(AnimPanelRV::COINS));
+    ASSERT_FALSE(view->itemList.empty());
     std::vector<Engine::Ref<Engine::GameObject>> flying = view->itemList;
     Engine::Transform* home = view->medalPanelRV->transform()->parent();
     ASSERT_EQ(home, view->verticalContent.Get());

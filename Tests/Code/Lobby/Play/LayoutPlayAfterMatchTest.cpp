@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "Code/Core/MatchRecords.h"
-#include "Code/Lobby/Matching/ResultPanels.h"
+#include "Code/Lobby/Matching/Results/ButtonsPanelRV.h"
+#include "Code/Lobby/Matching/Results/MedalPanelRV.h"
 #include "Code/Offers/UpdateLevelAnimation.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -45,6 +46,8 @@ MatchEndData Duel(const char* myResult) {
     const char* theirs = mine == "W" ? "L" : mine == "L" ? "W" : "D";
     match.players = {Entry("me", myResult), Entry("ana", theirs)};
     match.winner = mine == "W" ? "me" : mine == "L" ? "ana" : "";
+    // The match's own result, as the server sends it: the result screen reads a draw there.
+    match.result = mine == "D" ? MatchEndData::MATCH_RESULT_DRAWN : MatchEndData::MATCH_RESULT_ONE_WIN;
     return match;
 }
 
