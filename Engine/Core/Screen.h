@@ -13,9 +13,12 @@ enum class ScreenOrientation {
 };
 
 // The screen the app draws on. Headless it is a phone-shaped size that tests may change; a turn of
-// the orientation swaps the shape.
+// the orientation swaps the shape: at once on a desktop, and on a phone (Android, iOS) as its
+// system does, TURN_FRAMES frames after the orientation was set.
 class Screen {
 public:
+    static constexpr int TURN_FRAMES = 3;
+
     static int width();
     static int height();
     static void SetResolution(int width, int height);
@@ -40,6 +43,9 @@ struct ScreenState {
     Rect safeArea;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     bool standsInForHandheld = false;
+    // A phone's turn not yet shown: the frame from which the shape is swapped.
+    bool turnPending = false;
+    int turnFrame = 0;
 };
 
 }  // namespace Engine
