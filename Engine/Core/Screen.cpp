@@ -61,11 +61,17 @@ void Screen::SetOrientation(ScreenOrientation o) {
     s.orientation = o;
     if (Device::IsMobilePlatform()) {
         s.turnPending = true;
-        s.turnFrame = Time::frameCount() + TURN_FRAMES;
+        s.turnFrame = Time::frameCount() + s.turnFrames;
         return;
     }
     s.turnPending = false;
     Reshape(s);
+}
+int Screen::turnFrames() {
+    return S().turnFrames;
+}
+void Screen::SetTurnFrames(int frames) {
+    S().turnFrames = std::max(frames, 1);
 }
 bool Screen::handheld() {
     return S().standsInForHandheld || Device::IsMobilePlatform();
