@@ -91,14 +91,14 @@ VideoArea MakeVideoArea(const std::string& name, Engine::Transform* parent, Vect
     return made;
 }
 
-// The controls over a video area: play and pause, the time, the bar with its knob, and the skip
-// and full-screen buttons.
+// The controls over a video area, in two rows to fit half a screen's width: the bar with its
+// knob and the time above, play or pause and the skip and full-screen buttons below.
 VideoPlayerController* Controls(const VideoArea& video) {
-    Engine::GameObject* strip = Element("Controls", video.area->transform(), {0, 110});
+    Engine::GameObject* strip = Element("Controls", video.area->transform(), {0, 170});
     if (Engine::RectTransform* rect = RectOf(strip)) {
         rect->SetAnchors({0, 0}, {1, 0});
         rect->SetPivot({0.5f, 0});
-        rect->SetSizeDelta({0, 110});
+        rect->SetSizeDelta({0, 170});
         rect->SetAnchoredPosition({0, 0});
     }
     strip->AddComponent<Engine::Image>()->SetColor(STRIP);
@@ -106,25 +106,21 @@ VideoPlayerController* Controls(const VideoArea& video) {
     auto* controller = strip->AddComponent<VideoPlayerController>();
     controller->_videoPlayer = video.area->GetComponent<Engine::VideoPlayer>();
     Engine::Transform* s = strip->transform();
-    controller->_playButton = Press("Play", s, {120, 80}, {0, 0}, BUTTON, "Play", 30);
-    controller->_pauseButton = Press("Pause", s, {120, 80}, {0, 0}, BUTTON, "Pause", 30);
-    for (Engine::Button* button : {controller->_playButton.Get(), controller->_pauseButton.Get()})
-        if (Engine::RectTransform* rect = RectOf(button->gameObject())) {
-            rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-            rect->SetAnchoredPosition({75, 0});
+    const auto place = [](Engine::GameObject* go, Vector2 anchor, Vector2 position) {
+        if (Engine::RectTransform* rect = RectOf(go)) {
+            rect->SetAnchors(anchor, anchor);
+            rect->SetAnchoredPosition(position);
         }
-    Engine::Text* time = Caption("Time", s, {230, 60}, {}, 30, "00:00 / 00:00");
-    if (Engine::RectTransform* rect = RectOf(time->gameObject())) {
-        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
-        rect->SetAnchoredPosition({260, 0});
-    }
-    controller->_videoTime = time;
+    };
 
+    Engine::Text* time = Caption("Time", s, {190, 50}, {}, 28, "00:00 / 00:00");
+    place(time->gameObject(), {1, 1}, {-110, -40});
+    controller->_videoTime = time;
     Engine::GameObject* track = Element("Track", s, {0, 16});
     if (Engine::RectTransform* rect = RectOf(track)) {
-        rect->SetAnchors({0, 0.5f}, {1, 0.5f});
-        rect->SetOffsetMin({395, -8});
-        rect->SetOffsetMax({-400, 8});
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->SetOffsetMin({40, -48});
+        rect->SetOffsetMax({-225, -32});
     }
     Engine::GameObject* background = Element("BarBackground", track->transform(), {0, 0});
     Stretch(*background);
@@ -142,25 +138,26 @@ VideoPlayerController* Controls(const VideoArea& video) {
     filled->GetComponent<Engine::Image>()->SetRaycastTarget(false);
     filled->transform()->SetLocalScale({0, 1, 1});
     controller->_progressBar = filled;
-    Engine::GameObject* knob = Element("Knob", track->transform(), {44, 44});
+    Engine::GameObject* knob = Element("Knob", track->transform(), {40, 40});
     knob->AddComponent<Engine::Image>()->SetColor(WHITE);
     auto* knobInput = knob->AddComponent<VideoPlayerKnob>();
     knobInput->_videoPlayerScript = controller;
-    Engine::Text* knobTime = Caption("KnobTime", knob->transform(), {150, 50}, {0, 60}, 30, "00:00");
+    Engine::Text* knobTime = Caption("KnobTime", knob->transform(), {130, 44}, {0, 50}, 28, "00:00");
     knobTime->gameObject()->SetActive(false);
     knobInput->_text = knobTime;
     controller->_knob = knob;
 
-    Engine::GameObject* group = Element("Skip", s, {380, 110});
-    if (Engine::RectTransform* rect = RectOf(group)) {
-        rect->SetAnchors({1, 0.5f}, {1, 0.5f});
-        rect->SetAnchoredPosition({-195, 0});
-    }
+    controller->_playButton = Press("Play", s, {120, 70}, {}, BUTTON, "Play", 28);
+    controller->_pauseButton = Press("Pause", s, {120, 70}, {}, BUTTON, "Pause", 28);
+    for (Engine::Button* button : {controller->_playButton.Get(), controller->_pauseButton.Get()})
+        place(button->gameObject(), {0, 0}, {85, 45});
+    Engine::GameObject* group = Element("Skip", s, {300, 80});
+    place(group, {1, 0}, {-165, 45});
     group->AddComponent<Engine::Canvas>();
     auto* buttons = group->AddComponent<VideoPlayerButtons>();
-    buttons->Rewind = Press("Rewind", group->transform(), {110, 80}, {-125, 0}, BUTTON, "-5 s", 30);
-    buttons->Forward = Press("Forward", group->transform(), {110, 80}, {0, 0}, BUTTON, "+5 s", 30);
-    buttons->FullScreen = Press("FullScreen", group->transform(), {110, 80}, {125, 0}, BUTTON, "Full", 30);
+    buttons->Rewind = Press("Rewind", group->transform(), {90, 70}, {-100, 0}, BUTTON, "-5 s", 28);
+    buttons->Forward = Press("Forward", group->transform(), {90, 70}, {0, 0}, BUTTON, "+5 s", 28);
+    buttons->FullScreen = Press("FullScreen", group->transform(), {90, 70}, {100, 0}, BUTTON, "Full", 28);
     controller->_videoPlayerButtons = buttons;
     return controller;
 }
@@ -302,8 +299,9 @@ Engine::Template SimpleReplayLandscapeView::PlaceholderTemplate() {
             Engine::Image* panel = bar->AddComponent<Engine::Image>();
             panel->SetColor(STRIP);
             auto* controls = bar->AddComponent<VideoControlBar>();
-            Engine::GameObject* shown = Element("Shown", video.area->transform(), {10, 10}, {0, 0});
-            Engine::GameObject* hidden = Element("Hidden", video.area->transform(), {10, 10}, {0, -130});
+            // The slide needs heights of at least zero: shown a little above the edge, hidden on it.
+            Engine::GameObject* shown = Element("Shown", video.area->transform(), {10, 10}, {0, 20});
+            Engine::GameObject* hidden = Element("Hidden", video.area->transform(), {10, 10}, {0, 0});
             for (Engine::GameObject* mark : {shown, hidden})
                 if (Engine::RectTransform* rect = RectOf(mark)) rect->SetAnchors({0.5f, 0}, {0.5f, 0});
             controls->m_showedPosition = RectOf(shown);
