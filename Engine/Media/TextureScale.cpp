@@ -43,6 +43,18 @@ Texture2D ScaleBilinear(const Texture2D& source, int width, int height) {
                         std::to_string(height));
         return {};
     }
+    Texture2D result(width, height);
+    ScaleBilinearInto(source, result);
+    return result;
+}
+
+bool ScaleBilinearInto(const Texture2D& source, Texture2D& destination) {
+    if (source.empty() || destination.empty()) {
+        Debug::LogError(std::string("ScaleBilinear: the ") + (source.empty() ? "source" : "destination") +
+                        " texture is empty");
+        return false;
+    }
+    const int width = destination.width(), height = destination.height();
     const std::vector<Tap> xs = Taps(source.width(), width);
     const std::vector<Tap> ys = Taps(source.height(), height);
     const auto& src = source.GetRawTextureData();
@@ -53,7 +65,7 @@ Texture2D ScaleBilinear(const Texture2D& source, int width, int height) {
                     4 +
                 static_cast<std::size_t>(c)]);
     };
-    std::vector<Color32> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    std::span<std::uint8_t> out = destination.GetPixelData();
     for (int y = 0; y < height; ++y) {
         const Tap& ty = ys[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x) {
@@ -70,15 +82,20 @@ Texture2D ScaleBilinear(const Texture2D& source, int width, int height) {
             auto byte = [](float v) {
                 return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f)));
             };
-            Color32& p = out[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                             static_cast<std::size_t>(x)];
-            if (alpha > 0)
-                p = {byte(rgb[0] / alpha), byte(rgb[1] / alpha), byte(rgb[2] / alpha), byte(alpha)};
+            std::uint8_t* p = out.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                            static_cast<std::size_t>(x)) *
+                                               4;
+            if (alpha > 0) {
+                p[0] = byte(rgb[0] / alpha);
+                p[1] = byte(rgb[1] / alpha);
+                p[2] = byte(rgb[2] / alpha);
+                p[3] = byte(alpha);
+            } else {
+                p[0] = p[1] = p[2] = p[3] = 0;
+            }
         }
     }
-    Texture2D result(width, height);
-    result.SetPixels32(out);
-    return result;
+    return true;
 }
 
 }  // namespace Engine

@@ -8,10 +8,15 @@
 
 namespace Engine {
 
+// What a camera does to the picture before it draws: fill it with its background colour, or keep
+// what the cameras before it drew.
+enum class CameraClearFlags { SolidColor = 2, Nothing = 4 };
+
 // A camera that a screen-space-camera or world-space canvas is drawn through. The headless toolkit
 // and the window draw every canvas as the overlay (world units are screen pixels), so a camera only
 // names itself here: the canvases and the conversions that take one accept it and project as the
-// overlay does.
+// overlay does. The frame is drawn once for all cameras; their depth orders their image hooks
+// (CameraImageHook), and the clear flags and background colour are remembered.
 class Camera : public Behaviour {
 public:
     static constexpr const char* MAIN_CAMERA_TAG = "MainCamera";
@@ -22,6 +27,8 @@ public:
 
     float depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 0};
 
     // An orthographic camera sees a box: orthographicSize is half its height in world units and
     // aspect its width over height. The canvases above ignore both; 2D framing reads them.

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "Engine/Core/Application.h"
@@ -129,7 +129,8 @@ std::vector<UIDrawItem> WithUI(std::vector<UIDrawItem> items) {
     if (UISystem* ui = UISystem::Find()) {
         std::vector<UIDrawItem> front = ui->DrawList();
         if (items.empty()) return front;
-        items.insert(items.end(), std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
+        items.insert(items.end(), std::make_move_iterator(front.begin()),
+                     std::make_move_iterator(front.end()));
     }
     return items;
 }
@@ -293,6 +294,23 @@ const std::vector<PixelRect>& Window::UpdateFrame(PixelSize size) {
     m_drawnWorld = worldPrint;
     m_drawnBackground = backgroundColor;
     return m_damage;
+}
+
+void Window::UpdateScreenImage(Texture2D& target) {
+    const int w = std::max(1, Screen::width()), h = std::max(1, Screen::height());
+    std::vector<UIDrawItem> world = SceneDrawList();
+    const std::uint64_t worldPrint = WorldPrint(world);
+    if (m_imageTarget == &target && target.version() == m_imageVersion && target.width() == w &&
+        target.height() == h && m_imageGeneration == DrawSignal::Generation() && m_imageWorld == worldPrint &&
+        m_imageBackground == backgroundColor)
+        return;
+    if (target.width() != w || target.height() != h) target.Reinitialize(w, h);
+    m_imageRenderer.RenderChanges(WithUI(std::move(world)), target, backgroundColor);
+    m_imageTarget = &target;
+    m_imageVersion = target.version();
+    m_imageGeneration = DrawSignal::Generation();
+    m_imageWorld = worldPrint;
+    m_imageBackground = backgroundColor;
 }
 
 bool Window::SaveScreenshot(const std::string& path) {

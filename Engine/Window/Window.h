@@ -58,6 +58,10 @@ public:
     // was last drawn: the rectangles redrawn (frame pixels, origin bottom-left), empty when nothing
     // changed, and then it costs no drawing at all.
     const std::vector<PixelRect>& UpdateFrame(PixelSize size);
+    // Brings a picture of the screen, at the screen's size, up to date with what a frame shows,
+    // through a renderer of its own that redraws only what changed since it last drew into that
+    // picture: nothing at all when nothing changed. The cameras' image hooks read it.
+    void UpdateScreenImage(Texture2D& target);
     // Renders a frame and writes it as a PNG; false with a log line when it cannot.
     bool SaveScreenshot(const std::string& path);
     const Texture2D& frame() const { return m_frame; }
@@ -110,6 +114,11 @@ private:
     bool m_showAgain = true;
     // A screenshot drew into the frame after it was last brought up to date.
     bool m_drawnElsewhere = false;
+    // The screen's picture for the cameras' hooks, and what it was last brought up to date with.
+    SoftwareRenderer m_imageRenderer;
+    const Texture2D* m_imageTarget = nullptr;
+    std::uint64_t m_imageVersion = 0, m_imageGeneration = 0, m_imageWorld = 0;
+    Color m_imageBackground;
 };
 
 }  // namespace Engine
