@@ -115,7 +115,10 @@ void VideoPlayerController::OnDestroy() {
 }
 
 void VideoPlayerController::SubscribeSeek(bool subscribe) {
-    (void)subscribe;
+    Engine::VideoPlayer* video = _videoPlayer.Get();
+    if (!video) return;
+    video->seekCompleted.Remove(this, &VideoPlayerController::seekCompleted);
+    if (subscribe) video->seekCompleted.Add(this, &VideoPlayerController::seekCompleted);
 }
 
 void VideoPlayerController::Update() {
@@ -164,16 +167,16 @@ void VideoPlayerController::VideoStop() {
 
 double VideoPlayerController::FrameRate() const {
     Engine::VideoPlayer* video = _videoPlayer.Get();
-    if (!video || video->length() <= 0) return 0;
-    return static_cast<double>(video->frameCount()) / video->length();
+    return video ? video->frameRate() : 0;
 }
 
+// The time as asked, before or past the video too: the video component holds it within.
 void VideoPlayerController::SeekTime(double seconds) {
-    (void)seconds;
+    if (Engine::VideoPlayer* video = _videoPlayer.Get()) video->SetTime(seconds);
 }
 
 void VideoPlayerController::SeekFrame(std::int64_t frame) {
-    (void)frame;
+    if (Engine::VideoPlayer* video = _videoPlayer.Get()) video->SetFrame(frame);
 }
 
 void VideoPlayerController::SetVideoPosition(float percentage) {
@@ -275,6 +278,11 @@ Engine::Routine VideoPlayerController::ReleaseRoutine() {
 }
 
 void VideoPlayerController::seekCompleted(Engine::VideoPlayer&) {
+    // Hidden, nothing is drawn that the bar could wait for.
+    if (!isActiveAndEnabled()) {
+        _seekDone = true;
+        return;
+    }
     StartRoutine(SeekEndRoutine());
 }
 

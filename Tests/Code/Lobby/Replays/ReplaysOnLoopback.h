@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
+#include <cstdio>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -20,6 +23,7 @@
 #include "Code/UI/Video/CanvasResolutionChanger.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Device/Device.h"
+#include "Engine/Media/VideoEncoder.h"
 #include "Engine/Media/VideoPlayer.h"
 #include "Engine/UI/Image.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
@@ -72,6 +76,26 @@ protected:
     static std::string ClipBytes() {
         std::ifstream in(std::string(ZUV_TEST_CLIPS) + "/colours.mp4", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // A recording made here: `seconds` long at `frameRate`, each second a shade lighter.
+    static std::string MadeClip(double seconds, double frameRate, int width = 64, int height = 48) {
+        std::string error;
+        std::unique_ptr<Engine::VideoEncoder> encoder =
+            Engine::VideoEncoder::Create({width, height, frameRate}, error);
+        if (!encoder) return {};
+        Engine::FixedIntervalClock clock(frameRate);
+        const int frames = static_cast<int>(seconds * frameRate);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height * 4), 255);
+        for (int i = 0; i < frames; ++i) {
+            const auto shade = static_cast<std::uint8_t>(i * 255 / std::max(frames - 1, 1));
+            for (std::size_t p = 0; p < rgba.size(); p += 4) rgba[p] = rgba[p + 1] = rgba[p + 2] = shade;
+            if (!encoder->AddFrame(rgba, clock.Next())) return {};
+        }
+        const std::string path = encoder->Finish();
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::remove(path.c_str());
+        return bytes;
     }
     // The storage address of a recording (with the doubled slash the server's addresses carry).
     std::string VideoAddress(const std::string& name) const {

@@ -64,8 +64,8 @@ TEST(CanvasResolutionChangerRules, TheRatioChoosesWidthOrHeight) {
 // a second).
 class VideoPlayerControllerTest : public Tests::ReplaysOnLoopback {
 protected:
-    void OpenWithVideo(bool store = true) {
-        if (store) Store("m-me");
+    void OpenWithVideo(bool store = true, std::string bytes = ClipBytes()) {
+        if (store) Store("m-me", std::move(bytes));
         Store("m-ana");
         view = Open<ReplayLandscapeView>(
             ViewTypes::REPLAY_LANDSCAPE,
@@ -244,6 +244,99 @@ TEST_F(VideoPlayerControllerTest, FullScreenFromLandscapeTurnsOnlyOnAPhone) {
     controller->ChangeFullScreen();
     ASSERT_TRUE(run.StepUntil([&] { return controller->transform()->parent() == parent; }, 60));
     EXPECT_GT(Engine::Screen::width(), Engine::Screen::height());
+}
+
+// A 30 s recording made here, paused: the skip buttons on the manual clock.
+class VideoPlayerSeekTest : public VideoPlayerControllerTest {
+protected:
+    void SetUp() override {
+        VideoPlayerControllerTest::SetUp();
+        const std::string clip = MadeClip(30, 5);
+        ASSERT_FALSE(clip.empty());
+        OpenWithVideo(true, clip);
+        video->Pause();
+        video->SetTime(10);
+        run.Step();
+    }
+};
+
+// One press stores its time; a second within 0.3 s jumps 5 s, and so does every press within
+// 0.3 s of the stored one; a press after that stores again. Rewind counts its own presses.
+TEST_F(VideoPlayerSeekTest, DoubleTapsSkipFiveSeconds) {
+    struct Press {
+        double after;  // seconds since the previous press
+        bool forward;
+        double time;   // the video's time after it
+    } presses[] = {{1.0, true, 10},  {0.1, true, 15},  {0.15, true, 20},  {0.2, true, 20},
+                   {0.05, true, 25}, {0.1, false, 25}, {0.1, false, 20}, {0.4, false, 20},
+                   {0.3, false, 15}};
+    for (const Press& p : presses) {
+        run.RunFor(p.after);
+        if (p.forward)
+            controller->_videoPlayerButtons->Forward->onClick.Invoke();
+        else
+            controller->_videoPlayerButtons->Rewind->onClick.Invoke();
+        EXPECT_NEAR(video->time(), p.time, 0.21) << (p.forward ? "forward" : "rewind") << " after " << p.after;
+    }
+}
+
+// Near either end the skip asks for a time before the start or past the end as it is; the video
+// component holds it within the video.
+TEST_F(VideoPlayerSeekTest, SkipsPastEitherEndAreHeldByTheVideo) {
+    video->SetTime(2);
+    run.Step();
+    controller->RewindVideo();
+    run.RunFor(0.1);
+    controller->RewindVideo();
+    EXPECT_NEAR(video->time(), 0, 1e-6);
+    video->SetTime(28);
+    run.RunFor(0.5);
+    controller->ForwardVideo();
+    run.RunFor(0.1);
+    controller->ForwardVideo();
+    EXPECT_NEAR(video->time(), video->length(), 0.21);
+}
+
+// A tap on the bar seeks to its fraction of the video.
+TEST_F(VideoPlayerSeekTest, ATapOnTheBarSeeks) {
+    Tests::UiDriver finger(run);
+    struct Case {
+        float fraction;
+    } cases[] = {{0.25f}, {0.75f}, {0.5f}};
+    for (const Case& c : cases) {
+        finger.ClickAt(BarPoint((c.fraction - 0.5f) * BarWidth()));
+        run.Steps(2);
+        EXPECT_NEAR(video->time() / video->length(), c.fraction, 0.02) << c.fraction;
+    }
+}
+
+// Dragging the knob shows the time under it and seeks as it goes; let go, the video jumps to the
+// knob's picture and the bar moves again only once that seek has been drawn; playing, it plays on.
+TEST_F(VideoPlayerSeekTest, DraggingTheKnobSeeksAndReleasePlaysOn) {
+    controller->_pauseButton->onClick.Invoke();  // the controller's flag: playing
+    ASSERT_TRUE(controller->isPlaying());
+    Tests::UiDriver finger(run);
+    auto* knob = controller->_knob.Get();
+    const Engine::Vector2 from = Engine::RectTransformUtility::WorldToScreenPoint(nullptr, knob->transform()->position());
+    const Engine::Vector2 to = BarPoint(0.25f * BarWidth());
+    finger.Press(from);
+    run.Step();
+    finger.Move(to);
+    run.Step();
+    EXPECT_TRUE(controller->isDragging());
+    EXPECT_TRUE(controller->isJumping());
+    Engine::Text* label = knob->GetComponentInChildren<Engine::Text>(true);
+    EXPECT_TRUE(label->gameObject()->activeSelf());
+    EXPECT_EQ(label->text(), VideoPlayerController::GetTimeText(0.75f * static_cast<float>(video->length())));
+    EXPECT_NEAR(video->time() / video->length(), 0.75, 0.02);
+    finger.Release(to);
+    EXPECT_FALSE(controller->isDragging());
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+    EXPECT_NEAR(controller->simpleKnobValue(), 0.75f, 0.02f);
+    EXPECT_EQ(video->frame(), static_cast<std::int64_t>(controller->simpleKnobValue() * video->frameCount()));
+    ASSERT_TRUE(run.StepUntil([&] { return !controller->isJumping(); }, 10));
+    EXPECT_TRUE(controller->seekDone());
+    EXPECT_TRUE(video->isPlaying());
 }
 
 }  // namespace
