@@ -36,8 +36,11 @@
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/MatchPrizesPopup.h"
 #include "Code/Lobby/Profile/ProfileView.h"
+#include "Code/Lobby/Replays/ReplayLandscapeView.h"
+#include "Code/Lobby/Replays/SimpleReplayViews.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
 #include "Code/Lobby/Tournaments/TournamentResultView.h"
+#include "Code/UI/Video/CanvasResolutionChanger.h"
 #include "Code/Offers/BonusOfferPopup.h"
 #include "Code/Offers/ClaimDepositPlanPopup.h"
 #include "Code/Offers/DailyRewardsPopUp.h"
@@ -292,6 +295,14 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = ChallengeView::PlaceholderTemplate();
         else if (type == ViewTypes::PRIZES)
             screen = PrizesView::PlaceholderTemplate();
+        else if (type == ViewTypes::REPLAY_LANDSCAPE)
+            screen = ReplayLandscapeView::PlaceholderTemplate();
+        else if (type == ViewTypes::REPLAY_PORTRAIT)
+            screen = ReplayPortraitView::PlaceholderTemplate();
+        else if (type == ViewTypes::SIMPLE_REPLAY_LANDSCAPE)
+            screen = SimpleReplayLandscapeView::PlaceholderTemplate();
+        else if (type == ViewTypes::SIMPLE_REPLAY_PORTRAIT)
+            screen = SimpleReplayPortraitView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
         views->ViewIds.emplace_back(type, screen);
@@ -446,6 +457,8 @@ void BuildLobbyScene(Engine::Scene&) {
     scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {REFERENCE_WIDTH, REFERENCE_HEIGHT};
     root->AddComponent<Engine::GraphicRaycaster>();
+    // After a replay has turned the screen, the lobby chooses again how it scales.
+    root->AddComponent<CanvasResolutionChanger>();
     root->AddComponent<AppCommonConfig>();
     root->AddComponent<AppTextStyles>();
     auto* ui = root->AddComponent<UIManager>();

@@ -3,15 +3,25 @@
 #include <algorithm>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Device/Device.h"
 
 namespace Engine {
 namespace {
-ScreenState& S() {
-    return Application::Current().screen();
-}
 bool IsPortrait(ScreenOrientation o) {
     return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+void Reshape(ScreenState& s) {
+    if (IsPortrait(s.orientation) != (s.height >= s.width)) std::swap(s.width, s.height);
+}
+// The state with a phone's pending turn shown once its frame has come.
+ScreenState& S() {
+    ScreenState& s = Application::Current().screen();
+    if (s.turnPending && Time::frameCount() >= s.turnFrame) {
+        s.turnPending = false;
+        Reshape(s);
+    }
+    return s;
 }
 }  // namespace
 
@@ -22,8 +32,10 @@ int Screen::height() {
     return S().height;
 }
 void Screen::SetResolution(int w, int h) {
-    S().width = std::max(w, 1);
-    S().height = std::max(h, 1);
+    ScreenState& s = S();
+    s.width = std::max(w, 1);
+    s.height = std::max(h, 1);
+    s.turnPending = false;
 }
 float Screen::dpi() {
     return S().dpi;
@@ -46,9 +58,20 @@ ScreenOrientation Screen::orientation() {
 void Screen::SetOrientation(ScreenOrientation o) {
     ScreenState& s = S();
     if (o == ScreenOrientation::AutoRotation) return;
-    bool wantPortrait = IsPortrait(o);
-    if (wantPortrait != (s.height >= s.width)) std::swap(s.width, s.height);
     s.orientation = o;
+    if (Device::IsMobilePlatform()) {
+        s.turnPending = true;
+        s.turnFrame = Time::frameCount() + s.turnFrames;
+        return;
+    }
+    s.turnPending = false;
+    Reshape(s);
+}
+int Screen::turnFrames() {
+    return S().turnFrames;
+}
+void Screen::SetTurnFrames(int frames) {
+    S().turnFrames = std::max(frames, 1);
 }
 bool Screen::handheld() {
     return S().standsInForHandheld || Device::IsMobilePlatform();

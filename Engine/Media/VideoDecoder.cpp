@@ -30,7 +30,6 @@ constexpr std::size_t MAX_QUEUED_BYTES = 16u << 20;
 constexpr double MAX_AUDIO_OFFSET = 10;
 // Times within this of a picture's start count as reaching it.
 constexpr double TIME_EPSILON = 1e-6;
-constexpr std::size_t IO_BUFFER_BYTES = 32u << 10;
 // The colour conversion's rows: aligned for its vector code, each with room after it, and room
 // after the last.
 constexpr std::size_t SCRATCH_ALIGN = 64;
@@ -62,16 +61,13 @@ struct VideoDecoder::Impl {
         bool ended = false;
         bool started = false;   // the first sound came (its time placed it)
         std::int64_t skip = 0;  // samples before the picture's start, still to drop
+        double startAt = 0;     // where the sound starts again: 0, or the time of the last seek
         std::vector<float> pending;
         std::size_t pendingStart = 0;
         std::int64_t handed = 0;
     };
 
     std::string error;
-    // Reading from memory.
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
-    std::int64_t position = 0;
-    AVIOContext* io = nullptr;
 
     AVFormatContext* format = nullptr;
     int videoStream = -1;
@@ -99,6 +95,8 @@ struct VideoDecoder::Impl {
     std::int64_t index = -1;
     double currentTime = 0;
     double lastEnd = 0;
+    // After a seek the count of pictures starts again from the first one's time.
+    bool countFromTime = false;
 
     std::vector<AudioTrack> audio;
     AVFrame* audioFrame = nullptr;
@@ -117,44 +115,6 @@ struct VideoDecoder::Impl {
         av_freep(&scratch);
         avcodec_free_context(&video);
         avformat_close_input(&format);
-        if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
-        }
-    }
-
-    static int ReadMemory(void* opaque, std::uint8_t* buffer, int size) {
-        auto* self = static_cast<Impl*>(opaque);
-        const auto total = static_cast<std::int64_t>(self->bytes->size());
-        const std::int64_t left = total - self->position;
-        if (left <= 0) return AVERROR_EOF;
-        const auto n = static_cast<int>(std::min<std::int64_t>(left, size));
-        std::memcpy(buffer, self->bytes->data() + self->position, static_cast<std::size_t>(n));
-        self->position += n;
-        return n;
-    }
-
-    static std::int64_t SeekMemory(void* opaque, std::int64_t offset, int whence) {
-        auto* self = static_cast<Impl*>(opaque);
-        const auto total = static_cast<std::int64_t>(self->bytes->size());
-        if (whence & AVSEEK_SIZE) return total;
-        std::int64_t target = 0;
-        switch (whence & ~AVSEEK_FORCE) {
-            case SEEK_SET:
-                target = offset;
-                break;
-            case SEEK_CUR:
-                target = self->position + offset;
-                break;
-            case SEEK_END:
-                target = total + offset;
-                break;
-            default:
-                return AVERROR(EINVAL);
-        }
-        if (target < 0 || target > total) return AVERROR(EINVAL);
-        self->position = target;
-        return target;
     }
 
     bool Fail(std::string message) {
@@ -344,8 +304,14 @@ struct VideoDecoder::Impl {
             if (index >= 0 && nextTime > seconds + TIME_EPSILON) break;
             std::swap(current, next);
             nextReady = false;
-            ++index;
-            currentTime = index == 0 ? std::min(0.0, nextTime) : nextTime;
+            if (countFromTime) {
+                countFromTime = false;
+                index = fps > 0 ? std::max<std::int64_t>(0, std::llround(nextTime * fps)) : 0;
+                currentTime = index == 0 ? std::min(0.0, nextTime) : nextTime;
+            } else {
+                ++index;
+                currentTime = index == 0 ? std::min(0.0, nextTime) : nextTime;
+            }
         }
         if (videoEnded && !nextReady) {
             lastEnd = index < 0 ? 0 : currentTime + (fps > 0 ? 1 / fps : 0);
@@ -421,7 +387,7 @@ struct VideoDecoder::Impl {
         a.started = true;
         const std::int64_t ts = frame->best_effort_timestamp;
         if (ts == AV_NOPTS_VALUE) return;
-        const double offset = std::clamp(Seconds(ts, format->streams[a.stream]->time_base) - zero,
+        const double offset = std::clamp(Seconds(ts, format->streams[a.stream]->time_base) - zero - a.startAt,
                                          -MAX_AUDIO_OFFSET, MAX_AUDIO_OFFSET);
         const auto samples = static_cast<std::int64_t>(std::llround(offset * AUDIO_FREQUENCY));
         if (samples > 0) a.pending.insert(a.pending.end(), static_cast<std::size_t>(samples), 0.0f);
@@ -484,13 +450,13 @@ struct VideoDecoder::Impl {
         }
     }
 
-    bool Rewind() {
-        QuietLibrary();
+    // Back to the start of the file's reading at a time's key picture (0: the start).
+    bool SeekFile(double seconds) {
         const std::int64_t start = format->streams[videoStream]->start_time;
-        if (int r =
-                av_seek_frame(format, videoStream, start == AV_NOPTS_VALUE ? 0 : start, AVSEEK_FLAG_BACKWARD);
-            r < 0)
-            return Fail("cannot go back to the start: " + Describe(r));
+        std::int64_t ts = start == AV_NOPTS_VALUE ? 0 : start;
+        if (seconds > 0) ts += static_cast<std::int64_t>(std::floor(seconds / av_q2d(videoBase)));
+        if (int r = av_seek_frame(format, videoStream, ts, AVSEEK_FLAG_BACKWARD); r < 0)
+            return Fail("cannot go back to " + std::to_string(seconds) + " s: " + Describe(r));
         ClearQueues();
         demuxEnded = false;
         readError.clear();
@@ -503,6 +469,7 @@ struct VideoDecoder::Impl {
         index = -1;
         currentTime = 0;
         lastEnd = 0;
+        countFromTime = seconds > 0;
         for (AudioTrack& a : audio) {
             if (a.codec) avcodec_flush_buffers(a.codec);
             swr_free(&a.resampler);
@@ -512,9 +479,27 @@ struct VideoDecoder::Impl {
             a.skip = 0;
             a.pending.clear();
             a.pendingStart = 0;
-            a.handed = 0;
+            a.startAt = std::max(0.0, seconds);
+            a.handed = std::llround(a.startAt * AUDIO_FREQUENCY);
         }
         return true;
+    }
+
+    bool Rewind() {
+        QuietLibrary();
+        return SeekFile(0);
+    }
+
+    Status SeekTo(double seconds) {
+        QuietLibrary();
+        if (!error.empty()) return Status::Failed;
+        seconds = std::max(0.0, seconds);
+        // Ahead within a few pictures: decoding on is cheaper than going back to a key picture.
+        const double step = fps > 0 ? 1 / fps : 0;
+        if (index >= 0 && seconds + TIME_EPSILON >= currentTime && seconds <= currentTime + 4 * step)
+            return AdvanceTo(seconds);
+        if (!SeekFile(seconds)) return Status::Failed;
+        return AdvanceTo(seconds);
     }
 };
 
@@ -525,38 +510,6 @@ std::unique_ptr<VideoDecoder> VideoDecoder::OpenFile(const std::string& path, st
     QuietLibrary();
     auto impl = std::make_unique<Impl>();
     if (!impl->Open(path.c_str())) {
-        error = impl->error;
-        return nullptr;
-    }
-    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(impl)));
-}
-
-std::unique_ptr<VideoDecoder> VideoDecoder::OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                       std::string& error) {
-    QuietLibrary();
-    if (!bytes || bytes->empty()) {
-        error = "there are no video bytes";
-        return nullptr;
-    }
-    auto impl = std::make_unique<Impl>();
-    impl->bytes = std::move(bytes);
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(IO_BUFFER_BYTES));
-    if (buffer)
-        impl->io = avio_alloc_context(buffer, static_cast<int>(IO_BUFFER_BYTES), 0, impl.get(),
-                                      &Impl::ReadMemory, nullptr, &Impl::SeekMemory);
-    if (!impl->io) {
-        av_free(buffer);
-        error = "out of memory";
-        return nullptr;
-    }
-    impl->format = avformat_alloc_context();
-    if (!impl->format) {
-        error = "out of memory";
-        return nullptr;
-    }
-    impl->format->pb = impl->io;
-    impl->format->flags |= AVFMT_FLAG_CUSTOM_IO;
-    if (!impl->Open(nullptr)) {
         error = impl->error;
         return nullptr;
     }
@@ -631,6 +584,10 @@ void VideoDecoder::ReadAudio(int track, double seconds, std::vector<float>& out)
 
 bool VideoDecoder::Rewind() {
     return m_impl->Rewind();
+}
+
+VideoDecoder::Status VideoDecoder::SeekTo(double seconds) {
+    return m_impl->SeekTo(seconds);
 }
 
 const std::string& VideoDecoder::error() const {

@@ -9,7 +9,7 @@ namespace Engine {
 
 class Texture2D;
 
-// Reads a video file, or its bytes in memory, one picture and one stretch of sound at a time (on
+// Reads a video file one picture and one stretch of sound at a time (on
 // FFmpeg), so that a frame decodes only what it shows. Main thread only. Nothing throws: a file
 // that cannot be read, or data that stops making sense, gives a failure with its reason.
 class VideoDecoder {
@@ -25,8 +25,6 @@ public:
 
     // Null with `error` set when the data is no video the decoder can play.
     static std::unique_ptr<VideoDecoder> OpenFile(const std::string& path, std::string& error);
-    static std::unique_ptr<VideoDecoder> OpenMemory(std::shared_ptr<const std::vector<std::uint8_t>> bytes,
-                                                    std::string& error);
     ~VideoDecoder();
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -66,6 +64,10 @@ public:
     // Back to the first picture and the start of the sound; false (error set) when the data
     // cannot be read again.
     bool Rewind();
+    // To the picture shown at `seconds` (0 for a negative time), back or ahead, through the key
+    // picture before it; the sound goes on from there. Past the last picture: Ended, with the last
+    // one current.
+    Status SeekTo(double seconds);
 
     const std::string& error() const;
 

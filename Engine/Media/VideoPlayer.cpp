@@ -1,16 +1,19 @@
 #include "Engine/Media/VideoPlayer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Codec/Crypto.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Media/VideoDecoder.h"
 #include "Engine/Net/WebRequest.h"
+#include "Engine/Storage/DataFolder.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +39,19 @@ bool IsHttps(const std::string& url) {
 // An address as it may appear in a log line: without its query, which can carry a signature.
 std::string WithoutQuery(const std::string& url) {
     return url.substr(0, url.find_first_of("?#"));
+}
+
+// A file of its own for each download: two players of one address never share one.
+std::string CacheFileFor(const std::string& url) {
+    static std::atomic<std::uint64_t> count{0};
+    const Crypto::Digest digest = Crypto::Sha256(WithoutQuery(url));
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string name = "video-cache/";
+    for (std::size_t i = 0; i < 8; ++i) {
+        name += HEX[digest[i] >> 4];
+        name += HEX[digest[i] & 15];
+    }
+    return name + "-" + std::to_string(++count) + ".mp4";
 }
 
 std::string FormatSeconds(double seconds) {
@@ -113,6 +129,32 @@ std::int64_t VideoPlayer::frame() const {
     return m_decoder ? m_decoder->frameIndex() : -1;
 }
 
+double VideoPlayer::frameRate() const {
+    return m_decoder && m_state == State::Prepared ? m_decoder->frameRate() : 0;
+}
+
+// ---------------------------------------------------------------- seeking
+
+void VideoPlayer::SetTime(double seconds) {
+    if (m_state != State::Prepared) return;
+    double target = std::isfinite(seconds) ? std::max(0.0, seconds) : 0;
+    if (m_length > 0) target = std::min(target, m_length);
+    if (m_decoder->SeekTo(target) == VideoDecoder::Status::Failed)
+        return Fail("cannot seek in " + Describe() + ": " + m_decoder->error());
+    m_time = target;
+    // Back from the end: playing goes on from here.
+    if (m_ended && (m_length <= 0 || target + END_EPSILON < m_length)) m_ended = false;
+    DrawPicture();
+    m_notifySeek = true;
+}
+
+void VideoPlayer::SetFrame(std::int64_t frame) {
+    if (m_state != State::Prepared) return;
+    const double fps = m_decoder->frameRate();
+    const std::int64_t last = std::max<std::int64_t>(0, m_frameCount - 1);
+    SetTime(fps > 0 ? static_cast<double>(std::clamp<std::int64_t>(frame, 0, last)) / fps : 0);
+}
+
 // ---------------------------------------------------------------- control
 
 void VideoPlayer::Prepare() {
@@ -172,6 +214,7 @@ void VideoPlayer::Stop() {
     m_ended = false;
     m_playWhenPrepared = false;
     m_notifyPrepared = false;
+    m_notifySeek = false;
     m_time = 0;
     m_length = 0;
     m_frameCount = 0;
@@ -182,8 +225,11 @@ void VideoPlayer::Release() {
         m_request->Dispose();
         m_request.reset();
     }
-    m_downloaded.reset();
     m_decoder.reset();
+    if (!m_cacheFile.empty()) {
+        DataFolder::Remove(m_cacheFile);
+        m_cacheFile.clear();
+    }
     m_fedTracks.clear();
     DetachStreams();
     m_drawnTarget = nullptr;
@@ -236,6 +282,10 @@ void VideoPlayer::Update() {
         m_notifyPrepared = false;
         if (!Raise(prepareCompleted, *this)) return;
     }
+    if (m_notifySeek) {
+        m_notifySeek = false;
+        if (!Raise(seekCompleted, *this)) return;
+    }
     if (!m_playing || m_appPaused || m_playFrame == Time::frameCount()) return;
     Advance(Time::unscaledDeltaTime());
 }
@@ -252,18 +302,19 @@ void VideoPlayer::PollDownload() {
         return;
     }
     auto* handler = static_cast<DownloadHandlerVideo*>(request->downloadHandler().get());
-    m_downloaded = std::make_shared<std::vector<std::uint8_t>>(handler->Take());
+    const std::vector<std::uint8_t> bytes = handler->Take();
     request->Dispose();
+    // FFmpeg reads files only: the video is kept in the private data folder and played from there.
+    const std::string file = CacheFileFor(m_url);
+    if (!DataFolder::WriteFileAtomic(file, bytes)) return Fail("cannot keep the download of " + Describe());
+    m_cacheFile = file;
     m_state = State::Opening;
 }
 
 void VideoPlayer::OpenDecoder() {
     std::string error;
-    if (m_source == VideoSource::VideoClip)
-        m_decoder = VideoDecoder::OpenFile(m_clip->path, error);
-    else
-        m_decoder = VideoDecoder::OpenMemory(std::move(m_downloaded), error);
-    m_downloaded.reset();
+    m_decoder = VideoDecoder::OpenFile(
+        m_source == VideoSource::VideoClip ? m_clip->path : DataFolder::Resolve(m_cacheFile), error);
     if (!m_decoder) return Fail("cannot play " + Describe() + ": " + error);
 
     m_length = m_decoder->length();

@@ -23,8 +23,9 @@ enum class VideoSource { VideoClip = 0, Url = 1 };
 enum class VideoAudioOutputMode { None = 0, AudioSource = 1 };
 
 // Plays a video file (a clip) or an https address onto a texture, with its sound fed to audio
-// sources. An address is downloaded first through WebRequest (verified TLS, the video size cap),
-// then played from memory. Preparing opens the video and shows its first picture; playing moves on
+// sources. An address is downloaded first through WebRequest (verified TLS, the video size cap)
+// into a cache file of the private data folder, which goes again when the player lets it go, and
+// played from there. Preparing opens the video and shows its first picture; playing moves on
 // with the frame loop's unscaled time, as the sound does, and holds while the app is paused.
 // Each frame decodes only the pictures and sound up to the current time. A file that is missing,
 // no video, or damaged, and a download that fails, end in errorReceived with an error log line;
@@ -89,11 +90,20 @@ public:
     // The picture shown; -1 before the first.
     std::int64_t frame() const;
     std::int64_t frameCount() const { return m_frameCount; }
+    // Pictures a second; 0 until prepared.
+    double frameRate() const;
+
+    // Seeks to a time (held within the video) or to a picture: the picture is shown at once, the
+    // play state is kept, and seekCompleted follows at the player's next Update. Before the video
+    // is prepared there is nothing to seek and nothing happens.
+    void SetTime(double seconds);
+    void SetFrame(std::int64_t frame);
 
     Event<VideoPlayer&> prepareCompleted;
     // The end of the video was reached (with isLooping it goes on from the start).
     Event<VideoPlayer&> loopPointReached;
     Event<VideoPlayer&, const std::string&> errorReceived;
+    Event<VideoPlayer&> seekCompleted;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -133,7 +143,7 @@ private:
     State m_state = State::Idle;
     std::unique_ptr<VideoDecoder> m_decoder;
     std::shared_ptr<WebRequest> m_request;
-    std::shared_ptr<std::vector<std::uint8_t>> m_downloaded;
+    std::string m_cacheFile;  // the downloaded video, relative to the data folder
     std::vector<int> m_fedTracks;
     std::vector<Ref<AudioSource>> m_attached;
     std::vector<float> m_sound;
@@ -146,6 +156,7 @@ private:
     bool m_ended = false;
     bool m_playWhenPrepared = false;
     bool m_notifyPrepared = false;
+    bool m_notifySeek = false;
     bool m_appPaused = false;
     int m_playFrame = -1;
     std::uint64_t m_generation = 0;

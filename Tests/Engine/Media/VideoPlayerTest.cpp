@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -14,8 +15,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Media/VideoEncoder.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Settings/BuildSettings.h"
+#include "Engine/Storage/DataFolder.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/Window/Window.h"
@@ -569,3 +572,182 @@ TEST_F(VideoPlayerUrlTest, TheLogLineLeavesOutTheAddressQuery) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recording as the encoder writes it: 24 pictures at 8 a second, a key picture each second, the
+// upper half of picture i grey at level 10 i, the lower half black.
+constexpr int SEEK_FPS = 8, SEEK_FRAMES = 24;
+
+std::string EncodeGreySteps() {
+    VideoEncoder::Settings settings;
+    settings.width = 32;
+    settings.height = 24;
+    settings.frameRate = SEEK_FPS;
+    settings.keyFrameInterval = 1;
+    std::string error;
+    auto encoder = VideoEncoder::Create(settings, error);
+    if (!encoder) return {};
+    FixedIntervalClock clock(SEEK_FPS);
+    for (int i = 0; i < SEEK_FRAMES; ++i) {
+        std::vector<std::uint8_t> rgba(32 * 24 * 4, 0);
+        for (int y = 12; y < 24; ++y)
+            for (int x = 0; x < 32; ++x) {
+                std::uint8_t* p = rgba.data() + (y * 32 + x) * 4;
+                p[0] = p[1] = p[2] = static_cast<std::uint8_t>(10 * i);
+                p[3] = 255;
+            }
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 32; ++x) rgba[(y * 32 + x) * 4 + 3] = 255;
+        if (!encoder->AddFrame(rgba, clock.Next())) return {};
+    }
+    return encoder->Finish();
+}
+
+// The picture shown, told by its grey level.
+int Shown(const Texture2D& t) {
+    return static_cast<int>(std::lround(Top(t).r / 10.0));
+}
+
+class VideoPlayerSeekTest : public VideoPlayerTest {
+protected:
+    void SetUp() override {
+        recording = EncodeGreySteps();
+        ASSERT_FALSE(recording.empty());
+        player->seekCompleted.Add([this](VideoPlayer& p) {
+            notices.push_back({"seek", Time::frameCount(), p.time()});
+        });
+        player->SetClip(VideoClip::FromDataFolder(recording));
+        player->Prepare();
+        ASSERT_TRUE(runner.StepUntil([&] { return player->isPrepared() || !notices.empty(); }, 10, DT));
+        ASSERT_TRUE(player->isPrepared()) << (notices.empty() ? "" : notices.back().message);
+        notices.clear();
+    }
+    void TearDown() override { std::filesystem::remove(recording); }
+
+    std::string recording;
+};
+
+}  // namespace
+
+TEST_F(VideoPlayerSeekTest, SeeksToAPictureOrATimeBackAndAheadAndTellsInTheNextFrame) {
+    EXPECT_EQ(player->frameRate(), SEEK_FPS);
+    EXPECT_EQ(player->frameCount(), SEEK_FRAMES);
+    EXPECT_DOUBLE_EQ(player->length(), 3.0);
+    struct Case {
+        const char* name;
+        std::function<void()> seek;
+        std::int64_t frame;
+        double time;
+    };
+    const Case cases[] = {
+        {"a picture past a key picture", [&] { player->SetFrame(17); }, 17, 17.0 / SEEK_FPS},
+        {"a time back, between pictures", [&] { player->SetTime(0.45); }, 3, 0.45},
+        {"a key picture's time", [&] { player->SetTime(1.0); }, 8, 1.0},
+        {"a little ahead", [&] { player->SetTime(1.3); }, 10, 1.3},
+        {"the first picture", [&] { player->SetFrame(0); }, 0, 0},
+        {"a time before the start", [&] { player->SetTime(-5); }, 0, 0},
+        {"a time past the end", [&] { player->SetTime(100); }, SEEK_FRAMES - 1, 3.0},
+        {"a picture past the last", [&] { player->SetFrame(1000); }, SEEK_FRAMES - 1, 23.0 / SEEK_FPS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        notices.clear();
+        c.seek();
+        EXPECT_EQ(player->frame(), c.frame);
+        EXPECT_EQ(Shown(*player->texture()), c.frame);
+        EXPECT_DOUBLE_EQ(player->time(), c.time);
+        // The notice comes with the player's next Update, once.
+        EXPECT_TRUE(notices.empty());
+        runner.Step(DT);
+        runner.Step(DT);
+        ASSERT_EQ(What(), std::vector<std::string>{"seek"});
+        EXPECT_FALSE(player->isPlaying());
+    }
+    EXPECT_EQ(runner.ErrorCount(), 0);
+}
+
+TEST_F(VideoPlayerSeekTest, ASeekKeepsPlayingOrPausedAndPlaysOnFromThereAfterTheEnd) {
+    player->Play();
+    PlayFor(0.5);
+    player->SetTime(2.0);
+    PlayFor(0.25);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->frame(), 18);
+    player->Pause();
+    player->SetFrame(4);
+    PlayFor(0.5);
+    EXPECT_TRUE(player->isPaused());
+    EXPECT_EQ(Shown(*player->texture()), 4);
+
+    player->Play();
+    PlayFor(3);
+    ASSERT_EQ(What(), (std::vector<std::string>{"seek", "seek", "end"}));
+    EXPECT_FALSE(player->isPlaying());
+    // Back from the end: Play goes on from the seek, not from the start.
+    player->SetTime(2.5);
+    player->Play();
+    PlayFor(0.25);
+    EXPECT_EQ(player->frame(), 22);
+}
+
+TEST_F(VideoPlayerSeekTest, NothingIsSoughtBeforeTheVideoIsPrepared) {
+    player->Stop();
+    player->SetTime(1);
+    player->SetFrame(3);
+    runner.Steps(3, DT);
+    EXPECT_TRUE(notices.empty());
+    EXPECT_EQ(player->frameRate(), 0);
+    EXPECT_EQ(player->frame(), -1);
+}
+
+TEST_F(VideoPlayerUrlTest, TheDownloadIsKeptInTheDataFolderWhilePreparedAndGoesWithThePlayer) {
+    const std::filesystem::path cache = std::filesystem::path(DataFolder::Path()) / "video-cache";
+    auto files = [&] {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(cache, ec))
+            names.push_back(e.path().string());
+        return names;
+    };
+    const std::size_t before = files().size();
+    player->SetUrl(backEnd.BaseUrl() + std::string(PATH).substr(1) + "?X-Amz-Signature=abc123");
+    player->Prepare();
+    ASSERT_TRUE(WaitForOutcome());
+    ASSERT_TRUE(player->isPrepared()) << notices.back().message;
+    const std::vector<std::string> kept = files();
+    ASSERT_EQ(kept.size(), before + 1);
+    for (const std::string& f : kept) EXPECT_EQ(f.find("abc123"), std::string::npos) << f;
+    player->Stop();
+    EXPECT_EQ(files().size(), before);
+
+    // Damaged bytes from the server: the error notice, a log line, and no file left.
+    backEnd.ServeFile("/games/damaged.mp4", std::string(20000, '\x5a'), "video/mp4");
+    notices.clear();
+    player->SetUrl(backEnd.BaseUrl() + "games/damaged.mp4");
+    player->Play();
+    ASSERT_TRUE(WaitForOutcome());
+    ASSERT_EQ(What(), std::vector<std::string>{"error"});
+    EXPECT_NE(notices[0].message.find("cannot open the video"), std::string::npos) << notices[0].message;
+    EXPECT_TRUE(runner.Logged(LogType::Error, "VideoPlayer 'Tutorial': cannot play 'https://"));
+    EXPECT_EQ(files().size(), before);
+}
+
+TEST_F(VideoPlayerTest, ASeekCarriesTheSoundOnFromTheNewTime) {
+    RouteSound(sound);
+    PrepareClip();
+    player->Play();
+    sound->Play();
+    PlayFor(0.25);
+    player->SetTime(1.0);
+    PlayFor(0.25);
+    EXPECT_TRUE(Near(Top(*player->texture()), BLUE)) << Show(Top(*player->texture()));
+    EXPECT_NEAR(Frequency(sound->lastStreamChunk()), 440, 25);
+    EXPECT_GT(Rms(sound->lastStreamChunk()), 0.05);
+    // Back to the start: red, and the tone goes on.
+    player->SetTime(0.1);
+    PlayFor(0.25);
+    EXPECT_TRUE(Near(Top(*player->texture()), RED)) << Show(Top(*player->texture()));
+    EXPECT_NEAR(Frequency(sound->lastStreamChunk()), 440, 25);
+    EXPECT_EQ(runner.ErrorCount(), 0);
+}
