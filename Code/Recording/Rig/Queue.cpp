@@ -20,9 +20,9 @@ namespace VEDErire::RecordScreen {
 namespace fs = std::filesystem;
 
 void Queue::Start() {
-    if (!m_dealer) return;
-    m_dealer->AddUserLoggedListener([this] { CheckBackups(); });
-    m_dealer->AddUserLoggedOutListener([this] { UnCheckBackups(); });
+    if (!zuvDealer) return;
+    zuvDealer->AddUserLoggedListener([this] { CheckBackups(); });
+    zuvDealer->AddUserLoggedOutListener([this] { UnCheckBackups(); });
 }
 
 void Queue::CheckBackups() {
@@ -67,18 +67,18 @@ bool Queue::Holds(const Movie* movie) const {
 }
 
 Engine::Routine Queue::LoadBrokenMovies() {
-    if (m_jsonSaver) {
+    if (jsonSaver) {
         // A second sign-in reads the catalogue again: a recording some stage already holds is
         // not taken up twice.
         std::set<std::string> held;
-        if (m_dealer)
-            for (Movie* movie : m_dealer->GetAllMovies())
+        if (zuvDealer)
+            for (Movie* movie : zuvDealer->GetAllMovies())
                 if (movie->GetInfo()) held.insert(movie->GetInfo()->matchId);
-        for (const auto& info : m_jsonSaver->LoadUnfinishedMovies()) {
+        for (const auto& info : jsonSaver->LoadUnfinishedMovies()) {
             if (!held.insert(info->matchId).second) continue;
             Engine::GameObject* object = Engine::GameObject::Create("[loading]", transform());
             Movie* movie = object->AddComponent<Movie>();
-            movie->Load(m_jsonSaver, info);
+            movie->Load(jsonSaver, info);
             AddToLast(movie);
         }
     }
@@ -87,7 +87,7 @@ Engine::Routine Queue::LoadBrokenMovies() {
 
 Engine::Routine Queue::RunQueue() {
     co_await Engine::EndOfFrame{};
-    if (m_jsonSaver) m_jsonSaver->SaveJson();
+    if (jsonSaver) jsonSaver->SaveJson();
     Prune();
     if (m_movies.empty() || !Checking) co_return;
     Movie* chosen = GetNextMovieToProccess();
@@ -105,11 +105,11 @@ Engine::Routine Queue::RunQueue() {
     }
     std::erase_if(m_movies, [still](const Engine::Ref<Movie>& ref) { return ref.Get() == still; });
     if (still->GetInfo()->filePath.empty()) {
-        if (m_assembler)
-            m_assembler->Assemby(
+        if (assembler)
+            assembler->Assemby(
                 still, [this](Movie* back) { Continue(back); }, [this] { Continue(); });
-    } else if (m_uploader) {
-        m_uploader->Upload(
+    } else if (uploader) {
+        uploader->Upload(
             still, [this] { Continue(); }, [this](Movie* back) { Continue(back); });
     }
 }
@@ -143,10 +143,10 @@ double Queue::GetDirSize(const std::string& path) {
 
 bool Queue::RemoveOrphanFolders() {
     std::set<std::string> known;
-    if (m_jsonSaver)
-        for (std::string& name : m_jsonSaver->ListedFolders()) known.insert(std::move(name));
-    if (m_dealer)
-        for (Movie* movie : m_dealer->GetAllMovies())
+    if (jsonSaver)
+        for (std::string& name : jsonSaver->ListedFolders()) known.insert(std::move(name));
+    if (zuvDealer)
+        for (Movie* movie : zuvDealer->GetAllMovies())
             if (movie->GetInfo()) known.insert(Movie::FolderName(movie->GetInfo()->matchId));
     bool removed = false;
     std::error_code error;

@@ -36,10 +36,10 @@ public:
     // The bytes of every "*.mp4" under the folder; a file whose size cannot be read counts nothing.
     static double GetDirSize(const std::string& path);
 
-    void SetUploader(Uploader* uploader) { m_uploader = uploader; }
-    void SetZuvDealer(ZuvDealer* dealer) { m_dealer = dealer; }
-    void SetAssembler(Assembler* assembler) { m_assembler = assembler; }
-    void SetJsonSaver(JsonSaver* saver) { m_jsonSaver = saver; }
+    void SetUploader(Uploader* stage) { uploader = stage; }
+    void SetZuvDealer(ZuvDealer* dealer) { zuvDealer = dealer; }
+    void SetAssembler(Assembler* stage) { assembler = stage; }
+    void SetJsonSaver(JsonSaver* saver) { jsonSaver = saver; }
 
     // The recordings waiting, in queue order.
     std::vector<Movie*> Waiting() const;
@@ -53,10 +53,10 @@ private:
     bool RemoveOrphanFolders();
 
     std::vector<Engine::Ref<Movie>> m_movies;
-    ZuvDealer* m_dealer = nullptr;
-    Uploader* m_uploader = nullptr;
-    Assembler* m_assembler = nullptr;
-    JsonSaver* m_jsonSaver = nullptr;
+    ZuvDealer* zuvDealer = nullptr;
+    Uploader* uploader = nullptr;
+    Assembler* assembler = nullptr;
+    JsonSaver* jsonSaver = nullptr;
 };
 
 }  // namespace VEDErire::RecordScreen

@@ -78,6 +78,18 @@ void RecorderCamera::OnRenderImage(Engine::RenderTexture& source, Engine::Render
     Engine::Graphics::Blit(source, destination);
 }
 
+void RecorderCamera::OnEndCameraRendering(Engine::Camera*) {
+    if (CurrentState != RecordingState::Recording && CurrentState != RecordingState::RecordNow) return;
+    SaveFrame([this]() -> Engine::RenderTexture* {
+        Engine::RenderTexture* active = Engine::RenderTexture::active();
+        if (!active) return nullptr;
+        Engine::RenderTexture* target = GetTemporaryRenderTexture(_camera.Get());
+        if (target) Engine::Graphics::Blit(*active, *target);
+        Engine::RenderTexture::SetActive(active);  // the pipeline goes on drawing where it was
+        return target;
+    });
+}
+
 void RecorderCamera::SaveFrame(const Grab& grab) {
     _elapsedTime += Engine::Time::unscaledDeltaTime();
     if (CaptureFrameRate <= 0 || _elapsedTime < 1.0f / static_cast<float>(CaptureFrameRate)) return;

@@ -40,6 +40,9 @@ public:
     void Set(Movie* movie);
     // After this camera has rendered: grabs when recording, then passes the picture on.
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;
+    // When a camera begins rendering through a configurable pipeline: grabs the target active
+    // then. Our engine draws without one, so the image hook above is the path it takes.
+    void OnEndCameraRendering(Engine::Camera* camera);
     // A grab of the screen into a temporary target, or null when there is none.
     using Grab = std::function<Engine::RenderTexture*()>;
     void SaveFrame(const Grab& grab);
