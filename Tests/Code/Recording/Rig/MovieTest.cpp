@@ -131,6 +131,20 @@ TEST_F(MovieTest, MissingFilesAndFoldersAreLoggedAndTheFoldersMadeAgain) {
     ASSERT_EQ(saver()->CurrentGame()->lost.size(), 1u) << "the catalogue is still updated";
 }
 
+TEST_F(MovieTest, APrivateFolderWithAUtf8NameHoldsTheFramesAndTheVideo) {
+    const fs::path folder = scratch.Path() / "datos-ñandú";
+    fs::create_directories(folder);
+    Engine::DataFolder::SetPath(folder.string());
+    BuildRig();
+    queue()->UnCheckBackups();
+    Movie* movie = NewMovie("m-1", 2);
+    EXPECT_EQ(movie->GetFrames().size(), 2u);
+    int backs = 0, fails = 0;
+    Assemble(movie, backs, fails);
+    ASSERT_EQ(backs, 1);
+    EXPECT_TRUE(fs::exists(folder / "movies" / "m-1" / "video.mp4"));
+}
+
 TEST_F(MovieTest, FrameIndexesOfFramesInFlightNeverRepeat) {
     BuildRig();
     Movie* movie = NewMovie("m-1", 2);
