@@ -217,6 +217,8 @@ struct GalleryScreen {
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's or SUMTOR's, turned.
 constexpr const char* BUBBLE = "Bubble";
+// The result screen's outcomes besides a won duel.
+constexpr const char* RESULT_OUTCOMES[] = {"lost", "draw", "multiplayer", "pending"};
 
 // The bubble game's screens: the match at its first shot, then each screen over the match models.
 constexpr const char* BUBBLE_SCREENS[] = {"first-shot",    "start",        "hud",           "pause",
@@ -659,6 +661,11 @@ void ListScreens() {
             if (id.Name == ViewTypes::LAYOUT_PLAY)
                 screens.push_back({FileName("view", id.Name) + "-solitaire", Kind::View, id.Name,
                                    SideMenuManager::Type::MAIN, SOLITAIRE_GAME_ID});
+            // The result screen of each kind of outcome; the won duel with its money rain is the plain one.
+            if (id.Name == ViewTypes::MATCH_RESULT)
+                for (const char* outcome : RESULT_OUTCOMES)
+                    screens.push_back({FileName("view", id.Name) + "-" + outcome, Kind::View, id.Name,
+                                       SideMenuManager::Type::MAIN, outcome});
         }
     if (ui && ui->popupsDatabase)
         for (const PopupId& id : ui->popupsDatabase->PopupIds)
@@ -748,25 +755,45 @@ std::optional<std::string> OpenGameMatches(Tests::FrameRunner& run, LayoutPlay* 
 }
 
 // Opens a lobby screen; the reason when it cannot.
-// The result a player meets after a practice duel they won, as the end of a match hands it over.
-MatchEndData WonDuel() {
+// The result a player meets after a duel they won in money (the rain falls), or after the other
+// outcomes: "lost", "draw", "multiplayer" (a four-player bet, third place) and "pending".
+MatchEndData ResultMatch(const std::string& outcome) {
     ZUVManager* manager = ZUVManager::Instance();
     DataManager* data = manager ? manager->GetDataManager() : nullptr;
     const std::string me = data && data->HasPlayerData() ? data->GetPlayerData().playerId : "me";
     MatchEndData match;
     match.id = match.matchId = "gallery-match";
-    match.status = "e";
-    match.bet.id = "practice-1";
+    match.status = outcome == "pending" ? "T" : "e";
+    match.updated = "2024-03-07T10:00:00Z";
+    match.bet.id = "money-1";
     match.bet.name = "Duel";
-    match.bet.type = "F";
+    match.bet.type = "R";
     match.bet.multiPlayer = 2;
-    match.bet.entry = {1, "GG"};
-    match.bet.mainPrize = {1.8f, "GG"};
+    match.bet.amount = 1;
+    match.bet.currency = "EUR";
+    match.bet.total = 5;
+    match.bet.entry = {1, "EUR"};
+    match.bet.mainPrize = {5, "EUR"};
+    match.bet.prizesPot = {{{PotPrize({5, "EUR"}, 0)}, 1}};
     match.showPlayAgainButton = true;
-    match.players = {Tests::MatchPlayer(me, "Mia", "W", 900, 1),
-                     Tests::MatchPlayer("rival", "Ana", "L", 700, 2)};
-    match.winner = me;
-    match.earnings = {{1.8f, "GG"}};
+    const char* mine = outcome == "lost" ? "L" : outcome == "draw" ? "D" : outcome == "pending" ? "" : "W";
+    const char* theirs = outcome == "lost" ? "W" : outcome == "draw" ? "D" : outcome == "pending" ? "" : "L";
+    match.players = {Tests::MatchPlayer(me, "Mia", mine, 900, 1), Tests::MatchPlayer("rival", "Ana", theirs, 700, 2)};
+    if (outcome == "multiplayer") {
+        match.bet.multiPlayer = 4;
+        match.bet.total = 20;
+        match.bet.prizesPot = {{{PotPrize({12, "EUR"}, 0)}, 1}, {{PotPrize({5, "EUR"}, 0)}, 2}};
+        ResultPrize first;
+        first.position = 1;
+        first.positionPot = {{12, "EUR", true}};
+        match.bet.prizes = {first};
+        match.players = {Tests::MatchPlayer("p1", "Ana", "W", 1200, 1), Tests::MatchPlayer("p2", "Bob", "L", 950, 2),
+                         Tests::MatchPlayer(me, "Mia", "L", 900, 3), Tests::MatchPlayer("p4", "Cai", "L", 400, 4)};
+        for (Player& player : match.players) player.resultPosition = player.position;
+        match.players[2].earnings = {{2, "EUR"}};
+    }
+    if (outcome.empty()) match.players[0].earnings = {{5, "EUR"}};
+    match.winner = outcome.empty() ? me : std::string();
     return match;
 }
 
@@ -793,13 +820,14 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
             }
             // The result screen always opens with the match it shows.
             if (s.name == ViewTypes::MATCH_RESULT)
-                if (View* result = ui->viewManager()->GetView(s.name)) result->Populate({WonDuel(), false});
+                if (View* result = ui->viewManager()->GetView(s.name)) result->Populate({ResultMatch(s.game), false});
             Settle(run, 45);
             View* view = ui->viewManager()->GetView(s.name);
             if (view) *owner = ClassName(view, typeid(*view));
             if (!view || ui->viewManager()->Current() != view || !view->gameObject()->activeInHierarchy())
                 return "the view did not open (on screen: \"" + ui->viewManager()->CurrentType() + "\")";
-            if (!s.game.empty()) return OpenGameMatches(run, dynamic_cast<LayoutPlay*>(view), s.game);
+            if (!s.game.empty() && s.name == ViewTypes::LAYOUT_PLAY)
+                return OpenGameMatches(run, dynamic_cast<LayoutPlay*>(view), s.game);
             return std::nullopt;
         }
         case Kind::Popup: {

@@ -14,6 +14,7 @@
 #include "Code/Server/NetworkController.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Window/Window.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
@@ -92,14 +93,18 @@ TEST_F(MatchingScreenshotTest, TheVersusScreenShowsBothPlayersTheCountdownThePri
 
 TEST_F(MatchingScreenshotTest, TheResultScreenShowsTheHeadlineThePrizeAndTheButtons) {
     ASSERT_NE(ui, nullptr);
+    // A money duel won, looked at again from the my-games tab: play again and home.
     MatchEndData match;
     match.id = "m-1";
     match.status = "E";
     match.bet.id = "bet-7";
     match.bet.name = "Duel 1";
+    match.bet.type = "R";
     match.bet.multiPlayer = 2;
-    match.bet.entry = {1, "GG"};
-    match.bet.mainPrize = {1.8f, "GG"};
+    match.bet.total = 5;
+    match.bet.currency = "EUR";
+    match.bet.entry = {1, "EUR"};
+    match.bet.mainPrize = {5, "EUR"};
     Player me;
     me.id = "me";
     me.nickname = "Mia";
@@ -109,7 +114,7 @@ TEST_F(MatchingScreenshotTest, TheResultScreenShowsTheHeadlineThePrizeAndTheButt
     ana.nickname = "Ana";
     ana.result = "L";
     match.players = {me, ana};
-    match.earnings = {{1.8f, "GG"}};
+    match.earnings = {{5, "EUR"}};
     ViewsManager* views = ui->viewManager();
     views->OpenView(ViewTypes::MATCH_RESULT, true, true);
     ASSERT_NE(views->Current(), nullptr);
@@ -127,4 +132,73 @@ TEST_F(MatchingScreenshotTest, TheResultScreenShowsTheHeadlineThePrizeAndTheButt
     EXPECT_GT(Count(shot, 51, 140, 89), 3000) << "home";
     EXPECT_GT(Letters(shot), 2000) << "labels";
     Keep(window, "match-result.png");
+}
+
+// One off-screen picture of each outcome, with the colour that marks it: the won duel's falling
+// bills, the silver of a loss, the tie's blue, the bronze of a third place and the waiting sign.
+TEST_F(MatchingScreenshotTest, EachOutcomeOfTheResultScreenShowsItsMedal) {
+    ASSERT_NE(ui, nullptr);
+    struct Case {
+        const char* name;
+        const char* mine;
+        const char* status;
+        int players;
+        Engine::Color32 mark;
+        int least;
+    } cases[] = {{"won", "W", "E", 2, {60, 160, 80, 255}, 600},
+                 {"lost", "L", "E", 2, {170, 176, 190, 255}, 6000},
+                 {"draw", "D", "E", 2, {90, 170, 220, 255}, 3000},
+                 {"multiplayer", "L", "E", 4, {205, 127, 50, 255}, 6000},
+                 {"pending", "", "T", 2, {240, 240, 245, 255}, 3000}};
+    ViewsManager* views = ui->viewManager();
+    Engine::Window& window = Engine::Window::Get();
+    // The rain's draws, the same on every run.
+    Engine::Random::InitState(7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MatchEndData match;
+        match.id = "m-2";
+        match.status = c.status;
+        match.updated = "2024-03-07T10:00:00Z";
+        match.bet.id = "bet-8";
+        match.bet.type = "R";
+        match.bet.multiPlayer = c.players;
+        match.bet.total = 5;
+        match.bet.currency = "EUR";
+        match.bet.entry = {1, "EUR"};
+        match.bet.prizesPot = {{{PotPrize({5, "EUR"}, 0)}, 1}};
+        const std::string mine = c.mine;
+        for (int i = 0; i < c.players; ++i) {
+            Player player;
+            player.id = i == 2 || (c.players == 2 && i == 0) ? "me" : "p" + std::to_string(i);
+            player.nickname = player.id == "me" ? "Mia" : "Ana";
+            player.score = 900.f - 100.f * i;
+            player.resultPosition = i + 1;
+            player.result = player.id == "me" ? mine : mine == "D" ? "D" : mine == "W" ? "L" : "W";
+            match.players.push_back(player);
+        }
+        if (c.players > 2) {
+            ResultPrize first;
+            first.position = 1;
+            first.positionPot = {{5, "EUR", true}};
+            match.bet.prizes = {first};
+        }
+        if (mine == "W") match.players[0].earnings = {{5, "EUR"}};
+        views->OpenView(ViewTypes::MATCH_RESULT, true, true);
+        views->Current()->Populate({match, false});
+        auto* view = dynamic_cast<ResultsView*>(views->Current());
+        ASSERT_NE(view, nullptr);
+        // Long enough for the first bills to fall into the picture.
+        run.RunFor(mine == "W" ? 1.5 : 0.1);
+        ASSERT_TRUE(view->EndDrawn());
+        const Engine::Texture2D& shot = window.RenderToTexture();
+        int marked = Count(shot, c.mark.r, c.mark.g, c.mark.b, 4);
+        // The bills come in two shades, drawn at random.
+        if (mine == "W") marked += Count(shot, 40, 120, 60, 4);
+        EXPECT_GT(marked, c.least);
+        EXPECT_GT(Letters(shot), 1000) << "labels";
+        Keep(window, std::string("match-result-") + c.name + ".png");
+        views->GoBack();
+        run.Steps(2);
+    }
 }

@@ -125,6 +125,10 @@ void ResultsView::CheckAvailabilityBackButton() {
 void ResultsView::Populate(const std::vector<std::any>& args) {
     SaveElementsStates();
     gameObject()->SetActive(false);
+    // Into the scroll's list first: the panels lay themselves out where they are shown.
+    Engine::RectTransform* target = verticalContent.Get();
+    for (Engine::GameObject* panel : Panels())
+        if (target) panel->transform()->SetParent(target, false);
     const std::vector<std::any> kept = args;
     Engine::Ref<ResultsView> self(this);
     auto draw = [self, kept](int status) {
@@ -135,9 +139,6 @@ void ResultsView::Populate(const std::vector<std::any>& args) {
         network->CheckStatusNetworkConnection(draw);
     else
         draw(static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE));
-    Engine::RectTransform* target = verticalContent.Get();
-    for (Engine::GameObject* panel : Panels())
-        if (target) panel->transform()->SetParent(target, false);
     if (MultiPlayerPanelRV* players = multiPlayersPanelRV.Get()) players->MoveTop();
     // The win sequence follows the match being shown, not the one shown before.
     const std::optional<MatchEndData> incoming = args.empty() ? std::nullopt : MatchFrom(args[0]);

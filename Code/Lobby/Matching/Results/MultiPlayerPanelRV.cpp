@@ -7,9 +7,10 @@
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Matching/Results/ResultRecord.h"
 #include "Code/Lobby/Ranking/RankingScrollItem.h"
-#include "Code/UI/Core/UIManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/ScrollRect.h"
 
 namespace VEDErire {
@@ -54,10 +55,19 @@ float MultiPlayerPanelRV::RowHeight() {
 void MultiPlayerPanelRV::SetAnchors() {
     auto* rect = dynamic_cast<Engine::RectTransform*>(transform());
     if (!rect || !_matchEndData) return;
-    UIManager* ui = AppAccess::Ui();
-    auto* root = ui ? dynamic_cast<Engine::RectTransform*>(ui->transform()) : nullptr;
+    // The lobby's user-interface root: the root canvas the panel is drawn on.
+    Engine::Canvas* canvas = GetComponentInParent<Engine::Canvas>(true);
+    if (canvas) canvas = canvas->rootCanvas();
+    auto* root = canvas ? dynamic_cast<Engine::RectTransform*>(canvas->transform()) : nullptr;
     const float height = root ? root->rect().height : 0;
     const Engine::Vector2 range = AnchorsFor(height, RowHeight(), _matchEndData->bet.multiPlayer);
+    // Stacked in the screen's list, whose group places its children by their size: the band's height.
+    Engine::Transform* parent = rect->parent();
+    if (parent && parent->gameObject()->GetComponent<Engine::LayoutGroup>()) {
+        rect->SetSizeDelta({rect->sizeDelta().x, (range.y - range.x) * height});
+        MoveTop();
+        return;
+    }
     rect->SetAnchorMin({rect->anchorMin().x, range.x});
     rect->SetAnchorMax({rect->anchorMax().x, range.y});
     rect->SetSizeDelta({rect->sizeDelta().x, 0});

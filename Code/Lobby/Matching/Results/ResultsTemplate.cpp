@@ -45,7 +45,7 @@ constexpr Color BLUE{0.25f, 0.45f, 0.85f, 1};
 constexpr Color GREY{0.55f, 0.6f, 0.75f, 1};
 
 // A picture of one colour, round or square, made once and kept for the app's life.
-Engine::Sprite PlainSprite(const std::string& name, Engine::Color32 colour, bool round, Vector2 size) {
+Engine::Sprite PlainSprite(const std::string& name, Engine::Color32 colour, bool round) {
     static std::map<std::string, std::unique_ptr<Engine::Texture2D>> made;
     std::unique_ptr<Engine::Texture2D>& texture = made[name];
     if (!texture) {
@@ -58,7 +58,9 @@ Engine::Sprite PlainSprite(const std::string& name, Engine::Color32 colour, bool
                 texture->SetPixel(x, y, inside ? colour : Engine::Color32{0, 0, 0, 0});
             }
     }
-    Engine::Sprite sprite = Engine::Sprite::Create(name, size);
+    // The whole picture, drawn at the size of the image that shows it.
+    Engine::Sprite sprite = Engine::Sprite::Create(name, {static_cast<float>(texture->width()),
+                                                          static_cast<float>(texture->height())});
     sprite.texture = texture.get();
     return sprite;
 }
@@ -103,12 +105,12 @@ Engine::Text* Medal(ResultsView& view, Engine::Transform* home, SequentialAnimat
     auto* medal = box->AddComponent<MedalPanelRV>();
     Engine::Transform* t = box->transform();
     medal->medalPanel = RectOf(box);
-    medal->goldSprite = PlainSprite("gold", {250, 199, 56, 255}, true, {220, 220});
-    medal->silverSprite = PlainSprite("silver", {170, 176, 190, 255}, true, {220, 220});
-    medal->bronzeSprite = PlainSprite("bronze", {205, 127, 50, 255}, true, {220, 220});
-    medal->fourthSprite = PlainSprite("fourth", {120, 130, 160, 255}, true, {220, 220});
-    medal->tieSprite = PlainSprite("tie", {90, 170, 220, 255}, true, {150, 150});
-    medal->waitingSprite = PlainSprite("waiting", {240, 240, 245, 255}, true, {150, 150});
+    medal->goldSprite = PlainSprite("gold", {250, 199, 56, 255}, true);
+    medal->silverSprite = PlainSprite("silver", {170, 176, 190, 255}, true);
+    medal->bronzeSprite = PlainSprite("bronze", {205, 127, 50, 255}, true);
+    medal->fourthSprite = PlainSprite("fourth", {120, 130, 160, 255}, true);
+    medal->tieSprite = PlainSprite("tie", {90, 170, 220, 255}, true);
+    medal->waitingSprite = PlainSprite("waiting", {240, 240, 245, 255}, true);
     Engine::Image* big = Picture("MedalRing", t, {270, 270}, {0, 90});
     big->SetColor({1, 1, 1, 0.35f});
     big->SetSprite(medal->goldSprite);
@@ -251,11 +253,11 @@ void Rain(ResultsView& view, Engine::GameObject& root) {
             item.AddComponent<AnimItem>()->image = image;
         },
         true);
-    rain->m_billsSpriteList = {PlainSprite("bill", {60, 160, 80, 255}, false, {110, 64}),
-                               PlainSprite("bill-dark", {40, 120, 60, 255}, false, {110, 64})};
-    rain->m_coinsSpriteList = {PlainSprite("coin", {250, 199, 56, 255}, true, {70, 70}),
-                               PlainSprite("coin-dark", {220, 160, 40, 255}, true, {70, 70})};
-    rain->m_fakeMoneySpriteList = {PlainSprite("spin", {120, 90, 220, 255}, true, {70, 70})};
+    rain->m_billsSpriteList = {PlainSprite("bill", {60, 160, 80, 255}, false),
+                               PlainSprite("bill-dark", {40, 120, 60, 255}, false)};
+    rain->m_coinsSpriteList = {PlainSprite("coin", {250, 199, 56, 255}, true),
+                               PlainSprite("coin-dark", {220, 160, 40, 255}, true)};
+    rain->m_fakeMoneySpriteList = {PlainSprite("spin", {120, 90, 220, 255}, true)};
     for (float x : {-420.f, -140.f, 140.f, 420.f})
         rain->m_spawnPoint.emplace_back(RectOf(Element("Spawn", area->transform(), {10, 10}, {x, 1020})));
     for (float x : {-380.f, -120.f, 120.f, 380.f, 0.f})

@@ -73,6 +73,9 @@ protected:
                                                            "#VIDEO_AD_NOT_AVAILABLE"});
         LobbyScreens screens;
         screens.popups = {VEDErire::PopupTypes::ALERT, VEDErire::PopupTypes::CONFIRM};
+        // The replay views the result screen opens by name.
+        screens.views = {VEDErire::ViewTypes::REPLAY_LANDSCAPE, VEDErire::ViewTypes::REPLAY_PORTRAIT,
+                         VEDErire::ViewTypes::SIMPLE_REPLAY_LANDSCAPE, VEDErire::ViewTypes::SIMPLE_REPLAY_PORTRAIT};
         screens.realViews = {
             {VEDErire::ViewTypes::MATCHING, VEDErire::MatchView::PlaceholderTemplate()},
             {VEDErire::ViewTypes::MATCH_RESULT, VEDErire::ResultsView::PlaceholderTemplate()}};

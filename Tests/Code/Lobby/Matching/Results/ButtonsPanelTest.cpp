@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Code/Analytics/AdController.h"
+#include "Code/Core/VedErireSettings.h"
+#include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Replays/ReplayButton.h"
 #include "Code/UI/Animations/NumberCountingAnimation.h"
 #include "Engine/UI/Button.h"
@@ -211,4 +213,56 @@ TEST_F(ButtonsPanelTest, TheDoubleSpinsAdvertClaimsOnlyWhenWatchedAndTheButtonCo
             run.Steps(2);
         }
     }
+}
+
+TEST_F(ButtonsPanelTest, ReplayOpensTheOneVideoViewBeforeTheEndAndThePairAcrossTheOrientationAfterIt) {
+    SO_VedErireSettings* settings = manager->Settings();
+    ASSERT_NE(settings, nullptr);
+    const ORIENTATION kept = settings->Value.GameOrientation;
+    struct Case {
+        const char* name;
+        const char* status;
+        ORIENTATION orientation;
+        int players;
+        bool firstPrize;
+        const char* view;
+        float amount;
+        const char* currency;
+    } cases[] = {
+        {"pending, portrait", "T", ORIENTATION::PORTRAIT, 2, true, ViewTypes::SIMPLE_REPLAY_PORTRAIT, 0, ""},
+        {"pending, landscape", "m", ORIENTATION::LANDSCAPE, 2, true, ViewTypes::SIMPLE_REPLAY_LANDSCAPE, 0, ""},
+        {"ended, portrait", "E", ORIENTATION::PORTRAIT, 2, true, ViewTypes::REPLAY_LANDSCAPE, 5, "EUR"},
+        {"ended, landscape", "e", ORIENTATION::LANDSCAPE, 2, true, ViewTypes::REPLAY_PORTRAIT, 5, "EUR"},
+        {"ended, three players", "E", ORIENTATION::PORTRAIT, 3, true, ViewTypes::REPLAY_LANDSCAPE, 12, "USD"},
+        {"ended, three players, no first prize", "E", ORIENTATION::PORTRAIT, 3, false, ViewTypes::REPLAY_LANDSCAPE,
+         0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings->Value.GameOrientation = c.orientation;
+        views->OpenView(ViewTypes::MATCH_RESULT, true, true);
+        MatchEndData match = Bet("EUR", "R");
+        match.status = c.status;
+        match.bet.prizesPot = {{{PotPrize({12, "USD"}, 0)}, 1}};
+        if (!c.firstPrize) match.bet.prizesPot.clear();
+        if (c.players > 2) match.players.push_back(P("cai", "L", 100));
+        Buttons().SetUp(match, false, nullptr);
+        view->animPanelRV->Anim = true;
+        Buttons().GoToReplay();
+        EXPECT_FALSE(view->animPanelRV->Anim) << "the rain stops";
+        ASSERT_EQ(views->CurrentType(), c.view);
+        const std::vector<std::any>& args = views->Current()->populateInfo;
+        if (std::string(c.status) == "T" || std::string(c.status) == "m") {
+            ASSERT_EQ(args.size(), 1u);
+            EXPECT_EQ(std::any_cast<std::string>(args[0]), "https://127.0.0.1:1/cdn/me.mp4");
+        } else {
+            ASSERT_EQ(args.size(), 3u);
+            EXPECT_EQ(std::any_cast<std::vector<Player>>(args[0]).size(), static_cast<std::size_t>(c.players));
+            EXPECT_FLOAT_EQ(std::any_cast<float>(args[1]), c.amount);
+            EXPECT_EQ(std::any_cast<std::string>(args[2]), c.currency);
+        }
+        views->ForceClose();
+        run.Steps(2);
+    }
+    settings->Value.GameOrientation = kept;
 }
