@@ -149,8 +149,12 @@ TEST_F(ReplayRoutesTest, OnlyThePlayerOfAMatchUploadsItsRecordingUnderItsOwnAddr
         backEnd.reset();
         Start();
     }
-    // The read-only content answers a HEAD too.
+    // The read-only content answers a HEAD too, with the length a GET would get.
     EXPECT_EQ(client->Send("HEAD", "cdn/no/such/file.json").status, 404);
+    const std::string config = "cdn/games/" + std::string(TEST_GAME) + "/conf/sand_box/config.json";
+    BackEndReply head = client->Send("HEAD", config);
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.contentLength, static_cast<std::int64_t>(client->Send("GET", config).body.size()));
 }
 
 TEST_F(ReplayRoutesTest, FrameBlocksOfAMatchAreKeptBoundedAndOnlyFromItsPlayer) {
