@@ -252,6 +252,15 @@ TEST_F(ReplayRoutesTest, TheMatchRecordsNameEachPlayersVideoAndThePlayerDataItsR
     auto player = client->SendSigned("GET", "v1/player", alice.keys);
     EXPECT_EQ(JsonField(player.body, "/isVideoEncoderActive"), "true");
     EXPECT_EQ(JsonField(player.body, "/isReplayBackupActive"), "false");
+
+    // A damaged file leaves the app's defaults; the player record still comes.
+    backEnd.reset();
+    std::ofstream(scratch.Path() / "backend" / "recording.json") << "{\"isVideoEncoderActive\":";
+    Start();
+    player = client->SendSigned("GET", "v1/player", alice.keys);
+    EXPECT_EQ(player.status, 200);
+    EXPECT_EQ(JsonField(player.body, "/playerId"), alice.playerId);
+    EXPECT_EQ(JsonField(player.body, "/isVideoEncoderActive"), "");
 }
 
 }  // namespace

@@ -327,6 +327,7 @@ TEST_F(RecordScreenZUVTest, AnAcknowledgementMarksOnlyTheLineOfItsBlock) {
         {"block 11 before block 1", block11 + "\n" + block1 + "\n", 1, block11 + "\n{ok}\n"},
         {"block 11 acknowledged", block1 + "\n" + block11 + "\n", 11, block1 + "\n{ok}\n"},
         {"a block not in the file", block1 + "\n", 2, block1 + "\n"},
+        {"a damaged line is left as it is", "not a block\n" + block1 + "\n", 1, "not a block\n{ok}\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
