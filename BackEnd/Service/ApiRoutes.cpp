@@ -921,8 +921,10 @@ HttpReply ApiRoutes::Player(const Call& call) {
     // Which recorder records the player's matches, and whether its blocks are backed up.
     if (std::optional<std::string> recording = RecordingSwitches()) {
         const std::string fields = ObjectMembers(*recording);
-        if (!fields.empty()) reply.insert(reply.size() - 1, "," + fields);
-        else Engine::Debug::LogWarning("ZuvBackEnd: recording.json is not an object; the app's defaults hold");
+        if (!fields.empty())
+            reply.insert(reply.size() - 1, "," + fields);
+        else
+            Engine::Debug::LogWarning("ZuvBackEnd: recording.json is not an object; the app's defaults hold");
     }
     return HttpReply::Json(200, std::move(reply));
 }

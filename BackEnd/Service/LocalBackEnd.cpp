@@ -21,8 +21,8 @@
 #include "BackEnd/Store/WalletStore.h"
 #include "Engine/Codec/Crypto.h"
 #include "Engine/Codec/JsonRecord.h"
-#include "Engine/Settings/BuildSettings.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Settings/BuildSettings.h"
 
 namespace BackEnd {
 
@@ -190,7 +190,8 @@ void LocalBackEnd::State::Answer(HttpRequest request, ReplySlot slot) {
         };
         try {
             if (std::optional<HttpReply> page = api->AnswerPage(request)) return answer(std::move(*page));
-            if (std::optional<HttpReply> upload = api->AnswerStorage(request)) return answer(std::move(*upload));
+            if (std::optional<HttpReply> upload = api->AnswerStorage(request))
+                return answer(std::move(*upload));
             api->Answer(request, answer);
         } catch (const std::exception& e) {
             Engine::Debug::LogWarning(std::string("ZuvBackEnd: a request handler threw: ") + e.what());

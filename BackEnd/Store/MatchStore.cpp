@@ -220,9 +220,10 @@ std::int64_t MatchStore::ScoreEvents(const std::string& matchId) {
 
 std::optional<std::string> MatchStore::MatchOfDeal(const std::string& playerId, const std::string& token,
                                                    const std::string& otherThan) const {
-    auto row = m_db.QueryOne("SELECT id FROM matches WHERE player_id = ?1 AND token = ?2 AND id <> ?3"
-                             " ORDER BY created_at LIMIT 1",
-                             {playerId, token, otherThan});
+    auto row = m_db.QueryOne(
+        "SELECT id FROM matches WHERE player_id = ?1 AND token = ?2 AND id <> ?3"
+        " ORDER BY created_at LIMIT 1",
+        {playerId, token, otherThan});
     if (!row) return std::nullopt;
     return row->Text(0);
 }

@@ -136,9 +136,9 @@ std::optional<TurnRecord> TournamentStore::Find(const std::string& playerId, con
 }
 
 std::optional<TurnRecord> TournamentStore::FindTurn(const std::string& playerId, const std::string& turnId) {
-    auto row = m_db.QueryOne(std::string("SELECT ") + TURN_COLUMNS +
-                                 " FROM tournament_turns WHERE id = ?1 AND player_id = ?2",
-                             {turnId, playerId});
+    auto row = m_db.QueryOne(
+        std::string("SELECT ") + TURN_COLUMNS + " FROM tournament_turns WHERE id = ?1 AND player_id = ?2",
+        {turnId, playerId});
     if (!row) return std::nullopt;
     return FromRow(*row);
 }

@@ -65,7 +65,8 @@ BackEndReply BackEndClient::Send(const std::string& method, const std::string& p
 
 BackEnd::HeaderList BackEndClient::SignedHeaders(const std::string& method, const std::string& path,
                                                  const BackEndKeys& keys, const std::string& body,
-                                                 BackEnd::HeaderList headers, const std::string& service) const {
+                                                 BackEnd::HeaderList headers,
+                                                 const std::string& service) const {
     std::string host = m_base.substr(std::string("https://").size());
     host = host.substr(0, host.find('/'));
     std::string date = AmzDate(m_clock);

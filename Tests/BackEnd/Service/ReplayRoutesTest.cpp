@@ -1,5 +1,7 @@
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -20,6 +22,22 @@ constexpr const char* TEST_GAME = "c981990a-23d7-4392-a512-43e02b8e583b";
 constexpr const char* OTHER_GAME = "eafa887a-b26e-4609-a780-5cb2b69db8cc";
 // "frame" in Base64: what the blocks carry stands for a JPEG.
 constexpr const char* IMAGE = "ZnJhbWU=";
+
+// An upload that sends half of its body, then drops the connection.
+struct HalfUpload {
+    std::string body;
+    std::size_t sent = 0;
+
+    static std::size_t Read(char* buffer, std::size_t size, std::size_t count, void* self) {
+        auto* upload = static_cast<HalfUpload*>(self);
+        const std::size_t half = upload->body.size() / 2;
+        if (upload->sent >= half) return CURL_READFUNC_ABORT;
+        const std::size_t n = std::min(size * count, half - upload->sent);
+        std::copy_n(upload->body.data() + upload->sent, n, buffer);
+        upload->sent += n;
+        return n;
+    }
+};
 
 class ReplayRoutesTest : public Tests::LocalBackEndFixture {
 protected:
@@ -149,8 +167,12 @@ TEST_F(ReplayRoutesTest, OnlyThePlayerOfAMatchUploadsItsRecordingUnderItsOwnAddr
         backEnd.reset();
         Start();
     }
-    // The read-only content answers a HEAD too.
+    // The read-only content answers a HEAD too, with the length a GET would get.
     EXPECT_EQ(client->Send("HEAD", "cdn/no/such/file.json").status, 404);
+    const std::string config = "cdn/games/" + std::string(TEST_GAME) + "/conf/sand_box/config.json";
+    BackEndReply head = client->Send("HEAD", config);
+    EXPECT_EQ(head.status, 200);
+    EXPECT_EQ(head.contentLength, static_cast<std::int64_t>(client->Send("GET", config).body.size()));
 }
 
 TEST_F(ReplayRoutesTest, FrameBlocksOfAMatchAreKeptBoundedAndOnlyFromItsPlayer) {
@@ -248,6 +270,15 @@ TEST_F(ReplayRoutesTest, TheMatchRecordsNameEachPlayersVideoAndThePlayerDataItsR
     auto player = client->SendSigned("GET", "v1/player", alice.keys);
     EXPECT_EQ(JsonField(player.body, "/isVideoEncoderActive"), "true");
     EXPECT_EQ(JsonField(player.body, "/isReplayBackupActive"), "false");
+
+    // A damaged file leaves the app's defaults; the player record still comes.
+    backEnd.reset();
+    std::ofstream(scratch.Path() / "backend" / "recording.json") << "{\"isVideoEncoderActive\":";
+    Start();
+    player = client->SendSigned("GET", "v1/player", alice.keys);
+    EXPECT_EQ(player.status, 200);
+    EXPECT_EQ(JsonField(player.body, "/playerId"), alice.playerId);
+    EXPECT_EQ(JsonField(player.body, "/isVideoEncoderActive"), "");
 }
 
 }  // namespace
@@ -284,6 +315,40 @@ TEST_F(ReplayRoutesTest, ATurnsVideoAndBlocksComeOnlyFromItsPlayerAndTheBoardNam
     EXPECT_EQ(JsonField(board.body, "/items/2/playerId"), alice.playerId);
     EXPECT_EQ(JsonField(board.body, "/items/2/video"), backEnd->BaseUrl() + path);
     EXPECT_EQ(JsonField(board.body, "/items/0/video"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReplayRoutesTest, AnUploadCutShortKeepsTheStoredVideo) {
+    const std::string path = VideoPath(TEST_GAME, aliceMatch, Tail(alice));
+    ASSERT_EQ(Put(alice, path, "first video").status, 200);
+    HalfUpload upload{std::string(3000, 's')};
+    const BackEnd::HeaderList headers =
+        client->SignedHeaders("PUT", path, alice.keys, upload.body,
+                              {{"content-type", "video/mp4"}, {"x-amz-acl", "public-read"}}, "s3");
+    CURL* curl = curl_easy_init();
+    const std::string url = backEnd->BaseUrl() + path;
+    const std::string authority = backEnd->AuthorityFile().string();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CAINFO, authority.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 30000L);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(upload.body.size()));
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &HalfUpload::Read);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_slist* list = curl_slist_append(nullptr, "Expect:");
+    for (const auto& [name, value] : headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+    EXPECT_NE(curl_easy_perform(curl), CURLE_OK);
+    curl_slist_free_all(list);
+    curl_easy_cleanup(curl);
+    // The back end goes on, and the video is the one stored before.
+    EXPECT_EQ(client->Send("GET", path).body, "first video");
+    EXPECT_EQ(Put(alice, path, "second video").status, 200);
+    EXPECT_EQ(client->Send("GET", path).body, "second video");
 }
 
 }  // namespace

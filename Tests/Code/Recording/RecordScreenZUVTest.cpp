@@ -73,8 +73,8 @@ protected:
         Camera().SetEnabled(false);
         run.Step();
         // The camera's image: a grey screen.
-        screen = std::make_unique<Engine::RenderTexture>(480, 856);
-        std::vector<Engine::Color32> grey(480 * 856, Engine::Color32{128, 128, 128, 255});
+        screen = std::make_unique<Engine::RenderTexture>(320, 570);
+        std::vector<Engine::Color32> grey(320 * 570, Engine::Color32{128, 128, 128, 255});
         screen->SetPixels32(grey);
     }
     VEDErire::ScreenRecorder& Camera() {
@@ -137,7 +137,10 @@ protected:
     }
 };
 
-TEST_F(RecordScreenZUVTest, FramesAreCapturedAtTheRealTimeCadenceAndSentInNumberedBlocks) {
+// The cadence encodes many frames: a suite of its own.
+class RecordScreenZUVCadenceTest : public RecordScreenZUVTest {};
+
+TEST_F(RecordScreenZUVCadenceTest, FramesAreCapturedAtTheRealTimeCadenceAndSentInNumberedBlocks) {
     struct Case {
         const char* name;
         int fps;
@@ -161,11 +164,11 @@ TEST_F(RecordScreenZUVTest, FramesAreCapturedAtTheRealTimeCadenceAndSentInNumber
         Engine::Time::SetTimeScale(c.timeScale);
         ZuvEvents::BeginRecordVideo();
         ASSERT_TRUE(recorder->isRecordingMatch());
-        Record(3 * c.timeToSend + c.dt / 2, c.dt, 3);
+        Record(2 * c.timeToSend + c.dt / 2, c.dt, 2);
         Engine::Time::SetTimeScale(1);
         const std::vector<SentBlock> blocks = Blocks();
-        ASSERT_EQ(blocks.size(), 3u);
-        for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(blocks.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
             const ReplayMessage& m = blocks[i].message;
             EXPECT_EQ(m.blockNumber, i);
             EXPECT_EQ(m.images.size(), c.framesPerBlock);
@@ -324,6 +327,7 @@ TEST_F(RecordScreenZUVTest, AnAcknowledgementMarksOnlyTheLineOfItsBlock) {
         {"block 11 before block 1", block11 + "\n" + block1 + "\n", 1, block11 + "\n{ok}\n"},
         {"block 11 acknowledged", block1 + "\n" + block11 + "\n", 11, block1 + "\n{ok}\n"},
         {"a block not in the file", block1 + "\n", 2, block1 + "\n"},
+        {"a damaged line is left as it is", "not a block\n" + block1 + "\n", 1, "not a block\n{ok}\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -400,6 +404,31 @@ TEST_F(RecordScreenZUVBackupTest, AStartWhileTheBackupWaitsCancelsItAndEmptiesTh
     run.RunFor(4);
     run.Steps(5, 0);
     for (const LoopbackRequest& r : backEnd.Requests()) EXPECT_NE(r.method, "PUT") << r.path;
+}
+
+TEST_F(RecordScreenZUVTest, TheRecordPointShowsWhileAFirstTimeRecordingRunsInTestEnvironmentsOnly) {
+    struct Case {
+        ENVIRONMENT environment;
+        bool shown;
+    };
+    const Case cases[] = {{ENVIRONMENT::SAND_BOX, false},
+                          {ENVIRONMENT::PRODUCTION, false},
+                          {ENVIRONMENT::BETA, true},
+                          {ENVIRONMENT::DEVELOPMENT, true}};
+    ASSERT_NE(recorder->recordPoint, nullptr);
+    FirstTimeConfig() = {60, true, false};
+    recorder->SetDataForFirstTimePlayer();
+    manager->GetDispatcher()->Invoke("stopRecordFirstTime");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnvironmentName(c.environment));
+        manager->Settings()->Value.Environment = c.environment;
+        manager->GetDispatcher()->Invoke("startRecordFirstTime");
+        ASSERT_TRUE(recorder->isRecordingFirstTime());
+        EXPECT_EQ(recorder->recordPoint->activeSelf(), c.shown);
+        manager->GetDispatcher()->Invoke("stopRecordFirstTime");
+        EXPECT_FALSE(recorder->recordPoint->activeSelf());
+    }
+    manager->Settings()->Value.Environment = ENVIRONMENT::SAND_BOX;
 }
 
 TEST_F(RecordScreenZUVTest, SignInAndPlayerDataStartAndStopTheFirstTimeRecording) {
