@@ -38,7 +38,6 @@ protected:
         auto [top, bottom] = Picture(output);
         EXPECT_TRUE(Near(top, RED)) << int(top.r) << "," << int(top.g) << "," << int(top.b);
         EXPECT_TRUE(Near(bottom, BLACK)) << int(bottom.r) << "," << int(bottom.g) << "," << int(bottom.b);
-        if (const char* dump = std::getenv("REPLAY_SHOT")) window.SaveScreenshot(dump);
         run.RunFor(0.7);
         top = Picture(output).first;
         EXPECT_TRUE(Near(top, GREEN)) << int(top.r) << "," << int(top.g) << "," << int(top.b);
