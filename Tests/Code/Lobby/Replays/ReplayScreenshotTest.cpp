@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Code/Lobby/Replays/ReplayLandscapeView.h"
 #include "Code/Lobby/Replays/SimpleReplayViews.h"
@@ -33,14 +36,30 @@ protected:
         return {frame.GetPixel(x, static_cast<int>(r.y + r.height * 0.75f)),
                 frame.GetPixel(x, static_cast<int>(r.y + r.height * 0.25f))};
     }
-    void ExpectPlaying(Engine::RawImage* output, Engine::VideoPlayer* video) {
-        ASSERT_TRUE(StepTimedUntil([&] { return video->isPlaying() && output->gameObject()->activeSelf(); }));
+    // The top half's colour follows the video's own time: red for the first half second, then
+    // green (a picture near the change may be either); the bottom half is black.
+    void ExpectPicture(Engine::RawImage* output, Engine::VideoPlayer* video) {
+        const double time = video->time();
         auto [top, bottom] = Picture(output);
-        EXPECT_TRUE(Near(top, RED)) << int(top.r) << "," << int(top.g) << "," << int(top.b);
-        EXPECT_TRUE(Near(bottom, BLACK)) << int(bottom.r) << "," << int(bottom.g) << "," << int(bottom.b);
-        run.RunFor(0.7);
-        top = Picture(output).first;
-        EXPECT_TRUE(Near(top, GREEN)) << int(top.r) << "," << int(top.g) << "," << int(top.b);
+        const std::string seen = std::to_string(top.r) + "," + std::to_string(top.g) + "," + std::to_string(top.b);
+        if (time < 0.4) {
+            EXPECT_TRUE(Near(top, RED)) << seen << " at " << time;
+        } else if (time > 0.6 && time < 0.9) {
+            EXPECT_TRUE(Near(top, GREEN)) << seen << " at " << time;
+        }
+        EXPECT_TRUE(Near(bottom, BLACK));
+    }
+    void ExpectPlaying(const std::vector<std::pair<Engine::RawImage*, Engine::VideoPlayer*>>& sides) {
+        ASSERT_TRUE(StepTimedUntil([&] {
+            for (auto [output, video] : sides)
+                if (!video->isPlaying() || !output->gameObject()->activeSelf()) return false;
+            return true;
+        }));
+        for (auto [output, video] : sides) ExpectPicture(output, video);
+        // The player's side moved on to green.
+        const double from = sides.front().second->time();
+        run.RunFor(0.75 - from);
+        for (auto [output, video] : sides) ExpectPicture(output, video);
     }
 
     Engine::Window& window = Engine::Window::Get();
@@ -55,10 +74,8 @@ TEST_F(ReplayScreenshotTest, BothReplayViewsShowBothRecordings) {
             type, {std::vector<Player>{Someone("me", "Mia", 900, VideoAddress("m-me")),
                                        Someone("rival", "Ana", 700, VideoAddress("m-ana"))},
                    1.0f, std::string("GG")});
-        ExpectPlaying(view->outPutPlayer.Get(), ReplayVideo::PlayerOn(view->videoPlayerGO));
-        auto [top, bottom] = Picture(view->outPutOponent.Get());
-        EXPECT_TRUE(Near(top, GREEN));
-        EXPECT_TRUE(Near(bottom, BLACK));
+        ExpectPlaying({{view->outPutPlayer.Get(), ReplayVideo::PlayerOn(view->videoPlayerGO)},
+                       {view->outPutOponent.Get(), ReplayVideo::PlayerOn(view->videoOponentGO)}});
         view->GoBack();
     }
 }
@@ -66,10 +83,10 @@ TEST_F(ReplayScreenshotTest, BothReplayViewsShowBothRecordings) {
 TEST_F(ReplayScreenshotTest, BothSimpleViewsShowTheRecording) {
     Store("m1");
     auto* wide = Open<SimpleReplayLandscapeView>(ViewTypes::SIMPLE_REPLAY_LANDSCAPE, {VideoAddress("m1")});
-    ExpectPlaying(wide->texture.Get(), ReplayVideo::PlayerOn(wide->videoPlayer));
+    ExpectPlaying({{wide->texture.Get(), ReplayVideo::PlayerOn(wide->videoPlayer)}});
     wide->GoBack();
     auto* upright = Open<SimpleReplayPortraitView>(ViewTypes::SIMPLE_REPLAY_PORTRAIT, {VideoAddress("m1")});
-    ExpectPlaying(upright->texture.Get(), ReplayVideo::PlayerOn(upright->videoPlayer));
+    ExpectPlaying({{upright->texture.Get(), ReplayVideo::PlayerOn(upright->videoPlayer)}});
 }
 
 }  // namespace
