@@ -46,6 +46,7 @@
 #include "Code/UI/Core/ScreenDatabases.h"
 #include "Code/UI/Core/SideMenu.h"
 #include "Code/UI/Core/SideMenuManager.h"
+#include "Code/Server/ServerDataManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/View.h"
 #include "Code/UI/Core/ViewsManager.h"
@@ -797,6 +798,14 @@ MatchEndData ResultMatch(const std::string& outcome) {
     return match;
 }
 
+// The local back end's storage, where the recordings of a match would be.
+std::string StorageBase() {
+    ZUVManager* manager = ZUVManager::Instance();
+    DataManager* data = manager ? manager->GetDataManager() : nullptr;
+    ServerDataManager* server = data ? data->ServerManager() : nullptr;
+    return server ? server->BASE_S3_URL() : std::string();
+}
+
 std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
     GalleryApp& app = GalleryApp::Get();
     UIManager* ui = GalleryApp::Ui();
@@ -815,12 +824,27 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
                 ui->HideAllUI();
                 ui->viewManager()->OpenRegister(nullptr);
             } else {
-                if (s.name == ViewTypes::VIDEO_TUTORIAL) ui->HideAllUI();
+                // The replays open over the result screens, which have put the bars away.
+                if (s.name == ViewTypes::VIDEO_TUTORIAL || s.name == ViewTypes::REPLAY_LANDSCAPE ||
+                    s.name == ViewTypes::REPLAY_PORTRAIT || s.name == ViewTypes::SIMPLE_REPLAY_LANDSCAPE ||
+                    s.name == ViewTypes::SIMPLE_REPLAY_PORTRAIT)
+                    ui->HideAllUI();
                 ui->viewManager()->OpenView(s.name, true, true);
             }
             // The result screen always opens with the match it shows.
             if (s.name == ViewTypes::MATCH_RESULT)
                 if (View* result = ui->viewManager()->GetView(s.name)) result->Populate({ResultMatch(s.game), false});
+            // The replays open with the match they show; its recordings are not in storage here, so
+            // each video area says the video is not ready yet.
+            if (s.name == ViewTypes::REPLAY_LANDSCAPE || s.name == ViewTypes::REPLAY_PORTRAIT)
+                if (View* replay = ui->viewManager()->GetView(s.name)) {
+                    std::vector<Player> players = ResultMatch("").players;
+                    for (Player& player : players) player.video = StorageBase() + "/games/gallery-match/" + player.id + ".mp4";
+                    replay->Populate({players, 1.8f, std::string("GG")});
+                }
+            if (s.name == ViewTypes::SIMPLE_REPLAY_LANDSCAPE || s.name == ViewTypes::SIMPLE_REPLAY_PORTRAIT)
+                if (View* replay = ui->viewManager()->GetView(s.name))
+                    replay->Populate({StorageBase() + "/games/gallery-match/video.mp4"});
             Settle(run, 45);
             View* view = ui->viewManager()->GetView(s.name);
             if (view) *owner = ClassName(view, typeid(*view));

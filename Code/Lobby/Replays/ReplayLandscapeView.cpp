@@ -24,6 +24,7 @@
 #include "Engine/Native/ShareSheet.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Text.h"
 
 namespace VEDErire {
@@ -45,10 +46,15 @@ std::string ArgumentText(const std::vector<std::any>& args, std::size_t index) {
 
 void ShowPicture(Engine::RawImage* image, Engine::VideoPlayer* video) {
     if (!image || !video) return;
+    Engine::Texture2D* picture = video->texture();
     if (video->targetTexture)
         image->SetTexture("replay", video->targetTexture);
-    else if (Engine::Texture2D* own = video->texture())
-        image->SetTexture("replay", {static_cast<float>(own->width()), static_cast<float>(own->height())}, own);
+    else if (picture)
+        image->SetTexture("replay", {static_cast<float>(picture->width()), static_cast<float>(picture->height())},
+                          picture);
+    // The recording's own shape, whatever the shape of its area.
+    if (auto* fitter = image->GetComponent<Engine::AspectRatioFitter>(); fitter && picture && picture->height() > 0)
+        fitter->SetAspectRatio(static_cast<float>(picture->width()) / static_cast<float>(picture->height()));
     image->gameObject()->SetActive(true);
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Media/VideoPlayer.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutGroup.h"
 
 namespace VEDErire {
 namespace {
@@ -31,6 +32,7 @@ constexpr Color BUTTON{0.25f, 0.45f, 0.85f, 1};
 constexpr Color BAR{0.35f, 0.38f, 0.48f, 1};
 constexpr Color FILL{0.98f, 0.78f, 0.22f, 1};
 constexpr Color NOTICE{0.2f, 0.22f, 0.32f, 1};
+constexpr float CONTROLS_HEIGHT = 170;
 
 Engine::Text* Caption(const std::string& name, Engine::Transform* parent, Vector2 size, Vector2 position,
                       int fontSize, const std::string& placeholder, Color color = WHITE) {
@@ -65,14 +67,20 @@ struct VideoArea {
     Engine::Button* zone = nullptr;
 };
 
-VideoArea MakeVideoArea(const std::string& name, Engine::Transform* parent, Vector2 min, Vector2 max) {
+VideoArea MakeVideoArea(const std::string& name, Engine::Transform* parent, Vector2 min, Vector2 max,
+                        float controlsHeight = 0) {
     VideoArea made;
     made.area = Element(name, parent, {0, 0});
     Anchor(made.area, min, max);
     made.area->AddComponent<Engine::Image>()->SetColor(AREA);
     made.area->AddComponent<Engine::VideoPlayer>();
-    Engine::GameObject* picture = Element("Picture", made.area->transform(), {0, 0});
+    // The picture keeps the recording's shape inside the part of the area the controls leave.
+    Engine::GameObject* frame = Element("Frame", made.area->transform(), {0, 0});
+    Stretch(*frame);
+    if (Engine::RectTransform* rect = RectOf(frame)) rect->SetOffsetMin({0, controlsHeight});
+    Engine::GameObject* picture = Element("Picture", frame->transform(), {0, 0});
     Stretch(*picture);
+    picture->AddComponent<Engine::AspectRatioFitter>()->SetAspectMode(Engine::AspectRatioFitter::AspectMode::FitInParent);
     made.output = picture->AddComponent<Engine::RawImage>();
     made.output->SetRaycastTarget(false);
     picture->SetActive(false);
@@ -94,11 +102,11 @@ VideoArea MakeVideoArea(const std::string& name, Engine::Transform* parent, Vect
 // The controls over a video area, in two rows to fit half a screen's width: the bar with its
 // knob and the time above, play or pause and the skip and full-screen buttons below.
 VideoPlayerController* Controls(const VideoArea& video) {
-    Engine::GameObject* strip = Element("Controls", video.area->transform(), {0, 170});
+    Engine::GameObject* strip = Element("Controls", video.area->transform(), {0, CONTROLS_HEIGHT});
     if (Engine::RectTransform* rect = RectOf(strip)) {
         rect->SetAnchors({0, 0}, {1, 0});
         rect->SetPivot({0.5f, 0});
-        rect->SetSizeDelta({0, 170});
+        rect->SetSizeDelta({0, CONTROLS_HEIGHT});
         rect->SetAnchoredPosition({0, 0});
     }
     strip->AddComponent<Engine::Image>()->SetColor(STRIP);
@@ -162,23 +170,38 @@ VideoPlayerController* Controls(const VideoArea& video) {
     return controller;
 }
 
-// A player's card: avatar, flag, name and score.
+// A player's card: avatar and flag at its left edge, the score at its right, the name between.
 void PlayerCard(Engine::Transform* parent, const std::string& name, Vector2 min, Vector2 max,
                 Engine::Ref<Engine::Image>& avatar, Engine::Ref<Engine::Image>& flag, Engine::Ref<Engine::Text>& nameText,
                 Engine::Ref<Engine::Text>& info, Engine::Ref<Engine::Text>& score) {
     Engine::GameObject* card = Element(name, parent, {0, 0});
     Anchor(card, min, max);
-    Engine::Image* picture = Picture("Avatar", card->transform(), {120, 120}, {-300, 0});
+    const auto hang = [](Engine::GameObject* go, Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin,
+                         Vector2 offsetMax) {
+        if (Engine::RectTransform* rect = RectOf(go)) {
+            rect->SetAnchors(anchorMin, anchorMax);
+            rect->SetOffsetMin(offsetMin);
+            rect->SetOffsetMax(offsetMax);
+        }
+    };
+    Engine::Image* picture = Picture("Avatar", card->transform(), {100, 100});
+    hang(picture->gameObject(), {0, 0.5f}, {0, 0.5f}, {10, -50}, {110, 50});
     picture->SetColor(AVATAR);
     avatar = picture;
-    Engine::Image* country = Picture("Flag", card->transform(), {70, 46}, {-210, 40});
+    Engine::Image* country = Picture("Flag", card->transform(), {54, 36});
+    hang(country->gameObject(), {0, 0.5f}, {0, 0.5f}, {120, 8}, {174, 44});
     country->SetColor(WHITE);
     flag = country;
-    Engine::Text* shown = Caption("Name", card->transform(), {330, 60}, {-30, 25}, 40, "");
+    Engine::Text* shown = Caption("Name", card->transform(), {0, 0}, {}, 36, "");
+    hang(shown->gameObject(), {0, 0.5f}, {1, 0.5f}, {180, 0}, {-150, 46});
     nameText = shown;
     AvatarPlaceholder::Attach(*picture->gameObject(), SCREEN)->Follow(shown);
-    info = Caption("Info", card->transform(), {330, 44}, {-30, -30}, 28, "");
-    score = Caption("Score", card->transform(), {200, 70}, {250, 0}, 48, "");
+    Engine::Text* details = Caption("Info", card->transform(), {0, 0}, {}, 26, "");
+    hang(details->gameObject(), {0, 0.5f}, {1, 0.5f}, {120, -44}, {-150, -4});
+    info = details;
+    Engine::Text* points = Caption("Score", card->transform(), {0, 0}, {}, 44, "");
+    hang(points->gameObject(), {1, 0.5f}, {1, 0.5f}, {-145, -35}, {-10, 35});
+    score = points;
 }
 
 void Header(Engine::Transform* root, Engine::Ref<Engine::Button>& back, Engine::Ref<Engine::Text>* title) {
@@ -204,12 +227,12 @@ void BuildReplay(Engine::GameObject& root, ReplayLandscapeView* view, bool sideB
     Stretch(root);
     root.AddComponent<Engine::Image>()->SetColor(SCREEN);
     Engine::Transform* r = root.transform();
-    const Vector2 playerMin = sideBySide ? Vector2{0.02f, 0.22f} : Vector2{0.05f, 0.5f};
-    const Vector2 playerMax = sideBySide ? Vector2{0.49f, 0.88f} : Vector2{0.95f, 0.76f};
-    const Vector2 otherMin = sideBySide ? Vector2{0.51f, 0.22f} : Vector2{0.05f, 0.2f};
-    const Vector2 otherMax = sideBySide ? Vector2{0.98f, 0.88f} : Vector2{0.95f, 0.46f};
-    VideoArea own = MakeVideoArea("PlayerVideo", r, playerMin, playerMax);
-    VideoArea other = MakeVideoArea("OpponentVideo", r, otherMin, otherMax);
+    const Vector2 playerMin = sideBySide ? Vector2{0.02f, 0.22f} : Vector2{0.05f, 0.56f};
+    const Vector2 playerMax = sideBySide ? Vector2{0.49f, 0.88f} : Vector2{0.95f, 0.855f};
+    const Vector2 otherMin = sideBySide ? Vector2{0.51f, 0.22f} : Vector2{0.05f, 0.19f};
+    const Vector2 otherMax = sideBySide ? Vector2{0.98f, 0.88f} : Vector2{0.95f, 0.485f};
+    VideoArea own = MakeVideoArea("PlayerVideo", r, playerMin, playerMax, CONTROLS_HEIGHT);
+    VideoArea other = MakeVideoArea("OpponentVideo", r, otherMin, otherMax, CONTROLS_HEIGHT);
     view->videoPlayerGO = own.area;
     view->outPutPlayer = own.output;
     view->spinnerPlayerGO = own.spinner;
@@ -226,15 +249,15 @@ void BuildReplay(Engine::GameObject& root, ReplayLandscapeView* view, bool sideB
     Controls(other);
 
     // Below each area its player's card; the portrait view has them stacked by the areas.
-    PlayerCard(r, "PlayerCard", sideBySide ? Vector2{0.02f, 0.11f} : Vector2{0.05f, 0.765f},
-               sideBySide ? Vector2{0.49f, 0.21f} : Vector2{0.95f, 0.82f}, view->playerAvatar, view->playerFlag,
+    PlayerCard(r, "PlayerCard", sideBySide ? Vector2{0.02f, 0.11f} : Vector2{0.05f, 0.86f},
+               sideBySide ? Vector2{0.49f, 0.21f} : Vector2{0.95f, 0.92f}, view->playerAvatar, view->playerFlag,
                view->playerNameText, view->playerNameInfo, view->playerScoreText);
-    PlayerCard(r, "OpponentCard", sideBySide ? Vector2{0.51f, 0.11f} : Vector2{0.05f, 0.465f},
-               sideBySide ? Vector2{0.98f, 0.21f} : Vector2{0.95f, 0.5f}, view->oponentAvatar, view->opponentFlag,
+    PlayerCard(r, "OpponentCard", sideBySide ? Vector2{0.51f, 0.11f} : Vector2{0.05f, 0.49f},
+               sideBySide ? Vector2{0.98f, 0.21f} : Vector2{0.95f, 0.55f}, view->oponentAvatar, view->opponentFlag,
                view->oponentNameText, view->oponentNameInfo, view->oponentScoreText);
 
     Engine::GameObject* footer = Element("Footer", r, {0, 0});
-    Anchor(footer, {0, 0}, {1, sideBySide ? 0.1f : 0.18f});
+    Anchor(footer, {0, 0}, {1, sideBySide ? 0.1f : 0.17f});
     Engine::Transform* f = footer->transform();
     view->winnerText = Caption("Winner", f, {260, 60}, {-330, 30}, 36, "");
     view->prizeText = Caption("Prize", f, {260, 70}, {-330, -30}, 48, "");

@@ -174,6 +174,23 @@ TEST_F(ReplayViewTest, OnAPhoneTheViewTurnsBeforeItFillsAndBeforeItLeaves) {
     EXPECT_GE(Engine::Screen::height(), Engine::Screen::width());
 }
 
+// Once the network is lost, or the platform's screens are put away, a late answer changes nothing
+// and the close button does nothing more.
+TEST_F(ReplayViewTest, AfterTheNetworkIsLostOrTheScreensArePutAwayLateAnswersChangeNothing) {
+    for (bool networkLost : {true, false}) {
+        SCOPED_TRACE(networkLost ? "network lost" : "screens put away");
+        ReplayLandscapeView* view = OpenReplay({Someone("me", "Mia", 900, VideoAddress("m-late"))});
+        if (networkLost)
+            view->OnNetworkConnectionTurnedOff();
+        else
+            EventsManager::Trigger_Unsuscribe();
+        EventsManager::ResultCheckUrl(view->urlPlayerVideo, false);
+        EXPECT_FALSE(Shown(view->notReadyPlayerGO));
+        EXPECT_TRUE(view->closeButton->onClick.Empty());
+        views->OpenView("Previous", true, true);
+    }
+}
+
 // Off a phone nothing turns: the view fills at once and leaves at once.
 TEST_F(ReplayViewTest, OffAPhoneNothingTurns) {
     ReplayLandscapeView* view = OpenReplay({Someone("me", "Mia", 900, VideoAddress("m-me"))});

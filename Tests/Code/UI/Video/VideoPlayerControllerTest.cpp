@@ -269,7 +269,7 @@ TEST_F(VideoPlayerSeekTest, DoubleTapsSkipFiveSeconds) {
         double time;   // the video's time after it
     } presses[] = {{1.0, true, 10},  {0.1, true, 15},  {0.15, true, 20},  {0.2, true, 20},
                    {0.05, true, 25}, {0.1, false, 25}, {0.1, false, 20}, {0.4, false, 20},
-                   {0.3, false, 15}};
+                   {0.25, false, 15}};
     for (const Press& p : presses) {
         run.RunFor(p.after);
         if (p.forward)
