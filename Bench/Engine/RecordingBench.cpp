@@ -7,13 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Media/Graphics.h"
 #include "Engine/Media/RenderTexture.h"
 #include "Engine/Media/Texture2D.h"
 #include "Engine/Media/VideoDecoder.h"
 #include "Engine/Media/VideoEncoder.h"
+#include "Engine/UI/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/Window/CameraImageHook.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/UiDriver.h"
 
 // The recording's costs: encoding 30 fps content at 1280 x 720 on one core (target: 120 frames a
 // second, four times real time), decoding that file, and the recorder's grab of a phone screen
@@ -164,5 +171,46 @@ void BM_RecorderGrabAndScaleFrame(benchmark::State& state) {
     CountFrames(state);
 }
 BENCHMARK(BM_RecorderGrabAndScaleFrame)->Unit(benchmark::kMillisecond);
+
+// Grabs the finished screen each frame into a temporary target, as the rig's camera does.
+class Grabber : public Engine::CameraImageHook {
+public:
+    void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override {
+        Engine::RenderTexture* grab =
+            Engine::RenderTexture::GetTemporary(source.width(), source.height(), 24);
+        Engine::Graphics::Blit(source, *grab);
+        Engine::RenderTexture::ReleaseTemporary(grab);
+        Engine::Graphics::Blit(source, destination);
+    }
+};
+
+// A frame of a 1080 x 1920 screen of panels with one moving piece, its picture grabbed by a
+// camera's hook: the frame loop, the picture redrawn where it changed, the grab.
+void BM_RecorderHookFrame(benchmark::State& state) {
+    Tests::FrameRunner runner;
+    Engine::Screen::SetResolution(1080, 1920);
+    Tests::UiDriver ui(runner);
+    Engine::Canvas* canvas = ui.CreateCanvas();
+    for (int i = 0; i < 12; ++i) {
+        Engine::GameObject* panel =
+            Tests::UiDriver::CreateElement("Panel" + std::to_string(i), canvas->transform(), {1000, 140},
+                                           {0, 900.0f - 150.0f * static_cast<float>(i)});
+        panel->AddComponent<Engine::Image>()->SetColor({0.1f * static_cast<float>(i % 10), 0.5f, 0.8f, 1});
+    }
+    Engine::GameObject* piece = Tests::UiDriver::CreateElement("Piece", canvas->transform(), {120, 120});
+    piece->AddComponent<Engine::Image>()->SetColor({1, 0.8f, 0.1f, 1});
+    Engine::GameObject* cam = Engine::GameObject::Create("[Recorder Camera]");
+    cam->AddComponent<Engine::Camera>()->clearFlags = Engine::CameraClearFlags::Nothing;
+    cam->AddComponent<Grabber>();
+    runner.Step();
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 400 ? -400 : x + 7;
+        Tests::UiDriver::Rect(piece)->SetAnchoredPosition({x, 0});
+        runner.Step();
+    }
+    CountFrames(state);
+}
+BENCHMARK(BM_RecorderHookFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
