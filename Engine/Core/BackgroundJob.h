@@ -54,7 +54,8 @@ private:
 };
 
 // The workers that run jobs off the main thread: a job is an object with `void Execute()` (or a
-// callable) that owns copies of its inputs and shares nothing with the main thread. The
+// callable) that owns copies of its inputs and shares nothing with the main thread, which alone
+// schedules jobs. The
 // application's exit runs every job still queued and joins the workers. Without a running
 // application (a tool, a benchmark) a job runs at once on the calling thread.
 class BackgroundJobs {

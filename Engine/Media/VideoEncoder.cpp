@@ -4,7 +4,6 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <unistd.h>
@@ -38,6 +37,38 @@ std::string MakeOutputFile(std::string& error) {
     return buffer.data();
 }
 
+// RGBA rows bottom first to the encoder's planes top first, so that the picture stands upright:
+// BT.601 studio range, as the decoder's conversion back reads it; each colour sample is the mean
+// of its 2 x 2 pixels. Written out by hand, as it runs for every frame and beats the library's
+// general converter.
+void ToYuv420(const std::uint8_t* rgba, int width, int height, AVFrame& out) {
+    const std::size_t stride = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; y += 2) {
+        const std::uint8_t* upper = rgba + static_cast<std::size_t>(height - 1 - y) * stride;
+        const std::uint8_t* lower = upper - stride;
+        std::uint8_t* luma0 = out.data[0] + static_cast<std::ptrdiff_t>(y) * out.linesize[0];
+        std::uint8_t* luma1 = luma0 + out.linesize[0];
+        std::uint8_t* cb = out.data[1] + static_cast<std::ptrdiff_t>(y / 2) * out.linesize[1];
+        std::uint8_t* cr = out.data[2] + static_cast<std::ptrdiff_t>(y / 2) * out.linesize[2];
+        for (int x = 0; x < width; x += 2) {
+            const std::uint8_t* a = upper + x * 4;
+            const std::uint8_t* b = lower + x * 4;
+            auto luma = [](const std::uint8_t* p) {
+                return static_cast<std::uint8_t>(((66 * p[0] + 129 * p[1] + 25 * p[2] + 128) >> 8) + 16);
+            };
+            luma0[x] = luma(a);
+            luma0[x + 1] = luma(a + 4);
+            luma1[x] = luma(b);
+            luma1[x + 1] = luma(b + 4);
+            const int r = a[0] + a[4] + b[0] + b[4];
+            const int g = a[1] + a[5] + b[1] + b[5];
+            const int bl = a[2] + a[6] + b[2] + b[6];
+            cb[x / 2] = static_cast<std::uint8_t>(((-38 * r - 74 * g + 112 * bl + 512) >> 10) + 128);
+            cr[x / 2] = static_cast<std::uint8_t>(((112 * r - 94 * g - 18 * bl + 512) >> 10) + 128);
+        }
+    }
+}
+
 }  // namespace
 
 struct VideoEncoder::Impl {
@@ -48,7 +79,6 @@ struct VideoEncoder::Impl {
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
-    SwsContext* converter = nullptr;
     AVFrame* picture = nullptr;
     AVPacket* packet = nullptr;
     std::int64_t lastPts = -1;
@@ -66,8 +96,6 @@ struct VideoEncoder::Impl {
     }
 
     void Close() {
-        sws_freeContext(converter);
-        converter = nullptr;
         av_frame_free(&picture);
         av_packet_free(&packet);
         avcodec_free_context(&codec);
@@ -126,7 +154,7 @@ struct VideoEncoder::Impl {
         codec->thread_count = 1;
         if (format->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if (codecName == "libx264") {
-            av_opt_set(codec->priv_data, "preset", "superfast", 0);
+            av_opt_set(codec->priv_data, "preset", "ultrafast", 0);
             av_opt_set(codec->priv_data, "tune", "zerolatency", 0);
         }
         if (int r = avcodec_open2(codec, encoder, nullptr); r < 0)
@@ -140,9 +168,6 @@ struct VideoEncoder::Impl {
         picture->width = width;
         picture->height = height;
         if (av_frame_get_buffer(picture, 0) < 0) return Fail("out of memory");
-        converter = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P,
-                                   SWS_BILINEAR, nullptr, nullptr, nullptr);
-        if (!converter) return Fail("cannot convert the colours");
 
         if (int r = avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE); r < 0)
             return Fail("cannot write " + path + ": " + Media::DescribeError(r));
@@ -182,11 +207,7 @@ struct VideoEncoder::Impl {
             return Fail("the time stamp " + std::to_string(seconds) +
                         " s does not come after the last frame's");
         if (av_frame_make_writable(picture) < 0) return Fail("out of memory");
-        // Rows come bottom first: read them from the last row up, so the picture stands upright.
-        const int stride = width * 4;
-        const std::uint8_t* rows[1] = {rgba.data() + static_cast<std::size_t>(height - 1) * stride};
-        const int strides[1] = {-stride};
-        sws_scale(converter, rows, strides, 0, height, picture->data, picture->linesize);
+        ToYuv420(rgba.data(), width, height, *picture);
         picture->pts = pts;
         lastPts = pts;
         if (int r = avcodec_send_frame(codec, picture); r < 0)

@@ -50,6 +50,12 @@ Routine AwaitJob(JobHandle job, std::vector<int>& resumedAt) {
     resumedAt.push_back(Time::frameCount());
 }
 
+// The wait written in one expression, as callers will write it.
+Routine AwaitInline(JobHandle job, std::vector<int>& resumedAt) {
+    co_await WaitForJob(job);
+    resumedAt.push_back(Time::frameCount());
+}
+
 }  // namespace
 
 TEST(BackgroundJob, ManyJobsCompleteOffTheMainThreadEachWithItsOwnResult) {
@@ -115,9 +121,10 @@ TEST(BackgroundJob, ARoutineWaitingOnAJobThatAlreadyRanStillWaitsForTheNextFrame
     std::vector<int> resumedAt;
     const int started = Time::frameCount();
     host->StartRoutine(AwaitJob(job, resumedAt));
+    host->StartRoutine(AwaitInline(job, resumedAt));
     EXPECT_TRUE(resumedAt.empty());
     runner.Step();
-    EXPECT_EQ(resumedAt, std::vector<int>{started + 1});
+    EXPECT_EQ(resumedAt, (std::vector<int>{started + 1, started + 1}));
 }
 
 TEST(BackgroundJob, TheAppsExitRunsEveryQueuedJobAndJoinsTheWorkers) {

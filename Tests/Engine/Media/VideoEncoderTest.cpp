@@ -166,3 +166,28 @@ TEST(VideoEncoder, AFinishWithoutFramesOrABadFrameFailsAndLeavesNoFile) {
         unsetenv("TMPDIR");
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path()));
 }
+
+TEST(VideoEncoder, PathsInUtf8AreWrittenAndReadBack) {
+    Engine::Testing::ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.Path() / "Vidéos d’Åsa – 録画";
+    std::filesystem::create_directories(folder);
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    setenv("TMPDIR", folder.c_str(), 1);
+    std::string error;
+    auto encoder = VideoEncoder::Create(Small(), error);
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_NE(encoder, nullptr) << error;
+    ASSERT_TRUE(encoder->AddFrame(Frame(COLOURS[0]), 0));
+    const std::string written = encoder->Finish();
+    ASSERT_FALSE(written.empty()) << encoder->error();
+    EXPECT_EQ(std::filesystem::path(written).parent_path(), folder);
+    const std::string moved = (folder / "рекорд.mp4").string();
+    std::filesystem::rename(written, moved);
+    auto decoder = VideoDecoder::OpenFile(moved, error);
+    ASSERT_NE(decoder, nullptr) << error;
+    EXPECT_EQ(decoder->frameCount(), 1);
+}
