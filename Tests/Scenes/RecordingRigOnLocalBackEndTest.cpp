@@ -103,6 +103,17 @@ TEST_F(RecordingRigOnLocalBackEndTest, ARealMoneyMatchIsRecordedUploadedAndPlaye
     EXPECT_TRUE(rig->jsonSaver()->CurrentGame()->pending.empty());
     EXPECT_TRUE(rig->jsonSaver()->CurrentGame()->lost.empty());
 
+    // The match record names the video where the rig put it.
+    int handed = 0;
+    data->SetMatchEndCallback([&](const MatchEndData*) { ++handed; });
+    data->LocalGameEnds(50);
+    data->ChangeStateFromMatchToApi();
+    ASSERT_TRUE(StepUntil([&] { return handed == 1; }));
+    data->SetMatchEndCallback(nullptr);
+    const MatchEndData* end = data->GetLastMatchEndData();
+    ASSERT_TRUE(end && !end->players.empty());
+    EXPECT_EQ(end->players[0].video, address);
+
     // The replay view fetches the stored video and plays it.
     Views()->OpenView(ViewTypes::SIMPLE_REPLAY_LANDSCAPE, true, true);
     auto* view = dynamic_cast<SimpleReplayLandscapeView*>(Views()->Current());
