@@ -77,8 +77,8 @@ TEST_F(RecordingRigOnLocalBackEndTest, ARealMoneyMatchIsRecordedUploadedAndPlaye
             if (type != Engine::LogType::Log) ADD_FAILURE() << line;
     ASSERT_TRUE(matched && data->GetMatchData());
     const std::string matchId = data->GetMatchData()->id;
-    const std::string address = rig->dealer()->GetMatchURL(
-        data->GetPlayerData().playerId, matchId, ZUVManager::Instance()->Settings()->Value.GameID);
+    const std::string address = rig->dealer()->GetMatchURL(data->GetPlayerData().playerId, matchId,
+                                                           ZUVManager::Instance()->Settings()->Value.GameID);
     ASSERT_FALSE(address.empty());
 
     // The result screen's replay button for this match, asking until the video is there.

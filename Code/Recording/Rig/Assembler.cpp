@@ -57,12 +57,14 @@ void Assembler::SuccessAssembly(Movie* movie) {
 void Assembler::FailAssembly(const std::string& error, const std::string& stackTrace, Movie* movie) {
     if (movie->GetInfo()->assemblyTries > 10) {
         movie->AddLog(ErrorCodes::FERS002,
-                      StringUtilities::FormatPlaceholders("{0} - {1}", {ErrorMessages::FERS002, error}), stackTrace);
+                      StringUtilities::FormatPlaceholders("{0} - {1}", {ErrorMessages::FERS002, error}),
+                      stackTrace);
         movie->Destroy();
         if (onFail) onFail();
         return;
     }
-    movie->AddLog(ErrorCodes::ERS002, StringUtilities::FormatPlaceholders("{0} - {1}", {ErrorMessages::ERS002, error}),
+    movie->AddLog(ErrorCodes::ERS002,
+                  StringUtilities::FormatPlaceholders("{0} - {1}", {ErrorMessages::ERS002, error}),
                   stackTrace);
     movie->SetHighPriority();
     movie->SetWaitStep(10);

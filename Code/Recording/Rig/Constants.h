@@ -31,7 +31,8 @@ inline constexpr const char* ERS007 = "ERS007";
 namespace ErrorMessages {
 inline constexpr const char* ERS001 = "Error saving frame {0}";
 inline constexpr const char* ERS002 = "Error Assembing movie";
-inline constexpr const char* FERS002 = "Fatal Error Assembing movie, too many tries we can't recover the movie";
+inline constexpr const char* FERS002 =
+    "Fatal Error Assembing movie, too many tries we can't recover the movie";
 inline constexpr const char* ERS003Q = "Error Uploading movie";
 inline constexpr const char* ERS003T = "Error Uploading movie";
 inline constexpr const char* FERS003 = "Fatal Error Uploading movie";

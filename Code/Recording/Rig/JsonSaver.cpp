@@ -96,8 +96,8 @@ void JsonSaver::LoadSession() {
     User& user = GetOrAddNew(m_userId, m_device.users, NewUser());
     Game game;
     game.id = m_gameId;
-    if (std::find_if(user.games.begin(), user.games.end(), [this](const Game& g) { return g.id == m_gameId; }) ==
-        user.games.end())
+    if (std::find_if(user.games.begin(), user.games.end(),
+                     [this](const Game& g) { return g.id == m_gameId; }) == user.games.end())
         game.name = LoginGoogleView::ProductName();
     GetOrAddNew(m_gameId, user.games, std::move(game));
     // Recordings some stage still holds keep their own records: the catalogue takes those back
@@ -171,7 +171,8 @@ void JsonSaver::AddPendingMovie(const MovieRef& info) {
 void JsonSaver::FindGameByMovieAndDo(const MovieRef& info, const std::function<void(Game&)>& action) {
     for (User& user : m_device.users)
         for (Game& game : user.games)
-            if (game.id == m_gameId && std::find(game.pending.begin(), game.pending.end(), info) != game.pending.end())
+            if (game.id == m_gameId &&
+                std::find(game.pending.begin(), game.pending.end(), info) != game.pending.end())
                 action(game);
 }
 
@@ -234,10 +235,12 @@ void JsonSaver::ReportToCrashReporter(const std::string& code, const std::string
     Engine::CrashReporter::SetCustomKey(AnalyticsKeys::USER_NICKNAME, nickname);
     Engine::CrashReporter::SetCustomKey(AnalyticsKeys::USER_EMAIL, email);
     Engine::CrashReporter::RecordException(StringUtilities::FormatPlaceholders(
-        "VEDErire.RecordScreen:\n{0}:{1}  \n{2}:{3} \n{4}:{5} \n{6}:{7} \n{8}:{9} \n{10}:{11} \n{12}:{13} \n{14}:{15}",
-        {AnalyticsKeys::ERROR_CODE, code, AnalyticsKeys::MESSAGE, message, AnalyticsKeys::DEVICE_ID, m_device.device,
-         AnalyticsKeys::MATCH_ID, matchId, AnalyticsKeys::USER_ID, userId, AnalyticsKeys::USER_NICKNAME, nickname,
-         AnalyticsKeys::USER_EMAIL, email, AnalyticsKeys::STACK_TRACE, stackTrace}));
+        "VEDErire.RecordScreen:\n{0}:{1}  \n{2}:{3} \n{4}:{5} \n{6}:{7} \n{8}:{9} \n{10}:{11} \n{12}:{13} "
+        "\n{14}:{15}",
+        {AnalyticsKeys::ERROR_CODE, code, AnalyticsKeys::MESSAGE, message, AnalyticsKeys::DEVICE_ID,
+         m_device.device, AnalyticsKeys::MATCH_ID, matchId, AnalyticsKeys::USER_ID, userId,
+         AnalyticsKeys::USER_NICKNAME, nickname, AnalyticsKeys::USER_EMAIL, email, AnalyticsKeys::STACK_TRACE,
+         stackTrace}));
 }
 
 }  // namespace VEDErire::RecordScreen

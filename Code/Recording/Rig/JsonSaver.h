@@ -39,8 +39,8 @@ public:
     void AddLog(const std::string& code, const std::string& message, const std::string& stackTrace,
                 const MovieInfo* movieInfo);
     static void PrintLogOnConsole(const Log& log);
-    void ReportToCrashReporter(const std::string& code, const std::string& message, const std::string& stackTrace,
-                               const std::string& matchId);
+    void ReportToCrashReporter(const std::string& code, const std::string& message,
+                               const std::string& stackTrace, const std::string& matchId);
 
     template <class T>
     static T& GetOrAddNew(const std::string& id, std::vector<T>& items, T newItem) {

@@ -58,7 +58,8 @@ std::vector<Movie*> Queue::Waiting() const {
 }
 
 void Queue::Prune() {
-    std::erase_if(m_movies, [](const Engine::Ref<Movie>& ref) { return !ref.Get() || ref.Get()->IsDestroyed(); });
+    std::erase_if(m_movies,
+                  [](const Engine::Ref<Movie>& ref) { return !ref.Get() || ref.Get()->IsDestroyed(); });
 }
 
 bool Queue::Holds(const Movie* movie) const {
@@ -130,7 +131,8 @@ Movie* Queue::GetNextMovieToProccess() {
 double Queue::GetDirSize(const std::string& path) {
     double total = 0;
     std::error_code error;
-    fs::recursive_directory_iterator it(RigFiles::Utf8Path(path), fs::directory_options::skip_permission_denied, error);
+    fs::recursive_directory_iterator it(RigFiles::Utf8Path(path),
+                                        fs::directory_options::skip_permission_denied, error);
     for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() != ".mp4") continue;
         std::error_code sizeError;
@@ -150,14 +152,15 @@ bool Queue::RemoveOrphanFolders() {
             if (movie->GetInfo()) known.insert(Movie::FolderName(movie->GetInfo()->matchId));
     bool removed = false;
     std::error_code error;
-    for (fs::directory_iterator it(RigFiles::Utf8Path(JsonSaver::HomePath()), error), end; !error && it != end;
-         it.increment(error)) {
+    for (fs::directory_iterator it(RigFiles::Utf8Path(JsonSaver::HomePath()), error), end;
+         !error && it != end; it.increment(error)) {
         std::error_code kindError;
         if (!it->is_directory(kindError)) continue;
         if (known.contains(RigFiles::Utf8Text(it->path().filename()))) continue;
         std::error_code removeError;
         fs::remove_all(it->path(), removeError);
-        Engine::Debug::LogWarning("VEDErire.RecordScreen: a recording folder no catalogue record lists was removed");
+        Engine::Debug::LogWarning(
+            "VEDErire.RecordScreen: a recording folder no catalogue record lists was removed");
         removed = true;
     }
     return removed;

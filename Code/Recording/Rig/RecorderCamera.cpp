@@ -45,7 +45,8 @@ void RecorderCamera::Set(Movie* movie) {
     m_info = movie ? movie->movie : nullptr;
     CaptureFrameRate = m_info ? static_cast<int>(std::nearbyint(m_info->framesPerSecond)) : 0;
     if (pixelBuffer.empty() && m_info)
-        pixelBuffer.resize(static_cast<std::size_t>(m_info->width) * static_cast<std::size_t>(m_info->height) * 4);
+        pixelBuffer.resize(static_cast<std::size_t>(m_info->width) *
+                           static_cast<std::size_t>(m_info->height) * 4);
 }
 
 Engine::Routine RecorderCamera::CheckForScreenSpaceOverlayAndAssingItToThisCamera() {
@@ -60,7 +61,8 @@ Engine::Routine RecorderCamera::CheckForScreenSpaceOverlayAndAssingItToThisCamer
 
 Engine::RenderTexture* RecorderCamera::GetTemporaryRenderTexture(Engine::Camera* camera) {
     if (!camera) return nullptr;
-    Engine::RenderTexture* target = Engine::RenderTexture::GetTemporary(camera->pixelWidth(), camera->pixelHeight(), 24);
+    Engine::RenderTexture* target =
+        Engine::RenderTexture::GetTemporary(camera->pixelWidth(), camera->pixelHeight(), 24);
     if (!target) return nullptr;
     target->wrapMode = Engine::TextureWrapMode::Clamp;
     target->filterMode = Engine::FilterMode::Bilinear;

@@ -19,14 +19,18 @@ bool IsFolder(const std::string& path) {
 bool MakeFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(Utf8Path(path), error);
-    if (error) Engine::Debug::LogError("VEDErire.RecordScreen: a recording folder could not be made: " + error.message());
+    if (error)
+        Engine::Debug::LogError("VEDErire.RecordScreen: a recording folder could not be made: " +
+                                error.message());
     return !error;
 }
 
 void RemoveAll(const std::string& path) {
     std::error_code error;
     std::filesystem::remove_all(Utf8Path(path), error);
-    if (error) Engine::Debug::LogWarning("VEDErire.RecordScreen: a recording folder could not be removed: " + error.message());
+    if (error)
+        Engine::Debug::LogWarning("VEDErire.RecordScreen: a recording folder could not be removed: " +
+                                  error.message());
 }
 
 }  // namespace VEDErire::RecordScreen::RigFiles

@@ -99,7 +99,8 @@ Engine::Routine Uploader::SendVideo(Engine::Ref<Movie> ref, std::function<void()
     if (!path.empty() && RigFiles::Exists(path)) bytes = Engine::DataFolder::ReadFile(path);
     if (!bytes) {
         movie->AddLog(ErrorCodes::ERS007,
-                      StringUtilities::FormatPlaceholders(ErrorMessages::ERS007, {movie->GetInfo()->matchId}), "");
+                      StringUtilities::FormatPlaceholders(ErrorMessages::ERS007, {movie->GetInfo()->matchId}),
+                      "");
         movie->Destroy();
         if (failFile) failFile();
         co_return;

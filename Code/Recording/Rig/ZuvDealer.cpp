@@ -113,8 +113,8 @@ std::string ZuvDealer::GetMatchURL(const std::string& playerId, const std::strin
     ServerDataManager* server = data ? data->ServerManager() : nullptr;
     // A player id of 10 characters or fewer leaves nothing to name the player by.
     if (!server || playerId.size() <= 10) return {};
-    return server->BASE_S3_URL() + "games/" + Endpoint::Escape(gameId) + "/matches/" + Endpoint::Escape(matchId) +
-           "/players/" + Endpoint::Escape(playerId.substr(10)) + "/video.mp4";
+    return server->BASE_S3_URL() + "games/" + Endpoint::Escape(gameId) + "/matches/" +
+           Endpoint::Escape(matchId) + "/players/" + Endpoint::Escape(playerId.substr(10)) + "/video.mp4";
 }
 
 std::string ZuvDealer::GetTournamentURL(const std::string& gameId) const {

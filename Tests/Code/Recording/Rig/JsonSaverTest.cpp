@@ -77,7 +77,8 @@ TEST_F(JsonSaverTest, AnUnreadableCatalogueStartsANewOneWithOneLogAndTheNextSave
     ASSERT_NE(user, nullptr);
     ASSERT_EQ(user->logs.size(), 1u);
     EXPECT_EQ(user->logs[0].code, "ERS006");
-    EXPECT_EQ(user->logs[0].message.rfind("The info.zuv file has been edited - ", 0), 0u) << user->logs[0].message;
+    EXPECT_EQ(user->logs[0].message.rfind("The info.zuv file has been edited - ", 0), 0u)
+        << user->logs[0].message;
     EXPECT_TRUE(logs.Has(Engine::LogType::Error, "code =ERS006"));
     EXPECT_TRUE(Engine::CrashReporter::exceptions().empty()) << "printed only, not reported";
     EXPECT_EQ(CatalogueText(), bad) << "kept until the next save";
@@ -94,16 +95,18 @@ TEST_F(JsonSaverTest, ConsoleLinesGiveTheCatalogueSizeAndReportsCarryNoNameOrMai
     Movie* movie = NewMovie("m-1");
     movie->AddLog("ERS001", "Error saving frame x", "");
     const std::string text = CatalogueText();
-    EXPECT_TRUE(logs.Has(Engine::LogType::Log, "VEDErire.RecordScreen: WRITE -> " + std::to_string(text.size()) + " bytes"));
+    EXPECT_TRUE(logs.Has(Engine::LogType::Log,
+                         "VEDErire.RecordScreen: WRITE -> " + std::to_string(text.size()) + " bytes"));
     EXPECT_TRUE(logs.Has(Engine::LogType::Log, "VEDErire.RecordScreen: READ -> "));
     EXPECT_EQ(logs.All().find("nick@example.com"), std::string::npos);
     EXPECT_EQ(logs.All().find("\"users\""), std::string::npos);
 
     ASSERT_EQ(Engine::CrashReporter::exceptions().size(), 1u);
     const std::string& report = Engine::CrashReporter::exceptions()[0];
-    EXPECT_EQ(report, "VEDErire.RecordScreen:\nError Code:ERS001  \nMessage:Error saving frame x \nDevice ID:" +
-                          Engine::Device::UniqueIdentifier() + " \nMatch ID:m-1 \nUser ID:" + PLAYER +
-                          " \nUser Nickname: \nUser Email: \nStackTrace:");
+    EXPECT_EQ(report,
+              "VEDErire.RecordScreen:\nError Code:ERS001  \nMessage:Error saving frame x \nDevice ID:" +
+                  Engine::Device::UniqueIdentifier() + " \nMatch ID:m-1 \nUser ID:" + PLAYER +
+                  " \nUser Nickname: \nUser Email: \nStackTrace:");
     const auto& keys = Engine::CrashReporter::customKeys();
     EXPECT_EQ(keys.at("User ID"), PLAYER);
     EXPECT_EQ(keys.at("User Nickname"), "");

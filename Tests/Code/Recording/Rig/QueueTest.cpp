@@ -111,10 +111,11 @@ TEST_F(QueueTest, AnUploadThatAlwaysFailsFollowsTheRetryScheduleAndEndsAtThirtee
             int priority;  // before the try
         };
         std::vector<Try> tries;
-        dealer()->SetStoragePut([&](std::string url, ZuvDealer::Bytes bytes, ZuvDealer::ResultCallback result) {
-            tries.push_back({Engine::Time::time(), record->priority});
-            return FakePut(std::move(url), std::move(bytes), std::move(result));
-        });
+        dealer()->SetStoragePut(
+            [&](std::string url, ZuvDealer::Bytes bytes, ZuvDealer::ResultCallback result) {
+                tries.push_back({Engine::Time::time(), record->priority});
+                return FakePut(std::move(url), std::move(bytes), std::move(result));
+            });
         Engine::Ref<Movie> ref(movie);
         queue()->Continue(movie);
         ASSERT_TRUE(run.StepUntil([&] { return !ref.Get() || tries.size() == 14; }, 40000, 0.05));

@@ -79,7 +79,8 @@ TEST_F(RecorderTest, ALandscapeScreenIsScaledIntoThePortraitVideoWithoutCropping
     EXPECT_EQ(canvas->renderMode(), Engine::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(canvas->worldCamera(), Camera()->GetComponent<Engine::Camera>());
     ASSERT_TRUE(run.StepUntil([&] { return recorder()->Held()->GetInfo()->frameCount > 0; }, JOB_FRAMES));
-    const std::optional<std::vector<std::uint8_t>> bytes = Engine::DataFolder::ReadFile(Movie::FramePath("match-1", 0));
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        Engine::DataFolder::ReadFile(Movie::FramePath("match-1", 0));
     ASSERT_TRUE(bytes);
     ASSERT_EQ(bytes->size(), 240u * 428u * 4u);
     auto pixel = [&](int x, int y) {
@@ -128,7 +129,8 @@ TEST_F(RecorderTest, TwoBeginsForOneMatchGiveOneRecordingAndOneCamera) {
     EXPECT_EQ(recorder()->Held(), movie);
     EXPECT_EQ(dealer()->GetAllMovies().size(), 1u);
     int cameras = 0;
-    for (Engine::Camera* camera : Engine::Camera::allCameras()) cameras += camera->GetComponent<RecorderCamera>() ? 1 : 0;
+    for (Engine::Camera* camera : Engine::Camera::allCameras())
+        cameras += camera->GetComponent<RecorderCamera>() ? 1 : 0;
     EXPECT_EQ(cameras, 1);
     EXPECT_EQ(saver()->CurrentGame()->pending.size(), 1u);
 }

@@ -97,9 +97,10 @@ protected:
         rigObject = Engine::GameObject::Create("Rig");
         rig = rigObject->AddComponent<RecordScreenVideo>();
         run.Steps(2);
-        dealer()->SetStoragePut([this](std::string url, ZuvDealer::Bytes bytes, ZuvDealer::ResultCallback result) {
-            return FakePut(std::move(url), std::move(bytes), std::move(result));
-        });
+        dealer()->SetStoragePut(
+            [this](std::string url, ZuvDealer::Bytes bytes, ZuvDealer::ResultCallback result) {
+                return FakePut(std::move(url), std::move(bytes), std::move(result));
+            });
         if (signIn) SignIn();
     }
     void SignIn() { EventsManager::OnUserLogged.Invoke(); }
@@ -119,17 +120,21 @@ protected:
     Movie* NewMovie(const std::string& matchId, int frames = 0) {
         SetMatch(matchId);
         Movie* movie = recorder()->CreateNewMovie(matchId);
-        for (int i = 0; i < frames; ++i) WriteFrame(matchId, i, movie->GetInfo()->width, movie->GetInfo()->height);
+        for (int i = 0; i < frames; ++i)
+            WriteFrame(matchId, i, movie->GetInfo()->width, movie->GetInfo()->height);
         for (int i = 0; i < frames; ++i) movie->AddFrame(Movie::FramePath(matchId, i));
         return movie;
     }
     static void WriteFrame(const std::string& matchId, int index, int width, int height) {
         std::ofstream out(Movie::FramePath(matchId, index), std::ios::binary);
         std::string pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, '\0');
-        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<char>((i / 4 + index * 16) % 251);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<char>((i / 4 + index * 16) % 251);
         out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
     }
-    std::string CatalogueText() const { return Engine::DataFolder::ReadText(JsonSaver::InfoPath()).value_or(""); }
+    std::string CatalogueText() const {
+        return Engine::DataFolder::ReadText(JsonSaver::InfoPath()).value_or("");
+    }
     int ExceptionsWith(const std::string& code) const {
         int n = 0;
         for (const std::string& e : Engine::CrashReporter::exceptions())

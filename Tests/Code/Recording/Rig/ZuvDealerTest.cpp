@@ -11,7 +11,8 @@ TEST_F(DealerTest, StartTakesTheFrameRateAndSizeFromTheSettings) {
         FPS fps;
         RESOLUTION resolution;
         int rate, width, height;
-    } cases[] = {{FPS::_7, RESOLUTION::_240x428, 7, 240, 428}, {FPS::_10, RESOLUTION::_320x568, 10, 320, 568}};
+    } cases[] = {{FPS::_7, RESOLUTION::_240x428, 7, 240, 428},
+                 {FPS::_10, RESOLUTION::_320x568, 10, 320, 568}};
     for (const Case& c : cases) {
         manager->Settings()->Value.VideoFrameRate = c.fps;
         manager->Settings()->Value.Resolution = c.resolution;
@@ -68,7 +69,8 @@ TEST_F(DealerTest, AddressesOfMatchAndTournamentVideos) {
     EXPECT_EQ(dealer()->GetTournamentURL(GAME), "");
     data->tournamentId = "t/1";
     data->turnId = "turn-2";
-    EXPECT_EQ(dealer()->GetTournamentURL(GAME), std::string(BUCKET) + "games/game-1/tourns/t%2F1/turns/turn-2/video.mp4");
+    EXPECT_EQ(dealer()->GetTournamentURL(GAME),
+              std::string(BUCKET) + "games/game-1/tourns/t%2F1/turns/turn-2/video.mp4");
 }
 
 TEST_F(DealerTest, ARecordingTakesTheTournamentAddressWhenThereIsOne) {
@@ -76,10 +78,12 @@ TEST_F(DealerTest, ARecordingTakesTheTournamentAddressWhenThereIsOne) {
     data->tournamentId = "t-1";
     data->turnId = "turn-1";
     Movie* movie = recorder()->CreateNewMovie("turn-1");
-    EXPECT_EQ(movie->GetInfo()->videoURL, std::string(BUCKET) + "games/game-1/tourns/t-1/turns/turn-1/video.mp4");
+    EXPECT_EQ(movie->GetInfo()->videoURL,
+              std::string(BUCKET) + "games/game-1/tourns/t-1/turns/turn-1/video.mp4");
     data->tournamentId.clear();
     Movie* match = recorder()->CreateNewMovie("m-5");
-    EXPECT_EQ(match->GetInfo()->videoURL, std::string(BUCKET) + "games/game-1/matches/m-5/players/player-1/video.mp4");
+    EXPECT_EQ(match->GetInfo()->videoURL,
+              std::string(BUCKET) + "games/game-1/matches/m-5/players/player-1/video.mp4");
 }
 
 TEST_F(DealerTest, AMissingVideoCheckRaisesThePriorityOfItsRecordingOnly) {
@@ -91,9 +95,9 @@ TEST_F(DealerTest, AMissingVideoCheckRaisesThePriorityOfItsRecordingOnly) {
         bool exists;
         int priority;
     } cases[] = {
-        {url, false, 1},                                     // missing: +1
-        {url, false, 2},                                     // every report counts
-        {url, true, 2},                                      // present: nothing
+        {url, false, 1},                                        // missing: +1
+        {url, false, 2},                                        // every report counts
+        {url, true, 2},                                         // present: nothing
         {std::string(BUCKET) + "games/x/video.mp4", false, 2},  // another address
         {std::string(BUCKET) + "games/x/image.png", false, 2},  // no video at all
     };
