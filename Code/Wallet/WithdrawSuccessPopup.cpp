@@ -29,12 +29,12 @@ void BuildMoneyAnimation(Engine::GameObject& root, SuccessfulWithdrawPopUp& popu
             item.AddComponent<AnimItem>()->image = image;
         },
         true);
-    anim->realMoneySpriteList = {Engine::Sprite::Create("note", {110, 64})};
+    anim->realMoneySpriteList = {Engine::Sprite::Create("withdraw-note", {110, 64})};
     anim->colors = {{0.3f, 0.75f, 0.35f, 1}, {0.2f, 0.6f, 0.3f, 1}, {0.45f, 0.85f, 0.5f, 1}, {1, 1, 1, 1}};
     for (float x : {-400.f, 0.f, 400.f, 0.f})
-        anim->spawnPoints.emplace_back(RectOf(Element("Spawn", area->transform(), {10, 10}, {x, 1000})));
+        anim->spawnPoints.emplace_back(RectOf(Element("NoteSpawn", area->transform(), {10, 10}, {x, 1000})));
     for (float x : {-300.f, 300.f, 0.f, 0.f})
-        anim->targetsList.emplace_back(RectOf(Element("Target", area->transform(), {10, 10}, {x, -1100})));
+        anim->targetsList.emplace_back(RectOf(Element("NoteTarget", area->transform(), {10, 10}, {x, -1100})));
     popup._animPanelTV = anim;
 }
 

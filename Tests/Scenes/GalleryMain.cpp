@@ -211,7 +211,7 @@ struct GalleryScreen {
     std::string name;  // the screen's name in its database, or the game screen's
     SideMenuManager::Type menu = SideMenuManager::Type::MAIN;
     // For the play tab: the game whose matches are open, else the games grid; for a game screen,
-    // BUBBLE, SUMTOR or Solitaire's.
+    // BUBBLE, SUMTOR or Solitaire's; for the result screen, the outcome shown.
     std::string game;
 };
 

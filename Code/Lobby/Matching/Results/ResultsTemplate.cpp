@@ -105,24 +105,24 @@ Engine::Text* Medal(ResultsView& view, Engine::Transform* home, SequentialAnimat
     auto* medal = box->AddComponent<MedalPanelRV>();
     Engine::Transform* t = box->transform();
     medal->medalPanel = RectOf(box);
-    medal->goldSprite = PlainSprite("gold", {250, 199, 56, 255}, true);
-    medal->silverSprite = PlainSprite("silver", {170, 176, 190, 255}, true);
-    medal->bronzeSprite = PlainSprite("bronze", {205, 127, 50, 255}, true);
-    medal->fourthSprite = PlainSprite("fourth", {120, 130, 160, 255}, true);
-    medal->tieSprite = PlainSprite("tie", {90, 170, 220, 255}, true);
-    medal->waitingSprite = PlainSprite("waiting", {240, 240, 245, 255}, true);
+    medal->goldSprite = PlainSprite("medal-gold", {250, 199, 56, 255}, true);
+    medal->silverSprite = PlainSprite("medal-silver", {170, 176, 190, 255}, true);
+    medal->bronzeSprite = PlainSprite("medal-bronze", {205, 127, 50, 255}, true);
+    medal->fourthSprite = PlainSprite("medal-fourth", {120, 130, 160, 255}, true);
+    medal->tieSprite = PlainSprite("medal-tie", {90, 170, 220, 255}, true);
+    medal->waitingSprite = PlainSprite("medal-waiting", {240, 240, 245, 255}, true);
     Engine::Image* big = Picture("MedalRing", t, {270, 270}, {0, 90});
     big->SetColor({1, 1, 1, 0.35f});
     big->SetSprite(medal->goldSprite);
     medal->medalIconBig = big;
-    Engine::Image* icon = Picture("Medal", t, {220, 220}, {0, 90});
+    Engine::Image* icon = Picture("MedalIcon", t, {220, 220}, {0, 90});
     icon->SetSprite(medal->goldSprite);
     medal->medalIcon = icon;
     Engine::Image* state = Picture("MedalState", t, {150, 150}, {0, 90});
     state->SetSprite(medal->waitingSprite);
     state->gameObject()->SetActive(false);
     medal->medalIconNotFinished = state;
-    medal->positionText = Caption("Position", t, {200, 140}, {0, 90}, 96, WHITE);
+    medal->positionText = Caption("MedalPosition", t, {200, 140}, {0, 90}, 96, WHITE);
     medal->m_result = Caption("Headline", t, {940, 90}, {0, -90}, 68);
     medal->_resultBig = Caption("HeadlineBig", t, {940, 120}, {0, -95}, 84);
     medal->_resultBig->gameObject()->SetActive(false);
@@ -155,13 +155,13 @@ void Prizes(ResultsView& view, Engine::Transform* home, Engine::Text* mainPrize)
         label->gameObject()->SetActive(false);
         return label;
     };
-    prizes->_real = text("Money", GREEN);
-    prizes->_gg = text("Spins", BLUE);
-    prizes->_stars = text("Stars", INK);
-    prizes->_realCups = text("MoneyCups", GREEN);
-    prizes->_realExtraCups = text("MoneyHostCups", GREEN);
-    prizes->_fakeCups = text("SpinsCups", BLUE);
-    prizes->_fakeExtraCups = text("SpinsHostCups", BLUE);
+    prizes->_real = text("MoneyPrize", GREEN);
+    prizes->_gg = text("SpinsPrize", BLUE);
+    prizes->_stars = text("StarsPrize", INK);
+    prizes->_realCups = text("MoneyCupsPrize", GREEN);
+    prizes->_realExtraCups = text("MoneyHostCupsPrize", GREEN);
+    prizes->_fakeCups = text("SpinsCupsPrize", BLUE);
+    prizes->_fakeExtraCups = text("SpinsHostCupsPrize", BLUE);
     prizes->_mainPrizeText = mainPrize;
     prizes->_mainPrizeAnimation = mainPrize->gameObject()->GetComponent<NumberCountingAnimation>();
     view.subMedalPanelRV = prizes;
@@ -197,7 +197,7 @@ void Buttons(ResultsView& view, Engine::Transform* home) {
     Engine::GameObject* box = Box("ButtonsPanelRV", home, 290);
     auto* buttons = box->AddComponent<ButtonsPanelRV>();
     Engine::Transform* t = box->transform();
-    Engine::GameObject* row = Element("Buttons", t, {1000, 120}, {0, 65});
+    Engine::GameObject* row = Element("ButtonsRow", t, {1000, 120}, {0, 65});
     Row(row, 30);
     Engine::Transform* r = row->transform();
     Engine::Text* caption = nullptr;
@@ -229,13 +229,13 @@ void Info(ResultsView& view, Engine::Transform* home) {
     Engine::GameObject* box = Box("InfoPanelRV", home, 170);
     auto* info = box->AddComponent<InfoPanelRV>();
     Engine::Transform* t = box->transform();
-    info->m_fee = Caption("Fee", t, {960, 60}, {0, 40}, 34);
-    info->m_matchID = Caption("MatchId", t, {760, 56}, {-60, -35}, 32);
+    info->m_fee = Caption("PlayersFeeDateLine", t, {960, 60}, {0, 40}, 34);
+    info->m_matchID = Caption("MatchIdLine", t, {760, 56}, {-60, -35}, 32);
     // Two overlapping sheets: the copy sign.
     Engine::Button* copy = WidgetBuild::TextButton("CopyButton", t, {90, 70}, {420, -35}, nullptr);
     if (auto* image = copy->GetComponent<Engine::Image>()) image->SetColor({0, 0, 0, 0});
-    Picture("Back", copy->transform(), {40, 48}, {-8, 6})->SetColor(GREY);
-    Picture("Front", copy->transform(), {40, 48}, {8, -6})->SetColor(INK);
+    Picture("CopySheetBack", copy->transform(), {40, 48}, {-8, 6})->SetColor(GREY);
+    Picture("CopySheetFront", copy->transform(), {40, 48}, {8, -6})->SetColor(INK);
     info->copyMatchIDButton = copy;
     view.infoPanelRV = info;
 }
@@ -253,15 +253,15 @@ void Rain(ResultsView& view, Engine::GameObject& root) {
             item.AddComponent<AnimItem>()->image = image;
         },
         true);
-    rain->m_billsSpriteList = {PlainSprite("bill", {60, 160, 80, 255}, false),
-                               PlainSprite("bill-dark", {40, 120, 60, 255}, false)};
-    rain->m_coinsSpriteList = {PlainSprite("coin", {250, 199, 56, 255}, true),
-                               PlainSprite("coin-dark", {220, 160, 40, 255}, true)};
-    rain->m_fakeMoneySpriteList = {PlainSprite("spin", {120, 90, 220, 255}, true)};
+    rain->m_billsSpriteList = {PlainSprite("rain-bill", {60, 160, 80, 255}, false),
+                               PlainSprite("rain-bill-dark", {40, 120, 60, 255}, false)};
+    rain->m_coinsSpriteList = {PlainSprite("rain-coin", {250, 199, 56, 255}, true),
+                               PlainSprite("rain-coin-dark", {220, 160, 40, 255}, true)};
+    rain->m_fakeMoneySpriteList = {PlainSprite("rain-spin", {120, 90, 220, 255}, true)};
     for (float x : {-420.f, -140.f, 140.f, 420.f})
-        rain->m_spawnPoint.emplace_back(RectOf(Element("Spawn", area->transform(), {10, 10}, {x, 1020})));
+        rain->m_spawnPoint.emplace_back(RectOf(Element("RainSpawn", area->transform(), {10, 10}, {x, 1020})));
     for (float x : {-380.f, -120.f, 120.f, 380.f, 0.f})
-        rain->m_targetsList.emplace_back(RectOf(Element("Target", area->transform(), {10, 10}, {x, -1100})));
+        rain->m_targetsList.emplace_back(RectOf(Element("RainTarget", area->transform(), {10, 10}, {x, -1100})));
     view.animPanelRV = rain;
 }
 

@@ -70,6 +70,7 @@ void SubMedalPanelRV::SetInitialState() {
 }
 
 void SubMedalPanelRV::SetUpMultiPlayer() {
+    if (!_matchEndData) return;
     MatchEndData& match = *_matchEndData;
     if (ResultRecord::Ended(match)) {
         if (const Player* own = ResultRecord::Own(match)) {
@@ -83,6 +84,7 @@ void SubMedalPanelRV::SetUpMultiPlayer() {
 }
 
 void SubMedalPanelRV::SetUpTwoPlayers() {
+    if (!_matchEndData) return;
     MatchEndData& match = *_matchEndData;
     SetMainPrize(match);
     if (ResultRecord::Ended(match))
@@ -185,6 +187,8 @@ void SubMedalPanelRV::SetMainPrize(MatchEndData& match) {
 }
 
 void SubMedalPanelRV::SetMainPrize() {
+    // Only during a set-up: the record is the one being shown.
+    if (!_matchEndData) return;
     const MatchEndData& match = *_matchEndData;
     // Without a prize for position 1 and without earnings there is nothing to count.
     std::optional<AmountType> prize;

@@ -79,11 +79,11 @@ TEST_F(ResultPanelsTest, TheMedalFollowsTheStatusTheResultAndThePosition) {
         if (*c.big) {
             EXPECT_EQ(TextOf(Medal()._resultBig), c.big);
         }
-        EXPECT_EQ(SpriteOf(Medal().medalIcon), c.medal);
-        EXPECT_EQ(SpriteOf(Medal().medalIconBig), c.medal);
+        EXPECT_EQ(SpriteOf(Medal().medalIcon), std::string("medal-") + c.medal);
+        EXPECT_EQ(SpriteOf(Medal().medalIconBig), std::string("medal-") + c.medal);
         EXPECT_EQ(Shown(Medal().medalIconNotFinished), *c.stateIcon != 0);
         if (*c.stateIcon) {
-            EXPECT_EQ(SpriteOf(Medal().medalIconNotFinished), c.stateIcon);
+            EXPECT_EQ(SpriteOf(Medal().medalIconNotFinished), std::string("medal-") + c.stateIcon);
         }
         EXPECT_EQ(TextOf(Medal().positionText), c.position);
         // Only an ended match's headline carries the colour gradient.
