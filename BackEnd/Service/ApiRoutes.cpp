@@ -1178,6 +1178,16 @@ std::string ApiRoutes::MatchEndJson(const MatchRecord& m) const {
     w.String(m.betId);
     w.Key("currency");
     w.String(m.practice ? "fake" : "real");
+    // The kind of prize and the entry as the result screen reads them ("R" real money, "F" practice).
+    w.Key("type");
+    w.String(m.practice ? "F" : "R");
+    w.Key("entry");
+    w.BeginObject();
+    w.Key("amount");
+    w.Double(Money(m.feeCents));
+    w.Key("currencyId");
+    w.String(m.practice ? "GG" : "EUR");
+    w.EndObject();
     w.Key("name");
     w.String(bet != m_bets.end() ? bet->second.name : std::string());
     w.Key("amount");
