@@ -166,6 +166,19 @@ TEST_F(QueueTest, ASignOutDuringAWaitHandsNothingOver) {
     EXPECT_EQ(puts[0].url, movie->GetInfo()->videoURL);
 }
 
+TEST_F(QueueTest, OverlappingPassesHandARecordingOverOnce) {
+    BuildRig();
+    Movie* movie = WithVideo("m-1", 1000);
+    const JsonSaver::MovieRef record = movie->movie;
+    movie->SetWaitStep(5);
+    queue()->Continue(movie);
+    queue()->Continue();  // more passes while the first waits with its choice
+    queue()->Continue();
+    run.RunFor(20);
+    EXPECT_EQ(puts.size(), 1u);
+    EXPECT_EQ(record->uploadTries, 1);
+}
+
 TEST_F(QueueTest, ASuccessfulUploadEndsTheRecordingAndAnnouncesIt) {
     BuildRig();
     std::vector<std::string> sent;

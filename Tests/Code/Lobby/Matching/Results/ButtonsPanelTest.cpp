@@ -172,19 +172,26 @@ TEST_F(ButtonsPanelTest, AWaitingMatchBlocksPlayAgainWithItsAlert) {
 }
 
 TEST_F(ButtonsPanelTest, TheDoubleSpinsAdvertClaimsOnlyWhenWatchedAndTheButtonComesBackOnlyWhenSkipped) {
-    backEnd.RouteJson("POST", "/v1/rewards/claim", 200, R"({"amount":25.7,"currencyId":"GG"})");
     struct Case {
         const char* name;
         Engine::RewardedVideoResult result;
+        const char* claimReply;
         bool claimed, interactable;
         const char* alert;
-    } cases[] = {{"watched", Engine::RewardedVideoResult::Watched, true, false, ""},
-                 {"skipped", Engine::RewardedVideoResult::Skipped, false, true, ""},
-                 {"failed", Engine::RewardedVideoResult::Unavailable, false, false, "#VIDEO_AD_NOT_AVAILABLE"}};
+    } cases[] = {
+        // A reply that is no reward: the claim failed.
+        {"claim refused", Engine::RewardedVideoResult::Watched, R"({"amount":25})", false, false, "#ERROR_GENERAL"},
+        {"watched", Engine::RewardedVideoResult::Watched, R"({"amount":25.7,"currencyId":"GG"})", true, false, ""},
+        {"skipped", Engine::RewardedVideoResult::Skipped, "", false, true, ""},
+        {"failed", Engine::RewardedVideoResult::Unavailable, "", false, false, "#VIDEO_AD_NOT_AVAILABLE"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        backEnd.RouteJson("POST", "/v1/rewards/claim", 200, *c.claimReply ? c.claimReply : "{}");
         MatchEndData match = Bet("GG", "F");
         match.showVideoRewardMultiplierButton = true;
+        // A claim of its own: the platform answers a repeated claim only once.
+        match.id = std::string("m-") + c.name;
         data->SetLastMatchEndData(&match);
         Buttons().SetUp(match, false, nullptr);
         backEnd.ClearRequests();
@@ -198,7 +205,12 @@ TEST_F(ButtonsPanelTest, TheDoubleSpinsAdvertClaimsOnlyWhenWatchedAndTheButtonCo
         }));
         run.Steps(3);
         EXPECT_EQ(adverts.rewardedPlacements, std::vector<std::string>{ButtonsPanelRV::SPINS_ADVERT});
-        EXPECT_EQ(RequestsTo("/v1/rewards/claim").size(), c.claimed ? 1u : 0u);
+        const bool asked = c.result == Engine::RewardedVideoResult::Watched;
+        EXPECT_GE(RequestsTo("/v1/rewards/claim").size(), asked ? 1u : 0u);
+        if (!asked) {
+            EXPECT_TRUE(RequestsTo("/v1/rewards/claim").empty());
+        }
+        EXPECT_EQ(data->GetLastMatchEndData()->extraSpins, c.claimed ? 25 : 0);
         EXPECT_EQ(Buttons()._doubleSpinsButton->interactable(), c.interactable);
         if (c.claimed) {
             // The count runs from the first prize to twice it.
