@@ -13,6 +13,8 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvEvents.h"
+#include "Code/Lobby/Matching/Results/ButtonsPanelRV.h"
+#include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/Lobby/Replays/ReplayButton.h"
 #include "Code/Lobby/Replays/ReplayLandscapeView.h"
 #include "Code/Lobby/Replays/SimpleReplayViews.h"
@@ -81,29 +83,10 @@ TEST_F(RecordingRigOnLocalBackEndTest, ARealMoneyMatchIsRecordedUploadedAndPlaye
                                                            ZUVManager::Instance()->Settings()->Value.GameID);
     ASSERT_FALSE(address.empty());
 
-    // The result screen's replay button for this match, asking until the video is there.
-    Engine::GameObject* buttonObject = Engine::GameObject::CreateUI("Replay", nullptr);
-    buttonObject->AddComponent<Engine::Button>();
-    auto* button = buttonObject->AddComponent<ReplayButton>();
-    button->SetCurrentMatchID(matchId);
-    button->SetVideoURL(address);
-    button->CheckIfIsAvailableRecursive();
-    std::optional<bool> enabledAtNotice;
-    auto sentId = EventsManager::OnVideoSent.Add([&](const std::string& sent) {
-        if (sent == matchId) enabledAtNotice = buttonObject->GetComponent<Engine::Button>()->interactable();
-    });
-
+    // The game ends its recorded part; the server settles the match and the result screen opens
+    // while the video is still being assembled, its replay button asking until it is there.
     ZuvEvents::BeginRecordVideo();
     run.RunFor(3, 0.05);
-    ZuvEvents::EndRecordVideo();
-    EXPECT_FALSE(buttonObject->GetComponent<Engine::Button>()->interactable());
-    ASSERT_TRUE(StepUntil([&] { return enabledAtNotice.has_value(); }));
-    EventsManager::OnVideoSent.Remove(sentId);
-    EXPECT_TRUE(*enabledAtNotice) << "the upload notice wakes the button";
-    EXPECT_TRUE(rig->jsonSaver()->CurrentGame()->pending.empty());
-    EXPECT_TRUE(rig->jsonSaver()->CurrentGame()->lost.empty());
-
-    // The match record names the video where the rig put it.
     int handed = 0;
     data->SetMatchEndCallback([&](const MatchEndData*) { ++handed; });
     data->LocalGameEnds(50);
@@ -112,18 +95,43 @@ TEST_F(RecordingRigOnLocalBackEndTest, ARealMoneyMatchIsRecordedUploadedAndPlaye
     data->SetMatchEndCallback(nullptr);
     const MatchEndData* end = data->GetLastMatchEndData();
     ASSERT_TRUE(end && !end->players.empty());
-    EXPECT_EQ(end->players[0].video, address);
+    EXPECT_EQ(end->players[0].video, address) << "the match record names the video where the rig puts it";
+    EXPECT_EQ(end->bet.type, "R");
 
-    // The replay view fetches the stored video and plays it.
-    Views()->OpenView(ViewTypes::SIMPLE_REPLAY_LANDSCAPE, true, true);
-    auto* view = dynamic_cast<SimpleReplayLandscapeView*>(Views()->Current());
-    ASSERT_NE(view, nullptr);
-    view->Populate({address});
-    Engine::VideoPlayer* video = ReplayVideo::PlayerOn(view->videoPlayer);
+    Views()->OpenView(ViewTypes::MATCH_RESULT, true, true);
+    auto* result = dynamic_cast<ResultsView*>(Views()->Current());
+    ASSERT_NE(result, nullptr);
+    result->Populate({*end, false});
+    ButtonsPanelRV* buttons = nullptr;
+    ReplayButton* replay = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        buttons = result->buttonsPanelRV.Get();
+        replay = buttons ? buttons->replayButton.Get() : nullptr;
+        return replay && replay->gameObject()->activeSelf() && replay->Polling();
+    })) << "a real-money match in the platform's currency offers its replay";
+    Engine::Button* replayClick = replay->m_button.Get();
+    ASSERT_NE(replayClick, nullptr);
+    EXPECT_FALSE(replayClick->interactable());
+
+    std::optional<bool> enabledAtNotice;
+    auto sentId = EventsManager::OnVideoSent.Add([&](const std::string& sent) {
+        if (sent == matchId) enabledAtNotice = replayClick->interactable();
+    });
+    ZuvEvents::EndRecordVideo();
+    ASSERT_TRUE(StepUntil([&] { return enabledAtNotice.has_value(); }));
+    EventsManager::OnVideoSent.Remove(sentId);
+    EXPECT_TRUE(*enabledAtNotice) << "the upload notice wakes the button";
+    EXPECT_TRUE(rig->jsonSaver()->CurrentGame()->pending.empty());
+    EXPECT_TRUE(rig->jsonSaver()->CurrentGame()->lost.empty());
+
+    // The button opens the two-video view, which fetches the stored video and plays it.
+    replayClick->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return dynamic_cast<ReplayLandscapeView*>(Views()->Current()) != nullptr; }));
+    auto* view = dynamic_cast<ReplayLandscapeView*>(Views()->Current());
+    Engine::VideoPlayer* video = ReplayVideo::PlayerOn(view->videoPlayerGO);
     ASSERT_NE(video, nullptr);
     ASSERT_TRUE(StepUntil([&] { return video->isPlaying(); }));
     EXPECT_GT(video->frameCount(), 10) << "about 3 s at 7 frames a second";
-    Engine::DestroyImmediate(buttonObject);
 }
 
 }  // namespace
