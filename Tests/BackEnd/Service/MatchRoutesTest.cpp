@@ -207,8 +207,9 @@ TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
         const char* id;
         const char* bet;
         double top;
+        const char* realBet = "";  // the game's real-money duel, listed after its practice one
     };
-    for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000}, Game{SUMTOR, "sumtor-practice-1", 256700},
+    for (const Game& game : {Game{BUBBLE, "bubble-practice-1", 500000, "bubble-real-1"}, Game{SUMTOR, "sumtor-practice-1", 256700},
                              Game{BLOCKS, "blocks-practice-1", 400000}, Game{LOGIC, "logic-practice-1", 20000000},
                              Game{BOWLING, "bowling-practice-1", 600}, Game{POOL, "pool-practice-1", 2790},
                              Game{BRICK_BREAKER, "brickbreaker-practice-1", 100000},
@@ -219,7 +220,8 @@ TEST_F(MatchRoutesTest, APracticeDuelTakesOnlyTheScoresItsGamesMatchCanGive) {
         ASSERT_EQ(record.status, 200) << record.body;
         EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/0/id"), game.bet);
         EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/0/entry/currencyId"), "GG");
-        EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/1/id"), "");
+        EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/1/id"), game.realBet);
+        EXPECT_EQ(JsonField(record.body, "/multiPlayerBets/2/id"), "");
         struct Case {
             double score;
             long status;
