@@ -200,23 +200,10 @@ struct JsonBody {
     }
 };
 
-// The parts of a route between its slashes.
-std::vector<std::string> Segments(std::string_view route) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= route.size()) {
-        const std::size_t end = route.find('/', start);
-        parts.emplace_back(route.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
 // "player/tourns/{id}/turns/{turn}/{action}...": the life of one turn; the player's history and
 // its lists ("player/tourns", ".../turns/actives", ".../code/add/...") keep their defaults.
 bool IsTurnRoute(std::string_view route) {
-    const std::vector<std::string> parts = Segments(route);
+    const std::vector<std::string> parts = InputRules::Segments(route);
     return parts.size() >= 6 && parts[0] == "player" && parts[1] == "tourns" && parts[3] == "turns" &&
            parts[2] != "turns" && parts[2] != "code";
 }
@@ -1455,7 +1442,7 @@ void ApiRoutes::WriteTournament(Engine::Json::Writer& w, const TournamentOffer& 
 }
 
 HttpReply ApiRoutes::Tournaments(const Call& call) {
-    const std::vector<std::string> parts = Segments(call.route);
+    const std::vector<std::string> parts = InputRules::Segments(call.route);
     const std::string& method = call.request.method;
     if (parts.size() == 3 && parts[2] == "actives" && method == "GET") {
         // The asking game's tournaments (every game's when none is named).
@@ -1542,7 +1529,7 @@ HttpReply ApiRoutes::Tournaments(const Call& call) {
 }
 
 HttpReply ApiRoutes::TournamentTurns(const Call& call) {
-    const std::vector<std::string> parts = Segments(call.route);
+    const std::vector<std::string> parts = InputRules::Segments(call.route);
     if (call.request.method != "POST") return HttpReply::JsonError(405, "a turn is changed with POST");
     if (InputRules::HasDuplicateKeys(call.request.body))
         return HttpReply::JsonError(400, InputRules::REPEATED_KEY);

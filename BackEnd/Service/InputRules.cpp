@@ -199,4 +199,16 @@ bool WindowLimit::Take(const std::string& key, std::int64_t now) {
     return true;
 }
 
+std::vector<std::string> Segments(std::string_view route) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= route.size()) {
+        const std::size_t end = route.find('/', start);
+        parts.emplace_back(route.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
 }  // namespace BackEnd::InputRules

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine::Json {
 class Value;
@@ -61,6 +62,8 @@ std::optional<std::string> CheckSignUp(std::string_view email, std::string_view 
 std::optional<std::string> FormDecoded(std::string_view text);
 
 bool IsValidUtf8(std::string_view text);
+// The parts of a route between its slashes (empty parts kept).
+std::vector<std::string> Segments(std::string_view route);
 // Code points of well-formed UTF-8.
 std::size_t CharacterCount(std::string_view text);
 bool HasControlOrBidi(std::string_view text);

@@ -74,18 +74,6 @@ std::variant<Block, HttpReply> ReadBlock(const std::string& body, const Recordin
     return block;
 }
 
-std::vector<std::string> Parts(std::string_view route) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= route.size()) {
-        const std::size_t end = route.find('/', start);
-        parts.emplace_back(route.substr(start, end == std::string_view::npos ? end : end - start));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    return parts;
-}
-
 const char* ContentTypeOf(StorageKey::Kind kind) {
     return kind == StorageKey::Kind::MatchBackup ? "text/plain" : "video/mp4";
 }
@@ -111,7 +99,7 @@ bool ApiRoutes::IsReplayRoute(std::string_view route) {
 }
 
 HttpReply ApiRoutes::Replay(const Call& call) {
-    const std::vector<std::string> parts = Parts(call.route);
+    const std::vector<std::string> parts = InputRules::Segments(call.route);
     const std::string& method = call.request.method;
     if (parts.size() == 3) {
         if (method != "POST") return HttpReply::JsonError(405, call.request.path + " takes POST");
