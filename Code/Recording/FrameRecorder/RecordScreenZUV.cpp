@@ -249,6 +249,7 @@ std::string RecordScreenZUV::EnsureRecordingGuid() {
 void RecordScreenZUV::StartRecording(bool isLive, bool isFirstTime) {
     if (m_backupRoutine) StopRoutine(m_backupRoutine);
     m_backupRoutine = {};
+    ++m_recordingsStarted;
     ResetRecordVideoFile();
     if (m_width <= 0 || m_height <= 0) ReadSize();
     m_captureTexture = std::make_unique<Engine::Texture2D>(m_width, m_height);
@@ -405,17 +406,17 @@ Engine::Routine RecordScreenZUV::SendFramesFile(std::string match) {
                                                                 : std::string()) +
         "/backup.txt";
     Engine::Ref<RecordScreenZUV> self(this);
-    data->SendFramesFile(address, BackupPath(), [self](int result) {
-        if (self) self->OnSendFramesFile(result);
+    const int recording = m_recordingsStarted;
+    data->SendFramesFile(address, BackupPath(), [self, match, recording](int result) {
+        if (self) self->OnSendFramesFile(result, match, recording);
     });
 }
 
-void RecordScreenZUV::OnSendFramesFile(int) {
-    if (DataManager* data = Data()) {
-        const MatchBeginData* current = data->GetMatchData();
-        data->FileUpdated(current ? current->id : std::string());
-    }
-    ResetRecordVideoFile();
+void RecordScreenZUV::OnSendFramesFile(int, const std::string& match, int recording) {
+    // The notice names the match uploaded, and a recording begun while the upload was on its way
+    // keeps its own lines.
+    if (DataManager* data = Data()) data->FileUpdated(match);
+    if (recording == m_recordingsStarted) ResetRecordVideoFile();
 }
 
 void RecordScreenZUV::ResetRecordVideoFile() {

@@ -56,7 +56,8 @@ public:
     void RemoveLineFromGame(int blockNumber);
     bool CheckFileToSend() const;
     Engine::Routine SendFramesFile(std::string match);
-    void OnSendFramesFile(int result);
+    // The upload of `match`, sent while `recording` recordings had started.
+    void OnSendFramesFile(int result, const std::string& match, int recording);
     void ResetRecordVideoFile();
     void WriteString(const std::string& line);
     // The latest camera image, kept as the capture source; the destination is not touched.
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<Engine::Texture2D> m_captureTexture;
     Engine::RenderTexture* m_source = nullptr;  // the engine's, valid for the app's run
     Engine::RoutineHandle m_backupRoutine;
+    int m_recordingsStarted = 0;
     int m_maxFirstTimeBlocks = 0;
     bool m_configArrived = false;
     std::string m_recordingGuid;

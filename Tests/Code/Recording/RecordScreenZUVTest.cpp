@@ -406,6 +406,37 @@ TEST_F(RecordScreenZUVBackupTest, AStartWhileTheBackupWaitsCancelsItAndEmptiesTh
     for (const LoopbackRequest& r : backEnd.Requests()) EXPECT_NE(r.method, "PUT") << r.path;
 }
 
+TEST_F(RecordScreenZUVBackupTest, AMatchBegunWhileTheBackupIsOnItsWayKeepsItsOwnLines) {
+    backEnd.Fault(Tests::LoopbackFault::Status(500), "/v1/player/replay/*", -1);
+    GiveImage();
+    ZuvEvents::BeginRecordVideo();
+    Record(6, 0.25, 1);
+    ZuvEvents::EndRecordVideo();
+    ASSERT_TRUE(StepUntil([&] { return Blocks().size() == 2; }));
+    // The upload goes out after its 3 s and is held on its way.
+    backEnd.Fault(Tests::LoopbackFault::Hold(), "/bucket/*", 1);
+    run.RunFor(3.1);
+    ASSERT_TRUE(backEnd.WaitForHeld(1, std::chrono::seconds(20)));
+    EXPECT_FALSE(recorder->backupUploadWaiting());
+
+    // The next match begins and its refused block is kept in the file.
+    MatchBeginData next;
+    next.id = "m 2";
+    data->SetMatchData(&next, false);
+    ZuvEvents::BeginRecordVideo();
+    Record(6, 0.25, 1);
+    ASSERT_TRUE(StepUntil([&] { return Blocks().size() == 3; }));
+    const std::string kept = Backup();
+    ASSERT_NE(kept.find("\"matchId\":\"m 2\""), std::string::npos);
+
+    backEnd.Release();
+    ASSERT_TRUE(StepUntil([&] { return !RequestsTo("/v1/player/replay/m%201/notify-backup").empty(); }));
+    EXPECT_TRUE(RequestsTo("/v1/player/replay/m%202/notify-backup").empty());
+    EXPECT_EQ(Backup(), kept);
+    ZuvEvents::EndRecordVideo();
+    data->SetMatchData(&match, false);
+}
+
 TEST_F(RecordScreenZUVTest, TheRecordPointShowsWhileAFirstTimeRecordingRunsInTestEnvironmentsOnly) {
     struct Case {
         ENVIRONMENT environment;
