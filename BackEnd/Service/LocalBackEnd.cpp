@@ -127,7 +127,7 @@ HttpReply LocalBackEnd::State::Content(const HttpRequest& request) const {
     std::string relative = request.path.substr(std::string_view("/cdn/").size());
     // An uploaded recording, readable by anyone as its upload asked.
     if (std::optional<StorageKey> key = StorageKey::Parse(relative)) {
-        const char* type = key->kind == StorageKey::Kind::MatchBackup ? "text/plain" : "video/mp4";
+        const char* type = key->ContentType();
         if (head) {
             if (std::optional<std::uintmax_t> size = storage->Size(*key)) {
                 HttpReply reply{200, {{"Content-Type", type}}, {}};

@@ -74,10 +74,6 @@ std::variant<Block, HttpReply> ReadBlock(const std::string& body, const Recordin
     return block;
 }
 
-const char* ContentTypeOf(StorageKey::Kind kind) {
-    return kind == StorageKey::Kind::MatchBackup ? "text/plain" : "video/mp4";
-}
-
 // The media type without its parameters, in lower case.
 std::string MediaType(std::string value) {
     value = value.substr(0, value.find(';'));
@@ -176,9 +172,9 @@ std::optional<HttpReply> ApiRoutes::AnswerStorage(const HttpRequest& request) {
     if (!key) return HttpReply::JsonError(403, "not a storage address of a recording");
     Caller caller = Authenticate(request, "s3");
     if (!caller.refusal.empty()) return HttpReply::JsonError(403, caller.refusal);
-    if (MediaType(request.Header("Content-Type")) != ContentTypeOf(key->kind))
+    if (MediaType(request.Header("Content-Type")) != key->ContentType())
         return HttpReply::JsonError(415,
-                                    std::string("this object is uploaded as ") + ContentTypeOf(key->kind));
+                                    std::string("this object is uploaded as ") + key->ContentType());
     const std::size_t cap = key->kind == StorageKey::Kind::MatchBackup ? m_recordingLimits.backupBytes
                                                                        : m_recordingLimits.videoBytes;
     if (request.body.size() > cap) return HttpReply::JsonError(413, "the upload is too large");

@@ -25,6 +25,8 @@ struct StorageKey {
     // other path, or one with a segment that is empty, a dot name or holds other than letters, digits,
     // "-", "_", "." and "~".
     static std::optional<StorageKey> Parse(std::string_view encodedPath);
+    // How the object is uploaded and served: "text/plain" for a backup, "video/mp4" otherwise.
+    const char* ContentType() const { return kind == Kind::MatchBackup ? "text/plain" : "video/mp4"; }
 };
 
 // The uploaded objects, one file each below the folder. A write goes to a temporary file renamed

@@ -307,11 +307,10 @@ struct VideoDecoder::Impl {
             if (countFromTime) {
                 countFromTime = false;
                 index = fps > 0 ? std::max<std::int64_t>(0, std::llround(nextTime * fps)) : 0;
-                currentTime = index == 0 ? std::min(0.0, nextTime) : nextTime;
             } else {
                 ++index;
-                currentTime = index == 0 ? std::min(0.0, nextTime) : nextTime;
             }
+            currentTime = index == 0 ? std::min(0.0, nextTime) : nextTime;
         }
         if (videoEnded && !nextReady) {
             lastEnd = index < 0 ? 0 : currentTime + (fps > 0 ? 1 / fps : 0);

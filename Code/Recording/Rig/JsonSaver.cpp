@@ -18,8 +18,6 @@ namespace VEDErire::RecordScreen {
 
 namespace JsonStructure::Local {
 int64_t FileTimeUtcNow() {
-    // .NET ticks of 1601-01-01, the start of a Windows file time.
-    constexpr int64_t FILE_TIME_EPOCH_TICKS = 504'911'232'000'000'000;
     return Engine::DateTime::UtcNow().ticks - FILE_TIME_EPOCH_TICKS;
 }
 }  // namespace JsonStructure::Local

@@ -76,6 +76,8 @@ struct Device {
 };
 
 // Windows file time (100 ns since 1601-01-01 UTC) of the engine's UTC clock now.
+// .NET ticks of 1601-01-01, the start of a Windows file time.
+inline constexpr int64_t FILE_TIME_EPOCH_TICKS = 504'911'232'000'000'000;
 int64_t FileTimeUtcNow();
 
 }  // namespace VEDErire::RecordScreen::JsonStructure::Local

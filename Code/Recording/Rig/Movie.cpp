@@ -146,8 +146,7 @@ void Movie::SetLowriority() {
 }
 
 Engine::DateTime Movie::GetBirthDateUtc() const {
-    constexpr int64_t FILE_TIME_EPOCH_TICKS = 504'911'232'000'000'000;
-    return {(movie ? movie->date : 0) + FILE_TIME_EPOCH_TICKS, Engine::DateTimeKind::Utc};
+    return {(movie ? movie->date : 0) + JsonStructure::Local::FILE_TIME_EPOCH_TICKS, Engine::DateTimeKind::Utc};
 }
 
 void Movie::SaveJson() {
