@@ -1,7 +1,7 @@
 #include "Code/Wallet/AnimPanelWithdraw.h"
 
 #include "Code/Core/EventsManager.h"
-#include "Code/Lobby/Matching/Results/MoneyRain.h"
+#include "Code/UI/Widgets/MoneyRain.h"
 #include "Code/UI/Animations/TextNumberAnimationController.h"
 #include "Code/UI/Widgets/AnimItem.h"
 #include "Code/Wallet/WithdrawSuccessPopup.h"

@@ -33,6 +33,7 @@
 #include "Code/UI/Utilities/AppTextStyles.h"
 #include "Code/UI/Utilities/Validator.h"
 #include "Code/UI/Widgets/AnimItem.h"
+#include "Code/UI/Widgets/MoneyRain.h"
 #include "Code/UI/Widgets/InfiniteScroller.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/GameObject.h"
@@ -766,25 +767,13 @@ Engine::Routine AnimPanelTournamentResultsView::Shower() {
 
 void AnimPanelTournamentResultsView::Spawn() {
     if (spawnPoint.empty() || targetsList.size() < 2 || realMoneySpriteList.empty()) return;
-    const auto pick = [](std::size_t count) {
-        return static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int32_t>(count)));
-    };
-    Engine::RectTransform* from = spawnPoint[pick(spawnPoint.size())].Get();
-    Engine::RectTransform* to = targetsList[pick(targetsList.size() - 1)].Get();
-    if (!from || !to) return;
-    Engine::GameObject* made = Engine::Instantiate(itemTemplate, from);
-    AnimItem* item = made ? made->GetComponent<AnimItem>() : nullptr;
-    if (!item) {
-        if (made) Engine::Destroy(made);
-        return;
-    }
-    item->SetMovementSpeed(Engine::Random::Range(minMovementSpeed, maxMovementSpeed));
-    item->SetRotateSpeed(Engine::Random::Range(minRotateSpeed, maxRotateSpeed));
+    AnimItem* item = MoneyRain::MakeItem(itemTemplate, spawnPoint[MoneyRain::Pick(spawnPoint.size())].Get(),
+                                         targetsList, {minMovementSpeed, maxMovementSpeed},
+                                         {minRotateSpeed, maxRotateSpeed});
+    if (!item) return;
     item->SetScale(Engine::Random::Range(minScale, maxScale));
-    const Engine::Vector3 target = to->position();
-    item->SetTarget(target.x, target.y, target.z);
-    item->SetSprite(realMoneySpriteList[pick(realMoneySpriteList.size())]);
-    if (TournamentResultView* view = tournamentResultsView.Get()) view->UpdateAnimList(made);
+    item->SetSprite(realMoneySpriteList[MoneyRain::Pick(realMoneySpriteList.size())]);
+    if (TournamentResultView* view = tournamentResultsView.Get()) view->UpdateAnimList(item->gameObject());
 }
 
 }  // namespace VEDErire

@@ -4,7 +4,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZuvAudioController.h"
-#include "Code/Lobby/Matching/Results/MoneyRain.h"
+#include "Code/UI/Widgets/MoneyRain.h"
 #include "Code/Lobby/Matching/Results/ResultRecord.h"
 #include "Code/Lobby/Matching/ResultsView.h"
 #include "Code/UI/Animations/TextNumberAnimationController.h"

@@ -1,4 +1,4 @@
-#include "Code/Lobby/Matching/Results/MoneyRain.h"
+#include "Code/UI/Widgets/MoneyRain.h"
 
 #include "Code/UI/Animations/TextNumberAnimationController.h"
 #include "Code/UI/Widgets/AnimItem.h"
