@@ -13,6 +13,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CutoutMask.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/GraphicRaycaster.h"
@@ -166,7 +167,8 @@ void UISystem::Unregister(Canvas* canvas) {
     if (m_rootsStale || World::Current().reparents() != m_rootsReparents) return;
     // Canvases under one that was not a root keep a canvas above them; those under a root that
     // goes may become roots.
-    const auto it = std::find_if(m_roots.begin(), m_roots.end(), [canvas](const Ref<Canvas>& r) { return r.Get() == canvas; });
+    const auto it = std::find_if(m_roots.begin(), m_roots.end(),
+                                 [canvas](const Ref<Canvas>& r) { return r.Get() == canvas; });
     if (it == m_roots.end()) return;
     if (AnyBelow(m_canvases, canvas->gameObject()))
         m_rootsStale = true;
@@ -376,6 +378,8 @@ std::vector<UIDrawItem> UISystem::DrawList() {
             if (!start)
                 if (Canvas* c = go->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return;
             if (Graphic* g = go->GetComponent<Graphic>(); g && g->enabled()) {
+                // A cut-out's window follows its target up to the moment it is drawn.
+                if (auto* cutout = dynamic_cast<CutoutMask*>(g)) cutout->Refit();
                 g->SetDepth(depth);
                 UIDrawItem item;
                 item.graphic = g;

@@ -12,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Media/Texture2D.h"
+#include "Engine/UI/CutoutMask.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -150,6 +151,17 @@ std::vector<Slice> SliceImage(const Image& image, Rect r, Rect uv) {
 
 namespace {
 
+// The sprite's pixels as a picture turned by a half turn, or mirrored, shows them: its rectangle
+// stays upright on the screen, its pixels run the other way along each reversed axis.
+Rect Turned(const Image& image, Rect uv) {
+    const RectTransform* rt = image.rectTransform();
+    if (!rt) return uv;
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    if (m.MultiplyVector({1, 0, 0}).x < 0) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (m.MultiplyVector({0, 1, 0}).y < 0) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    return uv;
+}
+
 void PaintImage(const Image& image, const UIDrawItem& item, Rect screenRect, ItemPainter& painter) {
     const ImagePlace place = PlaceImage(image, screenRect);
     if (!place.shown) return;
@@ -160,7 +172,7 @@ void PaintImage(const Image& image, const UIDrawItem& item, Rect screenRect, Ite
         for (const Slice& slice : SliceImage(image, place.rect, place.uv))
             painter.DrawTexture(*sprite->texture, slice.rect, slice.uv);
     } else if (place.hasPixels) {
-        painter.DrawTexture(*sprite->texture, place.rect, place.uv);
+        painter.DrawTexture(*sprite->texture, place.rect, Turned(image, place.uv));
     } else {
         for (const Fill& f : Placeholder(place.rect, sprite->name, item.color, image.greyscale()))
             painter.FillRect(f.rect, f.color);
@@ -244,6 +256,25 @@ void PaintWorld(const UIDrawItem& item, Rect r, ItemPainter& painter) {
     }
 }
 
+// The dim colour on the four bands around the window, the window carried from the item's
+// rectangle onto `screenRect`.
+void PaintCutout(const CutoutMask& cutout, const UIDrawItem& item, Rect screenRect, ItemPainter& painter) {
+    if (!cutout.hasHole() || item.screenRect.width <= 0 || item.screenRect.height <= 0) {
+        painter.FillRect(screenRect, item.color);
+        return;
+    }
+    const Rect from = item.screenRect, hole = cutout.screenHole();
+    const float sx = screenRect.width / from.width, sy = screenRect.height / from.height;
+    const float x0 = screenRect.x + (hole.x - from.x) * sx, x1 = screenRect.x + (hole.xMax() - from.x) * sx;
+    const float y0 = screenRect.y + (hole.y - from.y) * sy, y1 = screenRect.y + (hole.yMax() - from.y) * sy;
+    const float left = screenRect.x, right = screenRect.xMax(), bottom = screenRect.y,
+                top = screenRect.yMax();
+    painter.FillRect({left, bottom, right - left, y0 - bottom}, item.color);
+    painter.FillRect({left, y1, right - left, top - y1}, item.color);
+    painter.FillRect({left, y0, x0 - left, y1 - y0}, item.color);
+    painter.FillRect({x1, y0, right - x1, y1 - y0}, item.color);
+}
+
 }  // namespace
 
 void PaintItem(const UIDrawItem& item, Rect screenRect, ItemPainter& painter) {
@@ -275,6 +306,8 @@ void PaintItem(const UIDrawItem& item, Rect screenRect, ItemPainter& painter) {
         }
     } else if (auto* line = dynamic_cast<UILineRenderer*>(item.graphic)) {
         if (!line->points().empty()) painter.DrawLine(PlaceLine(*line, screenRect));
+    } else if (auto* cutout = dynamic_cast<CutoutMask*>(item.graphic)) {
+        PaintCutout(*cutout, item, screenRect, painter);
     } else {
         // A graphic of a kind no renderer knows: a plain shape, so it is still seen.
         placeholder(item.graphic->gameObject()->name());
