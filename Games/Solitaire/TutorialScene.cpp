@@ -53,7 +53,7 @@ Engine::GameObject* Pointer(const std::string& name, Engine::Transform* parent, 
     shape->SetColor(color);
     shape->SetRaycastTarget(false);
     Engine::Text* label = Label("Label", shape->transform(), size);
-    label->SetText(name == "Circle" ? "HERE" : name == "Arrow" ? "ARROW" : "HAND");
+    label->SetText(name == "Circle" ? "HERE" : name == "Arrow" ? "LOOK" : "TAP");
     label->SetFontSize(30);
     label->SetColor(Engine::Color::Black());
     root->SetActive(false);
@@ -204,7 +204,7 @@ void BuildTutorialScene(Engine::Scene&, const TutorialStepList& list) {
     elements->Hand = Pointer("Hand", root, {0.96f, 0.8f, 0.65f, 1}, {70, -110}, {120, 90});
     Engine::GameObject* placesObject = Engine::GameObject::Create("TutorialPlaces", root);
     const auto places = Places(table, placesObject->transform());
-    auto* tutorial = Kits::GameTutorialManager::Build({root, nullptr, {}}, elements, KEY_PREFIX);
+    auto* tutorial = Kits::GameTutorialManager::Build({root, nullptr, {}, true}, elements, KEY_PREFIX);
     for (const TutorialStepData& data : list.Steps)
         tutorial->AddStep([&](Engine::GameObject* stepObject) { return MakeStep(stepObject, data, places); }, data.Kind);
 }

@@ -7,9 +7,12 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Core/Scene.h"
 
 namespace Engine {
+class CutoutMask;
 class GameObject;
+class Image;
 class Transform;
 }  // namespace Engine
 namespace VEDErire {
@@ -29,6 +32,8 @@ struct TutorialGuideLayout {
     Engine::Transform* parent = nullptr;
     // Heights of the popup's three places (middle, above, below); the popup's own when empty.
     std::vector<float> placeHeights;
+    // A shade with its cut-out under the popup, so that steps cut holes over their UI targets.
+    bool shade = false;
 };
 
 // One entry of the tutorial's list: a label for whoever reads the list, and the step itself.
@@ -59,6 +64,13 @@ public:
     Engine::Ref<VEDErire::Dispatcher> _dispatcher;
     // The game's stored-preference prefix, such as "Solitaire.".
     std::string keyPrefix;
+    // A dark full-screen panel shown for steps that ask for the black background; optional.
+    Engine::Ref<Engine::GameObject> _backgroundPanel;
+    // The shade's cut-out: its window, over the step's last UI target, is the one place touches
+    // pass. Without it UI targets make no holes.
+    Engine::Ref<Engine::CutoutMask> _cutoutObj;
+    // One hole, made beside the cut-out for each UI target; the stock light frame when empty.
+    Engine::Template _maskTemplate;
 
     void Awake() override;
     void Start() override;
@@ -84,7 +96,18 @@ public:
     // The objects the current step highlights: its own and those found by name.
     const std::vector<Engine::Ref<Engine::GameObject>>& Highlighted() const { return m_highlighted; }
 
+    // Drawing orders that lift a step's sprite targets above the shade, and the one they go back to.
+    static constexpr int SPRITE_TARGET_ORDER = 2;
+    static constexpr int SPRITE_REST_ORDER = 0;
+
+    // The holes made so far: hole n lies over the n-th UI target of the current step.
+    const std::vector<Engine::Ref<Engine::Image>>& Holes() const { return _maskList; }
+
     static bool IsFinishedStored(const std::string& keyPrefix);
+    // A light, untouchable frame that takes the target's picture.
+    static Engine::Template HoleTemplate();
+    // Makes the object the shade, with its cut-out; hidden until a step has targets.
+    void MakeShade(Engine::GameObject& shade);
 
     // A guide built in code: the stock popup and the manager, reading its texts under the prefix.
     static GameTutorialManager* Build(const TutorialGuideLayout& layout, GameTutorialUIElements* elements,
@@ -98,6 +121,10 @@ private:
     void OnTutorialNotice(const std::string& text);
     void ShowStep(int index);
     void EndCurrentStep();
+    void HighlightTargets();
+    void RestoreHighlight();
+    void HighlightUI(Engine::GameObject& target, int hole);
+    void DestroyHoles();
     void StopListening();
     VEDErire::Dispatcher* Dispatcher();
 
@@ -108,6 +135,7 @@ private:
     bool m_finished = false;
     bool m_listening = false;
     std::vector<Engine::Ref<Engine::GameObject>> m_highlighted;
+    std::vector<Engine::Ref<Engine::Image>> _maskList;
 };
 
 }  // namespace Kits

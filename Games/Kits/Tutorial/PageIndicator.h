@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scene.h"
@@ -29,6 +30,34 @@ public:
 
 private:
     bool m_shownActive = false;
+};
+
+// The platform's dot: its own picture in its own colour, full when current and faint otherwise.
+class ZuvCounterPoint : public PageDot {
+public:
+    static constexpr float ACTIVE_ALPHA = 1.0f;
+    static constexpr float INACTIVE_ALPHA = 0.2f;
+
+    Engine::Ref<Engine::Image> m_image;
+
+    void Start() override;
+    void SetActive(bool active) override;
+
+    // A round white dot.
+    static Engine::Template PlaceholderTemplate();
+};
+
+// The row of page dots: one made from the template per page, the current one lit.
+class PageCounter : public Engine::Behaviour {
+public:
+    // Its root carries a PageDot.
+    Engine::Template m_pointTemplate;
+    std::vector<Engine::Ref<PageDot>> m_points;
+
+    void Init(int numPages, int pageActive);
+    // A page past the dots changes nothing.
+    void SetActive(int currentPage);
+    PageDot* PointAt(int index) const;
 };
 
 }  // namespace Kits

@@ -31,6 +31,14 @@ void QuickTutorialController::LayOut(Engine::Transform* canvas, float counterY) 
     _dotTemplate = PageIndicator::PlaceholderTemplate();
 }
 
+void Page::OnEnter() {
+    gameObject()->SetActive(true);
+}
+
+void Page::OnExit() {
+    gameObject()->SetActive(false);
+}
+
 void QuickTutorialController::Start() {
     Engine::Transform* parent = _pagesParent ? _pagesParent.Get() : transform();
     for (const Engine::Template& pageTemplate : pages) {
@@ -42,7 +50,7 @@ void QuickTutorialController::Start() {
             if (object) Engine::Destroy(object);
             continue;
         }
-        page->Index = static_cast<int>(m_pages.size());
+        page->SetID(static_cast<int>(m_pages.size()));
         if (Engine::Button* next = page->Next.Get())
             next->onClick.Add(this, &QuickTutorialController::NextPage);
         if (Engine::Button* previous = page->Previous.Get())
@@ -51,13 +59,29 @@ void QuickTutorialController::Start() {
             close->onClick.Add(this, &QuickTutorialController::FinishQuickTutorial);
         object->SetActive(false);
         m_pages.emplace_back(page);
-        if (_dotTemplate && _pageCounter) {
-            Engine::GameObject* dot = Engine::Instantiate(_dotTemplate, _pageCounter.Get());
-            m_dots.emplace_back(dot ? dot->GetComponent<PageDot>() : nullptr);
-        }
+        // The pages belong to the scene; the machine only points at them.
+        m_pagesController.Add(std::shared_ptr<VEDErire::IState>(std::shared_ptr<void>(), page));
     }
+    MakeCounter();
     if (!m_pages.empty()) ShowPage(0);
     onInitScroll.Invoke();
+}
+
+void QuickTutorialController::MakeCounter() {
+    if (m_pageCounterTemplate) {
+        Engine::GameObject* made = Engine::Instantiate(m_pageCounterTemplate, transform());
+        m_pageCounter = made ? made->GetComponent<PageCounter>() : nullptr;
+    } else if (_dotTemplate && _pageCounter) {
+        PageCounter* counter = _pageCounter->gameObject()->GetComponent<PageCounter>();
+        if (!counter) counter = _pageCounter->gameObject()->AddComponent<PageCounter>();
+        counter->m_pointTemplate = _dotTemplate;
+        m_pageCounter = counter;
+    }
+    if (PageCounter* counter = m_pageCounter.Get()) counter->Init(PageCount(), 0);
+}
+
+void QuickTutorialController::Update() {
+    if (!m_closed) m_pagesController.Update();
 }
 
 Page* QuickTutorialController::PageAt(int index) const {
@@ -66,18 +90,16 @@ Page* QuickTutorialController::PageAt(int index) const {
 }
 
 PageDot* QuickTutorialController::DotAt(int index) const {
-    if (index < 0 || index >= static_cast<int>(m_dots.size())) return nullptr;
-    return m_dots[static_cast<std::size_t>(index)].Get();
+    PageCounter* counter = m_pageCounter.Get();
+    return counter ? counter->PointAt(index) : nullptr;
 }
 
 void QuickTutorialController::ShowPage(int index) {
-    if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+    if (!PageAt(index)) return;
     const bool changed = index != m_current;
     m_current = index;
-    for (int i = 0; i < static_cast<int>(m_pages.size()); ++i) {
-        if (Page* page = PageAt(i)) page->gameObject()->SetActive(i == index);
-        if (PageDot* dot = DotAt(i)) dot->SetActive(i == index);
-    }
+    m_pagesController.SetState(std::to_string(index));
+    if (PageCounter* counter = m_pageCounter.Get()) counter->SetActive(index);
     if (changed) onPageChanged.Invoke(index);
 }
 
@@ -103,6 +125,10 @@ void QuickTutorialController::FinishQuickTutorial() {
 }
 
 void QuickTutorialController::CloseScreen() {
+    if (!_unloadScene) {
+        Engine::Destroy(gameObject());
+        return;
+    }
     VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
     if (manager && manager->HasGamesRulesAvailable()) {
         manager->HideQuickTutorial();

@@ -14,6 +14,7 @@
 #include "Code/Core/ZuvEvents.h"
 #include "Code/Core/ZuvRandom.h"
 #include "Code/UI/Core/UIManager.h"
+#include "Code/UI/GamePausePopUp.h"
 #include "Engine/Core/DateTime.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
@@ -211,13 +212,15 @@ TEST_F(SolitaireMatchRoadTest, AFixedEasyDeckEndsByAutomaticFinishWithItsTimeBon
 }
 
 // The pause popup's how-to-play reaches the platform, which opens the game's own rules scene by the
-// name it asks for; closing it hands back and the scene goes.
-TEST_F(SolitaireMatchRoadTest, ShowQuickTutorialOpensTheGamesRulesPagesOverTheGame) {
+// name it asks for; the deck's last page closes it through the launcher and the scene goes.
+TEST_F(SolitaireMatchRoadTest, ThePausePopupsHowToPlayOpensTheGamesRulesDeckAndItsLastPageClosesIt) {
     Register(Solitaire::QUICK_TUTORIAL_SCENE, Solitaire::BuildQuickTutorialScene);
     manager->Settings()->Value.GameRulesScene = Solitaire::QUICK_TUTORIAL_SCENE;
     ASSERT_EQ(ZuvApiGames::CheckQuickTutorial(Solitaire::PLATFORM_GAME_SCENE, "QuickTutorial"),
               Solitaire::QUICK_TUTORIAL_SCENE);
-    manager->ShowQuickTutorial(true);
+    Engine::GameObject* pause = Engine::Instantiate(MakeGamePausePopUpTemplate());
+    ASSERT_NE(pause, nullptr);
+    pause->GetComponent<GamePausePopUp>()->_howToPlayButton->onClick.Invoke();
     Kits::QuickTutorialController* rules = nullptr;
     ASSERT_TRUE(Frames([&] {
         rules = Engine::FindObjectOfType<Kits::QuickTutorialController>();
@@ -227,9 +230,17 @@ TEST_F(SolitaireMatchRoadTest, ShowQuickTutorialOpensTheGamesRulesPagesOverTheGa
     EXPECT_TRUE(Loaded(host));
     EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageOne*>(rules->PageAt(0)), nullptr);
     EXPECT_NE(dynamic_cast<Solitaire::QuickTutorialPageFive*>(rules->PageAt(4)), nullptr);
-    rules->FinishQuickTutorial();
-    ASSERT_TRUE(Frames(
-        [] { return !Loaded(Solitaire::QUICK_TUTORIAL_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE); }));
+    for (int page = 0; page < 5; ++page) {
+        ASSERT_EQ(rules->CurrentPage(), page);
+        rules->PageAt(page)->Next->onClick.Invoke();
+    }
+    EXPECT_TRUE(rules->IsClosed());
+    bool launched = false;
+    ASSERT_TRUE(Frames([&] {
+        launched = launched || Loaded(SceneLauncher::LAUNCHER_SCENE);
+        return !Loaded(Solitaire::QUICK_TUTORIAL_SCENE) && !Loaded(SceneLauncher::LAUNCHER_SCENE);
+    }));
+    EXPECT_TRUE(launched);
     EXPECT_TRUE(Loaded(host));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Camera.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransformUtility.h"
 #include "Engine/UI/Text.h"
 #include "Engine/Window/Window.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
@@ -119,8 +122,25 @@ TEST_F(TutorialSceneTest, ThePlayerWalksTheStepsInOrderAndTheEndHandsBackToThePl
     ASSERT_EQ(TopOf(0)->GetCard().GetCardName(), "1 HEARTS");
     ASSERT_EQ(tutorial->Highlighted().size(), 1u);
     EXPECT_EQ(tutorial->Highlighted()[0].Get(), TopOf(0)->gameObject());
+    // The shade is up with one hole over the ace, where the table's camera shows it.
+    EXPECT_TRUE(tutorial->_fadeBackground->activeSelf());
+    ASSERT_EQ(tutorial->Holes().size(), 1u);
+    run.Step();
+    const Engine::Rect hole = Engine::RectTransformUtility::ScreenRect(tutorial->Holes()[0]->rectTransform());
+    const Engine::Rect ace = Engine::RectTransformUtility::ScreenRect(
+        static_cast<const Engine::RectTransform*>(TopOf(0)->transform()), table.camera);
+    EXPECT_NEAR(hole.x, ace.x, 2);
+    EXPECT_NEAR(hole.y, ace.y, 2);
+    EXPECT_NEAR(hole.width, ace.width, 2);
+    EXPECT_NEAR(hole.height, ace.height, 2);
+    // Elsewhere the shade takes the touch: the pause button does not answer.
+    ui.Click(table.hud->_pauseButton->gameObject());
+    run.Step();
+    EXPECT_FALSE(table.pause->gameObject()->activeSelf());
     TapCard(TopOf(0));
     ASSERT_EQ(Step(), 2);
+    // The step before's hole went with it; this step cuts its own.
+    EXPECT_EQ(tutorial->Holes().size(), 1u);
     // The circle of the step before is gone; this step shows only its hand.
     EXPECT_FALSE(elements->Circle->activeSelf());
     EXPECT_TRUE(elements->Hand->activeSelf());
@@ -197,7 +217,7 @@ TEST_F(TutorialSceneTest, WithoutThePlatformTheEndStoresTheFinishAndTheSceneStay
     EXPECT_NE(Solitaire::GameManager::SharedManager(), nullptr);
 }
 
-TEST_F(TutorialSceneTest, AStepIsDrawnOffScreenWithItsPopupAndPointersOverTheTable) {
+TEST_F(TutorialSceneTest, AStepIsDrawnOffScreenWithItsPopupPointersAndHoleInTheShadedTable) {
     Open();
     TapNext();
     ASSERT_EQ(Step(), 1);
@@ -216,6 +236,21 @@ TEST_F(TutorialSceneTest, AStepIsDrawnOffScreenWithItsPopupAndPointersOverTheTab
             if (c.r > 200 && c.g > 180 && c.b + 70 < c.r) ++yellow;
         }
     EXPECT_GT(yellow, 5000);
+    // The shade darkens the table around the hole: the two of hearts' white face is dim, the ace's
+    // lower part, clear of the pointers, is not.
+    auto brightest = [&](const CardView* card, float dy) {
+        const Engine::Vector3 at =
+            table.camera->WorldToScreenPoint(card->transform()->position() + Engine::Vector3{0, dy, 0});
+        int best = 0;
+        for (int x = static_cast<int>(at.x) - 20; x < static_cast<int>(at.x) + 20; ++x)
+            for (int y = static_cast<int>(at.y) - 10; y < static_cast<int>(at.y) + 10; ++y) {
+                const Engine::Color32 c = shot.GetPixel(x, y);
+                best = std::max(best, std::min({int(c.r), int(c.g), int(c.b)}));
+            }
+        return best;
+    };
+    EXPECT_GT(brightest(TopOf(0), -0.85f), 200);
+    EXPECT_LT(brightest(TopOf(1), -0.85f), 150);
     const std::string path = (std::filesystem::path(testing::TempDir()) / "solitaire-tutorial.png").string();
     ASSERT_TRUE(window.SaveScreenshot(path));
     EXPECT_GT(std::filesystem::file_size(path), 1000u);

@@ -5,9 +5,14 @@
 
 #include "Code/Core/Dispatcher.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CutoutMask.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransformUtility.h"
+#include "Code/UI/WidgetBuild.h"
 #include "Engine/UI/Text.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
 #include "Games/Kits/Tutorial/GameTutorialPopUp.h"
@@ -216,6 +221,160 @@ TEST_F(GameTutorialManagerTest, ThePopupTakesTheStepsPlaceTitleAndTexts) {
     EXPECT_EQ(panel->anchorMax(), (Engine::Vector2{0.3f, 0.4f}));
     EXPECT_EQ(panel->anchoredPosition(), (Engine::Vector2{12, -34}));
     EXPECT_EQ(panel->sizeDelta(), (Engine::Vector2{56, 78}));
+}
+
+TEST_F(GameTutorialManagerTest, ANoticeCompletesAStepOnlyWithItsExactTrigger) {
+    run.Steps(2);
+    manager->Next();
+    ASSERT_EQ(manager->CurrentStepIndex(), 1);
+    for (const char* near : {"draw", "Draw", "DRAW ", " DRAW", "DRA", ""}) {
+        SCOPED_TRACE(near);
+        Notice(near);
+        EXPECT_EQ(manager->CurrentStepIndex(), 1);
+    }
+    Notice("DRAW");
+    EXPECT_EQ(manager->CurrentStepIndex(), 2);
+}
+
+// Sprite targets are lifted above the shade while their step is current, and every one goes back
+// when the step is left, whichever way.
+class TutorialSpriteTargetsTest : public GameTutorialManagerTest {
+protected:
+    Engine::SpriteRenderer* Sprite(const std::string& name, Engine::Transform* parent = nullptr) {
+        return Engine::GameObject::Create(name, parent)->AddComponent<Engine::SpriteRenderer>();
+    }
+    void SetUp() override {
+        GameTutorialManagerTest::SetUp();
+        card = Sprite("Card");
+        pile = Engine::GameObject::Create("Pile");
+        for (const char* name : {"Bottom", "Middle"}) parts.push_back(Sprite(name, pile->transform()));
+        // A child without a sprite does not count.
+        Engine::GameObject::Create("Label", pile->transform());
+        parts.push_back(Sprite("Top", pile->transform()));
+        steps[1]->targetObject = {card->gameObject(), pile};
+    }
+    std::vector<int> Orders() const {
+        return {card->sortingOrder(), parts[0]->sortingOrder(), parts[1]->sortingOrder(), parts[2]->sortingOrder()};
+    }
+
+    Engine::SpriteRenderer* card = nullptr;
+    Engine::GameObject* pile = nullptr;
+    std::vector<Engine::SpriteRenderer*> parts;
+};
+
+TEST_F(TutorialSpriteTargetsTest, ASpriteTargetTakesOrderTwoAndTheSpriteChildrenOfOthersThreeFourFive) {
+    run.Steps(2);
+    EXPECT_EQ(Orders(), (std::vector<int>{0, 0, 0, 0}));
+    manager->Next();
+    EXPECT_EQ(Orders(), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_TRUE(shade->activeSelf());
+    Notice("DRAW");
+    EXPECT_EQ(Orders(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_FALSE(shade->activeSelf());
+}
+
+TEST_F(TutorialSpriteTargetsTest, GoingBackPutsTheLeftStepsTargetsBackBeforeTheOneBeforeIsShown) {
+    run.Steps(2);
+    manager->Next();
+    ASSERT_EQ(Orders(), (std::vector<int>{2, 3, 4, 5}));
+    manager->Previous();
+    EXPECT_EQ(manager->CurrentStepIndex(), 0);
+    EXPECT_EQ(Orders(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_FALSE(shade->activeSelf());
+    // Shown again, the step lifts the same targets, once each.
+    manager->Next();
+    EXPECT_EQ(Orders(), (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(manager->Highlighted().size(), 2u);
+    // Skipping puts them back too.
+    manager->EndTutorial();
+    EXPECT_EQ(Orders(), (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(TutorialSpriteTargetsTest, TheManagersBackgroundPanelFollowsTheStep) {
+    Engine::GameObject* panel = Engine::GameObject::Create("BackgroundPanel");
+    manager->_backgroundPanel = panel;
+    steps[1]->showBlackBackground = true;
+    run.Steps(2);
+    EXPECT_FALSE(panel->activeSelf());
+    manager->Next();
+    EXPECT_TRUE(panel->activeSelf());
+    manager->Next();
+    EXPECT_FALSE(panel->activeSelf());
+}
+
+// UI targets are cut out of the shade: one hole each, touches only through the last.
+class TutorialHolesTest : public GameTutorialManagerTest {
+protected:
+    void SetUp() override {
+        GameTutorialManagerTest::SetUp();
+        Engine::Transform* canvas = popup->transform()->parent();
+        for (float x : {-600.f, 0.f, 600.f}) {
+            const int i = static_cast<int>(buttons.size());
+            buttons.push_back(VEDErire::WidgetBuild::TextButton("Button" + std::to_string(i), canvas,
+                                                                {200 + 20.f * i, 100}, {x, 380}));
+            buttons.back()->onClick.Add([this, i] { ++clicks[static_cast<std::size_t>(i)]; });
+        }
+        // The shade stands above the buttons and under the popup.
+        shade->transform()->SetAsLastSibling();
+        popup->transform()->SetAsLastSibling();
+        VEDErire::WidgetBuild::Stretch(shade);
+        manager->MakeShade(*shade);
+        steps[0]->targetObject = {buttons[0]->gameObject(), buttons[1]->gameObject()};
+        steps[1]->targetObject = {buttons[0]->gameObject(), buttons[1]->gameObject(), buttons[2]->gameObject()};
+        steps[2]->targetObject = {buttons[2]->gameObject()};
+    }
+    static Engine::Rect Screen(const Engine::GameObject* object) {
+        return Engine::RectTransformUtility::ScreenRect(
+            static_cast<const Engine::RectTransform*>(object->transform()));
+    }
+    void ExpectHoleOver(std::size_t hole, int button) {
+        SCOPED_TRACE("hole " + std::to_string(hole));
+        const Engine::Rect h = Screen(manager->Holes()[hole]->gameObject());
+        const Engine::Rect b = Screen(buttons[static_cast<std::size_t>(button)]->gameObject());
+        EXPECT_NEAR(h.x, b.x, 0.5);
+        EXPECT_NEAR(h.y, b.y, 0.5);
+        EXPECT_NEAR(h.width, b.width, 0.5);
+        EXPECT_NEAR(h.height, b.height, 0.5);
+    }
+
+    std::vector<Engine::Button*> buttons;
+    std::vector<int> clicks = std::vector<int>(3, 0);
+};
+
+TEST_F(TutorialHolesTest, TwoUiTargetsMakeTwoHolesAndOnlyTheLastTakesTouches) {
+    run.Steps(2);
+    ASSERT_EQ(manager->Holes().size(), 2u);
+    ExpectHoleOver(0, 0);
+    ExpectHoleOver(1, 1);
+    EXPECT_TRUE(shade->activeSelf());
+    EXPECT_EQ(manager->_cutoutObj->target(), buttons[1]->transform());
+    ui.Click(buttons[0]->gameObject());
+    ui.Click(buttons[2]->gameObject());
+    ui.Click(buttons[1]->gameObject());
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(TutorialHolesTest, EachStepCutsFreshHolesAndTheEarlierOnesGo) {
+    run.Steps(2);
+    std::vector<Engine::Ref<Engine::Image>> first = manager->Holes();
+    manager->Next();
+    ASSERT_EQ(manager->Holes().size(), 3u);
+    ExpectHoleOver(2, 2);
+    manager->Next();
+    ASSERT_EQ(manager->Holes().size(), 1u);
+    ExpectHoleOver(0, 2);
+    run.Step();
+    for (const Engine::Ref<Engine::Image>& hole : first) EXPECT_FALSE(hole);
+    EXPECT_EQ(manager->_cutoutObj->target(), buttons[2]->transform());
+    // Going back re-cuts the step before from scratch.
+    manager->Previous();
+    ASSERT_EQ(manager->Holes().size(), 3u);
+    ExpectHoleOver(0, 0);
+    // At the end every hole goes, and the shade with it.
+    manager->EndTutorial();
+    EXPECT_TRUE(manager->Holes().empty());
+    EXPECT_FALSE(shade->activeSelf());
+    EXPECT_EQ(manager->_cutoutObj->target(), nullptr);
 }
 
 }  // namespace
