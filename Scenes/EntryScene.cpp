@@ -9,7 +9,7 @@
 #include "Code/Core/ZuvAPILauncher.h"
 #include "Code/Recording/FrameRecorder/Module_ZUVRecorder.h"
 #include "Code/Recording/Rig/RecordScreenVideo.h"
-#include "Code/Tutorial/FirstRunTutorialStandIn.h"
+#include "Code/Tutorial/TutorialManager.h"
 #include "Code/UI/LoadingBar.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
@@ -55,9 +55,7 @@ void RegisterAll() {
     });
     Engine::SceneManager::Register(VEDErire::SceneLauncher::UI_SCENE, BuildLobbyScene);
     // The first-run onboarding's place, over the lobby.
-    Engine::SceneManager::Register(VEDErire::SceneLauncher::TUTORIAL_SCENE, [](Engine::Scene&) {
-        Engine::GameObject::Create("TutorialManager")->AddComponent<VEDErire::FirstRunTutorialStandIn>();
-    });
+    Engine::SceneManager::Register(VEDErire::SceneLauncher::TUTORIAL_SCENE, VEDErire::TutorialManager::BuildScene);
     // The games of this build: their platform match scenes and their stand-alone starts.
     Solitaire::RegisterScenes();
     Bubble::RegisterScenes();

@@ -40,6 +40,7 @@
 #include "Code/Lobby/Replays/SimpleReplayViews.h"
 #include "Code/Lobby/Tournaments/RulesAndRewardsView.h"
 #include "Code/Lobby/Tournaments/TournamentResultView.h"
+#include "Code/Tutorial/Screens/ScreenTutorials.h"
 #include "Code/UI/Video/CanvasResolutionChanger.h"
 #include "Code/Offers/BonusOfferPopup.h"
 #include "Code/Offers/ClaimDepositPlanPopup.h"
@@ -305,7 +306,7 @@ std::shared_ptr<VEDErire::ViewsDatabase> Views() {
             screen = SimpleReplayPortraitView::PlaceholderTemplate();
         else
             screen = PlaceholderView::MakeTemplate<ArgumentsView>(type + "View");
-        views->ViewIds.emplace_back(type, screen);
+        views->ViewIds.emplace_back(type, ScreenTutorials::With(type, screen));
     }
     views->ViewIds.emplace_back(ShareCodeView::VIEW_NAME, ShareCodeView::PlaceholderTemplate());
     return views;

@@ -101,14 +101,16 @@ constexpr std::array DEFAULT_ROUTES = {
     DefaultRoute{"player/support", "{}"},
     DefaultRoute{"player/support-topics", "{}"},
     DefaultRoute{"player/videos/ads", "{}"},
-    DefaultRoute{"players/onBoarding", "{}"},
+    // Every device gets the one onboarding this back end knows.
+    DefaultRoute{"players/onBoarding", R"({"onBoardingType":"X005"})"},
     DefaultRoute{"rewards", "{}"},
     DefaultRoute{"social", "{}"},
     DefaultRoute{"utils", "{}"},
     DefaultRoute{"auth/vederire/change-password", "{}"},
     DefaultRoute{"auth/vederire/forgot-password", "{}"},
     DefaultRoute{"auth/vederire/resend-confirmation-code", "{}"},
-    DefaultRoute{"games/skip-tutorial", "{}"},
+    // The app takes an empty object for a failure: the skip is answered as taken.
+    DefaultRoute{"games/skip-tutorial", R"({"skipped":true})"},
 };
 
 bool Covers(std::string_view prefix, std::string_view route) {
@@ -424,6 +426,8 @@ bool ApiRoutes::LoadBets() {
             return false;
         bet.feeCents = static_cast<std::int64_t>(fee * 100 + 0.5);
         bet.prizeCents = static_cast<std::int64_t>(prize * 100 + 0.5);
+        double order = 0;
+        if (item.Find("onBoardingOrder").GetDouble(order) && order >= 1) bet.onBoardingOrder = static_cast<int>(order);
         item.Find("botMinScore").GetDouble(bet.botMinScore);
         item.Find("botMaxScore").GetDouble(bet.botMaxScore);
         double players = 0;
@@ -965,6 +969,12 @@ void ApiRoutes::WriteBetCard(Engine::Json::Writer& w, const BetOffer& bet, const
     w.String(bet.boxColor);
     w.Key("background");
     w.String(bet.background);
+    if (bet.onBoardingOrder > 0) {
+        w.Key("isOnBoarding");
+        w.Bool(true);
+        w.Key("onBoardingOrder");
+        w.Int(bet.onBoardingOrder);
+    }
     if (bet.achievement) {
         w.Key("achievement");
         WriteAchievement(w, bet, playerId);

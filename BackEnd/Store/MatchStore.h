@@ -37,6 +37,8 @@ struct BetOffer {
     std::string boxColor = "blue";
     std::string background;
     std::optional<BetAchievement> achievement;
+    // The first-run onboarding's guided match of this order (1 or 2); 0 for none.
+    int onBoardingOrder = 0;
 };
 
 struct MatchRecord {

@@ -10,6 +10,8 @@
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
+#include "Code/Tutorial/Onboarding/OnBoardingTutorial.h"
+#include "Code/Tutorial/Onboarding/SignInSteps.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
@@ -296,6 +298,16 @@ void LoginView::UserLogged() {
     isSwitchingAccount = false;
     m_owner = nullptr;
     if (!tutorial || !local) return;
+    // The running onboarding takes over: a player without matches goes on with it.
+    TutorialBase* onboarding = TutorialBase::Running();
+    if (auto* sequence = dynamic_cast<OnBoardingTutorial*>(onboarding); sequence && IsNewPlayer(data)) {
+        sequence->EndTransparentSingUp();
+        return;
+    }
+    if (onboarding) {
+        onboarding->FinishTutorial();
+        return;
+    }
     if (!local->GetFirstTutorialEnded()) {
         ZUVManager* app = App();
         if (AnalyticsConnector* analytics = app ? app->analytics() : nullptr)

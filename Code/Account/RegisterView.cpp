@@ -112,6 +112,7 @@ void RegisterView::Init() {
         apple->onClick.Add(this, &RegisterView::RegisterApple);
         apple->gameObject()->SetActive(data && data->ApplePlatformSupported());
     }
+    if (_registerTutorial) _registerTutorial();
 }
 
 void RegisterView::Localize() {

@@ -71,6 +71,8 @@ public:
     std::string _currentEmail;
     bool _emailVerified = false;
     bool _showPanelLogin = true;
+    // The first-visit explanation of the screen, run when it is set up; unset, none runs.
+    std::function<void()> _registerTutorial;
 
     // Both steps, the social buttons and the consent toggle in labelled placeholder shapes.
     static Engine::Template PlaceholderTemplate();

@@ -34,6 +34,7 @@
 #include "Code/Server/NetworkStatus.h"
 #include "Code/Server/WebsocketsWrapper.h"
 #include "Code/Tutorial/FinishTutorialController.h"
+#include "Code/Tutorial/TutorialBase.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
@@ -308,7 +309,10 @@ void ZUVManager::HideZuv(LaunchAction action) {
 // the lobby and the data layer hear them once their screens exist.
 void ZUVManager::OnNetworkConnectionTurnedOn() {
     if (_dispatcher) _dispatcher->Invoke("networkConnectionTurnedOn");
-    if (IsFirstTutorialRunning()) return;
+    if (IsFirstTutorialRunning()) {
+        if (TutorialBase* tutorial = TutorialBase::Running()) tutorial->OnNetworkConnectionTurnedOn();
+        return;
+    }
     if (ZuvBaseState* state = GetCurrentState()) state->OnNetworkConnectionTurnedOn();
     if (UIManager* ui = GetUIManager()) ui->OnNetworkConnectionTurnedOn();
     // The data manager hands it on to the friends model.
@@ -322,6 +326,8 @@ void ZUVManager::OnNetworkConnectionTurnedOff() {
         if (ZuvBaseState* state = GetCurrentState()) state->OnNetworkConnectionTurnedOff();
         if (UIManager* ui = GetUIManager()) ui->OnNetworkConnectionTurnedOff();
         if (dataManager) dataManager->OnNetworkConnectionTurnedOff();
+    } else if (TutorialBase* tutorial = TutorialBase::Running()) {
+        tutorial->OnNetworkConnectionTurnedOff();
     }
     if (!isZuvGame && dataManager) dataManager->showPrizesPlayAnimation = true;
 }
@@ -805,11 +811,8 @@ void ZUVManager::ShowOnlyTutorial() {
 }
 
 void ZUVManager::ShowFinishTutorial(std::function<void()> playGame, std::function<void()> repeatTutorial) {
-    Engine::Template panel = finishTutorialTemplate
-                                 ? finishTutorialTemplate
-                                 : Engine::Template("FinishTutorialPanel", [](Engine::GameObject& root) {
-                                       root.AddComponent<FinishTutorialController>();
-                                   });
+    Engine::Template panel =
+        finishTutorialTemplate ? finishTutorialTemplate : FinishTutorialController::PlaceholderTemplate();
     Engine::GameObject* made = Engine::Instantiate(panel);
     auto* controller = made ? made->GetComponent<FinishTutorialController>() : nullptr;
     if (!controller) {

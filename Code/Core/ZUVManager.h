@@ -265,7 +265,7 @@ public:
     // Set by the manager's template; empty handles are skipped.
     Engine::Ref<Engine::GameObject> audioListener;
     Engine::Ref<Engine::GameObject> eventSystem;
-    // The finish-tutorial panel; the manager makes a bare one when the template gives none.
+    // The finish-tutorial screen; the stock one when no template is given.
     Engine::Template finishTutorialTemplate;
 
     // Owned services.

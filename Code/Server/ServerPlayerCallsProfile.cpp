@@ -97,9 +97,7 @@ void ServerPlayerCalls::ApplyPlayerRecord(const UserGame& userGame, bool notify)
     if (zuvManager->HasBeenNotNetwork &&
         dataManager->GetLocalData()->GetTutorialStep() != DataManager::TUTORIAL_DONE) {
         // The network came back during the first-run tutorial: it goes on where it stopped.
-        Engine::GameObject* holder = Engine::GameObject::Find(TUTORIAL_MANAGER);
-        if (TutorialBase* tutorial = holder ? holder->GetComponentInChildren<TutorialBase>() : nullptr)
-            tutorial->OnNetworkConnectionTurnedOn();
+        if (TutorialBase* tutorial = TutorialBase::Running()) tutorial->OnNetworkConnectionTurnedOn();
         HideLoading();
     }
     zuvManager->HasBeenNotNetwork = false;

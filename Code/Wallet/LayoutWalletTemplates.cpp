@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Offers/BonusOffersPanel.h"
 #include "Code/Offers/RewardsGGPanel.h"
 #include "Code/Offers/RewardsPrizesPanel.h"
 #include "Code/UI/WidgetBuild.h"
@@ -247,13 +248,13 @@ Engine::Template LayoutWallet::PlaceholderTemplate() {
             auto* controller = view->AddComponent<VEDErire::LayoutWalletSectionController>();
             controller->contentSV = contentRect;
             controller->scrollRect = scroll;
-            // The sections of this tab in their order on screen; the offers, rewards and missions
-            // sections join them when they are built.
+            // The sections of this tab in their order on screen; the time-limited bonus offer shows
+            // only while the wallet's first offer runs.
             controller->m_layoutWalletSections = {
                 DepositsPanel::PlaceholderTemplate(),      BuyGGPanel::PlaceholderTemplate(),
                 RewardsPrizesPanel::PlaceholderTemplate(), RewardsGGPanel::PlaceholderTemplate(),
                 PromoCodePanel::PlaceholderTemplate(),     OpenWebViewPanel::PlaceholderTemplate(),
-                WithdrawingPanel::MakeTemplate()};
+                WithdrawingPanel::MakeTemplate(),          BonusOffersPanel::PlaceholderTemplate()};
             auto* tab = root.AddComponent<LayoutWallet>();
             tab->SetController(controller);
             tab->_downloadBanner = Engine::Template(

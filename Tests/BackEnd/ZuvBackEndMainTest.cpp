@@ -280,17 +280,17 @@ private:
     int m_status = 0;
 };
 
-TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderSignsInAndASecondRunSignsInSilently) {
+TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderOpensTheOnboardingAndASecondRunComesBackToIt) {
     Engine::Testing::ScratchFolder scratch;
     BackEndProcess backEnd(scratch.Path() / "backend");
     ASSERT_FALSE(backEnd.apiHost.empty()) << "the back end did not start";
     const std::string settingsFile = (scratch.Path() / "backend" / "app-settings.json").string();
     {
         AppProcess app(scratch.Path(), settingsFile);
-        // A new device: the quick account, then back to the play page of the lobby.
+        // A new device: the lobby under the onboarding, which proposes the guest profile.
         EXPECT_TRUE(app.WaitForLines({"UIManager: lobby deployed; open view: Layout play",
-                                      "Tutorial: creating the quick account",
-                                      "Tutorial: onboarding done, back to the lobby"}))
+                                      "Tutorial: step TransparentLoginNewAvatar",
+                                      "PopsManager: open \"Profile Tutorial\""}))
             << app.log;
         EXPECT_EQ(app.log.find("[error]"), std::string::npos) << app.log;
         app.Stop();
@@ -298,11 +298,10 @@ TEST(ZuvBackEndMainTest, TheAppOnAFreshDataFolderSignsInAndASecondRunSignsInSile
     EXPECT_NE(ReadText(scratch.Path() / "zuv.log").find("UIManager: lobby deployed; open view: Layout play"),
               std::string::npos)
         << "the run's lines are in the log file of its data folder";
+    // Nobody took the profile: the next run, on the stored onboarding id, begins it again.
     AppProcess again(scratch.Path(), settingsFile);
-    EXPECT_TRUE(
-        again.WaitForLines({"UIManager: player id stored: yes", "UIManager: automatic sign-in succeeded",
-                            "UIManager: signed in; open view: Layout play",
-                            "UIManager: lobby deployed; open view: Layout play"}))
+    EXPECT_TRUE(again.WaitForLines({"UIManager: player id stored: no", "Tutorial: step TransparentLoginNewAvatar",
+                                    "PopsManager: open \"Profile Tutorial\""}))
         << again.log;
     EXPECT_EQ(again.log.find("[error]"), std::string::npos) << again.log;
 }

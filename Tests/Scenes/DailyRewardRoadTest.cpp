@@ -47,8 +47,7 @@ protected:
 // posts to "loyalty", the back end credits the award and the balance shows it.
 TEST_F(DailyRewardRoadTest, TheSignInOpensTheDailyRewardWhoseClaimCreditsTheBalance) {
     // A first run signs the new player in; the first tutorial is then behind.
-    Scenes::RegisterAll();
-    Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+    ASSERT_TRUE(StartPastOnboarding());
     ASSERT_TRUE(StepUntil([] {
         ZUVManager* manager = ZUVManager::Instance();
         DataManager* data = manager ? manager->GetDataManager() : nullptr;

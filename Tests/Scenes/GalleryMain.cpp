@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -30,8 +29,17 @@
 #include <vector>
 
 #include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Account/EditProfilePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Constants/CharacterStepTypes.h"
+#include "Code/Tutorial/Elements/ArrowTutorial.h"
+#include "Code/Tutorial/Elements/BubbleTipTutorial.h"
+#include "Code/Tutorial/Elements/CharacterStepController.h"
+#include "Code/Tutorial/Elements/HighlightElementTutorial.h"
+#include "Code/Tutorial/Elements/TutorialElements.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
+#include "Code/UI/Widgets/NavigationBarItem.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/LeagueRecords.h"
 #include "Code/Core/MatchRecords.h"
@@ -41,6 +49,7 @@
 #include "Code/Lobby/Play/GamesPanel.h"
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/PlayModes/MatchMode.h"
+#include "Code/Tutorial/Onboarding/OnBoardingTutorial.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/ScreenDatabases.h"
@@ -58,7 +67,6 @@
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Net/WebRequest.h"
-#include "Engine/Settings/BuildSettings.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Graphic.h"
@@ -101,6 +109,8 @@
 #include "Games/Bubble/Screens/SettingsPresenter.h"
 #include "Games/Bubble/Screens/StartScreenPresenter.h"
 #include "Games/Kits/Tutorial/GameTutorialManager.h"
+#include "Games/Kits/Tutorial/TestTutorial.h"
+#include "Code/Tutorial/FinishTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialController.h"
 #include "Games/Kits/Tutorial/QuickTutorialPage.h"
 #include "Games/Kits/VedErireAdapter.h"
@@ -197,13 +207,25 @@
 #include "Tests/Support/ScreenChecks.h"
 #include "Tests/Support/SettingsOverride.h"
 #include "Tests/Support/UiDriver.h"
+#include "Code/Constants/CharacterStepTypes.h"
+#include "Code/Lobby/League/LayoutLeague.h"
+#include "Code/Lobby/League/LeagueChoicePanels.h"
+#include "Code/Lobby/MyGames/LayoutGames.h"
+#include "Code/Lobby/Ranking/RankingScrollItem.h"
+#include "Code/Tutorial/Elements/CharacterStepController.h"
+#include "Code/Tutorial/Elements/OnBoardingCharacterStep.h"
+#include "Code/Tutorial/Elements/TutorialElements.h"
+#include "Code/Tutorial/Screens/TutorialLayoutLeague.h"
+#include "Code/UI/Core/LayoutManager.h"
+#include "Code/UI/Widgets/NavigationBarItem.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace {
 
 using namespace VEDErire;
 namespace fs = std::filesystem;
 
-enum class Kind { View, Popup, SideMenu, Game };
+enum class Kind { View, Popup, SideMenu, Game, Tour };
 
 struct GalleryScreen {
     std::string file;  // the PNG's name and the test's
@@ -213,7 +235,40 @@ struct GalleryScreen {
     // For the play tab: the game whose matches are open, else the games grid; for a game screen,
     // BUBBLE, SUMTOR or Solitaire's; for the result screen, the outcome shown.
     std::string game;
+    // A first-visit explanation shown over the view: a character explanation's name, or the
+    // league tab tour.
+    std::string explanation;
 };
+
+// The games' tutorial kit: the end screen, and the framework's own test tutorial at its step of two holes.
+constexpr const char* TUTORIAL_KIT = "TutorialKit";
+constexpr const char* TUTORIAL_KIT_SCREENS[] = {"end-screen",
+#ifdef ZUV_DEVELOPER_TOOLS
+                                                "test-tutorial",
+#endif
+};
+
+constexpr const char* LEAGUE_TOUR = "league-tour";
+// The views that explain themselves on a first visit, with the explanation of each kind.
+const std::vector<std::pair<std::string, std::string>>& ScreenExplanations() {
+    static const std::vector<std::pair<std::string, std::string>> explanations = {
+        {ViewTypes::LAYOUT_GAMES, CharacterStepTypes::HISTORIAL_EXPLANATION},
+        {ViewTypes::LAYOUT_GAMES, CharacterStepTypes::HISTORIAL_EXPLANATION_3},
+        {ViewTypes::LAYOUT_PLAY, CharacterStepTypes::SELECT_LAYOUT_PLAY_GAMES_EXPLANATION},
+        {ViewTypes::LAYOUT_PLAY, CharacterStepTypes::REGISTER_REWARD_EXPLANATION},
+        {ViewTypes::LAYOUT_LEAGUE, CharacterStepTypes::LEAGUE_REAL_EXPLANATION},
+        {ViewTypes::LAYOUT_LEAGUE, CharacterStepTypes::LEAGUE_REAL_EXPLANATION_2},
+        {ViewTypes::LAYOUT_LEAGUE, CharacterStepTypes::LEAGUE_FAKE_EXPLANATION},
+        {ViewTypes::LAYOUT_LEAGUE, CharacterStepTypes::LEAGUE_RANKING_EXPLANATION},
+        {ViewTypes::LAYOUT_LEAGUE, LEAGUE_TOUR},
+        {ViewTypes::REGISTER, CharacterStepTypes::REGISTER_EXPLANATION},
+    };
+    return explanations;
+}
+
+// The lobby's tour elements over the play page: a character explanation cut out around a bottom-bar
+// button, a lifted button with its tip bubble, and the pointer at a lifted button.
+constexpr const char* TOUR_SCREENS[] = {"character", "highlight-tip", "arrow"};
 
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's or SUMTOR's, turned.
@@ -481,14 +536,25 @@ public:
         Engine::TlsSettings::AddTrustedAuthorityFile(m_backEnd->AuthorityFile().string());
         m_settings.emplace(m_scratch->Path(), m_backEnd->AppSettingsJson());
         Engine::Preferences::Reload();
+        // The new device's onboarding ends after its guest profile, which is accepted as shown.
+        Engine::Preferences::SetInt(OnBoardingTutorial::SHOW_ONBOARDING, 1);
         Scenes::RegisterAll();
         Engine::SceneManager::LoadScene(Scenes::ENTRY_SCENE);
+        bool profileAccepted = false;
         const bool signedIn = Tests::StepUntilIoAnswered(
             run(),
-            [] {
+            [&profileAccepted] {
                 ZUVManager* manager = ZUVManager::Instance();
                 UIManager* ui = manager ? manager->GetUIManager() : nullptr;
                 DataManager* data = manager ? manager->GetDataManager() : nullptr;
+                PopsManager* pops = ui ? ui->popsManager() : nullptr;
+                PopUp* shown = pops ? pops->Current() : nullptr;
+                if (!profileAccepted && shown && shown->Type == PopupTypes::PROFILE_TUTORIAL &&
+                    shown->gameObject()->activeInHierarchy())
+                    if (auto* profile = dynamic_cast<EditProfilePopup*>(shown); profile && profile->_updateButton) {
+                        profileAccepted = true;
+                        profile->_updateButton->onClick.Invoke();
+                    }
                 return ui && ui->AllDeployed() && data && data->logged && !data->IsLoginPending() &&
                        data->HasPlayerData() && data->GetBalance();
             },
@@ -562,6 +628,13 @@ public:
         if (ui->sideMenuManager() && ui->sideMenuManager()->IsOpen()) ui->sideMenuManager()->HideView(true);
         if (ui->IsAllUIHidden()) ui->ShowAllUI();
         ui->popsManager()->ForceClose(false);
+        // The tour elements put back what they lifted and go, and a league tour with them.
+        if (auto* leagueTour = Engine::FindObjectOfType<TutorialLayoutLeague>(true))
+            Engine::Destroy(leagueTour->gameObject());
+        if (TutorialElements* tour = TutorialElements::Find()) {
+            tour->HideAll();
+            Engine::Destroy(tour->gameObject());
+        }
         ui->viewManager()->OpenView(ViewTypes::LAYOUT_PLAY, true, true);
         Settle(run(), 20);
         if (auto* play = dynamic_cast<LayoutPlay*>(ui->viewManager()->Current());
@@ -617,30 +690,14 @@ private:
     std::optional<Tests::MatchPanels> m_panels;
 };
 
-// The texts the tables give a player, in every language.
-void AddTableTexts(Tests::ScreenCheckNames& names) {
-    for (const char* table : {"Localization/Texts.tsv"}) {
-        const std::optional<std::string> tsv = Engine::BuildSettings::ReadAssetText(table);
-        if (!tsv) continue;
-        std::istringstream lines(*tsv);
-        std::string line;
-        std::getline(lines, line);
-        while (std::getline(lines, line)) {
-            std::istringstream cells(line);
-            std::string cell;
-            std::getline(cells, cell, '\t');
-            while (std::getline(cells, cell, '\t')) names.AddPlayerWord(cell);
-        }
-    }
-}
-
 Tests::ScreenCheckNames NamesOfScreens(const std::vector<GalleryScreen>& screens) {
     Tests::ScreenCheckNames names;
     for (const GalleryScreen& s : screens)
         if (s.kind != Kind::Game) names.AddScreen(s.name);
     for (const char* name : ViewTypes::ALL) names.AddScreen(name);
     for (const char* name : PopupTypes::ALL) names.AddScreen(name);
-    AddTableTexts(names);
+    // The texts the tables give a player, in every language.
+    names.AddTableWords("Localization/Texts.tsv");
     return names;
 }
 
@@ -667,6 +724,11 @@ void ListScreens() {
                 for (const char* outcome : RESULT_OUTCOMES)
                     screens.push_back({FileName("view", id.Name) + "-" + outcome, Kind::View, id.Name,
                                        SideMenuManager::Type::MAIN, outcome});
+            // The page under its first-visit explanations.
+            for (const auto& [view, explanation] : ScreenExplanations())
+                if (id.Name == view)
+                    screens.push_back({FileName("view", id.Name) + "-" + FileName("explained", explanation),
+                                       Kind::View, id.Name, SideMenuManager::Type::MAIN, "", explanation});
         }
     if (ui && ui->popupsDatabase)
         for (const PopupId& id : ui->popupsDatabase->PopupIds)
@@ -684,9 +746,12 @@ void ListScreens() {
             }
         }
     }
-    for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "rules-1", "rules-2",
-                             "rules-3", "rules-4", "rules-5"})
+    for (const char* tour : TOUR_SCREENS) screens.push_back({std::string("tour-") + tour, Kind::Tour, tour});
+    for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "tutorial-hole", "rules-1",
+                             "rules-2", "rules-3", "rules-4", "rules-5"})
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
+    for (const char* game : TUTORIAL_KIT_SCREENS)
+        screens.push_back({std::string("tutorial-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, TUTORIAL_KIT});
     for (const char* game : BUBBLE_SCREENS)
         screens.push_back(
             {std::string("bubble-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BUBBLE});
@@ -806,6 +871,77 @@ std::string StorageBase() {
     return server ? server->BASE_S3_URL() : std::string();
 }
 
+// An explanation over the open page, kept clear around the element it explains, as its section
+// shows it.
+std::optional<std::string> ShowExplanation(Tests::FrameRunner& run, View* view, const std::string& explanation) {
+    if (explanation == LEAGUE_TOUR) {
+        if (!TutorialLayoutLeague::Launch()) return std::string("the league tour did not start");
+        Settle(run, 60);
+        return std::nullopt;
+    }
+    TutorialElements* elements = TutorialElements::Get();
+    CharacterStepController* characters = elements ? elements->characterSteps.Get() : nullptr;
+    if (!characters) return std::string("no character explanations");
+    Engine::RectTransform* target = nullptr;
+    UIManager* ui = GalleryApp::Ui();
+    if (auto* games = dynamic_cast<LayoutGames*>(view))
+        target = games->ScrollView() ? games->ScrollView()->content() : nullptr;
+    else if (auto* league = dynamic_cast<LayoutLeague*>(view)) {
+        ChooseLeague* choose = league->_chooseLeaguePanel.Get();
+        LeagueButton* button = !choose ? nullptr
+                               : explanation == CharacterStepTypes::LEAGUE_FAKE_EXPLANATION ? choose->GetFakeLeagueButton()
+                                                                                            : choose->GetRealLeagueButton();
+        if (explanation == CharacterStepTypes::LEAGUE_RANKING_EXPLANATION && league->PlayerItem())
+            target = Tests::UiDriver::Rect(league->PlayerItem()->gameObject());
+        else if (button)
+            target = Tests::UiDriver::Rect(button->gameObject());
+    } else if (explanation == CharacterStepTypes::SELECT_LAYOUT_PLAY_GAMES_EXPLANATION && ui)
+        if (NavigationBarItem* item = ui->layoutManager()->GetNavigationItem(2))
+            target = Tests::UiDriver::Rect(item->gameObject());
+    characters->ShowCharacterStep(explanation, target, [] {});
+    Settle(run, 60);
+    if (!characters->Current() || !characters->Current()->gameObject()->activeInHierarchy())
+        return std::string("the explanation did not show");
+    return std::nullopt;
+}
+
+std::optional<std::string> OpenTourScreen(const GalleryScreen& s, std::string* owner) {
+    UIManager* ui = GalleryApp::Ui();
+    Tests::FrameRunner& run = GalleryApp::Get().run();
+    LayoutNavigator* bar = ui->layoutManager()->GetNavigator();
+    auto button = [bar](const char* page) -> Engine::RectTransform* {
+        NavigationBarItem* item = bar ? bar->GetNavigationItem(page) : nullptr;
+        return item ? dynamic_cast<Engine::RectTransform*>(item->transform()) : nullptr;
+    };
+    Engine::RectTransform* wallet = button(ViewTypes::LAYOUT_WALLET);
+    Engine::RectTransform* league = button(ViewTypes::LAYOUT_LEAGUE);
+    TutorialElements* tour = TutorialElements::Get();
+    if (!tour || !wallet || !league) return std::string("the tour elements or the bottom bar are missing");
+    if (s.name == "character") {
+        tour->characterSteps->ShowCharacterStep(CharacterStepTypes::GGS_EXPLANATION, wallet);
+        *owner = "OnBoardingCharacterStep";
+    } else if (s.name == "highlight-tip") {
+        tour->highlightList->Enabled(true);
+        tour->highlightList->SetTarget({league});
+        tour->bubbleTip->Enabled(true);
+        tour->bubbleTip->SetTip(Localized("#TUTORIAL_LEAGUE_RANKING_EXPLANATION"));
+        tour->bubbleTip->SetPosition(BubbleTipTutorial::Position::MIDDLE);
+        *owner = "HighlightElementList";
+    } else {
+        tour->highlight->Enabled(true);
+        tour->highlight->SetTarget(wallet);
+        tour->arrow->SetHandSprite();
+        tour->arrow->Enabled(true);
+        tour->arrow->SetArrowTarget(wallet);
+        tour->bubbleButton->Enabled(true);
+        tour->bubbleButton->SetTip(Localized("#TUTORIAL_BONUS_CASH_EXPLANATION"), "");
+        tour->bubbleButton->SetPosition(BubbleTipButtonTutorial::PositionBubbleTipButton::UP);
+        *owner = "ArrowTutorial";
+    }
+    Settle(run, 150);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
     GalleryApp& app = GalleryApp::Get();
     UIManager* ui = GalleryApp::Ui();
@@ -852,6 +988,7 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
                 return "the view did not open (on screen: \"" + ui->viewManager()->CurrentType() + "\")";
             if (!s.game.empty() && s.name == ViewTypes::LAYOUT_PLAY)
                 return OpenGameMatches(run, dynamic_cast<LayoutPlay*>(view), s.game);
+            if (!s.explanation.empty()) return ShowExplanation(run, view, s.explanation);
             return std::nullopt;
         }
         case Kind::Popup: {
@@ -876,6 +1013,8 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
                 return std::string("the side menu did not open");
             return std::nullopt;
         }
+        case Kind::Tour:
+            return OpenTourScreen(s, owner);
         case Kind::Game:
             break;
     }
@@ -1811,6 +1950,29 @@ std::optional<std::string> OpenVokatScreen(const GalleryScreen& s, std::string* 
     return std::nullopt;
 }
 
+// The kit's screens over a bare table with the app's manager.
+std::optional<std::string> OpenTutorialKitScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    if (s.name == "end-screen") {
+        *owner = "FinishTutorialController";
+        ZUVManager::Instance()->ShowFinishTutorial([] {}, [] {});
+        app.run().RunFor(0.5);
+        return std::nullopt;
+    }
+#ifdef ZUV_DEVELOPER_TOOLS
+    *owner = "TestTutorial";
+    Kits::GameTutorialManager* guide = Kits::BuildTestTutorialScene();
+    app.run().Steps(2);
+    guide->Next();
+    app.run().RunFor(0.5);
+    if (guide->Holes().size() != 2) return std::string("the second step did not cut two holes");
+    return std::nullopt;
+#else
+    return std::string("no such kit screen");
+#endif
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
     if (s.game == VOKAT_GAME) return OpenVokatScreen(s, owner, width, height);
@@ -1829,13 +1991,22 @@ std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* o
     if (s.game == BLOCKS_STACK) return OpenBlocksStackScreen(s, owner, width, height);
     if (s.game == BUBBLE) return OpenBubbleScreen(s, owner, width, height);
     if (s.game == SUMTOR) return OpenSumtorScreen(s, owner, width, height);
+    if (s.game == TUTORIAL_KIT) return OpenTutorialKitScreen(s, owner, width, height);
     *owner = "Solitaire";
     if (s.name.rfind("rules-", 0) == 0) {
         app.Game(Solitaire::QUICK_TUTORIAL_SCENE, true, width, height);
         return TurnToRulesPage(s, owner, 5);
     }
-    if (s.name == "tutorial") {
+    if (s.name == "tutorial" || s.name == "tutorial-hole") {
         app.Game(Solitaire::TUTORIAL_SCENE, false, width, height);
+        if (s.name == "tutorial") return std::nullopt;
+        // The first card step: the table shaded around its hole over the ace.
+        auto* guide = Engine::FindObjectOfType<Kits::GameTutorialManager>();
+        if (!guide) return std::string("the tutorial did not start");
+        guide->Next();
+        app.run().RunFor(0.5);
+        if (guide->Holes().empty()) return std::string("the card step cut no hole");
+        *owner = "StepSolitaireShowText";
         return std::nullopt;
     }
     app.Game(Solitaire::PLATFORM_GAME_SCENE, false, width, height);
@@ -1978,6 +2149,7 @@ int main(int argc, char** argv) {
         const char* suite = screen.kind == Kind::View       ? "GalleryViews"
                             : screen.kind == Kind::Popup    ? "GalleryPopups"
                             : screen.kind == Kind::SideMenu ? "GallerySideMenus"
+                            : screen.kind == Kind::Tour     ? "GalleryTours"
                                                             : "GalleryGames";
         std::string name;
         for (char c : screen.file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -41,6 +41,7 @@ protected:
         manager->GetDataManager()->GetLocalData()->SetTutorialStep(VEDErire::DataManager::TUTORIAL_DONE,
                                                                    true);
         if (m_signedIn) manager->GetDataManager()->logged = true;
+        BeforeLobby();
         Engine::SceneManager::Register("zUvUI", Scenes::BuildLobbyScene);
         auto op = Engine::SceneManager::LoadSceneAsync("zUvUI", Engine::LoadSceneMode::Additive);
         run.StepUntil([&] { return op && op->isDone(); }, 10);
@@ -54,6 +55,9 @@ protected:
         Engine::Screen::SetResolution(m_savedWidth, m_savedHeight);
         Engine::Preferences::Reload();
     }
+
+    // Runs once the app manager is made, before the lobby scene loads and shows its pages.
+    virtual void BeforeLobby() {}
 
     static int Luma(Engine::Color32 p) { return (p.r * 3 + p.g * 6 + p.b) / 10; }
     // How many points of the box, sampled every 8 pixels, differ between two pictures.

@@ -8,15 +8,19 @@
 #include <string>
 
 #include "BackEnd/Service/LocalBackEnd.h"
+#include "Code/Account/EditProfilePopup.h"
+#include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Server/WebsocketsWrapper.h"
+#include "Code/Tutorial/Onboarding/OnBoardingTutorial.h"
 #include "Code/UI/Core/PopUp.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIManager.h"
 #include "Code/UI/Core/ViewsManager.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
@@ -81,8 +85,10 @@ protected:
 
     // Starts the app and steps until the lobby is deployed with a signed-in player whose data has
     // arrived and whose push channel is open, so what the back end pushes from now on arrives.
+    // A new device goes through the onboarding's guest profile; the onboarding's developer switch
+    // ends it there, so the lobby is reached without the guided matches.
     VEDErire::DataManager* StartAndSignIn() {
-        StartApp();
+        if (!StartPastOnboarding()) return nullptr;
         const bool signedIn = StepUntilIoAnswered(
             run,
             [] {
@@ -101,6 +107,38 @@ protected:
         }
         run.Steps(3);
         return Data();
+    }
+
+    // Starts the app with the onboarding's developer switch on and accepts the guest profile.
+    bool StartPastOnboarding() {
+        Engine::Preferences::SetInt(VEDErire::OnBoardingTutorial::SHOW_ONBOARDING, 1);
+        Engine::Preferences::Save();
+        StartApp();
+        return AcceptGuestProfile();
+    }
+    // Steps until the device signs in with its stored account or the onboarding shows its guest
+    // profile, and accepts the proposed profile then.
+    bool AcceptGuestProfile() {
+        const bool ready = StepUntilIoAnswered(
+            run,
+            [] {
+                VEDErire::DataManager* data = Data();
+                return (data && data->logged) || CurrentPopup() == VEDErire::PopupTypes::PROFILE_TUTORIAL;
+            },
+            std::chrono::seconds(30), FrameRunner::FRAME);
+        if (!ready) {
+            for (const auto& [type, line] : run.logs()) ADD_FAILURE() << line;
+            return false;
+        }
+        if (CurrentPopup() != VEDErire::PopupTypes::PROFILE_TUTORIAL) return true;
+        auto* profile = dynamic_cast<VEDErire::EditProfilePopup*>(
+            Pops()->GetPopup(VEDErire::PopupTypes::PROFILE_TUTORIAL));
+        if (!profile || !profile->_updateButton) {
+            ADD_FAILURE() << "the guest profile has no continue button";
+            return false;
+        }
+        profile->_updateButton->onClick.Invoke();
+        return true;
     }
 
     static VEDErire::DataManager* Data() {

@@ -224,7 +224,7 @@ TEST_F(LocalBackEndRoadTest, ThreeWonMatchesMakeTheCellsAchievementClaimable) {
 // matches open and stay, and its match cards are drawn.
 TEST_F(LocalBackEndRoadTest, OnAFreshInstallTheFirstTapOnAGameOpensItsMatches) {
     constexpr const char* SOLITAIRE = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
-    StartApp();
+    ASSERT_TRUE(StartPastOnboarding());
     auto frames = [this](const std::function<bool()>& condition) {
         return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
                                           Tests::FrameRunner::FRAME);

@@ -81,7 +81,7 @@ protected:
     }
     // Starts the app as `./zuv run` does, and waits for the signed-in lobby.
     bool Launch() {
-        StartApp();
+        if (!StartPastOnboarding()) return false;
         return StepUntil([this] {
             UIManager* ui = Ui();
             DataManager* data = Data();

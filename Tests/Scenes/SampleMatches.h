@@ -20,6 +20,29 @@ inline VEDErire::Player MatchPlayer(const std::string& id, const std::string& ni
     return player;
 }
 
+// A finished duel of the player ("me") against Ana, in practice money.
+inline VEDErire::MatchEndData PracticeDuel(bool won) {
+    using namespace VEDErire;
+    MatchEndData match;
+    match.id = "m-1";
+    match.matchId = "m-1";
+    match.status = "e";
+    match.bet.id = "bet-7";
+    match.bet.name = "Duel 1";
+    match.bet.type = "F";
+    match.bet.multiPlayer = 2;
+    match.bet.entry = {1, "GG"};
+    match.bet.mainPrize = {2, "GG"};
+    match.bet.total = 2;
+    match.bet.currency = "GG";
+    match.bet.prizesPot = {{{PotPrize({2, "GG"}, 0)}, 1}};
+    match.players = {MatchPlayer("me", "Mia", won ? "W" : "L", 900, won ? 1 : 2),
+                     MatchPlayer("r-1", "Ana", won ? "L" : "W", 700, won ? 2 : 1)};
+    match.winner = won ? "me" : "r-1";
+    if (won) match.earnings = {{2, "GG"}};
+    return match;
+}
+
 // A four-player duel in real money whose prize falls with the place, as the play tab offers one.
 inline std::shared_ptr<VEDErire::PlayBaseMode> FourPlayerMatch() {
     using namespace VEDErire;

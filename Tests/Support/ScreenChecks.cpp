@@ -5,10 +5,12 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Settings/BuildSettings.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Font.h"
 #include "Engine/UI/Image.h"
@@ -190,6 +192,21 @@ void ScreenCheckNames::AddScreen(const std::string& name) {
 void ScreenCheckNames::AddPlayerWord(const std::string& word) {
     const std::string w = NormalizedText(word);
     if (!w.empty()) playerWords.insert(w);
+}
+
+bool ScreenCheckNames::AddTableWords(const std::string& table) {
+    const std::optional<std::string> tsv = Engine::BuildSettings::ReadAssetText(table);
+    if (!tsv) return false;
+    std::istringstream lines(*tsv);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream cells(line);
+        std::string cell;
+        std::getline(cells, cell, '\t');
+        while (std::getline(cells, cell, '\t')) AddPlayerWord(cell);
+    }
+    return true;
 }
 
 void ScreenCheckNames::AddSceneNames() {

@@ -37,6 +37,9 @@ struct ScreenCheckNames {
     void AddPlayerWord(const std::string& word);
     // The names of every object and every image's sprite in the loaded scenes, hidden ones too.
     void AddSceneNames();
+    // Every text of a text table among the assets (a header line, then a key and a text a
+    // language on each line) as a player word; false where there is no such table.
+    bool AddTableWords(const std::string& table);
 };
 
 struct ScreenCheckOptions {

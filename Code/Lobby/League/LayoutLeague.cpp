@@ -307,6 +307,7 @@ void LayoutLeague::InitChooseLeaguePanel(const LeaguesData& data, bool realLocke
             real, practice);
     }
     ShowChooseLeaguePanel();
+    if (_leagueTutorial) _leagueTutorial();
     if (DataManager* manager = League::Data()) {
         RankingData ranking;
         ranking.countdown = data.countdown;

@@ -77,6 +77,8 @@ public:
     Engine::Ref<TabsMenu> _tabsMoneyMenu;
     Engine::Ref<Engine::Image> _onlyGameLeagueIcon;
     Engine::Ref<Engine::GameObject> _onlyGameLeagueIconContainer;
+    // The first-visit explanations of the leagues, run once the choice of league shows; unset, none runs.
+    std::function<void()> _leagueTutorial;
 
     // View
     void Init() override;

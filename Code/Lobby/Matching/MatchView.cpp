@@ -134,6 +134,7 @@ void MatchView::Init() {
     _matchError = false;
     _playNowTriggered = false;
     _isSearchingMatch = true;
+    _errorsHandledElsewhere = false;
     ClearListeners();
     if (Engine::Button* back = _backButton.Get()) back->onClick.Add(this, &MatchView::GoBack);
     Subscribe();
@@ -434,7 +435,8 @@ void MatchView::MatchReady(bool found) {
         _isSearchingMatch = false;
         return;
     }
-    if (!_updateVersionError) {
+    // An onboarding that took the match's errors over shows its own alert instead.
+    if (!_updateVersionError && !_errorsHandledElsewhere) {
         OpenError(FullLocalizedError());
         DataManager* data = Data();
         ServerDataManager* server = data ? data->ServerManager() : nullptr;
@@ -517,6 +519,7 @@ void MatchView::StopAnimations() {
 
 void MatchView::RemoveErrorSubscribe() {
     ErrorManager::OnServerError.Remove(this, &MatchView::OnMatchError);
+    _errorsHandledElsewhere = true;
 }
 
 void MatchView::StopImageLoader() {

@@ -88,7 +88,8 @@ public:
     void StopVersusAnimation();
     // Stops the countdown.
     void StopRoutines();
-    // The onboarding handles match errors itself.
+    // The onboarding handles match errors itself: neither a server error nor a match not found
+    // opens the view's error popup until the view is opened again.
     void RemoveErrorSubscribe();
     void StopImageLoader();
 
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<ImageLoader> _avatarLoader;
     std::unique_ptr<ImageLoader> _ownAvatarLoader;
     bool _updateVersionError = false;
+    bool _errorsHandledElsewhere = false;
     bool _initialized = false;
     Engine::Ref<PlayerMatchPanel> _panel;
 };

@@ -7,6 +7,7 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Play/OpponentFinderPanel.h"
+#include "Code/Tutorial/Elements/OnboardingNotificationButton.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/ScreenRoots.h"
 #include "Code/UI/Core/UIEvents.h"
@@ -91,7 +92,7 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 lineImage->SetRaycastTarget(false);
                 lineImage->SetEnabled(false);
                 item->line = lineImage;
-                if (item->pageName == ViewTypes::LAYOUT_GAMES) {
+                if (item->pageName == ViewTypes::LAYOUT_GAMES || item->pageName == ViewTypes::LAYOUT_LEAGUE) {
                     Engine::GameObject* badge =
                         Engine::GameObject::CreateUI("OnboardingBadge", go->transform());
                     if (auto* rect = ScreenRoots::Rect(badge)) {
@@ -106,6 +107,13 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
                 }
                 if (item->pageName == ViewTypes::LAYOUT_OFFERS) OfferLayoutButton::Attach(*go);
                 if (PlaceBadges) PlaceBadges(*go, i);
+                // The pages that explain themselves on the first visit mark and report it; made
+                // after the other badges, among which it looks for a numeric one.
+                if (Engine::GameObject* badge = item->OnboardingNotification.Get()) {
+                    auto* onboarding = go->AddComponent<OnboardingNotificationButton>();
+                    onboarding->_notificationIcon = badge;
+                    onboarding->_layoutType = item->pageName;
+                }
                 item->Localize();
                 navigator->navItem.emplace_back(item);
             }

@@ -1,5 +1,7 @@
 #include "Code/UI/Widgets/NavigationBarItem.h"
 
+#include "Code/Tutorial/Elements/OnboardingNotificationButton.h"
+
 #include <algorithm>
 
 #include "Code/Core/ZUVManager.h"
@@ -125,7 +127,10 @@ void NavigationBarItem::Notify() {
 }
 
 void NavigationBarItem::ActiveOnboardingNotification() {
-    if (Engine::GameObject* badge = OnboardingNotification.Get()) badge->SetActive(true);
+    if (auto* onboarding = GetComponent<OnboardingNotificationButton>())
+        onboarding->ActiveOnboardingNotification();
+    else if (Engine::GameObject* badge = OnboardingNotification.Get())
+        badge->SetActive(true);
 }
 
 }  // namespace VEDErire

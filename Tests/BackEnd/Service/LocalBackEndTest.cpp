@@ -54,7 +54,36 @@ TEST_F(LocalBackEndTest, AQuickAccountSignsItsRequestsAndReadsItsPracticeBalance
     EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/0/id"), "solitaire-practice-1");
     EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/1/multiPlayer"), "3");
     EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/1/entry/currencyId"), "GG");
-    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/2/id"), "");
+    // Then the onboarding's two guided matches.
+    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/4/id"), "");
+}
+
+// A new device's onboarding: its id, and Solitaire's two guided matches of orders 1 and 2 after
+// its other cards; no other card is one.
+TEST_F(LocalBackEndTest, TheOnboardingGetsItsIdAndItsTwoGuidedMatches) {
+    BackEndKeys keys = QuickAccount();
+    auto type = client->SendSigned("GET", "v1/players/onBoarding", keys);
+    ASSERT_EQ(type.status, 200) << type.body;
+    EXPECT_EQ(JsonField(type.body, "/onBoardingType"), "X005");
+    // The onboarding's skip is taken.
+    auto skip = client->SendSigned("POST", "v1/games/skip-tutorial", keys, R"({"nMatchesPlayedFromPTutorial":0})");
+    EXPECT_EQ(skip.status, 200) << skip.body;
+    EXPECT_EQ(JsonField(skip.body, "/skipped"), "true");
+    auto solitaire = client->SendSigned("GET", "v1/player", keys, "",
+                                        {{"X-Wyf-Game-Id", "2f42ff5b-ef7b-47d7-832c-23da4734549f"}});
+    ASSERT_EQ(solitaire.status, 200) << solitaire.body;
+    EXPECT_EQ(JsonField(solitaire.body, "/multiPlayerBets/0/onBoardingOrder"), "");
+    for (int order = 1; order <= 2; ++order) {
+        SCOPED_TRACE(order);
+        const std::string at = "/multiPlayerBets/" + std::to_string(order + 1);
+        EXPECT_EQ(JsonField(solitaire.body, at + "/id"), "solitaire-guided-" + std::to_string(order));
+        EXPECT_EQ(JsonField(solitaire.body, at + "/isOnBoarding"), "true");
+        EXPECT_EQ(JsonField(solitaire.body, at + "/onBoardingOrder"), std::to_string(order));
+    }
+    auto every = client->SendSigned("GET", "v1/player", keys);
+    ASSERT_EQ(every.status, 200) << every.body;
+    EXPECT_EQ(JsonField(every.body, "/multiPlayerBets/0/id"), "practice-1");
+    EXPECT_EQ(JsonField(every.body, "/multiPlayerBets/0/onBoardingOrder"), "");
 }
 
 TEST_F(LocalBackEndTest, SignedRoutesRefuseWhatTheSignatureDoesNotVouchFor) {

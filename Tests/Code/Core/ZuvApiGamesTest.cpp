@@ -12,6 +12,8 @@
 #include "Code/UI/Utilities/ImageService.h"
 #include "Engine/Media/Texture2D.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
 #include "Tests/Code/Core/SceneSwitchFixture.h"
 
 using namespace VEDErire;
@@ -197,23 +199,44 @@ TEST_F(ZuvApiGamesTest, TheLobbysTutorialEntryPicksVideoRulesOrTheInteractiveTut
     EXPECT_EQ(Action(), LaunchAction::ExitInteractiveTutorial);
 }
 
-TEST_F(ZuvApiGamesTest, TheFinishTutorialPanelRunsTheActionsOfItsButtons) {
+TEST_F(ZuvApiGamesTest, TheFinishTutorialScreenOffersPlayOrRepeatAndRunsEachOnlyOnceFadedOut) {
     GameConfig game;
     game.Scene = GAME;
     game.GameID = "bingo-id";
     game.TitleImage = "bingo-title";
     manager->_gamesConfig->Games.push_back(game);
     int played = 0, repeated = 0;
-    Api().FinishTutorial([&] { ++played; }, [&] { ++repeated; });
-    FinishTutorialController* panel = nullptr;
-    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-        if (auto* found = root->GetComponent<FinishTutorialController>()) panel = found;
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->titleImage(), "bingo-title");
-    panel->OnPlayGame();
-    panel->OnRepeatTutorial();
-    EXPECT_EQ(played, 1);
-    EXPECT_EQ(repeated, 1);
+    auto open = [&] {
+        Api().FinishTutorial([&] { ++played; }, [&] { ++repeated; });
+        Engine::Ref<FinishTutorialController> found;
+        for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (auto* panel = root->GetComponent<FinishTutorialController>(); panel && !panel->IsLeaving())
+                found = panel;
+        return found;
+    };
+    struct Case {
+        const char* button;
+        int played, repeated;
+    };
+    for (const Case& c : {Case{"play", 1, 0}, Case{"repeat", 1, 1}}) {
+        SCOPED_TRACE(c.button);
+        Engine::Ref<FinishTutorialController> panel = open();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->titleImage(), "bingo-title");
+        EXPECT_EQ(panel->_subTitleText->text(), "You are ready!");
+        EXPECT_EQ(panel->_playButtonText->text(), "Play");
+        EXPECT_EQ(panel->_repeatButtonText->text(), "Repeat the tutorial");
+        Engine::Button* button = std::string(c.button) == "play" ? panel->_playButton.Get() : panel->_repeatButton.Get();
+        const int ranBefore = played + repeated;
+        button->onClick.Invoke();
+        // A second tap while it fades counts once; nothing runs before the fade is over.
+        button->onClick.Invoke();
+        EXPECT_EQ(played + repeated, ranBefore);
+        run.RunFor(FinishTutorialController::FADE_TIME + 0.2);
+        EXPECT_EQ(played, c.played);
+        EXPECT_EQ(repeated, c.repeated);
+        EXPECT_FALSE(panel);
+    }
 }
 
 TEST_F(ZuvApiGamesTest, ThePlayerAndBestScoresComeFromTheModel) {

@@ -56,7 +56,14 @@ struct Seen {
 class TutorialProbe : public TutorialBase {
 public:
     void OnNetworkConnectionTurnedOn() override { ++resumed; }
+    void NextStep() override {}
+    void HideAllElements() override {}
     int resumed = 0;
+
+protected:
+    // Only the forward is probed: no steps, no sign-in.
+    void Created() override {}
+    void LoadStateMachine() override {}
 };
 
 // A signed-in player on the loopback back end: stored id, a session that has not expired, and

@@ -184,8 +184,8 @@ TEST_F(LayoutWalletTest, TheFullBuildShowsDepositsAndPracticeMoneyAndTheOtherBui
         ASSERT_NE(controller, nullptr);
         const auto& panels = controller->Panels();
         // One slot per section: deposits, practice money, the prizes, the video rewards, codes, the
-        // special offer, withdrawing.
-        ASSERT_EQ(panels.size(), 7u);
+        // special offer, withdrawing, the bonus offer.
+        ASSERT_EQ(panels.size(), 8u);
         EXPECT_EQ(dynamic_cast<DepositsPanel*>(panels[0].Get()) != nullptr, c.deposits);
         EXPECT_EQ(dynamic_cast<BuyGGPanel*>(panels[1].Get()) != nullptr, c.practice);
         EXPECT_NE(dynamic_cast<RewardsPrizesPanel*>(panels[2].Get()), nullptr);

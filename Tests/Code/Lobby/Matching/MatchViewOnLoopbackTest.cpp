@@ -33,12 +33,6 @@ using namespace VEDErire;
 
 namespace {
 
-constexpr const char* MATCH_REPLY =
-    R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
-    R"("players":[{"id":"me","nickname":"Mia","country":"ES"},)"
-    R"({"id":"r-1","nickname":"Ana","avatarUrl":"ana.png","country":"FR"}]})";
-constexpr const char* BET_PATH = "/v1/player/matches/bet/bet-7";
-
 std::shared_ptr<MatchModeData> Cell(const char* currency = "GG", int players = 2) {
     auto cell = std::make_shared<MatchModeData>();
     cell->id = "bet-7";

@@ -29,6 +29,12 @@ protected:
     static constexpr const char* KEY_ID = "AKIDMATCHING";
     static constexpr const char* SECRET = "matching-secret";
     static constexpr const char* TOKEN = "matching-token";
+    // The back end's answer to a bet on the duel "bet-7": Ana is found as the opponent.
+    static constexpr const char* MATCH_REPLY =
+        R"({"id":"m-1","status":"M","gameId":"game-1","token":"tok-9","date":"2024-05-01T10:20:30.123Z",)"
+        R"("players":[{"id":"me","nickname":"Mia","country":"ES"},)"
+        R"({"id":"r-1","nickname":"Ana","avatarUrl":"ana.png","country":"FR"}]})";
+    static constexpr const char* BET_PATH = "/v1/player/matches/bet/bet-7";
 
     void SetUp() override {
         PlatformOnLoopback::SetUp();

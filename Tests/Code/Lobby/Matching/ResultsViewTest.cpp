@@ -29,28 +29,6 @@ using namespace VEDErire;
 
 namespace {
 
-// A finished duel of the player ("me") against Ana, in practice money.
-MatchEndData Duel(bool won) {
-    MatchEndData match;
-    match.id = "m-1";
-    match.matchId = "m-1";
-    match.status = "e";
-    match.bet.id = "bet-7";
-    match.bet.name = "Duel 1";
-    match.bet.type = "F";
-    match.bet.multiPlayer = 2;
-    match.bet.entry = {1, "GG"};
-    match.bet.mainPrize = {2, "GG"};
-    match.bet.total = 2;
-    match.bet.currency = "GG";
-    match.bet.prizesPot = {{{PotPrize({2, "GG"}, 0)}, 1}};
-    match.players = {Tests::MatchPlayer("me", "Mia", won ? "W" : "L", 900, won ? 1 : 2),
-                     Tests::MatchPlayer("r-1", "Ana", won ? "L" : "W", 700, won ? 2 : 1)};
-    match.winner = won ? "me" : "r-1";
-    if (won) match.earnings = {{2, "GG"}};
-    return match;
-}
-
 class ResultsViewTest : public Tests::MatchingOnLoopback {
 protected:
     void SetUp() override {
@@ -97,7 +75,7 @@ TEST_F(ResultsViewTest, AWonAndALostMatchShowTheirHeadlineAndPrize) {
     } cases[] = {{true, "#YOU_HAVE_WON", "", "2"}, {false, "", "#POP_HISTORIAL_GGANIM_LOSS", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.won ? "won" : "lost");
-        ResultsView* view = Show(Duel(c.won), false);
+        ResultsView* view = Show(Tests::PracticeDuel(c.won), false);
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->EndDrawn());
         EXPECT_TRUE(view->gameObject()->activeSelf());
@@ -130,7 +108,7 @@ TEST_F(ResultsViewTest, AWonAndALostMatchShowTheirHeadlineAndPrize) {
 }
 
 TEST_F(ResultsViewTest, AMatchWithoutTheirResultShowsTheCriticalErrorAndStillEndsItsDrawing) {
-    MatchEndData match = Duel(true);
+    MatchEndData match = Tests::PracticeDuel(true);
     match.players[0].id = "someone-else";
     ResultsView* view = Show(match, false);
     ASSERT_NE(view, nullptr);
@@ -143,7 +121,7 @@ TEST_F(ResultsViewTest, AMatchWithoutTheirResultShowsTheCriticalErrorAndStillEnd
 }
 
 TEST_F(ResultsViewTest, AMultiPlayerMatchListsItsPlayersByScoreAndTakesItsTypeFromThePrize) {
-    MatchEndData match = Duel(true);
+    MatchEndData match = Tests::PracticeDuel(true);
     match.bet.multiPlayer = 4;
     match.bet.type = "R";
     match.players = {
@@ -180,7 +158,7 @@ TEST_F(ResultsViewTest, TheInterstitialFollowsAMatchJustPlayedWhenTheServerAsksA
         else
             manager->adController()->RegisterInterstitialHook({});
         ASSERT_EQ(manager->adController()->HasAds(), c.hasAds);
-        MatchEndData match = Duel(false);
+        MatchEndData match = Tests::PracticeDuel(false);
         match.noFtdPlayersMonetizationActions.showInterstitial = c.showInterstitial;
         ASSERT_NE(Show(match, c.fromGames), nullptr);
         Settle();
@@ -217,7 +195,7 @@ TEST_F(ResultsViewTest, TheRewardedVideoFollowsEverySecondWinOfAGuestAndEveryFif
         data->SetStats(stats);
         Engine::Preferences::SetInt(ResultsView::SHOW_AD_PREFERENCE, 0);
         adverts.rewardedPlacements.clear();
-        ASSERT_NE(Show(Duel(true), c.fromGames), nullptr);
+        ASSERT_NE(Show(Tests::PracticeDuel(true), c.fromGames), nullptr);
         Settle();
         EXPECT_EQ(adverts.rewardedPlacements.size(), c.video ? 1u : 0u);
         EXPECT_EQ(Engine::Preferences::GetInt(ResultsView::SHOW_AD_PREFERENCE, 0), c.video ? 1 : 0);
@@ -231,13 +209,13 @@ TEST_F(ResultsViewTest, TheRewardedVideoFollowsEverySecondWinOfAGuestAndEveryFif
     data->SetStats(stats);
     Engine::Preferences::SetInt(ResultsView::SHOW_AD_PREFERENCE, 1);
     adverts.rewardedPlacements.clear();
-    ASSERT_NE(Show(Duel(true), false), nullptr);
+    ASSERT_NE(Show(Tests::PracticeDuel(true), false), nullptr);
     Settle();
     EXPECT_TRUE(adverts.rewardedPlacements.empty());
 }
 
 TEST_F(ResultsViewTest, NextAsksThePlayTabForTheAfterMatchSequence) {
-    ResultsView* view = Show(Duel(true), false);
+    ResultsView* view = Show(Tests::PracticeDuel(true), false);
     ASSERT_NE(view, nullptr);
     Settle();
     data->showPrizesPlayAnimation = false;
@@ -249,7 +227,7 @@ TEST_F(ResultsViewTest, NextAsksThePlayTabForTheAfterMatchSequence) {
 
 TEST_F(ResultsViewTest, AResultFromMyGamesHasItsBackButtonAndNoWinFeedback) {
     Engine::Haptics::ClearRecorded();
-    ResultsView* view = Show(Duel(true), true);
+    ResultsView* view = Show(Tests::PracticeDuel(true), true);
     ASSERT_NE(view, nullptr);
     run.RunFor(3);
     EXPECT_TRUE(view->backButton->gameObject()->activeSelf());
@@ -260,7 +238,7 @@ TEST_F(ResultsViewTest, AResultFromMyGamesHasItsBackButtonAndNoWinFeedback) {
 }
 
 TEST_F(ResultsViewTest, HidingTheViewDestroysTheFlyingMoneyAndPutsThePanelsBack) {
-    ResultsView* view = Show(Duel(true), false);
+    ResultsView* view = Show(Tests::PracticeDuel(true), false);
     ASSERT_NE(view, nullptr);
     run.RunFor(1.5);
     ASSERT_FALSE(view->itemList.empty());

@@ -5,9 +5,11 @@
 #include <memory>
 
 #include "Code/Core/DataManager.h"
+#include "Code/Core/SceneLauncher.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Core/ZUVManagerTemplate.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/FrameRunner.h"
@@ -27,6 +29,12 @@ protected:
         manager->Init();
     }
     void TearDown() override { Engine::Preferences::Reload(); }
+
+    // The lobby's onboarding scene loads as an empty root: the test places the onboarding itself.
+    static void UseEmptyTutorialScene() {
+        Engine::SceneManager::Register(VEDErire::SceneLauncher::TUTORIAL_SCENE,
+                                       [](Engine::Scene&) { Engine::GameObject::Create("TutorialRoot"); });
+    }
 
     VEDErire::UIManager* Enter(const LobbyScreens& screens) { return ui = lobby.Enter(manager, screens); }
     VEDErire::DataManager* Data() const { return manager->GetDataManager(); }

@@ -36,8 +36,7 @@ protected:
     void SetUp() override {
         LobbyTestBase::SetUp();
         Engine::Screen::SetResolution(1080, 1920);
-        Engine::SceneManager::Register(SceneLauncher::TUTORIAL_SCENE,
-                                       [](Engine::Scene&) { Engine::GameObject::Create("TutorialRoot"); });
+        UseEmptyTutorialScene();
         screens.views = {ViewTypes::NOT_NETWORK, ViewTypes::REGISTER, ViewTypes::CREDIT_CARD};
         screens.sideMenus = {SideMenuManager::Type::MAIN};
         screens.popups = {PopupTypes::ALERT, PopupTypes::WALLET};
