@@ -436,7 +436,7 @@ Engine::Routine ZUVManager::WaitAndExecuteRoutine(std::function<bool()> conditio
 
 Engine::Event<>::Id ZUVManager::AddOnInitializedListenerEngagement(std::function<void()> action) {
     if (!action) return 0;
-    if (hasEngagement) {
+    if (m_hasEngagement) {
         action();
         return 0;
     }
@@ -449,8 +449,8 @@ void ZUVManager::RemoveInitializedListenerEngagement(Engine::Event<>::Id id) {
 
 void ZUVManager::SetInitializedEngagement() {
     // The service starts once; its waiting listeners are answered once and then let go.
-    if (hasEngagement) return;
-    hasEngagement = true;
+    if (m_hasEngagement) return;
+    m_hasEngagement = true;
     OnEngagementInitialized.Invoke();
     OnEngagementInitialized.Clear();
 }

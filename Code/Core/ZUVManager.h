@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/Analytics/AnalyticsValue.h"
 #include "Code/Core/VedErireSettings.h"
 #include "Code/Server/NetworkController.h"
 #include "Code/Server/NetworkStatus.h"
@@ -141,22 +142,23 @@ public:
     void RemoveInitializedListenerEngagement(Engine::Event<>::Id id);
     // Called by the engagement module once; later calls change nothing.
     void SetInitializedEngagement();
-    bool hasEngagement = false;
+    bool m_hasEngagement = false;
     Engine::Event<> OnEngagementInitialized;
 
     // Analytics sinks: the analytics modules fill them in; any part may call one that is set.
-    using Properties = std::map<std::string, std::string>;
+    // An event's typed properties, in the order they were given.
+    using Properties = AnalyticsProperties;
     bool hasAttribution = false;
     std::function<void()> registerForNotificationAttribution;
     std::function<void(const std::string& name)> attributionEvent;
-    std::function<void(const std::string& name, double amount, const std::string& currency)>
+    std::function<void(const std::string& name, float amount, const std::string& currency)>
         attributionEventRevenue;
     std::function<std::string()> getAttributionAdid;
     std::function<void(std::function<void(const std::string& advertisingId)>)> getAttributionGpsAdid;
     std::function<void()> registerForNotificationEngagement;
     std::function<void(bool)> OnRegisterForNotificationEngagement;
     std::function<void(const std::string& name)> engagementEvent;
-    std::function<void(const std::string& name, double amount, const std::string& currency)>
+    std::function<void(const std::string& name, float amount, const std::string& currency)>
         engagementEventRevenue;
     std::function<void(const std::string& name, const Properties& properties)> EngagementEventWithProperties;
     std::function<void(const Properties& detail, const std::vector<Properties>& items)>

@@ -406,11 +406,11 @@ TEST_F(ZUVManagerTest, TheEngagementNoticeIsRaisedOnceAndLateListenersRunAtOnce)
     const Engine::Event<>::Id removed =
         manager->AddOnInitializedListenerEngagement([&] { heard.push_back("removed"); });
     manager->RemoveInitializedListenerEngagement(removed);
-    EXPECT_FALSE(manager->hasEngagement);
+    EXPECT_FALSE(manager->m_hasEngagement);
     EXPECT_TRUE(heard.empty());
 
     manager->SetInitializedEngagement();
-    EXPECT_TRUE(manager->hasEngagement);
+    EXPECT_TRUE(manager->m_hasEngagement);
     EXPECT_EQ(heard, std::vector<std::string>{"early"});
     manager->SetInitializedEngagement();
     EXPECT_EQ(heard, std::vector<std::string>{"early"});
