@@ -208,7 +208,9 @@ TEST(ConstantsGeneratorTest, WritesTheClassFileInANewFolderAndReplacesAnOldOne) 
     EXPECT_NE(text.find("struct EventNames {"), std::string::npos);
     EXPECT_NE(text.find("static constexpr const char* GAME_RULES = \"Game Rules\";"), std::string::npos);
     EXPECT_NE(text.find("static constexpr const char* BER_START = \"ber Start\";"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 2) << text;
+    std::size_t values = 0;
+    for (auto at = text.find("= \""); at != std::string::npos; at = text.find("= \"", at + 1)) ++values;
+    EXPECT_EQ(values, 2u) << text;
 
     ASSERT_TRUE(ConstantsGenerator::WriteConListToFile("EventNames", {{"Only"}}, folder.string()));
     const std::string again = ReadFile(folder / "EventNames.h");

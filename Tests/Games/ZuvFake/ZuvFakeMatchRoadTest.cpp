@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,14 @@ TEST_F(ZuvFakeMatchRoadTest, SeedsTheMatchSendsTheDrawnScoreAndEndsOnceWithTheTy
     Press("RandomScoreButton");
     EXPECT_EQ(game->m_score, second);
     ASSERT_TRUE(Frames([&] { return Bodies("SCORE").size() >= 2; }));
-    EXPECT_NE(Bodies("SCORE").back().find(R"("score":)" + std::to_string(second)), std::string::npos)
-        << Bodies("SCORE").back();
+    // The two posts may reach the server in either order.
+    const auto scores = Bodies("SCORE");
+    for (const int32_t drawn : {first, second}) {
+        const std::string wanted = R"("score":)" + std::to_string(drawn) + ".";
+        EXPECT_TRUE(std::any_of(scores.begin(), scores.end(),
+                                [&](const std::string& body) { return body.find(wanted) != std::string::npos; }))
+            << wanted;
+    }
 
     // A typed score that is not whole ends the match with 0, once.
     int ended = 0;
