@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Server/ServerBankCallsJson.h"
 #include "Engine/Native/PaymentPlugins.h"
 #include "Engine/UI/Canvas.h"
@@ -243,7 +244,14 @@ TEST_F(WalletViewTest, ACompletedDepositShowsSuccessThenLeavesAfterTheClaim) {
     WalletView* wallet = Open(
         {std::any(Payment(15, 0)), std::any(false), std::any(std::function<void()>([&] { ++completions; }))});
     data->GetLocalData()->SetRefreshToken("refresh", false);
+    std::vector<std::pair<std::string, float>> transactions;
+    manager->analytics()->AddSendMobileAnalyticsTransactionConnector(
+        [&](const std::string& currency, float value) { transactions.emplace_back(currency, value); });
     wallet->ShowTransactionComplete();
+    // The deposit reaches the mobile analytics with the payment's currency and amount.
+    ASSERT_EQ(transactions.size(), 1u);
+    EXPECT_EQ(transactions[0].first, WalletView::CurrentPayment()->currency);
+    EXPECT_EQ(transactions[0].second, 15.f);
     EXPECT_TRUE(wallet->_successPayment);
     EXPECT_TRUE(data->GetDepositDone());
     EXPECT_EQ(completions, 1);
