@@ -2,6 +2,7 @@
 
 #include "Code/Analytics/EngagementClient.h"
 #include "Code/Core/Log.h"
+#include "Code/DevTools/EditorMode.h"
 #include "Engine/Core/GameObject.h"
 
 namespace VEDErire {
@@ -28,6 +29,10 @@ void Module_Engagement::SetEnviroment(ENVIRONMENT environment, BUILD_TYPE type) 
     client->ENGAGEMENT_ENABLE_PERSONALIZATION = production
                                                     ? block->ENGAGEMENT_ENABLE_PERSONALIZATION_PRODUCTION
                                                     : block->ENGAGEMENT_ENABLE_PERSONALIZATION_TEST;
+#if ZUV_DEVELOPER_TOOLS
+    // The editor's run configures the client but never talks to the service.
+    if (EditorMode::IsOn()) return;
+#endif
     client->LaunchEngagement();
     client->StartEngagement();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Code/Analytics/Framework/GGAnalytics.h"
 #include "Code/Analytics/Module_Engagement.h"
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/PlayerData.h"
@@ -128,6 +129,21 @@ TEST_F(EngagementClientTest, OffAPhoneNothingIsInstalledAndTheFlagStaysDown) {
     }
 }
 
+#if ZUV_DEVELOPER_TOOLS
+// The editor's run takes the settings into the client and stops there.
+TEST_F(EngagementClientTest, InTheEditorTheClientIsConfiguredButNotLaunched) {
+    std::string json = Tests::SettingsOverride::PointAt(backEnd);
+    json.insert(json.size() - 1, R"(,"EditorMode":{"editor":true})");
+    settings.Write(json);
+    Engine::Device::SetPlatformForTests(RuntimePlatform::Android);
+    module->settings = std::make_shared<EngagementSettings>(Distinct("full"));
+    module->SetEnviroment(ENVIRONMENT::SAND_BOX, BUILD_TYPE::Full);
+    EXPECT_EQ(client->ENGAGEMENT_ACCOUNT_ID, "full-id-test");
+    EXPECT_TRUE(engagement->calls.empty());
+    EXPECT_FALSE(manager->m_hasEngagement);
+}
+#endif
+
 TEST_F(EngagementClientTest, WithoutSettingsTheServiceIsNeitherLaunchedNorStarted) {
     Engine::Device::SetPlatformForTests(RuntimePlatform::Android);
     module->settings.reset();
@@ -177,7 +193,8 @@ TEST_F(EngagementClientTest, TheLoggedInProfileHasTheDatePartOfTheBirthDateAndNo
                                         "Email", "ConfirmedEmail", "Country", "DeviceLanguage", "LanguageZuv",
                                         "APIversion", "GameName", "GameId"}));
     auto value = [&](const std::string& key) {
-        for (const auto& [k, v] : *client->CreateData())
+        const std::optional<EngagementClient::Profile> current = client->CreateData();
+        for (const auto& [k, v] : *current)
             if (k == key) return v;
         return std::string("<missing>");
     };
@@ -206,19 +223,18 @@ TEST_F(EngagementClientTest, OneIdentityLoggingInTwiceLogsInOnceThenPushesThePro
     ASSERT_EQ(engagement->Of("ProfilePush").size(), 1u);
     EXPECT_EQ(engagement->Of("ProfilePush")[0].profile, *client->CreateData());
     EXPECT_EQ(client->LastIdentity(), "player-7");
-    // The framework learns the identity and nickname of the login, once.
-    auto* framework = dynamic_cast<RecordingAnalyticsFramework*>(analytics->GGAnalytics.get());
+    // The framework keeps the identity and nickname of the login.
+    Analytics::GGAnalytics* framework = Analytics::GGAnalytics::Of(analytics);
     ASSERT_NE(framework, nullptr);
-    std::vector<RecordingAnalyticsFramework::Call> logins;
-    for (const auto& call : framework->Calls())
-        if (call.operation == "SetLastEngagementLogin") logins.push_back(call);
-    ASSERT_EQ(logins.size(), 1u);
-    EXPECT_EQ(logins[0].name, "player-7");
-    EXPECT_EQ(logins[0].properties, (AnalyticsProperties{{"nickname", "Nick"}}));
+    EXPECT_EQ(framework->lastId, "player-7");
+    EXPECT_EQ(framework->lastNickname, "Nick");
     // Another account switches the identity again.
+    data->GetPlayerData().nickname = "Other";
     SetLocalPlayer("player-8");
     manager->OnEngagementUserLog();
     EXPECT_EQ(engagement->Of("OnUserLogin").size(), 2u);
+    EXPECT_EQ(framework->lastId, "player-8");
+    EXPECT_EQ(framework->lastNickname, "Other");
 }
 
 TEST_F(EngagementClientTest, ARegistrationLogsTheNewPlayerIn) {
@@ -230,9 +246,10 @@ TEST_F(EngagementClientTest, ARegistrationLogsTheNewPlayerIn) {
     EXPECT_EQ(engagement->Of("OnUserLogin")[0].profile[0],
               (std::pair<std::string, std::string>{"Identity", "player-9"}));
     // A registration leaves the framework's last login alone.
-    auto* framework = dynamic_cast<RecordingAnalyticsFramework*>(analytics->GGAnalytics.get());
+    Analytics::GGAnalytics* framework = Analytics::GGAnalytics::Of(analytics);
     ASSERT_NE(framework, nullptr);
-    for (const auto& call : framework->Calls()) EXPECT_NE(call.operation, "SetLastEngagementLogin");
+    EXPECT_EQ(framework->lastId, "");
+    EXPECT_EQ(framework->lastNickname, "");
 }
 
 // Events by name carry the player's id when there is one; revenue its amount and currency as
