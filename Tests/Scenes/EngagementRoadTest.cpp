@@ -90,15 +90,16 @@ TEST_F(EngagementRoadTest, TheLauncherStartsTheBindingsAndTheSignedInPlayerFlows
     analytics->SendCustomRevenueEvent({"Deposit", 10.f, "USD"});
     framework->OnUserLog();  // what the framework does at each login
     using Call = Engine::EngagementSdk::Call;
-    EXPECT_EQ(engagement->Of("RecordEvent"),
-              (std::vector<Call>{
-                  {"RecordEvent", "MatchInfo", {{"Status", std::string("Completed")}, {"Score", 1250.f}}, {}, {}},
-                  {"RecordEvent",
-                   "Deposit",
-                   {{"Amount", 10.f}, {"Currency", std::string("EUR")}, {"playerId", playerId}},
-                   {},
-                   {}},
-              }));
+    EXPECT_EQ(
+        engagement->Of("RecordEvent"),
+        (std::vector<Call>{
+            {"RecordEvent", "MatchInfo", {{"Status", std::string("Completed")}, {"Score", 1250.f}}, {}, {}},
+            {"RecordEvent",
+             "Deposit",
+             {{"Amount", 10.f}, {"Currency", std::string("EUR")}, {"playerId", playerId}},
+             {},
+             {}},
+        }));
     EXPECT_EQ(engagement->Of("OnUserLogin").size(), 0u) << "the same identity again only updates the profile";
     EXPECT_EQ(engagement->Of("ProfilePush").size(), 1u);
 

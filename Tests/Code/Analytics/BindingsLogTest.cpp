@@ -59,14 +59,14 @@ TEST_F(BindingsLogTest, NoLogLineCarriesAKeyAnIdAnEventBodyOrConversionData) {
     player.lastName = "surname-secret-9";
     SetLocalPlayer("player-secret-10");
     manager->OnEngagementUserLog();
-    analytics->SendEngagementCustomNameWithPropertiesEvent("Typed", {{"Level", "prop-secret-11"}}, false, false);
+    analytics->SendEngagementCustomNameWithPropertiesEvent("Typed", {{"Level", "prop-secret-11"}}, false,
+                                                           false);
     analytics->SendCustomRevenueEvent({"Deposit", 12.5f, "EUR"});
     analytics->PushProfileProperty("Nickname", "push-secret-12");
     analytics->SendMobileAnalyticsEventDict("Match_GG", {{"currency", "param-secret-13"}});
     analytics->SetLocalPendingConfirmationMail("mail-secret-8@example.test");
     analytics->CheckConfirmationAndSendToMobileAnalytics();
-    engagement->Raise(&Engine::EngagementSdk::Callbacks::profileUpdates,
-                      R"({"Email":"callback-secret-14"})");
+    engagement->Raise(&Engine::EngagementSdk::Callbacks::profileUpdates, R"({"Email":"callback-secret-14"})");
     engagement->Raise(&Engine::EngagementSdk::Callbacks::deepLink, "zuv://open?code=callback-secret-15");
     attribution->DeliverConversionData(
         R"({"adset_id":"conversion-secret-16","campaign":"conversion-secret-17","adgroup_id":"g-18"})");

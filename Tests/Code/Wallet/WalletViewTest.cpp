@@ -109,8 +109,16 @@ TEST_F(WalletViewTest, TheChargeFollowsBraintreeThenApplePayThenTheSelectedMetho
     data->GetPlayerData().paymentsMethods = {"braintree"};
     WalletView* wallet = Open({std::any(Payment(15, 0))});
     wallet->_isApplePay = true;
+    // The drop-in's start tells the mobile analytics, which notes whether it is a first deposit.
+    std::vector<std::string> mobileEvents;
+    int firstDepositChecks = 0;
+    manager->analytics()->AddSendMobileAnalyticsEventConnector(
+        [&](const std::string& name) { mobileEvents.push_back(name); });
+    manager->analytics()->AddCheckFirstDepositConnector([&] { ++firstDepositChecks; });
     Click(wallet->_chargeButton);
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo(BRAINTREE_TOKEN).empty(); }));
+    EXPECT_EQ(mobileEvents, (std::vector<std::string>{"Deposits"}));
+    EXPECT_EQ(firstDepositChecks, 1);
     EXPECT_TRUE(RequestsTo(APPLE_INFO).empty());
     EXPECT_TRUE(RequestsTo(SESSION).empty());
     run.Steps(4);
