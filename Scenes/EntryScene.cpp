@@ -2,6 +2,10 @@
 
 #include "Code/Account/Module_AppleSign.h"
 #include "Code/Account/Module_GoogleSign.h"
+#include "Code/Analytics/Module_Engagement.h"
+#include "Code/Analytics/Module_InstallAttribution.h"
+#include "Code/Analytics/ZuvCrashReporter.h"
+#include "Code/Analytics/ZuvMobileAnalytics.h"
 #include "Code/Core/IModule.h"
 #include "Code/Core/Module_ErrorMonitor.h"
 #include "Code/Core/SceneLauncher.h"
@@ -46,6 +50,12 @@ void RegisterAll() {
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_ZUVRecorder::MakeTemplate());
         // The MP4 recording rig, for the whole run under the manager.
         launcher->m_modulesSettings.modules.push_back(VEDErire::RecordScreen::RecordScreenVideo::MakeTemplate());
+        // The analytics services' bindings: engagement and push, mobile analytics, crash reporting
+        // and install attribution.
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_Engagement::MakeTemplate());
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_Analytics::MakeTemplate());
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_CrashReporter::MakeTemplate());
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_InstallAttribution::MakeTemplate());
     });
     // The scene switcher.
     Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {

@@ -1,5 +1,6 @@
 #include "Code/Account/RegisterView.h"
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Account/AccountWidgets.h"
 #include "Code/Account/LoginView.h"
 #include "Code/Account/LoginViewChecks.h"
@@ -259,6 +260,9 @@ void RegisterView::OnRegistered() {
     if (data) {
         data->DeleteSharedWebCredentialsIniCloudKeychain(data->GetPlayerData().nickname, nullptr);
         data->DeleteNativeStorage();
+        if (ZUVManager* manager = ZUVManager::Instance())
+            if (AnalyticsConnector* analytics = manager->analytics())
+                analytics->SetLocalPendingConfirmationMail(data->GetPlayerData().email);
         data->SetPendingConfirm();
     }
     EventsManager::OnUserRegistered.Remove(this, &RegisterView::OnRegistered);

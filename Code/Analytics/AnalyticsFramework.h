@@ -16,6 +16,8 @@ public:
     virtual void StartSession(const std::string& playerId, const std::string& gameId) = 0;
     virtual void FinishSession() = 0;
     virtual void ButtonClicked(const std::string& name, const std::string& route) = 0;
+    // The player id and nickname that last logged in to the engagement service.
+    virtual void SetLastEngagementLogin(const std::string& /*playerId*/, const std::string& /*nickname*/) {}
     // To the three senders.
     virtual void SendCustomStringEvent(const std::string& name) = 0;
     virtual void SendCustomRevenueEvent(const std::string& name, float amount, const std::string& currency) = 0;

@@ -381,8 +381,13 @@ void WalletView::OpenCreditCardView() {
 void WalletView::ShowTransactionComplete() {
     DataManager* data = dataManager;
     if (data) data->SetDepositDone();
-    if (SendTransactionAnalytics && s_payment)
+    if (SendTransactionAnalytics && s_payment) {
         SendTransactionAnalytics(s_payment->currency, s_payment->amount);
+    } else if (s_payment) {
+        if (ZUVManager* app = zUVManager)
+            if (AnalyticsConnector* analytics = app->analytics())
+                analytics->SendMobileAnalyticsTransaction(s_payment->currency, s_payment->amount);
+    }
     InitStateView();
     Show(_termsBlock, false);
     Show(_backButtonObject, false);

@@ -37,7 +37,10 @@ bool WalletView::PluginInstance() {
 
 void WalletView::OpenPaypalBraintree() {
     if (ZUVManager* app = zUVManager)
-        if (AnalyticsConnector* analytics = app->analytics()) analytics->SendMobileAnalyticsEvent("Deposits");
+        if (AnalyticsConnector* analytics = app->analytics()) {
+            analytics->SendMobileAnalyticsEvent("Deposits");
+            analytics->CheckFirstDeposit();
+        }
     BlockTouch(true);
     NetworkController* network = zUVManager ? zUVManager->GetNetworkController() : nullptr;
     std::weak_ptr<int> alive = m_alive;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +23,36 @@ public:
     static const std::vector<std::string>& exceptions();
     // Back to a service that was told nothing.
     static void Reset();
+
+    // Whether the SDK's native dependencies are present and usable.
+    enum class DependencyStatus {
+        Available,
+        UnavailableDisabled,
+        UnavailableInvalid,
+        UnavailableMissing,
+        UnavailablePermission,
+        UnavailableUpdating,
+        UnavailableUpdaterequired,
+        UnavailableOther,
+    };
+    static std::string_view DependencyStatusName(DependencyStatus status);
+
+    // Checks (and where it can, fixes) the dependencies. Runs on a worker thread.
+    class DependencyCheck {
+    public:
+        virtual ~DependencyCheck() = default;
+        virtual DependencyStatus CheckAndFix() = 0;
+    };
+    // The check runs on a worker; its answer comes on the main loop in a later frame. Without an
+    // installed check everything this platform needs is there: Available.
+    static void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer);
+    // None: back to the platform's own.
+    static void SetDependencyCheck(std::shared_ptr<DependencyCheck> check);
+    // Blocks until a running check has posted its answer (which still comes on the main loop).
+    static void WaitForCheck();
+    // Takes the SDK's default application instance, which starts crash reporting.
+    static void StartDefaultInstance();
+    static bool IsReporting();
 };
 
 }  // namespace Engine

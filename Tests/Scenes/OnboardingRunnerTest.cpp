@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Engine/Native/Reachability.h"
 #include "Engine/Storage/Preferences.h"
 #include "Tests/Scenes/LocalBackEndAppFixture.h"
+#include "Tests/Support/FakeMobileAnalyticsSdk.h"
 
 using namespace VEDErire;
 
@@ -36,6 +38,7 @@ protected:
             for (const auto& [type, line] : run.logs())
                 if (type != Engine::LogType::Log || line.find("Tutorial") != std::string::npos || line.find("skip") != std::string::npos) std::cerr << line << "\n";
         LocalBackEndAppFixture::TearDown();
+        Engine::MobileAnalyticsSdk::SetBackend(nullptr);
     }
     bool StepUntil(const std::function<bool()>& condition) {
         return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
@@ -57,12 +60,12 @@ protected:
         change(stored);
         Engine::Preferences::Save();
     }
-    // Starts the app and notes the mobile-analytics events from then on.
+    // Starts the app and notes the mobile-analytics events from then on: the launcher's binding
+    // hands them to the service's SDK.
     void Start() {
+        mobile = Tests::FakeMobileAnalyticsSdk::Install();
         StartApp();
         ASSERT_TRUE(run.StepUntil([] { return ZUVManager::Instance() && ZUVManager::Instance()->analytics(); }, 20));
-        if (AnalyticsConnector* analytics = ZUVManager::Instance()->analytics())
-            analytics->AddSendMobileAnalyticsEventConnector([this](const std::string& name) { mobile.push_back(name); });
     }
     void FailSignIn(bool connection) {
         MakeAccount();
@@ -99,10 +102,14 @@ protected:
         ZuvEvents::OnZuvExit.Remove(exitId);
         EXPECT_EQ(exits, 1);
     }
-    int Mobile(const std::string& name) const { return static_cast<int>(std::count(mobile.begin(), mobile.end(), name)); }
+    int Mobile(const std::string& name) const {
+        if (!mobile) return 0;
+        const std::vector<std::string> names = mobile->Names();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
+    }
 
     std::string player;
-    std::vector<std::string> mobile;
+    std::shared_ptr<Tests::FakeMobileAnalyticsSdk> mobile;
 };
 
 // An account that never saw the onboarding signs in and finishes it at once.

@@ -27,6 +27,9 @@ public:
         Keep({"StartSession", Senders::All, playerId, {{"gameId", gameId}}, {}});
     }
     void FinishSession() override { Keep({"FinishSession", Senders::All, {}, {}, {}}); }
+    void SetLastEngagementLogin(const std::string& playerId, const std::string& nickname) override {
+        Keep({"SetLastEngagementLogin", Senders::EngagementOnly, playerId, {{"nickname", nickname}}, {}});
+    }
     void ButtonClicked(const std::string& name, const std::string& route) override {
         Keep({"ButtonClicked", Senders::All, name, {{"route", route}}, {}});
     }

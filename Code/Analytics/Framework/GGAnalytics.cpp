@@ -167,6 +167,11 @@ void GGAnalytics::ButtonClicked(const std::string& name, const std::string& rout
     for (AnalyticsDataSender* sender : Senders()) sender->AddButtonEvent(button);
 }
 
+void GGAnalytics::SetLastEngagementLogin(const std::string& playerId, const std::string& nickname) {
+    lastId = playerId;
+    lastNickname = nickname;
+}
+
 // ---------------------------------------------------------------- events
 
 void GGAnalytics::SendCustomStringEvent(const std::string& name) {

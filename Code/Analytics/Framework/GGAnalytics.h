@@ -62,6 +62,8 @@ public:
     void StartSession(const std::string& playerId, const std::string& gameId) override;
     void FinishSession() override;
     void ButtonClicked(const std::string& name, const std::string& route) override;
+    // Kept in lastId and lastNickname; nothing reads them back.
+    void SetLastEngagementLogin(const std::string& playerId, const std::string& nickname) override;
     void SendCustomStringEvent(const std::string& name) override;
     void SendCustomRevenueEvent(const std::string& name, float amount, const std::string& currency) override;
     void SendCustomStringWithPropertiesEvent(const std::string& name,

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Widgets/PasswordInputField.h"
 #include "Engine/UI/Button.h"
@@ -85,6 +86,9 @@ TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRe
     view->_repeatPasswordInputField->InputField()->SetText("abcdEF12");
     run.Steps(1);
     ASSERT_TRUE(view->_registerButton->interactable());
+    std::vector<std::string> pendingMails;
+    manager->analytics()->AddSetLocalPendingConfirmationMailConnector(
+        [&](const std::string& mail) { pendingMails.push_back(mail); });
     view->_registerButton->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo("/v1/auth/vederire/sign-up").empty(); }));
     const std::string body = RequestsTo("/v1/auth/vederire/sign-up")[0].body;
@@ -98,6 +102,8 @@ TEST_F(RegisterViewTest, ARefusedAddressIsNotCheckedTwiceAndAFreeOneLeadsToTheRe
     }));
     EXPECT_EQ(Alert()->Text(1), "#POP_EMAIL_SENT_DESCRIPTION");
     EXPECT_TRUE(data->hasPendingConfirm());
+    // The address awaits its confirmation in the mobile analytics.
+    EXPECT_EQ(pendingMails, (std::vector<std::string>{"new@mail.test"}));
     UIEvents::OnAlertOk.Invoke();
     run.Steps(2);
     EXPECT_EQ(views->CurrentType(), ViewTypes::LOGIN);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Server/ServerBankCallsJson.h"
 #include "Engine/Native/PaymentPlugins.h"
 #include "Engine/UI/Canvas.h"
@@ -108,8 +109,16 @@ TEST_F(WalletViewTest, TheChargeFollowsBraintreeThenApplePayThenTheSelectedMetho
     data->GetPlayerData().paymentsMethods = {"braintree"};
     WalletView* wallet = Open({std::any(Payment(15, 0))});
     wallet->_isApplePay = true;
+    // The drop-in's start tells the mobile analytics, which notes whether it is a first deposit.
+    std::vector<std::string> mobileEvents;
+    int firstDepositChecks = 0;
+    manager->analytics()->AddSendMobileAnalyticsEventConnector(
+        [&](const std::string& name) { mobileEvents.push_back(name); });
+    manager->analytics()->AddCheckFirstDepositConnector([&] { ++firstDepositChecks; });
     Click(wallet->_chargeButton);
     ASSERT_TRUE(StepUntil([&] { return !RequestsTo(BRAINTREE_TOKEN).empty(); }));
+    EXPECT_EQ(mobileEvents, (std::vector<std::string>{"Deposits"}));
+    EXPECT_EQ(firstDepositChecks, 1);
     EXPECT_TRUE(RequestsTo(APPLE_INFO).empty());
     EXPECT_TRUE(RequestsTo(SESSION).empty());
     run.Steps(4);
@@ -243,7 +252,14 @@ TEST_F(WalletViewTest, ACompletedDepositShowsSuccessThenLeavesAfterTheClaim) {
     WalletView* wallet = Open(
         {std::any(Payment(15, 0)), std::any(false), std::any(std::function<void()>([&] { ++completions; }))});
     data->GetLocalData()->SetRefreshToken("refresh", false);
+    std::vector<std::pair<std::string, float>> transactions;
+    manager->analytics()->AddSendMobileAnalyticsTransactionConnector(
+        [&](const std::string& currency, float value) { transactions.emplace_back(currency, value); });
     wallet->ShowTransactionComplete();
+    // The deposit reaches the mobile analytics with the payment's currency and amount.
+    ASSERT_EQ(transactions.size(), 1u);
+    EXPECT_EQ(transactions[0].first, WalletView::CurrentPayment()->currency);
+    EXPECT_EQ(transactions[0].second, 15.f);
     EXPECT_TRUE(wallet->_successPayment);
     EXPECT_TRUE(data->GetDepositDone());
     EXPECT_EQ(completions, 1);
