@@ -4,6 +4,9 @@
 #include "Code/Analytics/Framework/AnalyticsDataSenders.h"
 #include "Code/Analytics/Framework/AnalyticsVariables.h"
 #include "Code/Core/EventsManager.h"
+#if ZUV_DEVELOPER_TOOLS
+#include "Code/DevTools/EditorMode.h"
+#endif
 #include "Code/UI/Utilities/CustomEvent.h"
 #include "Code/UI/Utilities/TimeUtils.h"
 
@@ -203,6 +206,10 @@ void GGAnalytics::SendEngagementCustomStringWithPropertiesEvent(const std::strin
 }
 
 void GGAnalytics::RegisterForNotifications() {
+#if ZUV_DEVELOPER_TOOLS
+    // The editor's run asks no service for push permission.
+    if (EditorMode::IsOn()) return;
+#endif
     for (AnalyticsDataSender* sender : Senders()) sender->RegisterForNotification();
 }
 

@@ -23,6 +23,8 @@
 #include "Engine/UI/EventData.h"
 #include "Tests/Code/Analytics/Framework/RecordingSenders.h"
 #include "Tests/Support/FrameRunner.h"
+#include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/SettingsOverride.h"
 
 using namespace VEDErire;
 using namespace VEDErire::Analytics;
@@ -150,6 +152,18 @@ TEST_F(GGAnalyticsTest, EachOperationReachesTheSendersOfItsRow) {
         EXPECT_EQ(*recorded.journal, row.expected);
     }
 }
+
+#if ZUV_DEVELOPER_TOOLS
+// The editor's run asks no sender for push permission.
+TEST_F(GGAnalyticsTest, InTheEditorRegisteringForNotificationsAsksNoSender) {
+    Engine::Testing::ScratchFolder scratch;
+    ::Tests::SettingsOverride settings(scratch.Path(), R"({"EditorMode":{"editor":true}})");
+    std::shared_ptr<SO::SO_ViewEvent> views = ViewEvent();
+    RecordedFramework recorded(session, {views});
+    recorded.framework->RegisterForNotifications();
+    EXPECT_TRUE(recorded.journal->empty());
+}
+#endif
 
 // Disabled, the framework hears neither its views nor logins, and has no senders to hand events to.
 TEST_F(GGAnalyticsTest, DisablingDropsTheSendersAndTheSubscriptions) {
