@@ -148,6 +148,7 @@ TEST_F(DebuggerTest, SwitchingTheEnvironmentLogsOutFirstButStoresNothing) {
     Save(false, 2);
     EXPECT_EQ(logOuts, 1);
     EXPECT_FALSE(SignedIn());
+    EXPECT_FALSE(Data()->HasSession()) << "no session of beta reaches development's servers";
     EXPECT_EQ(settings->Value.Environment, ENVIRONMENT::DEVELOPMENT);
     EXPECT_FALSE(Engine::Preferences::HasKey(VEDErire::SecretMenu::LAST_ENVIRONMENT));
 }
