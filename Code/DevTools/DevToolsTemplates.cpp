@@ -22,7 +22,8 @@ namespace {
 
 using namespace WidgetBuild;
 
-constexpr Engine::Color PANEL{0.08f, 0.1f, 0.16f, 0.97f};
+// Opaque: the panels cover the whole screen, and no lobby text should show through them.
+constexpr Engine::Color PANEL{0.08f, 0.1f, 0.16f, 1};
 constexpr Engine::Color BOX{0.16f, 0.2f, 0.3f, 1};
 constexpr Engine::Color FIELD{0.92f, 0.93f, 0.96f, 1};
 constexpr Engine::Color FIELD_TEXT{0.1f, 0.1f, 0.15f, 1};

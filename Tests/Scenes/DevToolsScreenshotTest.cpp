@@ -43,8 +43,9 @@ protected:
         LobbySceneFixture::TearDown();
     }
 
-    // The findings of the frame's draw list below one root object.
-    static void ExpectNoFindings(const Engine::GameObject* root) {
+    // The findings of the frame's draw list below one root object; an overlay drawn over the
+    // whole screen by design may be let off its overlaps with what lies under it.
+    static void ExpectNoFindings(const Engine::GameObject* root, bool overlapsAllowed = false) {
         Tests::ScreenCheckNames names;
         names.AddSceneNames();
         ASSERT_TRUE(names.AddTableWords("Localization/Texts.tsv"));
@@ -53,7 +54,8 @@ protected:
         const std::string path = Tests::ObjectPath(root);
         for (const Tests::ScreenFinding& f :
              Tests::CheckScreen(Engine::UISystem::Get().DrawList(), names, options))
-            if (f.path.rfind(path, 0) == 0) ADD_FAILURE() << f.Describe();
+            if (f.path.rfind(path, 0) == 0 && !(overlapsAllowed && f.kind == "overlap"))
+                ADD_FAILURE() << f.Describe();
     }
 };
 
@@ -124,7 +126,11 @@ TEST_F(DevToolsScreenshotTest, TheDebuggerMenuDrawsItsTimingsAndTheCounterIsDraw
     // The counter's yellow glyphs in the bottom-left quarter, none in the top-right one.
     EXPECT_GT(Tests::Matching(counted, {0, 0, 270, 480}, {255, 255, 51, 255}, 24), 100);
     EXPECT_EQ(Tests::Matching(counted, {270, 480, 270, 480}, {255, 255, 51, 255}, 24), 0);
-    if (Engine::GameObject* overlay = Engine::GameObject::Find("ImmediateGui")) ExpectNoFindings(overlay);
+    // The counter stands over the lobby's bottom bar as a phone's on-screen text does; it must
+    // still fit the screen and show no name.
+    Engine::GameObject* overlay = Engine::GameObject::Find("ImmediateGui");
+    ASSERT_NE(overlay, nullptr);
+    ExpectNoFindings(overlay, true);
 }
 
 }  // namespace
