@@ -250,8 +250,13 @@ void DebugNetworkController::Start() {
     m_scrollRect = GetComponentInParent<Engine::ScrollRect>(true);
     ZUVManager* manager = ZUVManager::Instance();
     networkController = manager ? manager->GetNetworkController() : nullptr;
-    methodOne = networkController ? &networkController->CheckNetworkConnectionMethodOne : nullptr;
-    methodTwo = networkController ? &networkController->CheckNetworkConnectionMethodTwo : nullptr;
+    TakeLists();
+}
+
+void DebugNetworkController::TakeLists() {
+    NetworkController* network = networkController.Get();
+    methodOne = network ? &network->CheckNetworkConnectionMethodOne : nullptr;
+    methodTwo = network ? &network->CheckNetworkConnectionMethodTwo : nullptr;
 }
 
 std::int64_t DebugNetworkController::Average(const std::vector<ConnectionExecutionTime>& list) {
@@ -262,6 +267,7 @@ std::int64_t DebugNetworkController::Average(const std::vector<ConnectionExecuti
 }
 
 void DebugNetworkController::Update() {
+    TakeLists();
     const long one = methodOne ? static_cast<long>(methodOne->size()) : 0;
     const long two = methodTwo ? static_cast<long>(methodTwo->size()) : 0;
     if (one == lengthLastOne && two == lengthLastTwo) return;

@@ -130,7 +130,9 @@ public:
     void Update() override;
     void AjustSizeContent(Engine::Transform* lastItem);
 
-    NetworkController* networkController = nullptr;
+    // A handle: the platform manager, and its network controller, may go before the panel does.
+    Engine::Ref<NetworkController> networkController;
+    // The controller's two lists, taken afresh each frame; none once it is gone.
     const std::vector<ConnectionExecutionTime>* methodOne = nullptr;
     const std::vector<ConnectionExecutionTime>* methodTwo = nullptr;
     std::vector<Engine::Ref<Engine::GameObject>> m_itemsInstanciated;
@@ -150,6 +152,7 @@ public:
     static std::int64_t Average(const std::vector<ConnectionExecutionTime>& list);
 
 private:
+    void TakeLists();
     void Fill(const std::vector<ConnectionExecutionTime>* list, Engine::Transform* root, Engine::Text* count,
               Engine::Text* average);
 };

@@ -183,6 +183,13 @@ TEST_F(DebuggerTest, TheTimingPanelShowsCountsAndWholeAveragesAndZerosForEmptyLi
     run.Steps(2);
     EXPECT_EQ(panel->countOne->text(), "0");
     EXPECT_TRUE(panel->methodOneRoot->gameObject()->GetComponentsInChildren<Engine::Text>().empty());
+
+    // The network controller going first leaves the panel showing empty lists.
+    Engine::Destroy(network);
+    run.Steps(2);
+    EXPECT_EQ(panel->methodTwo, nullptr);
+    EXPECT_EQ(panel->countTwo->text(), "0");
+    EXPECT_EQ(panel->MethodTwoAverage->text(), "0");
 }
 
 }  // namespace
