@@ -38,7 +38,8 @@ protected:
         // The tools live across scenes: they go with the test.
         if (auto* menu = Engine::FindObjectOfType<SecretMenu>(true)) Engine::Destroy(menu->gameObject());
         if (auto* open = Engine::FindObjectOfType<DebuggerMenu>(true)) Engine::Destroy(open->gameObject());
-        if (DebuggerController* debugger = DebuggerController::Instance()) Engine::Destroy(debugger->gameObject());
+        if (DebuggerController* debugger = DebuggerController::Instance())
+            Engine::Destroy(debugger->gameObject());
         run.Step();
         LobbySceneFixture::TearDown();
     }
