@@ -100,6 +100,10 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
+#if ZUV_DEVELOPER_TOOLS
+#include "Code/DevTools/DevToolsLobby.h"
+#endif
+
 namespace Scenes {
 namespace {
 
@@ -486,6 +490,11 @@ void BuildLobbyScene(Engine::Scene&) {
         menus->items.push_back(SideMenuTemplate(static_cast<SideMenuManager::Type>(kind)));
     ui->sideMenuDatabase = menus;
     RegisterSideMenuTemplates(*ui);
+
+#if ZUV_DEVELOPER_TOOLS
+    // The QA menu and the debugger, in builds that carry the developer tools.
+    DevTools::PlaceInLobby();
+#endif
 }
 
 }  // namespace Scenes

@@ -194,6 +194,11 @@
 #include "Games/Sumtor/Tutorial/NewTutorialManager.h"
 #include "Games/Sumtor/Tutorial/TipsPages.h"
 #include "Scenes/EntryScene.h"
+#if ZUV_DEVELOPER_TOOLS
+#include "Code/DevTools/Debugger.h"
+#include "Code/DevTools/SecretMenu.h"
+#include "Code/DevTools/UsersAdminTool.h"
+#endif
 #include "Scenes/LobbyScene.h"
 #include "Tests/Games/Bubble/MatchPanelsFixture.h"
 #include "Tests/Games/LogicChallenge/LogicPlayScene.h"
@@ -227,7 +232,7 @@ namespace {
 using namespace VEDErire;
 namespace fs = std::filesystem;
 
-enum class Kind { View, Popup, SideMenu, Game, Tour };
+enum class Kind { View, Popup, SideMenu, Game, Tour, DevTool };
 
 struct GalleryScreen {
     std::string file;  // the PNG's name and the test's
@@ -271,6 +276,11 @@ const std::vector<std::pair<std::string, std::string>>& ScreenExplanations() {
 // The lobby's tour elements over the play page: a character explanation cut out around a bottom-bar
 // button, a lifted button with its tip bubble, and the pointer at a lifted button.
 constexpr const char* TOUR_SCREENS[] = {"character", "highlight-tip", "arrow"};
+
+// The developer tools over the lobby: the QA panel, its test accounts, the debugger's menu.
+#if ZUV_DEVELOPER_TOOLS
+constexpr const char* DEV_TOOL_SCREENS[] = {"qa-panel", "qa-accounts", "debugger-menu"};
+#endif
 
 constexpr const char* SOLITAIRE_GAME_ID = "2f42ff5b-ef7b-47d7-832c-23da4734549f";
 // The game of a game screen played upright; the others are Solitaire's or SUMTOR's, turned.
@@ -753,6 +763,10 @@ void ListScreens() {
         }
     }
     for (const char* tour : TOUR_SCREENS) screens.push_back({std::string("tour-") + tour, Kind::Tour, tour});
+#if ZUV_DEVELOPER_TOOLS
+    for (const char* tool : DEV_TOOL_SCREENS)
+        screens.push_back({std::string("devtools-") + tool, Kind::DevTool, tool});
+#endif
     for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "tutorial-hole", "rules-1",
                              "rules-2", "rules-3", "rules-4", "rules-5"})
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
@@ -950,6 +964,60 @@ std::optional<std::string> OpenTourScreen(const GalleryScreen& s, std::string* o
     return std::nullopt;
 }
 
+// The QA panel opened with its three clicks (with test accounts of two environments on its admin
+// panel), or the debugger's menu after three taps, as a beta build has it.
+std::optional<std::string> OpenDevToolScreen(const GalleryScreen& s, std::string* owner) {
+#if ZUV_DEVELOPER_TOOLS
+    Tests::FrameRunner& run = GalleryApp::Get().run();
+    if (s.name == "debugger-menu") {
+        ZUVManager::Instance()->Settings()->Value.Environment = ENVIRONMENT::BETA;
+        Engine::Instantiate(DebuggerController::MakeTemplate());
+        DebuggerController* debugger = DebuggerController::Instance();
+        if (!debugger) return std::string("the debugger did not start");
+        for (int tap = 0; tap < 3; ++tap) debugger->TryToOpenDebugger();
+        Settle(run, 30);
+        auto* menu = Engine::FindObjectOfType<DebuggerMenu>();
+        if (!menu) return std::string("the debugger's menu did not open");
+        *owner = ClassName(menu, typeid(*menu));
+        return std::nullopt;
+    }
+    auto* menu = Engine::FindObjectOfType<SecretMenu>(true);
+    if (!menu) return std::string("the QA menu is not in the lobby");
+    for (int click = 0; click < 3; ++click) menu->ClickActivate();
+    *owner = ClassName(menu, typeid(*menu));
+    if (s.name == "qa-accounts") {
+        if (!menu->listOfPlayers() || menu->listOfPlayers()->users.empty()) {
+            menu->AddNewUser("ana.tester@example.com", "Pa55word", "SAND_BOX");
+            menu->AddNewUser("ben.tester@example.com", "B3npass1", "BETA");
+        }
+        menu->OpenUserAdminTool();
+        *owner = "UsersAdminTool";
+    }
+    Settle(run, 30);
+    if (!menu->_secretPanel || !menu->_secretPanel->activeInHierarchy()) return std::string("the QA panel did not open");
+    return std::nullopt;
+#else
+    (void)s;
+    (void)owner;
+    return std::string("the developer tools are not in this build");
+#endif
+}
+
+// Puts the developer tools away: the QA panel closed, the debugger gone and the environment back.
+void CloseDevTools() {
+#if ZUV_DEVELOPER_TOOLS
+    if (auto* menu = Engine::FindObjectOfType<SecretMenu>(true)) {
+        if (menu->_usersAdminPanel) menu->_usersAdminPanel->gameObject()->SetActive(false);
+        if (menu->_secretPanel) menu->_secretPanel->SetActive(false);
+    }
+    if (DebuggerController* debugger = DebuggerController::Instance()) {
+        if (auto* open = Engine::FindObjectOfType<DebuggerMenu>()) Engine::Destroy(open->gameObject());
+        Engine::Destroy(debugger->gameObject());
+        ZUVManager::Instance()->Settings()->Value.Environment = ENVIRONMENT::SAND_BOX;
+    }
+#endif
+}
+
 std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* owner) {
     GalleryApp& app = GalleryApp::Get();
     UIManager* ui = GalleryApp::Ui();
@@ -1023,6 +1091,8 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
         }
         case Kind::Tour:
             return OpenTourScreen(s, owner);
+        case Kind::DevTool:
+            return OpenDevToolScreen(s, owner);
         case Kind::Game:
             break;
     }
@@ -2084,6 +2154,7 @@ public:
                 FAIL() << error;
             }
             app.ClearLobby();
+            CloseDevTools();
             if (std::optional<std::string> failed = OpenLobbyScreen(m_screen, &owner))
                 return CannotOpen(owner, *failed);
         }
@@ -2179,6 +2250,7 @@ int main(int argc, char** argv) {
                             : screen.kind == Kind::Popup    ? "GalleryPopups"
                             : screen.kind == Kind::SideMenu ? "GallerySideMenus"
                             : screen.kind == Kind::Tour     ? "GalleryTours"
+                            : screen.kind == Kind::DevTool  ? "GalleryDevTools"
                                                             : "GalleryGames";
         std::string name;
         for (char c : screen.file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

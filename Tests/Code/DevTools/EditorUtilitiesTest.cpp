@@ -208,9 +208,11 @@ TEST(ConstantsGeneratorTest, WritesTheClassFileInANewFolderAndReplacesAnOldOne) 
     EXPECT_NE(text.find("struct EventNames {"), std::string::npos);
     EXPECT_NE(text.find("static constexpr const char* GAME_RULES = \"Game Rules\";"), std::string::npos);
     EXPECT_NE(text.find("static constexpr const char* BER_START = \"ber Start\";"), std::string::npos);
-    std::size_t values = 0;
-    for (auto at = text.find("= \""); at != std::string::npos; at = text.find("= \"", at + 1)) ++values;
-    EXPECT_EQ(values, 2u) << text;
+    // The blank entries and the one that cleans to nothing give no constant.
+    std::size_t constantsWritten = 0;
+    for (std::size_t at = text.find(" = \""); at != std::string::npos; at = text.find(" = \"", at + 1))
+        ++constantsWritten;
+    EXPECT_EQ(constantsWritten, 2u) << text;
 
     ASSERT_TRUE(ConstantsGenerator::WriteConListToFile("EventNames", {{"Only"}}, folder.string()));
     const std::string again = ReadFile(folder / "EventNames.h");

@@ -17,19 +17,12 @@
 #include "Tests/Support/FakeImagePicker.h"
 #include "Tests/Support/FrameRunner.h"
 #include "Tests/Support/ScratchFolder.h"
+#include "Tests/Support/StandInPanels.h"
 
 namespace {
 
-Engine::Button* ButtonNamed(Engine::GameObject* panel, const std::string& name) {
-    if (!panel) return nullptr;
-    for (Engine::Button* button : panel->GetComponentsInChildren<Engine::Button>(true))
-        if (button->gameObject()->name() == name) return button;
-    return nullptr;
-}
-
-Engine::GameObject* PanelTitled(const std::string& title) {
-    return Engine::GameObject::Find("StandIn " + title);
-}
+using Tests::ButtonNamed;
+using Tests::PanelTitled;
 
 Engine::Texture2D Gradient(int width, int height) {
     Engine::Texture2D picture(width, height);
