@@ -2,6 +2,7 @@
 
 #include "Code/Account/Module_AppleSign.h"
 #include "Code/Account/Module_GoogleSign.h"
+#include "Code/Analytics/Module_AdMediation.h"
 #include "Code/Core/IModule.h"
 #include "Code/Core/Module_ErrorMonitor.h"
 #include "Code/Core/SceneLauncher.h"
@@ -45,6 +46,8 @@ void RegisterAll() {
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_ZUVRecorder::MakeTemplate());
         // The MP4 recording rig, for the whole run under the manager.
         launcher->m_modulesSettings.modules.push_back(VEDErire::RecordScreen::RecordScreenVideo::MakeTemplate());
+        // The ad provider behind the advert facade.
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_AdMediation::MakeTemplate());
     });
     // The scene switcher.
     Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {

@@ -37,7 +37,12 @@ Text* ImagePickerPanel::AddLabel(Transform* parent, const std::string& name, Vec
 
 Button* ImagePickerPanel::AddButton(Transform* parent, const std::string& label, Vector2 size,
                                     Vector2 position, std::function<void()> action) {
-    GameObject* go = Element(label, parent, size, position);
+    return AddButton(parent, label, label, size, position, std::move(action));
+}
+
+Button* ImagePickerPanel::AddButton(Transform* parent, const std::string& name, const std::string& label,
+                                    Vector2 size, Vector2 position, std::function<void()> action) {
+    GameObject* go = Element(name, parent, size, position);
     auto* image = go->AddComponent<Image>();
     image->SetColor({0.3f, 0.45f, 0.8f, 1});
     auto* button = go->AddComponent<Button>();
@@ -48,6 +53,14 @@ Button* ImagePickerPanel::AddButton(Transform* parent, const std::string& label,
 }
 
 GameObject* ImagePickerPanel::Show(const std::string& title, std::vector<Outcome> outcomes) {
+    std::vector<NamedOutcome> named;
+    named.reserve(outcomes.size());
+    for (Outcome& outcome : outcomes)
+        named.push_back({outcome.first, outcome.first, std::move(outcome.second)});
+    return ShowNamed(title, std::move(named));
+}
+
+GameObject* ImagePickerPanel::ShowNamed(const std::string& title, std::vector<NamedOutcome> outcomes) {
     if (!Application::Exists()) {
         Debug::LogWarning("ImagePickerPanel: no application is running; nothing is shown");
         return nullptr;
@@ -65,9 +78,9 @@ GameObject* ImagePickerPanel::Show(const std::string& title, std::vector<Outcome
     auto done = std::make_shared<bool>(false);
     Ref<GameObject> self = root;
     float y = height / 2 - 190;
-    for (Outcome& outcome : outcomes) {
-        AddButton(panel->transform(), outcome.first, {640, 110}, {0, y},
-                  [done, self, action = std::move(outcome.second)] {
+    for (NamedOutcome& outcome : outcomes) {
+        AddButton(panel->transform(), outcome.name, outcome.label, {640, 110}, {0, y},
+                  [done, self, action = std::move(outcome.action)] {
                       if (*done) return;
                       *done = true;
                       if (GameObject* panelRoot = self.Get()) Destroy(panelRoot);
