@@ -64,7 +64,7 @@ void Usage(FILE* out = stderr) {
         "  --screenshot FILE  on the way out, write the last frame (drawn off screen) as a PNG\n"
         "  --scene NAME  start in that scene instead of the platform (SolitaireScene, Bubble, SumtorScene, BlocksScene,\n"
         "               BingoSceneSelector, Logic, PoolScene, BowlingScene, BowlingTutorial, BrickBreaker,\n"
-        "               CannonBlast, Cooking, VokatScene: a game by itself)\n"
+        "               CannonBlast, Cooking, VokatScene, ZuvFake: a game by itself)\n"
         "  --verbose    every log line on the console too; by default it shows warnings, errors and\n"
         "               the start-up lines, and every line goes to zuv.log in the data folder\n");
 }

@@ -27,6 +27,7 @@
 #include "Games/Solitaire/SolitaireScene.h"
 #include "Games/Sumtor/SumtorScene.h"
 #include "Games/Vokat/Scene/VokatScene.h"
+#include "Games/ZuvFake/ZuvFakeScene.h"
 #include "Scenes/LobbyScene.h"
 
 namespace Scenes {
@@ -73,6 +74,8 @@ void RegisterAll() {
     BallBlast::RegisterScenes();
     Cooking::RegisterScenes();
     VOKAT::RegisterScenes();
+    // The platform's test game and its quick tutorial.
+    ZuvFake::RegisterScenes();
 }
 
 }  // namespace Scenes

@@ -1,5 +1,7 @@
 #include "Code/Analytics/AnalyticsConnector.h"
 
+#include "Code/Analytics/Framework/GGAnalytics.h"
+
 #include <charconv>
 #include <ostream>
 
@@ -78,7 +80,11 @@ std::ostream& operator<<(std::ostream& out, const AnalyticsValue& value) {
     return out << value.Text();
 }
 
-AnalyticsConnector::AnalyticsConnector() : GGAnalytics(std::make_shared<RecordingAnalyticsFramework>()) {}
+AnalyticsConnector::AnalyticsConnector() : GGAnalytics(Analytics::GGAnalytics::Create()) {}
+
+void AnalyticsConnector::OnApplicationPause(bool paused) {
+    if (GGAnalytics) GGAnalytics->OnAppPause(paused);
+}
 
 void AnalyticsConnector::Start() {
     EventsManager::OnUserLogged.Add(this, &AnalyticsConnector::OnSessionStarted);
@@ -110,7 +116,7 @@ void AnalyticsConnector::OnDestroy() {
 }
 
 void AnalyticsConnector::Keep(SentEvent event) {
-    if (m_sent.size() >= MAX_KEPT) m_sent.erase(m_sent.begin());
+    if (m_sent.size() >= MAX_KEPT) m_sent.pop_front();
     m_sent.push_back(std::move(event));
 }
 

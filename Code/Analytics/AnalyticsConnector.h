@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,7 +33,8 @@ public:
 
     AnalyticsConnector();
 
-    // The analytics framework; a recording stand-in until the framework exists.
+    // The analytics framework the connector calls: the app's own (Analytics::GGAnalytics, made
+    // with the connector; Analytics::GGAnalytics::Of finds it) unless a test puts another in.
     std::shared_ptr<AnalyticsFramework> GGAnalytics;
     std::shared_ptr<SO::SO_StringEvent> OnClick;
     std::shared_ptr<SO::SO_ViewEvent> LayoutEvent;
@@ -41,6 +43,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // The app's pause and return reach the framework's session.
+    void OnApplicationPause(bool paused) override;
 
     // ---- events (routes as the table of each operation says)
     void SendCustomStringEvent(const std::string& name);
@@ -121,7 +125,7 @@ public:
     void OnSessionStarted();
     void OnSessionFinished();
 
-    const std::vector<SentEvent>& sent() const { return m_sent; }
+    const std::deque<SentEvent>& sent() const { return m_sent; }
 
     // The install-attribution record, absent until it is made, and the device ids; the request
     // headers carry one of them.
@@ -152,7 +156,8 @@ private:
     std::function<void()> m_checkConfirmationAndSendToMobileAnalytics;
     std::function<void(const std::string&)> m_setLocalPendingConfirmationMail;
     std::function<void()> m_checkFirstDeposit;
-    std::vector<SentEvent> m_sent;
+    // The oldest leaves in constant time: a busy session sends thousands of events.
+    std::deque<SentEvent> m_sent;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 

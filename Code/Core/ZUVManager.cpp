@@ -1,7 +1,6 @@
 #include "Code/Core/ZUVManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <regex>
 
 #include "Code/Analytics/AdController.h"
@@ -711,20 +710,11 @@ void ZUVManager::GamePushPartialScoreToServer(float score) {
         Engine::Debug::LogWarning("ZUVManager: no match flow; the running score is not sent");
 }
 
-namespace {
-// The shortest text that reads back as the same float.
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
-}
-}  // namespace
-
 void ZUVManager::GameEnds(float score) {
     if (audioManager) audioManager->PlayMusic(0, 3);
     if (m_analytics)
         m_analytics->SendEngagementCustomNameWithPropertiesEvent(
-            "MatchInfo", {{"Status", "Completed"}, {"Score", FloatText(score)}}, false, false);
+            "MatchInfo", {{"Status", "Completed"}, {"Score", score}}, false, false);
     if (m_stateMachine) {
         SetCurrentState(ZuvGameFinishingState::ID);
         if (ZuvBaseState* state = GetCurrentState()) state->LeaveGameScene(score);

@@ -157,6 +157,8 @@
 #include "Games/Vokat/Scene/VokatTutorial.h"
 #include "Games/Vokat/Screens/Hud.h"
 #include "Games/Vokat/StateData.h"
+#include "Games/ZuvFake/GameManager.h"
+#include "Games/ZuvFake/ZuvFakeScene.h"
 #include "Games/Blocks/BlocksScene.h"
 #include "Games/Blocks/GamePlayUI.h"
 #include "Games/Blocks/UIControllerBase.h"
@@ -373,6 +375,10 @@ constexpr const char* COOKING_SCREENS[] = {"kitchen", "pause",   "score",   "sta
 // picture of its tutorial and its three rules pages.
 constexpr const char* VOKAT_GAME = "Vokat";
 constexpr const char* VOKAT_SCREENS[] = {"play", "results", "pause", "tutorial", "rules-1", "rules-2", "rules-3"};
+
+// The platform's test game, upright: its screen with a drawn score, and its quick tutorial's page.
+constexpr const char* ZUV_FAKE = "ZuvFake";
+constexpr const char* ZUV_FAKE_SCREENS[] = {"play", "rules-1"};
 
 struct GallerySize {
     std::string folder;
@@ -803,6 +809,8 @@ void ListScreens() {
         screens.push_back({std::string("ballblast-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, BALLBLAST});
     for (const char* game : COOKING_SCREENS)
         screens.push_back({std::string("cooking-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, COOKING});
+    for (const char* game : ZUV_FAKE_SCREENS)
+        screens.push_back({std::string("zuvfake-") + game, Kind::Game, game, SideMenuManager::Type::MAIN, ZUV_FAKE});
 }
 
 // Taps the game's tile on the play tab's grid and waits for its match cards.
@@ -2011,8 +2019,29 @@ std::optional<std::string> OpenTutorialKitScreen(const GalleryScreen& s, std::st
 #endif
 }
 
+// The test game's screen as a tester meets it after drawing a score, or its quick tutorial.
+std::optional<std::string> OpenZuvFakeScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
+    GalleryApp& app = GalleryApp::Get();
+    app.Table(width, height);
+    ZuvFake::RegisterScenes();
+    if (s.name == "rules-1") {
+        Engine::SceneManager::LoadScene(ZuvFake::RULES_SCENE, Engine::LoadSceneMode::Single);
+        app.run().RunFor(0.5);
+        return TurnToRulesPage(s, owner, 1);
+    }
+    Engine::SceneManager::LoadScene(ZuvFake::GAME_SCENE, Engine::LoadSceneMode::Single);
+    app.run().RunFor(0.5);
+    auto* game = Engine::FindObjectOfType<ZuvFake::GameManager>();
+    if (!game) return std::string("the test screen was not built");
+    game->generateScore();
+    app.run().RunFor(0.5);
+    *owner = OwnerOf(game);
+    return std::nullopt;
+}
+
 std::optional<std::string> OpenGameScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
     GalleryApp& app = GalleryApp::Get();
+    if (s.game == ZUV_FAKE) return OpenZuvFakeScreen(s, owner, width, height);
     if (s.game == VOKAT_GAME) return OpenVokatScreen(s, owner, width, height);
     if (s.game == BALLBLAST) return OpenBallBlastScreen(s, owner, width, height);
     if (s.game == COOKING) return OpenCookingScreen(s, owner, width, height);
@@ -2104,7 +2133,7 @@ public:
             // A landscape game turns the screen; its table is built for the size it starts at.
             const bool turned = game && m_screen.game != BUBBLE && m_screen.game != BINGO &&
                                 m_screen.game != BINGO_BOOSTERS && m_screen.game != LOGIC && m_screen.game != POOL &&
-                                m_screen.game != BRICK_BREAKER &&
+                                m_screen.game != BRICK_BREAKER && m_screen.game != ZUV_FAKE &&
                                 m_screen.game != LOGIC_MINIGAMES && m_screen.game != LOGIC_TUTORIAL &&
                                 m_screen.game != BOWLING && m_screen.game != BALLBLAST && m_screen.game != VOKAT_GAME;
             const int w = turned ? size.height : size.width, h = turned ? size.width : size.height;

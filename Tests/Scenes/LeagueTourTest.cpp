@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Code/Analytics/AnalyticsConnector.h"
-#include "Code/Analytics/AnalyticsFramework.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/LeagueRecords.h"
@@ -30,6 +29,7 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/UiDriver.h"
+#include "Tests/Support/RecordingAnalyticsFramework.h"
 
 using namespace VEDErire;
 
@@ -42,6 +42,8 @@ class LeagueTourTest : public Tests::LobbySceneFixture {
 protected:
     // The screen the league pointer's height is reckoned from.
     LeagueTourTest() : LobbySceneFixture(1080, 1920, false) {}
+    void BeforeLobby() override { recording = RecordAnalytics(manager->analytics()); }
+    RecordingAnalyticsFramework* recording = nullptr;
 
     // The money league's ranking shown on the league tab, as after its load.
     LayoutLeague* ShowLeague() {
@@ -65,7 +67,7 @@ protected:
     }
 
     int TrophySkips() {
-        auto* framework = dynamic_cast<RecordingAnalyticsFramework*>(manager->analytics()->GGAnalytics.get());
+        RecordingAnalyticsFramework* framework = recording;
         if (!framework) return -1;
         int count = 0;
         for (const auto& call : framework->Calls())

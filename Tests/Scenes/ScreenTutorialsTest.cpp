@@ -8,7 +8,6 @@
 
 #include "Code/Account/RegisterView.h"
 #include "Code/Analytics/AnalyticsConnector.h"
-#include "Code/Analytics/AnalyticsFramework.h"
 #include "Code/Constants/CharacterStepTypes.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
@@ -37,6 +36,7 @@
 #include "Tests/Scenes/LobbySceneFixture.h"
 #include "Tests/Support/ScreenChecks.h"
 #include "Tests/Support/UiDriver.h"
+#include "Tests/Support/RecordingAnalyticsFramework.h"
 
 using namespace VEDErire;
 
@@ -76,6 +76,7 @@ protected:
 
     // As the first-run onboarding leaves them when it starts: no screen explained yet.
     void BeforeLobby() override {
+        recording = RecordAnalytics(manager->analytics());
         LocalDataManager* local = Local();
         for (auto set : {&LocalDataManager::SetInitialTutorialHasBeenSeen, &LocalDataManager::SetHistoryTutorialHasBeenSeen,
                          &LocalDataManager::SetReplayTutorialHasBeenSeen, &LocalDataManager::SetPlayTutorialHasBeenSeen,
@@ -121,10 +122,8 @@ protected:
         run.Steps(3);
     }
 
-    RecordingAnalyticsFramework* Analytics() {
-        AnalyticsConnector* analytics = manager->analytics();
-        return analytics ? dynamic_cast<RecordingAnalyticsFramework*>(analytics->GGAnalytics.get()) : nullptr;
-    }
+    RecordingAnalyticsFramework* Analytics() { return recording; }
+    RecordingAnalyticsFramework* recording = nullptr;
     // How often an engagement event went out with that property and value.
     int Sent(const std::string& name, const std::string& property, const std::string& value) {
         RecordingAnalyticsFramework* framework = Analytics();

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "Code/UI/Core/IViewEvent.h"
 #include "Code/UI/Utilities/DataAsset.h"
 #include "Engine/Core/Event.h"
 
 namespace VEDErire::SO {
+
+class SO_AnalyticsViewVariable;
 
 // The multicast event an event asset carries.
 template <class T>
@@ -83,26 +87,16 @@ public:
 };
 
 // The analytics event of screens: a view or popup raises it with its name when it opens and when
-// it closes. Listeners get the name; whether it opened is in CurrentView when they run.
-class SO_ViewEvent : public SO_StringEvent {
+// it closes. The view's name and whether it opened are written into ViewData before the listeners
+// run.
+class SO_ViewEvent : public SO_StringEvent, public IViewEvent {
 public:
-    struct ViewState {
-        std::string Name;
-        bool IsOpen = true;
-    };
-    // The view of the last trigger, written before the listeners run.
-    ViewState CurrentView;
+    std::shared_ptr<SO_AnalyticsViewVariable> ViewData;
 
-    void Trigger(const std::string& viewId, bool isOpen) {
-        CurrentView = {viewId, isOpen};
-        SO_StringEvent::Trigger(viewId);
-    }
+    void Trigger(const std::string& viewId, bool isOpen) override;
     void Trigger(const std::string& viewId) override { Trigger(viewId, true); }
     // Raises the test event with the current view's name.
-    void TriggerTest() override {
-        TestValue = CurrentView.Name;
-        SO_StringEvent::TriggerTest();
-    }
+    void TriggerTest() override;
 };
 
 }  // namespace VEDErire::SO

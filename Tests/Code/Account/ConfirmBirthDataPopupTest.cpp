@@ -24,6 +24,7 @@
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Code/UI/Localization/KeysAsTexts.h"
+#include "Tests/Support/RecordingAnalyticsFramework.h"
 
 using namespace VEDErire;
 using Date = ConfirmBirthDataPopup::Date;
@@ -35,9 +36,11 @@ constexpr int TODAY_YEAR = 2026;
 class ConfirmBirthDataPopupTest : public Tests::PlatformOnLoopback {
 protected:
     static constexpr const char* SCENE = "zUvUI";
+    RecordingAnalyticsFramework* recording = nullptr;
 
     void SetUp() override {
         PlatformOnLoopback::SetUp();
+        recording = RecordAnalytics(manager->analytics());
         // Noon, so that the local date is the same day in any time zone near UTC.
         const int64_t noon = Engine::DateTime::FromParts(TODAY_YEAR, 6, 15, 12)->ToUnixMilliseconds() * 1000;
         Engine::DateTime::SetUtcNowSource([noon] { return noon; });
@@ -188,7 +191,7 @@ TEST_F(ConfirmBirthDataPopupTest, AnAcceptedDateIsStoredSentAndThenTheActionRuns
         EXPECT_EQ(popup->m_birthDateErrorText->text(), "");
         EXPECT_EQ(data->GetPlayerData().birthDate, c.stored);
         const std::string day = std::string(c.stored).substr(0, std::string(c.stored).find(' '));
-        auto* framework = dynamic_cast<RecordingAnalyticsFramework*>(manager->analytics()->GGAnalytics.get());
+        RecordingAnalyticsFramework* framework = recording;
         ASSERT_NE(framework, nullptr);
         ASSERT_FALSE(framework->Calls().empty());
         EXPECT_EQ(framework->Calls().back().operation, "PushProperty");

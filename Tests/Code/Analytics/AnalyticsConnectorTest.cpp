@@ -18,6 +18,7 @@
 #include "Tests/Code/UI/Core/TestLobby.h"
 #include "Tests/Support/FakeAdvertisingId.h"
 #include "Tests/Support/LogCapture.h"
+#include "Tests/Support/RecordingAnalyticsFramework.h"
 
 using namespace VEDErire;
 using Tests::LoopbackRequest;
@@ -43,9 +44,8 @@ protected:
         analytics = manager->analytics();
         ASSERT_NE(analytics, nullptr);
         ASSERT_TRUE(StepUntil([&] { return analytics->DeviceIds().DevicesIdsRefreshed; }));
-        framework = dynamic_cast<RecordingAnalyticsFramework*>(analytics->GGAnalytics.get());
+        framework = RecordAnalytics(analytics);
         ASSERT_NE(framework, nullptr);
-        framework->Clear();
         for (const char* path : {EVENTS, SERVER_EVENTS, PUBLIC_EVENTS}) backEnd.RouteJson("POST", path, 200, "{}");
         backEnd.RouteJson("POST", INITIAL_DATA, 200, "analytics-1");
         SignInAs("AKIDPLAYER7", "secret-7", "token-7");

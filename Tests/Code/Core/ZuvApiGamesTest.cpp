@@ -159,7 +159,7 @@ TEST_F(ZuvApiGamesTest, TheGameStartSilencesTheLobbyAndTheGameEndBringsItBack) {
     ASSERT_FALSE(manager->analytics()->sent().empty());
     EXPECT_EQ(manager->analytics()->sent().back().eventName, "MatchInfo");
     EXPECT_EQ(manager->analytics()->sent().back().properties,
-              (VEDErire::AnalyticsProperties{{"Status", "Completed"}, {"Score", "12.5"}}));
+              (VEDErire::AnalyticsProperties{{"Status", "Completed"}, {"Score", 12.5f}}));
     EXPECT_EQ(StateId(), ZuvGameFinishingState::ID);
 }
 

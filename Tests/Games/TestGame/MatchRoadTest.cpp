@@ -179,7 +179,7 @@ TEST_F(MatchRoadTest, AMatchIsPlayedFromTheBetToTheVerdict) {
     const auto& info = manager->analytics()->sent().back();
     EXPECT_EQ(info.eventName, "MatchInfo");
     EXPECT_EQ(info.properties,
-              (VEDErire::AnalyticsProperties{{"Status", "Completed"}, {"Score", "35"}}));
+              (VEDErire::AnalyticsProperties{{"Status", "Completed"}, {"Score", 35.0f}}));
     EXPECT_FALSE(info.isCross);
     EXPECT_FALSE(info.sendToServer);
 }

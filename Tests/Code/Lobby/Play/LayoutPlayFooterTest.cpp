@@ -287,9 +287,10 @@ TEST_F(LayoutPlayFooterTest, WithoutACompleteLocationTheDeviceIsLocatedBeforeThe
     Engine::LocationService::SetForTests(Engine::LocationScript::At(40.5f, -3.25f));
     TapCode();
     UIEvents::Trigger_InputSent("Second");
-    // Game time for the location service's tries, in the largest frames the clock allows.
-    ASSERT_TRUE(Tests::StepUntilIo(
-        run, [&] { return Shown() && Shown()->Type == PopupTypes::ALERT; }, std::chrono::seconds(10),
+    // Game time for the location service's tries, in the largest frames the clock allows; the
+    // clock stands still while a request is out, so a loaded machine cannot time it out.
+    ASSERT_TRUE(Tests::StepUntilIoAnswered(
+        run, [&] { return Shown() && Shown()->Type == PopupTypes::ALERT; }, std::chrono::seconds(60),
         Engine::Time::maximumDeltaTime()));
     Tests::TestPopup* alert = Shown();
     ASSERT_NE(alert, nullptr);
