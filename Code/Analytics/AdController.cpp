@@ -1,6 +1,7 @@
 #include "Code/Analytics/AdController.h"
 
 #include <algorithm>
+#include <charconv>
 #include <utility>
 
 #include "Code/Core/Log.h"
@@ -9,6 +10,16 @@
 #include "Engine/Native/AdMediationSdk.h"
 
 namespace VEDErire {
+namespace {
+
+// The shortest text that reads back as the same revenue.
+std::string RevenueText(float revenue) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, revenue);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+}  // namespace
 
 AdController::AdController(ZUVManager* manager) : m_manager(manager) {}
 
@@ -81,7 +92,7 @@ void AdController::OnInterstitialHide() {
 }
 
 void AdController::AddVideoInfo(const VideoAdInfo& info) {
-    Log::ShowColor("+--+ Adding Video Ad Info with revenue: " + std::to_string(info.videoRevenue),
+    Log::ShowColor("+--+ Adding Video Ad Info with revenue: " + RevenueText(info.videoRevenue),
                    Log::Orange);
     if (!m_videoAdsInfoList) m_videoAdsInfoList.emplace();
     m_videoAdsInfoList->push_back(info);

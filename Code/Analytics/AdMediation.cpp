@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Log.h"
 #include "Code/Core/ZUVManager.h"
+#include "Code/DevTools/EditorMode.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Device/Device.h"
@@ -60,10 +62,17 @@ std::string NumberText(double value) {
     return writer.Take();
 }
 
-double MinimumRevenue() {
+// The shortest text that reads back as the same float, as the logs show revenues.
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+float MinimumRevenue() {
     DataManager* data = Data();
     const ConfigAppData* config = data ? data->AppConfig() : nullptr;
-    return config ? config->premiumAdsPopupConfig.minAdRevenue : 0.0;
+    return config ? config->premiumAdsPopupConfig.minAdRevenue : 0.f;
 }
 
 // 2, 4, 8, 16, 32, 64, then 64 each time.
@@ -325,6 +334,10 @@ bool AdMediation::ReadyInterstitial(const std::string& adUnit) const {
 }
 
 bool AdMediation::WorthAPremiumOffer(double revenue) const {
+#if ZUV_DEVELOPER_TOOLS
+    // The editor's test adverts pay next to nothing; there every advert is offered.
+    if (EditorMode::IsOn()) return true;
+#endif
     return revenue >= MinimumRevenue();
 }
 
@@ -514,7 +527,7 @@ void AdMediation::OnInterstitialLoaded(const std::string& adUnit, const Engine::
     // Offered before a pending show takes it, so that the show removes it from the list again.
     if (WorthAPremiumOffer(info.revenue)) {
         Log::Show("+--+ Ad revenue: " + NumberText(info.revenue) + " is higher than minimumAdValue: " +
-                  NumberText(MinimumRevenue()));
+                  FloatText(MinimumRevenue()));
         if (ZUVManager* manager = ZUVManager::Instance())
             if (AdController* facade = manager->AdController())
                 facade->AddVideoInfo(PremiumInfo(adUnit, info));
@@ -612,8 +625,8 @@ Engine::Routine AdMediation::AskForPrincipalAndOtherAds() {
     const bool interstitial = ReadyInterstitial(adUnitIdIntertitalSecondary);
     if (rewarded && interstitial) {
         Log::Show("+--+  Both secondary and interstitial are ready, compare revenue and show the best one");
-        Log::Show("+--+  Revenue interstitial: " + NumberText(revenueIntersitital) +
-                  " Revenue rewarded secondary: " + NumberText(revenueRewardedSecondary));
+        Log::Show("+--+  Revenue interstitial: " + FloatText(revenueIntersitital) +
+                  " Revenue rewarded secondary: " + FloatText(revenueRewardedSecondary));
         if (revenueIntersitital > revenueRewardedSecondary)
             ShowInterstitialById(adUnitIdIntertitalSecondary);
         else

@@ -16,6 +16,7 @@
 #include "Engine/Core/Time.h"
 #include "Tests/Code/Server/PlatformOnLoopback.h"
 #include "Tests/Support/FakeAdMediationSdk.h"
+#include "Tests/Support/SettingsOverride.h"
 
 using namespace VEDErire;
 using Format = Tests::FakeAdMediationSdk::Format;
@@ -411,6 +412,79 @@ TEST_F(AdMediationTest, EveryStepIsReportedToTheServerAsAnAdvertReport) {
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_NE(loads[0].adViewId, loads[1].adViewId);
     EXPECT_NE(loads[0].adUnitRequestId, loads[1].adUnitRequestId);
+}
+
+TEST_F(AdMediationTest, AnInterstitialShownAsItLoadsIsNotLeftOnThePremiumList) {
+    FallBackToSecondaries();
+    run.RunFor(6);
+    Watch("video_reward");
+    // Past the frame, the 0.8 seconds and the frame: now any advert that loads is shown.
+    ASSERT_TRUE(run.StepUntil([&] { return mediation->showAnyAdOnLoaded; }));
+    ASSERT_TRUE(sdk.AnswerLoad(Format::Interstitial, HIGH_INTERSTITIAL, 0.9));
+    ASSERT_TRUE(run.StepUntil([&] { return !sdk.shows.empty(); }));
+    EXPECT_EQ(sdk.shows[0].format, Format::Interstitial);
+    EXPECT_EQ(sdk.shows[0].adUnit, HIGH_INTERSTITIAL);
+    EXPECT_FALSE(mediation->showAnyAdOnLoaded);
+    // Used up by the show, it is no premium offer any more.
+    EXPECT_FALSE(facade->HasExpensiveVideoAds());
+    ASSERT_TRUE(run.StepUntil([&] { return !results.empty(); }));
+    EXPECT_EQ(results[0], ShowAdResult::Finished);
+}
+
+#if ZUV_DEVELOPER_TOOLS
+TEST_F(AdMediationTest, InTheEditorEveryLoadedAdvertIsOfferedAsPremium) {
+    std::string json = Tests::SettingsOverride::PointAt(backEnd);
+    json.insert(json.size() - 1, R"(,"EditorMode":{"editor":true})");
+    settings.Write(json);
+    Start();
+    // Both far below the minimum of 0.5.
+    ASSERT_TRUE(sdk.AnswerLoad(Format::Rewarded, HIGH_REWARDED, 0.01));
+    ASSERT_TRUE(sdk.AnswerLoad(Format::Interstitial, LOW_INTERSTITIAL, 0.02));
+    run.Steps(3);
+    ASSERT_TRUE(facade->HasExpensiveVideoAds());
+    std::vector<std::string> listed;
+    for (const VideoAdInfo& info : *facade->VideoAdsInfoList()) listed.push_back(info.adUnitIdentifier);
+    EXPECT_EQ(listed, (std::vector<std::string>{LOW_INTERSTITIAL, HIGH_REWARDED}));
+}
+#endif
+
+TEST_F(AdMediationTest, ReportsTheServerFailsAreLoggedAndTheVideoStillPays) {
+    struct Case {
+        const char* name;
+        Tests::LoopbackFault fault;
+    };
+    for (const Case& c : {Case{"refused", Tests::LoopbackFault::Status(500)},
+                          Case{"dropped", Tests::LoopbackFault::Drop()},
+                          Case{"not JSON", Tests::LoopbackFault::Malformed()}}) {
+        SCOPED_TRACE(c.name);
+        Remove();
+        results.clear();
+        facade->FinishedVideo.Clear();
+        backEnd.ClearFaults();
+        backEnd.ClearRequests();
+        const std::size_t logsBefore = run.logs().size();
+        auto failureLogged = [&] {
+            for (std::size_t i = logsBefore; i < run.logs().size(); ++i) {
+                const std::string& line = run.logs()[i].second;
+                if (line.find("the advert report") != std::string::npos && line.find(" sent") == std::string::npos)
+                    return true;
+            }
+            return false;
+        };
+        Create();
+        backEnd.Fault(c.fault, REPORTS, -1);
+        Start();
+        ASSERT_TRUE(sdk.AnswerLoad(Format::Rewarded, HIGH_REWARDED, 0.2));
+        run.Steps(2);
+        Watch("video_reward");
+        ASSERT_TRUE(run.StepUntil([&] { return results.size() == 2; }));
+        EXPECT_EQ(results[0], ShowAdResult::Finished);
+        // Every report was tried, and the failures end up as log lines only.
+        ASSERT_TRUE(StepUntil([&] { return RequestsTo(REPORTS).size() >= 8; }));
+        EXPECT_TRUE(StepUntil(failureLogged));
+        EXPECT_EQ(sdk.LoadsOf(Format::Rewarded, HIGH_REWARDED), 2u);
+    }
+    backEnd.ClearFaults();
 }
 
 TEST(AdMediationTextTest, DescriptionsEscapeTheirValuesAndLeaveOutEmptyOnes) {

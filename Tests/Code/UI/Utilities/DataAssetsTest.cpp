@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Code/Analytics/Framework/AnalyticsVariables.h"
 #include "Code/UI/Utilities/CustomDataAsset.h"
 #include "Code/UI/Utilities/CustomEvent.h"
 
@@ -84,9 +86,10 @@ TEST(DataAssetsTest, RemovingAllListenersEmptiesValueAndVoidEvents) {
 
 TEST(DataAssetsTest, TheViewEventTellsTheViewAndWhetherItOpened) {
     SO_ViewEvent views;
+    views.ViewData = std::make_shared<SO_AnalyticsViewVariable>();
     std::vector<std::string> seen;
     views.AddListener([&](const std::string& name) {
-        seen.push_back(name + (views.CurrentView.IsOpen ? " open" : " closed"));
+        seen.push_back(name + (views.ViewData->Value.IsOpen ? " open" : " closed"));
     });
     views.Trigger("Matching", true);
     views.Trigger("Matching", false);
