@@ -132,6 +132,13 @@ void AdMediation::InitMediation() {
     }
     Sdk::SetSdkKey(sdkKey);
     Sdk::InitializeSdk();
+    // The configuration can be applied before the modules start (it races the start-up
+    // downloads); its notice has gone then, so the one held is taken now.
+    DataManager* data = Data();
+    if (!_isConfigReceived && data && data->AppConfig()) {
+        Log::Show("AdMediation: the remote configuration was there before the start");
+        OnGetS3Config();
+    }
 }
 
 void AdMediation::OnGetS3Config() {

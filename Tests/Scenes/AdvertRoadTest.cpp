@@ -53,6 +53,16 @@ protected:
             if (button->gameObject()->name() == name) return button;
         return nullptr;
     }
+    // The advert lines of the app's log, to tell where a road stopped.
+    std::string AdvertLog() const {
+        std::string lines;
+        for (const auto& [type, line] : run.logs())
+            if (line.find("+--+") != std::string::npos || line.find("Ad") != std::string::npos ||
+                line.find("ideo") != std::string::npos || line.find("opup") != std::string::npos ||
+                line.find("onnection") != std::string::npos)
+                lines += line + "\n";
+        return lines;
+    }
     void TearDown() override {
         store.reset();
         db.reset();
@@ -72,7 +82,7 @@ TEST_F(AdvertRoadTest, AVideoWatchedToItsRewardInSeeVideosIsReportedToTheBackEnd
     const std::string playerId = data->GetPlayerData().playerId;
     ASSERT_EQ(data->AppConfig()->adUnitsConfig.mode, "new");
     const std::string principal = data->AppConfig()->adUnitsConfig.adUnitsValues.highPricedRewardedAdUnit;
-    ASSERT_TRUE(StepUntil([&] { return Engine::AdMediationSdk::IsRewardedAdReady(principal); }));
+    ASSERT_TRUE(StepUntil([&] { return Engine::AdMediationSdk::IsRewardedAdReady(principal); })) << AdvertLog();
     AdController* adverts = ZUVManager::Instance()->AdController();
     ASSERT_TRUE(adverts->HasAds());
     ASSERT_TRUE(adverts->HasExpensiveVideoAds()) << "the desktop's revenue is above the minimum";
@@ -85,7 +95,9 @@ TEST_F(AdvertRoadTest, AVideoWatchedToItsRewardInSeeVideosIsReportedToTheBackEnd
     popup->SetCallback([&] { ++continued; });
     pops->Populate({std::string("1")});
     ASSERT_TRUE(StepUntil(
-        [&] { return PanelButton("Advert for a match entry", Engine::AdMediationSdk::WATCHED_BUTTON); }));
+        [&] { return PanelButton("Advert for a match entry", Engine::AdMediationSdk::WATCHED_BUTTON); }))
+        << AdvertLog() << "popup on top: " << CurrentPopup() << ", see videos shown: "
+        << popup->gameObject()->activeInHierarchy();
     EXPECT_TRUE(adverts->IsShowingAd());
     PanelButton("Advert for a match entry", Engine::AdMediationSdk::WATCHED_BUTTON)->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return continued == 1; }));

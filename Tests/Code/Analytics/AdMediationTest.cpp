@@ -33,6 +33,15 @@ constexpr const char* REPORTS = "/v1/player/ad/view";
 class AdMediationTest : public Tests::PlatformOnLoopback {
 protected:
     void SetUp() override {
+        // The app starts with the new flow's units, and with debug-level reports so that its log
+        // lines are written.
+        backEnd.RouteJson("GET", "/v1/games/config", 200,
+                          R"({"adUnitsConfig":{"mode":"new","adUnitsValues":{"lowPricedRewardedAdUnit":")" +
+                              std::string(LOW_REWARDED) + R"(","highPricedRewardedAdUnit":")" + HIGH_REWARDED +
+                              R"(","lowPricedInterstitialAdUnit":")" + LOW_INTERSTITIAL +
+                              R"(","highPricedInterstitialAdUnit":")" + HIGH_INTERSTITIAL +
+                              R"("}},"premiumAdsPopupConfig":{"minAdRevenue":0.5},)"
+                              R"("errorMonitorConfig":{"isEnabled":true,"severityLevel":"debug"}})");
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDADS", "ads-secret", "ads-token");
         backEnd.RouteJson("POST", REPORTS, 200, "{}");
@@ -59,14 +68,37 @@ protected:
         sdk.Reset();
     }
 
+    // A new run of the app whose "games/config" stays unanswered, so that it holds no configuration
+    // when the provider starts.
+    void RestartWithoutConfiguration() {
+        Remove();
+        StopApp();
+        backEnd.Fault(Tests::LoopbackFault::Hold(), "/v1/games/config", -1);
+        Engine::GameObject* made = Engine::Instantiate(MakeZUVManagerTemplate());
+        manager = made->GetComponent<ZUVManager>();
+        auto appSettings = std::make_shared<SO_VedErireSettings>();
+        appSettings->Value.GameID = "game-1";
+        appSettings->Value.EnterZuvAutomatically = false;
+        manager->SetSettings(appSettings);
+        manager->Init();
+        data = manager->GetDataManager();
+        ASSERT_TRUE(StepUntil([&] { return data->IsInitialized(); }));
+        ASSERT_EQ(data->AppConfig(), nullptr);
+        SignInAs("AKIDADS", "ads-secret", "ads-token");
+        facade = manager->AdController();
+        Create();
+    }
+
     void Configure(const std::string& mode,
                    const std::array<std::string, 4>& units = {LOW_REWARDED, HIGH_REWARDED, LOW_INTERSTITIAL,
                                                               HIGH_INTERSTITIAL},
                    float minAdRevenue = 0.5f) {
-        ConfigAppData config = *data->AppConfig();
+        ConfigAppData config = data->AppConfig() ? *data->AppConfig() : ConfigAppData{};
         config.adUnitsConfig.mode = mode;
         config.adUnitsConfig.adUnitsValues = {units[0], units[1], units[2], units[3]};
         config.premiumAdsPopupConfig.minAdRevenue = minAdRevenue;
+        // Debug-level reports, so that the app's log lines are written.
+        config.errorMonitorConfig.severityLevel = "debug";
         data->OnAppConfigDataLoaded(config);
     }
     void Login() {
@@ -128,8 +160,7 @@ TEST_F(AdMediationTest, TheModuleGivesTheSdkItsKeyAndStartsIt) {
 TEST_F(AdMediationTest, TheThreeStartConditionsInEveryOrderLoadOnce) {
     std::array<int, 3> order = {0, 1, 2};
     do {
-        Remove();
-        Create();
+        RestartWithoutConfiguration();
         std::string name;
         for (int step : order) {
             EXPECT_TRUE(sdk.loads.empty()) << name;
@@ -150,6 +181,22 @@ TEST_F(AdMediationTest, TheThreeStartConditionsInEveryOrderLoadOnce) {
         EXPECT_TRUE(facade->HasAds());
     } while (std::next_permutation(order.begin(), order.end()));
     EXPECT_EQ(sdk.userIds.back(), "player-7");
+}
+
+// The configuration can be applied before the modules start; its notice is gone by then.
+TEST_F(AdMediationTest, AConfigurationHeldBeforeTheStartIsTaken) {
+    Remove();
+    Configure("new");
+    Create();
+    EXPECT_TRUE(mediation->_isConfigReceived);
+    EXPECT_EQ(mediation->adUnitRewardedPrincipal, HIGH_REWARDED);
+    EXPECT_EQ(mediation->_adRequestId.size(), 4u);
+    EXPECT_TRUE(sdk.loads.empty());
+    Login();
+    SdkReady();
+    EXPECT_EQ(sdk.LoadsOf(Format::Rewarded, HIGH_REWARDED), 1u);
+    EXPECT_EQ(sdk.LoadsOf(Format::Interstitial, LOW_INTERSTITIAL), 1u);
+    EXPECT_EQ(sdk.loads.size(), 2u);
 }
 
 TEST_F(AdMediationTest, EachFlowTakesItsUnitsAndASecondConfigurationKeepsTheRequestIds) {
@@ -481,7 +528,12 @@ TEST_F(AdMediationTest, ReportsTheServerFailsAreLoggedAndTheVideoStillPays) {
         EXPECT_EQ(results[0], ShowAdResult::Finished);
         // Every report was tried, and the failures end up as log lines only.
         ASSERT_TRUE(StepUntil([&] { return RequestsTo(REPORTS).size() >= 8; }));
-        EXPECT_TRUE(StepUntil(failureLogged));
+        EXPECT_TRUE(StepUntil(failureLogged)) << [&] {
+            std::string lines;
+            for (std::size_t i = logsBefore; i < run.logs().size(); ++i)
+                if (run.logs()[i].second.find("report") != std::string::npos) lines += run.logs()[i].second + "\n";
+            return lines;
+        }();
         EXPECT_EQ(sdk.LoadsOf(Format::Rewarded, HIGH_REWARDED), 2u);
     }
     backEnd.ClearFaults();
