@@ -26,8 +26,9 @@ namespace {
 
 class AdvertRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
+    // The popup's waits need the clock to move; it stands still while a request is out.
     bool StepUntil(const std::function<bool()>& condition) {
-        return Tests::StepUntilIo(run, condition, std::chrono::seconds(30));
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
     }
     BackEnd::AnalyticsStore& Store() {
         if (!db) {
