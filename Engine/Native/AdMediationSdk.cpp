@@ -125,7 +125,7 @@ private:
              [info, interstitial] { DisplayFailed(info, interstitial, "The advert failed"); }},
         };
         GameObject* panel =
-            ImagePickerPanel::ShowNamed(words.empty() ? "Advert" : "Advert " + words, std::move(outcomes));
+            ImagePickerPanel::ShowNamed(words.empty() ? "Advert" : "Advert " + words, std::move(outcomes), true);
         if (!panel) {
             NativeQueue::Post(
                 [info, interstitial] { DisplayFailed(info, interstitial, "Nothing can be shown"); });

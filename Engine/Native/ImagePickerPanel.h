@@ -30,7 +30,9 @@ public:
 
     // The panel in the active scene; null (with a log line) when no application runs.
     static GameObject* Show(const std::string& title, std::vector<Outcome> outcomes);
-    static GameObject* ShowNamed(const std::string& title, std::vector<NamedOutcome> outcomes);
+    // `fullScreen` dims and blocks the whole app behind the panel, as an advert covers it.
+    static GameObject* ShowNamed(const std::string& title, std::vector<NamedOutcome> outcomes,
+                                 bool fullScreen = false);
 
     // The panels' pieces, for other stand-ins that draw their own: a centred caption, and a plain
     // button (a filled rectangle with its label) whose click runs `action`. Sizes and positions are

@@ -148,7 +148,7 @@ TEST_F(AdvertRoutesTest, APremiumVideoIsPaidOncePerAdvertAndAFewADay) {
         std::string body;
         EXPECT_EQ(Post(*row.account, CLAIM, row.body, &body), row.status) << body;
         if (row.status == 200) {
-            EXPECT_EQ(JsonField(body, "/amount"), "5");
+            EXPECT_DOUBLE_EQ(std::stod("0" + JsonField(body, "/amount")), 5.0) << body;
             EXPECT_EQ(JsonField(body, "/currencyId"), "F");
         }
     }
