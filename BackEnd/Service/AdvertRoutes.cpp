@@ -107,7 +107,8 @@ HttpReply ApiRoutes::PremiumAdOffer(const Call& call) {
     double minimum = 0;
     if (std::optional<std::string> config = StartFile("games-config.json")) {
         Engine::Json::Document doc;
-        if (doc.Parse(*config)) doc.Root().Find("premiumAdsPopupConfig").Find("minAdRevenue").GetDouble(minimum);
+        if (doc.Parse(*config))
+            doc.Root().Find("premiumAdsPopupConfig").Find("minAdRevenue").GetDouble(minimum);
     }
     PremiumOffer offer;
     offer.reward = {static_cast<double>(PREMIUM_REWARD_CENTS) / 100, "F"};

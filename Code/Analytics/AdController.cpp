@@ -92,8 +92,7 @@ void AdController::OnInterstitialHide() {
 }
 
 void AdController::AddVideoInfo(const VideoAdInfo& info) {
-    Log::ShowColor("+--+ Adding Video Ad Info with revenue: " + RevenueText(info.videoRevenue),
-                   Log::Orange);
+    Log::ShowColor("+--+ Adding Video Ad Info with revenue: " + RevenueText(info.videoRevenue), Log::Orange);
     if (!m_videoAdsInfoList) m_videoAdsInfoList.emplace();
     m_videoAdsInfoList->push_back(info);
     std::stable_sort(

@@ -533,8 +533,8 @@ void AdMediation::OnInterstitialLoaded(const std::string& adUnit, const Engine::
     if (adUnit == adUnitIdIntertitalSecondary) revenueIntersitital = static_cast<float>(info.revenue);
     // Offered before a pending show takes it, so that the show removes it from the list again.
     if (WorthAPremiumOffer(info.revenue)) {
-        Log::Show("+--+ Ad revenue: " + NumberText(info.revenue) + " is higher than minimumAdValue: " +
-                  FloatText(MinimumRevenue()));
+        Log::Show("+--+ Ad revenue: " + NumberText(info.revenue) +
+                  " is higher than minimumAdValue: " + FloatText(MinimumRevenue()));
         if (ZUVManager* manager = ZUVManager::Instance())
             if (AdController* facade = manager->AdController())
                 facade->AddVideoInfo(PremiumInfo(adUnit, info));

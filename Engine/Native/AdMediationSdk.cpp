@@ -124,8 +124,8 @@ private:
             {AdMediationSdk::FAILED_BUTTON, "Failed to load",
              [info, interstitial] { DisplayFailed(info, interstitial, "The advert failed"); }},
         };
-        GameObject* panel =
-            ImagePickerPanel::ShowNamed(words.empty() ? "Advert" : "Advert " + words, std::move(outcomes), true);
+        GameObject* panel = ImagePickerPanel::ShowNamed(words.empty() ? "Advert" : "Advert " + words,
+                                                        std::move(outcomes), true);
         if (!panel) {
             NativeQueue::Post(
                 [info, interstitial] { DisplayFailed(info, interstitial, "Nothing can be shown"); });

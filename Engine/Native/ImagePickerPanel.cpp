@@ -107,12 +107,12 @@ GameObject* ImagePickerPanel::ShowNamed(const std::string& title, std::vector<Na
     float y = height / 2 - 190;
     for (NamedOutcome& outcome : outcomes) {
         Button* button = AddButton(panel->transform(), outcome.name, outcome.label, {0, 110}, {0, y},
-                  [done, self, action = std::move(outcome.action)] {
-                      if (*done) return;
-                      *done = true;
-                      if (GameObject* panelRoot = self.Get()) Destroy(panelRoot);
-                      if (action) action();
-                  });
+                                   [done, self, action = std::move(outcome.action)] {
+                                       if (*done) return;
+                                       *done = true;
+                                       if (GameObject* panelRoot = self.Get()) Destroy(panelRoot);
+                                       if (action) action();
+                                   });
         StretchAcross(button->gameObject(), 0.08f);
         if (Text* label = button->GetComponentInChildren<Text>()) StretchAcross(label->gameObject(), 0);
         y -= 130;

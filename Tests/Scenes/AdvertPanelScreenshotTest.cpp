@@ -26,7 +26,8 @@ protected:
     }
     static std::vector<std::string> Texts(Engine::GameObject* panel) {
         std::vector<std::string> texts;
-        for (Engine::Text* text : panel->GetComponentsInChildren<Engine::Text>(true)) texts.push_back(text->text());
+        for (Engine::Text* text : panel->GetComponentsInChildren<Engine::Text>(true))
+            texts.push_back(text->text());
         return texts;
     }
 };
@@ -41,13 +42,17 @@ TEST_F(AdvertPanelScreenshotTest, TheDesktopAdvertPanelIsDrawnAndItsButtonsGiveT
 
     std::vector<std::string> heard;
     const auto loaded = Engine::AdMediationSdk::OnRewardedAdLoaded.Add(
-        [&](const std::string& unit, const Engine::AdMediationAdInfo&) { heard.push_back("loaded " + unit); });
+        [&](const std::string& unit, const Engine::AdMediationAdInfo&) {
+            heard.push_back("loaded " + unit);
+        });
     const auto reward = Engine::AdMediationSdk::OnRewardedAdReceivedReward.Add(
         [&](const std::string& unit, const Engine::AdMediationReward&, const Engine::AdMediationAdInfo&) {
             heard.push_back("reward " + unit);
         });
     const auto hidden = Engine::AdMediationSdk::OnRewardedAdHidden.Add(
-        [&](const std::string& unit, const Engine::AdMediationAdInfo&) { heard.push_back("hidden " + unit); });
+        [&](const std::string& unit, const Engine::AdMediationAdInfo&) {
+            heard.push_back("hidden " + unit);
+        });
 
     Engine::AdMediationSdk::LoadRewardedAd(UNIT);
     ASSERT_TRUE(run.StepUntil([] { return Engine::AdMediationSdk::IsRewardedAdReady(UNIT); }));
@@ -57,7 +62,8 @@ TEST_F(AdvertPanelScreenshotTest, TheDesktopAdvertPanelIsDrawnAndItsButtonsGiveT
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(Engine::AdMediationSdk::IsRewardedAdReady(UNIT)) << "a shown advert is used up";
     const std::vector<std::string> texts = Texts(panel);
-    for (const char* expected : {"Advert for a match entry", "Watched to the reward", "Closed early", "Failed to load"})
+    for (const char* expected :
+         {"Advert for a match entry", "Watched to the reward", "Closed early", "Failed to load"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     const Engine::Texture2D shown = window.RenderToTexture();
     EXPECT_GT(Differing(lobby, shown), 400);
@@ -69,7 +75,8 @@ TEST_F(AdvertPanelScreenshotTest, TheDesktopAdvertPanelIsDrawnAndItsButtonsGiveT
     watched->onClick.Invoke();
     run.Steps(3);
     EXPECT_EQ(Panel(), nullptr);
-    EXPECT_EQ(heard, (std::vector<std::string>{"loaded panel-unit", "reward panel-unit", "hidden panel-unit"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"loaded panel-unit", "reward panel-unit", "hidden panel-unit"}));
 
     Engine::AdMediationSdk::OnRewardedAdLoaded.Remove(loaded);
     Engine::AdMediationSdk::OnRewardedAdReceivedReward.Remove(reward);

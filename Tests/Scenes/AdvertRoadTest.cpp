@@ -28,7 +28,8 @@ class AdvertRoadTest : public Tests::LocalBackEndAppFixture {
 protected:
     // The popup's waits need the clock to move; it stands still while a request is out.
     bool StepUntil(const std::function<bool()>& condition) {
-        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30), Tests::FrameRunner::FRAME);
+        return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
+                                          Tests::FrameRunner::FRAME);
     }
     BackEnd::AnalyticsStore& Store() {
         if (!db) {
@@ -83,7 +84,8 @@ TEST_F(AdvertRoadTest, AVideoWatchedToItsRewardInSeeVideosIsReportedToTheBackEnd
     const std::string playerId = data->GetPlayerData().playerId;
     ASSERT_EQ(data->AppConfig()->adUnitsConfig.mode, "new");
     const std::string principal = data->AppConfig()->adUnitsConfig.adUnitsValues.highPricedRewardedAdUnit;
-    ASSERT_TRUE(StepUntil([&] { return Engine::AdMediationSdk::IsRewardedAdReady(principal); })) << AdvertLog();
+    ASSERT_TRUE(StepUntil([&] { return Engine::AdMediationSdk::IsRewardedAdReady(principal); }))
+        << AdvertLog();
     AdController* adverts = ZUVManager::Instance()->AdController();
     ASSERT_TRUE(adverts->HasAds());
     ASSERT_TRUE(adverts->HasExpensiveVideoAds()) << "the desktop's revenue is above the minimum";
@@ -95,10 +97,11 @@ TEST_F(AdvertRoadTest, AVideoWatchedToItsRewardInSeeVideosIsReportedToTheBackEnd
     int continued = 0;
     popup->SetCallback([&] { ++continued; });
     pops->Populate({std::string("1")});
-    ASSERT_TRUE(StepUntil(
-        [&] { return PanelButton("Advert for a match entry", Engine::AdMediationSdk::WATCHED_BUTTON); }))
-        << AdvertLog() << "popup on top: " << CurrentPopup() << ", see videos shown: "
-        << popup->gameObject()->activeInHierarchy();
+    ASSERT_TRUE(StepUntil([&] {
+        return PanelButton("Advert for a match entry", Engine::AdMediationSdk::WATCHED_BUTTON);
+    })) << AdvertLog()
+        << "popup on top: " << CurrentPopup()
+        << ", see videos shown: " << popup->gameObject()->activeInHierarchy();
     EXPECT_TRUE(adverts->IsShowingAd());
     PanelButton("Advert for a match entry", Engine::AdMediationSdk::WATCHED_BUTTON)->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return continued == 1; }));

@@ -66,7 +66,8 @@ TEST_F(LocalBackEndTest, TheOnboardingGetsItsIdAndItsTwoGuidedMatches) {
     ASSERT_EQ(type.status, 200) << type.body;
     EXPECT_EQ(JsonField(type.body, "/onBoardingType"), "X005");
     // The onboarding's skip is taken.
-    auto skip = client->SendSigned("POST", "v1/games/skip-tutorial", keys, R"({"nMatchesPlayedFromPTutorial":0})");
+    auto skip =
+        client->SendSigned("POST", "v1/games/skip-tutorial", keys, R"({"nMatchesPlayedFromPTutorial":0})");
     EXPECT_EQ(skip.status, 200) << skip.body;
     EXPECT_EQ(JsonField(skip.body, "/skipped"), "true");
     auto solitaire = client->SendSigned("GET", "v1/player", keys, "",
@@ -143,7 +144,8 @@ TEST_F(LocalBackEndTest, EveryRouteTheAppCallsAnswersAndUnknownRoutesAre404) {
         {"DELETE", "v1/player", 405},  // a route that takes other methods
     };
     for (const Case& c : cases) {
-        auto reply = client->SendSigned(c.method, c.path, keys, c.method == std::string("POST") ? c.body : "");
+        auto reply =
+            client->SendSigned(c.method, c.path, keys, c.method == std::string("POST") ? c.body : "");
         EXPECT_EQ(reply.status, c.status) << c.method << " " << c.path << ": " << reply.body;
         if (c.status != 200) {
             EXPECT_FALSE(JsonField(reply.body, "/message").empty()) << c.path;

@@ -37,8 +37,8 @@ protected:
         // lines are written.
         backEnd.RouteJson("GET", "/v1/games/config", 200,
                           R"({"adUnitsConfig":{"mode":"new","adUnitsValues":{"lowPricedRewardedAdUnit":")" +
-                              std::string(LOW_REWARDED) + R"(","highPricedRewardedAdUnit":")" + HIGH_REWARDED +
-                              R"(","lowPricedInterstitialAdUnit":")" + LOW_INTERSTITIAL +
+                              std::string(LOW_REWARDED) + R"(","highPricedRewardedAdUnit":")" +
+                              HIGH_REWARDED + R"(","lowPricedInterstitialAdUnit":")" + LOW_INTERSTITIAL +
                               R"(","highPricedInterstitialAdUnit":")" + HIGH_INTERSTITIAL +
                               R"("}},"premiumAdsPopupConfig":{"minAdRevenue":0.5},)"
                               R"("errorMonitorConfig":{"isEnabled":true,"severityLevel":"debug"}})");
@@ -500,9 +500,9 @@ TEST_F(AdMediationTest, ReportsTheServerFailsAreLoggedAndTheVideoStillPays) {
         const char* name;
         Tests::LoopbackFault fault;
     };
-    for (const Case& c : {Case{"refused", Tests::LoopbackFault::Status(500)},
-                          Case{"dropped", Tests::LoopbackFault::Drop()},
-                          Case{"not JSON", Tests::LoopbackFault::Malformed()}}) {
+    for (const Case& c :
+         {Case{"refused", Tests::LoopbackFault::Status(500)}, Case{"dropped", Tests::LoopbackFault::Drop()},
+          Case{"not JSON", Tests::LoopbackFault::Malformed()}}) {
         SCOPED_TRACE(c.name);
         Remove();
         results.clear();
@@ -513,7 +513,8 @@ TEST_F(AdMediationTest, ReportsTheServerFailsAreLoggedAndTheVideoStillPays) {
         auto failureLogged = [&] {
             for (std::size_t i = logsBefore; i < run.logs().size(); ++i) {
                 const std::string& line = run.logs()[i].second;
-                if (line.find("the advert report") != std::string::npos && line.find(" sent") == std::string::npos)
+                if (line.find("the advert report") != std::string::npos &&
+                    line.find(" sent") == std::string::npos)
                     return true;
             }
             return false;
@@ -531,7 +532,8 @@ TEST_F(AdMediationTest, ReportsTheServerFailsAreLoggedAndTheVideoStillPays) {
         EXPECT_TRUE(StepUntil(failureLogged)) << [&] {
             std::string lines;
             for (std::size_t i = logsBefore; i < run.logs().size(); ++i)
-                if (run.logs()[i].second.find("report") != std::string::npos) lines += run.logs()[i].second + "\n";
+                if (run.logs()[i].second.find("report") != std::string::npos)
+                    lines += run.logs()[i].second + "\n";
             return lines;
         }();
         EXPECT_EQ(sdk.LoadsOf(Format::Rewarded, HIGH_REWARDED), 2u);
