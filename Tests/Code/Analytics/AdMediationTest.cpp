@@ -502,7 +502,7 @@ TEST_F(AdMediationTest, ReportsTheServerFailsAreLoggedAndTheVideoStillPays) {
     };
     for (const Case& c :
          {Case{"refused", Tests::LoopbackFault::Status(500)}, Case{"dropped", Tests::LoopbackFault::Drop()},
-          Case{"not JSON", Tests::LoopbackFault::Malformed()}}) {
+          Case{"cut short", Tests::LoopbackFault::CutShort()}}) {
         SCOPED_TRACE(c.name);
         Remove();
         results.clear();
