@@ -208,7 +208,12 @@ TEST(ConstantsGeneratorTest, WritesTheClassFileInANewFolderAndReplacesAnOldOne) 
     EXPECT_NE(text.find("struct EventNames {"), std::string::npos);
     EXPECT_NE(text.find("static constexpr const char* GAME_RULES = \"Game Rules\";"), std::string::npos);
     EXPECT_NE(text.find("static constexpr const char* BER_START = \"ber Start\";"), std::string::npos);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '='), 2) << text;
+    // Two constants: the blank names give none.
+    std::size_t constantsWritten = 0;
+    for (std::size_t at = text.find("static constexpr"); at != std::string::npos;
+         at = text.find("static constexpr", at + 1))
+        ++constantsWritten;
+    EXPECT_EQ(constantsWritten, 2u) << text;
 
     ASSERT_TRUE(ConstantsGenerator::WriteConListToFile("EventNames", {{"Only"}}, folder.string()));
     const std::string again = ReadFile(folder / "EventNames.h");
