@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,14 @@ TEST_F(ZuvFakeMatchRoadTest, SeedsTheMatchSendsTheDrawnScoreAndEndsOnceWithTheTy
     EXPECT_EQ(game->m_score, first);
     Press("RandomScoreButton");
     EXPECT_EQ(game->m_score, second);
-    ASSERT_TRUE(Frames([&] { return Bodies("SCORE").size() >= 2; }));
-    EXPECT_NE(Bodies("SCORE").back().find(R"("score":)" + std::to_string(second)), std::string::npos)
-        << Bodies("SCORE").back();
+    // The first-move marker and the first score go before it, side by side.
+    auto sentSecond = [&] {
+        const std::vector<std::string> scores = Bodies("SCORE");
+        return std::any_of(scores.begin(), scores.end(), [&](const std::string& body) {
+            return body.find(R"("score":)" + std::to_string(second)) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(Frames(sentSecond)) << Bodies("SCORE").size() << " scores sent";
 
     // A typed score that is not whole ends the match with 0, once.
     int ended = 0;
