@@ -2,6 +2,7 @@
 
 #include "Code/Account/Module_AppleSign.h"
 #include "Code/Account/Module_GoogleSign.h"
+#include "Code/Analytics/Module_AdMediation.h"
 #include "Code/Analytics/Module_Engagement.h"
 #include "Code/Analytics/Module_InstallAttribution.h"
 #include "Code/Analytics/ZuvCrashReporter.h"
@@ -56,6 +57,8 @@ void RegisterAll() {
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_Analytics::MakeTemplate());
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_CrashReporter::MakeTemplate());
         launcher->m_modulesSettings.modules.push_back(VEDErire::Module_InstallAttribution::MakeTemplate());
+        // The ad provider behind the advert facade.
+        launcher->m_modulesSettings.modules.push_back(VEDErire::Module_AdMediation::MakeTemplate());
     });
     // The scene switcher.
     Engine::SceneManager::Register(VEDErire::SceneLauncher::LAUNCHER_SCENE, [](Engine::Scene& scene) {

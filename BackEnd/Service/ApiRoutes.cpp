@@ -361,6 +361,9 @@ ApiRoutes::ApiRoutes(Database& db, PlayerStore& players, std::filesystem::path a
         {"POST player/events/public", &ApiRoutes::PlayerEvent},
         {"POST auth/vederire/set-initial-data", &ApiRoutes::InitialData},
         {"POST player/screen-recording", &ApiRoutes::ScreenRecording},
+        // The advert reports.
+        {"POST player/ad/view", &ApiRoutes::AdvertView},
+        {"POST player/ad/hasToOfferPremiumAd", &ApiRoutes::PremiumAdOffer},
     };
     m_slowRoutes = {
         {"POST auth/vederire/sign-in", &ApiRoutes::SignIn},
@@ -1036,7 +1039,7 @@ namespace {
 
 // What the history calls a movement of the ledger: the app names its row by it.
 std::string HistoryName(const std::string& kind) {
-    for (const char* reward : {"start", "loyalty", "roulette", "mission", "achievement"})
+    for (const char* reward : {"start", "loyalty", "roulette", "mission", "achievement", "premium_ad"})
         if (kind == reward) return "rewards";
     return kind;
 }

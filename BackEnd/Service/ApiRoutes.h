@@ -229,6 +229,13 @@ private:
     AnalyticsStore m_analytics{m_db};
     IamKeys m_iamKeys;
 
+    // The advert reports (AdvertRoutes.cpp), kept with the analytics events, and the premium
+    // video offer with its claim.
+    HttpReply AdvertView(const Call& call);
+    HttpReply PremiumAdOffer(const Call& call);
+    HttpReply PremiumAdClaim(const Call& call);
+    int PremiumRewardsToday(const std::string& playerId);
+
     // The prize shop (PrizeRoutes.cpp): "market-items" and "market-items/{id}/purchase".
     bool LoadPrizes();
     HttpReply MarketItems(const Call& call);

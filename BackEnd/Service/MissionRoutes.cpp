@@ -126,6 +126,7 @@ HttpReply ApiRoutes::ClaimReward(const Call& call) {
         return HttpReply::JsonError(400, InputRules::REPEATED_KEY);
     std::optional<ClaimBody> claim = Engine::Json::FromJson<ClaimBody>(call.request.body);
     if (!claim) return HttpReply::JsonError(400, "the claim is not readable");
+    if (claim->rewardType == "PREMIUM_REWARDED_AD_POPUP") return PremiumAdClaim(call);
     // Other reward kinds keep the default answer until they have a route of their own.
     if (claim->rewardType != "MISSION") return HttpReply::Json(200, "{}");
     std::optional<std::vector<PlayerMission>> missions = PlayerMissions(call.playerId, nullptr);

@@ -14,55 +14,72 @@ namespace VEDErire {
 
 class ZUVManager;
 
-// The advert facade. The advert module registers how it shows an interstitial; HasAds is true
-// once it has or once the device can show rewarded videos. HideInterstitial runs each time an
-// interstitial closes and stays set until it is replaced.
-// Rewarded videos: a screen adds its handler to FinishedVideo right before WatchVideoAd and
-// removes it first thing in the handler, where GetShowAdResult tells how the video ended.
+enum class ShowAdResult { Failed = 0, Skipped = 1, Finished = 2 };
+
+// The advert facade the screens ask for videos. An ad provider plugs in by subscribing its show
+// handlers; a screen adds its handler to FinishedVideo, calls WatchVideoAd, and in the handler
+// removes itself and reads GetShowAdResult. The ad SDK is unmuted only while an advert plays.
+// The facade also keeps the loaded adverts worth a premium offer, highest revenue first.
 class AdController {
 public:
-    enum class ShowAdResult { Failed = 0, Skipped = 1, Finished = 2 };
-
-    // Shows an interstitial for a placement name; the module calls InterstitialClosed at its end.
-    using InterstitialHook = std::function<void(const std::string& inAppEvent)>;
+    using ShowAdResult = VEDErire::ShowAdResult;
+    using VideoHandler =
+        std::function<void(bool showOnLoad, const std::string& inAppEvent, const std::string& specificId)>;
+    using InterstitialHandler = std::function<void(const std::string& inAppEvent)>;
 
     explicit AdController(ZUVManager* manager);
     ~AdController();
     AdController(const AdController&) = delete;
     AdController& operator=(const AdController&) = delete;
 
-    bool HasAds() const;
-    // With a registered module and a connection, shows an interstitial for that placement;
-    // without a module there is nothing to wait for and the closing action runs at once.
+    // The provider's side; each subscription replaces the last.
+    void SubscribeVideoAd(VideoHandler handler);
+    void SubscribeDontShowOnLoad(std::function<void()> handler);
+    void UnSubscribeVideoAd();
+    void SubscribeInterstitial(InterstitialHandler handler);
+    void SubscribeInterstitialHide(std::function<void()> handler);
+
+    // With a provider and a connection: unmutes the ad SDK and asks the provider for a video.
+    // Without a connection nothing happens and no result comes.
+    void WatchVideoAd(bool showOnLoad, const std::string& inAppEvent, const std::string& specificId);
     void WatchInterstitial(const std::string& inAppEvent);
 
-    // With a connection, plays a rewarded video for that placement (and ad unit, when given);
-    // its end raises FinishedVideo. Without a connection the video fails at once.
-    void WatchVideoAd(bool showOnLoad, const std::string& placement, const std::string& adUnitId);
-    ShowAdResult GetShowAdResult() const { return m_lastResult; }
-    // Whether a loaded advert has a revenue report, and the most valuable one's report.
+    // The provider's outcomes.
+    void OnVideoAdFinished(ShowAdResult result);
+    void OnInterstitialHide();
+
+    // The premium list: highest revenue first, equal revenues in arrival order.
+    void AddVideoInfo(const VideoAdInfo& info);
+    // Removes the first entry of that ad unit.
+    void RemoveVideoAdInfo(const std::string& adUnitId);
     bool HasExpensiveVideoAds() const;
     std::optional<VideoAdInfo> GetExpensiveVideoAdInfo() const;
-    // The reports of the loaded adverts, highest revenue first.
-    std::vector<VideoAdInfo> ExpensiveVideoAds() const;
 
-    // The advert module's side: an empty hook takes the registration back.
-    void RegisterInterstitialHook(InterstitialHook hook) { m_interstitialHook = std::move(hook); }
-    void InterstitialClosed();
-    // Registers the device's ad SDK as the module when it has interstitials; true when it did.
-    bool RegisterDeviceAdverts();
+    ShowAdResult GetShowAdResult() const { return m_showAdResult; }
+    bool IsShowingAd() const { return m_isShowingAd; }
+    bool HasAds() const { return m_hasAds; }
+    const std::optional<VideoAdInfo>& PremiumAdInfo() const { return m_premiumAdInfo; }
+    // Null until the first advert is added.
+    const std::vector<VideoAdInfo>* VideoAdsInfoList() const {
+        return m_videoAdsInfoList ? &*m_videoAdsInfoList : nullptr;
+    }
 
-    std::function<void()> HideInterstitial;
+    VideoHandler SeeVideo;
     Engine::Event<> FinishedVideo;
-    // Run by "See Videos" when it closes.
     std::function<void()> DontShowVideoOnLoad;
+    InterstitialHandler SeeInterstitial;
+    std::function<void()> HideInterstitial;
 
 private:
-    Engine::Ref<ZUVManager> m_manager;
-    void VideoEnded(ShowAdResult result);
+    // Runs `connected` after a network check that found a connection.
+    void WhenConnected(std::function<void()> connected);
 
-    InterstitialHook m_interstitialHook;
-    ShowAdResult m_lastResult = ShowAdResult::Failed;
+    Engine::Ref<ZUVManager> m_manager;
+    ShowAdResult m_showAdResult = ShowAdResult::Failed;
+    bool m_isShowingAd = false;
+    bool m_hasAds = false;
+    std::optional<VideoAdInfo> m_premiumAdInfo;
+    std::optional<std::vector<VideoAdInfo>> m_videoAdsInfoList;
     // Answers that arrive after the facade has gone find this expired.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

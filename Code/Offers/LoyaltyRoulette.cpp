@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Code/Analytics/AdController.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/Dispatcher.h"
 #include "Code/Core/ZUVManager.h"
@@ -25,7 +26,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Native/Adverts.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -395,25 +395,40 @@ void Roulette::SendMail(const std::string& mail) {
 }
 
 void Roulette::ClickWatchVideo() {
+    ZUVManager* app = ZUVManager::Instance();
+    AdController* adverts = app ? app->AdController() : nullptr;
+    if (!adverts) return;
     // No refresh on regaining focus while the video plays; cleared again when it has answered.
-    if (ZUVManager* app = ZUVManager::Instance()) app->SetUpdateOnApplicationFocus(true);
-    Engine::Ref<Roulette> self(this);
-    Engine::Adverts::ShowRewardedVideo(VIDEO_PLACEMENT, [self](Engine::RewardedVideoResult result) {
-        if (ZUVManager* app = ZUVManager::Instance()) app->SetUpdateOnApplicationFocus(false);
-        if (Roulette* popup = self.Get()) popup->VideoFinished(result);
-    });
+    app->SetUpdateOnApplicationFocus(true);
+    adverts->FinishedVideo.Remove(this, &Roulette::VideoFinished);
+    adverts->FinishedVideo.Add(this, &Roulette::VideoFinished);
+    m_videoListening = true;
+    adverts->WatchVideoAd(false, VIDEO_PLACEMENT, "");
 }
 
-void Roulette::VideoFinished(Engine::RewardedVideoResult result) {
-    if (!m_isVisible) return;
-    switch (result) {
-        case Engine::RewardedVideoResult::Unavailable:
+void Roulette::StopListeningToVideo() {
+    if (!m_videoListening) return;
+    m_videoListening = false;
+    ZUVManager* app = ZUVManager::Instance();
+    if (!app) return;
+    app->SetUpdateOnApplicationFocus(false);
+    if (AdController* adverts = app->AdController())
+        adverts->FinishedVideo.Remove(this, &Roulette::VideoFinished);
+}
+
+void Roulette::VideoFinished() {
+    StopListeningToVideo();
+    ZUVManager* app = ZUVManager::Instance();
+    AdController* adverts = app ? app->AdController() : nullptr;
+    if (!adverts || !m_isVisible) return;
+    switch (adverts->GetShowAdResult()) {
+        case ShowAdResult::Failed:
             if (popupsManager)
                 popupsManager->ShowAlertPopup("#OPS", "#VIDEO_AD_NOT_AVAILABLE", PopsManager::ACCEPT, true);
             return;
-        case Engine::RewardedVideoResult::Skipped:
+        case ShowAdResult::Skipped:
             return;
-        case Engine::RewardedVideoResult::Watched:
+        case ShowAdResult::Finished:
             if (Engine::Button* video = _watchVideoButton.Get()) video->gameObject()->SetActive(false);
             if (RouletteGame* game = _game.Get()) game->Spin();
             return;
@@ -447,6 +462,7 @@ void Roulette::GoBack() {
 }
 
 void Roulette::OnDisable() {
+    StopListeningToVideo();
     if (m_loading) {
         m_loading = false;
         UIEvents::Trigger_HideLoading(false);

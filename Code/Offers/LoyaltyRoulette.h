@@ -19,7 +19,6 @@ class Button;
 class CanvasGroup;
 class InputField;
 class Text;
-enum class RewardedVideoResult;
 }  // namespace Engine
 
 namespace VEDErire {
@@ -117,7 +116,9 @@ private:
     Engine::Routine LoadImages();
     void ImageSettled(int index, const Engine::Sprite& sprite);
     void BecomeReady();
-    void VideoFinished(Engine::RewardedVideoResult result);
+    // The advert facade's answer to the watch-video button.
+    void VideoFinished();
+    void StopListeningToVideo();
     std::string Localized(const std::string& key) const;
     Engine::CanvasGroup* Group() const;
 
@@ -131,6 +132,7 @@ private:
     int _numberImagesToLoad = 0;
     LoyaltyData _rewardsData;
     bool m_isVisible = false;
+    bool m_videoListening = false;
     bool m_ready = false;
     bool m_loading = false;
     // One loader per slot (a loader runs one download at a time), and one for the gift image.

@@ -64,6 +64,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Native/AdMediationSdk.h"
 #include "Engine/Native/Reachability.h"
 #include "Engine/Net/TlsSettings.h"
 #include "Engine/Net/WebRequest.h"
@@ -232,7 +233,7 @@ namespace {
 using namespace VEDErire;
 namespace fs = std::filesystem;
 
-enum class Kind { View, Popup, SideMenu, Game, Tour, DevTool };
+enum class Kind { View, Popup, SideMenu, Game, Tour, DevTool, Advert };
 
 struct GalleryScreen {
     std::string file;  // the PNG's name and the test's
@@ -256,6 +257,14 @@ constexpr const char* TUTORIAL_KIT_SCREENS[] = {"end-screen",
 };
 
 constexpr const char* LEAGUE_TOUR = "league-tour";
+
+// The advert panel's placements: a rewarded video for a match entry, an interstitial after a match.
+constexpr const char* ADVERT_PLACEMENTS[] = {"match_bet", "insterstitial"};
+constexpr const char* GALLERY_AD_UNIT = "gallery-unit";
+
+// Loads an advert on the desktop's ad service and shows it for the placement.
+std::optional<std::string> OpenAdvertScreen(const GalleryScreen& s, std::string* owner);
+void CloseAdvertPanels();
 // The views that explain themselves on a first visit, with the explanation of each kind.
 const std::vector<std::pair<std::string, std::string>>& ScreenExplanations() {
     static const std::vector<std::pair<std::string, std::string>> explanations = {
@@ -767,6 +776,9 @@ void ListScreens() {
     for (const char* tool : DEV_TOOL_SCREENS)
         screens.push_back({std::string("devtools-") + tool, Kind::DevTool, tool});
 #endif
+    // The desktop's advert panel over the lobby, as a rewarded video and as an interstitial.
+    for (const char* placement : ADVERT_PLACEMENTS)
+        screens.push_back({std::string("advert-") + placement, Kind::Advert, placement});
     for (const char* game : {"table", "pause", "results", "sound-settings", "tutorial", "tutorial-hole", "rules-1",
                              "rules-2", "rules-3", "rules-4", "rules-5"})
         screens.push_back({std::string("solitaire-") + game, Kind::Game, game});
@@ -1093,10 +1105,36 @@ std::optional<std::string> OpenLobbyScreen(const GalleryScreen& s, std::string* 
             return OpenTourScreen(s, owner);
         case Kind::DevTool:
             return OpenDevToolScreen(s, owner);
+        case Kind::Advert:
+            return OpenAdvertScreen(s, owner);
         case Kind::Game:
             break;
     }
     return "not a lobby screen";
+}
+
+std::optional<std::string> OpenAdvertScreen(const GalleryScreen& s, std::string* owner) {
+    Tests::FrameRunner& run = GalleryApp::Get().run();
+    const bool interstitial = s.name == std::string("insterstitial");
+    *owner = "AdMediationSdk";
+    if (interstitial)
+        Engine::AdMediationSdk::LoadInterstitial(GALLERY_AD_UNIT);
+    else
+        Engine::AdMediationSdk::LoadRewardedAd(GALLERY_AD_UNIT);
+    run.Steps(2);
+    if (interstitial)
+        Engine::AdMediationSdk::ShowInterstitial(GALLERY_AD_UNIT, s.name, "{}");
+    else
+        Engine::AdMediationSdk::ShowRewardedAd(GALLERY_AD_UNIT, s.name, "{}");
+    Settle(run, 10);
+    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (root->name().starts_with("StandIn Advert")) return std::nullopt;
+    return std::string("the advert panel did not open");
+}
+
+void CloseAdvertPanels() {
+    for (Engine::GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+        if (root->name().starts_with("StandIn Advert")) Engine::DestroyImmediate(root);
 }
 
 template <class T>
@@ -2198,6 +2236,7 @@ public:
             }
         }
         if (!game) Engine::Screen::SetResolution(1080, 1920);
+        if (m_screen.kind == Kind::Advert) CloseAdvertPanels();
         const std::size_t count = sizes.size();
         std::vector<std::string> lines;
         for (const auto& [line, seenAt] : seen) {
@@ -2251,6 +2290,7 @@ int main(int argc, char** argv) {
                             : screen.kind == Kind::SideMenu ? "GallerySideMenus"
                             : screen.kind == Kind::Tour     ? "GalleryTours"
                             : screen.kind == Kind::DevTool  ? "GalleryDevTools"
+                            : screen.kind == Kind::Advert   ? "GalleryAdverts"
                                                             : "GalleryGames";
         std::string name;
         for (char c : screen.file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -32,6 +32,7 @@ protected:
 // over the lobby: each changes the middle of the screen.
 TEST_F(VideoRewardsScreenshotTest, SeeVideosAndTheVideoRewardsPanelAreDrawn) {
     adverts.rewardedVideos = true;
+    adverts.RegisterWith(*manager->AdController());
     PopsManager* pops = ui->popsManager();
     ASSERT_NE(pops, nullptr);
     Engine::Window& window = Engine::Window::Get();

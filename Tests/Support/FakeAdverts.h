@@ -2,49 +2,75 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Engine/Native/Adverts.h"
+#include "Code/Analytics/AdController.h"
+#include "Engine/Native/NativeQueue.h"
 
 namespace Tests {
 
-// Takes the device's adverts while it lives. Interstitials are there or not as the test says; a
-// shown one stays open until CloseInterstitial. Rewarded videos end as scripted, one script entry
-// per video (Watched once the script runs out; Unavailable is a failed show); every answer comes on the main
-// loop in a later frame, as an SDK's would.
-class FakeAdverts final : public Engine::Adverts::Backend {
+// A scripted ad provider for the screens' tests: once registered with the facade it shows
+// rewarded videos and interstitials as the test says. Each video ends as the script says
+// (Finished once it runs out); an interstitial stays open until CloseInterstitial. Every answer
+// comes on the main loop in a later frame, as a provider's would.
+class FakeAdverts {
 public:
-    FakeAdverts();
-    ~FakeAdverts() override;
+    FakeAdverts() = default;
     FakeAdverts(const FakeAdverts&) = delete;
     FakeAdverts& operator=(const FakeAdverts&) = delete;
 
-    bool HasInterstitials() const override { return interstitials; }
-    void ShowInterstitial(const std::string& placement, Engine::Adverts::Closed closed) override;
-    void ShowRewardedVideo(const std::string& placement, Engine::Adverts::Finished finished) override;
-    void ShowRewardedVideo(const std::string& placement, const std::string& adUnitId,
-                           Engine::Adverts::Finished finished) override;
-    bool HasRewardedVideos() const override { return rewardedVideos; }
-    std::vector<Engine::LoadedAdvert> LoadedAdverts() const override { return loaded; }
-
-    // Closes the interstitials on screen; their callers hear it in a later frame.
-    void CloseInterstitial();
-    std::size_t OpenInterstitials() const { return m_open.size(); }
+    // Subscribes the kinds that are switched on.
+    void RegisterWith(VEDErire::AdController& facade) {
+        m_facade = &facade;
+        const std::weak_ptr<int> alive = m_alive;
+        if (rewardedVideos)
+            facade.SubscribeVideoAd(
+                [this, alive](bool, const std::string& placement, const std::string& unit) {
+                    if (alive.expired()) return;
+                    rewardedPlacements.push_back(placement);
+                    rewardedUnits.push_back(unit);
+                    VEDErire::ShowAdResult result = VEDErire::ShowAdResult::Finished;
+                    if (!rewardedScript.empty()) {
+                        result = rewardedScript.front();
+                        rewardedScript.pop_front();
+                    }
+                    Engine::NativeQueue::Post([this, alive, result] {
+                        if (!alive.expired() && m_facade) m_facade->OnVideoAdFinished(result);
+                    });
+                });
+        if (interstitials)
+            facade.SubscribeInterstitial([this, alive](const std::string& placement) {
+                if (alive.expired()) return;
+                interstitialPlacements.push_back(placement);
+                ++m_open;
+            });
+    }
+    // Closes the interstitials on screen; the facade hears it in a later frame.
+    void CloseInterstitial() {
+        const std::weak_ptr<int> alive = m_alive;
+        for (; m_open > 0; --m_open)
+            Engine::NativeQueue::Post([this, alive] {
+                if (!alive.expired() && m_facade) m_facade->OnInterstitialHide();
+            });
+    }
+    std::size_t OpenInterstitials() const { return m_open; }
 
     bool interstitials = false;
-    // Rewarded videos can be shown; the adverts loaded for them, in the mediation's order.
     bool rewardedVideos = false;
-    std::vector<Engine::LoadedAdvert> loaded;
-    std::deque<Engine::RewardedVideoResult> rewardedScript;
-    // The placement names asked for, in order.
+    std::deque<VEDErire::ShowAdResult> rewardedScript;
+    // What was asked for, in order.
     std::vector<std::string> interstitialPlacements;
     std::vector<std::string> rewardedPlacements;
-    // The ad unit asked for with each rewarded video ("" when the mediation chooses).
+    // The specific ad unit asked for with each rewarded video ("" when none).
     std::vector<std::string> rewardedUnits;
 
 private:
-    std::vector<Engine::Adverts::Closed> m_open;
+    VEDErire::AdController* m_facade = nullptr;
+    std::size_t m_open = 0;
+    // Answers posted after the fake has gone find this expired.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace Tests

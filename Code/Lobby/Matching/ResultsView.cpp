@@ -28,7 +28,6 @@
 #include "Code/UI/Widgets/AnimItem.h"
 #include "Code/UI/Widgets/LightAnim.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Native/Adverts.h"
 #include "Engine/Native/Haptics.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
@@ -288,7 +287,9 @@ void ResultsView::ShowVideo() {
         if (status != static_cast<int>(NetworkConnection::NetworkStatus::ACTIVE)) return;
         // A video asked for from a result: the next results offer none until the flag is cleared.
         Engine::Preferences::SetInt(SHOW_AD_PREFERENCE, 1);
-        Engine::Adverts::ShowRewardedVideo("", [](Engine::RewardedVideoResult) {});
+        // Nothing is granted for this video, so no result is awaited.
+        ZUVManager* manager = ZUVManager::Instance();
+        if (AdController* facade = manager ? manager->AdController() : nullptr) facade->WatchVideoAd(false, "", "");
     });
 }
 

@@ -104,7 +104,7 @@ void MatchMode::GoToMatching() {
         OnHideInterstitial();
         return;
     }
-    adverts->HideInterstitial = Step(&MatchMode::OnHideInterstitial);
+    adverts->SubscribeInterstitialHide(Step(&MatchMode::OnHideInterstitial));
     adverts->WatchInterstitial(CHALLENGE_PLACEMENT);
 }
 

@@ -66,7 +66,8 @@ TEST_F(LocalBackEndTest, TheOnboardingGetsItsIdAndItsTwoGuidedMatches) {
     ASSERT_EQ(type.status, 200) << type.body;
     EXPECT_EQ(JsonField(type.body, "/onBoardingType"), "X005");
     // The onboarding's skip is taken.
-    auto skip = client->SendSigned("POST", "v1/games/skip-tutorial", keys, R"({"nMatchesPlayedFromPTutorial":0})");
+    auto skip =
+        client->SendSigned("POST", "v1/games/skip-tutorial", keys, R"({"nMatchesPlayedFromPTutorial":0})");
     EXPECT_EQ(skip.status, 200) << skip.body;
     EXPECT_EQ(JsonField(skip.body, "/skipped"), "true");
     auto solitaire = client->SendSigned("GET", "v1/player", keys, "",
@@ -128,6 +129,8 @@ TEST_F(LocalBackEndTest, EveryRouteTheAppCallsAnswersAndUnknownRoutesAre404) {
         const char* method;
         const char* path;
         long status;
+        // A POST's body, "{}" when none is given.
+        const char* body = "{}";
     };
     const Case cases[] = {
         {"GET", "v1/player/payouts/", 200},
@@ -135,13 +138,14 @@ TEST_F(LocalBackEndTest, EveryRouteTheAppCallsAnswersAndUnknownRoutesAre404) {
         {"GET", "v1/player/transactions/", 200},
         {"GET", "v1/leagues/ranking", 200},
         {"GET", "v1/player/info/abc", 200},
-        {"POST", "v1/player/ad/view", 200},
+        {"POST", "v1/player/ad/view", 200, R"({"mediationEventType":"LoadRewardedAd"})"},
         {"GET", "v1/no/such/route", 404},
         {"GET", "v2/player", 404},
         {"DELETE", "v1/player", 405},  // a route that takes other methods
     };
     for (const Case& c : cases) {
-        auto reply = client->SendSigned(c.method, c.path, keys, c.method == std::string("POST") ? "{}" : "");
+        auto reply =
+            client->SendSigned(c.method, c.path, keys, c.method == std::string("POST") ? c.body : "");
         EXPECT_EQ(reply.status, c.status) << c.method << " " << c.path << ": " << reply.body;
         if (c.status != 200) {
             EXPECT_FALSE(JsonField(reply.body, "/message").empty()) << c.path;

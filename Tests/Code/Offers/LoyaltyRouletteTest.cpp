@@ -194,13 +194,15 @@ TEST_F(LoyaltyRouletteTest, ARouletteWithoutAwardsReleasesTheIndicatorAndCloses)
 
 TEST_F(LoyaltyRouletteTest, WithVideoOnlyTheVideoSpinsAndTheFocusBlockIsClearedAfterIt) {
     FakeAdverts adverts;
+    adverts.rewardedVideos = true;
+    adverts.RegisterWith(*manager->AdController());
     ServeClaim(SUCCESS);
     Roulette* roulette = Open(RouletteRecord("F", "50 GG", LoyaltyData::AVAILABLE_WITH_VIDEO));
     ASSERT_NE(roulette, nullptr);
     EXPECT_FALSE(roulette->_game->_spinButton->interactable());
     ASSERT_TRUE(roulette->_watchVideoButton->gameObject()->activeSelf());
 
-    adverts.rewardedScript = {Engine::RewardedVideoResult::Skipped, Engine::RewardedVideoResult::Watched};
+    adverts.rewardedScript = {VEDErire::ShowAdResult::Skipped, VEDErire::ShowAdResult::Finished};
     roulette->_watchVideoButton->onClick.Invoke();
     EXPECT_TRUE(manager->UpdateOnApplicationFocusBlocked());
     run.Steps(5);

@@ -16,7 +16,6 @@
 namespace Tests {
 namespace {
 
-using Engine::RewardedVideoResult;
 using VEDErire::PopupTypes;
 using VEDErire::RewardItem;
 using VEDErire::RewardsContainer;
@@ -152,7 +151,7 @@ TEST_F(RewardsGGPanelTest, AFinishedVideoIsReportedAndItsNewListRedrawsTheSlots)
 TEST_F(RewardsGGPanelTest, SkippedAndFailedVideosReportNothing) {
     RewardsGGPanel* panel = ShowTab(VideoListJson(VideoJson(7, 50, "GG", "AVAILABLE"), StartedIn(-1), 60));
     ASSERT_NE(panel, nullptr);
-    adverts.rewardedScript = {RewardedVideoResult::Skipped, RewardedVideoResult::Unavailable};
+    adverts.rewardedScript = {VEDErire::ShowAdResult::Skipped, VEDErire::ShowAdResult::Failed};
     Slot(panel, 0)->RewardButton()->onClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return Sent("VideoRewardSequency", "Status", "Skipped"); }));
     EXPECT_EQ(OpenPopup(), "");

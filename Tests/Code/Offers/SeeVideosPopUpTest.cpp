@@ -13,7 +13,6 @@
 namespace Tests {
 namespace {
 
-using Engine::RewardedVideoResult;
 using VEDErire::PopupTypes;
 using VEDErire::SeeVideosPopUp;
 
@@ -30,6 +29,23 @@ protected:
     // The waits before the videos need the clock to move.
     bool Until(const std::function<bool()>& condition) {
         return StepUntilIo(run, condition, std::chrono::seconds(10), FrameRunner::FRAME);
+    }
+    // Opens for two videos; the first cannot start, so the alert comes and closes everything.
+    void ExpectAlertInsteadOfAVideo(bool online) {
+        manager->GetNetworkController()->ResetConnectionStatus();
+        Engine::Reachability::SetForTests(online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : Engine::NetworkReachability::NotReachable);
+        Open({std::string("2")});
+        ASSERT_TRUE(Until([&] { return OpenPopup() == PopupTypes::ALERT; }));
+        EXPECT_EQ(Alert()->_descriptionText->text(), "#VIDEO_AD_NOT_AVAILABLE");
+        EXPECT_TRUE(pops->Current()->useForceClose);
+        EXPECT_EQ(loading.Requests(), 0);
+        EXPECT_TRUE(adverts.rewardedPlacements.empty());
+        // Dismissing the alert closes every popup: nothing is entered.
+        Alert()->_confirmButton->onClick.Invoke();
+        run.Steps(3);
+        EXPECT_EQ(OpenPopup(), "");
+        EXPECT_EQ(continued, 0);
     }
     int continued = 0;
 };
@@ -62,7 +78,7 @@ TEST_F(SeeVideosPopUpTest, OneVideoForATournamentPlaysUnderTheTournamentPlacemen
 }
 
 TEST_F(SeeVideosPopUpTest, SkippingTheSecondOfThreeAbandonsTheEntry) {
-    adverts.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Skipped};
+    adverts.rewardedScript = {VEDErire::ShowAdResult::Finished, VEDErire::ShowAdResult::Skipped};
     SeeVideosPopUp* popup = Open({std::string("3")});
     ASSERT_TRUE(Until([&] { return OpenPopup().empty(); }));
     EXPECT_EQ(popup->Seen(), 0);
@@ -72,34 +88,25 @@ TEST_F(SeeVideosPopUpTest, SkippingTheSecondOfThreeAbandonsTheEntry) {
     EXPECT_EQ(loading.Requests(), 0);
 }
 
-TEST_F(SeeVideosPopUpTest, AVideoThatCannotStartReleasesTheIndicatorAndClosesBehindTheAlert) {
-    struct Case {
-        const char* name;
-        bool rewardedVideos;
-        bool online;
-    };
-    for (const Case& c : {Case{"no adverts", false, true}, Case{"offline", true, false}}) {
-        SCOPED_TRACE(c.name);
-        adverts.rewardedVideos = c.rewardedVideos;
-        manager->GetNetworkController()->ResetConnectionStatus();
-        Engine::Reachability::SetForTests(c.online ? Engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                                                   : Engine::NetworkReachability::NotReachable);
-        Open({std::string("2")});
-        ASSERT_TRUE(Until([&] { return OpenPopup() == PopupTypes::ALERT; }));
-        EXPECT_EQ(Alert()->_descriptionText->text(), "#VIDEO_AD_NOT_AVAILABLE");
-        EXPECT_TRUE(pops->Current()->useForceClose);
-        EXPECT_EQ(loading.Requests(), 0);
-        EXPECT_TRUE(adverts.rewardedPlacements.empty());
-        // Dismissing the alert closes every popup: nothing is entered.
-        Alert()->_confirmButton->onClick.Invoke();
-        run.Steps(3);
-        EXPECT_EQ(OpenPopup(), "");
-        EXPECT_EQ(continued, 0);
+TEST_F(SeeVideosPopUpTest, AVideoThatCannotStartOfflineReleasesTheIndicatorAndClosesBehindTheAlert) {
+    ExpectAlertInsteadOfAVideo(false);
+}
+
+// No ad provider behind the facade.
+class SeeVideosWithoutAdvertsTest : public SeeVideosPopUpTest {
+protected:
+    void SetUp() override {
+        withAdverts = false;
+        SeeVideosPopUpTest::SetUp();
     }
+};
+
+TEST_F(SeeVideosWithoutAdvertsTest, AVideoThatCannotStartReleasesTheIndicatorAndClosesBehindTheAlert) {
+    ExpectAlertInsteadOfAVideo(true);
 }
 
 TEST_F(SeeVideosPopUpTest, AFailedVideoShowsTheAlertAndStops) {
-    adverts.rewardedScript = {RewardedVideoResult::Unavailable};
+    adverts.rewardedScript = {VEDErire::ShowAdResult::Failed};
     SeeVideosPopUp* popup = Open({std::string("2")});
     ASSERT_TRUE(Until([&] { return OpenPopup() == PopupTypes::ALERT; }));
     EXPECT_EQ(Alert()->_descriptionText->text(), "#VIDEO_AD_NOT_AVAILABLE");
@@ -113,7 +120,7 @@ TEST_F(SeeVideosPopUpTest, AFailedVideoShowsTheAlertAndStops) {
 TEST_F(SeeVideosPopUpTest, ClosingRunsTheAdvertsClosingAction) {
     int closings = 0;
     ads->DontShowVideoOnLoad = [&] { ++closings; };
-    adverts.rewardedScript = {RewardedVideoResult::Skipped};
+    adverts.rewardedScript = {VEDErire::ShowAdResult::Skipped};
     Open({std::string("1")});
     ASSERT_TRUE(Until([&] { return OpenPopup().empty(); }));
     EXPECT_EQ(closings, 1);

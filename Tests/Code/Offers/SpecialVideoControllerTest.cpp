@@ -14,7 +14,6 @@
 namespace Tests {
 namespace {
 
-using Engine::RewardedVideoResult;
 using VEDErire::ScpecialVideoController;
 using VEDErire::SpecialVideoButton;
 using VEDErire::SpecialVideoMatch;
@@ -30,7 +29,8 @@ protected:
         config.afterGameFreq = 5;
         config.defaultWaitingFreq = 30;
         config.displayTime = 10;
-        adverts.loaded = {{"unit-low", 0.1, true}, {"unit-high", 2.5, true}};
+        ads->AddVideoInfo(VEDErire::VideoAdInfo("view", "request-low", "unit-low", "", "", "", "", 0.1f));
+        ads->AddVideoInfo(VEDErire::VideoAdInfo("view", "request-high", "unit-high", "", "", "", "", 2.5f));
         Engine::GameObject* made = Engine::Instantiate(ScpecialVideoController::PlaceholderTemplate(),
                                                        ui->gameObject()->transform());
         controller = made->GetComponent<ScpecialVideoController>();
@@ -137,7 +137,7 @@ TEST_F(SpecialVideoControllerTest, AWatchedBonusVideoClaimsItsRewardAndWaitsTheD
 
 TEST_F(SpecialVideoControllerTest, ASkippedMatchVideoClaimsNothing) {
     Answer(false, true);
-    adverts.rewardedScript = {RewardedVideoResult::Skipped};
+    adverts.rewardedScript = {VEDErire::ShowAdResult::Skipped};
     controller->CheckShow();
     ASSERT_TRUE(StepUntil([&] { return match->isPanelShowing; }));
     match->_watchVideoButton->onClick.Invoke();

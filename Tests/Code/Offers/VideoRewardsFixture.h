@@ -41,14 +41,14 @@ inline std::string VideoListJson(const std::string& videos, const std::string& s
 }
 
 // The rewarded-video screens in a test lobby over the loopback back end, with the fake ad
-// mediation in place of the device's (rewarded videos on); texts read as their keys. The offers
+// provider behind the facade (rewarded videos on); texts read as their keys. The offers
 // tab carries a video-rewards panel.
 class VideoRewardsFixture : public PlatformOnLoopback {
 protected:
     static constexpr const char* VIDEOS = "/v1/player/videos/ads";
 
     void SetUp() override {
-        adverts.rewardedVideos = true;
+        adverts.rewardedVideos = withAdverts;
         PlatformOnLoopback::SetUp();
         SignInAs("AKIDVIDEOS", "videos-secret", "videos-token");
         data->logged = true;
@@ -70,6 +70,7 @@ protected:
         views = ui->viewManager();
         ads = manager->adController();
         ASSERT_NE(ads, nullptr);
+        if (withAdverts) adverts.RegisterWith(*ads);
         UseKeysAsTexts(manager->GetLocalizationManager(),
                        {"#ACCEPT", "#OPS", "#WARNING", "#WATCH_VIDEOS", "#VIDEO_AD_NOT_AVAILABLE",
                         "#WALLET_GG_HEADER", "#INFO_SEE_PREVIOUS_VIDEOS", "#INFO_REWARDED_VIDEOS",
@@ -100,6 +101,8 @@ protected:
         return RequestsTo(std::string(VIDEOS) + "/" + id + "/watch").size();
     }
 
+    // Whether an ad provider plugs in behind the facade.
+    bool withAdverts = true;
     FakeAdverts adverts;
     LoadingCounter loading;
     TestLobby lobby{run};

@@ -34,13 +34,12 @@ protected:
     void SetUp() override {
         MatchingOnLoopback::SetUp();
         adverts.interstitials = true;
-        manager->adController()->RegisterDeviceAdverts();
+        adverts.rewardedVideos = true;
         Engine::Preferences::SetInt(ResultsView::SHOW_AD_PREFERENCE, 0);
         drawnId = 0;
     }
     void TearDown() override {
         if (ResultsView* view = Result(); view && drawnId) view->OnEndDrawn.Remove(drawnId);
-        manager->adController()->RegisterInterstitialHook({});
         MatchingOnLoopback::TearDown();
     }
 
@@ -145,18 +144,15 @@ TEST_F(ResultsViewTest, TheInterstitialFollowsAMatchJustPlayedWhenTheServerAsksA
         bool showInterstitial;
         bool fromGames;
         bool shown;
-    } cases[] = {{"asked", true, true, false, true},
-                 {"no adverts", false, true, false, false},
+    // No provider first: once one has plugged in, the facade has adverts for good.
+    } cases[] = {{"no adverts", false, true, false, false},
+                 {"asked", true, true, false, true},
                  {"not asked", true, false, false, false},
                  {"from my games", true, true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        adverts.interstitials = c.hasAds;
         adverts.interstitialPlacements.clear();
-        if (c.hasAds)
-            manager->adController()->RegisterDeviceAdverts();
-        else
-            manager->adController()->RegisterInterstitialHook({});
+        if (c.hasAds) adverts.RegisterWith(*manager->adController());
         ASSERT_EQ(manager->adController()->HasAds(), c.hasAds);
         MatchEndData match = Tests::PracticeDuel(false);
         match.noFtdPlayersMonetizationActions.showInterstitial = c.showInterstitial;
@@ -182,6 +178,7 @@ TEST_F(ResultsViewTest, TheRewardedVideoFollowsEverySecondWinOfAGuestAndEveryFif
                  {"mia@example.com", 10, false, true},
                  {"mia@example.com", 4, false, false},
                  {"", 4, true, false}};
+    adverts.RegisterWith(*manager->adController());
     PlayerData& player = data->GetPlayerData();
     player.ad.mediation = true;
     player.ad.minMatches = 3;

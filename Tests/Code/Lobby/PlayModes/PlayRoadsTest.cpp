@@ -24,7 +24,6 @@
 #include "Tests/Support/FakeAdverts.h"
 
 using namespace VEDErire;
-using Engine::RewardedVideoResult;
 
 namespace {
 
@@ -85,7 +84,7 @@ protected:
     void ChallengeAFriend() { Data()->StartNewChallengeProcess("friend-1", "Ann"); }
     void AdvertsOn() {
         fake.interstitials = true;
-        ASSERT_TRUE(adverts->RegisterDeviceAdverts());
+        fake.RegisterWith(*adverts);
         ASSERT_TRUE(adverts->HasAds());
     }
     std::string OpenPopup() const { return pops->Current() ? pops->Current()->Type : std::string(); }
@@ -147,6 +146,7 @@ TEST_F(PlayRoadsTest, TheRoadsPastTheChecksOpenMatchingEvenWithoutFunds) {
 
 TEST_F(PlayRoadsTest, AVideoMatchWatchesItsVideosWithoutAFundsCheckThenOpensMatching) {
     fake.rewardedVideos = true;
+    fake.RegisterWith(*adverts);
     Funds(0);  // a funds check would open a prompt
     auto data = Bet(3, "VID");
     auto mode = std::make_shared<MatchMode>(data, PlaySectionType::OneVsOne);
@@ -179,7 +179,8 @@ TEST_F(PlayRoadsTest, AVideoEntryOfPartOfAVideoOpensNothing) {
 
 TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
     fake.rewardedVideos = true;
-    fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Skipped};
+    fake.RegisterWith(*adverts);
+    fake.rewardedScript = {VEDErire::ShowAdResult::Finished, VEDErire::ShowAdResult::Skipped};
     auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
     mode->Play();
     SeeVideosPopUp* videos = Videos();
@@ -193,7 +194,8 @@ TEST_F(PlayRoadsTest, ASkippedVideoSetsTheCountBackAndClosesWithoutMatching) {
 
 TEST_F(PlayRoadsTest, AFailedVideoShowsTheAlertWhichClosesEveryPopupAndEntersNothing) {
     fake.rewardedVideos = true;
-    fake.rewardedScript = {RewardedVideoResult::Watched, RewardedVideoResult::Unavailable};
+    fake.RegisterWith(*adverts);
+    fake.rewardedScript = {VEDErire::ShowAdResult::Finished, VEDErire::ShowAdResult::Failed};
     auto mode = std::make_shared<MatchMode>(Bet(2, "VID"), PlaySectionType::OneVsOne);
     mode->Play();
     ASSERT_TRUE(run.StepUntil([&] { return OpenPopup() == PopupTypes::ALERT; }));
@@ -254,7 +256,6 @@ TEST_F(PlayRoadsTest, ChallengingWithAFailedNetworkCheckShowsNoAdvertAndOpensNot
 }
 
 TEST_F(PlayRoadsTest, ChallengingWithoutASeasonPassOrAdvertsOpensMatchingAtOnce) {
-    adverts->RegisterInterstitialHook({});
     ASSERT_FALSE(adverts->HasAds());
     Funds(300);
     SeasonPass(false);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ResultsOnLoopback::SetUp();
         adverts.rewardedVideos = true;
-        manager->adController()->RegisterDeviceAdverts();
+        adverts.RegisterWith(*manager->adController());
     }
 
     ButtonsPanelRV& Buttons() { return *view->buttonsPanelRV; }
@@ -174,16 +174,16 @@ TEST_F(ButtonsPanelTest, AWaitingMatchBlocksPlayAgainWithItsAlert) {
 TEST_F(ButtonsPanelTest, TheDoubleSpinsAdvertClaimsOnlyWhenWatchedAndTheButtonComesBackOnlyWhenSkipped) {
     struct Case {
         const char* name;
-        Engine::RewardedVideoResult result;
+        VEDErire::ShowAdResult result;
         const char* claimReply;
         bool claimed, interactable;
         const char* alert;
     } cases[] = {
         // A reply that is no reward: the claim failed.
-        {"claim refused", Engine::RewardedVideoResult::Watched, R"({"amount":25})", false, false, "#ERROR_GENERAL"},
-        {"watched", Engine::RewardedVideoResult::Watched, R"({"amount":25.7,"currencyId":"GG"})", true, false, ""},
-        {"skipped", Engine::RewardedVideoResult::Skipped, "", false, true, ""},
-        {"failed", Engine::RewardedVideoResult::Unavailable, "", false, false, "#VIDEO_AD_NOT_AVAILABLE"},
+        {"claim refused", VEDErire::ShowAdResult::Finished, R"({"amount":25})", false, false, "#ERROR_GENERAL"},
+        {"watched", VEDErire::ShowAdResult::Finished, R"({"amount":25.7,"currencyId":"GG"})", true, false, ""},
+        {"skipped", VEDErire::ShowAdResult::Skipped, "", false, true, ""},
+        {"failed", VEDErire::ShowAdResult::Failed, "", false, false, "#VIDEO_AD_NOT_AVAILABLE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,7 +205,7 @@ TEST_F(ButtonsPanelTest, TheDoubleSpinsAdvertClaimsOnlyWhenWatchedAndTheButtonCo
         }));
         run.Steps(3);
         EXPECT_EQ(adverts.rewardedPlacements, std::vector<std::string>{ButtonsPanelRV::SPINS_ADVERT});
-        const bool asked = c.result == Engine::RewardedVideoResult::Watched;
+        const bool asked = c.result == VEDErire::ShowAdResult::Finished;
         EXPECT_GE(RequestsTo("/v1/rewards/claim").size(), asked ? 1u : 0u);
         if (!asked) {
             EXPECT_TRUE(RequestsTo("/v1/rewards/claim").empty());
