@@ -15,6 +15,31 @@
 
 namespace {
 
+// 10 000 events of the kinds the app sends most, in turn.
+void SendTenThousandEvents(VEDErire::AnalyticsConnector& connector) {
+    static const std::vector<std::string> names = {"AppOpened", "ScreenSelected", "MoneyScreen", "LogIn",
+                                                   "MatchInfo"};
+    static const VEDErire::AnalyticsProperties properties = {{"Screen", "Wallet"}, {"Pressed", "Deposit"}};
+    static const VEDErire::SO::StringFloat revenue{"Deposits_revenue", 12.5f, "USD"};
+    for (int i = 0; i < 10000; ++i) {
+        const std::string& name = names[static_cast<std::size_t>(i) % names.size()];
+        switch (i % 4) {
+            case 0:
+                connector.SendEngagementCustomNameWithPropertiesEvent(name, properties, false, false);
+                break;
+            case 1:
+                connector.SendCustomNameWithPropertiesEvent(name, properties);
+                break;
+            case 2:
+                connector.SendCustomStringEvent(name);
+                break;
+            default:
+                connector.SendCustomRevenueEvent(revenue);
+                break;
+        }
+    }
+}
+
 // 10 000 events of the kinds the app sends most, through the connector and the framework to the
 // engagement delegates, which only count them.
 void BM_AnalyticsTenThousandEventsToEngagement(benchmark::State& state) {
@@ -31,29 +56,9 @@ void BM_AnalyticsTenThousandEventsToEngagement(benchmark::State& state) {
         ++received;
     };
     manager->attributionEvent = [](const std::string&) {};
-    const std::vector<std::string> names = {"AppOpened", "ScreenSelected", "MoneyScreen", "LogIn",
-                                            "MatchInfo"};
-    const VEDErire::AnalyticsProperties properties = {{"Screen", "Wallet"}, {"Pressed", "Deposit"}};
-    const VEDErire::SO::StringFloat revenue{"Deposits_revenue", 12.5f, "USD"};
     for (auto _ : state) {
         received = 0;
-        for (int i = 0; i < 10000; ++i) {
-            const std::string& name = names[static_cast<std::size_t>(i) % names.size()];
-            switch (i % 4) {
-                case 0:
-                    connector->SendEngagementCustomNameWithPropertiesEvent(name, properties, false, false);
-                    break;
-                case 1:
-                    connector->SendCustomNameWithPropertiesEvent(name, properties);
-                    break;
-                case 2:
-                    connector->SendCustomStringEvent(name);
-                    break;
-                default:
-                    connector->SendCustomRevenueEvent(revenue);
-                    break;
-            }
-        }
+        SendTenThousandEvents(*connector);
         benchmark::DoNotOptimize(received);
     }
     if (received != 10000) state.SkipWithError("an event did not reach the engagement delegates");
@@ -98,29 +103,9 @@ void BM_AnalyticsTenThousandEventsThroughTheEngagementBinding(benchmark::State& 
     client->StartEngagement();
     manager->hasAttribution = true;
     manager->attributionEvent = [](const std::string&) {};
-    const std::vector<std::string> names = {"AppOpened", "ScreenSelected", "MoneyScreen", "LogIn",
-                                            "MatchInfo"};
-    const VEDErire::AnalyticsProperties properties = {{"Screen", "Wallet"}, {"Pressed", "Deposit"}};
-    const VEDErire::SO::StringFloat revenue{"Deposits_revenue", 12.5f, "USD"};
     for (auto _ : state) {
         sdk->recorded = 0;
-        for (int i = 0; i < 10000; ++i) {
-            const std::string& name = names[static_cast<std::size_t>(i) % names.size()];
-            switch (i % 4) {
-                case 0:
-                    connector->SendEngagementCustomNameWithPropertiesEvent(name, properties, false, false);
-                    break;
-                case 1:
-                    connector->SendCustomNameWithPropertiesEvent(name, properties);
-                    break;
-                case 2:
-                    connector->SendCustomStringEvent(name);
-                    break;
-                default:
-                    connector->SendCustomRevenueEvent(revenue);
-                    break;
-            }
-        }
+        SendTenThousandEvents(*connector);
         benchmark::DoNotOptimize(sdk->recorded);
     }
     if (sdk->recorded != 10000) state.SkipWithError("an event did not reach the engagement SDK");
