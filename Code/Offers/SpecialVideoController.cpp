@@ -1,5 +1,6 @@
 #include "Code/Offers/SpecialVideoController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -151,7 +152,7 @@ float ScpecialVideoController::DisplayTime() const {
     return config ? static_cast<float>(config->displayTime) : 0;
 }
 
-void ScpecialVideoController::StartTimer(float seconds) {
+void ScpecialVideoController::InitTimer(float seconds) {
     Timer* timer = _timer.Get();
     if (!timer) return;
     timer->Reset();
@@ -166,7 +167,7 @@ void ScpecialVideoController::StartTimer(float seconds) {
 
 void ScpecialVideoController::StartAfterGame() {
     const PremiumAdsPopupConfig* config = Config();
-    StartTimer(config ? static_cast<float>(config->afterGameFreq) : 0);
+    InitTimer(config ? static_cast<float>(config->afterGameFreq) : 0);
 }
 
 bool ScpecialVideoController::CheckProperViews() const {
@@ -185,7 +186,8 @@ void ScpecialVideoController::CheckShow() {
     AdController* adverts = Adverts();
     DataManager* data = AppAccess::Data();
     if (!CheckProperViews() || !adverts || !adverts->HasAds() || !adverts->HasExpensiveVideoAds() || !data) {
-        StartTimer(DefaultWaitingFreq());
+        // A configuration without a wait between attempts must not check again at once, for ever.
+        InitTimer(std::max(DefaultWaitingFreq(), MIN_WAIT_AGAIN));
         return;
     }
     videoInfoData = adverts->GetExpensiveVideoAdInfo().value_or(VideoAdInfo{});
@@ -204,7 +206,8 @@ void ScpecialVideoController::ShowAnswer(const ServerMiscCallsJson::PremiumVideo
     if (answer.hasToOfferPremiumAdMatch)
         if (SpecialVideoMatch* match = _specialVideoMatch.Get())
             match->ShowButtonWithAd(answer.premiumMatch, this);
-    if (!answer.hasToOfferPremiumAd && !answer.hasToOfferPremiumAdMatch) StartTimer(DefaultWaitingFreq());
+    if (!answer.hasToOfferPremiumAd && !answer.hasToOfferPremiumAdMatch)
+        InitTimer(std::max(DefaultWaitingFreq(), MIN_WAIT_AGAIN));
 }
 
 // ---------------------------------------------------------------- bonus button
@@ -276,7 +279,7 @@ void SpecialVideoButton::CloseButton() {
             SpecialVideoButton* button = self.Get();
             if (!button) return;
             if (ScpecialVideoController* controller = button->_controller.Get())
-                controller->StartTimer(ScpecialVideoController::CLOSED_WAIT);
+                controller->InitTimer(ScpecialVideoController::CLOSED_WAIT);
             button->gameObject()->SetActive(false);
             button->justOnceClose = false;
         });
@@ -298,7 +301,7 @@ void SpecialVideoButton::CheckAdVideoResult() {
               });
     }
     if (ScpecialVideoController* controller = _controller.Get())
-        controller->StartTimer(controller->DefaultWaitingFreq());
+        controller->InitTimer(controller->DefaultWaitingFreq());
 }
 
 void SpecialVideoButton::ResponseClaimReward(bool success, const std::optional<AmountType>&) {
@@ -435,7 +438,7 @@ void SpecialVideoMatch::CloseButton() {
             SpecialVideoMatch* panel = self.Get();
             if (!panel) return;
             if (ScpecialVideoController* controller = panel->_controller.Get())
-                controller->StartTimer(ScpecialVideoController::CLOSED_WAIT);
+                controller->InitTimer(ScpecialVideoController::CLOSED_WAIT);
             panel->gameObject()->SetActive(false);
             panel->justOnceClose = false;
             if (Dispatcher* dispatcher = AppAccess::AppDispatcher())
@@ -462,7 +465,7 @@ void SpecialVideoMatch::CheckAdVideoResult() {
               });
     }
     if (ScpecialVideoController* controller = _controller.Get())
-        controller->StartTimer(controller->DefaultWaitingFreq());
+        controller->InitTimer(controller->DefaultWaitingFreq());
 }
 
 namespace {

@@ -36,9 +36,12 @@ public:
     static constexpr const char* PLACEMENT = "premium_rewarded_ad_popup";
     // Seconds waited after an offer has closed.
     static constexpr float CLOSED_WAIT = 20;
+    // The shortest wait before checking again after nothing could be offered.
+    static constexpr float MIN_WAIT_AGAIN = 1;
 
     // (Re)starts the wait; its end runs CheckShow.
-    void StartTimer(float seconds);
+    void InitTimer(float seconds);
+    void SetButton(int frequency) { InitTimer(static_cast<float>(frequency)); }
     // The wait of a new lobby scene.
     void StartAfterGame();
     void CheckShow();

@@ -13,7 +13,9 @@
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Offers/SeeVideosPopUp.h"
+#include "Code/Offers/SpecialVideoController.h"
 #include "Code/UI/Core/PopsManager.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
 #include "Engine/Codec/JsonRecord.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Native/AdMediationSdk.h"
@@ -117,6 +119,27 @@ TEST_F(AdvertRoadTest, AVideoWatchedToItsRewardInSeeVideosIsReportedToTheBackEnd
             return std::find(stored.begin(), stored.end(), type) != stored.end();
         }));
     }
+}
+
+// Half a minute into the lobby the bottom bar's premium-video offer asks the local back end, which
+// offers the bonus video; watched to its reward, the claim pays practice money.
+TEST_F(AdvertRoadTest, TheBonusButtonRisesInTheLobbyAndItsWatchedVideoPaysTheReward) {
+    DataManager* data = StartAndSignIn();
+    ASSERT_NE(data, nullptr);
+    auto* bar = Engine::FindObjectOfType<LayoutNavigator>();
+    ASSERT_NE(bar, nullptr);
+    ScpecialVideoController* premium = bar->_scpecialVideoController.Get();
+    ASSERT_NE(premium, nullptr);
+    SpecialVideoButton* button = premium->_specialVideoButton.Get();
+    const float before = data->GetBalance()->fake;
+    run.RunFor(static_cast<double>(data->AppConfig()->premiumAdsPopupConfig.afterGameFreq) + 1);
+    ASSERT_TRUE(StepUntil([&] { return button->Showing(); })) << AdvertLog();
+    button->_watchVideoButton->onClick.Invoke();
+    const char* panel = "Advert for a premium reward";
+    ASSERT_TRUE(StepUntil([&] { return PanelButton(panel, Engine::AdMediationSdk::WATCHED_BUTTON); }))
+        << AdvertLog();
+    PanelButton(panel, Engine::AdMediationSdk::WATCHED_BUTTON)->onClick.Invoke();
+    EXPECT_TRUE(StepUntil([&] { return data->GetBalance()->fake > before; })) << AdvertLog();
 }
 
 }  // namespace

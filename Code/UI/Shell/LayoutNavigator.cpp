@@ -7,6 +7,7 @@
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Core/ZUVManager.h"
 #include "Code/Lobby/Play/OpponentFinderPanel.h"
+#include "Code/Offers/SpecialVideoController.h"
 #include "Code/Tutorial/Elements/OnboardingNotificationButton.h"
 #include "Code/UI/Core/PlaceholderScreen.h"
 #include "Code/UI/Core/ScreenRoots.h"
@@ -121,6 +122,10 @@ Engine::Template LayoutNavigator::PlaceholderTemplate() {
             if (Engine::GameObject* finder =
                     Engine::Instantiate(OpponentFinderPanel::PlaceholderTemplate(), root.transform()))
                 navigator->_opponentfinderPanel = finder->GetComponentInChildren<OpponentFinderPanel>(true);
+            // The premium-video bonus button and match offer rise above the bar too.
+            if (Engine::GameObject* premium =
+                    Engine::Instantiate(ScpecialVideoController::PlaceholderTemplate(), root.transform()))
+                navigator->_scpecialVideoController = premium->GetComponent<ScpecialVideoController>();
         },
         true);
 }
@@ -158,6 +163,7 @@ Engine::Routine LayoutNavigator::ShowPanelsWhenConfigured() {
     while (!config()) co_await Engine::NextFrame{};
     if (OpponentFinderPanel* panel = _opponentfinderPanel.Get())
         panel->Show(static_cast<float>(config()->hotMatchesDisplayFrequency.afterGameFreq));
+    if (ScpecialVideoController* premium = _scpecialVideoController.Get()) premium->StartAfterGame();
 }
 
 void LayoutNavigator::UnSuscribe() {

@@ -19,6 +19,7 @@ namespace VEDErire {
 
 class NavigationBarItem;
 class OpponentFinderPanel;
+class ScpecialVideoController;
 
 // The bottom bar with the five page buttons. Its selection is the only record of the current
 // page: the views manager goes back to the page it marks.
@@ -68,6 +69,7 @@ public:
     std::vector<Engine::Ref<NavigationBarItem>> navItem;
     float AnimDuration = 0.1f;
     Engine::Ref<OpponentFinderPanel> _opponentfinderPanel;
+    Engine::Ref<ScpecialVideoController> _scpecialVideoController;
     Engine::Ref<Engine::Canvas> _canvas;
 
 private:

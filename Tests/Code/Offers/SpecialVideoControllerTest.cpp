@@ -7,6 +7,7 @@
 #include "Code/Core/AppAccess.h"
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/Dispatcher.h"
+#include "Code/UI/Shell/LayoutNavigator.h"
 #include "Code/UI/Utilities/Timer.h"
 #include "Engine/Core/Transform.h"
 #include "Tests/Code/Offers/VideoRewardsFixture.h"
@@ -31,6 +32,9 @@ protected:
         config.displayTime = 10;
         ads->AddVideoInfo(VEDErire::VideoAdInfo("view", "request-low", "unit-low", "", "", "", "", 0.1f));
         ads->AddVideoInfo(VEDErire::VideoAdInfo("view", "request-high", "unit-high", "", "", "", "", 2.5f));
+        // The bottom bar's own controller is set aside: these tests drive one of their own.
+        if (auto* bar = Engine::FindObjectOfType<VEDErire::LayoutNavigator>(true))
+            if (ScpecialVideoController* own = bar->_scpecialVideoController.Get()) Engine::Destroy(own->gameObject());
         Engine::GameObject* made = Engine::Instantiate(ScpecialVideoController::PlaceholderTemplate(),
                                                        ui->gameObject()->transform());
         controller = made->GetComponent<ScpecialVideoController>();
@@ -68,7 +72,7 @@ TEST_F(SpecialVideoControllerTest, NoRequestAwayFromTheMainPagesOrInAWebView) {
             views->OpenView(VEDErire::ViewTypes::MATCHING, true, false);
             run.Steps(2);
         }
-        controller->StartTimer(1);
+        controller->InitTimer(1);
         run.RunFor(1.5);
         run.Steps(5);
         EXPECT_TRUE(RequestsTo(CHECK).empty());
@@ -77,6 +81,18 @@ TEST_F(SpecialVideoControllerTest, NoRequestAwayFromTheMainPagesOrInAWebView) {
         views->OpenView(VEDErire::ViewTypes::LAYOUT_PLAY, true, false);
         run.Steps(2);
     }
+}
+
+// Without a wait between attempts in the configuration, a check that offers nothing waits a
+// second before the next one instead of checking again at once, for ever.
+TEST_F(SpecialVideoControllerTest, AZeroWaitBetweenAttemptsStillWaitsBeforeCheckingAgain) {
+    data->AppConfig()->premiumAdsPopupConfig.defaultWaitingFreq = 0;
+    data->AppConfig()->premiumAdsPopupConfig.afterGameFreq = 0;
+    views->OpenView(VEDErire::ViewTypes::MATCHING, true, false);
+    run.Steps(2);
+    controller->StartAfterGame();
+    EXPECT_FLOAT_EQ(Wait(), ScpecialVideoController::MIN_WAIT_AGAIN);
+    EXPECT_TRUE(RequestsTo(CHECK).empty());
 }
 
 TEST_F(SpecialVideoControllerTest, TheMostValuableReportAsksTheServerAndNothingOfferedWaitsAgain) {

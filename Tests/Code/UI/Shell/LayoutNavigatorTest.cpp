@@ -13,6 +13,7 @@
 #include "Code/Core/EventsManager.h"
 #include "Code/Core/Storage/LocalDataManager.h"
 #include "Code/Lobby/Play/OpponentFinderPanel.h"
+#include "Code/Offers/SpecialVideoController.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/UIEvents.h"
 #include "Code/UI/Core/View.h"
@@ -199,6 +200,7 @@ TEST_F(LayoutNavigatorTest, OnceActiveTheBarShowsTheHotMatchesPanelWhenTheConfig
     }
     ConfigAppData config;
     config.hotMatchesDisplayFrequency.afterGameFreq = 45;
+    config.premiumAdsPopupConfig.afterGameFreq = 30;
     Data()->OnAppConfigDataLoaded(config);
     run.Steps(2);
     // The bar arms the panel with the after-game wait; it comes up only when that has passed.
@@ -206,6 +208,12 @@ TEST_F(LayoutNavigatorTest, OnceActiveTheBarShowsTheHotMatchesPanelWhenTheConfig
     EXPECT_EQ(countdown->Duration(), 45);
     EXPECT_EQ(panel->ArmedWait(), 45);
     EXPECT_FALSE(panel->IsShown());
+    // The premium-video offers get their own after-game wait, with nothing shown meanwhile.
+    ScpecialVideoController* premium = bar->_scpecialVideoController.Get();
+    ASSERT_NE(premium, nullptr);
+    EXPECT_TRUE(premium->_timer->IsRunning());
+    EXPECT_EQ(premium->_timer->Duration(), 30);
+    EXPECT_FALSE(premium->_specialVideoButton->gameObject()->activeSelf());
 }
 
 TEST_F(LayoutNavigatorTest, LeavingThePlatformUIDropsTheTapsAndTheSelectionEvents) {
