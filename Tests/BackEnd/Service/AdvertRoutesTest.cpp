@@ -67,7 +67,9 @@ TEST_F(AdvertRoutesTest, AdvertReportsAreKeptPerPlayerAndMalformedOrUnsignedOnes
         auto reply = row.sign ? client->SendSigned("POST", VIEWS, player.keys, row.body, JSON)
                               : client->Send("POST", VIEWS, row.body, JSON);
         EXPECT_EQ(reply.status, row.status) << reply.body << reply.error;
-        if (row.status != 200) EXPECT_FALSE(JsonField(reply.body, "/message").empty()) << reply.body;
+        if (row.status != 200) {
+            EXPECT_FALSE(JsonField(reply.body, "/message").empty()) << reply.body;
+        }
     }
     backEnd->Stop();
     std::string error;
