@@ -51,7 +51,7 @@ void AdController::WhenConnected(std::function<void()> connected) {
     const std::weak_ptr<int> alive = m_alive;
     CheckNetwork(m_manager.Get(), [alive, connected = std::move(connected)](int status) {
         if (alive.expired()) return;
-        if (status == 0) {
+        if (status == static_cast<int>(NetworkConnection::NetworkStatus::NONE)) {
             Log::Show("AdController: no connection, no advert");
             return;
         }

@@ -20,6 +20,17 @@ UIManager* Ui() {
     return app ? app->GetUIManager() : nullptr;
 }
 
+AnalyticsConnector* Analytics() {
+    ZUVManager* app = App();
+    return app ? app->analytics() : nullptr;
+}
+
+bool IsNoPaymentsBuild() {
+    ZUVManager* app = App();
+    const SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
+    return settings && settings->Value.BuildType == BUILD_TYPE::NoPayments;
+}
+
 Dispatcher* AppDispatcher() {
     ZUVManager* app = App();
     return app ? app->GetDispatcher() : nullptr;

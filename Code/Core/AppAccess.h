@@ -5,6 +5,7 @@
 
 namespace VEDErire {
 
+class AnalyticsConnector;
 class DataManager;
 class LocalizationManager;
 struct Localization;
@@ -25,6 +26,9 @@ Dispatcher* AppDispatcher();
 PopsManager* Popups();
 ViewsManager* Views();
 LocalizationManager* Texts();
+AnalyticsConnector* Analytics();
+// The build has no payments: no deposit or purchase section.
+bool IsNoPaymentsBuild();
 // The key's text in the current language; empty without a localization manager.
 std::string Localized(const std::string& key, bool upper = false);
 // A server text in the player's language; empty without a localization manager.

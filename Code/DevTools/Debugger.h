@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Code/DevTools/DevToolsShared.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
@@ -109,7 +110,8 @@ public:
     std::string m_environment;
     std::string m_onboarding;
     bool m_fpsOn = false;
-    std::vector<std::string> m_environmentOptions{"SAND_BOX", "BETA", "DEVELOPMENT"};
+    std::vector<std::string> m_environmentOptions{DevTools::ENVIRONMENT_OPTIONS.begin(),
+                                                  DevTools::ENVIRONMENT_OPTIONS.end()};
     std::vector<std::string> m_onBoardingOptions{"", "X001", "X004", "X005"};
 };
 

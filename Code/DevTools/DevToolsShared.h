@@ -3,6 +3,7 @@
 #if ZUV_DEVELOPER_TOOLS
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,10 @@ namespace VEDErire::DevTools {
 
 // The environments a tester may switch to; production is never offered.
 inline constexpr std::array<const char*, 3> ENVIRONMENT_OPTIONS = {"SAND_BOX", "BETA", "DEVELOPMENT"};
+// The admin panel's toggles stand in the reverse order: development, beta, sandbox.
+inline constexpr const char* ToggleEnvironment(std::size_t child) {
+    return child < ENVIRONMENT_OPTIONS.size() ? ENVIRONMENT_OPTIONS[ENVIRONMENT_OPTIONS.size() - 1 - child] : "";
+}
 
 std::optional<ENVIRONMENT> ParseEnvironment(std::string_view name);
 

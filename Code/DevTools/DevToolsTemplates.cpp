@@ -177,7 +177,7 @@ void BuildAdminPanel(Engine::GameObject& panel, SecretMenu& menu) {
         // Child order gives the environment: development, beta, sandbox.
         Engine::Toggle* toggle =
             Switch(names[i], group->transform(), {-300.f + 300.f * static_cast<float>(i), 0},
-                   DevTools::ENVIRONMENT_OPTIONS[static_cast<std::size_t>(2 - i)], 290);
+                   DevTools::ToggleEnvironment(static_cast<std::size_t>(i)), 290);
         toggle->SetGroup(toggles);
     }
     admin->_toggleGroup = toggles;

@@ -151,7 +151,8 @@ void SecretMenu::SetupEnvironmentDropDown() {
 
 void SecretMenu::OnEnvironmentChanged(int) {
     _environment = SelectedEnvironment();
-    SetupPlayersDropDown(true);
+    // The list in hand is the one on file: a picked file's list is never written back there.
+    SetupPlayersDropDown(false);
 }
 
 std::string SecretMenu::SelectedEnvironment() const {
@@ -259,11 +260,6 @@ void SecretMenu::ReadFile() {
         SetupPlayersDropDown(false);
         return;
     }
-    if (!_customPath.empty()) {
-        ReadJson(_customPath);
-        SetupPlayersDropDown(false);
-        return;
-    }
     if (Engine::FilePicker::IsBusy()) return;
     Engine::Ref<SecretMenu> self = this;
     Engine::FilePicker::PickFile(".json", [self](const std::string& path) {
@@ -299,7 +295,7 @@ void SecretMenu::WriteFile() {
 }
 
 void SecretMenu::UpdateView() {
-    SetupPlayersDropDown(true);
+    SetupPlayersDropDown(false);
     if (UsersAdminTool* admin = _usersAdminPanel.Get())
         admin->SetPlayers(_listOfPlayers, SelectedEnvironment(), this);
 }
@@ -347,9 +343,7 @@ void SecretMenu::DeleteUser(const std::string& name, const std::string& pass) {
 
 void SecretMenu::SetDataOnFile() {
     WriteFile();
-    SetupPlayersDropDown(true);
-    if (UsersAdminTool* admin = _usersAdminPanel.Get())
-        admin->SetPlayers(_listOfPlayers, SelectedEnvironment(), this);
+    UpdateView();
 }
 
 }  // namespace VEDErire

@@ -16,8 +16,6 @@
 namespace VEDErire {
 namespace {
 
-// The environment of each toggle, in child order.
-constexpr std::array<const char*, 3> TOGGLE_ENVIRONMENTS = {"DEVELOPMENT", "BETA", "SAND_BOX"};
 constexpr float ROW_HEIGHT = 120;
 
 }  // namespace
@@ -70,7 +68,7 @@ std::string UsersAdminTool::SelectedEnvironment() const {
     for (int i = 0; i < holder->childCount(); ++i) {
         auto* toggle = holder->GetChild(i)->gameObject()->GetComponent<Engine::Toggle>();
         if (!toggle) continue;
-        if (toggle->isOn()) return index < TOGGLE_ENVIRONMENTS.size() ? TOGGLE_ENVIRONMENTS[index] : "";
+        if (toggle->isOn()) return DevTools::ToggleEnvironment(index);
         ++index;
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Code/Account/LoginViewChecks.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/ViewTypes.h"
 #include "Code/Core/DataManager.h"
@@ -39,14 +40,6 @@
 namespace VEDErire {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-    const char* space = " \t\r\n";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string::npos) return {};
-    const auto last = text.find_last_not_of(space);
-    return text.substr(first, last - first + 1);
-}
 
 LocalDataManager* Local(DataManager* data) {
     return data ? data->GetLocalData() : nullptr;
@@ -238,7 +231,7 @@ void TutorialBase::GenerateRandomName(NameCallback callback) {
 
 void TutorialBase::SetNickName(const std::string& nickname) {
     ClearLocalData();
-    if (dataManager) dataManager->SetRandomNickname(Trimmed(nickname));
+    if (dataManager) dataManager->SetRandomNickname(LoginViewChecks::Trim(nickname));
 }
 
 void TutorialBase::ShowTutorialElements(Engine::RectTransform* /*itemPointedByArrow*/,

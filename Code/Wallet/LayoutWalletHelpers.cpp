@@ -20,8 +20,7 @@ LocalizationManager* Localization() {
 }
 
 AnalyticsConnector* Analytics() {
-    ZUVManager* app = AppAccess::App();
-    return app ? app->analytics() : nullptr;
+    return AppAccess::Analytics();
 }
 
 std::string Localized(const std::string& key, bool upper) {
@@ -38,9 +37,7 @@ void Show(Engine::GameObject* go, bool show) {
 }
 
 bool IsNoPayments() {
-    ZUVManager* app = AppAccess::App();
-    SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
-    return settings && settings->Value.BuildType == BUILD_TYPE::NoPayments;
+    return AppAccess::IsNoPaymentsBuild();
 }
 
 std::string Symbol(const std::string& iso) {

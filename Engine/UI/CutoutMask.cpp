@@ -32,11 +32,6 @@ void CutoutMask::SetTarget(RectTransform* target) {
     Refit();
 }
 
-const Camera* CutoutMask::ProjectionCamera() const {
-    const Canvas* c = canvas();
-    return c ? c->projectionCamera() : nullptr;
-}
-
 bool CutoutMask::Refit() {
     Rect hole;
     bool has = false;

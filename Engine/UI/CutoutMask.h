@@ -30,8 +30,6 @@ public:
     void LateUpdate() override { Refit(); }
 
 private:
-    const Camera* ProjectionCamera() const;
-
     Ref<RectTransform> m_target;
     bool m_hasHole = false;
     Rect m_screenHole;

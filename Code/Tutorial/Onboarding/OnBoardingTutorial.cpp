@@ -5,6 +5,7 @@
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/CharacterStepTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/ConfigAppData.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/MatchRecords.h"
@@ -16,6 +17,9 @@
 #include "Code/Lobby/Play/LayoutPlay.h"
 #include "Code/Lobby/Play/PlaySection.h"
 #include "Code/Lobby/PlayFacade.h"
+#include "Code/Tutorial/Elements/ArrowTutorial.h"
+#include "Code/Tutorial/Elements/BubbleTipTutorial.h"
+#include "Code/Tutorial/Elements/HighlightElementTutorial.h"
 #include "Code/Tutorial/Onboarding/AskForPushesPermissionStep.h"
 #include "Code/Tutorial/Onboarding/ManualLoginStep.h"
 #include "Code/Tutorial/Onboarding/PendingLoginStep.h"
@@ -24,9 +28,6 @@
 #include "Code/Tutorial/Onboarding/Steps/MatchSteps.h"
 #include "Code/Tutorial/Onboarding/Steps/PracticeMoneySteps.h"
 #include "Code/Tutorial/Onboarding/TransparentSignUpStepNewAvatar.h"
-#include "Code/Tutorial/Elements/ArrowTutorial.h"
-#include "Code/Tutorial/Elements/BubbleTipTutorial.h"
-#include "Code/Tutorial/Elements/HighlightElementTutorial.h"
 #include "Code/UI/Core/LayoutManager.h"
 #include "Code/UI/Core/PopsManager.h"
 #include "Code/UI/Core/UIEvents.h"
@@ -37,8 +38,8 @@
 #include "Code/UI/Shell/LayoutTopBar.h"
 #include "Code/UI/Widgets/CoinsBar.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Transform.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
@@ -49,21 +50,10 @@ namespace {
 
 constexpr int PLAY_PAGE = 2;
 
-AnalyticsConnector* Analytics() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->analytics() : nullptr;
-}
-
 bool IsProduction() {
     ZUVManager* app = ZUVManager::Instance();
     const SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
     return !settings || settings->Value.Environment == ENVIRONMENT::PRODUCTION;
-}
-
-bool IsNoPaymentsBuild() {
-    ZUVManager* app = ZUVManager::Instance();
-    const SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
-    return settings && settings->Value.BuildType == BUILD_TYPE::NoPayments;
 }
 
 }  // namespace
@@ -264,7 +254,7 @@ void OnBoardingTutorial::OpenGuidedMatch(bool keepRealBalance) {
 }
 
 void OnBoardingTutorial::GoToMainView() {
-    if (AnalyticsConnector* analytics = Analytics())
+    if (AnalyticsConnector* analytics = AppAccess::Analytics())
         analytics->SendEngagementEventWithProperty("Ob_FirstMatchGG", "Status", std::string("completed"), false,
                                                    false);
     if (viewsManager) viewsManager->ForceClose();
@@ -275,7 +265,7 @@ void OnBoardingTutorial::GoToMainView() {
 }
 
 void OnBoardingTutorial::GoToMainViewSecondTime() {
-    if (AnalyticsConnector* analytics = Analytics())
+    if (AnalyticsConnector* analytics = AppAccess::Analytics())
         analytics->SendEngagementEventWithProperty("Ob_SecondMatchGG", "Status", std::string("completed"), false,
                                                    false);
     SetStepID(SHOW_BONUS_EXPLANATION_STEP);
@@ -297,7 +287,7 @@ Engine::Routine OnBoardingTutorial::FinishPre() {
     ReturnToPlayPage();
     Engine::WaitSeconds wait(FINISH_PRE_WAIT);
     co_await wait;
-    if (!IsNoPaymentsBuild())
+    if (!AppAccess::IsNoPaymentsBuild())
         if (LayoutPlay* play = FindLayoutPlay())
             if (PlaySection* all = play->GetPlaySection(PlaySectionType::AllCompetitions, ""))
                 all->SetCollapse(false);
@@ -334,7 +324,7 @@ void OnBoardingTutorial::SkipTutorial() {
             play->RestartScroll();
         }
         tutorial->FinishTutorial();
-        if (AnalyticsConnector* analytics = Analytics())
+        if (AnalyticsConnector* analytics = AppAccess::Analytics())
             analytics->SendEngagementEventWithProperty("SDKTutorial", "Status", std::string("Skipped"), false,
                                                        false);
     });
@@ -359,7 +349,7 @@ void OnBoardingTutorial::Close(bool toPlayPage) {
     }
     SendTutorialEndOnce();
     if (uIManager) uIManager->ShowAllUI();
-    AnalyticsConnector* analytics = Analytics();
+    AnalyticsConnector* analytics = AppAccess::Analytics();
     if (local && !local->GetNotificationPermissionAsked() && analytics) analytics->RegisterForNotification();
 }
 

@@ -3,6 +3,7 @@
 #include "Code/Account/EditProfilePopup.h"
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/PopupTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/Storage/LocalDataManager.h"
@@ -17,15 +18,6 @@
 #include "Engine/Core/Log.h"
 
 namespace VEDErire {
-
-namespace {
-
-AnalyticsConnector* Analytics() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->analytics() : nullptr;
-}
-
-}  // namespace
 
 TransparentSignUpStepNewAvatar::TransparentSignUpStepNewAvatar(OnBoardingTutorial* tutorial)
     : _tutorial(tutorial),
@@ -75,7 +67,7 @@ void TransparentSignUpStepNewAvatar::ShowProfile() {
     if (!_popsManager) return;
     _popsManager->OpenPopup(PopupTypes::PROFILE_TUTORIAL, true, true);
     _profilePopup = dynamic_cast<EditProfilePopup*>(_popsManager->GetPopup(PopupTypes::PROFILE_TUTORIAL));
-    if (AnalyticsConnector* analytics = Analytics()) analytics->SendStartOnboardingEngagementEvent("Ob_Profile");
+    if (AnalyticsConnector* analytics = AppAccess::Analytics()) analytics->SendStartOnboardingEngagementEvent("Ob_Profile");
     if (EditProfilePopup* popup = _profilePopup.Get()) {
         std::weak_ptr<int> alive = _alive;
         popup->InitTutorial(
@@ -90,7 +82,7 @@ void TransparentSignUpStepNewAvatar::ShowProfile() {
 }
 
 void TransparentSignUpStepNewAvatar::ContinueTo() {
-    if (AnalyticsConnector* analytics = Analytics())
+    if (AnalyticsConnector* analytics = AppAccess::Analytics())
         analytics->SendOnboardingEngagementEvent("Ob_Profile", "Completed", -1, -1, "Next", "", false);
     if (!_dataManager) return;
     AvatarImages avatar;
@@ -120,7 +112,7 @@ void TransparentSignUpStepNewAvatar::GoToLogIn() {
         local->DeleteAccessToken(true);
         local->DeleteIdentityProvider(true);
     }
-    if (AnalyticsConnector* analytics = Analytics())
+    if (AnalyticsConnector* analytics = AppAccess::Analytics())
         analytics->SendOnboardingEngagementEvent("Ob_Profile", "Completed", -1, -1, "Login", "", false);
     if (_tutorial) _tutorial->SetStepID(OnBoardingTutorial::MANUAL_LOGIN);
     if (_popsManager) _popsManager->ForceClose(false);

@@ -43,11 +43,6 @@ Engine::RectTransform* RectOf(Engine::Component* component) {
     return component ? component->gameObject()->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
-bool NoPaymentsBuild() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app && app->Settings() && app->Settings()->Value.BuildType == BUILD_TYPE::NoPayments;
-}
-
 template <typename T>
 T* PageOf(ViewsManager* views, const char* type) {
     return views ? dynamic_cast<T*>(views->GetView(type)) : nullptr;
@@ -239,7 +234,7 @@ void ShowLeagueFakeExplanationStep::OnEnter() {
 void ShowLeagueFakeExplanationStep::End() { Close("Fake League Explanation Tutorial"); }
 
 void ShowLeagueRealExplanationStep::OnEnter() {
-    if (NoPaymentsBuild()) {
+    if (AppAccess::IsNoPaymentsBuild()) {
         End();
         return;
     }

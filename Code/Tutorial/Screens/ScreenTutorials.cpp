@@ -29,18 +29,13 @@ auto Starter(Section* section) {
     };
 }
 
-bool NoPaymentsBuild() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app && app->Settings() && app->Settings()->Value.BuildType == BUILD_TYPE::NoPayments;
-}
-
 // Only one league explanation runs: the money league's in a build with payments, else the practice
 // league's. The other finishes at once after it, so both flags end set.
 void StartLeagueTutorials(Engine::Ref<TutorialLeagueFake> fake, Engine::Ref<TutorialLeagueReal> real) {
     DataManager* data = AppAccess::Data();
     LocalDataManager* local = data ? data->GetLocalData() : nullptr;
     if (!local) return;
-    const bool fakeFirst = NoPaymentsBuild();
+    const bool fakeFirst = AppAccess::IsNoPaymentsBuild();
     auto seen = [local](bool isFake) {
         return isFake ? local->GetLeagueFakeTutorialHasBeenSeen() : local->GetLeagueRealTutorialHasBeenSeen();
     };

@@ -77,6 +77,7 @@ void GameTutorialSaveSystem::SaveObjectsState() {
     myItems.clear();
     for (const Engine::Ref<Engine::GameObject>& target : targets)
         if (Engine::GameObject* object = target.Get()) Capture(*object);
+    items.objects = myItems;
     Save();
 }
 
@@ -87,7 +88,6 @@ void GameTutorialSaveSystem::Capture(Engine::GameObject& object) {
     const Engine::Vector3 p = t->position();
     const Engine::Quaternion r = t->rotation();
     myItems.push_back({FullPathName(object), IndexPath(object), {p.x, p.y, p.z}, {r.x, r.y, r.z, r.w}});
-    items.objects = myItems;
 }
 
 void GameTutorialSaveSystem::Save() {

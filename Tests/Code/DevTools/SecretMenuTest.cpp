@@ -248,6 +248,16 @@ TEST_F(SecretMenuTest, WithoutAUsableFolderItReadsAPickedFileAndExportsWhatItWri
     EXPECT_EQ(UserList::FromStoredJson(*cached)->users.size(), 4u);
     EXPECT_EQ(cached->find("pa55word"), std::string::npos);
     run.Step();
+
+    // An account added while a picked file is in use stays in the list; the picked file, which is
+    // never written, is not read back over it.
+    menu->_customPath = picked;
+    const std::size_t before = menu->listOfPlayers()->users.size();
+    menu->AddNewUser("new@test", "n3w", "SAND_BOX");
+    run.Step();
+    ASSERT_TRUE(menu->listOfPlayers());
+    EXPECT_EQ(menu->listOfPlayers()->users.size(), before + 1);
+    EXPECT_EQ(menu->listOfPlayers()->users.back().Name, "new@test");
 }
 
 TEST_F(SecretMenuTest, TheSwitchesAreStoredInverted) {

@@ -9,6 +9,7 @@
 #include "Code/Constants/CharacterStepTypes.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/VedErireSettings.h"
@@ -46,24 +47,8 @@ namespace {
 constexpr int PLAY_PAGE = 2;
 constexpr int WALLET_PAGE = 3;
 
-UIManager* Ui() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetUIManager() : nullptr;
-}
-
-AnalyticsConnector* Analytics() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->analytics() : nullptr;
-}
-
-bool NoPaymentsBuild() {
-    ZUVManager* app = ZUVManager::Instance();
-    SO_VedErireSettings* settings = app ? app->Settings() : nullptr;
-    return settings && settings->Value.BuildType == BUILD_TYPE::NoPayments;
-}
-
 void SendOfferEvent(const std::string& status, const std::string& pressed, bool ftd) {
-    if (AnalyticsConnector* analytics = Analytics())
+    if (AnalyticsConnector* analytics = AppAccess::Analytics())
         analytics->SendOnboardingEngagementEvent(ShowBonusExplanationStep::EVENT, status, -1, -1, pressed, "",
                                                  ftd);
 }
@@ -114,7 +99,7 @@ BonusOffersPanel* CopyOf(const BonusSlot& slot, DataManager* data) {
 
 ShowBonusExplanationStep::ShowBonusExplanationStep(TutorialBase* tutorial) : _tutorial(tutorial) {
     ZUVManager* app = ZUVManager::Instance();
-    _uiManager = Ui();
+    _uiManager = AppAccess::Ui();
     _viewsManager = _uiManager ? _uiManager->viewManager() : nullptr;
     _popsManager = _uiManager ? _uiManager->popsManager() : nullptr;
     _dataManager = app ? app->GetDataManager() : nullptr;
@@ -129,7 +114,7 @@ void ShowBonusExplanationStep::GoToPage(int page) {
 }
 
 void ShowBonusExplanationStep::OnEnter() {
-    if (NoPaymentsBuild()) {
+    if (AppAccess::IsNoPaymentsBuild()) {
         End();
         return;
     }
@@ -207,7 +192,7 @@ void ShowBonusExplanationStep::ShowOffer() {
     _scaleTween = Engine::Tween::Scale(_maskTarget.Get(), PULSE_SCALE, PULSE_SECONDS)
                       .SetEase(Engine::Ease::InOutQuad)
                       .SetLoops(-1, Engine::LoopType::Yoyo);
-    if (AnalyticsConnector* analytics = Analytics()) analytics->SendStartOnboardingEngagementEvent(EVENT);
+    if (AnalyticsConnector* analytics = AppAccess::Analytics()) analytics->SendStartOnboardingEngagementEvent(EVENT);
     _tutorial->ShowCharacterStep(CharacterStepTypes::BONUS_CASH_EXPLANATION_2, _maskTarget.Get(), end, offer,
                                  nullptr, true);
 }
@@ -274,13 +259,13 @@ void ShowBonusExplanationStep::HideTutorialElements() {
 // ---------------------------------------------------------------- ShowPersonalOfferStep
 
 ShowPersonalOfferStep::ShowPersonalOfferStep(TutorialBase* tutorial) : m_tutorial(tutorial) {
-    UIManager* ui = Ui();
+    UIManager* ui = AppAccess::Ui();
     viewsManager = ui ? ui->viewManager() : nullptr;
     popsManager = ui ? ui->popsManager() : nullptr;
 }
 
 void ShowPersonalOfferStep::OnEnter() {
-    UIManager* ui = Ui();
+    UIManager* ui = AppAccess::Ui();
     if (viewsManager) viewsManager->ForceClose();
     if (ui) ui->ShowAllUI();
     UIEvents::Trigger_GoLayout(PLAY_PAGE);

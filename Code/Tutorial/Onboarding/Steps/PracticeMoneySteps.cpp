@@ -6,6 +6,7 @@
 #include "Code/Analytics/AnalyticsConnector.h"
 #include "Code/Constants/CharacterStepTypes.h"
 #include "Code/Constants/ViewTypes.h"
+#include "Code/Core/AppAccess.h"
 #include "Code/Core/DataManager.h"
 #include "Code/Core/PlayerData.h"
 #include "Code/Core/ZUVManager.h"
@@ -61,11 +62,6 @@ void GoToPlayPage(UIManager* ui, bool resetBackground) {
     UIEvents::Trigger_LayoutItemShown(PLAY_PAGE);
 }
 
-UIManager* Ui() {
-    ZUVManager* app = ZUVManager::Instance();
-    return app ? app->GetUIManager() : nullptr;
-}
-
 Engine::RectTransform* RectOf(Engine::Component* component) {
     return component ? ScreenRoots::Rect(component->gameObject()) : nullptr;
 }
@@ -81,7 +77,7 @@ Engine::Routine LaunchAnimation(Engine::Ref<TutorialBase> tutorial, ShowGGStep* 
     co_await Engine::WaitSeconds(ShowGGStep::COINS_DELAY);
     ZUVManager* app = ZUVManager::Instance();
     DataManager* data = app ? app->GetDataManager() : nullptr;
-    UIManager* ui = Ui();
+    UIManager* ui = AppAccess::Ui();
     LayoutManager* layouts = ui ? ui->layoutManager() : nullptr;
     LayoutTopBar* topBar = layouts ? layouts->GetTopBar() : nullptr;
     CoinsBar* coins = topBar ? topBar->GetCoinsBar() : nullptr;
@@ -103,13 +99,13 @@ Engine::Routine LaunchAnimation(Engine::Ref<TutorialBase> tutorial, ShowGGStep* 
 // ---------------------------------------------------------------- ShowGGStep
 
 ShowGGStep::ShowGGStep(TutorialBase* tutorial) : m_tutorial(tutorial) {
-    UIManager* ui = Ui();
+    UIManager* ui = AppAccess::Ui();
     viewsManager = ui ? ui->viewManager() : nullptr;
     layoutManager = ui ? ui->layoutManager() : nullptr;
 }
 
 void ShowGGStep::OnEnter() {
-    GoToPlayPage(Ui(), false);
+    GoToPlayPage(AppAccess::Ui(), false);
     if (layoutManager)
         if (Engine::GameObject* item = layoutManager->GetActiveScrollLayoutItem())
             if (View* view = item->GetComponent<View>()) view->FastInit();
@@ -163,7 +159,7 @@ void ShowGGStep::HideTutorialElements() {
 // ---------------------------------------------------------------- ShowGGMatchesExplanationStep
 
 ShowGGMatchesExplanationStep::ShowGGMatchesExplanationStep(TutorialBase* tutorial) : m_tutorial(tutorial) {
-    uiManager = Ui();
+    uiManager = AppAccess::Ui();
     viewsManager = uiManager ? uiManager->viewManager() : nullptr;
     popsManager = uiManager ? uiManager->popsManager() : nullptr;
 }
