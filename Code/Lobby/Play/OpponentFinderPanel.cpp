@@ -61,7 +61,6 @@ bool OnMainPage(const std::string& view) {
 
 void OpponentFinderPanel::Awake() {
     _zuvManager = ZUVManager::Instance();
-    _dataManager = _zuvManager ? _zuvManager->GetDataManager() : nullptr;
     if (!_timer) {
         // The countdown must outlive the panel's own deactivation: it goes beside the panel.
         if (Engine::Transform* parent = transform()->parent())
@@ -127,18 +126,23 @@ void OpponentFinderPanel::InitTimer(float wait) {
         {}, 1);
 }
 
+DataManager* OpponentFinderPanel::Data() const {
+    ZUVManager* app = _zuvManager.Get();
+    return app ? app->GetDataManager() : nullptr;
+}
+
 int OpponentFinderPanel::DefaultWaitingFreq() const {
-    const ConfigAppData* config = _dataManager ? _dataManager->AppConfig() : nullptr;
+    const ConfigAppData* config = Data() ? Data()->AppConfig() : nullptr;
     return config ? config->hotMatchesDisplayFrequency.defaultWaitingFreq : 0;
 }
 
 int OpponentFinderPanel::DisplayTime() const {
-    const ConfigAppData* config = _dataManager ? _dataManager->AppConfig() : nullptr;
+    const ConfigAppData* config = Data() ? Data()->AppConfig() : nullptr;
     return config ? config->hotMatchesDisplayFrequency.displayTime : 0;
 }
 
 bool OpponentFinderPanel::LiveHandlingOn() const {
-    return _dataManager && _dataManager->GetPlayerData().isLiveHotMatchLogicActive;
+    return Data() && Data()->GetPlayerData().isLiveHotMatchLogicActive;
 }
 
 bool OpponentFinderPanel::IsAnyMatchLive() const {
@@ -147,19 +151,19 @@ bool OpponentFinderPanel::IsAnyMatchLive() const {
 }
 
 bool OpponentFinderPanel::IsGameSelected() const {
-    return _dataManager && _dataManager->IsGameSelected();
+    return Data() && Data()->IsGameSelected();
 }
 
 void OpponentFinderPanel::CheckShow() {
     UIManager* ui = _zuvManager ? _zuvManager->GetUIManager() : nullptr;
     ViewsManager* views = ui ? ui->viewManager() : nullptr;
     const bool onPage = views && OnMainPage(views->CurrentType());
-    if (!onPage || !_dataManager || _dataManager->IsWebViewOpen) {
+    if (!onPage || !Data() || Data()->IsWebViewOpen) {
         InitTimer(static_cast<float>(DefaultWaitingFreq()));
         return;
     }
     Engine::Ref<OpponentFinderPanel> self = this;
-    _dataManager->GetFinderOpponents([self](const FindOpponentData* first, const FindOpponentData* second) {
+    Data()->GetFinderOpponents([self](const FindOpponentData* first, const FindOpponentData* second) {
         if (OpponentFinderPanel* panel = self.Get()) panel->OnOpponentsAnswered(first, second);
     });
 }
@@ -272,9 +276,9 @@ void OpponentFinderPanel::PlaySecondOffer() {
 
 void OpponentFinderPanel::PlayOffer(const std::optional<FindOpponentData>& offer, bool first) {
     SendInteraction(first, !first, false);
-    if (!offer || !_dataManager) return;
+    if (!offer || !Data()) return;
     const std::string betId = offer->id;
-    PlayFacade* facade = _dataManager->GetPlayFacade();
+    PlayFacade* facade = Data()->GetPlayFacade();
     if (!facade) return;
     auto section = facade->SectionsData.find(PlaySectionType::AllCompetitions);
     if (section == facade->SectionsData.end()) return;
@@ -282,7 +286,7 @@ void OpponentFinderPanel::PlayOffer(const std::optional<FindOpponentData>& offer
         if (!mode || !mode->playBaseModeData || mode->playBaseModeData->id != betId) continue;
         // Held: the play may rebuild the play list that owns the mode.
         std::shared_ptr<PlayBaseMode> chosen = mode;
-        _dataManager->IsHotMatches = true;
+        Data()->IsHotMatches = true;
         chosen->Play();
         return;
     }
@@ -290,8 +294,8 @@ void OpponentFinderPanel::PlayOffer(const std::optional<FindOpponentData>& offer
 
 void OpponentFinderPanel::SendInteraction(bool firstPlay, bool secondPlay, bool close) {
     AnalyticsConnector* analytics = _zuvManager ? _zuvManager->analytics() : nullptr;
-    if (!analytics || !_dataManager) return;
-    const PlayerData& player = _dataManager->GetPlayerData();
+    if (!analytics || !Data()) return;
+    const PlayerData& player = Data()->GetPlayerData();
     analytics->SendEngagementCustomNameWithPropertiesEvent(
         HOT_MATCH_INTERACTION,
         {{"playerID", player.playerId},

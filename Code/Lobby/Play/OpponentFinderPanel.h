@@ -97,8 +97,9 @@ private:
     Engine::Vector2 _hidePanelPosition;
     std::optional<FindOpponentData> _firstOpponentData;
     std::optional<FindOpponentData> _secondOpponentData;
-    DataManager* _dataManager = nullptr;
-    ZUVManager* _zuvManager = nullptr;
+    // Held by reference: the panel's timer can outlive the manager at the app's end.
+    Engine::Ref<ZUVManager> _zuvManager;
+    DataManager* Data() const;
     bool _isShowing = false;
     float m_armedWait = 0;
     int m_answers = 0;
