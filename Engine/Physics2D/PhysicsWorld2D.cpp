@@ -21,6 +21,15 @@
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 
+// Box2D times every part of each step with the wall clock for a profile nothing here reads, and
+// on a table at rest those clock reads cost more than the step. The library calls its timer
+// through the dynamic linker, so these definitions take the place of its own: no clock is read.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const {
+    return 0;
+}
+
 namespace Engine {
 namespace {
 

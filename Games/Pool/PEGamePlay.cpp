@@ -424,11 +424,17 @@ void PEGamePlay::OcultaBolas() {
 Engine::Routine PEGamePlay::Cuenta() {
     tiempoText = "2:30";
     timer = tiempoJuego;
+    // The label shows whole seconds: it is written again only when they change.
+    float shownSecond = -1;
     while (timer > 0) {
         co_await Engine::EndOfFrame{};
         if (!tiempoParado && gameStarted && !InTutorial()) {
             timer -= Engine::Time::deltaTime();
-            tiempoText = ClockLabel(timer);
+            const float second = std::floor(timer);
+            if (timer <= 0 || second != shownSecond) {
+                shownSecond = second;
+                tiempoText = ClockLabel(timer);
+            }
         }
     }
     tiempoText = "0:00";
