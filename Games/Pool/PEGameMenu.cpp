@@ -194,12 +194,7 @@ void PEGameMenu::OnNewGame() {
 }
 
 void PEGameMenu::OnTheme() {
-    if (gameTheme) gameTheme->ShowPauseMenu(true, 0.5f);
-}
-
-void PEGameTheme::SetTheme(int index) {
-    if (index < 0 || index >= themes) return;
-    selected = index;
+    if (gameTheme) gameTheme->Appear(0.5f);
 }
 
 }  // namespace Pool

@@ -17,6 +17,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
@@ -27,6 +28,7 @@
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PESoundManager.h"
+#include "Games/Pool/PEThemes.h"
 #include "Games/Pool/PoolHome.h"
 #include "Games/Pool/PoolPausePanel.h"
 #include "Games/Pool/PoolTableView.h"
@@ -50,6 +52,8 @@ constexpr float SPIN_RADIUS = 2.5f;
 constexpr float SPIN_MARKER = 0.6f;
 constexpr float MINI_SIZE = 150;
 constexpr float MINI_MARKER = 30;
+// Where the theme picker's panel waits below the screen.
+constexpr float THEMES_OFF_SCREEN = 2000;
 
 const Engine::Color BAND_COLOR{0.07f, 0.1f, 0.16f, 0.96f};
 const Engine::Color GOLD{1, 0.82f, 0.3f, 1};
@@ -243,6 +247,39 @@ void BuildPause(PoolScene& scene, Engine::Transform* canvas) {
     scene.popup = popup;
 }
 
+// The theme picker slides up from below the screen over a dimmed table.
+void BuildThemes(PoolScene& scene, Engine::Transform* canvas) {
+    Engine::GameObject* root = WB::Element("ThemePicker", canvas, {0, 0});
+    WB::Stretch(root);
+    root->SetActive(false);
+    auto* background = root->AddComponent<Engine::Image>();
+    background->SetColor({0, 0, 0, 0});
+    auto* picker = root->AddComponent<PEGameTheme>();
+    picker->_image = background;
+    picker->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
+    picker->rotate = scene.table.rotate;
+    picker->gamePlay = scene.table.gamePlay;
+    auto* themes = root->AddComponent<PEThemes>();
+
+    Engine::Image* panel = Box("Content", root->transform(), {940, 760}, {0, -THEMES_OFF_SCREEN}, BAND_COLOR);
+    panel->SetRaycastTarget(true);
+    picker->content = WB::RectOf(panel->gameObject());
+    picker->destination = {0, 0};
+    HudText("Title", panel->transform(), {860, 90}, {0, 300}, 56, Word("#POOL_THEMES"), GOLD);
+    Engine::GameObject* tables = WB::Element("Tables", panel->transform(), {860, 420}, {0, -40});
+    auto* content = tables->AddComponent<PEThemeContent>();
+    content->themes = themes;
+    content->picker = picker;
+    content->toggleGroup = tables->AddComponent<Engine::ToggleGroup>();
+    content->spacing = {60, 40};
+    root->SetActive(true);
+    picker->SetEnable(false);
+    scene.table.hud->menu->gameTheme = picker;
+    scene.themePicker = picker;
+    scene.themes = themes;
+    scene.themeContent = content;
+}
+
 void BuildHome(PoolScene& scene, Engine::Transform* canvas) {
     Engine::GameObject* home = WB::Element("Home", canvas, {0, 0});
     WB::Stretch(home);
@@ -319,6 +356,7 @@ PoolScene BuildPoolScene(const PoolSceneOptions& options) {
     BuildHud(scene, canvas->transform());
     BuildControls(scene, canvas->transform(), *canvas->GetComponent<PoolSceneView>());
     BuildPause(scene, canvas->transform());
+    BuildThemes(scene, canvas->transform());
     BuildPoolResults(canvas->transform(), *scene.table.gamePlay);
     if (options.home) BuildHome(scene, canvas->transform());
     return scene;
