@@ -52,6 +52,8 @@ constexpr float SPIN_RADIUS = 2.5f;
 constexpr float SPIN_MARKER = 0.6f;
 constexpr float MINI_SIZE = 150;
 constexpr float MINI_MARKER = 30;
+// The games the other-games buttons lead to, as the analytics names them.
+constexpr const char* OTHER_GAMES[] = {"WordSearch", "BubbleShooter", "Mahjong", "Solitaire"};
 // Where the theme picker's panel waits below the screen.
 constexpr float THEMES_OFF_SCREEN = 2000;
 
@@ -280,6 +282,37 @@ void BuildThemes(PoolScene& scene, Engine::Transform* canvas) {
     scene.themeContent = content;
 }
 
+// The maker's other games under the play button: a title over two rows of two buttons, each
+// opening its store address and telling the analytics which game it was.
+void BuildOtherGames(PoolScene& scene, Engine::Transform* home) {
+    Engine::GameObject* root = WB::Element("OtherGames", home, {1000, 440}, {0, -620});
+    root->SetActive(false);
+    root->AddComponent<Engine::Image>()->SetColor({0.02f, 0.12f, 0.07f, 0.85f});
+    auto* panel = root->AddComponent<BotonesOtrosJuegos>();
+    panel->title = HudText("Title", root->transform(), {920, 80}, {0, 160}, 52, "");
+    const std::vector<std::string> links = BotonesOtrosJuegos::LoadLinks(OTHER_GAMES_LINKS);
+    Engine::Ref<Engine::Text>* labels[] = {&panel->download1, &panel->download2, &panel->download3,
+                                           &panel->download4};
+    const Engine::Ref<BotonesOtrosJuegos> ref = panel;
+    for (std::size_t i = 0; i < std::size(OTHER_GAMES); ++i) {
+        const Engine::Vector2 at{i % 2 == 0 ? -235.0f : 235.0f, i < 2 ? 20.0f : -130.0f};
+        Engine::Text* label = nullptr;
+        Engine::Button* button = WB::LabelledButton("Download" + std::to_string(i + 1), root->transform(),
+                                                    {420, 110}, at, GOLD, "", 44, INK, &label);
+        *labels[i] = label;
+        auto* hook = button->gameObject()->AddComponent<OtherGamesAnalyticsButton>();
+        hook->gameName = OTHER_GAMES[i];
+        const std::string url = i < links.size() ? links[i] : std::string();
+        button->onClick.Add([ref, hook = Engine::Ref<OtherGamesAnalyticsButton>(hook), url] {
+            if (OtherGamesAnalyticsButton* h = hook.Get()) h->GameButtonPress();
+            if (BotonesOtrosJuegos* p = ref.Get()) p->OpenURLLink(url);
+        });
+        button->gameObject()->AddComponent<PEButtonTap>();
+    }
+    root->SetActive(true);
+    scene.otherGames = panel;
+}
+
 void BuildHome(PoolScene& scene, Engine::Transform* canvas) {
     Engine::GameObject* home = WB::Element("Home", canvas, {0, 0});
     WB::Stretch(home);
@@ -294,6 +327,7 @@ void BuildHome(PoolScene& scene, Engine::Transform* canvas) {
     play->onClick.Add(manager, &HomeManager::EnterGame);
     play->gameObject()->AddComponent<PEButtonTap>();
     scene.home = manager;
+    BuildOtherGames(scene, home->transform());
 }
 
 }  // namespace

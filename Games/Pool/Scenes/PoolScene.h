@@ -19,6 +19,10 @@ namespace VEDErire {
 class GamePausePopUp;
 }
 
+namespace Kits {
+class BotonesOtrosJuegos;
+}
+
 namespace Pool {
 
 class HomeManager;
@@ -67,6 +71,7 @@ struct PoolScene {
     Engine::Ref<Engine::Button> spinButton;
     Engine::Ref<Engine::Button> spinClose;
     Engine::Ref<HomeManager> home;
+    Engine::Ref<Kits::BotonesOtrosJuegos> otherGames;
     // The theme picker, shown by the menu's OnTheme.
     Engine::Ref<PEGameTheme> themePicker;
     Engine::Ref<PEThemes> themes;
