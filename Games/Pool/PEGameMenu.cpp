@@ -194,7 +194,7 @@ void PEGameMenu::OnNewGame() {
 }
 
 void PEGameMenu::OnTheme() {
-    if (gameTheme) gameTheme->Appear(0.5f);
+    if (gameTheme) gameTheme->ShowPauseMenu(true, 0.5f);
 }
 
 }  // namespace Pool
