@@ -24,7 +24,8 @@ void Paint(const Engine::Ref<Engine::Image>& image, Engine::Color color) {
     if (Engine::Image* i = image.Get()) i->SetColor(color);
 }
 
-Engine::Image* Part(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at = {}) {
+Engine::Image* Part(const char* name, Engine::Transform* parent, Engine::Vector2 size,
+                    Engine::Vector2 at = {}) {
     Engine::Image* image = WB::Picture(name, parent, size, at);
     image->SetRaycastTarget(false);
     return image;
@@ -33,15 +34,17 @@ Engine::Image* Part(const char* name, Engine::Transform* parent, Engine::Vector2
 }  // namespace
 
 std::vector<PETheme> PEThemes::PlainThemes() {
-    PETheme green{"Green",           Rgb(13, 107, 51),  Rgb(8, 74, 35),    Rgb(107, 61, 26), Rgb(224, 196, 120),
-                  Rgb(66, 36, 14),   Rgb(10, 26, 41),   Rgb(24, 130, 66),  Rgb(235, 235, 225), Rgb(204, 38, 38),
-                  Rgb(199, 153, 92), Rgb(235, 235, 219)};
-    PETheme blue{"Blue",            Rgb(26, 82, 168),  Rgb(16, 55, 120),  Rgb(54, 42, 38),    Rgb(190, 190, 200),
-                 Rgb(30, 24, 22),   Rgb(10, 18, 38),   Rgb(38, 102, 196), Rgb(235, 235, 225), Rgb(204, 38, 38),
-                 Rgb(150, 150, 160), Rgb(235, 235, 219)};
-    PETheme red{"Red",             Rgb(150, 28, 36),  Rgb(102, 16, 22),  Rgb(28, 28, 30),   Rgb(210, 170, 80),
-                Rgb(12, 12, 14),   Rgb(30, 10, 12),   Rgb(176, 40, 48),  Rgb(235, 235, 225), Rgb(255, 200, 40),
-                Rgb(40, 40, 44),   Rgb(235, 235, 219)};
+    PETheme green{"Green",          Rgb(13, 107, 51),   Rgb(8, 74, 35),
+                  Rgb(107, 61, 26), Rgb(224, 196, 120), Rgb(66, 36, 14),
+                  Rgb(10, 26, 41),  Rgb(24, 130, 66),   Rgb(235, 235, 225),
+                  Rgb(204, 38, 38), Rgb(199, 153, 92),  Rgb(235, 235, 219)};
+    PETheme blue{"Blue",           Rgb(26, 82, 168),   Rgb(16, 55, 120),
+                 Rgb(54, 42, 38),  Rgb(190, 190, 200), Rgb(30, 24, 22),
+                 Rgb(10, 18, 38),  Rgb(38, 102, 196),  Rgb(235, 235, 225),
+                 Rgb(204, 38, 38), Rgb(150, 150, 160), Rgb(235, 235, 219)};
+    PETheme red{"Red",           Rgb(150, 28, 36),  Rgb(102, 16, 22), Rgb(28, 28, 30),    Rgb(210, 170, 80),
+                Rgb(12, 12, 14), Rgb(30, 10, 12),   Rgb(176, 40, 48), Rgb(235, 235, 225), Rgb(255, 200, 40),
+                Rgb(40, 40, 44), Rgb(235, 235, 219)};
     return {green, blue, red};
 }
 
@@ -108,8 +111,9 @@ void PEThemeContent::Awake() {
         const int row = i / perRow, column = i % perRow;
         const int inRow = row == rows - 1 ? count - row * perRow : perRow;
         if (Engine::RectTransform* rect = WB::RectOf(go))
-            rect->SetAnchoredPosition({(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * cell.x,
-                                       (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * cell.y});
+            rect->SetAnchoredPosition(
+                {(static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * cell.x,
+                 (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * cell.y});
         table->SetTheme(all->themes[static_cast<std::size_t>(i)]);
         if (Engine::Toggle* toggle = table->toggle.Get()) {
             // The theme in use starts on, quietly, so that joining the group picks nothing.

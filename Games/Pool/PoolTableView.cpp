@@ -151,7 +151,8 @@ void PoolBallView::LateUpdate() {
     if (!ball) return;
     // Hidden as a whole under an overlay: the disc and every picture on it, whatever their own state.
     const bool shown = ball->modelShown;
-    if (auto* disc = GetComponent<Engine::SpriteRenderer>(); disc && disc->enabled() != shown) disc->SetEnabled(shown);
+    if (auto* disc = GetComponent<Engine::SpriteRenderer>(); disc && disc->enabled() != shown)
+        disc->SetEnabled(shown);
     for (const char* part : {"Spot", "Canvas", "WhiteBall", "RedBall"})
         if (Engine::Transform* t = transform()->Find(part); t && t->gameObject()->activeSelf() != shown)
             t->gameObject()->SetActive(shown);

@@ -64,12 +64,15 @@ TEST_F(PoolSceneTest, AStripSlotIsDrawnFadingInWithItsBallsColour) {
     // At the slot's centre the window shows the ball's colour over what lies under it, in the
     // slot's share: the same frame drawn once without the slot gives what lies under it.
     Engine::Window& window = Engine::Window::Get();
-    const int x = static_cast<int>(item->screenRect.center().x), y = static_cast<int>(item->screenRect.center().y);
+    const int x = static_cast<int>(item->screenRect.center().x),
+              y = static_cast<int>(item->screenRect.center().y);
     const Engine::Color32 with = window.RenderToTexture().GetPixel(x, y);
     slot->SetEnabled(false);
     const Engine::Color32 under = window.RenderToTexture().GetPixel(x, y);
     slot->SetEnabled(true);
-    const auto blend = [a](float top, int bottom) { return a * top * 255 + (1 - a) * static_cast<float>(bottom); };
+    const auto blend = [a](float top, int bottom) {
+        return a * top * 255 + (1 - a) * static_cast<float>(bottom);
+    };
     EXPECT_NEAR(with.r, blend(ball.r, under.r), 4);
     EXPECT_NEAR(with.g, blend(ball.g, under.g), 4);
     EXPECT_NEAR(with.b, blend(ball.b, under.b), 4);

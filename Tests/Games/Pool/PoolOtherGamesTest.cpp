@@ -36,9 +36,9 @@ TEST_F(PoolSceneTest, TheOtherGamesPanelSpeaksTheDevicesLanguage) {
         const char* title;
         const char* download;
     };
-    for (const Case& c : {Case{"es_ES", "Prueba otros juegos", "DESCARGAR"},
-                          Case{"en_US", "Try our other games", "DOWNLOAD"},
-                          Case{"fr_FR", "Try our other games", "DOWNLOAD"}}) {
+    for (const Case& c :
+         {Case{"es_ES", "Prueba otros juegos", "DESCARGAR"}, Case{"en_US", "Try our other games", "DOWNLOAD"},
+          Case{"fr_FR", "Try our other games", "DOWNLOAD"}}) {
         SCOPED_TRACE(c.language);
         DeviceLanguage language(c.language);
         driver.reset();

@@ -18,7 +18,8 @@ namespace Tests {
 // The pool scene's views as a person sees them: "table" in play after the opening shot with the
 // pocket values shown and the aim set for the next, "pause" over it, "themes" with the theme picker
 // open over it, and "home", the screen a run by itself opens on, "black-ball" while the black ball
-// turns the values and "won" with the win banner over the cleared table. Answers what went wrong, else nothing; `owner` names the view's class.
+// turns the values and "won" with the win banner over the cleared table. Answers what went wrong,
+// else nothing; `owner` names the view's class.
 inline std::optional<std::string> OpenPoolScreen(FrameRunner& run, const std::string& screen,
                                                  std::string* owner) {
     Pool::PoolScene scene;
