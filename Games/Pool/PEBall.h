@@ -40,6 +40,8 @@ public:
     Engine::Ref<Engine::SpriteRenderer> bolaRojaSprite;
     // The ball's own guide line (object balls).
     Engine::Ref<LineaTrayectoria> lineaTrayectoria;
+    // The drawn model shows; off while an overlay covers the table, the body playing on.
+    bool modelShown = true;
 
     // 1 to 8 for object balls (8 the black ball), 0 for cue balls.
     int number() const { return m_number; }

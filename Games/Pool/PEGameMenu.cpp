@@ -197,9 +197,4 @@ void PEGameMenu::OnTheme() {
     if (gameTheme) gameTheme->ShowPauseMenu(true, 0.5f);
 }
 
-void PEGameTheme::SetTheme(int index) {
-    if (index < 0 || index >= themes) return;
-    selected = index;
-}
-
 }  // namespace Pool

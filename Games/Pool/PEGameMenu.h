@@ -19,6 +19,7 @@ class GamePausePopUp;
 namespace Pool {
 
 class PEGamePlay;
+class PEGameTheme;
 class PERotate;
 
 // The pause menu over the platform's shared pause popup: while it shows, the game's time stands
@@ -30,7 +31,7 @@ public:
     Engine::Ref<Engine::RectTransform> content;
     Engine::Ref<PERotate> rotate;
     Engine::Ref<PEGamePlay> gamePlay;
-    Engine::Ref<PEGameMenu> gameTheme;
+    Engine::Ref<PEGameTheme> gameTheme;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     // The background, faded to the menu's alpha.
     Engine::Ref<Engine::Image> _image;
@@ -64,12 +65,7 @@ private:
     bool _enable = false;
 };
 
-// The theme picker: the same sliding panel as the menu; picking a theme only checks its index.
-class PEGameTheme : public PEGameMenu {
-public:
-    int selected = 0;
-    int themes = 1;
-    void SetTheme(int index);
-};
+// The theme picker: the same sliding panel as the menu, over the mini tables of PEThemeContent.
+class PEGameTheme : public PEGameMenu {};
 
 }  // namespace Pool

@@ -409,8 +409,14 @@ void PEGamePlay::PottedBall(PEPocket* sender, PEBall* ball) {
     multiplicadorGeneralColor = MultiplierColor(multiplicadorGeneral, multiplicadorGeneralColor);
 }
 
+void PEGamePlay::ShowModels(bool shown) {
+    for (Engine::GameObject* go : Engine::GameObject::FindGameObjectsWithTag(PoolLayers::BALL_TAG))
+        if (PEBall* ball = go->GetComponent<PEBall>()) ball->modelShown = shown;
+}
+
 void PEGamePlay::MuestraBolas() {
     piecesShown = true;
+    ShowModels(true);
     if (paloGiro) paloGiro->SetActive(true);
     cogePos = false;
     Raise("EFFECTSELECTED");
@@ -418,6 +424,7 @@ void PEGamePlay::MuestraBolas() {
 
 void PEGamePlay::OcultaBolas() {
     piecesShown = false;
+    ShowModels(false);
     if (paloGiro) paloGiro->SetActive(false);
 }
 

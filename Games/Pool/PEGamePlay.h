@@ -156,6 +156,8 @@ private:
         if (onEffect) onEffect(name);
     }
     void ResetMultiplier();
+    // Every ball's drawn model, its body left alone.
+    void ShowModels(bool shown);
     // A spare rolls to the destination and becomes the cue ball in play.
     void BringSpare(Engine::Vector3 destination);
     bool InTutorial() const;

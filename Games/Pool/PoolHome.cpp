@@ -6,6 +6,7 @@
 #include "Engine/Core/Scene.h"
 #include "Engine/Storage/Preferences.h"
 #include "Games/Kits/MatchPlatform.h"
+#include "Games/Kits/VedErireAdapter.h"
 #include "Games/Pool/PEGameManager.h"
 #include "Games/Pool/PESoundManager.h"
 #include "Games/Pool/Settings/PoolPreferences.h"
@@ -38,6 +39,10 @@ void HomeManager::Play() {
     }
     // The table waits under the home screen, its clock held until the first shot.
     gameObject()->SetActive(false);
+}
+
+void OtherGamesAnalyticsButton::GameButtonPress() {
+    Kits::VedErireAdapter::SendWelcomeScreenPress(gameName);
 }
 
 void HomeManager::CambiarIdioma(const std::string& lang) {

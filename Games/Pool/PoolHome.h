@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
+#include "Games/Kits/BotonesOtrosJuegos.h"
 
 namespace Engine {
 class Image;
@@ -26,6 +27,20 @@ public:
     void Play();
     void CambiarIdioma(const std::string& lang);
     void EnterGameReal() {}
+};
+
+// The panel of the maker's other games on the home screen, with its four buttons.
+using BotonesOtrosJuegos = Kits::BotonesOtrosJuegos;
+// The store addresses the panel's buttons open, in their order.
+inline constexpr const char* OTHER_GAMES_LINKS = "Games/Pool/OtherGames.json";
+
+// On each of the panel's buttons: with a platform manager, a press tells the analytics which
+// game was asked for.
+class OtherGamesAnalyticsButton : public Engine::Behaviour {
+public:
+    std::string gameName;
+
+    void GameButtonPress();
 };
 
 }  // namespace Pool

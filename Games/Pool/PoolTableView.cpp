@@ -131,6 +131,7 @@ void PoolTableView::DrawBall(PEBall& ball) {
         auto* red = Engine::GameObject::Create("RedBall", ball.transform());
         ball.bolaRojaSprite = Shape(red, Engine::SpriteRenderer::Shape::Circle, LOST_RED, {d, d}, 2);
         ball.bolaRojaSprite->SetEnabled(false);
+        ball.gameObject()->AddComponent<PoolBallView>();
         return;
     }
     // The model that turns as the ball rolls; the disc with the number shows where it has turned.
@@ -147,7 +148,15 @@ void PoolTableView::DrawBall(PEBall& ball) {
 
 void PoolBallView::LateUpdate() {
     auto* ball = GetComponent<PEBall>();
-    if (!ball || !ball->ball3D) return;
+    if (!ball) return;
+    // Hidden as a whole under an overlay: the disc and every picture on it, whatever their own state.
+    const bool shown = ball->modelShown;
+    if (auto* disc = GetComponent<Engine::SpriteRenderer>(); disc && disc->enabled() != shown)
+        disc->SetEnabled(shown);
+    for (const char* part : {"Spot", "Canvas", "WhiteBall", "RedBall"})
+        if (Engine::Transform* t = transform()->Find(part); t && t->gameObject()->activeSelf() != shown)
+            t->gameObject()->SetActive(shown);
+    if (!ball->ball3D) return;
     // The face towards the viewer (the camera looks along +z).
     const Engine::Vector3 face = ball->ball3D->transform()->rotation() * Engine::Vector3{0, 0, -1};
     const float r = ball->GetCircleColliderRadius() * 0.7f;

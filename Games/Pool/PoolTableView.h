@@ -30,6 +30,7 @@ struct PoolTableView {
 
 // Slides the number disc across the ball as its drawn model turns: the disc sits where the
 // ball's face towards the viewer has turned to, and is hidden while that face is turned away.
+// The whole drawn ball goes while its model is hidden.
 class PoolBallView : public Engine::Behaviour {
 public:
     void LateUpdate() override;

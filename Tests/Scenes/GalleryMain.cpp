@@ -363,13 +363,14 @@ constexpr const char* BOWLING = "Bowling";
 constexpr const char* BOWLING_SCREENS[] = {"lane",  "home",     "presentation", "hud",     "pause",   "results",
                                            "exit",  "tutorial", "rules-1",      "rules-2", "rules-3", "rules-4"};
 
-// Pool, played upright: the table in play with its HUD, its pause popup, the home screen of a run
-// by itself, the black ball's turns of the values, the win banner, the results of a won match, the
-// nine rules pages, the four pages of the quick tutorial and the tutorial's extra popup.
+// Pool, played upright: the table in play with its HUD, its pause popup, its theme picker, the home
+// screen of a run by itself, the black ball's turns of the values, the win banner, the results of a
+// won match, the nine rules pages, the four pages of the quick tutorial and the tutorial's extra popup.
 constexpr const char* POOL = "Pool";
-constexpr const char* POOL_SCREENS[] = {"table",   "pause",   "home",    "black-ball", "won", "results", "rules-1", "rules-2",
-                                        "rules-3", "rules-4", "rules-5", "rules-6", "rules-7", "rules-8",
-                                        "rules-9", "quick-1", "quick-2", "quick-3", "quick-4", "tutorial-extra"};
+constexpr const char* POOL_SCREENS[] = {"table",   "pause",   "themes",  "home",    "black-ball", "won",
+                                        "results", "rules-1", "rules-2", "rules-3", "rules-4",    "rules-5",
+                                        "rules-6", "rules-7", "rules-8", "rules-9", "quick-1",    "quick-2",
+                                        "quick-3", "quick-4", "tutorial-extra"};
 
 // The brick breaker, played upright: its start screen, the field in play, its pause and game-over
 // popups, the first page of its rules and the first step of its interactive tutorial.
@@ -1865,7 +1866,8 @@ std::optional<std::string> OpenBowlingScreen(const GalleryScreen& s, std::string
 // A pool screen over a table of its own: the results of a won match as they stand once their values
 // are in, a rules page, a quick-tutorial page, or the tutorial's step with the extra popup.
 std::optional<std::string> OpenPoolScreen(const GalleryScreen& s, std::string* owner, int width, int height) {
-    if (s.name == "table" || s.name == "pause" || s.name == "home" || s.name == "black-ball" || s.name == "won")
+    if (s.name == "table" || s.name == "pause" || s.name == "themes" || s.name == "home" ||
+        s.name == "black-ball" || s.name == "won")
         return OpenPoolTableScreen(s, owner, width, height);
     GalleryApp& app = GalleryApp::Get();
     app.Table(width, height);

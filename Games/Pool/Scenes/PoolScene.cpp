@@ -17,6 +17,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
 #include "Games/Kits/GameLocalizationManager.h"
 #include "Games/Kits/MatchPlatform.h"
 #include "Games/Kits/PortraitScreenCanvas.h"
@@ -27,6 +28,7 @@
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PERotate.h"
 #include "Games/Pool/PESoundManager.h"
+#include "Games/Pool/PEThemes.h"
 #include "Games/Pool/PoolHome.h"
 #include "Games/Pool/PoolPausePanel.h"
 #include "Games/Pool/PoolTableView.h"
@@ -50,6 +52,10 @@ constexpr float SPIN_RADIUS = 2.5f;
 constexpr float SPIN_MARKER = 0.6f;
 constexpr float MINI_SIZE = 150;
 constexpr float MINI_MARKER = 30;
+// The games the other-games buttons lead to, as the analytics names them.
+constexpr const char* OTHER_GAMES[] = {"WordSearch", "BubbleShooter", "Mahjong", "Solitaire"};
+// Where the theme picker's panel waits below the screen.
+constexpr float THEMES_OFF_SCREEN = 2000;
 
 const Engine::Color BAND_COLOR{0.07f, 0.1f, 0.16f, 0.96f};
 const Engine::Color GOLD{1, 0.82f, 0.3f, 1};
@@ -243,6 +249,70 @@ void BuildPause(PoolScene& scene, Engine::Transform* canvas) {
     scene.popup = popup;
 }
 
+// The theme picker slides up from below the screen over a dimmed table.
+void BuildThemes(PoolScene& scene, Engine::Transform* canvas) {
+    Engine::GameObject* root = WB::Element("ThemePicker", canvas, {0, 0});
+    WB::Stretch(root);
+    root->SetActive(false);
+    auto* background = root->AddComponent<Engine::Image>();
+    background->SetColor({0, 0, 0, 0});
+    auto* picker = root->AddComponent<PEGameTheme>();
+    picker->_image = background;
+    picker->_canvasGroup = root->AddComponent<Engine::CanvasGroup>();
+    picker->rotate = scene.table.rotate;
+    picker->gamePlay = scene.table.gamePlay;
+    auto* themes = root->AddComponent<PEThemes>();
+
+    Engine::Image* panel = Box("Content", root->transform(), {940, 760}, {0, -THEMES_OFF_SCREEN}, BAND_COLOR);
+    panel->SetRaycastTarget(true);
+    picker->content = WB::RectOf(panel->gameObject());
+    picker->destination = {0, 0};
+    HudText("Title", panel->transform(), {860, 90}, {0, 300}, 56, Word("#POOL_THEMES"), GOLD);
+    Engine::GameObject* tables = WB::Element("Tables", panel->transform(), {860, 420}, {0, -40});
+    auto* content = tables->AddComponent<PEThemeContent>();
+    content->themes = themes;
+    content->picker = picker;
+    content->toggleGroup = tables->AddComponent<Engine::ToggleGroup>();
+    content->spacing = {60, 40};
+    root->SetActive(true);
+    picker->SetEnable(false);
+    scene.table.hud->menu->gameTheme = picker;
+    scene.themePicker = picker;
+    scene.themes = themes;
+    scene.themeContent = content;
+}
+
+// The maker's other games under the play button: a title over two rows of two buttons, each
+// opening its store address and telling the analytics which game it was.
+void BuildOtherGames(PoolScene& scene, Engine::Transform* home) {
+    Engine::GameObject* root = WB::Element("OtherGames", home, {1000, 440}, {0, -620});
+    root->SetActive(false);
+    root->AddComponent<Engine::Image>()->SetColor({0.02f, 0.12f, 0.07f, 0.85f});
+    auto* panel = root->AddComponent<BotonesOtrosJuegos>();
+    panel->title = HudText("Title", root->transform(), {920, 80}, {0, 160}, 52, "");
+    const std::vector<std::string> links = BotonesOtrosJuegos::LoadLinks(OTHER_GAMES_LINKS);
+    Engine::Ref<Engine::Text>* labels[] = {&panel->download1, &panel->download2, &panel->download3,
+                                           &panel->download4};
+    const Engine::Ref<BotonesOtrosJuegos> ref = panel;
+    for (std::size_t i = 0; i < std::size(OTHER_GAMES); ++i) {
+        const Engine::Vector2 at{i % 2 == 0 ? -235.0f : 235.0f, i < 2 ? 20.0f : -130.0f};
+        Engine::Text* label = nullptr;
+        Engine::Button* button = WB::LabelledButton("Download" + std::to_string(i + 1), root->transform(),
+                                                    {420, 110}, at, GOLD, "", 44, INK, &label);
+        *labels[i] = label;
+        auto* hook = button->gameObject()->AddComponent<OtherGamesAnalyticsButton>();
+        hook->gameName = OTHER_GAMES[i];
+        const std::string url = i < links.size() ? links[i] : std::string();
+        button->onClick.Add([ref, hook = Engine::Ref<OtherGamesAnalyticsButton>(hook), url] {
+            if (OtherGamesAnalyticsButton* h = hook.Get()) h->GameButtonPress();
+            if (BotonesOtrosJuegos* p = ref.Get()) p->OpenURLLink(url);
+        });
+        button->gameObject()->AddComponent<PEButtonTap>();
+    }
+    root->SetActive(true);
+    scene.otherGames = panel;
+}
+
 void BuildHome(PoolScene& scene, Engine::Transform* canvas) {
     Engine::GameObject* home = WB::Element("Home", canvas, {0, 0});
     WB::Stretch(home);
@@ -257,6 +327,7 @@ void BuildHome(PoolScene& scene, Engine::Transform* canvas) {
     play->onClick.Add(manager, &HomeManager::EnterGame);
     play->gameObject()->AddComponent<PEButtonTap>();
     scene.home = manager;
+    BuildOtherGames(scene, home->transform());
 }
 
 }  // namespace
@@ -319,6 +390,7 @@ PoolScene BuildPoolScene(const PoolSceneOptions& options) {
     BuildHud(scene, canvas->transform());
     BuildControls(scene, canvas->transform(), *canvas->GetComponent<PoolSceneView>());
     BuildPause(scene, canvas->transform());
+    BuildThemes(scene, canvas->transform());
     BuildPoolResults(canvas->transform(), *scene.table.gamePlay);
     if (options.home) BuildHome(scene, canvas->transform());
     return scene;

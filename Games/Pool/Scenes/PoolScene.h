@@ -19,11 +19,18 @@ namespace VEDErire {
 class GamePausePopUp;
 }
 
+namespace Kits {
+class BotonesOtrosJuegos;
+}
+
 namespace Pool {
 
 class HomeManager;
 class PECueForce;
 class PEGameMenu;
+class PEGameTheme;
+class PEThemeContent;
+class PEThemes;
 
 // The scene's name, as the app's game settings and the scene switcher know it.
 inline constexpr const char* GAME_SCENE = "PoolScene";
@@ -64,6 +71,11 @@ struct PoolScene {
     Engine::Ref<Engine::Button> spinButton;
     Engine::Ref<Engine::Button> spinClose;
     Engine::Ref<HomeManager> home;
+    Engine::Ref<Kits::BotonesOtrosJuegos> otherGames;
+    // The theme picker, shown by the menu's OnTheme.
+    Engine::Ref<PEGameTheme> themePicker;
+    Engine::Ref<PEThemes> themes;
+    Engine::Ref<PEThemeContent> themeContent;
 };
 
 struct PoolSceneOptions {

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Scene.h"
 #include "Games/Pool/PEGameHud.h"
+#include "Games/Pool/PEGameMenu.h"
 #include "Games/Pool/PEGamePlay.h"
 #include "Games/Pool/PEPocketLabels.h"
 #include "Games/Pool/PERotate.h"
@@ -15,9 +16,10 @@
 namespace Tests {
 
 // The pool scene's views as a person sees them: "table" in play after the opening shot with the
-// pocket values shown and the aim set for the next, "pause" over it, and "home", the screen a run
-// by itself opens on, "black-ball" while the black ball turns the values and "won" with the win
-// banner over the cleared table. Answers what went wrong, else nothing; `owner` names the view's class.
+// pocket values shown and the aim set for the next, "pause" over it, "themes" with the theme picker
+// open over it, and "home", the screen a run by itself opens on, "black-ball" while the black ball
+// turns the values and "won" with the win banner over the cleared table. Answers what went wrong,
+// else nothing; `owner` names the view's class.
 inline std::optional<std::string> OpenPoolScreen(FrameRunner& run, const std::string& screen,
                                                  std::string* owner) {
     Pool::PoolScene scene;
@@ -62,6 +64,11 @@ inline std::optional<std::string> OpenPoolScreen(FrameRunner& run, const std::st
     if (screen == "pause") {
         scene.table.hud->OnMenu();
         *owner = "Pool::PEGameMenu";
+        run.RunFor(0.5);
+    }
+    if (screen == "themes") {
+        scene.menu->OnTheme();
+        *owner = "Pool::PEThemeContent";
         run.RunFor(0.5);
     }
     return std::nullopt;
