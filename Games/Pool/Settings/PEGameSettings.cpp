@@ -1,6 +1,7 @@
 #include "Games/Pool/Settings/PEGameSettings.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
@@ -47,6 +48,22 @@ void PEGameSettings::Reset() {
 void PEGameSettings::Delete() {
     const std::string path = FilePath();
     if (Engine::DataFolder::Exists(path)) Engine::DataFolder::Remove(path);
+}
+
+std::unique_ptr<std::fstream> PEGameSettings::GetFileStream() const {
+    const std::string path = FilePath();
+    constexpr auto mode = std::ios::in | std::ios::out | std::ios::binary;
+    auto stream = std::make_unique<std::fstream>(path, mode);
+    // Opening for reading fails on a missing file: make it, then open it again.
+    if (!stream->is_open()) {
+        std::ofstream(path, std::ios::out | std::ios::binary | std::ios::app);
+        stream->open(path, mode);
+    }
+    if (!stream->is_open()) {
+        Engine::Debug::LogError("PEGameSettings: " + std::string(FILE_NAME) + " cannot be opened");
+        return nullptr;
+    }
+    return stream;
 }
 
 void PEGameSettings::SetSound(bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "Games/Kits/Presenter/Singleton.h"
@@ -34,6 +36,9 @@ public:
     // Removes the file and writes a new record.
     void Reset();
     void Delete();
+    // The file opened for reading and writing, made empty when it did not exist; null (logged)
+    // when it cannot be opened.
+    std::unique_ptr<std::fstream> GetFileStream() const;
 
     bool sound() const { return data.sound; }
     void SetSound(bool on);

@@ -2,7 +2,10 @@
 // and the local statistics.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -321,6 +324,24 @@ TEST_F(PoolSettingsTest, ResetAndDeleteStartOver) {
     EXPECT_EQ(File(), NEW_FILE);
 }
 
+TEST_F(PoolSettingsTest, TheFileStreamReadsTheStoredRecordAndMakesAMissingFile) {
+    PEGameSettings* settings = Wake();
+    {
+        const std::unique_ptr<std::fstream> stream = settings->GetFileStream();
+        ASSERT_NE(stream, nullptr);
+        const Bytes read{std::istreambuf_iterator<char>(*stream), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(read, NEW_FILE);
+    }
+    settings->Delete();
+    {
+        const std::unique_ptr<std::fstream> stream = settings->GetFileStream();
+        ASSERT_NE(stream, nullptr);
+        EXPECT_TRUE(Engine::DataFolder::Exists(Path()));
+        EXPECT_EQ(stream->peek(), std::char_traits<char>::eof());
+    }
+    EXPECT_TRUE(File().empty());
+}
+
 // A path that cannot be read or written (here a folder of that name) is logged each time; the
 // game goes on with a new record in memory and touches nothing of what lies there.
 TEST_F(PoolSettingsTest, AnUnwritablePathIsLoggedAndPlayGoesOn) {
@@ -336,6 +357,9 @@ TEST_F(PoolSettingsTest, AnUnwritablePathIsLoggedAndPlayGoesOn) {
     EXPECT_FALSE(settings->sound());
     EXPECT_EQ(settings->highscore(), 40);
     EXPECT_EQ(log.Errors(), 2) << log.All();
+    log.Clear();
+    EXPECT_EQ(settings->GetFileStream(), nullptr);
+    EXPECT_TRUE(log.Has(LogType::Error, "settings.dat")) << log.All();
     EXPECT_EQ(folder.Read("settings.dat/keep.txt"), "kept");
     EXPECT_EQ(folder.List("settings.dat"), std::vector<std::string>{"keep.txt"});
     EXPECT_EQ(folder.List(), std::vector<std::string>{"settings.dat"});
