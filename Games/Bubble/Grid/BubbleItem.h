@@ -39,6 +39,7 @@ struct BubbleNotice {
 // each time it is taken and goes back by being hidden.
 class BubbleItem : public Engine::Behaviour, public GridBubble {
 public:
+    BubbleItem* AsItem() override { return this; }
     static constexpr float EXPLOSION_TIME = 0.15f;
     static constexpr float BOUNCE_TIME = 0.15f;
     static constexpr float WAIT_BEFORE_REMOVE_UNCONNECTED = 0.1f;

@@ -37,7 +37,7 @@ const char* StateName(State state) {
 }
 
 BubbleItem* Item(GridBubble* bubble) {
-    return dynamic_cast<BubbleItem*>(bubble);
+    return bubble ? bubble->AsItem() : nullptr;
 }
 
 bool Contains(const std::vector<GridBubble*>& list, const GridBubble* bubble) {

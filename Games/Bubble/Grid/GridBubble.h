@@ -8,6 +8,8 @@
 
 namespace Bubble {
 
+class BubbleItem;
+
 enum class BubbleType { Color = 0, Animal = 1, Booster = 2 };
 
 // Column 0 to 9 and row number (rows counted in order of creation, higher ones higher up).
@@ -21,6 +23,10 @@ struct GridCoordinates {
 class GridBubble {
 public:
     virtual ~GridBubble() = default;
+
+    // The scene's bubble this is, if it is one: the grid asks for every bubble each frame, and a
+    // cross cast from this base costs more than the rest of that walk.
+    virtual BubbleItem* AsItem() { return nullptr; }
 
     BubbleType GetBubbleType() const { return _bubbleType; }
     BoosterId GetBoosterType() const { return _subTypeBooster; }
