@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 #include <utility>
@@ -179,11 +180,92 @@ struct StepContact {
     TouchPoint point;
 };
 
+// What a pair's contact test reads of one of its objects.
+struct PairSide {
+    const btCollisionObject* object;
+    const btCollisionShape* shape;
+    float pose[12];
+    btScalar friction, restitution, rolling, spinning, stiffness, damping;
+    int flags;
+
+    explicit PairSide(const btCollisionObject& o)
+        : object(&o),
+          shape(o.getCollisionShape()),
+          friction(o.getFriction()),
+          restitution(o.getRestitution()),
+          rolling(o.getRollingFriction()),
+          spinning(o.getSpinningFriction()),
+          stiffness(o.getContactStiffness()),
+          damping(o.getContactDamping()),
+          flags(o.getCollisionFlags()) {
+        const btTransform& t = o.getWorldTransform();
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) pose[r * 3 + k] = t.getBasis()[r][k];
+        for (int k = 0; k < 3; ++k) pose[9 + k] = t.getOrigin()[k];
+    }
+    bool operator==(const PairSide& o) const {
+        // Bit for bit: a sign of zero is a change too.
+        return object == o.object && shape == o.shape && std::memcmp(pose, o.pose, sizeof pose) == 0 &&
+               friction == o.friction && restitution == o.restitution && rolling == o.rolling &&
+               spinning == o.spinning && stiffness == o.stiffness && damping == o.damping && flags == o.flags;
+    }
+};
+
+// Bullet tests every overlapping pair in every step, also a sleeping body on the floor or in a
+// trigger, and the box test is the dearest part of a step. A convex pair in which no awake body
+// takes part and nothing has changed since its last test would find the same contacts again: its
+// manifold is kept as it stands. Any awake body, any move, a new surface or shape tests it again.
+class RestingPairsDispatcher : public btCollisionDispatcher {
+public:
+    explicit RestingPairsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&Near);
+    }
+
+    void freeCollisionAlgorithm(void* ptr) override {
+        m_tested.erase(ptr);
+        btCollisionDispatcher::freeCollisionAlgorithm(ptr);
+    }
+    void clearManifold(btPersistentManifold* manifold) override {
+        m_tested.clear();
+        btCollisionDispatcher::clearManifold(manifold);
+    }
+    void releaseManifold(btPersistentManifold* manifold) override {
+        m_tested.clear();
+        btCollisionDispatcher::releaseManifold(manifold);
+    }
+
+private:
+    struct Tested {
+        PairSide a, b;
+    };
+
+    static bool Awake(const btCollisionObject& o) { return !o.isStaticOrKinematicObject() && o.isActive(); }
+
+    static void Near(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
+        auto& self = static_cast<RestingPairsDispatcher&>(base);
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const bool resting = pair.m_algorithm && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
+                             !Awake(*a) && !Awake(*b) && a->getCollisionShape()->isConvex() &&
+                             b->getCollisionShape()->isConvex();
+        if (resting) {
+            const auto it = self.m_tested.find(pair.m_algorithm);
+            if (it != self.m_tested.end() && it->second.a == PairSide(*a) && it->second.b == PairSide(*b)) return;
+        }
+        defaultNearCallback(pair, base, info);
+        // Kept also for a pair with an awake body: one that falls asleep in this step is not
+        // solved nor moved any more, and its next test would repeat this one.
+        if (pair.m_algorithm) self.m_tested.insert_or_assign(pair.m_algorithm, Tested{PairSide(*a), PairSide(*b)});
+    }
+
+    std::unordered_map<const void*, Tested> m_tested;
+};
+
 }  // namespace
 
 struct PhysicsWorld3D::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    RestingPairsDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -198,7 +280,12 @@ struct PhysicsWorld3D::Impl {
     // Pairs touching after the last step, in the order their colliders joined (sorted by key).
     std::vector<std::pair<PairKey, Touch>> touching;
     // Kept from step to step, so that a step of lasting contacts allocates nothing.
-    std::vector<StepContact> contacts;
+    std::vector<StepContact> contacts, sortedContacts;
+    struct Run {
+        PairKey key;
+        std::size_t first, last;
+    };
+    std::vector<Run> runs;
     std::vector<std::pair<PairKey, Touch>> nextTouching;
 
     Impl() {
@@ -207,14 +294,24 @@ struct PhysicsWorld3D::Impl {
         gCalculateCombinedRestitutionCallback = &CombinedRestitution;
     }
 
-    Collider* ColliderAt(const btCollisionObject* object, int child) const {
-        if (object->getUserIndex() == OWN_OBJECT) return static_cast<Collider*>(object->getUserPointer());
+    // The colliders an object stands for: its own one, or the children of its body's shape.
+    struct Side {
+        Collider* own = nullptr;
+        const std::vector<Collider*>* children = nullptr;
+        Collider* At(int child) const {
+            if (own || !children) return own;
+            return child >= 0 && static_cast<std::size_t>(child) < children->size()
+                       ? (*children)[static_cast<std::size_t>(child)]
+                       : children->front();
+        }
+    };
+    Side SideOf(const btCollisionObject* object) const {
+        if (object->getUserIndex() == OWN_OBJECT) return {static_cast<Collider*>(object->getUserPointer()), nullptr};
         const auto it = parts.find(static_cast<const Rigidbody*>(object->getUserPointer()));
-        if (it == parts.end() || it->second.children.empty()) return nullptr;
-        const auto& children = it->second.children;
-        return child >= 0 && static_cast<std::size_t>(child) < children.size() ? children[static_cast<std::size_t>(child)]
-                                                                               : children.front();
+        if (it == parts.end() || it->second.children.empty()) return {};
+        return {nullptr, &it->second.children};
     }
+    Collider* ColliderAt(const btCollisionObject* object, int child) const { return SideOf(object).At(child); }
 };
 
 PhysicsWorld3D::PhysicsWorld3D() : m(std::make_unique<Impl>()) {
@@ -671,10 +768,14 @@ void PhysicsWorld3D::Dispatch() {
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
         const bool trigger = objectA->hasContactResponse() == false || objectB->hasContactResponse() == false;
-        for (int j = 0; j < manifold->getNumContacts(); ++j) {
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const Impl::Side sideA = m->SideOf(objectA);
+        const Impl::Side sideB = m->SideOf(objectB);
+        for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
-            Collider* a = m->ColliderAt(objectA, point.m_index0);
-            Collider* b = m->ColliderAt(objectB, point.m_index1);
+            Collider* a = sideA.At(point.m_index0);
+            Collider* b = sideB.At(point.m_index1);
             if (!a || !b || a == b) continue;
             // Bullet's normal points from b towards a.
             btVector3 normal = point.m_normalWorldOnB;
@@ -691,9 +792,26 @@ void PhysicsWorld3D::Dispatch() {
         }
     }
     // By pair, each pair's points in Bullet's order; often they come so already.
+    // A manifold's points mostly share their pair, so the runs of one pair are ordered rather
+    // than the points: the same order as a stable sort of the points, at a fraction of the moves.
     const auto byPair = [](const StepContact& x, const StepContact& y) { return x.key < y.key; };
-    if (!std::is_sorted(contacts.begin(), contacts.end(), byPair))
-        std::stable_sort(contacts.begin(), contacts.end(), byPair);
+    if (!std::is_sorted(contacts.begin(), contacts.end(), byPair)) {
+        std::vector<Impl::Run>& runs = m->runs;
+        runs.clear();
+        for (std::size_t i = 0; i < contacts.size();) {
+            std::size_t j = i + 1;
+            while (j < contacts.size() && contacts[j].key == contacts[i].key) ++j;
+            runs.push_back({contacts[i].key, i, j});
+            i = j;
+        }
+        std::stable_sort(runs.begin(), runs.end(), [](const Impl::Run& x, const Impl::Run& y) { return x.key < y.key; });
+        std::vector<StepContact>& sorted = m->sortedContacts;
+        sorted.clear();
+        for (const Impl::Run& run : runs)
+            sorted.insert(sorted.end(), contacts.begin() + static_cast<std::ptrdiff_t>(run.first),
+                          contacts.begin() + static_cast<std::ptrdiff_t>(run.last));
+        std::swap(contacts, sorted);
+    }
 
     struct Event {
         bool begin;
