@@ -248,14 +248,15 @@ private:
         const bool resting = pair.m_algorithm && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
                              !Awake(*a) && !Awake(*b) && a->getCollisionShape()->isConvex() &&
                              b->getCollisionShape()->isConvex();
+        Tested now{PairSide(*a), PairSide(*b)};
         if (resting) {
             const auto it = self.m_tested.find(pair.m_algorithm);
-            if (it != self.m_tested.end() && it->second.a == PairSide(*a) && it->second.b == PairSide(*b)) return;
+            if (it != self.m_tested.end() && it->second.a == now.a && it->second.b == now.b) return;
         }
         defaultNearCallback(pair, base, info);
         // Kept also for a pair with an awake body: one that falls asleep in this step is not
         // solved nor moved any more, and its next test would repeat this one.
-        if (pair.m_algorithm) self.m_tested.insert_or_assign(pair.m_algorithm, Tested{PairSide(*a), PairSide(*b)});
+        if (pair.m_algorithm) self.m_tested.insert_or_assign(pair.m_algorithm, now);
     }
 
     std::unordered_map<const void*, Tested> m_tested;
@@ -804,7 +805,13 @@ void PhysicsWorld3D::Dispatch() {
             runs.push_back({contacts[i].key, i, j});
             i = j;
         }
-        std::stable_sort(runs.begin(), runs.end(), [](const Impl::Run& x, const Impl::Run& y) { return x.key < y.key; });
+        // Few runs, mostly in order already: an insertion sort, which keeps equal keys in order.
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            const Impl::Run run = runs[i];
+            std::size_t j = i;
+            for (; j > 0 && run.key < runs[j - 1].key; --j) runs[j] = runs[j - 1];
+            runs[j] = run;
+        }
         std::vector<StepContact>& sorted = m->sortedContacts;
         sorted.clear();
         for (const Impl::Run& run : runs)
