@@ -171,13 +171,18 @@ struct Touch {
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-// One contact point of a step, before the points are grouped by pair.
-struct StepContact {
+// The points of one manifold that belong to one pair of colliders, in a row: the points stay in
+// the manifold and are read again only for a pair that begins.
+struct Segment {
     PairKey key;
-    Collider* a;
+    Collider* a;  // joined first
     Collider* b;
+    Collider* own0;  // the manifold's order
+    Collider* own1;
+    const btPersistentManifold* manifold;
+    int first, last;
     bool trigger;
-    TouchPoint point;
+    bool touching;
 };
 
 // What a pair's contact test reads of one of its objects.
@@ -262,6 +267,64 @@ private:
     std::unordered_map<const void*, Tested> m_tested;
 };
 
+// A sleeping body keeps its pose and has no speed, yet Bullet damps it and predicts its next pose
+// in every step. The prediction from the same pose and the same (zero) speeds is the same as the
+// last one: while the body sleeps unmoved, the one it holds is left as it stands.
+class RestingBodiesWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void removeRigidBody(btRigidBody* body) override {
+        m_predicted.erase(body);
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        m_predicted.erase(object);
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            // Damping leaves speeds of zero as they are.
+            const bool still = body->getActivationState() == ISLAND_SLEEPING &&
+                               body->getLinearVelocity().isZero() &&
+                               body->getAngularVelocity().isZero();
+            if (still) {
+                const auto it = m_predicted.find(body);
+                if (it != m_predicted.end() && it->second == Prediction(*body, timeStep)) continue;
+            }
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+            if (still)
+                m_predicted.insert_or_assign(body, Prediction(*body, timeStep));
+            else
+                m_predicted.erase(body);
+        }
+    }
+
+private:
+    // The pose, the predicted pose, the step and the speeds, bit for bit.
+    struct Prediction {
+        float values[2 * 12 + 1 + 6];
+        Prediction(const btRigidBody& body, btScalar timeStep) {
+            float* at = values;
+            for (const btTransform* t : {&body.getWorldTransform(), &body.getInterpolationWorldTransform()}) {
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) *at++ = t->getBasis()[r][k];
+                for (int k = 0; k < 3; ++k) *at++ = t->getOrigin()[k];
+            }
+            *at++ = timeStep;
+            for (int k = 0; k < 3; ++k) *at++ = body.getLinearVelocity()[k];
+            for (int k = 0; k < 3; ++k) *at++ = body.getAngularVelocity()[k];
+        }
+        bool operator==(const Prediction& o) const { return std::memcmp(values, o.values, sizeof values) == 0; }
+    };
+    std::unordered_map<const btCollisionObject*, Prediction> m_predicted;
+};
+
 }  // namespace
 
 struct PhysicsWorld3D::Impl {
@@ -269,7 +332,7 @@ struct PhysicsWorld3D::Impl {
     RestingPairsDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    RestingBodiesWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape empty;
     struct Parts {
         std::unique_ptr<btCompoundShape> compound;
@@ -281,12 +344,7 @@ struct PhysicsWorld3D::Impl {
     // Pairs touching after the last step, in the order their colliders joined (sorted by key).
     std::vector<std::pair<PairKey, Touch>> touching;
     // Kept from step to step, so that a step of lasting contacts allocates nothing.
-    std::vector<StepContact> contacts, sortedContacts;
-    struct Run {
-        PairKey key;
-        std::size_t first, last;
-    };
-    std::vector<Run> runs;
+    std::vector<Segment> segments;
     std::vector<std::pair<PairKey, Touch>> nextTouching;
 
     Impl() {
@@ -761,16 +819,16 @@ void ToReceivers(Collider& own, const Rigidbody* carrier, F&& call) {
 void PhysicsWorld3D::Dispatch() {
     // The pairs touching now, from Bullet's contact manifolds: a pair begins when its shapes
     // overlap and lasts while Bullet keeps any of its points.
-    std::vector<StepContact>& contacts = m->contacts;
-    contacts.clear();
+    std::vector<Segment>& segments = m->segments;
+    segments.clear();
     const int manifolds = m->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = m->dispatcher.getManifoldByIndexInternal(i);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
         const bool trigger = objectA->hasContactResponse() == false || objectB->hasContactResponse() == false;
-        const int points = manifold->getNumContacts();
-        if (points == 0) continue;
         const Impl::Side sideA = m->SideOf(objectA);
         const Impl::Side sideB = m->SideOf(objectB);
         for (int j = 0; j < points; ++j) {
@@ -778,46 +836,28 @@ void PhysicsWorld3D::Dispatch() {
             Collider* a = sideA.At(point.m_index0);
             Collider* b = sideB.At(point.m_index1);
             if (!a || !b || a == b) continue;
-            // Bullet's normal points from b towards a.
-            btVector3 normal = point.m_normalWorldOnB;
-            if (b->m_joinRank < a->m_joinRank) {
-                std::swap(a, b);
-                normal = -normal;
+            const bool touching = point.getDistance() <= 0;
+            if (!segments.empty() && segments.back().manifold == manifold && segments.back().own0 == a &&
+                segments.back().own1 == b) {
+                segments.back().last = j + 1;
+                segments.back().touching |= touching;
+                continue;
             }
-            contacts.push_back({{a->m_joinRank, b->m_joinRank},
-                                a,
-                                b,
-                                trigger,
-                                {(point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2, normal,
-                                 point.getDistance()}});
+            Collider* first = a;
+            Collider* second = b;
+            if (second->m_joinRank < first->m_joinRank) std::swap(first, second);
+            segments.push_back({{first->m_joinRank, second->m_joinRank}, first, second, a, b, manifold, j, j + 1, trigger,
+                                touching});
         }
     }
-    // By pair, each pair's points in Bullet's order; often they come so already.
-    // A manifold's points mostly share their pair, so the runs of one pair are ordered rather
-    // than the points: the same order as a stable sort of the points, at a fraction of the moves.
-    const auto byPair = [](const StepContact& x, const StepContact& y) { return x.key < y.key; };
-    if (!std::is_sorted(contacts.begin(), contacts.end(), byPair)) {
-        std::vector<Impl::Run>& runs = m->runs;
-        runs.clear();
-        for (std::size_t i = 0; i < contacts.size();) {
-            std::size_t j = i + 1;
-            while (j < contacts.size() && contacts[j].key == contacts[i].key) ++j;
-            runs.push_back({contacts[i].key, i, j});
-            i = j;
-        }
-        // Few runs, mostly in order already: an insertion sort, which keeps equal keys in order.
-        for (std::size_t i = 1; i < runs.size(); ++i) {
-            const Impl::Run run = runs[i];
-            std::size_t j = i;
-            for (; j > 0 && run.key < runs[j - 1].key; --j) runs[j] = runs[j - 1];
-            runs[j] = run;
-        }
-        std::vector<StepContact>& sorted = m->sortedContacts;
-        sorted.clear();
-        for (const Impl::Run& run : runs)
-            sorted.insert(sorted.end(), contacts.begin() + static_cast<std::ptrdiff_t>(run.first),
-                          contacts.begin() + static_cast<std::ptrdiff_t>(run.last));
-        std::swap(contacts, sorted);
+    // By pair, each pair's points in Bullet's order; often they come so already. Few segments,
+    // mostly in order: an insertion sort, which keeps equal keys in order.
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+        if (!(segments[i].key < segments[i - 1].key)) continue;
+        const Segment segment = segments[i];
+        std::size_t j = i;
+        for (; j > 0 && segment.key < segments[j - 1].key; --j) segments[j] = segments[j - 1];
+        segments[j] = segment;
     }
 
     struct Event {
@@ -829,15 +869,15 @@ void PhysicsWorld3D::Dispatch() {
     std::vector<std::pair<PairKey, Touch>>& now = m->nextTouching;
     now.clear();
     auto before = was.begin();
-    for (std::size_t first = 0; first < contacts.size();) {
-        const PairKey key = contacts[first].key;
+    for (std::size_t first = 0; first < segments.size();) {
+        const PairKey key = segments[first].key;
         std::size_t last = first;
         bool touching = false;
-        while (last < contacts.size() && contacts[last].key == key) touching |= contacts[last++].point.separation <= 0;
+        while (last < segments.size() && segments[last].key == key) touching |= segments[last++].touching;
         while (before != was.end() && before->first < key) ++before;
         const bool lasting = before != was.end() && before->first == key;
         if (touching || lasting) {
-            const StepContact& c = contacts[first];
+            const Segment& c = segments[first];
             if (lasting) {
                 // The pair's references carry over.
                 now.emplace_back(key, std::move(before->second));
@@ -845,7 +885,19 @@ void PhysicsWorld3D::Dispatch() {
                 Touch begun;
                 begun.a = c.a;
                 begun.b = c.b;
-                for (std::size_t k = first; k < last; ++k) begun.points.push_back(contacts[k].point);
+                for (std::size_t k = first; k < last; ++k) {
+                    const Segment& s = segments[k];
+                    const Impl::Side sideA = m->SideOf(s.manifold->getBody0());
+                    const Impl::Side sideB = m->SideOf(s.manifold->getBody1());
+                    for (int j = s.first; j < s.last; ++j) {
+                        const btManifoldPoint& point = s.manifold->getContactPoint(j);
+                        if (sideA.At(point.m_index0) != s.own0 || sideB.At(point.m_index1) != s.own1) continue;
+                        // Bullet's normal points from its second object towards its first.
+                        const btVector3 normal = s.own0 == s.a ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+                        begun.points.push_back({(point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2, normal,
+                                                point.getDistance()});
+                    }
+                }
                 begun.touching = true;
                 begun.trigger = c.trigger;
                 events.push_back({true, begun});
