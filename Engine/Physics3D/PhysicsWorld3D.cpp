@@ -230,19 +230,25 @@ public:
         m_tested.erase(ptr);
         btCollisionDispatcher::freeCollisionAlgorithm(ptr);
     }
+    // A manifold emptied or dropped from outside its test: its pair is tested again.
     void clearManifold(btPersistentManifold* manifold) override {
-        m_tested.clear();
+        Forget(manifold);
         btCollisionDispatcher::clearManifold(manifold);
     }
     void releaseManifold(btPersistentManifold* manifold) override {
-        m_tested.clear();
+        Forget(manifold);
         btCollisionDispatcher::releaseManifold(manifold);
     }
 
 private:
     struct Tested {
         PairSide a, b;
+        const btPersistentManifold* manifold;
     };
+
+    void Forget(const btPersistentManifold* manifold) {
+        std::erase_if(m_tested, [&](const auto& entry) { return entry.second.manifold == manifold; });
+    }
 
     static bool Awake(const btCollisionObject& o) { return !o.isStaticOrKinematicObject() && o.isActive(); }
 
@@ -253,18 +259,27 @@ private:
         const bool resting = pair.m_algorithm && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
                              !Awake(*a) && !Awake(*b) && a->getCollisionShape()->isConvex() &&
                              b->getCollisionShape()->isConvex();
-        Tested now{PairSide(*a), PairSide(*b)};
+        const PairSide sideA(*a), sideB(*b);
         if (resting) {
             const auto it = self.m_tested.find(pair.m_algorithm);
-            if (it != self.m_tested.end() && it->second.a == now.a && it->second.b == now.b) return;
+            if (it != self.m_tested.end() && it->second.a == sideA && it->second.b == sideB) return;
         }
         defaultNearCallback(pair, base, info);
+        if (!pair.m_algorithm) return;
         // Kept also for a pair with an awake body: one that falls asleep in this step is not
-        // solved nor moved any more, and its next test would repeat this one.
-        if (pair.m_algorithm) self.m_tested.insert_or_assign(pair.m_algorithm, now);
+        // solved nor moved any more, and its next test would repeat this one. Only a pair of one
+        // manifold or none is kept.
+        self.m_manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(self.m_manifolds);
+        if (self.m_manifolds.size() <= 1)
+            self.m_tested.insert_or_assign(
+                pair.m_algorithm, Tested{sideA, sideB, self.m_manifolds.size() ? self.m_manifolds[0] : nullptr});
+        else
+            self.m_tested.erase(pair.m_algorithm);
     }
 
     std::unordered_map<const void*, Tested> m_tested;
+    btManifoldArray m_manifolds;
 };
 
 // A sleeping body keeps its pose and has no speed, yet Bullet damps it and predicts its next pose
@@ -274,13 +289,54 @@ class RestingBodiesWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    void addRigidBody(btRigidBody* body) override {
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    }
     void removeRigidBody(btRigidBody* body) override {
         m_predicted.erase(body);
+        m_bounds.clear();
         btDiscreteDynamicsWorld::removeRigidBody(body);
     }
     void removeCollisionObject(btCollisionObject* object) override {
         m_predicted.erase(object);
+        m_bounds.clear();
         btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+
+    // Every object's box goes to the broadphase in every step, as Bullet does; the box of a fixed
+    // object or a sleeping body whose poses have not changed is the one worked out last time.
+    void updateAabbs() override {
+        m_bounds.resize(static_cast<std::size_t>(m_collisionObjects.size()));
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!(m_forceUpdateAllAabbs || object->isActive())) continue;
+            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            const bool still = proxy && (object->isStaticObject() || object->getActivationState() == ISLAND_SLEEPING);
+            if (!still) {
+                updateSingleAabb(object);
+                continue;
+            }
+            Bounds& bounds = m_bounds[static_cast<std::size_t>(i)];
+            const BoundsKey key(*object);
+            if (bounds.valid && bounds.key == key) {
+                m_broadphasePairCache->setAabb(proxy, bounds.min, bounds.max, m_dispatcher1);
+                continue;
+            }
+            updateSingleAabb(object);
+            bounds.valid = object->getActivationState() != DISABLE_SIMULATION;
+            bounds.key = key;
+            bounds.min = proxy->m_aabbMin;
+            bounds.max = proxy->m_aabbMax;
+        }
     }
 
 protected:
@@ -323,6 +379,32 @@ private:
         bool operator==(const Prediction& o) const { return std::memcmp(values, o.values, sizeof values) == 0; }
     };
     std::unordered_map<const btCollisionObject*, Prediction> m_predicted;
+
+    // What an object's box is worked out from: its shape and its two poses, bit for bit.
+    struct BoundsKey {
+        const btCollisionObject* object = nullptr;
+        const btCollisionShape* shape = nullptr;
+        float poses[24] = {};
+        BoundsKey() = default;
+        explicit BoundsKey(const btCollisionObject& o) : object(&o), shape(o.getCollisionShape()) {
+            float* at = poses;
+            for (const btTransform* t : {&o.getWorldTransform(), &o.getInterpolationWorldTransform()}) {
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) *at++ = t->getBasis()[r][k];
+                for (int k = 0; k < 3; ++k) *at++ = t->getOrigin()[k];
+            }
+        }
+        bool operator==(const BoundsKey& o) const {
+            return object == o.object && shape == o.shape && std::memcmp(poses, o.poses, sizeof poses) == 0;
+        }
+    };
+    struct Bounds {
+        bool valid = false;
+        BoundsKey key;
+        btVector3 min, max;
+    };
+    // By the objects' places in the world, which any object coming or going changes.
+    std::vector<Bounds> m_bounds;
 };
 
 }  // namespace
