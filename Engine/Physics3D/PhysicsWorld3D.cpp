@@ -185,14 +185,88 @@ struct Segment {
     bool touching;
 };
 
+// Values by pointer in one block of slots (open addressing): looked up for every pair in every
+// step, where a node per entry would cost a cache miss each.
+template <class T>
+class PointerTable {
+public:
+    T* Find(const void* key) {
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t i = Home(key);; i = Next(i)) {
+            if (m_slots[i].key == key) return &m_slots[i].value;
+            if (!m_slots[i].key) return nullptr;
+        }
+    }
+    void Put(const void* key, T value) {
+        if ((m_count + 1) * 2 > m_slots.size()) Grow();
+        std::size_t i = Home(key);
+        while (m_slots[i].key && m_slots[i].key != key) i = Next(i);
+        if (!m_slots[i].key) {
+            m_slots[i].key = key;
+            ++m_count;
+        }
+        m_slots[i].value = std::move(value);
+    }
+    bool Erase(const void* key) {
+        if (m_slots.empty()) return false;
+        std::size_t hole = Home(key);
+        while (m_slots[hole].key != key) {
+            if (!m_slots[hole].key) return false;
+            hole = Next(hole);
+        }
+        // The entries after it that it kept from their home slot move back.
+        for (std::size_t j = Next(hole); m_slots[j].key; j = Next(j)) {
+            const std::size_t home = Home(m_slots[j].key);
+            const bool between = hole <= j ? hole < home && home <= j : hole < home || home <= j;
+            if (between) continue;
+            m_slots[hole] = std::move(m_slots[j]);
+            hole = j;
+        }
+        m_slots[hole].key = nullptr;
+        --m_count;
+        return true;
+    }
+    template <class F>
+    bool EraseIf(F&& match) {
+        std::vector<const void*> keys;
+        for (const Slot& slot : m_slots)
+            if (slot.key && match(slot.value)) keys.push_back(slot.key);
+        for (const void* key : keys) Erase(key);
+        return !keys.empty();
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        T value{};
+    };
+    std::size_t Home(const void* key) const {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(key);
+        h ^= h >> 29;
+        h *= 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 32) & (m_slots.size() - 1);
+    }
+    std::size_t Next(std::size_t i) const { return (i + 1) & (m_slots.size() - 1); }
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        m_count = 0;
+        for (Slot& slot : old)
+            if (slot.key) Put(slot.key, std::move(slot.value));
+    }
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
 // What a pair's contact test reads of one of its objects.
 struct PairSide {
-    const btCollisionObject* object;
-    const btCollisionShape* shape;
-    float pose[12];
-    btScalar friction, restitution, rolling, spinning, stiffness, damping;
-    int flags;
+    const btCollisionObject* object = nullptr;
+    const btCollisionShape* shape = nullptr;
+    float pose[12] = {};
+    btScalar friction = 0, restitution = 0, rolling = 0, spinning = 0, stiffness = 0, damping = 0;
+    int flags = 0;
 
+    PairSide() = default;
     explicit PairSide(const btCollisionObject& o)
         : object(&o),
           shape(o.getCollisionShape()),
@@ -227,7 +301,7 @@ public:
     }
 
     void freeCollisionAlgorithm(void* ptr) override {
-        m_tested.erase(ptr);
+        m_tested.Erase(ptr);
         btCollisionDispatcher::freeCollisionAlgorithm(ptr);
     }
     // A manifold emptied or dropped from outside its test: its pair is tested again.
@@ -243,11 +317,11 @@ public:
 private:
     struct Tested {
         PairSide a, b;
-        const btPersistentManifold* manifold;
+        const btPersistentManifold* manifold = nullptr;
     };
 
     void Forget(const btPersistentManifold* manifold) {
-        std::erase_if(m_tested, [&](const auto& entry) { return entry.second.manifold == manifold; });
+        m_tested.EraseIf([&](const Tested& tested) { return tested.manifold == manifold; });
     }
 
     static bool Awake(const btCollisionObject& o) { return !o.isStaticOrKinematicObject() && o.isActive(); }
@@ -261,8 +335,8 @@ private:
                              b->getCollisionShape()->isConvex();
         const PairSide sideA(*a), sideB(*b);
         if (resting) {
-            const auto it = self.m_tested.find(pair.m_algorithm);
-            if (it != self.m_tested.end() && it->second.a == sideA && it->second.b == sideB) return;
+            const Tested* tested = self.m_tested.Find(pair.m_algorithm);
+            if (tested && tested->a == sideA && tested->b == sideB) return;
         }
         defaultNearCallback(pair, base, info);
         if (!pair.m_algorithm) return;
@@ -272,13 +346,13 @@ private:
         self.m_manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.m_manifolds);
         if (self.m_manifolds.size() <= 1)
-            self.m_tested.insert_or_assign(
-                pair.m_algorithm, Tested{sideA, sideB, self.m_manifolds.size() ? self.m_manifolds[0] : nullptr});
+            self.m_tested.Put(pair.m_algorithm,
+                              Tested{sideA, sideB, self.m_manifolds.size() ? self.m_manifolds[0] : nullptr});
         else
-            self.m_tested.erase(pair.m_algorithm);
+            self.m_tested.Erase(pair.m_algorithm);
     }
 
-    std::unordered_map<const void*, Tested> m_tested;
+    PointerTable<Tested> m_tested;
     btManifoldArray m_manifolds;
 };
 
@@ -448,12 +522,17 @@ struct PhysicsWorld3D::Impl {
     };
     Side SideOf(const btCollisionObject* object) const {
         if (object->getUserIndex() == OWN_OBJECT) return {static_cast<Collider*>(object->getUserPointer()), nullptr};
-        const auto it = parts.find(static_cast<const Rigidbody*>(object->getUserPointer()));
-        if (it == parts.end() || it->second.children.empty()) return {};
-        return {nullptr, &it->second.children};
+        const std::vector<Collider*>* children =
+            PhysicsWorld3D::ShapeColliders(static_cast<const Rigidbody*>(object->getUserPointer()));
+        if (!children || children->empty()) return {};
+        return {nullptr, children};
     }
     Collider* ColliderAt(const btCollisionObject* object, int child) const { return SideOf(object).At(child); }
 };
+
+const std::vector<Collider*>* PhysicsWorld3D::ShapeColliders(const Rigidbody* body) {
+    return body ? body->m_shapeColliders : nullptr;
+}
 
 PhysicsWorld3D::PhysicsWorld3D() : m(std::make_unique<Impl>()) {
     m_fixedSystem = Application::Current().AddSystem(Application::Phase::FixedStep, [this] {
@@ -478,6 +557,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
         m->world.removeRigidBody(r->m_body);
         delete r->m_body;
         r->m_body = nullptr;
+        r->m_shapeColliders = nullptr;
     }
 }
 
@@ -617,6 +697,7 @@ void PhysicsWorld3D::BuildBody(Rigidbody& r) {
     for (Collider* c : next.children) c->m_carrier = &r;
     // The old shapes go only now that the body holds the new ones.
     parts = std::move(next);
+    r.m_shapeColliders = &parts.children;
     Refresh(r);
 }
 
@@ -725,6 +806,7 @@ void PhysicsWorld3D::Leave(Rigidbody& r) {
     r.m_body = nullptr;
     std::vector<Collider*> carried = std::move(m->parts[&r].children);
     m->parts.erase(&r);
+    r.m_shapeColliders = nullptr;
     for (Collider* c : carried) {
         c->m_carrier = nullptr;
         // Its contacts were the body's: they end unheard.
@@ -768,8 +850,8 @@ void PhysicsWorld3D::Sync() {
     }
     // A body's surface is its first collider's.
     for (Rigidbody* r : m_bodies) {
-        const auto& children = m->parts[r].children;
-        SetMaterial(*r->m_body, children.empty() ? nullptr : children.front()->m_material.get());
+        const std::vector<Collider*>* children = r->m_shapeColliders;
+        SetMaterial(*r->m_body, !children || children->empty() ? nullptr : children->front()->m_material.get());
     }
 }
 
@@ -942,12 +1024,30 @@ void PhysicsWorld3D::Dispatch() {
         segments[j] = segment;
     }
 
+    std::vector<std::pair<PairKey, Touch>>& was = m->touching;
+    // Mostly the same pairs touch as in the step before: nothing begins or ends, and they stay
+    // where they are.
+    {
+        std::size_t kept = 0, first = 0;
+        for (; first < segments.size() && kept < was.size() && segments[first].key == was[kept].first; ++kept) {
+            const PairKey key = segments[first].key;
+            while (first < segments.size() && segments[first].key == key) ++first;
+        }
+        if (first == segments.size() && kept == was.size()) {
+            first = 0;
+            for (auto& [key, touch] : was) {
+                touch.trigger = segments[first].trigger;
+                touch.touching = true;
+                while (first < segments.size() && segments[first].key == key) ++first;
+            }
+            return;
+        }
+    }
     struct Event {
         bool begin;
         Touch touch;
     };
     std::vector<Event> events;
-    std::vector<std::pair<PairKey, Touch>>& was = m->touching;
     std::vector<std::pair<PairKey, Touch>>& now = m->nextTouching;
     now.clear();
     auto before = was.begin();
