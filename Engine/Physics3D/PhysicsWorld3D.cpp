@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <unordered_map>
 #include <utility>
@@ -170,23 +171,324 @@ struct Touch {
 
 using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
-// One contact point of a step, before the points are grouped by pair.
-struct StepContact {
+// The points of one manifold that belong to one pair of colliders, in a row: the points stay in
+// the manifold and are read again only for a pair that begins.
+struct Segment {
     PairKey key;
-    Collider* a;
+    Collider* a;  // joined first
     Collider* b;
+    Collider* own0;  // the manifold's order
+    Collider* own1;
+    const btPersistentManifold* manifold;
+    int first, last;
     bool trigger;
-    TouchPoint point;
+    bool touching;
+};
+
+// Values by pointer in one block of slots (open addressing): looked up for every pair in every
+// step, where a node per entry would cost a cache miss each.
+template <class T>
+class PointerTable {
+public:
+    T* Find(const void* key) {
+        if (m_slots.empty()) return nullptr;
+        for (std::size_t i = Home(key);; i = Next(i)) {
+            if (m_slots[i].key == key) return &m_slots[i].value;
+            if (!m_slots[i].key) return nullptr;
+        }
+    }
+    void Put(const void* key, T value) {
+        if ((m_count + 1) * 2 > m_slots.size()) Grow();
+        std::size_t i = Home(key);
+        while (m_slots[i].key && m_slots[i].key != key) i = Next(i);
+        if (!m_slots[i].key) {
+            m_slots[i].key = key;
+            ++m_count;
+        }
+        m_slots[i].value = std::move(value);
+    }
+    bool Erase(const void* key) {
+        if (m_slots.empty()) return false;
+        std::size_t hole = Home(key);
+        while (m_slots[hole].key != key) {
+            if (!m_slots[hole].key) return false;
+            hole = Next(hole);
+        }
+        // The entries after it that it kept from their home slot move back.
+        for (std::size_t j = Next(hole); m_slots[j].key; j = Next(j)) {
+            const std::size_t home = Home(m_slots[j].key);
+            const bool between = hole <= j ? hole < home && home <= j : hole < home || home <= j;
+            if (between) continue;
+            m_slots[hole] = std::move(m_slots[j]);
+            hole = j;
+        }
+        m_slots[hole].key = nullptr;
+        --m_count;
+        return true;
+    }
+    template <class F>
+    bool EraseIf(F&& match) {
+        std::vector<const void*> keys;
+        for (const Slot& slot : m_slots)
+            if (slot.key && match(slot.value)) keys.push_back(slot.key);
+        for (const void* key : keys) Erase(key);
+        return !keys.empty();
+    }
+
+private:
+    struct Slot {
+        const void* key = nullptr;
+        T value{};
+    };
+    std::size_t Home(const void* key) const {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(key);
+        h ^= h >> 29;
+        h *= 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 32) & (m_slots.size() - 1);
+    }
+    std::size_t Next(std::size_t i) const { return (i + 1) & (m_slots.size() - 1); }
+    void Grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
+        m_count = 0;
+        for (Slot& slot : old)
+            if (slot.key) Put(slot.key, std::move(slot.value));
+    }
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+// What a pair's contact test reads of one of its objects.
+struct PairSide {
+    const btCollisionObject* object = nullptr;
+    const btCollisionShape* shape = nullptr;
+    float pose[12] = {};
+    btScalar friction = 0, restitution = 0, rolling = 0, spinning = 0, stiffness = 0, damping = 0;
+    int flags = 0;
+
+    PairSide() = default;
+    explicit PairSide(const btCollisionObject& o)
+        : object(&o),
+          shape(o.getCollisionShape()),
+          friction(o.getFriction()),
+          restitution(o.getRestitution()),
+          rolling(o.getRollingFriction()),
+          spinning(o.getSpinningFriction()),
+          stiffness(o.getContactStiffness()),
+          damping(o.getContactDamping()),
+          flags(o.getCollisionFlags()) {
+        const btTransform& t = o.getWorldTransform();
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) pose[r * 3 + k] = t.getBasis()[r][k];
+        for (int k = 0; k < 3; ++k) pose[9 + k] = t.getOrigin()[k];
+    }
+    bool operator==(const PairSide& o) const {
+        // Bit for bit: a sign of zero is a change too.
+        return object == o.object && shape == o.shape && std::memcmp(pose, o.pose, sizeof pose) == 0 &&
+               friction == o.friction && restitution == o.restitution && rolling == o.rolling &&
+               spinning == o.spinning && stiffness == o.stiffness && damping == o.damping && flags == o.flags;
+    }
+};
+
+// Bullet tests every overlapping pair in every step, also a sleeping body on the floor or in a
+// trigger, and the box test is the dearest part of a step. A convex pair in which no awake body
+// takes part and nothing has changed since its last test would find the same contacts again: its
+// manifold is kept as it stands. Any awake body, any move, a new surface or shape tests it again.
+class RestingPairsDispatcher : public btCollisionDispatcher {
+public:
+    explicit RestingPairsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&Near);
+    }
+
+    void freeCollisionAlgorithm(void* ptr) override {
+        m_tested.Erase(ptr);
+        btCollisionDispatcher::freeCollisionAlgorithm(ptr);
+    }
+    // A manifold emptied or dropped from outside its test: its pair is tested again.
+    void clearManifold(btPersistentManifold* manifold) override {
+        Forget(manifold);
+        btCollisionDispatcher::clearManifold(manifold);
+    }
+    void releaseManifold(btPersistentManifold* manifold) override {
+        Forget(manifold);
+        btCollisionDispatcher::releaseManifold(manifold);
+    }
+
+private:
+    struct Tested {
+        PairSide a, b;
+        const btPersistentManifold* manifold = nullptr;
+    };
+
+    void Forget(const btPersistentManifold* manifold) {
+        m_tested.EraseIf([&](const Tested& tested) { return tested.manifold == manifold; });
+    }
+
+    static bool Awake(const btCollisionObject& o) { return !o.isStaticOrKinematicObject() && o.isActive(); }
+
+    static void Near(btBroadphasePair& pair, btCollisionDispatcher& base, const btDispatcherInfo& info) {
+        auto& self = static_cast<RestingPairsDispatcher&>(base);
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const bool resting = pair.m_algorithm && info.m_dispatchFunc == btDispatcherInfo::DISPATCH_DISCRETE &&
+                             !Awake(*a) && !Awake(*b) && a->getCollisionShape()->isConvex() &&
+                             b->getCollisionShape()->isConvex();
+        const PairSide sideA(*a), sideB(*b);
+        if (resting) {
+            const Tested* tested = self.m_tested.Find(pair.m_algorithm);
+            if (tested && tested->a == sideA && tested->b == sideB) return;
+        }
+        defaultNearCallback(pair, base, info);
+        if (!pair.m_algorithm) return;
+        // Kept also for a pair with an awake body: one that falls asleep in this step is not
+        // solved nor moved any more, and its next test would repeat this one. Only a pair of one
+        // manifold or none is kept.
+        self.m_manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(self.m_manifolds);
+        if (self.m_manifolds.size() <= 1)
+            self.m_tested.Put(pair.m_algorithm,
+                              Tested{sideA, sideB, self.m_manifolds.size() ? self.m_manifolds[0] : nullptr});
+        else
+            self.m_tested.Erase(pair.m_algorithm);
+    }
+
+    PointerTable<Tested> m_tested;
+    btManifoldArray m_manifolds;
+};
+
+// A sleeping body keeps its pose and has no speed, yet Bullet damps it and predicts its next pose
+// in every step. The prediction from the same pose and the same (zero) speeds is the same as the
+// last one: while the body sleeps unmoved, the one it holds is left as it stands.
+class RestingBodiesWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void addRigidBody(btRigidBody* body) override {
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        m_predicted.erase(body);
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        m_predicted.erase(object);
+        m_bounds.clear();
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+
+    // Every object's box goes to the broadphase in every step, as Bullet does; the box of a fixed
+    // object or a sleeping body whose poses have not changed is the one worked out last time.
+    void updateAabbs() override {
+        m_bounds.resize(static_cast<std::size_t>(m_collisionObjects.size()));
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!(m_forceUpdateAllAabbs || object->isActive())) continue;
+            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            const bool still = proxy && (object->isStaticObject() || object->getActivationState() == ISLAND_SLEEPING);
+            if (!still) {
+                updateSingleAabb(object);
+                continue;
+            }
+            Bounds& bounds = m_bounds[static_cast<std::size_t>(i)];
+            const BoundsKey key(*object);
+            if (bounds.valid && bounds.key == key) {
+                m_broadphasePairCache->setAabb(proxy, bounds.min, bounds.max, m_dispatcher1);
+                continue;
+            }
+            updateSingleAabb(object);
+            bounds.valid = object->getActivationState() != DISABLE_SIMULATION;
+            bounds.key = key;
+            bounds.min = proxy->m_aabbMin;
+            bounds.max = proxy->m_aabbMax;
+        }
+    }
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject()) continue;
+            // Damping leaves speeds of zero as they are.
+            const bool still = body->getActivationState() == ISLAND_SLEEPING &&
+                               body->getLinearVelocity().isZero() &&
+                               body->getAngularVelocity().isZero();
+            if (still) {
+                const auto it = m_predicted.find(body);
+                if (it != m_predicted.end() && it->second == Prediction(*body, timeStep)) continue;
+            }
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+            if (still)
+                m_predicted.insert_or_assign(body, Prediction(*body, timeStep));
+            else
+                m_predicted.erase(body);
+        }
+    }
+
+private:
+    // The pose, the predicted pose, the step and the speeds, bit for bit.
+    struct Prediction {
+        float values[2 * 12 + 1 + 6];
+        Prediction(const btRigidBody& body, btScalar timeStep) {
+            float* at = values;
+            for (const btTransform* t : {&body.getWorldTransform(), &body.getInterpolationWorldTransform()}) {
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) *at++ = t->getBasis()[r][k];
+                for (int k = 0; k < 3; ++k) *at++ = t->getOrigin()[k];
+            }
+            *at++ = timeStep;
+            for (int k = 0; k < 3; ++k) *at++ = body.getLinearVelocity()[k];
+            for (int k = 0; k < 3; ++k) *at++ = body.getAngularVelocity()[k];
+        }
+        bool operator==(const Prediction& o) const { return std::memcmp(values, o.values, sizeof values) == 0; }
+    };
+    std::unordered_map<const btCollisionObject*, Prediction> m_predicted;
+
+    // What an object's box is worked out from: its shape and its two poses, bit for bit.
+    struct BoundsKey {
+        const btCollisionObject* object = nullptr;
+        const btCollisionShape* shape = nullptr;
+        float poses[24] = {};
+        BoundsKey() = default;
+        explicit BoundsKey(const btCollisionObject& o) : object(&o), shape(o.getCollisionShape()) {
+            float* at = poses;
+            for (const btTransform* t : {&o.getWorldTransform(), &o.getInterpolationWorldTransform()}) {
+                for (int r = 0; r < 3; ++r)
+                    for (int k = 0; k < 3; ++k) *at++ = t->getBasis()[r][k];
+                for (int k = 0; k < 3; ++k) *at++ = t->getOrigin()[k];
+            }
+        }
+        bool operator==(const BoundsKey& o) const {
+            return object == o.object && shape == o.shape && std::memcmp(poses, o.poses, sizeof poses) == 0;
+        }
+    };
+    struct Bounds {
+        bool valid = false;
+        BoundsKey key;
+        btVector3 min, max;
+    };
+    // By the objects' places in the world, which any object coming or going changes.
+    std::vector<Bounds> m_bounds;
 };
 
 }  // namespace
 
 struct PhysicsWorld3D::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    RestingPairsDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    RestingBodiesWorld world{&dispatcher, &broadphase, &solver, &config};
     btEmptyShape empty;
     struct Parts {
         std::unique_ptr<btCompoundShape> compound;
@@ -198,7 +500,7 @@ struct PhysicsWorld3D::Impl {
     // Pairs touching after the last step, in the order their colliders joined (sorted by key).
     std::vector<std::pair<PairKey, Touch>> touching;
     // Kept from step to step, so that a step of lasting contacts allocates nothing.
-    std::vector<StepContact> contacts;
+    std::vector<Segment> segments;
     std::vector<std::pair<PairKey, Touch>> nextTouching;
 
     Impl() {
@@ -207,15 +509,30 @@ struct PhysicsWorld3D::Impl {
         gCalculateCombinedRestitutionCallback = &CombinedRestitution;
     }
 
-    Collider* ColliderAt(const btCollisionObject* object, int child) const {
-        if (object->getUserIndex() == OWN_OBJECT) return static_cast<Collider*>(object->getUserPointer());
-        const auto it = parts.find(static_cast<const Rigidbody*>(object->getUserPointer()));
-        if (it == parts.end() || it->second.children.empty()) return nullptr;
-        const auto& children = it->second.children;
-        return child >= 0 && static_cast<std::size_t>(child) < children.size() ? children[static_cast<std::size_t>(child)]
-                                                                               : children.front();
+    // The colliders an object stands for: its own one, or the children of its body's shape.
+    struct Side {
+        Collider* own = nullptr;
+        const std::vector<Collider*>* children = nullptr;
+        Collider* At(int child) const {
+            if (own || !children) return own;
+            return child >= 0 && static_cast<std::size_t>(child) < children->size()
+                       ? (*children)[static_cast<std::size_t>(child)]
+                       : children->front();
+        }
+    };
+    Side SideOf(const btCollisionObject* object) const {
+        if (object->getUserIndex() == OWN_OBJECT) return {static_cast<Collider*>(object->getUserPointer()), nullptr};
+        const std::vector<Collider*>* children =
+            PhysicsWorld3D::ShapeColliders(static_cast<const Rigidbody*>(object->getUserPointer()));
+        if (!children || children->empty()) return {};
+        return {nullptr, children};
     }
+    Collider* ColliderAt(const btCollisionObject* object, int child) const { return SideOf(object).At(child); }
 };
+
+const std::vector<Collider*>* PhysicsWorld3D::ShapeColliders(const Rigidbody* body) {
+    return body ? body->m_shapeColliders : nullptr;
+}
 
 PhysicsWorld3D::PhysicsWorld3D() : m(std::make_unique<Impl>()) {
     m_fixedSystem = Application::Current().AddSystem(Application::Phase::FixedStep, [this] {
@@ -240,6 +557,7 @@ PhysicsWorld3D::~PhysicsWorld3D() {
         m->world.removeRigidBody(r->m_body);
         delete r->m_body;
         r->m_body = nullptr;
+        r->m_shapeColliders = nullptr;
     }
 }
 
@@ -379,6 +697,7 @@ void PhysicsWorld3D::BuildBody(Rigidbody& r) {
     for (Collider* c : next.children) c->m_carrier = &r;
     // The old shapes go only now that the body holds the new ones.
     parts = std::move(next);
+    r.m_shapeColliders = &parts.children;
     Refresh(r);
 }
 
@@ -487,6 +806,7 @@ void PhysicsWorld3D::Leave(Rigidbody& r) {
     r.m_body = nullptr;
     std::vector<Collider*> carried = std::move(m->parts[&r].children);
     m->parts.erase(&r);
+    r.m_shapeColliders = nullptr;
     for (Collider* c : carried) {
         c->m_carrier = nullptr;
         // Its contacts were the body's: they end unheard.
@@ -530,8 +850,8 @@ void PhysicsWorld3D::Sync() {
     }
     // A body's surface is its first collider's.
     for (Rigidbody* r : m_bodies) {
-        const auto& children = m->parts[r].children;
-        SetMaterial(*r->m_body, children.empty() ? nullptr : children.front()->m_material.get());
+        const std::vector<Collider*>* children = r->m_shapeColliders;
+        SetMaterial(*r->m_body, !children || children->empty() ? nullptr : children->front()->m_material.get());
     }
 }
 
@@ -663,56 +983,83 @@ void ToReceivers(Collider& own, const Rigidbody* carrier, F&& call) {
 void PhysicsWorld3D::Dispatch() {
     // The pairs touching now, from Bullet's contact manifolds: a pair begins when its shapes
     // overlap and lasts while Bullet keeps any of its points.
-    std::vector<StepContact>& contacts = m->contacts;
-    contacts.clear();
+    std::vector<Segment>& segments = m->segments;
+    segments.clear();
     const int manifolds = m->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = m->dispatcher.getManifoldByIndexInternal(i);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
         const btCollisionObject* objectA = manifold->getBody0();
         const btCollisionObject* objectB = manifold->getBody1();
         const bool trigger = objectA->hasContactResponse() == false || objectB->hasContactResponse() == false;
-        for (int j = 0; j < manifold->getNumContacts(); ++j) {
+        const Impl::Side sideA = m->SideOf(objectA);
+        const Impl::Side sideB = m->SideOf(objectB);
+        for (int j = 0; j < points; ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
-            Collider* a = m->ColliderAt(objectA, point.m_index0);
-            Collider* b = m->ColliderAt(objectB, point.m_index1);
+            Collider* a = sideA.At(point.m_index0);
+            Collider* b = sideB.At(point.m_index1);
             if (!a || !b || a == b) continue;
-            // Bullet's normal points from b towards a.
-            btVector3 normal = point.m_normalWorldOnB;
-            if (b->m_joinRank < a->m_joinRank) {
-                std::swap(a, b);
-                normal = -normal;
+            const bool touching = point.getDistance() <= 0;
+            if (!segments.empty() && segments.back().manifold == manifold && segments.back().own0 == a &&
+                segments.back().own1 == b) {
+                segments.back().last = j + 1;
+                segments.back().touching |= touching;
+                continue;
             }
-            contacts.push_back({{a->m_joinRank, b->m_joinRank},
-                                a,
-                                b,
-                                trigger,
-                                {(point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2, normal,
-                                 point.getDistance()}});
+            Collider* first = a;
+            Collider* second = b;
+            if (second->m_joinRank < first->m_joinRank) std::swap(first, second);
+            segments.push_back({{first->m_joinRank, second->m_joinRank}, first, second, a, b, manifold, j, j + 1, trigger,
+                                touching});
         }
     }
-    // By pair, each pair's points in Bullet's order; often they come so already.
-    const auto byPair = [](const StepContact& x, const StepContact& y) { return x.key < y.key; };
-    if (!std::is_sorted(contacts.begin(), contacts.end(), byPair))
-        std::stable_sort(contacts.begin(), contacts.end(), byPair);
+    // By pair, each pair's points in Bullet's order; often they come so already. Few segments,
+    // mostly in order: an insertion sort, which keeps equal keys in order.
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+        if (!(segments[i].key < segments[i - 1].key)) continue;
+        const Segment segment = segments[i];
+        std::size_t j = i;
+        for (; j > 0 && segment.key < segments[j - 1].key; --j) segments[j] = segments[j - 1];
+        segments[j] = segment;
+    }
 
+    std::vector<std::pair<PairKey, Touch>>& was = m->touching;
+    // Mostly the same pairs touch as in the step before: nothing begins or ends, and they stay
+    // where they are.
+    {
+        std::size_t kept = 0, first = 0;
+        for (; first < segments.size() && kept < was.size() && segments[first].key == was[kept].first; ++kept) {
+            const PairKey key = segments[first].key;
+            while (first < segments.size() && segments[first].key == key) ++first;
+        }
+        if (first == segments.size() && kept == was.size()) {
+            first = 0;
+            for (auto& [key, touch] : was) {
+                touch.trigger = segments[first].trigger;
+                touch.touching = true;
+                while (first < segments.size() && segments[first].key == key) ++first;
+            }
+            return;
+        }
+    }
     struct Event {
         bool begin;
         Touch touch;
     };
     std::vector<Event> events;
-    std::vector<std::pair<PairKey, Touch>>& was = m->touching;
     std::vector<std::pair<PairKey, Touch>>& now = m->nextTouching;
     now.clear();
     auto before = was.begin();
-    for (std::size_t first = 0; first < contacts.size();) {
-        const PairKey key = contacts[first].key;
+    for (std::size_t first = 0; first < segments.size();) {
+        const PairKey key = segments[first].key;
         std::size_t last = first;
         bool touching = false;
-        while (last < contacts.size() && contacts[last].key == key) touching |= contacts[last++].point.separation <= 0;
+        while (last < segments.size() && segments[last].key == key) touching |= segments[last++].touching;
         while (before != was.end() && before->first < key) ++before;
         const bool lasting = before != was.end() && before->first == key;
         if (touching || lasting) {
-            const StepContact& c = contacts[first];
+            const Segment& c = segments[first];
             if (lasting) {
                 // The pair's references carry over.
                 now.emplace_back(key, std::move(before->second));
@@ -720,7 +1067,19 @@ void PhysicsWorld3D::Dispatch() {
                 Touch begun;
                 begun.a = c.a;
                 begun.b = c.b;
-                for (std::size_t k = first; k < last; ++k) begun.points.push_back(contacts[k].point);
+                for (std::size_t k = first; k < last; ++k) {
+                    const Segment& s = segments[k];
+                    const Impl::Side sideA = m->SideOf(s.manifold->getBody0());
+                    const Impl::Side sideB = m->SideOf(s.manifold->getBody1());
+                    for (int j = s.first; j < s.last; ++j) {
+                        const btManifoldPoint& point = s.manifold->getContactPoint(j);
+                        if (sideA.At(point.m_index0) != s.own0 || sideB.At(point.m_index1) != s.own1) continue;
+                        // Bullet's normal points from its second object towards its first.
+                        const btVector3 normal = s.own0 == s.a ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+                        begun.points.push_back({(point.getPositionWorldOnA() + point.getPositionWorldOnB()) / 2, normal,
+                                                point.getDistance()});
+                    }
+                }
                 begun.touching = true;
                 begun.trigger = c.trigger;
                 events.push_back({true, begun});

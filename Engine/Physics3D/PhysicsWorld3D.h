@@ -54,6 +54,7 @@ public:
 
 private:
     struct Impl;
+    static const std::vector<Collider*>* ShapeColliders(const Rigidbody* body);
     static btTransform BodyPose(const Rigidbody& body, const btTransform& object);
     static btTransform ObjectPose(const Rigidbody& body);
     void Sync();

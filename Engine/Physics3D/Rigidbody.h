@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -9,6 +10,7 @@ class btRigidBody;
 
 namespace Engine {
 
+class Collider;
 class PhysicsWorld3D;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
@@ -91,6 +93,9 @@ private:
     Quaternion m_previousRotation, m_currentRotation;
     Vector3 m_velocityBeforeStep;
     Vector3 m_centerOfMass;
+    // The colliders its shape is made of, in the shape's order, as the world keeps them while the
+    // body is in it: read for every contact of every step.
+    const std::vector<Collider*>* m_shapeColliders = nullptr;
 };
 
 }  // namespace Engine

@@ -373,6 +373,45 @@ TEST_F(Physics3DTest, BodyAtRestSleepsAndAForceWakesIt) {
     EXPECT_EQ(ball->velocity(), Vector3{});
 }
 
+// A sleeping body's contacts with what does not move are kept from step to step; a fixed shape or
+// a trigger that a script moves off it is tested again and the contact ends.
+TEST_F(Physics3DTest, FixedShapeOrTriggerMovedOffASleepingBodyEndsItsContact) {
+    for (const bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "floor");
+        const float x = trigger ? 10.f : 0.f;
+        auto* floor = GameObject::Create("Lane");
+        floor->transform()->SetPosition({x, -0.5f, 0});
+        floor->AddComponent<BoxCollider>()->SetSize({2, 1, 2});
+        GameObject* gate = nullptr;
+        if (trigger) {
+            gate = GameObject::Create("Gate");
+            gate->transform()->SetPosition({x, 0.3f, 0});
+            auto* box = gate->AddComponent<BoxCollider>();
+            box->SetSize({0.6f, 0.2f, 0.6f});
+            box->SetIsTrigger(true);
+        }
+        auto* post = GameObject::Create("Post");
+        post->transform()->SetPosition({x, 0.2f, 0});
+        post->AddComponent<BoxCollider>()->SetSize({0.2f, 0.4f, 0.2f});
+        auto* body = post->AddComponent<Rigidbody>();
+        auto* hears = post->AddComponent<Listener>();
+        ASSERT_TRUE(run.StepUntil([&] { return body->IsSleeping(); }, 400, STEP));
+        Steps(5);
+        ASSERT_EQ(hears->enters.size(), 1u);
+        ASSERT_EQ(hears->triggerEnters.size(), trigger ? 1u : 0u);
+        ASSERT_TRUE(hears->exits.empty());
+        ASSERT_TRUE(hears->triggerExits.empty());
+        // Moved 0.03 clear of the post: beyond the distance at which contacts are kept.
+        if (trigger)
+            gate->transform()->SetPosition({x + 0.43f, 0.3f, 0});
+        else
+            floor->transform()->SetPosition({x, -0.53f, 0});
+        Steps(3);
+        EXPECT_EQ(hears->exits.size(), trigger ? 0u : 1u);
+        EXPECT_EQ(hears->triggerExits, trigger ? std::vector<std::string>{"Gate"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Physics3DTest, SimulationSwitchedOffLeavesTheWorldStill) {
     Rigidbody* ball = Ball({0, 5, 0});
     Steps(5);
