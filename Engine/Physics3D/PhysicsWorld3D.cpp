@@ -185,79 +185,6 @@ struct Segment {
     bool touching;
 };
 
-// Values by pointer in one block of slots (open addressing): looked up for every pair in every
-// step, where a node per entry would cost a cache miss each.
-template <class T>
-class PointerTable {
-public:
-    T* Find(const void* key) {
-        if (m_slots.empty()) return nullptr;
-        for (std::size_t i = Home(key);; i = Next(i)) {
-            if (m_slots[i].key == key) return &m_slots[i].value;
-            if (!m_slots[i].key) return nullptr;
-        }
-    }
-    void Put(const void* key, T value) {
-        if ((m_count + 1) * 2 > m_slots.size()) Grow();
-        std::size_t i = Home(key);
-        while (m_slots[i].key && m_slots[i].key != key) i = Next(i);
-        if (!m_slots[i].key) {
-            m_slots[i].key = key;
-            ++m_count;
-        }
-        m_slots[i].value = std::move(value);
-    }
-    bool Erase(const void* key) {
-        if (m_slots.empty()) return false;
-        std::size_t hole = Home(key);
-        while (m_slots[hole].key != key) {
-            if (!m_slots[hole].key) return false;
-            hole = Next(hole);
-        }
-        // The entries after it that it kept from their home slot move back.
-        for (std::size_t j = Next(hole); m_slots[j].key; j = Next(j)) {
-            const std::size_t home = Home(m_slots[j].key);
-            const bool between = hole <= j ? hole < home && home <= j : hole < home || home <= j;
-            if (between) continue;
-            m_slots[hole] = std::move(m_slots[j]);
-            hole = j;
-        }
-        m_slots[hole].key = nullptr;
-        --m_count;
-        return true;
-    }
-    template <class F>
-    bool EraseIf(F&& match) {
-        std::vector<const void*> keys;
-        for (const Slot& slot : m_slots)
-            if (slot.key && match(slot.value)) keys.push_back(slot.key);
-        for (const void* key : keys) Erase(key);
-        return !keys.empty();
-    }
-
-private:
-    struct Slot {
-        const void* key = nullptr;
-        T value{};
-    };
-    std::size_t Home(const void* key) const {
-        std::uint64_t h = reinterpret_cast<std::uintptr_t>(key);
-        h ^= h >> 29;
-        h *= 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 32) & (m_slots.size() - 1);
-    }
-    std::size_t Next(std::size_t i) const { return (i + 1) & (m_slots.size() - 1); }
-    void Grow() {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(std::max<std::size_t>(64, old.size() * 2), Slot{});
-        m_count = 0;
-        for (Slot& slot : old)
-            if (slot.key) Put(slot.key, std::move(slot.value));
-    }
-    std::vector<Slot> m_slots;
-    std::size_t m_count = 0;
-};
-
 // What a pair's contact test reads of one of its objects.
 struct PairSide {
     const btCollisionObject* object = nullptr;
@@ -301,7 +228,7 @@ public:
     }
 
     void freeCollisionAlgorithm(void* ptr) override {
-        m_tested.Erase(ptr);
+        m_tested.erase(ptr);
         btCollisionDispatcher::freeCollisionAlgorithm(ptr);
     }
     // A manifold emptied or dropped from outside its test: its pair is tested again.
@@ -321,7 +248,7 @@ private:
     };
 
     void Forget(const btPersistentManifold* manifold) {
-        m_tested.EraseIf([&](const Tested& tested) { return tested.manifold == manifold; });
+        std::erase_if(m_tested, [&](const auto& entry) { return entry.second.manifold == manifold; });
     }
 
     static bool Awake(const btCollisionObject& o) { return !o.isStaticOrKinematicObject() && o.isActive(); }
@@ -335,8 +262,8 @@ private:
                              b->getCollisionShape()->isConvex();
         const PairSide sideA(*a), sideB(*b);
         if (resting) {
-            const Tested* tested = self.m_tested.Find(pair.m_algorithm);
-            if (tested && tested->a == sideA && tested->b == sideB) return;
+            const auto tested = self.m_tested.find(pair.m_algorithm);
+            if (tested != self.m_tested.end() && tested->second.a == sideA && tested->second.b == sideB) return;
         }
         defaultNearCallback(pair, base, info);
         if (!pair.m_algorithm) return;
@@ -346,13 +273,14 @@ private:
         self.m_manifolds.resize(0);
         pair.m_algorithm->getAllContactManifolds(self.m_manifolds);
         if (self.m_manifolds.size() <= 1)
-            self.m_tested.Put(pair.m_algorithm,
-                              Tested{sideA, sideB, self.m_manifolds.size() ? self.m_manifolds[0] : nullptr});
+            self.m_tested.insert_or_assign(pair.m_algorithm,
+                                           Tested{sideA, sideB, self.m_manifolds.size() ? self.m_manifolds[0] : nullptr});
         else
-            self.m_tested.Erase(pair.m_algorithm);
+            self.m_tested.erase(pair.m_algorithm);
     }
 
-    PointerTable<Tested> m_tested;
+    // By the pair's collision algorithm, which lives as long as the pair overlaps.
+    std::unordered_map<const void*, Tested> m_tested;
     btManifoldArray m_manifolds;
 };
 

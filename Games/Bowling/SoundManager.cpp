@@ -145,8 +145,7 @@ SoundManager* BuildBowlingSounds(Engine::Transform* parent) {
     Engine::GameObject* root = Engine::GameObject::Create("SoundManager", parent);
     root->SetActive(false);
     auto* sounds = root->AddComponent<SoundManager>();
-    // Synthesized once per process: every lane built after the first shares the read-only clips.
-    static const Kits::ToneClipMap clips = Kits::LoadToneClips(SoundManager::CLIPS_ASSET_PATH, "Bowling");
+    const Kits::ToneClipMap clips = Kits::LoadToneClips(SoundManager::CLIPS_ASSET_PATH, "Bowling");
     const auto add = [&](Sources& into, std::initializer_list<const char*> names) {
         for (const char* name : names) {
             auto* source =

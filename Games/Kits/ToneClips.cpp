@@ -1,6 +1,8 @@
 #include "Games/Kits/ToneClips.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -52,9 +54,9 @@ std::shared_ptr<Engine::AudioClip> Synthesize(const ToneClip& tone, int frequenc
     return clip;
 }
 
-}  // namespace
-
-ToneClipMap ParseToneClips(const std::string& text, const std::string& source, const std::string& game) {
+// whole: every clip of the file was made.
+ToneClipMap Parse(const std::string& text, const std::string& source, const std::string& game, bool& whole) {
+    whole = false;
     std::string error;
     std::optional<ToneClips> tones = Engine::Json::FromJson<ToneClips>(text, &error);
     if (!tones) {
@@ -75,7 +77,15 @@ ToneClipMap ParseToneClips(const std::string& text, const std::string& source, c
         }
         clips[tone.name] = Synthesize(tone, tones->frequency);
     }
+    whole = clips.size() == tones->clips.size();
     return clips;
+}
+
+}  // namespace
+
+ToneClipMap ParseToneClips(const std::string& text, const std::string& source, const std::string& game) {
+    bool whole = false;
+    return Parse(text, source, game, whole);
 }
 
 ToneClipMap LoadToneClips(const std::string& assetPath, const std::string& game) {
@@ -85,7 +95,16 @@ ToneClipMap LoadToneClips(const std::string& assetPath, const std::string& game)
                                 " are missing; the game plays silent");
         return {};
     }
-    return ParseToneClips(*text, assetPath, game);
+    // Synthesis is the dear part of a scene's build: a file read before gives the clips it gave,
+    // which nothing changes once made. A file with faults is read afresh, so they are told each time.
+    static std::mutex guard;
+    static std::map<std::string, ToneClipMap> made;
+    const std::lock_guard lock(guard);
+    if (const auto it = made.find(*text); it != made.end()) return it->second;
+    bool whole = false;
+    ToneClipMap clips = Parse(*text, assetPath, game, whole);
+    if (whole) made.emplace(std::move(*text), clips);
+    return clips;
 }
 
 void PlayOn(const Engine::Ref<Engine::AudioSource>& source, const std::shared_ptr<Engine::AudioClip>& clip,

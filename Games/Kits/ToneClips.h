@@ -19,6 +19,7 @@ using ToneClipMap = std::map<std::string, std::shared_ptr<Engine::AudioClip>>;
 // sine), made into clips by name. A missing or damaged file gives none, logged with the game's
 // name, and the game plays silent; a damaged entry is left out.
 ToneClipMap ParseToneClips(const std::string& text, const std::string& source, const std::string& game);
+// The same from a game asset; a file already made into clips whole gives the same clips again.
 ToneClipMap LoadToneClips(const std::string& assetPath, const std::string& game);
 
 // Plays a clip on one of a game's sources, after a delay when one is given; a source that is

@@ -29,8 +29,8 @@ void EnsureMixerGroups() {
 }  // namespace
 
 AudioSourcesController* AudioSourcesController::Create(Engine::Transform* parent) {
-    static const Kits::ToneClipMap tones = Kits::LoadToneClips(CLIPS_ASSET_PATH, "Logic");
-    auto tone = [](const char* name) -> Clip {
+    const Kits::ToneClipMap tones = Kits::LoadToneClips(CLIPS_ASSET_PATH, "Logic");
+    auto tone = [&tones](const char* name) -> Clip {
         auto found = tones.find(name);
         return found == tones.end() ? nullptr : found->second;
     };

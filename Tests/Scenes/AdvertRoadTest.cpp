@@ -33,19 +33,10 @@ protected:
         return Tests::StepUntilIoAnswered(run, condition, std::chrono::seconds(30),
                                           Tests::FrameRunner::FRAME);
     }
-    BackEnd::AnalyticsStore& Store() {
-        if (!db) {
-            std::string error;
-            db = BackEnd::Database::Open((scratch.Path() / "backend" / "backend.sqlite3").string(), error);
-            EXPECT_TRUE(db) << error;
-            store.emplace(*db);
-        }
-        return *store;
-    }
     // The advert reports the back end keeps for the player, by report type.
     std::vector<std::string> StoredReports(const std::string& playerId) {
         std::vector<std::string> types;
-        if (auto events = Store().Events(playerId))
+        if (auto events = BackEndAnalytics().Events(playerId))
             for (const BackEnd::AnalyticsEventRow& row : *events)
                 if (row.route == "player/ad/view") types.push_back(row.name);
         return types;
@@ -67,14 +58,6 @@ protected:
                 lines += line + "\n";
         return lines;
     }
-    void TearDown() override {
-        store.reset();
-        db.reset();
-        LocalBackEndAppFixture::TearDown();
-    }
-
-    std::unique_ptr<BackEnd::Database> db;
-    std::optional<BackEnd::AnalyticsStore> store;
 };
 
 // In the app on the local back end: the configured units load on the desktop's ad service, "See

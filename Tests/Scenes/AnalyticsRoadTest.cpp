@@ -23,28 +23,10 @@ protected:
     bool StepUntil(const std::function<bool()>& condition) {
         return Tests::StepUntilIo(run, condition, std::chrono::seconds(30));
     }
-    // The back end's store, read beside the back end as `./zuv run`'s store can be.
-    BackEnd::AnalyticsStore& Store() {
-        if (!db) {
-            std::string error;
-            db = BackEnd::Database::Open((scratch.Path() / "backend" / "backend.sqlite3").string(), error);
-            EXPECT_TRUE(db) << error;
-            store.emplace(*db);
-        }
-        return *store;
-    }
     std::size_t StoredEvents(const std::string& playerId) {
-        auto events = Store().Events(playerId);
+        auto events = BackEndAnalytics().Events(playerId);
         return events ? events->size() : 0;
     }
-    void TearDown() override {
-        store.reset();
-        db.reset();
-        LocalBackEndAppFixture::TearDown();
-    }
-
-    std::unique_ptr<BackEnd::Database> db;
-    std::optional<BackEnd::AnalyticsStore> store;
 };
 
 // A first start: the new player's attribution record goes up signed with the app's key pair from
@@ -60,7 +42,7 @@ TEST_F(AnalyticsRoadTest, TheAttributionAndAGameplayEventReachTheLocalBackEndsSt
     const std::string analyticsId = data->GetLocalData()->GetAnalyticsId();
     AnalyticsConnector* analytics = ZUVManager::Instance()->analytics();
     EXPECT_EQ(analytics->GetAttribution().trackingId, analyticsId);
-    auto kept = Store().Attribution(analyticsId);
+    auto kept = BackEndAnalytics().Attribution(analyticsId);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->playerId, playerId);
     auto record = Engine::Json::FromJson<ServerPlayerCalls::AttributionData>(kept->record);
@@ -71,7 +53,7 @@ TEST_F(AnalyticsRoadTest, TheAttributionAndAGameplayEventReachTheLocalBackEndsSt
     ZUVManager::Instance()->ZuvApi()->SendEngagementEvent(
         "GameplaySumtor", {{"MatchID", "m-1"}, {"Score", std::int32_t{1250}}, {"Time", "1:15"}}, false, true);
     ASSERT_TRUE(StepUntil([&] { return StoredEvents(playerId) == before + 1; }));
-    const BackEnd::AnalyticsEventRow event = Store().Events(playerId)->back();
+    const BackEnd::AnalyticsEventRow event = BackEndAnalytics().Events(playerId)->back();
     EXPECT_EQ(event.route, "analytics-events");
     EXPECT_EQ(event.name, "GameplaySumtor");
     EXPECT_EQ(event.body, R"({"identity":")" + playerId +

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "BackEnd/Service/LocalBackEnd.h"
+#include "BackEnd/Store/AnalyticsStore.h"
+#include "BackEnd/Store/Database.h"
 #include "Code/Account/EditProfilePopup.h"
 #include "Code/Constants/PopupTypes.h"
 #include "Code/Core/DataManager.h"
@@ -44,6 +46,8 @@ protected:
         StartBackEnd();
     }
     void TearDown() override {
+        analyticsStore.reset();
+        analyticsDatabase.reset();
         StopApp();
         if (backEnd) backEnd->Stop();
         for (const char* scene : {Scenes::ENTRY_SCENE, VEDErire::SceneLauncher::LAUNCHER_SCENE,
@@ -141,6 +145,18 @@ protected:
         return true;
     }
 
+    // The back end's analytics store, read beside the running back end as `./zuv run`'s can be.
+    BackEnd::AnalyticsStore& BackEndAnalytics() {
+        if (!analyticsDatabase) {
+            std::string error;
+            analyticsDatabase =
+                BackEnd::Database::Open((scratch.Path() / "backend" / "backend.sqlite3").string(), error);
+            EXPECT_TRUE(analyticsDatabase) << error;
+            analyticsStore.emplace(*analyticsDatabase);
+        }
+        return *analyticsStore;
+    }
+
     static VEDErire::DataManager* Data() {
         VEDErire::ZUVManager* manager = VEDErire::ZUVManager::Instance();
         return manager ? manager->GetDataManager() : nullptr;
@@ -168,6 +184,8 @@ protected:
     std::unique_ptr<BackEnd::LocalBackEnd> backEnd;
     std::optional<SettingsOverride> settings;
     FrameRunner run;
+    std::unique_ptr<BackEnd::Database> analyticsDatabase;
+    std::optional<BackEnd::AnalyticsStore> analyticsStore;
 };
 
 }  // namespace Tests

@@ -184,10 +184,7 @@ TEST_F(OnboardingRoadTest, ANewPlayerGoesThroughTheOnboardingToThePlayPage) {
     StepUntil([&] { return ++settle > 60; }, 5);
     StopApp();
     backEnd->Stop();
-    std::string error;
-    auto db = BackEnd::Database::Open((scratch.Path() / "backend" / "backend.sqlite3").string(), error);
-    ASSERT_TRUE(db) << error;
-    BackEnd::AnalyticsStore store(*db);
+    BackEnd::AnalyticsStore& store = BackEndAnalytics();
     auto count = [&store](const std::string& who, const std::string& name) {
         auto events = store.Events(who);
         int found = 0;
